@@ -22,6 +22,10 @@ std::string errorDescription(int32_t number) {
             return "Internal error";
         case err::FileNotFound:
             return "File not found";
+        case err::InputPastEnd:
+            return "Input past end of file";
+        case err::PermissionDenied:
+            return "Permission denied";
         case err::PathFileAccess:
             return "Path/File access error";
         case err::PathNotFound:
