@@ -10,13 +10,6 @@ namespace scramble {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 bool IsCodeWord(const std::string& word) {
     if (word.size() != 8) return false;
     for (char c : word)
@@ -36,12 +29,12 @@ basic::ErrorInfo ReadProgramSettings(const std::filesystem::path& path, ProgramS
 
     std::map<std::string, std::string> values;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = Trimmed(lines[i]);
+        const std::string line = TrimBlanks(lines[i]);
         if (line.empty() || line.front() == '#') continue;
         const auto equals = line.find('=');
         if (equals == std::string::npos)
             return Bad("line " + std::to_string(i + 1) + " is not \"name = value\"");
-        values[Trimmed(line.substr(0, equals))] = Trimmed(line.substr(equals + 1));
+        values[TrimBlanks(line.substr(0, equals))] = TrimBlanks(line.substr(equals + 1));
     }
 
     ProgramSettings read;

@@ -45,6 +45,21 @@ basic::ErrorInfo ReplaceWithLines(const std::filesystem::path& path, const std::
     return {};
 }
 
+std::vector<std::string> SplitText(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 bool HoldsLineBreak(const std::string& line) {
     return line.find_first_of("\r\n") != std::string::npos;
 }

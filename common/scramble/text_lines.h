@@ -19,6 +19,12 @@ basic::ErrorInfo ReadTextLines(const std::filesystem::path& path, std::vector<st
 // name and renames it over path; 75 or 76 (missing folder) on failure, the old file kept.
 basic::ErrorInfo ReplaceWithLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// The text split at every separator: n separators give n + 1 parts.
+std::vector<std::string> SplitText(const std::string& text, char separator);
+
+// The text without blanks (spaces and tabs) at either end.
+std::string TrimBlanks(const std::string& text);
+
 // True when the line holds a carriage return or a line feed, which a line-by-line reader would
 // split or drop.
 bool HoldsLineBreak(const std::string& line);
