@@ -1,0 +1,196 @@
+#include "database/recordset.h"
+
+#include <numeric>
+
+namespace frame {
+namespace {
+
+const QString kNoCurrent = QStringLiteral(
+    "Either BOF or EOF is True, or the current record has been deleted. "
+    "Requested operation requires a current record.");
+
+bool isNumeric(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Bool:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool valuesEqual(const QVariant& stored, const QVariant& wanted) {
+    if (stored.isNull() || wanted.isNull()) return false;
+    if (isNumeric(stored) || isNumeric(wanted)) {
+        bool ok1 = false, ok2 = false;
+        const double a = stored.toString().trimmed().toDouble(&ok1);
+        const double b = wanted.toString().trimmed().toDouble(&ok2);
+        if (ok1 && ok2) return a == b;
+    }
+    return stored.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+RecordSet::RecordSet(QStringList fieldNames, std::vector<QVariantList> records)
+    : fields_(std::move(fieldNames)), records_(std::move(records)) {
+    clearFilter();
+}
+
+DbError RecordSet::moveFirst() {
+    DbError err;
+    if (view_.empty())
+        err.set(dberr::kNoCurrentRecord, kNoCurrent);
+    else
+        position_ = 0;
+    return err;
+}
+
+DbError RecordSet::moveLast() {
+    DbError err;
+    if (view_.empty())
+        err.set(dberr::kNoCurrentRecord, kNoCurrent);
+    else
+        position_ = recordCount() - 1;
+    return err;
+}
+
+DbError RecordSet::moveNext() {
+    DbError err;
+    if (eof())
+        err.set(dberr::kNoCurrentRecord, kNoCurrent);
+    else
+        ++position_;
+    return err;
+}
+
+DbError RecordSet::movePrevious() {
+    DbError err;
+    if (bof())
+        err.set(dberr::kNoCurrentRecord, kNoCurrent);
+    else
+        --position_;
+    return err;
+}
+
+DbError RecordSet::setAbsolutePosition(int position) {
+    DbError err;
+    if (position < 1 || position > recordCount())
+        err.set(dberr::kNoCurrentRecord, kNoCurrent);
+    else
+        position_ = position - 1;
+    return err;
+}
+
+int RecordSet::fieldIndex(const QString& field) const {
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+const QVariantList* RecordSet::current(DbError& err) const {
+    if (bof() || eof()) {
+        err.set(dberr::kNoCurrentRecord, kNoCurrent);
+        return nullptr;
+    }
+    return &records_[static_cast<size_t>(view_[static_cast<size_t>(position_)])];
+}
+
+QVariant RecordSet::value(int fieldPosition, DbError& err) const {
+    if (fieldPosition < 0 || fieldPosition >= fieldCount()) {
+        err.set(dberr::kItemNotFound,
+                QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                               "name or ordinal."));
+        return QVariant();
+    }
+    const QVariantList* record = current(err);
+    return record ? record->at(fieldPosition) : QVariant();
+}
+
+QVariant RecordSet::value(const QString& field, DbError& err) const {
+    const int index = fieldIndex(field);
+    if (index < 0) {
+        err.set(dberr::kItemNotFound,
+                QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                               "name or ordinal: %1")
+                    .arg(field));
+        return QVariant();
+    }
+    return value(index, err);
+}
+
+bool RecordSet::isNull(const QString& field, DbError& err) const {
+    DbError own;
+    const QVariant v = value(field, own);
+    if (own.failed()) {
+        err.set(own.number, own.description);
+        return false;
+    }
+    return v.isNull();
+}
+
+double RecordSet::number(const QString& field, DbError& err) const {
+    DbError own;
+    const QVariant v = value(field, own);
+    if (own.failed()) {
+        err.set(own.number, own.description);
+        return 0.0;
+    }
+    if (v.isNull()) {
+        err.set(dberr::kInvalidUseOfNull, QStringLiteral("Invalid use of Null: %1").arg(field));
+        return 0.0;
+    }
+    bool ok = false;
+    const double d = isNumeric(v) ? v.toDouble(&ok) : v.toString().trimmed().toDouble(&ok);
+    if (!ok) {
+        err.set(dberr::kTypeMismatch, QStringLiteral("Type mismatch: %1 is not a number").arg(field));
+        return 0.0;
+    }
+    return d;
+}
+
+QString RecordSet::text(const QString& field, DbError& err) const {
+    DbError own;
+    const QVariant v = value(field, own);
+    if (own.failed()) {
+        err.set(own.number, own.description);
+        return QString();
+    }
+    if (v.isNull()) {
+        err.set(dberr::kInvalidUseOfNull, QStringLiteral("Invalid use of Null: %1").arg(field));
+        return QString();
+    }
+    return v.toString();
+}
+
+DbError RecordSet::setFilter(const QString& field, const QVariant& equals) {
+    DbError err;
+    const int index = fieldIndex(field);
+    if (index < 0) {
+        err.set(dberr::kItemNotFound,
+                QStringLiteral("Filter on a field that is not in the result: %1").arg(field));
+        return err;
+    }
+    view_.clear();
+    for (size_t i = 0; i < records_.size(); ++i) {
+        if (valuesEqual(records_[i].at(index), equals)) view_.push_back(static_cast<int>(i));
+    }
+    filtered_ = true;
+    position_ = 0;
+    return err;
+}
+
+void RecordSet::clearFilter() {
+    view_.resize(records_.size());
+    std::iota(view_.begin(), view_.end(), 0);
+    filtered_ = false;
+    position_ = 0;
+}
+
+}  // namespace frame
