@@ -203,13 +203,14 @@ double Get_AverageAlfaCon(double G, double xa, double xb, double n, double /*unu
                           double L, int32_t& lngErr, std::string& sErrMsg) {
     double S = 0.0;
     calc::Guarded("Get_AverageAlfaCon", lngErr, sErrMsg, [&] {
-        RequireWholeStepCount(n);
         const double m = options.dblFlagALFAI;
         const double d = inner.dblDTip;
         const double s_gl = Div(p.dblGlide, p.dblDH);
         const double pr = Div(p.dblPdewCond, p.dblPcrit);
-        const double dx = (xa - xb) / n;
+        const double dx = QualityStep(xb, xa, n, 0.0);
         const bool singlePoint = basic::Round(dx, 3) == 0;
+        // The count matters only where the loop runs over it.
+        if (!singlePoint) RequireWholeStepCount(n);
         // The whole flow as vapour on the nominal surface: the vapour side of Bell's resistance.
         const double alphaDB = Calculate_ALFAIsuph(0, G, p.dblRhoDew, p.dblCpDew, p.dblLambdaDew, p.dblMuDew,
                                                    d, inner, 0, L, lngErr, sErrMsg);

@@ -24,6 +24,18 @@ namespace {
 constexpr double kMaxInceptionQuality = 0.99;
 constexpr double kMinWetRange = 0.01;
 
+// The narrowest quality step that survives the three-decimal rounding of a single-point run.
+constexpr double kSmallestQualityStep = 0.001;
+
+// Quality steps over a wet range of `range` (before the oil share): the n asked for, but no more
+// than keep each step at least one thousandth of quality wide.  The wet range that holds the
+// inlet below the dry-out inception is only 0.01 wide; cut into finer steps each would round to
+// nothing, and the mean would collapse into one local value without its dry-out region.
+double StepsOverWetRange(double range, double n, double w_oil) {
+    const double widest = std::floor(range / (1.0 + w_oil) / kSmallestQualityStep + 1e-9);
+    return std::min(n, std::max(widest, 1.0));
+}
+
 }  // namespace
 
 double Get_Xtt(double x, double rho_v, double mu_v, double rho_l, double mu_l, int32_t& lngErr,
@@ -176,14 +188,15 @@ double Get_AverageAlfaVap(double G, double xa, double xb, double xe, double n, d
                           double w_oil, double mu_oil, double L, int32_t& lngErr, std::string& sErrMsg) {
     double result = 0.0;
     calc::Guarded("Get_AverageAlfaVap", lngErr, sErrMsg, [&] {
-        RequireWholeStepCount(n);
         const double m = options.dblFlagALFAI;
         if (xe > 1) xe = 1.0;
         const double d = inner.dblDTip;
         const double s_gl = Div(p.dblGlide, p.dblDH);
         const double pr = Div(p.dblPdew, p.dblPcrit);
-        const double dx = (xb - xa) / n / (1.0 + w_oil);
+        const double dx = QualityStep(xa, xb, n, w_oil);
         const bool singlePoint = basic::Round(dx, 3) == 0;
+        // The count matters only where the loop runs over it.
+        if (!singlePoint) RequireWholeStepCount(n);
 
         double alpha_v = 0.0;  // the whole flow as vapour, referred to the inner surface
         if (!singlePoint) {
@@ -269,13 +282,15 @@ double Calculate_ALFAIvap(double G, double xin, double xloc, double n, double q,
                                            basic::Format(kMaxInceptionQuality, "0.000"), 18);
                 xdi = kMaxInceptionQuality;
             }
+            double steps = n;
             if (xa >= xdi) {
                 sErrMsg = calc::AddWarning(sErrMsg, "W0509", basic::Format(xa, "0.000"),
                                            basic::Format(xdi - kMinWetRange, "0.000"), 18);
                 xa = xdi - kMinWetRange;
+                steps = StepsOverWetRange(kMinWetRange, n, w_oil);
             }
-            a = Get_AverageAlfaVap(G, xa, xdi, dry.dblXde, n, q, Si, options, props, inner, w_oil, mu_oil, L,
-                                   lngErr, sErrMsg);
+            a = Get_AverageAlfaVap(G, xa, xdi, dry.dblXde, steps, q, Si, options, props, inner, w_oil, mu_oil,
+                                   L, lngErr, sErrMsg);
         }
         if (lngErr > 0) return;
         if (fc <= 0) fc = 1.0;

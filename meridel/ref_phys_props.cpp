@@ -27,6 +27,10 @@ constexpr double kViscosityScale = 1000.0;
 // Qualities of the saturated liquid and vapour.
 constexpr double kLiquid = 0.0, kVapour = 1.0;
 
+// Warning: the inlet quality at the inlet pressure came out below 0 and was taken as 0.
+constexpr const char* kInletBelowBubble = "W0506";
+constexpr int32_t kNumber = 18;
+
 // The liquid enthalpy of the reference state is taken at 35 C, or 10 K below the critical
 // temperature of a refrigerant whose critical point lies below 35 C.
 double ReferenceTemperature(double dblTcrit) {
@@ -124,9 +128,12 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
         r.dblLambdaDew = GP(prop::LambdaVap, kNotGiven, r.dblPdew, kVapour, side);
 
         if (full) {
-            const double Pc = GP(prop::SatPressure, dblTCbub, kNotGiven, kLiquid, side);
-            // The critical temperature decides the reference state, so it is asked first.
+            // The critical temperature decides the reference state and whether the liquid line
+            // condenses at all, so it is asked first: above it the library has no saturation
+            // pressure to give, only the critical one, and the condensing test would pass.
             FluidConstants(dblTdew, kNotGiven, flooded ? kNotGiven : kLiquid, side, r);
+            if (AboveCritical(dblTCbub, r.dblTcrit, lngErr, sErrMsg)) return;
+            const double Pc = GP(prop::SatPressure, dblTCbub, kNotGiven, kLiquid, side);
             const double Tref = ReferenceTemperature(r.dblTcrit);
             const double Tcd = GP(prop::SatTemperature, kNotGiven, Pc, kVapour, side);
             if (AboveCritical(Tcd, r.dblTcrit, lngErr, sErrMsg)) return;
@@ -174,6 +181,13 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
                 if (Failed(lngErr)) return;
             }
             r.dblXinP = basic::Div(r.dblHin - hL, hV - hL);
+            // Liquid that reaches the raised inlet pressure below its bubble point enters as
+            // saturated liquid; the warning names the quality the balance gave.
+            if (r.dblXinP < 0) {
+                sErrMsg = calc::AddWarning(sErrMsg, kInletBelowBubble, basic::Format(r.dblXinP, "0.000"),
+                                           basic::Format(kLiquid, "0.000"), kNumber);
+                r.dblXinP = kLiquid;
+            }
             r.dblTin = GP(prop::SatTemperature, kNotGiven, r.dblPin, r.dblXinP, side);
         } else {
             r.dblPin = r.dblPdew;
@@ -271,6 +285,12 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
     const bool full = iCase == 1;
     calc::Guarded("CalculateRPP_CO", lngErr, sErrMsg, [&] {
         r.dblTdew = dblTdew;
+        if (full) {
+            // Above the critical temperature the library has no saturation state to give: the
+            // test comes before the first question about one.
+            FluidConstants(dblTdew, kNotGiven, kNotGiven, side, r);
+            if (AboveCritical(dblTdew, r.dblTcrit, lngErr, sErrMsg)) return;
+        }
         r.dblPdewCond = GP(prop::SatPressure, dblTdew, kNotGiven, kVapour, side);
 
         if (gboUseFluidLib) {
@@ -297,8 +317,6 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
 
         if (full) {
             r.dblGlide = GP(prop::Glide, kNotGiven, r.dblPdewCond, kNotGiven, side);
-            FluidConstants(kNotGiven, r.dblPdewCond, kNotGiven, side, r);
-            if (AboveCritical(dblTdew, r.dblTcrit, lngErr, sErrMsg)) return;
 
             const Liquid bub = LiquidAt(kNotGiven, r.dblPdewCond, side);
             r.dblRhoBub = bub.rho;

@@ -31,6 +31,11 @@ void RequireWholeStepCount(double n) {
     if (!(n >= 1 && n <= 32767 && n == std::floor(n))) basic::raise(basic::err::InvalidCall);
 }
 
+double QualityStep(double x1, double x2, double n, double w_oil) {
+    if (x1 == x2) return 0.0;
+    return (x2 - x1) / n / (1.0 + w_oil);
+}
+
 double ACos(double x) {
     return gMath.call("d_aCos", x).toDouble();
 }

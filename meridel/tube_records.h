@@ -58,6 +58,10 @@ double GetMeanValue(int16_t method, double s, double a, double b);
 // number from 1 to 32767 would never meet the end and is refused at once (invalid call).
 void RequireWholeStepCount(double n);
 
+// One of n equal quality steps from x1 to x2 with an oil share w_oil in the liquid; 0 when the two
+// qualities are equal (a local value at one quality), whatever n holds.
+double QualityStep(double x1, double x2, double n, double w_oil);
+
 // Arc cosine (radians) from the math library; a failure is raised to the caller's handler.
 double ACos(double x);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "automation/create_object.h"
@@ -261,13 +262,102 @@ TEST_F(PropertyMethods, CondensingFluidTable) {
     EXPECT_GT(sngRes[11], sngRes[14]);
     EXPECT_LT(sngRes[12], sngRes[15]);
 
-    // Condensing above the critical temperature ends with a failure; the table stays unset.
+    // Condensing above the critical temperature blocks with W5830; the table stays unset.
     sErrMsg = "W0032_1_2_18/";
     const float hot = static_cast<float>(f.number("T_crit") + 1);
     o.call("CalculateCondensingFluidProperties", hot, DTsubc, DTsuph, Pmax, 0.0f, 0.0f, sngPoly, lngCode,
            sngRes, lngErr, sErrMsg);
-    EXPECT_GT(lngErr, 0);
+    EXPECT_EQ(lngErr, 500000);
+    EXPECT_EQ(sErrMsg, "W5830_102.06_101.06_1/");
     EXPECT_EQ(sngRes, std::vector<float>(51, kUnset));
+}
+
+// Edges of the refrigerant record met through the public methods: a step count that no loop
+// uses, liquid that reaches the raised inlet pressure below its bubble point, and liquid or
+// condensing temperatures above the critical point.
+TEST_F(PropertyMethods, RecordEdgesByName) {
+    const Refrigerant r410a(1005, "R410A"), r744(5075, "R744");
+    struct Row {
+        const char* what;
+        const Refrigerant* fluid;
+        std::function<void(std::vector<float>&)> call;
+        int32_t lngErr;
+        std::string list;  // the warning list; "W0506" rows are checked by value below
+    };
+    float poly = 0;
+    int32_t code = 0;
+    std::vector<float> res;
+    const auto evaporating = [&](float Tdew, float TCbub, float DTsubc, float DPvap) {
+        return [=, &poly, &code, this](std::vector<float>& r) {
+            o.call("CalculateEvaporatingFluidProperties", Tdew, 5.0f, TCbub, DTsubc, kUnset, DPvap, 0.0f,
+                   poly, code, r, lngErr, sErrMsg);
+        };
+    };
+    // Local evaporation coefficient of R134a at 0 C and quality 0.3: 200 kg/(m2 s), 8 kW/m2,
+    // smooth 8.5 mm bore; slot 19 is the step count.
+    const auto local = [this](double steps) {
+        return [=, this](std::vector<float>& r) {
+            std::vector<double> in = {81,     0, 5, 40, 5, 0.2,    0,     0, 0.3, 0,    0, 0, 0.0085,
+                                      0.0085, 0, 0, 0,  0, 0.0267, steps, 0, 200, 8000, 0, 0};
+            std::vector<double> out(1, 0.0);
+            o.call("CalculateALFAIvap", in, out, lngErr, sErrMsg);
+            r = {static_cast<float>(out[0])};
+        };
+    };
+    const float tc744 = static_cast<float>(r744.number("T_crit"));
+    const std::string tc = std::to_string(std::lround(tc744 * 100));  // "3098"
+    const Row rows[] = {
+        {"local coefficient, 2.5 steps", &R134a(), local(2.5), 0, ""},
+        {"R410A liquid at 10 C, inlet 3 bar above the dew pressure of 5 C", &r410a,
+         evaporating(5, 15, 5, 3e5f), 0, "W0506"},
+        {"R744 liquid line at 35 C", &r744, evaporating(-5, 35, 5, 0), 500000,
+         "W5830_35.00_" + tc.substr(0, 2) + "." + tc.substr(2) + "_1/"},
+        {"R744 condensing at 35 C", &r744,
+         [&](std::vector<float>& r) {
+             o.call("CalculateCondensingFluidProperties", 35.0f, 3.0f, 20.0f, 1e7f, 0.0f, 0.0f, poly, code, r,
+                    lngErr, sErrMsg);
+         },
+         500000, "W5830_35.00_" + tc.substr(0, 2) + "." + tc.substr(2) + "_1/"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Select(row.fluid->code, kTube);
+        code = row.fluid->code;
+        sErrMsg.clear();
+        row.call(res);
+        EXPECT_EQ(lngErr, row.lngErr) << sErrMsg;
+        if (row.list != "W0506") {
+            EXPECT_EQ(sErrMsg, row.list);
+        }
+    }
+
+    // The step count of a local value is not used: 2.5 gives the value of a whole count.
+    Select(R134a().code, kTube);
+    local(2.5)(res);
+    const float withHalfSteps = res.at(0);
+    local(10)(res);
+    EXPECT_GT(withHalfSteps, 0);
+    EXPECT_EQ(withHalfSteps, res.at(0));
+
+    // The liquid enters at its bubble point at the inlet pressure; the warning names the quality
+    // the balance gave there, from the tables: liquid at 10 C (15 C less 5 K) against the
+    // saturated liquid and vapour 3 bar above the dew pressure of 5 C.
+    Select(r410a.code, kTube);
+    code = r410a.code;
+    sErrMsg.clear();
+    evaporating(5, 15, 5, 3e5f)(res);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    const double pin = r410a.pDew(5) + 3e5;
+    const double hin = r410a.sat.at("T", 10, "h_liq");
+    const double hL = r410a.liquidAtPressure(pin, "h_liq"), hV = r410a.sat.at("T", r410a.TDew(pin), "h_vap");
+    const double x = (hin - hL) / (hV - hL);
+    ASSERT_LT(x, -0.01);
+    ASSERT_EQ(sErrMsg.substr(0, 6), "W0506_");
+    ASSERT_EQ(sErrMsg.substr(sErrMsg.size() - 10), "_0.000_18/");
+    EXPECT_NEAR(std::stod(sErrMsg.substr(6)), x, 0.002);
+    EXPECT_EQ(res[33], 0.0f);                                   // quality at the inlet pressure
+    EXPECT_NEAR(res[32], r410a.TBubble(pin), 0.05);             // bubble temperature there
+    EXPECT_NEAR(res[11], InletQuality(r410a, 5, 15, 5), 2e-3);  // at the dew pressure unchanged
 }
 
 TEST(PropertyMethodsWithoutFluid, FailureLeavesTheTableUnset) {

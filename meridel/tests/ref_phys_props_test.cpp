@@ -306,7 +306,7 @@ TEST_F(Records, ReferenceStateBelowTheCriticalTemperature) {
         lib->answer[18] = c.Tcrit;
         lib->answer[1] = 20;  // condensing below the critical point
         tRefPhysProps r{};
-        FillRecord(c.routine, 1, r, lngErr, sErrMsg, -5, 6, 40, 5, -1, 0, 0);
+        FillRecord(c.routine, 1, r, lngErr, sErrMsg, -5, 6, 20, 5, -1, 0, 0);
         ASSERT_EQ(lngErr, 0);
         EXPECT_TRUE(lib->asked(0, c.Tref, U, 0));
         EXPECT_EQ(c.Tref == 35, lib->asked(0, 35, U, 0));
@@ -504,9 +504,9 @@ TEST_F(Records, FailuresEndTheRoutineUnderItsName) {
     const Case cases[] = {
         {Routine::R, true, 13, 4, "CalculateRPP"},
         {Routine::Flood, true, 13, 4, "CalculateRPP"},
-        {Routine::R, false, 13, 3, "HVAP_P"},  // pure fluid: no bubble-temperature query
-        {Routine::CO, true, 7, 7, "CalculateRPP_CO"},
-        {Routine::CO, false, 12, 4, "HLIQ_P"},
+        {Routine::R, false, 13, 3, "HVAP_P"},           // pure fluid: no bubble-temperature query
+        {Routine::CO, true, 7, 11, "CalculateRPP_CO"},  // the four fluid constants come first
+        {Routine::CO, false, 12, 8, "HLIQ_P"},
         {Routine::DESUP, true, 1, 1, "CalculateRPP_DESUP"},
         {Routine::MONO, true, 20, 1, "CalculateRPP_MONOPHASE"},
     };
@@ -537,6 +537,55 @@ TEST_F(Records, FailuresEndTheRoutineUnderItsName) {
     EXPECT_EQ(Get_Xi_Theo_EF(-5, 40, 5, lngErr, sErrMsg), 0.0);
     EXPECT_EQ(lngErr, 1020);
     EXPECT_EQ(sErrMsg, "[FLUXEN.DLL] You try to get an invalid property!\r\nGet_Xi_Theo_EF");
+}
+
+TEST_F(Records, AboveTheCriticalTemperatureNoSaturationStateIsAsked) {
+    // A liquid line (evaporators) or a condensing temperature above the critical one blocks
+    // before the library is asked for a saturation pressure there.
+    struct Case {
+        Routine routine;
+        double a, b, c, d;  // the first four arguments
+        float T;            // the temperature that must not reach the library
+        const char* list;
+    };
+    const Case cases[] = {
+        {Routine::R, -5, 6, 80.5, 5, 80.5f, "W5830_80.50_80.00_1/"},
+        {Routine::Flood, -5, 6, 80.5, 5, 80.5f, "W5830_80.50_80.00_1/"},
+        {Routine::CO, 80.5, 20, 3, 2e6, 80.5f, "W5830_80.50_80.00_1/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        SetUp();
+        lib->answer[18] = 80;
+        tRefPhysProps r{};
+        FillRecord(c.routine, 1, r, lngErr, sErrMsg, c.a, c.b, c.c, c.d, -1, 0, 0);
+        EXPECT_EQ(lngErr, 500000);
+        EXPECT_EQ(sErrMsg, c.list);
+        for (float X : {0.0f, 1.0f}) EXPECT_FALSE(lib->asked(0, c.T, U, X));
+    }
+}
+
+TEST_F(Records, InletBelowTheBubblePointAtTheInletPressure) {
+    // Liquid entering the valve with the enthalpy 1012, saturated liquid 1000 at the dew pressure
+    // (1000 Pa) and 1100 at the inlet pressure 500 Pa above it, saturated vapour 1300: quality
+    // 0.04 at the dew pressure, (1012 - 1100) / (1300 - 1100) = -0.44 at the inlet, taken as 0.
+    struct InletFake : FakeLibrary {
+        double GetPhysProp(int32_t code, float T, float P, float X, int16_t side, std::string& m) override {
+            const double v = FakeLibrary::GetPhysProp(code, T, P, X, side, m);
+            if (code != 12) return v;
+            return T != U ? 1012 : (P == 1500 ? 1100 : 1000);
+        }
+    };
+    auto fake = std::make_shared<InletFake>();
+    fake->answer[13] = 1300;
+    gCalc = fake;
+    tRefPhysProps r = Marked();
+    CalculateRPP(-5, 6, 40, 5, -1, 500, 0, r, lngErr, sErrMsg, 1);
+    EXPECT_EQ(lngErr, 0);
+    EXPECT_EQ(sErrMsg, "W0032_1_2_18/W0506_-0.440_0.000_18/");
+    EXPECT_NEAR(r.dblXin, 0.04, 1e-12);
+    EXPECT_EQ(r.dblXinP, 0);
+    EXPECT_TRUE(fake->asked(1, U, 1500, 0));  // the inlet temperature: bubble point at the inlet
 }
 
 TEST_F(Records, FloodedInletQualityOnTheShellSide) {

@@ -156,7 +156,8 @@ TEST(TubeCondensation, LocalAndMeanCoefficients) {
         {&kR134a_40, 0, &kSmooth, 1, 0, -1, 4, 400, 5, ""},
         // smooth, gliding blend: annular, stratified, and slug flow at 0.1
         {&kR407C_40, 0, &kSmooth, 1, 0, -1, 5, 250, 4, ""},
-        {&kR134a_40, 0, &kSmooth, 1, 0, 0.1, 4, 400, 5, ""},  // local value in slug flow
+        {&kR134a_40, 0, &kSmooth, 1, 0, 0.1, 4, 400, 5, ""},    // local value in slug flow
+        {&kR134a_40, 0, &kSmooth, 1, 0, 0.3, 2.5, 400, 5, ""},  // a step count no loop uses
         // micro-fin, type 1 with h/d below 0.04 and type 3 (the blend's liquid Prandtl number is
         // below the fitted range)
         {&kR134a_40, 2, &kFinType1, 0.9, 0.1, -1, 4, 300, 5, ""},

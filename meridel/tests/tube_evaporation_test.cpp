@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "tube_test_support.h"
 
@@ -123,7 +124,9 @@ std::vector<double> Inputs(const Case& c, int method) {
 
 TEST(TubeEvaporation, LocalAndMeanCoefficients) {
     const Case cases[] = {
-        {&kR134a_0, 0, &kSmooth, 0.2, 0.4, 10, 200, 8000, 0, 0},       // local, pure, smooth
+        {&kR134a_0, 0, &kSmooth, 0.2, 0.4, 10, 200, 8000, 0, 0},   // local, pure, smooth
+        {&kR134a_0, 0, &kSmooth, 0.2, 0.4, 2.5, 200, 8000, 0, 0},  // local: no loop uses the count
+        {&kR134a_0, 0, &kSmooth, 0.2, 0.4, 0, 200, 8000, 0, 0},
         {&kR407C_0, 0, &kSmooth, 0.2, 0.3, 10, 250, 12000, 5, 0.03},   // local with oil at 0.3 / 1.05
         {&kR134a_0, 0, &kSmooth, 0.2, -1, 4, 200, 8000, 0, 0},         // mean, smooth
         {&kR407C_0, 1, &kMicroFin, 0.25, -1, 5, 180, 10000, 2, 0.03},  // mean, micro-fin, blend, oil
@@ -155,6 +158,34 @@ TEST(TubeEvaporation, InletBeyondTheDryOutInceptionIsHeldBelowIt) {
         held.xin = 0.91;
         ExpectRelative(r.out[0], Expected(held));
     });
+}
+
+TEST(TubeEvaporation, HeldInletGivesTheSameMeanWhateverTheStepCount) {
+    // R134a at 0 C in a smooth 9.5 mm tube, 200 kg/(m2 s), 10 kW/m2, inlet quality 0.95 above the
+    // dry-out inception: the wet region is held 0.01 wide in front of the inception and integrated
+    // in steps of at least 0.001 (at most 10), followed by the dry-out region, whatever number of
+    // steps is asked for.
+    const Tube tube{0, 0.0095, 0.0095, 0, 0, 0, 0, 0.029845};
+    const DryOut dry = HandDryOut(kR134a_0, 200, 10000, 0.0095, false);
+    ASSERT_LT(dry.xdi, 0.95);
+    char held[8];
+    std::snprintf(held, sizeof held, "%.3f", dry.xdi - 0.01);
+    double reference = 0;
+    for (double n : {100.0, 1.0, 5.0, 20.0, 21.0, 50.0}) {
+        SCOPED_TRACE(n);
+        const Case c{&kR134a_0, 0, &tube, 0.95, -1, n, 200, 10000, 0, 0};
+        WithModule(kR134a_0, [&](automation::Object& calc) {
+            const Call r = CallByName(calc, "CalculateALFAIvap", Inputs(c, 0), 1);
+            EXPECT_EQ(r.lngErr, 0) << r.sErrMsg;
+            EXPECT_EQ(r.sErrMsg, std::string("W0509_0.950_") + held + "_18/");
+            Case integrated = c;
+            integrated.xin = dry.xdi - 0.01;
+            integrated.n = std::min(n, 10.0);
+            ExpectRelative(r.out[0], Expected(integrated));
+            if (n == 100) reference = r.out[0];
+            EXPECT_NEAR(r.out[0], reference, 0.01 * reference);
+        });
+    }
 }
 
 TEST(TubeEvaporation, NarrowWetRangeGivesOneLocalValue) {
