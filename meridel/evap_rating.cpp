@@ -233,16 +233,16 @@ bool EvapRatingEngine::SetUp() {
     dp_.dblFrictionCF = In(in::kShellFrictionCF);
     dp_.dblKTurn = In(in::kKTurn);
     dp_.dblSigma = 0.1;
-    dp_.dblTotalCF = In(in::kShellDpFactor);
+    dp_.dblTotalCF = In(in::kBrineDpFactor);
     refin_ = In(in::kRefInletDiameter);
     refout_ = In(in::kRefOutletDiameter);
     // The earlier rating leaves the multiplier at 0, which the coefficient takes as 1.
-    fc_ = current_ ? In(in::kTubeHtcMultiplier) : 0.0;
+    fc_ = current_ ? In(in::kReferenceRefrigerantFactor) : 0.0;
     fK_ = In(in::kCapacityFactor);
 
     // Glycols lose part of the commercial pressure-drop factor in single-pass bundles.
     if (current_ && (brineCode_ == 14 || brineCode_ == 15) && At(in_, in::kRefPasses) == 1.0f) {
-        dp_.dblTotalCF = ApplyLinearDerating(In(in::kShellDpFactor), concentration, lngErr, sErrMsg);
+        dp_.dblTotalCF = ApplyLinearDerating(In(in::kBrineDpFactor), concentration, lngErr, sErrMsg);
         if (!Ok()) return false;
     }
 

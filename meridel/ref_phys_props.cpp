@@ -185,7 +185,7 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
             // saturated liquid; the warning names the quality the balance gave.
             if (r.dblXinP < 0) {
                 sErrMsg = calc::AddWarning(sErrMsg, kInletBelowBubble, basic::Format(r.dblXinP, "0.000"),
-                                           basic::Format(kLiquid, "0.000"), kNumber);
+                                           calc::kUnset, kNumber);
                 r.dblXinP = kLiquid;
             }
             r.dblTin = GP(prop::SatTemperature, kNotGiven, r.dblPin, r.dblXinP, side);

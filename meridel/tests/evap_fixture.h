@@ -162,7 +162,7 @@ inline std::vector<float> Inputs(const Model& m, const Duty& d) {
     s[in::kKTurn] = 3.0f;
     s[in::kKBend] = 1.5f;
     s[in::kCapacityFactor] = 1;
-    s[in::kShellDpFactor] = 1;
+    s[in::kBrineDpFactor] = 1;
     return s;
 }
 

@@ -444,7 +444,7 @@ TEST(EvapRatingEarlier, SameEngineAsTheCurrentRating) {
         }
 
     // The multiplier of the evaporation coefficient acts only in the current rating.
-    s[in::kTubeHtcMultiplier] = 2;
+    s[in::kReferenceRefrigerantFactor] = 2;
     w.Rate("MakeEvapRating", s, CheckValues());
     EXPECT_EQ(w.sngOUT[out::kEvapAlfaI], current[out::kEvapAlfaI]);
     w.Rate("MakeEvapRatingNEW", s, CheckValues());

@@ -353,7 +353,7 @@ TEST_F(PropertyMethods, RecordEdgesByName) {
     const double x = (hin - hL) / (hV - hL);
     ASSERT_LT(x, -0.01);
     ASSERT_EQ(sErrMsg.substr(0, 6), "W0506_");
-    ASSERT_EQ(sErrMsg.substr(sErrMsg.size() - 10), "_0.000_18/");
+    ASSERT_EQ(sErrMsg.substr(sErrMsg.size() - 11), "_-1E+35_18/");
     EXPECT_NEAR(std::stod(sErrMsg.substr(6)), x, 0.002);
     EXPECT_EQ(res[33], 0.0f);                                   // quality at the inlet pressure
     EXPECT_NEAR(res[32], r410a.TBubble(pin), 0.05);             // bubble temperature there

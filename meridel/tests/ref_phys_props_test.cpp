@@ -582,7 +582,7 @@ TEST_F(Records, InletBelowTheBubblePointAtTheInletPressure) {
     tRefPhysProps r = Marked();
     CalculateRPP(-5, 6, 40, 5, -1, 500, 0, r, lngErr, sErrMsg, 1);
     EXPECT_EQ(lngErr, 0);
-    EXPECT_EQ(sErrMsg, "W0032_1_2_18/W0506_-0.440_0.000_18/");
+    EXPECT_EQ(sErrMsg, "W0032_1_2_18/W0506_-0.440_-1E+35_18/");
     EXPECT_NEAR(r.dblXin, 0.04, 1e-12);
     EXPECT_EQ(r.dblXinP, 0);
     EXPECT_TRUE(fake->asked(1, U, 1500, 0));  // the inlet temperature: bubble point at the inlet

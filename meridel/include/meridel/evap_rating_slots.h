@@ -18,7 +18,10 @@ inline constexpr int kCheckValue = 25;
 inline constexpr int kOut = 220;
 }  // namespace evap_bounds
 
-// DX evaporator inputs.  Not used: 0, 17, 24, 34, 36, 42, 47.
+// DX evaporator inputs.  Not used: 0, 17, 24, 34, 36, 42, 47.  The evaporator window presets
+// every slot to the unset marker and writes the thermal inputs, the switches, the model geometry
+// of the product database and the correction factors; the heat-pump rating reads the same array
+// with the heat-pump meanings noted below.
 namespace evap_in {
 inline constexpr int kBrineCode = 1;              // secondary-fluid code; 9999 = user-defined (3 to 7)
 inline constexpr int kBrineConcentration = 2;     // secondary-fluid concentration
@@ -28,36 +31,40 @@ inline constexpr int kUserRho = 5;                // user-defined fluid: density
 inline constexpr int kUserMu = 6;                 // user-defined fluid: dynamic viscosity
 inline constexpr int kUserTFreeze = 7;            // user-defined fluid: freezing point
 inline constexpr int kRefrigerantCode = 8;        // refrigerant code
-inline constexpr int kOilConcentration = 9;       // oil in the refrigerant, % by mass (negative: 0)
-inline constexpr int kOilViscosity = 10;          // dynamic viscosity of the oil
+inline constexpr int kOilConcentration = 9;       // oil in the refrigerant, % by mass (negative: 0);
+                                                  // written in evaporator mode only
+inline constexpr int kOilViscosity = 10;          // dynamic viscosity of the oil (evaporator mode)
 inline constexpr int kCapacity = 11;              // required capacity
 inline constexpr int kBrineInletT = 12;           // secondary-fluid inlet temperature
 inline constexpr int kBrineOutletT = 13;          // secondary-fluid outlet temperature (first guess)
 inline constexpr int kBrineFlow = 14;             // secondary-fluid volume flow
 inline constexpr int kShellFouling = 15;          // shell-side fouling resistance
 inline constexpr int kPolynomialSwitch = 16;      // built-in property routines asked for
-inline constexpr int kTdew = 18;                  // dew temperature at the outlet
-inline constexpr int kSuperheat = 19;             // superheat at the outlet
+inline constexpr int kTdew = 18;                  // dew temperature at the outlet (heat pump: condensing)
+inline constexpr int kSuperheat = 19;             // superheat at the outlet (heat pump: inlet vapour
+                                                  // temperature minus the dew temperature)
 inline constexpr int kLiquidTbub = 20;            // bubble temperature of the liquid feeding the valve
-inline constexpr int kSubcooling = 21;            // subcooling before the valve
-inline constexpr int kInletQuality = 22;          // inlet quality; negative: from slots 20 and 21
+inline constexpr int kSubcooling = 21;            // subcooling before the valve (heat pump: 3.0)
+inline constexpr int kInletQuality = 22;          // inlet quality; negative: from slots 20 and 21 (the
+                                                  // window leaves it unset)
 inline constexpr int kTubeFouling = 23;           // tube-side fouling resistance
 inline constexpr int kSearchTdew = 25;            // 1 search the dew temperature, 0 rate, <0 one pass
 inline constexpr int kFlowDirection = 26;         // counter-current switch
 inline constexpr int kReuseProperties = 27;       // >0 reuse the module's refrigerant record
 inline constexpr int kShellHtcMethod = 28;        // FlagALFAE: 0 Bell-Delaware
 inline constexpr int kShellDpMethod = 29;         // FlagDPE: 0 Bell-Delaware, 1 Wills-Johnston
-inline constexpr int kTubeEvapHtcMethod = 30;     // FlagALFAIvap
-inline constexpr int kTubeTwoPhaseDpMethod = 31;  // FlagDPIvap
+inline constexpr int kTubeEvapHtcMethod = 30;     // FlagALFAIvap (heat pump: FlagALFAIcon)
+inline constexpr int kTubeTwoPhaseDpMethod = 31;  // FlagDPIvap (heat pump: FlagDPIcon)
 inline constexpr int kTubeVapourHtcMethod = 32;   // FlagALFAIgas
 inline constexpr int kTubeVapourDpMethod = 33;    // FlagDPIgas
-inline constexpr int kPropertyCase = 35;          // case of the property record at later passes
+inline constexpr int kPropertyCase = 35;          // case of the property record at later passes; the
+                                                  // window writes 0
 inline constexpr int kRefInletDiameter = 37;      // refin
 inline constexpr int kRefOutletDiameter = 38;     // refout
 inline constexpr int kBrineInletNozzle = 39;      // BRINEIN
 inline constexpr int kBrineOutletNozzle = 40;     // BRINEOUT
 inline constexpr int kRefNozzleAreaRatio = 41;    // sRatio
-inline constexpr int kRefPasses = 43;             // NPRef
+inline constexpr int kRefPasses = 43;             // NPRef, or the R&D window's choice
 inline constexpr int kBrinePasses = 44;           // NPBRINE
 inline constexpr int kShellDiameter = 45;         // DINT
 inline constexpr int kTubePitch = 46;             // TubePitch
@@ -90,9 +97,11 @@ inline constexpr int kFinPitchI = 73;
 inline constexpr int kAlfaI = 74;
 inline constexpr int kNstartI = 75;
 inline constexpr int kIntSurfaceFlag = 76;         // internal surface type
-inline constexpr int kRefrigerantCorrection = 77;  // >0 refrigerant-specific correction
+inline constexpr int kRefrigerantCorrection = 77;  // series reference switch: > 0 applies the
+                                                   // refrigerant-specific correction by quality
+                                                   // (1.0 for R134a in two series, else unset)
 inline constexpr int kDBaffle = 78;                // baffles and bundle: DBAFFLE ... THBAFFLE (78 to 88)
-inline constexpr int kDHole = 79;
+inline constexpr int kDHole = 79;                  // DHOLE; 0.0102 for every model with "CS" tubes
 inline constexpr int kHW = 80;
 inline constexpr int kNBaffle = 81;
 inline constexpr int kL1 = 82;
@@ -102,22 +111,33 @@ inline constexpr int kL4 = 85;
 inline constexpr int kL5 = 86;
 inline constexpr int kLPassLane = 87;
 inline constexpr int kThBaffle = 88;
-inline constexpr int kDOTL = 89;                // outer tube limit diameter
-inline constexpr int kTubeCount = 90;           // NT
-inline constexpr int kNTW = 91;                 // tubes in one window
-inline constexpr int kNSS = 92;                 // sealing-strip pairs
-inline constexpr int kRefCircuits = 93;         // NCREF
-inline constexpr int kNPassLane = 94;           // number of pass lanes
-inline constexpr int kTubeFrictionCF = 95;      // FFenhI: tube-side friction factor correction
-inline constexpr int kShellFrictionCF = 96;     // shell-side friction multiplier
-inline constexpr int kKTurn = 97;               // loss coefficient of a secondary-fluid pass turn
-inline constexpr int kKBend = 98;               // loss coefficient of the tube return bends
-inline constexpr int kCapacityFactor = 99;      // Factor: multiplies the evaporation-zone coefficient
-inline constexpr int kShellDpFactor = 100;      // Comm_CF: multiplies the shell-side pressure drop
-inline constexpr int kTubeHtcMultiplier = 101;  // NEW: evaporation-coefficient multiplier when > 0
+inline constexpr int kDOTL = 89;             // outer tube limit diameter
+inline constexpr int kTubeCount = 90;        // NT
+inline constexpr int kNTW = 91;              // tubes in one window
+inline constexpr int kNSS = 92;              // sealing-strip pairs
+inline constexpr int kRefCircuits = 93;      // NCREF, or the R&D window's choice
+inline constexpr int kNPassLane = 94;        // number of pass lanes
+inline constexpr int kTubeFrictionCF = 95;   // FFenhI: tube-side friction factor correction
+inline constexpr int kShellFrictionCF = 96;  // shell-side friction multiplier (the window writes
+                                             // FFenhI here as well)
+inline constexpr int kKTurn = 97;            // loss coefficient of a secondary-fluid pass turn (3.0)
+inline constexpr int kKBend = 98;            // loss coefficient of the tube return bends (1.5)
+// Correction factors.  Without a correction choice the window writes 1.0 into 99 and 100 and
+// leaves 101 unset.
+// 99: the model's capacity correction Factor times the commercial factor Comm_CF (Factor alone
+// with the choice "no commercial correction"); multiplies the evaporation-zone coefficient.
+inline constexpr int kCapacityFactor = 99;
+// 100: the model's secondary-fluid pressure-drop correction CorrDPBRINE; multiplies the
+// shell-side pressure drop.
+inline constexpr int kBrineDpFactor = 100;
+// 101: the capacity factor of the reference refrigerant; MakeEvapRatingNEW multiplies the
+// tube-side evaporation coefficient by it when it is above 0.
+inline constexpr int kReferenceRefrigerantFactor = 101;
 }  // namespace evap_in
 
-// DX evaporator limits and options.  Not used: 13, 15 to 18, 22 to 25.
+// DX evaporator limits and options.  Not used by the ratings: 13, 15 to 18, 22 to 25.  The window
+// copies the evaporator (or heat-pump) check-value table and then adjusts 6, 8, 9, 12, 19 and 20
+// per series and model.
 namespace evap_cv {
 inline constexpr int kFoulingMin = 0;          // reference shell-side fouling resistance
 inline constexpr int kFoulingMax = 1;          // maximum shell-side fouling resistance
@@ -132,10 +152,15 @@ inline constexpr int kBrineFlowMax = 9;        // maximum secondary-fluid volume
 inline constexpr int kTdewMin = 10;            // lowest dew temperature
 inline constexpr int kTdewMax = 11;            // highest dew temperature
 inline constexpr int kApproachMin = 12;        // secondary-fluid outlet above the dew temperature
+inline constexpr int kLTWallTemperature = 13;  // read by the window only: results with a lower wall
+                                               // temperature are marked "LT"
 inline constexpr int kMeanTMin = 14;           // mean of outlet and dew temperature (W5576)
-inline constexpr int kSizeCorrection = 19;     // >= 0 switches the size correction off
+inline constexpr int kSizeCorrection = 19;     // >= 0 switches the size correction off (the window:
+                                               // -999 applied, 0 excluded)
 inline constexpr int kLowTempCorrection = 20;  // >= 0 switches the low-temperature correction off
-inline constexpr int kCorrectionChoice = 21;   // NEW: CalculateK_Corr choice
+inline constexpr int kCorrectionChoice = 21;   // 0 none, 1 customer setting, 2 no commercial
+                                               // correction, 3 general correction on capacity;
+                                               // NEW: CalculateK_Corr with one refrigerant pass
 }  // namespace evap_cv
 
 // DX evaporator results.  Header block, written before the passes.
@@ -242,7 +267,7 @@ inline constexpr int kHeatFlux = 218;               // NEW: outer base surface, 
 // Echo block (CopyInputToOutput): sngOUT slot = sngIN slot + offset within each range; 133
 // is not written and 144/145 hold the refrigerant connections (37, 38 in the DX order).
 inline constexpr int kEchoCapacityFactor = 131;  // sngIN(99)
-inline constexpr int kEchoShellDpFactor = 132;   // sngIN(100)
+inline constexpr int kEchoBrineDpFactor = 132;   // sngIN(100)
 inline constexpr int kEchoSwitchesFirst = 134;   // 134 to 142 = sngIN(25) to (33)
 inline constexpr int kEchoPropertyCase = 143;    // sngIN(35)
 inline constexpr int kEchoRefConnection1 = 144;
