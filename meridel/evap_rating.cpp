@@ -283,9 +283,7 @@ bool EvapRatingEngine::SetUp() {
 
     // The design point's vapour velocity: the first value outside the window blocks.
     int16_t designCount = 3;
-    CheckRefrigerantVelocity(Div(Qreq_, refProps_.dblHGas1 - refProps_.dblHin), shell_.dblNT,
-                             In(in::kRefPasses), tube_.tInner.dblDTip, tube_.tInner.dblDBase,
-                             refProps_.dblRhoDew, vMin_, vMax_, lngErr, sErrMsg, true, designCount);
+    CheckVelocity(Qreq_, true, designCount, lngErr, sErrMsg);
     if (!Ok()) return false;
 
     finned_ = !IsZero(tube_.tOuter.dblFinHeight);
@@ -320,6 +318,20 @@ bool EvapRatingEngine::OuterLoop() {
 }
 
 bool EvapRatingEngine::Pass(int X) {
+    const std::string listAtStart = sErrMsg;
+    bool unsettled = false;
+    if (!PassAt(X, X == 1, unsettled)) return false;
+    if (!unsettled) return true;
+    // The first pass of a search found no state at the given dew temperature that its checks
+    // accept: that dew temperature is rated again at the required capacity, as every later pass
+    // rates its own, and the search goes on from there.
+    lngErr = 0;
+    sErrMsg = listAtStart;
+    unsettled = false;
+    return PassAt(X, false, unsettled);
+}
+
+bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     if (X <= 2) crossCount_ = 0;
     Q_ = Qreq_;
     Tbo_ = Tbog_;
@@ -343,17 +355,20 @@ bool EvapRatingEngine::Pass(int X) {
     }
     enthalpyRatio_ = Div(refProps_.dblHGas1 - refProps_.dblHin, refProps_.dblHGas1 - refProps_.dblHLiqRef);
     velocityCount_ = 0;
+    // The first pass of a search may give way to a pass at the required capacity.
+    const bool mayYield = iterate && !noSearch_;
 
     bool done = singlePass_;
+    double checkedQ = Q_;
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
-        if (!Tries(X)) return false;
+        if (!Tries(iterate)) return false;
         if (!EvaporatingZone()) return false;
-        if (X == 1) {
-            CheckRefrigerantVelocity(Div(Q_, refProps_.dblHGas1 - refProps_.dblHin), shell_.dblNT,
-                                     In(in::kRefPasses), tube_.tInner.dblDTip, tube_.tInner.dblDBase,
-                                     refProps_.dblRhoDew, vMin_, vMax_, lngErr, sErrMsg, false,
-                                     velocityCount_);
-            if (!Ok()) return false;
+        if (X == 1 && Y == 1) T0first_ = T0_;
+        if (iterate) {
+            // Values outside the vapour-velocity window are counted here; whether they block is
+            // judged on the state the iteration settles on.
+            checkedQ = Q_;
+            if (!CountVelocity(checkedQ)) return false;
             // Brine balance over the evaporating zone.
             int16_t iCase = 2, iSide = 1;
             bool boEvap = true;
@@ -365,7 +380,6 @@ bool EvapRatingEngine::Pass(int X) {
                                                       basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
             if (!Ok()) return false;
             Tbc_ = cc_ ? end : end - (Tb_ - Tbo_);
-            if (Y == 1) T0first_ = T0_;
             At(hTbo_, Y) = Tbo_;
             At(hQ_, Y) = Q_;
             At(hTbc_, Y) = Tbc_;
@@ -373,16 +387,15 @@ bool EvapRatingEngine::Pass(int X) {
         }
         const double residual = Tbc_ - Tbo_;
         At(hResidual_, Y) = residual;
-        if (X > 1) {
-            // The search keeps the outlet at its given value: nothing to iterate.
+        if (!iterate) {
+            // The outlet stays at its given value: nothing to iterate.
             done = true;
         } else if (!singlePass_) {
             if (std::fabs(residual) < Round(Cv(cv::kOutletTTolerance) * kLT_, 3)) {
                 done = true;
                 Tbo_ = (Tbo_ + Tbc_) / 2;
             } else {
-                InterpolateZeroResidual(static_cast<int16_t>(Y), hTbc_, hTbo_, hResidual_, Tbc_, Tbo_, true,
-                                        refProps_.dblGlide);
+                NextOutletEstimate(Y);
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
                 Q_ = Div((Tbi_ - Tbo_) * At(hQ_, Y), Tbi_ - At(hTbc_, Y));
                 if (Tbo_ <= T0_) {
@@ -394,6 +407,10 @@ bool EvapRatingEngine::Pass(int X) {
         if (Y == kMaxMiddle) {
             const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);
             if (std::fabs(residual) > tolerance || At(hDeviation_, kMaxMiddle) * At(hDeviation_, 1) < 0) {
+                if (mayYield) {
+                    unsettled = true;
+                    return true;
+                }
                 calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }
@@ -402,11 +419,69 @@ bool EvapRatingEngine::Pass(int X) {
         }
         if (done) break;
     }
+    if (iterate && !SettledVelocity(checkedQ, mayYield, unsettled)) return false;
+    if (unsettled) return true;
     if (X == 1 && !StorePassOne()) return false;
     return true;
 }
 
-bool EvapRatingEngine::Tries(int X) {
+void EvapRatingEngine::CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status,
+                                     std::string& list) {
+    CheckRefrigerantVelocity(Div(Q, refProps_.dblHGas1 - refProps_.dblHin), shell_.dblNT, In(in::kRefPasses),
+                             tube_.tInner.dblDTip, tube_.tInner.dblDBase, refProps_.dblRhoDew, vMin_, vMax_,
+                             status, list, designPoint, counter);
+}
+
+bool EvapRatingEngine::CountVelocity(double Q) {
+    int32_t status = 0;
+    std::string list = sErrMsg;
+    CheckVelocity(Q, false, velocityCount_, status, list);
+    if (status > 0 && status != calc::kBlocking) {
+        lngErr = status;
+        sErrMsg = list;
+        return false;
+    }
+    return true;
+}
+
+bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled) {
+    // Three values outside the window block when the settled state lies outside it too.
+    if (velocityCount_ > 2) {
+        int16_t count = 2;
+        CheckVelocity(Q, false, count, lngErr, sErrMsg);
+        if (lngErr == calc::kBlocking && mayYield) {
+            unsettled = true;
+            return true;
+        }
+        if (!Ok()) return false;
+    }
+    // A search cannot start from a capacity that has fallen below what the end of the rating
+    // accepts: its estimate of the next dew temperature would have nothing to stand on.
+    const double v = Div(G_, refProps_.dblRhoDew);
+    if (mayYield && v < vMin_ / kVelocityFactor) unsettled = true;
+    return true;
+}
+
+void EvapRatingEngine::NextOutletEstimate(int Y) {
+    InterpolateZeroResidual(static_cast<int16_t>(Y), hTbc_, hTbo_, hResidual_, Tbc_, Tbo_, true,
+                            refProps_.dblGlide);
+    // The bracket interpolation keeps the passes of the smallest residuals; when the residual
+    // hardly changes on one side it proposes an outlet already tried and the iteration would
+    // repeat that pass to its end.  Then the bracket of the latest passes on either side is
+    // halved instead.
+    constexpr double kSameOutlet = 1e-6;
+    bool tried = false;
+    for (int k = 1; k <= Y && !tried; ++k) tried = std::fabs(At(hTbo_, k) - Tbo_) < kSameOutlet;
+    if (!tried) return;
+    int above = 0, below = 0;
+    for (int k = Y; k >= 1 && (above == 0 || below == 0); --k) {
+        if (At(hResidual_, k) >= 0 && above == 0) above = k;
+        if (At(hResidual_, k) < 0 && below == 0) below = k;
+    }
+    if (above > 0 && below > 0) Tbo_ = (At(hTbo_, above) + At(hTbo_, below)) / 2;
+}
+
+bool EvapRatingEngine::Tries(bool iterate) {
     for (int attempt = 1; attempt <= kMaxTries; ++attempt) {
         const double Ts = Tbo_;
         Calculate_Superheating(self_, In(in::kRefNozzleAreaRatio), refout_, ref_, brine_, options_, shell_,
@@ -438,7 +513,7 @@ bool EvapRatingEngine::Tries(int X) {
         ft_ = (arrangement_ == 1 || arrangement_ == 3) && T0_ >= Te_;
 
         bool accepted = true;
-        if (X == 1) {
+        if (iterate) {
             if (ft_)
                 Tbo_ = KeepAboveLimit(cc_, Tbo_, (T0_ + Te_) / 2, Td_);
             else if (!singlePass_)

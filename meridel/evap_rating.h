@@ -57,7 +57,16 @@ class EvapRatingEngine {
     bool SetUp();
     bool OuterLoop();
     bool Pass(int X);
-    bool Tries(int X);
+    // One pass; `iterate` runs the middle loop on the outlet temperature (the first pass), else
+    // the outlet keeps its given value.  `unsettled`: the first pass of a search found no state
+    // its checks accept.
+    bool PassAt(int X, bool iterate, bool& unsettled);
+    bool Tries(bool iterate);
+    // The refrigerant vapour velocity at capacity Q against the window (CheckRefrigerantVelocity).
+    void CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status, std::string& list);
+    bool CountVelocity(double Q);
+    bool SettledVelocity(double Q, bool mayYield, bool& unsettled);
+    void NextOutletEstimate(int Y);
     bool EvaporatingZone();
     bool StorePassOne();
     bool EndOfPass(int X, bool& leave);
