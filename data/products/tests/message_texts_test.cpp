@@ -1,0 +1,72 @@
+// Every warning code the modules and the program can raise has a text in both databases.  The
+// codes are gathered from the sources when the test runs, so that a code added later without a
+// text fails here.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <map>
+#include <set>
+
+#include "products.h"
+
+namespace {
+
+// Code literals in the sources of the modules and the program, with the first file naming
+// each.  Test folders are left out: tests may use codes that have no text on purpose.
+std::map<QString, QString> CodesInSources() {
+    std::map<QString, QString> codes;
+    static const QRegularExpression literal("\\bW[05]\\d{3}\\b");
+    for (const char* folder : {"meridel", "folquin", "common", "app"}) {
+        QDirIterator it(QString(SOURCE_ROOT) + folder, {"*.cpp", "*.h", "*.txt", "*.dat"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains("/tests/")) continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = literal.globalMatch(text); m.hasNext();) {
+                codes.emplace(m.next().captured(), path.mid(QString(SOURCE_ROOT).size()));
+            }
+        }
+    }
+    return codes;
+}
+
+class MessageTexts : public ::testing::TestWithParam<int> {};
+
+TEST_P(MessageTexts, EveryCodeInTheSourcesHasAText) {
+    const int version = GetParam();
+    const auto codes = CodesInSources();
+    ASSERT_GT(codes.size(), 100u);  // the modules are there
+    for (const auto& [code, file] : codes) {
+        frame::RecordSet rs = products_test::RunQuery(version, "Get_Message", {{"[CODE?]", code}});
+        EXPECT_EQ(rs.recordCount(), 1) << code.toStdString() << " (" << file.toStdString() << ") has no text";
+    }
+}
+
+TEST_P(MessageTexts, TextsArePlainWithAtMostTwoValues) {
+    QSqlQuery q(products_test::Database(GetParam()).connection());
+    ASSERT_TRUE(q.exec("SELECT CODE, Message FROM Messages"));
+    static const QRegularExpression code("^W[05]\\d{3}$");
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        const QString c = q.value(0).toString(), text = q.value(1).toString();
+        EXPECT_TRUE(code.match(c).hasMatch()) << c.toStdString();
+        EXPECT_LE(text.count("%V"), 2) << c.toStdString();
+        EXPECT_FALSE(text.trimmed().isEmpty()) << c.toStdString();
+        EXPECT_FALSE(text.contains('\n') || text.contains('/') || text.contains('_')) << c.toStdString();
+    }
+    EXPECT_GE(rows, 220);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDatabases, MessageTexts, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(products_test::kVersionName[info.param]);
+                         });
+
+}  // namespace
