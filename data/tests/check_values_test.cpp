@@ -39,42 +39,49 @@ TEST(CheckValues, FilesHaveTheEditorsLengthAndFitTheWindowsArrays) {
     }
 }
 
-TEST(CheckValues, CondenserLimitsLetTheUsualPointPass) {
-    // Water 30 -> 35 C, R134a dew 40 C (bubble 40 C), vapour inlet 70 C, subcooling 3 K.
+TEST(CheckValues, CondenserLimitsLetTheWindowDefaultsPass) {
     const std::vector<float> cv = CheckValues("cchk.dat");
     ASSERT_EQ(cv.size(), 22u);
     EXPECT_GT(cv[0], 0);                                                // minimum Reynolds number
     for (int i : {1, 2, 3, 4, 9}) EXPECT_EQ(cv[i], kNotSupplied) << i;  // from the product database
     EXPECT_TRUE(cv[5] > 0 && cv[5] < cv[6]);                            // fouling window
-    EXPECT_TRUE(cv[7] <= 40 && 40 <= cv[8]);                            // dew temperature window
-    EXPECT_GE(cv[10], 70);                                              // vapour inlet temperature
-    EXPECT_GE(cv[21], 70);                                // the same when check value 10 is unset
-    EXPECT_GE(cv[11] * (40 - 30), 3);                     // subcooling limit, counter-current
-    for (int i : {12, 13, 14}) EXPECT_GT(cv[i], 0) << i;  // tolerances
-    EXPECT_EQ(cv[15], 1);                                 // design pressure as listed
-    EXPECT_TRUE(cv[16] > 0 && cv[16] <= cv[17]);          // nozzle velocities
+    for (int i : {12, 13, 14}) EXPECT_GT(cv[i], 0) << i;                // tolerances
+    EXPECT_EQ(cv[15], 1);                                               // design pressure as listed
+    EXPECT_TRUE(cv[16] > 0 && cv[16] <= cv[17]);                        // nozzle velocities
+    // The window's built-in defaults (R134a, bubble = dew), two and four passes: water in and
+    // out, dew temperature, vapour inlet 85 C, subcooling 3 K, fouling 0.000043.
+    const struct { float tin, tout, dew; } defaults[] = {{29.4f, 35, 44.5f}, {15, 30, 39.6f}};
+    for (const auto& d : defaults) {
+        EXPECT_TRUE(cv[7] <= d.dew && d.dew <= cv[8]) << d.dew;
+        EXPECT_GE(cv[11] * (d.dew - d.tin), 3) << d.dew;  // subcooling limit, counter-current
+    }
+    EXPECT_GE(cv[10], 85);
+    EXPECT_GE(cv[21], 85);  // the same when check value 10 is unset
+    EXPECT_TRUE(cv[5] <= 0.000043f && 0.000043f <= cv[6]);
 }
 
-TEST(CheckValues, DesuperheaterLimitsLetTheUsualPointPass) {
-    // Water 30 -> 35 C, vapour 75 -> 45 C.
+TEST(CheckValues, DesuperheaterLimitsLetTheWindowDefaultsPass) {
+    // Built-in defaults: water 40 (or 35) -> 45 C, vapour inlet 85 C at 20 bar, fouling
+    // 0.000043; the vapour leaves above its dew temperature (R134a at 20 bar: about 67 C).
     const std::vector<float> cv = CheckValues("dchk.dat");
     ASSERT_EQ(cv.size(), 22u);
     EXPECT_TRUE(cv[1] <= cv[2] && cv[2] <= cv[3] && cv[3] <= cv[4]);
-    EXPECT_TRUE(cv[5] > 0 && cv[5] < cv[6]);
-    EXPECT_GE(cv[10], 75);
-    EXPECT_LE(cv[13], 45 - 35);  // vapour outlet above the water outlet by at least this
+    EXPECT_TRUE(cv[5] <= 0.000043f && 0.000043f <= cv[6]);
+    EXPECT_GE(cv[10], 85);
+    EXPECT_LE(cv[13], 67 - 45);  // vapour outlet above the water outlet by at least this
     EXPECT_GT(cv[14], 0);
     EXPECT_EQ(cv[15], 1);
     EXPECT_GT(cv[17], 0);
     EXPECT_LT(cv[18], 0);  // maximum flow derived from the velocity limits
 }
 
-TEST(CheckValues, EvaporatorLimitsLetTheUsualPointPass) {
-    // Brine 12 -> 7 C counter-current, dew 2.75 C, superheat 5 K.
-    const float tin = 12, tout = 7, dew = 2.75f, superheat = 5;
+TEST(CheckValues, EvaporatorLimitsLetTheWindowDefaultsPass) {
+    // The window's built-in defaults: brine 12 -> 7 C counter-current, dew 2.749994 C, superheat
+    // 5 K, fouling 0.000043.
+    const float tin = 12, tout = 7, dew = 2.749994f, superheat = 5;
     const std::vector<float> cv = CheckValues("echk.dat");
     ASSERT_EQ(cv.size(), 20u);
-    EXPECT_TRUE(cv[0] > 0 && cv[0] < cv[1]);
+    EXPECT_TRUE(cv[0] <= 0.000043f && 0.000043f <= cv[1]);
     for (int i : {2, 3, 4}) EXPECT_GT(cv[i], 0) << i;
     EXPECT_GE(cv[5], 1);
     EXPECT_TRUE(cv[6] > 0 && cv[6] < cv[7]);
