@@ -1,14 +1,16 @@
 -- Condenser series, tubes, design limits and secondary-fluid velocity ranges of the sample
 -- catalogue.  The factory copies (_DEFAULT) start equal to the working tables.
 
+-- QRANGE: the duty of the smallest and the largest model of the series when water is warmed
+-- by 5 K at the middle of the tube velocity range.
 INSERT INTO C_Series (SERIES, QRANGE, MARINE, SAMPLE) VALUES
-    ('QA',    '60000-420000 W',   0, 1),
-    ('QB',    '40000-260000 W',   0, 1),
-    ('VKA',   '150000-1400000 W', 0, 1),
-    ('VKB',   '150000-900000 W',  1, 1),
-    ('LUMAR', '30000-200000 W',   0, 1),
-    ('EF',    '20000-120000 W',   0, 1),
-    ('VQT',   '50000-300000 W',   0, 1);
+    ('QA',    '80000-1150000 W',  0, 1),
+    ('QB',    '50000-290000 W',   0, 1),
+    ('VKA',   '120000-890000 W',  0, 1),
+    ('VKB',   '140000-1050000 W', 1, 1),
+    ('LUMAR', '100000-240000 W',  0, 1),
+    ('EF',    '70000-140000 W',   0, 1),
+    ('VQT',   '50000-370000 W',   0, 1);
 
 -- de: outer diameter in mm.  Tube 5 has no velocity range of its own (the rating then takes
 -- the program's defaults).

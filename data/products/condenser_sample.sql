@@ -131,7 +131,7 @@ SELECT p.PASSES, m.Series, m.Model, f.REFCODE, f.Factor, f."ALL", f.RowOrder
   JOIN (SELECT '81' AS REFCODE, 1.00 AS Factor, 0 AS "ALL", 1 AS RowOrder
         UNION ALL SELECT '5131/5143', 0.96, 0, 2
         UNION ALL SELECT '1004', 0.97, 0, 3
-        UNION ALL SELECT '0', 0.98, 1, 4) AS f
+        UNION ALL SELECT '0', 1.00, 1, 4) AS f
     ON NOT (m.Series = 'EF' AND f."ALL" = 1)
  WHERE NOT (m.Series = 'QB' AND m.Model = 'QB 356-25');
 

@@ -124,14 +124,14 @@ SELECT a.APP, m.Series, m.Model, f.REFCODE, f.Factor, f.Comm_CF, f."ALL", f.RowO
   JOIN (SELECT '81' AS REFCODE, 1.00 AS Factor, 1.00 AS Comm_CF, 0 AS "ALL", 1 AS RowOrder
         UNION ALL SELECT '1001/1004', 0.95, 0.98, 0, 2
         UNION ALL SELECT '145/5143', 0.97, 0, 0, 3
-        UNION ALL SELECT '0', 0.98, 1.00, 1, 4) AS f
+        UNION ALL SELECT '0', 1.00, 1.00, 1, 4) AS f
     ON NOT (m.Series = 'SELBAR-E' AND f."ALL" = 1)
  WHERE NOT (m.Series = 'YR' AND m.Model = 'YR 210');
 
 -- Factors per reference refrigerant.
 INSERT INTO E_CorrFactorsRef (APP, REFCODE, Factor, "ALL", RowOrder) VALUES
-    ('E', '81', 1.00, 0, 1), ('E', '1004', 0.97, 0, 2), ('E', '0', 0.99, 1, 3),
-    ('C', '81', 1.00, 0, 1), ('C', '0', 0.98, 1, 2);
+    ('E', '81', 1.00, 0, 1), ('E', '1004', 0.97, 0, 2), ('E', '0', 1.00, 1, 3),
+    ('C', '81', 1.00, 0, 1), ('C', '0', 1.00, 1, 2);
 
 DROP VIEW sample_bundle;
 DROP TABLE sample_model;
