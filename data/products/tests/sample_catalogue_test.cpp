@@ -139,6 +139,61 @@ TEST_P(SampleCatalogue, CondenserDesignLimitsAndVelocityRanges) {
     EXPECT_FALSE(err.failed());
 }
 
+// The capacity range of a condenser series brackets the duty of its models: water warmed by
+// 5 K (density 995 kg/m3, specific heat 4178 J/(kg K) near 32 C) flowing at the middle of the
+// warning window of the tube's velocity range (the program's 1.2 to 2.0 m/s without one)
+// through the tubes of one pass.
+TEST_P(SampleCatalogue, CapacityRangesBracketTheModels) {
+    const int version = GetParam();
+    frame::DbError err;
+    std::map<QString, std::pair<double, double>> duty;
+    for (const char* cfg : {"1P", "2P", "4P"}) {
+        for (const char* material : {"CU", "CU/NI"}) {
+            frame::RecordSet series =
+                RunQuery(version, "C_GetSeries",
+                         {{"[CFG?]", cfg}, {"[BrineCode?]", -1}, {"[TubeMaterial?]", material}});
+            for (; !series.eof(); series.moveNext()) {
+                const QString name = series.text("SERIES", err);
+                frame::RecordSet m = RunQuery(
+                    version, "C_CollectModelData",
+                    {{"[Model?]", "%"}, {"[Series?]", name}, {"[CFG?]", cfg}, {"[TubeMaterial?]", material}});
+                for (; !m.eof(); m.moveNext()) {
+                    frame::RecordSet v = RunQuery(version, "C_GetVelocityRange",
+                                                  {{"[ID_TUBE?]", m.number("ID_TUBE", err)},
+                                                   {"[CFG?]", cfg},
+                                                   {"[TubeMaterial?]", material}});
+                    const double mid =
+                        v.recordCount() > 0 ? (v.number("Vmin2", err) + v.number("Vmax1", err)) / 2 : 1.6;
+                    const double di = m.number("DIbase", err);
+                    const double q = mid * m.number("NTUBES", err) / m.number("NPASSES", err) * 3.1415926 /
+                                     4 * di * di * 995 * 4178 * 5;
+                    auto [it, fresh] = duty.emplace(name, std::make_pair(q, q));
+                    it->second.first = std::min(it->second.first, q);
+                    it->second.second = std::max(it->second.second, q);
+                }
+            }
+        }
+    }
+    ASSERT_EQ(duty.size(), 7u);
+    static const QRegularExpression range("^(\\d+)-(\\d+) W$");
+    for (const auto& [name, span] : duty) {
+        frame::RecordSet s = RunQuery(version, "C_GetSeries",
+                                      {{"[CFG?]", "2P"},
+                                       {"[BrineCode?]", name == "VKB" ? 10001 : -1},
+                                       {"[TubeMaterial?]", name == "VKB" ? "CU/NI" : "CU"}});
+        QString text;
+        for (; !s.eof(); s.moveNext()) {
+            if (s.text("SERIES", err) == name) text = s.text("QRANGE", err);
+        }
+        const auto m = range.match(text);
+        ASSERT_TRUE(m.hasMatch()) << name.toStdString();
+        // Rounded to 10 kW.
+        EXPECT_NEAR(m.captured(1).toDouble(), span.first, 10000) << name.toStdString();
+        EXPECT_NEAR(m.captured(2).toDouble(), span.second, 10000) << name.toStdString();
+    }
+    EXPECT_FALSE(err.failed());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDatabases, SampleCatalogue, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(products_test::kVersionName[info.param]);
