@@ -1,10 +1,12 @@
 # Builds one product database: runs the SQL sources in order on a new file beside the output
 # and renames it into place, so that a failed build never leaves a half database behind.
-# Arguments: SQLITE3 (the sqlite3 program), OUTPUT (the .db file), SOURCES (the .sql files).
+# Arguments: SQLITE3 (the sqlite3 program), OUTPUT (the .db file), SOURCES (the .sql files),
+# WORK (a folder of the build tree for the joined script).
 get_filename_component(dir ${OUTPUT} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
 set(temporary ${OUTPUT}.building)
-set(script ${OUTPUT}.sql)
+get_filename_component(name ${OUTPUT} NAME)
+set(script ${WORK}/${name}.sql)
 file(REMOVE ${temporary} ${script})
 file(WRITE ${script} ".bail on\n")
 foreach(source ${SOURCES})
