@@ -46,7 +46,7 @@ void cSTEvapInside::MakeFloodRating(Floats& sngIN, Floats& sngCheckValue, Floats
     auto CV = [&](int k) -> double { return At(sngCheckValue, k); };
     // Results go out as 32-bit floats; one that is not a finite number is raised, never written.
     auto put = [&](int k, double value) { At(sngOUT, k) = basic::ToSingle(value); };
-    auto copy = [&](int outSlot, int inSlot) { At(sngOUT, outSlot) = At(sngIN, inSlot); };
+    auto copy = [&](int outSlot, int inSlot) { CopySlots(sngIN, inSlot, inSlot, sngOUT, outSlot); };
     auto blocked = [&] { return lngErr > 0; };
 
     lngErr = 0;

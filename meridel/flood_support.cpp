@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/status.h"
+#include "iteration_aids.h"
 #include "property_query.h"
 #include "tube_records.h"
 
@@ -282,23 +283,20 @@ void CalculateFloodNozzleVelocities3(double m, tFloodConnections& circuit1, tFlo
 }
 
 void CopyFloodInputToOutput(const std::vector<float>& sngIN, std::vector<float>& sngOUT) {
-    auto copy = [&](int outFirst, int inFirst, int inLast) {
-        for (int i = inFirst; i <= inLast; ++i) At(sngOUT, outFirst + (i - inFirst)) = At(sngIN, i);
-    };
-    copy(68, 105, 106);
-    copy(75, 27, 28);
+    CopySlots(sngIN, 105, 106, sngOUT, 68);
+    CopySlots(sngIN, 27, 28, sngOUT, 75);
     // A second circuit that is not there (diameter -1) shows as no nozzles.
     if (RoundsToZero(At(sngIN, 29) + 1.0f, 3))
         At(sngOUT, 165) = 0.0f;
     else
-        copy(164, 29, 30);
-    copy(77, 31, 32);
-    copy(79, 35, 37);
-    copy(82, 39, 39);
-    copy(83, 40, 43);
-    copy(87, 45, 71);
-    copy(114, 73, 89);
-    copy(131, 101, 104);
+        CopySlots(sngIN, 29, 30, sngOUT, 164);
+    CopySlots(sngIN, 31, 32, sngOUT, 77);
+    CopySlots(sngIN, 35, 37, sngOUT, 79);
+    CopySlots(sngIN, 39, 39, sngOUT, 82);
+    CopySlots(sngIN, 40, 43, sngOUT, 83);
+    CopySlots(sngIN, 45, 71, sngOUT, 87);
+    CopySlots(sngIN, 73, 89, sngOUT, 114);
+    CopySlots(sngIN, 101, 104, sngOUT, 131);
 }
 
 }  // namespace meridel

@@ -42,6 +42,10 @@ void FillSingleArray(std::vector<float>& values, double value) {
     for (float& element : values) element = v;
 }
 
+void CopySlots(const std::vector<float>& from, int first, int last, std::vector<float>& to, int toFirst) {
+    for (int i = first; i <= last; ++i) At(to, toFirst + (i - first)) = basic::ToSingle(At(from, i));
+}
+
 void InitPropertyRecord(tRefPhysProps& record) {
     record.dblTFreeze = kUnset;
     record.dblRhoLiq = kUnset;
@@ -140,18 +144,15 @@ void InterpolateZeroResidual(int16_t n, const PassHistory& c, const PassHistory&
 }
 
 void CopyInputToOutput(bool dxOrder, const std::vector<float>& sngIN, std::vector<float>& sngOUT) {
-    auto copy = [&](int outFirst, int inFirst, int inLast) {
-        for (int i = inFirst; i <= inLast; ++i) At(sngOUT, outFirst + (i - inFirst)) = At(sngIN, i);
-    };
-    copy(131, 99, 100);
-    copy(134, 25, 33);
-    copy(143, 35, 35);
-    At(sngOUT, 144) = At(sngIN, dxOrder ? 37 : 38);
-    At(sngOUT, 145) = At(sngIN, dxOrder ? 38 : 37);
-    copy(146, 39, 41);
-    copy(149, 43, 46);
-    copy(153, 48, 76);
-    copy(182, 78, 98);
+    CopySlots(sngIN, 99, 100, sngOUT, 131);
+    CopySlots(sngIN, 25, 33, sngOUT, 134);
+    CopySlots(sngIN, 35, 35, sngOUT, 143);
+    CopySlots(sngIN, dxOrder ? 37 : 38, dxOrder ? 37 : 38, sngOUT, 144);
+    CopySlots(sngIN, dxOrder ? 38 : 37, dxOrder ? 38 : 37, sngOUT, 145);
+    CopySlots(sngIN, 39, 41, sngOUT, 146);
+    CopySlots(sngIN, 43, 46, sngOUT, 149);
+    CopySlots(sngIN, 48, 76, sngOUT, 153);
+    CopySlots(sngIN, 78, 98, sngOUT, 182);
 }
 
 }  // namespace meridel

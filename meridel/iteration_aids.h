@@ -20,6 +20,10 @@ namespace meridel {
 // result array with the unset marker.
 void FillSingleArray(std::vector<float>& values, double value);
 
+// Echoes the slots first..last of `from` into `to` from slot toFirst on, each through the checked
+// conversion to a 32-bit float: a slot that is not a finite number raises Overflow.
+void CopySlots(const std::vector<float>& from, int first, int last, std::vector<float>& to, int toFirst);
+
 // Marks the five fields that carry a user-defined secondary fluid (freezing point, density,
 // viscosity, specific heat, conductivity) as unset; every other field is left alone.
 void InitPropertyRecord(tRefPhysProps& record);
@@ -60,7 +64,7 @@ void InterpolateZeroResidual(int16_t n, const PassHistory& c, const PassHistory&
 
 // Echoes the inputs of a rating into its result array (131 to 202).  dxOrder true puts the
 // refrigerant connections (sngIN 37, 38) into sngOUT 144, 145 as the DX ratings do; false swaps
-// them, as the condenser, desuperheater and oil-heater ratings do.
+// them, as the condenser, desuperheater and oil-heater ratings do.  Copied through CopySlots.
 void CopyInputToOutput(bool dxOrder, const std::vector<float>& sngIN, std::vector<float>& sngOUT);
 
 }  // namespace meridel

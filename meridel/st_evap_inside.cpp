@@ -17,7 +17,8 @@ cSTEvapInside::cSTEvapInside() {
 }
 
 const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
-    // Methods in interface order.
+    // Methods in interface order.  The three ratings arm no error handler: their failures are
+    // raised to the caller.
     static const auto table =
         automation::DispatchTable<cSTEvapInside>()
             .method("CalculateMeanRefTemperature", &cSTEvapInside::CalculateMeanRefTemperature, 2)
@@ -26,9 +27,9 @@ const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
             .method("CalculateDTML", &cSTEvapInside::CalculateDTML)
             .method("CalculateOHTC", &cSTEvapInside::CalculateOHTC)
             .method("CalculateDryoutQuality", &cSTEvapInside::CalculateDryoutQuality)
-            .method("MakeEvapRating", &cSTEvapInside::MakeEvapRating)
-            .method("MakeEvapRatingNEW", &cSTEvapInside::MakeEvapRatingNEW)
-            .method("MakeFloodRating", &cSTEvapInside::MakeFloodRating)
+            .methodRaising("MakeEvapRating", &cSTEvapInside::MakeEvapRating)
+            .methodRaising("MakeEvapRatingNEW", &cSTEvapInside::MakeEvapRatingNEW)
+            .methodRaising("MakeFloodRating", &cSTEvapInside::MakeFloodRating)
             .unavailable("MakeCondRating")
             .unavailable("MakeCondRatingNEW")
             .unavailable("MakeDesupRating")

@@ -5,6 +5,15 @@
 //             into a temporary; an array or text must be of the exact type)
 //   T         any value convertible to T
 // Trailing optional parameters that the caller omits arrive as 0 or an empty text.
+//
+// No number that is not finite crosses the boundary.  A NaN or infinity in an argument (a scalar
+// or an array element) is refused before the method runs; a result or by-reference argument
+// left NaN or infinite after a successful run turns the call into a failure.  Both fail with
+// Overflow, the error of the checked arithmetic: through the method's status pair (its first
+// pair of parameters `int32_t& lngErr, std::string& sErrMsg`) under the method's name, or as a
+// raised error when the method has none or arms no error handler of its own (bound with
+// `methodRaising`).  A call that already reports a failure or a blocking check keeps its own
+// report.
 #pragma once
 
 #include <functional>
@@ -13,8 +22,10 @@
 #include <vector>
 
 #include "automation/dispatch.h"
+#include "automation/finite_values.h"
 #include "automation/variant.h"
 #include "basic/run_error.h"
+#include "calc/status.h"
 
 namespace automation {
 
@@ -73,10 +84,22 @@ struct Parameter {
     Parameter(const Parameter&) = delete;
     Parameter& operator=(const Parameter&) = delete;
     P get() { return static_cast<P>(external ? *external : local); }
+    T& value() { return external ? *external : local; }
 
     T* external = nullptr;
     T local{};
 };
+
+// The position of the status pair among the parameters P: the first `int32_t&` directly
+// followed by `std::string&`; -1 when the method has none.
+template <class... P>
+consteval int statusPairIndex() {
+    constexpr bool isErr[] = {std::is_same_v<P, int32_t&>..., false};
+    constexpr bool isMsg[] = {std::is_same_v<P, std::string&>..., false};
+    for (std::size_t i = 0; i + 1 < sizeof...(P); ++i)
+        if (isErr[i] && isMsg[i + 1]) return static_cast<int>(i);
+    return -1;
+}
 
 }  // namespace detail
 
@@ -92,18 +115,14 @@ class DispatchTable {
     // A method bound to a member function; the last `optionalCount` parameters may be omitted.
     template <class R, class... P>
     DispatchTable& method(std::string name, R (C::*fn)(P...), int optionalCount = 0) {
-        constexpr int n = sizeof...(P);
-        entries_.push_back(
-            {std::move(name), [fn, optionalCount](C& self, std::span<Variant> args) -> Variant {
-                 const int given = static_cast<int>(args.size());
-                 if (given > n || given < n - optionalCount) basic::raise(basic::err::WrongArgumentCount);
-                 std::array<Variant, n> full;
-                 for (int i = 0; i < given; ++i) full[i] = std::move(args[i]);
-                 Variant result = callWith<R, P...>(self, fn, full, std::index_sequence_for<P...>{});
-                 for (int i = 0; i < given; ++i) args[i] = std::move(full[i]);
-                 return result;
-             }});
-        return *this;
+        return bind(std::move(name), fn, optionalCount, false);
+    }
+
+    // A method that has a status pair but arms no error handler: its failures, the refusal of a
+    // number that is not finite among them, reach the caller raised.
+    template <class R, class... P>
+    DispatchTable& methodRaising(std::string name, R (C::*fn)(P...)) {
+        return bind(std::move(name), fn, 0, true);
     }
 
     // A method whose implementation is not available: its call fails with a clear error.
@@ -123,16 +142,66 @@ class DispatchTable {
     }
 
   private:
+    template <class R, class... P>
+    DispatchTable& bind(std::string name, R (C::*fn)(P...), int optionalCount, bool raises) {
+        constexpr int n = sizeof...(P);
+        entries_.push_back(
+            {name, [name, fn, optionalCount, raises](C& self, std::span<Variant> args) -> Variant {
+                 const int given = static_cast<int>(args.size());
+                 if (given > n || given < n - optionalCount) basic::raise(basic::err::WrongArgumentCount);
+                 std::array<Variant, n> full;
+                 for (int i = 0; i < given; ++i) full[i] = std::move(args[i]);
+                 Variant result =
+                     callWith<R, P...>(name, raises, self, fn, full, std::index_sequence_for<P...>{});
+                 for (int i = 0; i < given; ++i) args[i] = std::move(full[i]);
+                 return result;
+             }});
+        return *this;
+    }
+
     template <class R, class... P, std::size_t... I>
-    static Variant callWith(C& self, R (C::*fn)(P...), std::array<Variant, sizeof...(P)>& args,
-                            std::index_sequence<I...>) {
+    static Variant callWith(const std::string& name, bool raises, C& self, R (C::*fn)(P...),
+                            std::array<Variant, sizeof...(P)>& args, std::index_sequence<I...>) {
         std::tuple<detail::Parameter<P>...> params(args[I]...);
+        constexpr int status = detail::statusPairIndex<P...>();
+        // Ends the call with Overflow: through the status pair, or raised when the method has
+        // none or arms no handler.
+        auto overflow = [&]() -> Variant {
+            if (raises) basic::raise(basic::err::Overflow);
+            if constexpr (status >= 0) {
+                calc::HandleError(name, {basic::err::Overflow, basic::errorDescription(basic::err::Overflow)},
+                                  std::get<status>(params).value(), std::get<status + 1>(params).value());
+                if constexpr (std::is_void_v<R>)
+                    return Variant();
+                else
+                    return Variant(R{});
+            } else {
+                basic::raise(basic::err::Overflow);
+            }
+        };
+        if ((HoldsNonFinite(std::get<I>(params).value()) || ...)) return overflow();
+
+        Variant result;
         if constexpr (std::is_void_v<R>) {
             (self.*fn)(std::get<I>(params).get()...);
-            return Variant();
         } else {
-            return Variant((self.*fn)(std::get<I>(params).get()...));
+            R value = (self.*fn)(std::get<I>(params).get()...);
+            if (HoldsNonFinite(value) && succeeded<status>(params)) return overflow();
+            result = Variant(std::move(value));
         }
+        const bool outputNonFinite =
+            ((detail::Parameter<P>::kByReference && HoldsNonFinite(std::get<I>(params).value())) || ...);
+        if (outputNonFinite && succeeded<status>(params)) return overflow();
+        return result;
+    }
+
+    // Whether the call ended as a success: a method without status pair that returned did.
+    template <int status, class Params>
+    static bool succeeded(Params& params) {
+        if constexpr (status >= 0)
+            return std::get<status>(params).value() == 0;
+        else
+            return true;
     }
 
     std::vector<Entry> entries_;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "automation/create_object.h"
 #include "basic/run_error.h"
+#include "flood_support.h"
 #include "iteration_aids.h"
 #include "meridel/evap_rating_slots.h"
 
@@ -178,6 +181,28 @@ TEST(CopyInputToOutput, EchoesTheInputs) {
     CopyInputToOutput(false, in, out);
     EXPECT_EQ(out[144], 1038);
     EXPECT_EQ(out[145], 1037);
+}
+
+TEST(CopyInputToOutput, ANonFiniteInputSlotRaisesOverflow) {
+    // Slot 40 is echoed by the DX and by the flooded copy; the unset marker is a number.
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::function<void(std::vector<float>&, std::vector<float>&)> copies[] = {
+        [](auto& in, auto& out) { CopyInputToOutput(true, in, out); },
+        [](auto& in, auto& out) { CopyFloodInputToOutput(in, out); }};
+    for (const auto& copy : copies) {
+        for (float bad : {inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+            std::vector<float> in(125, 1.0f), out(221, 0.0f);
+            in[40] = bad;
+            try {
+                copy(in, out);
+                ADD_FAILURE() << bad << " echoed";
+            } catch (const basic::RunError& e) {
+                EXPECT_EQ(e.number(), 6);
+            }
+        }
+        std::vector<float> in(125, static_cast<float>(kUnset)), out(221, 0.0f);
+        EXPECT_NO_THROW(copy(in, out));
+    }
 }
 
 TEST(PresetSteps, FillAndUserFluidFields) {
