@@ -200,6 +200,7 @@ bool EvapRatingEngine::SetUp() {
     tube_.dblConductivity = In(in::kWallConductivity);
     tube_.dblLT = In(in::kTubeLength);
     tube_.dblDL = In(in::kTubeDeadLength);
+    if (calc::CheckEffectiveTubeLength(tube_.dblLT, tube_.dblDL, lngErr, sErrMsg)) return false;
     tube_.dblDEEnd = In(in::kDEend);
     tube_.dblSextM = In(in::kSextM);
     auto surface = [&](int first) {

@@ -136,6 +136,7 @@ void cSTEvapInside::MakeFloodRating(Floats& sngIN, Floats& sngCheckValue, Floats
     if (blocked()) return;
 
     double tubeLength = IN(in::kTubeLength), deadLength = IN(in::kTubeDeadLength);
+    if (calc::CheckEffectiveTubeLength(tubeLength, deadLength, lngErr, sErrMsg)) return;
     // Catalogue data of another tube length: the same capacity and coefficient on another surface
     // need a log-mean difference in the ratio of the effective lengths.
     const float catalogueLength = At(sngIN, in::kCatalogueTubeLength) - At(sngIN, in::kCatalogueDeadLength);

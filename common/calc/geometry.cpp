@@ -17,6 +17,14 @@ double GetPitchArea(double pitch, double layout) {
     return 0.0;
 }
 
+bool CheckEffectiveTubeLength(double tubeLength, double deadLength, int32_t& lngErr, std::string& sErrMsg) {
+    if (tubeLength - deadLength > 0) return false;
+    constexpr int32_t kLength = 14;
+    Block(lngErr, sErrMsg, kNoEffectiveTubeLength, static_cast<float>(deadLength),
+          static_cast<float>(tubeLength), kLength);
+    return true;
+}
+
 double CalculateKmean(double duty, double area, double dtm, int32_t& lngErr, std::string& sErrMsg) {
     double k = 0.0;
     Guarded("CalculateKmean", lngErr, sErrMsg, [&] { k = basic::Div(duty, area * dtm); });

@@ -28,6 +28,14 @@ double CalculateExchangeArea(double tubeCount, const TubeGeometry& tube, double 
     return basic::Checked((tube.dblLT - tube.dblDL) * tubeCount * surfacePerMetre);
 }
 
+// Blocking code of a tube geometry that leaves no effective tube length: the length inside the
+// tube sheets is as long as the tube or longer.
+inline constexpr const char* kNoEffectiveTubeLength = "W5510";
+
+// Blocks with kNoEffectiveTubeLength when the tube length less the dead length is not positive:
+// the dead length and the tube length as 32-bit numbers, kind 14 (a length).  True when blocked.
+bool CheckEffectiveTubeLength(double tubeLength, double deadLength, int32_t& lngErr, std::string& sErrMsg);
+
 // The mean overall coefficient duty / (area x mean temperature difference); a zero area or
 // difference is reported through the status pair under "CalculateKmean" with the result 0.
 double CalculateKmean(double duty, double area, double dtm, int32_t& lngErr, std::string& sErrMsg);

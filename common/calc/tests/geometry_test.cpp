@@ -36,6 +36,30 @@ TEST(CalculateExchangeArea, EffectiveLengthTimesTubesTimesSurface) {
     EXPECT_NEAR(calc::CalculateExchangeArea(120, Tube{}, 0.05), 17.4, 1e-12);
 }
 
+TEST(CheckEffectiveTubeLength, BlocksWithoutAnEffectiveLength) {
+    struct Case {
+        double tube, dead;
+        std::string list;  // empty: passes, the status pair untouched
+    };
+    const Case cases[] = {
+        {2.0, 0.05, ""},
+        {2.0, 1.999, ""},
+        {2.0, 2.0, "W5510_2_2_14/"},
+        {2.0, 3.0, "W5510_3_2_14/"},
+        {0.0, 0.0, "W5510_0_0_14/"},
+        {2.0f, 0.1f, ""},
+        {1.2f, 1.3f, "W5510_1.3_1.2_14/"},  // 32-bit inputs read back as they were typed
+    };
+    for (const auto& c : cases) {
+        int32_t lngErr = 0;
+        std::string sErrMsg = "W0032_1_2_18/";
+        const bool blocked = calc::CheckEffectiveTubeLength(c.tube, c.dead, lngErr, sErrMsg);
+        EXPECT_EQ(blocked, !c.list.empty()) << c.tube << " " << c.dead;
+        EXPECT_EQ(lngErr, c.list.empty() ? 0 : 500000);
+        EXPECT_EQ(sErrMsg, c.list.empty() ? "W0032_1_2_18/" : c.list);
+    }
+}
+
 TEST(CalculateKmean, DutyOverAreaAndDifference) {
     struct Case {
         double duty, area, dtm;
