@@ -1,0 +1,211 @@
+#include "frame/f_save_open.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "frame/message.h"
+#include "frame/program_state.h"
+#include "frame/ui_sink.h"
+#include "frame/window_routines.h"
+
+namespace frame {
+
+std::string RemoveTrailingBackslash(const std::string& path) {
+    if (path.size() > 1 && path.back() == '/') return path.substr(0, path.size() - 1);
+    return path;
+}
+
+namespace {
+
+// Characters the name box refuses: blank and punctuation that a file name must not hold.
+bool refusedNameCharacter(int code) {
+    return (code >= 32 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 94) ||
+           code == 96;
+}
+
+}  // namespace
+
+FSaveOpen::FSaveOpen(QWidget* parent) : QDialog(parent) {
+    setObjectName("FSaveOpen");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    const bool save = g.giDialogMode != 0;
+    setWindowTitle(save ? "Save File" : "Open File");
+    setStyleSheet("QDialog { background-color: #c0c0c0; }");
+
+    auto* grid = new QGridLayout(this);
+    auto* lblCriteria = new QLabel("File &Name (without extension)", this);
+    lblCriteria->setObjectName("LblCriteria");
+    txtSearchSpec_ = new QLineEdit(this);
+    txtSearchSpec_->setObjectName("txtSearchSpec");
+    txtSearchSpec_->setReadOnly(!save);
+    lblCriteria->setBuddy(txtSearchSpec_);
+    filList_ = new QListWidget(this);
+    filList_->setObjectName("filList");
+    auto* lblType = new QLabel("&Save File as Type:", this);
+    lblType->setObjectName("LblType");
+    auto* lblComment = new QLabel(QString::fromStdString(g.gsDialogComment), this);
+    lblComment->setObjectName("LblComment");
+    auto* labDirect = new QLabel("&Folders", this);
+    labDirect->setObjectName("LabDirect");
+    dirList_ = new QListWidget(this);
+    dirList_->setObjectName("dirList");
+    lblDirSel_ = new QLabel(this);
+    lblDirSel_->setObjectName("LblDirSel");
+    auto* lblDrive = new QLabel("Dri&vers", this);
+    lblDrive->setObjectName("LblDrive");
+    drvList_ = new QComboBox(this);
+    drvList_->setObjectName("drvList");
+    drvList_->addItem("/");
+    auto* lblPath = new QLabel("&Or enter the folder path:", this);
+    lblPath->setObjectName("lblPath");
+    txtPath_ = new QLineEdit(this);
+    txtPath_->setObjectName("txtPath");
+    auto* cmdPathSet = new QPushButton("Set Path", this);
+    cmdPathSet->setObjectName("cmdPathSet");
+    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_->setObjectName("CmdOK");
+    auto* cmdCanc = new QPushButton("Cancel", this);
+    cmdCanc->setObjectName("CmdCanc");
+    cmdOK_->setAutoDefault(false);
+    cmdCanc->setAutoDefault(false);
+    cmdPathSet->setAutoDefault(false);
+
+    grid->addWidget(lblCriteria, 0, 0);
+    grid->addWidget(labDirect, 0, 1);
+    grid->addWidget(txtSearchSpec_, 1, 0);
+    grid->addWidget(lblDirSel_, 1, 1);
+    grid->addWidget(filList_, 2, 0);
+    grid->addWidget(dirList_, 2, 1);
+    grid->addWidget(lblType, 3, 0);
+    grid->addWidget(lblDrive, 3, 1);
+    grid->addWidget(lblComment, 4, 0);
+    grid->addWidget(drvList_, 4, 1);
+    grid->addWidget(lblPath, 5, 0);
+    grid->addWidget(txtPath_, 6, 0);
+    grid->addWidget(cmdPathSet, 6, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(cmdOK_);
+    buttons->addWidget(cmdCanc);
+    grid->addLayout(buttons, 7, 0, 1, 2);
+    resize(529, 333);  // 7930 x 5000 twips
+    SetFormFont(this, "Arial");
+
+    connect(filList_, &QListWidget::itemDoubleClicked, this, [this] { takeSelectedFile(); });
+    connect(dirList_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { setFolder(QDir(folder_).absoluteFilePath(item->text())); });
+    connect(cmdPathSet, &QPushButton::clicked, this, [this] { pathSetClicked(); });
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(cmdCanc, &QPushButton::clicked, this, [this] { reject(); });
+    txtSearchSpec_->installEventFilter(this);
+    filList_->installEventFilter(this);
+    txtPath_->installEventFilter(this);
+
+    g.gsDialogFile.clear();
+    folder_ = QDir::rootPath();
+    setFolder(QString::fromStdString(g.gsDialogFolder));
+}
+
+void FSaveOpen::setFolder(const QString& folder) {
+    QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists() || !dir.isReadable()) return;
+    folder_ = QDir::cleanPath(dir.absolutePath());
+    refresh();
+}
+
+void FSaveOpen::refresh() {
+    lblDirSel_->setText(folder_);
+    QDir dir(folder_);
+    dirList_->clear();
+    if (!dir.isRoot()) dirList_->addItem("..");
+    dirList_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    filList_->clear();
+    filList_->addItems(dir.entryList(QStringList{QString::fromStdString(g.gsDialogPattern)}, QDir::Files,
+                                     QDir::Name | QDir::IgnoreCase));
+    if (filList_->count() > 0) filList_->setCurrentRow(0);
+}
+
+void FSaveOpen::takeSelectedFile() {
+    if (filList_->count() == 0 || !filList_->currentItem()) return;
+    // The name without its last extension, whatever its length.
+    QString name = filList_->currentItem()->text();
+    const int dot = name.lastIndexOf('.');
+    if (dot > 0) name.truncate(dot);
+    txtSearchSpec_->setText(name);
+}
+
+void FSaveOpen::okClicked() {
+    const bool save = g.giDialogMode != 0;
+    const QString name = txtSearchSpec_->text();
+    if (name.isEmpty()) {
+        if (!save) ShowMessage(0, "You must select a file!", "Warning!");
+        return;
+    }
+    const QString fileName = name + QString::fromStdString(g.gsDialogPattern).mid(1);
+    const QString path = (folder_.endsWith('/') ? folder_ : folder_ + "/") + fileName;
+    if (save) {
+        for (int i = 0; i < filList_->count(); ++i) {
+            if (filList_->item(i)->text().compare(fileName, Qt::CaseInsensitive) != 0) continue;
+            if (MessageBox(BoxIcon::Warning, BoxButtons::YesNo,
+                           "The file already exists. Are you sure you want to overwrite it?",
+                           "Warning!") != answer::Yes) {
+                txtSearchSpec_->setFocus();
+                return;
+            }
+            break;
+        }
+    }
+    g.gsDialogFile = path.toStdString();
+    g.gsDialogFolder = folder_.toStdString();
+    accept();
+}
+
+void FSaveOpen::pathSetClicked() {
+    const QString typed = txtPath_->text();
+    if (typed.isEmpty()) return;
+    QDir dir(typed);
+    if (!dir.exists()) {
+        ReportError({basic::err::PathNotFound, basic::errorDescription(basic::err::PathNotFound)},
+                    "cmdPathSet_Click", "FSaveOpen");
+        return;
+    }
+    setFolder(typed);
+}
+
+bool FSaveOpen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (watched == txtSearchSpec_) {
+            if (enter) {
+                cmdOK_->setFocus();
+                return true;
+            }
+            const QString text = key->text();
+            if (text.size() == 1 && refusedNameCharacter(text.at(0).unicode())) {
+                Beep();
+                return true;
+            }
+        } else if (watched == filList_ && enter) {
+            takeSelectedFile();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn && (watched == txtSearchSpec_ || watched == txtPath_)) {
+        SelectAllText(static_cast<QWidget*>(watched));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FSaveOpen::done(int result) {
+    g.giDialogMode = 0;
+    QDialog::done(result);
+}
+
+}  // namespace frame

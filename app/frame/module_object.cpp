@@ -1,0 +1,49 @@
+#include "frame/module_object.h"
+
+#include <filesystem>
+
+#include "automation/create_object.h"
+#include "frame/message.h"
+#include "frame/program_state.h"
+#include "frame/window_routines.h"
+
+namespace frame {
+
+namespace {
+
+std::string& developmentFolder() {
+    static std::string folder;
+    return folder;
+}
+
+}  // namespace
+
+bool IsCompiled() {
+    return developmentFolder().empty();
+}
+
+void RegisterDevelopmentProgramFolder(const std::string& folder) {
+    developmentFolder() = folder;
+}
+
+automation::Object CreateModuleObject(const std::string& modulePath, const std::string& className) {
+    if (IsCompiled()) return automation::CreateObjectFromDll(modulePath, className);
+    const std::string file = std::filesystem::path(modulePath).filename().string();
+    return automation::CreateObjectFromDll((std::filesystem::path(developmentFolder()) / file).string(),
+                                           className);
+}
+
+automation::Object LoadModuleObject(const std::string& moduleFile, const std::string& className,
+                                    const std::string& form, const std::string& routine) {
+    automation::Object module;
+    Guarded(routine, form, [&] { module = CreateModuleObject(g.gsAppPath + moduleFile, className); });
+    return module;
+}
+
+void SetWorkingFolder_CAS(const automation::Object& module, int32_t& lngErr, std::string& sErrMsg) {
+    std::string folder = GetFluidDataFolder();
+    std::string drive;
+    module.call("SetWorkingFolder_CAS", folder, lngErr, sErrMsg, drive);
+}
+
+}  // namespace frame

@@ -1,0 +1,79 @@
+// Test support of the frame: a scripted sink for every box and dialog, and temporary program
+// folders with the data files a start needs (scrambled with the folder's own settings file).
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/ui_sink.h"
+
+namespace frametest {
+
+struct Recorded {
+    enum Kind { Box, Input, Beep, Dialog } kind;
+    frame::BoxRequest box;  // for Box; for Input the prompt in text and the title
+    QString dialogName;     // for Dialog
+};
+
+// Answers scripted in order; a request without a script is recorded as unscripted and answered
+// with Cancel (boxes with one button: OK), no text, or a rejected dialog, so a test never blocks.
+class ScriptedSink : public frame::UiSink {
+  public:
+    ScriptedSink() { frame::SetUiSink(this); }
+    ~ScriptedSink() override { frame::SetUiSink(nullptr); }
+
+    // Boxes with one OK button need no script unless `strict` is set.
+    bool strict = false;
+    std::deque<int> boxAnswers;
+    std::deque<QString> inputAnswers;  // a null QString answers as Cancel
+    std::deque<std::function<int(QDialog&)>> dialogScripts;
+
+    std::vector<Recorded> log;
+    int unscripted = 0;
+
+    std::vector<frame::BoxRequest> boxes() const;
+    int beeps() const;
+
+    int messageBox(const frame::BoxRequest& r) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& def) override;
+    void beep() override { log.push_back({Recorded::Beep, {}, {}}); }
+    int execDialog(QDialog& dialog) override;
+};
+
+// A program folder in a temporary directory with a complete data set; each file can be
+// changed or removed before the start.
+class TempProgram {
+  public:
+    TempProgram();
+    std::string path() const;  // with a trailing "/"
+    std::string file(const std::string& relative) const { return path() + relative; }
+    void write(const std::string& relative, const std::string& text) const;
+    void remove(const std::string& relative) const;
+    void writeShift(const std::string& relative, const std::vector<std::string>& lines) const;
+    void writeStream(const std::string& relative, const std::vector<std::string>& lines, bool release) const;
+    std::string read(const std::string& relative) const;
+    // Replaces the fixture data by the build's own program data (data/, draw/, language/) when
+    // the build has laid it out; false when it has not.
+    bool useProgramData() const;
+    // Copies the real product databases of the build (false: they are not built, and the folder
+    // gets empty product databases instead).
+    bool copyDatabases() const;
+
+    static constexpr const char* kRndWord = "TESTWORD";
+
+  private:
+    QTemporaryDir dir_;
+};
+
+// The real product databases of the build (skip the test when they are not built).
+bool DatabasesBuilt();
+
+// Saves a PNG of a widget under build/screenshots/.
+void SaveScreenshot(QWidget* widget, const QString& name);
+
+}  // namespace frametest

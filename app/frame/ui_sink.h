@@ -1,0 +1,57 @@
+// The one way the program talks to the user modally: every message box, question, input box,
+// beep and modal dialog goes through the current sink.  The program uses the screen sink; tests
+// install a scripted sink that records each request and answers it without blocking.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+
+namespace frame {
+
+enum class BoxIcon { None, Information, Warning, Critical, Question };
+enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+// Buttons a box answers with.
+namespace answer {
+inline constexpr int OK = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+}  // namespace answer
+
+struct BoxRequest {
+    BoxIcon icon = BoxIcon::None;
+    BoxButtons buttons = BoxButtons::Ok;
+    QString text;
+    QString title;
+    int defaultButton = 0;  // 0: the first button
+};
+
+class UiSink {
+  public:
+    virtual ~UiSink() = default;
+    // Shows a box and returns the button pressed (answer::...).
+    virtual int messageBox(const BoxRequest& request) = 0;
+    // Asks for a text; no value when the user cancelled.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
+    virtual void beep() = 0;
+    // Runs a dialog modally and returns its result code (QDialog::Accepted or Rejected).
+    virtual int execDialog(QDialog& dialog) = 0;
+};
+
+// The sink in use: the screen sink unless one was installed.
+UiSink& uiSink();
+// Installs a sink (nullptr: back to the screen sink); the caller keeps it alive while installed.
+void SetUiSink(UiSink* sink);
+
+// Short forms through the current sink.
+int MessageBox(BoxIcon icon, BoxButtons buttons, const QString& text, const QString& title,
+               int defaultButton = 0);
+std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText);
+void Beep();
+int ExecDialog(QDialog& dialog);
+
+}  // namespace frame

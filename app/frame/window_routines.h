@@ -1,0 +1,37 @@
+// Small services every window shares: fonts, scaling to the screen, centring, web pages, the
+// fluid library's folder, and the keyboard and focus routines.
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace frame {
+
+// Sets the font family of the window and every control of it.
+void SetFormFont(QWidget* window, const QString& fontName);
+
+// Scaling factors from the 1024 x 768 design to the screen; mode "P" skips the width correction.
+void GetResolutionFactors(float& h, float& v, const QString& mode);
+void ResizeControls(float h, float v, QWidget* window);
+// Scales the window and its controls; gives the new height and width.
+void AdaptFormToResolution(QWidget* window, int32_t& height, int32_t& width, const QString& mode);
+
+void CenterForm(QWidget* window);
+void CenterFormOnForm(QWidget* window, const QWidget* onWindow);
+
+// Opens a web address in the browser; a failure shows "Unable to open the link: " and the address.
+void OpenUrl(const QString& address);
+
+// The fluid library's working folder: gsAppPath + "veltrop", without a trailing "/".
+std::string GetFluidDataFolder();
+
+// Keyboard and focus: Enter and Down go to the next control, Up to the previous one.
+void SendTab();
+void SendShiftTab();
+void EnterToTab(int16_t& keyAscii);
+void ArrowToTab(int16_t keyCode);
+void SelectAllText(QWidget* control);
+
+}  // namespace frame

@@ -1,0 +1,1 @@
+add_benchmark_program(frame_startup_bench SOURCES frame_startup_bench.cpp LIBS frame frame_test_support)
