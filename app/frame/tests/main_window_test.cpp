@@ -309,8 +309,9 @@ class MainWindowTest : public QObject {
 
     void startupWindow() {
         TempProgram program;
-        program.copyDatabases();
+        if (!program.useProgramData()) program.copyDatabases();  // the real pictures when built
         ScriptedSink sink;
+        sink.strict = true;
         ResetProgramState();
         auto* startup = new FStartup();
         startup->setSplashMs(300);
@@ -320,12 +321,16 @@ class MainWindowTest : public QObject {
         clock.start();
         startup->Load(program.path());
         QCOMPARE(startup->windowTitle(), QString("SHELL & TUBE CALCULATION PROGRAM"));
-        QCOMPARE(startup->findChild<QLabel*>("Label1")->text(), QString("ARVENTO 4.0.2"));
+        QCOMPARE(startup->findChild<QLabel*>("Label1")->text(),
+                 QString::fromStdString(g.gtPgmInfo.sPgmName + " " + g.gtPgmInfo.sPgmVersion));
+        QVERIFY(g.gtPgmInfo.sPgmName != "PGM XXX");
         frametest::SaveScreenshot(startup, "startup_window");
         QVERIFY(!shown);
         QTRY_VERIFY_WITH_TIMEOUT(shown != nullptr, 5000);
         QVERIFY(clock.elapsed() >= 300);
         QVERIFY(shown->isVisible());
+        QCOMPARE(sink.log.size(), size_t(0));
+        frametest::SaveScreenshot(shown, "main_window_after_start");
         shown->CloseTheProgram();
         delete shown;
     }
