@@ -16,6 +16,7 @@
 #include "frame/printout_header.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "frame/window_routines.h"
 #include "test_support.h"
 
 using namespace frame;
@@ -128,8 +129,8 @@ class DialogsTest : public QObject {
             QTest::keyClicks(name, "ca.s-e");
             QCOMPARE(name->text(), QString("case"));
             QCOMPARE(sink.beeps(), 2);
-            d.okClicked();  // another letter case: the overwrite question
             sink.boxAnswers.push_back(answer::No);
+            d.okClicked();  // another letter case: the overwrite question
             QCOMPARE(sink.boxes().size(), size_t(1));
             QCOMPARE(sink.boxes()[0].text,
                      QString("The file already exists. Are you sure you want to overwrite it?"));
@@ -256,6 +257,60 @@ class DialogsTest : public QObject {
             QVERIFY(sink.boxes()[1].text.endsWith("ROUTINE: SaveMyInfo"));
             QCOMPARE(sink.boxes()[1].icon, BoxIcon::Critical);
         }
+    }
+
+    void resolutionFactors_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("v");
+        QTest::newRow("1024 x 768") << 1024 << 768 << "" << 1.0 << 1.0;
+        QTest::newRow("800 x 600") << 800 << 600 << "" << 800.0 / 1024 * 1.05 << 600.0 / 768 * 1.05;
+        QTest::newRow("640 x 480") << 640 << 480 << "" << 640.0 / 1024 * 1.1 << 480.0 / 768 * 1.1;
+        QTest::newRow("1280 x 1024") << 1280 << 1024 << "" << 1280.0 / 1024 * 0.85 << 1024.0 / 768 * 0.85;
+        QTest::newRow("1280 x 1024, P") << 1280 << 1024 << "P" << 1280.0 / 1024 << 1024.0 / 768;
+    }
+    void resolutionFactors() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, mode);
+        QFETCH(double, h);
+        QFETCH(double, v);
+        ResetProgramState();
+        g.giScreenWidthPx = static_cast<int16_t>(width);
+        g.giScreenHeightPx = static_cast<int16_t>(height);
+        float fh = 0, fv = 0;
+        GetResolutionFactors(fh, fv, mode);
+        QVERIFY(qAbs(fh - h) < 1e-6);
+        QVERIFY(qAbs(fv - v) < 1e-6);
+        // Controls scale by the factors, a combo box keeps its height, fonts by their mean.
+        QWidget window;
+        window.setGeometry(0, 0, 400, 300);
+        auto* box = new QLineEdit(&window);
+        box->setGeometry(100, 100, 200, 20);
+        auto* combo = new QComboBox(&window);
+        combo->setGeometry(100, 200, 200, 22);
+        QFont f = box->font();
+        f.setPointSizeF(10);
+        box->setFont(f);
+        ResizeControls(fh, fv, &window);
+        QCOMPARE(box->width(), qRound(200 * fh));
+        QCOMPARE(box->height(), qRound(20 * fv));
+        QCOMPARE(combo->height(), 22);
+        QVERIFY(qAbs(box->font().pointSizeF() - 10 * (fh + fv) / 2) < 0.01);
+    }
+
+    void centringAndFonts() {
+        QWidget parent, child;
+        parent.setGeometry(100, 50, 400, 300);
+        child.resize(200, 600);  // twice as tall as the parent
+        CenterFormOnForm(&child, &parent);
+        QCOMPARE(child.pos(), QPoint(100 + 100, 50 + 150));
+        auto* label = new QLabel("x", &child);
+        SetFormFont(&child, "Arial");
+        QCOMPARE(label->font().family(), QString("Arial"));
+        QCOMPARE(QFontInfo(label->font()).family(), QString("Liberation Sans"));
     }
 
     void formEvents() {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,12 @@ std::string unitFile(const std::string& temperatureLabel, float pressureFactor) 
 }
 
 }  // namespace
+
+ScriptedSink::~ScriptedSink() {
+    frame::SetUiSink(nullptr);
+    if (unscripted > 0)
+        QTest::qFail("a box or dialog was shown without a scripted answer", __FILE__, __LINE__);
+}
 
 std::vector<frame::BoxRequest> ScriptedSink::boxes() const {
     std::vector<frame::BoxRequest> list;

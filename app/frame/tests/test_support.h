@@ -25,7 +25,8 @@ struct Recorded {
 class ScriptedSink : public frame::UiSink {
   public:
     ScriptedSink() { frame::SetUiSink(this); }
-    ~ScriptedSink() override { frame::SetUiSink(nullptr); }
+    // A question, input box or dialog that had no scripted answer fails the test.
+    ~ScriptedSink() override;
 
     // Boxes with one OK button need no script unless `strict` is set.
     bool strict = false;
