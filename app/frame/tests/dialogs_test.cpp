@@ -141,6 +141,16 @@ class DialogsTest : public QObject {
             d.reject();
         }
         QCOMPARE(g.gsDialogFile, std::string());
+        // Yes to the question: the path as typed.
+        openDialog(p, -1, "*.cal", p.path() + "jobs/");
+        {
+            FSaveOpen d;
+            d.findChild<QLineEdit*>("txtSearchSpec")->setText("case");
+            sink.boxAnswers.push_back(answer::Yes);
+            d.okClicked();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(g.gsDialogFile, p.path() + "jobs/case.cal");
         // Save mode with an empty name does nothing; at the root one "/" before the name.
         openDialog(p, -1, "*.cal", "/");
         {

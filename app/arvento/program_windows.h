@@ -1,0 +1,4 @@
+// The windows the program's menus open, registered once before the start.
+#pragma once
+
+void RegisterProgramWindows();
