@@ -73,6 +73,11 @@ FSaveOpen::FSaveOpen(QWidget* parent) : QDialog(parent) {
     cmdOK_->setObjectName("CmdOK");
     auto* cmdCanc = new QPushButton("Cancel", this);
     cmdCanc->setObjectName("CmdCanc");
+    // The access letters of the labels lead to the control beside them.
+    labDirect->setBuddy(dirList_);
+    lblDrive->setBuddy(drvList_);
+    lblPath->setBuddy(txtPath_);
+    lblType->setBuddy(filList_);
     cmdOK_->setAutoDefault(false);
     cmdCanc->setAutoDefault(false);
     cmdPathSet->setAutoDefault(false);
