@@ -137,7 +137,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5506', 'Tube-side heat-transfer method %V is not known.'),
 ('W5507', 'Tube-side friction method %V is not known.'),
 ('W5508', 'Two-phase pressure-drop method %V is not known.'),
-('W5510', 'The tube has no length left for heat exchange.'),
+('W5510', 'Length inside the tube sheets %V leaves no effective length of the tube %V.'),
 ('W5524', 'Tube layout %V is not known.'),
 ('W5525', 'Number of shell passes %V: only one shell pass can be rated.'),
 ('W5526', 'The flow arrangement of this model cannot be rated.'),
