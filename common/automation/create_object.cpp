@@ -1,10 +1,15 @@
 #include "automation/create_object.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "automation/server.h"
 
@@ -32,6 +37,48 @@ std::string canonicalPath(const std::string& path) {
     return ec ? path : p.string();
 }
 
+[[noreturn]] void raiseCantLoad(const std::string& path, const std::string& why) {
+    basic::raise(basic::err::CantLoadTypeLib, basic::errorDescription(basic::err::CantLoadTypeLib) + " " +
+                                                  quoted(path) + (why.empty() ? "" : ": " + why));
+}
+
+// Whether [offset, offset + length) lies inside a file of `size` bytes.
+bool inside(uint64_t offset, uint64_t length, uint64_t size) {
+    return offset <= size && length <= size - offset;
+}
+
+// The system loader maps a module's segments as its program headers describe them; a file shorter
+// than that ends the process with a bus error at the first touch of a missing page.  So the
+// header and every extent it names are checked against the file before the loader sees it.
+// Returns why the file is no loadable module, or an empty text.
+std::string moduleFileFault(const std::string& path) {
+    std::error_code ec;
+    const uint64_t size = std::filesystem::file_size(path, ec);
+    std::ifstream file(path, std::ios::binary);
+    if (ec || !file) return "the file cannot be read";
+    ElfW(Ehdr) header{};
+    if (size < sizeof header || !file.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+        return "the file is no ELF module";
+    const unsigned char ownClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    if (header.e_ident[EI_CLASS] != ownClass || header.e_type != ET_DYN ||
+        header.e_phentsize != sizeof(ElfW(Phdr)))
+        return "the file is no shared library of this platform";
+    if (!inside(header.e_phoff, uint64_t{header.e_phnum} * header.e_phentsize, size))
+        return "the file is shorter than its program headers say";
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    file.seekg(static_cast<std::streamoff>(header.e_phoff));
+    if (!file.read(reinterpret_cast<char*>(segments.data()),
+                   static_cast<std::streamsize>(segments.size() * sizeof(ElfW(Phdr)))))
+        return "the file cannot be read";
+    for (const auto& segment : segments)
+        if (segment.p_filesz != 0 && !inside(segment.p_offset, segment.p_filesz, size))
+            return "the file is shorter than its program headers say";
+    if (header.e_shoff != 0 && !inside(header.e_shoff, uint64_t{header.e_shnum} * header.e_shentsize, size))
+        return "the file is shorter than its section headers say";
+    return {};
+}
+
 // A module handle for the path; `loadedHere` tells whether this call loaded it.
 void* acquireModule(const std::string& path, bool& loadedHere) {
     loadedHere = false;
@@ -46,11 +93,11 @@ void* acquireModule(const std::string& path, bool& loadedHere) {
         if (it != registry().handles.end()) return it->second;
     }
     if (void* h = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) return h;
+    if (const std::string fault = moduleFileFault(key); !fault.empty()) raiseCantLoad(path, fault);
     void* h = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {
         const char* why = dlerror();
-        basic::raise(basic::err::CantLoadTypeLib, basic::errorDescription(basic::err::CantLoadTypeLib) + " " +
-                                                      quoted(path) + (why ? std::string(": ") + why : ""));
+        raiseCantLoad(path, why ? why : "");
     }
     loadedHere = true;
     return h;
@@ -64,9 +111,7 @@ void keepModule(const std::string& path, void* handle) {
 const TypeLibrary& typeLibraryOf(void* handle, const std::string& path) {
     auto fn = reinterpret_cast<DllGetTypeLibraryFn>(dlsym(handle, kEntryGetTypeLibrary));
     const TypeLibrary* lib = fn ? fn() : nullptr;
-    if (!lib)
-        basic::raise(basic::err::CantLoadTypeLib,
-                     basic::errorDescription(basic::err::CantLoadTypeLib) + " " + quoted(path));
+    if (!lib) raiseCantLoad(path, "");
     return *lib;
 }
 

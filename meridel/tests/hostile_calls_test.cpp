@@ -3,8 +3,11 @@
 // effective length.  Each ends in the error or block named, never in a success that carries a
 // non-finite number.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -82,6 +85,27 @@ Outcome Flooded(int slot, float value) {
     return {false, f.lngErr, f.sErrMsg, AllFinite(f.OUT)};
 }
 
+// A creation from a copy of the module cut after its first 4 KiB.
+Outcome TruncatedModule() {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("libtruncated_" + std::to_string(::getpid()) + ".so");
+    std::ifstream in(flood_test::kModule, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(file, std::ios::binary) << head;
+    Outcome o;
+    o.raised = true;
+    try {
+        automation::CreateObjectFromDll(file.string(), "cSTEvapInside");
+    } catch (const basic::RunError& e) {
+        o = {true, e.number(), e.description()};
+        const std::string path = "\"" + file.string() + "\"";
+        o.text.replace(o.text.find(path), path.size(), "<file>");
+    }
+    std::filesystem::remove(file);
+    return o;
+}
+
 TEST(HostileCalls, NeverASuccessWithANonFiniteNumber) {
     namespace dx = meridel::slots::evap_in;
     namespace fl = meridel::slots::flood_in;
@@ -127,6 +151,11 @@ TEST(HostileCalls, NeverASuccessWithANonFiniteNumber) {
         {"MakeFloodRating dead length 3.5 m, tube 3 m",
          [] { return Flooded(fl::kTubeDeadLength, 3.5f); },
          {false, 500000, "W5510_3.5_3_14/"}},
+        // a damaged module file is refused before the system loader maps it
+        {"CreateObjectFromDll of libmeridel.so cut after 4 KiB",
+         TruncatedModule,
+         {true, -2147312566,
+          "Error loading type library/DLL. <file>: the file is shorter than its program headers say"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "automation/create_object.h"
 #include "test_support.h"
@@ -48,6 +52,46 @@ TEST(CreateObjectFromDll, AFileThatIsNoModule) {
     } catch (const basic::RunError& e) {
         EXPECT_EQ(e.number(), -2147312566);
     }
+}
+
+TEST(CreateObjectFromDll, TheRealModuleUnloadsAfterAFailedCreation) {
+    const std::string module = std::string(PROGRAM_DIR) + "libmeridel.so";
+    ASSERT_FALSE(automation::IsModuleLoaded(module));
+    ExpectRunError([&] { automation::CreateObjectFromDll(module, "cNoSuchClass"); }, -2147221231,
+                   "Class not found in type library");
+    EXPECT_FALSE(automation::IsModuleLoaded(module));
+}
+
+TEST(CreateObjectFromDll, DamagedModuleFilesAreRefusedBeforeLoading) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("damaged_modules_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ifstream in(std::string(PROGRAM_DIR) + "libmeridel.so", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        std::string content;
+        std::string reason;
+    };
+    const std::string shortHeaders = "the file is shorter than its program headers say";
+    const Case cases[] = {
+        {"", "the file is no ELF module"},
+        {"not a module at all, only text", "the file is no ELF module"},
+        {whole.substr(0, 63), "the file is no ELF module"},  // a header cut short
+        {whole.substr(0, 100), shortHeaders},                // program headers cut
+        {whole.substr(0, 4096), shortHeaders},               // segments cut
+        {whole.substr(0, whole.size() / 2), "the file is shorter than its section headers say"},
+        {whole.substr(0, whole.size() - 1), "the file is shorter than its section headers say"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path file = folder / ("libdamaged" + std::to_string(n++) + ".so");
+        std::ofstream(file, std::ios::binary) << c.content;
+        SCOPED_TRACE(std::to_string(c.content.size()) + " bytes");
+        ExpectRunError([&] { automation::CreateObjectFromDll(file.string(), "cSTEvapInside"); }, -2147312566,
+                       "Error loading type library/DLL. \"" + file.string() + "\": " + c.reason);
+        EXPECT_FALSE(automation::IsModuleLoaded(file.string()));
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
