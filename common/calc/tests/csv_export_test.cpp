@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,85 @@ TEST_F(WriteArrayToCSV, ReplacesAnExistingFileWhole) {
     calc::WriteArrayToCSV({1.0f}, file.string(), lngErr, sErrMsg);
     EXPECT_EQ(lngErr, 0);
     EXPECT_EQ(Read(file), "0,\r\n1,\r\n");
+}
+
+TEST_F(WriteArrayToCSV, KeepsTheUsersFilesAndLongNames) {
+    // A file of the user's that carries the name a temporary file might have is left alone.
+    std::ofstream(folder_ / "out.csv.tmp") << "mine";
+    int32_t lngErr = -1;
+    std::string sErrMsg;
+    calc::WriteArrayToCSV({2.0f}, (folder_ / "out.csv").string(), lngErr, sErrMsg);
+    EXPECT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_EQ(Read(folder_ / "out.csv.tmp"), "mine");
+    EXPECT_EQ(Read(folder_ / "out.csv"), "0,\r\n2,\r\n");
+
+    // Names up to the longest the file system takes (255 bytes).
+    for (std::size_t length : {252, 253, 254, 255}) {
+        const std::string name = std::string(length - 4, 'n') + ".csv";
+        calc::WriteArrayToCSV({3.0f}, (folder_ / name).string(), lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 0) << length << " " << sErrMsg;
+        EXPECT_EQ(Read(folder_ / name), "0,\r\n3,\r\n") << length;
+    }
+    EXPECT_EQ(Names().size(), 6u);  // no temporary file stays behind
+}
+
+TEST_F(WriteArrayToCSV, AReadOnlyTargetIsRefusedNotReplaced) {
+    const fs::path file = folder_ / "out.csv";
+    std::ofstream(file) << "kept";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    calc::WriteArrayToCSV({1.0f}, file.string(), lngErr, sErrMsg);
+    EXPECT_EQ(lngErr, 75);
+    EXPECT_EQ(sErrMsg, "Path/File access error\r\nWriteArrayToCSV");
+    EXPECT_EQ(Read(file), "kept");
+    EXPECT_EQ(Names(), std::vector<std::string>{"out.csv"});
+}
+
+TEST_F(WriteArrayToCSV, ConcurrentExportsToOneTarget) {
+    // Sixteen writers, each with an output of its own, export to one target while a reader
+    // watches it: the file is always one writer's whole output and every writer that reports
+    // success has had its whole output in place.
+    constexpr int kWriters = 16, kRounds = 5, kSlots = 400;
+    const fs::path file = folder_ / "out.csv";
+    auto text = [&](int writer) {
+        std::string indices, values;
+        for (int j = 0; j < kSlots; ++j) {
+            indices += std::to_string(j) + ",";
+            values += std::to_string(writer + 1) + ",";
+        }
+        return indices + "\r\n" + values + "\r\n";
+    };
+    std::vector<std::string> texts;
+    for (int w = 0; w < kWriters; ++w) texts.push_back(text(w));
+    std::ofstream(file) << texts[0];
+
+    std::atomic<bool> done{false};
+    std::atomic<int> mixed{0};
+    std::thread reader([&] {
+        while (!done) {
+            const std::string seen = Read(file);
+            if (std::find(texts.begin(), texts.end(), seen) == texts.end()) ++mixed;
+        }
+    });
+    std::vector<int32_t> outcomes(kWriters * kRounds, -1);
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            const std::vector<float> values(kSlots, static_cast<float>(w + 1));
+            for (int r = 0; r < kRounds; ++r) {
+                std::string sErrMsg;
+                calc::WriteArrayToCSV(values, file.string(), outcomes[w * kRounds + r], sErrMsg);
+            }
+        });
+    for (auto& t : writers) t.join();
+    done = true;
+    reader.join();
+
+    EXPECT_EQ(mixed, 0);
+    for (int32_t outcome : outcomes) EXPECT_EQ(outcome, 0);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Read(file)), texts.end());
+    EXPECT_EQ(Names(), std::vector<std::string>{"out.csv"});
 }
 
 TEST_F(WriteArrayToCSV, EmptyFileNameWritesNothing) {
