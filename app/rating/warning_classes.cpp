@@ -1,0 +1,26 @@
+#include "rating/warning_classes.h"
+
+namespace rating {
+
+namespace {
+bool ContainsAny(const std::string& list, const std::vector<std::string>& codes) {
+    for (const std::string& code : codes)
+        if (!code.empty() && list.find(code) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+int16_t ClassifyWarningCode(int32_t lngErr, const std::string& sWarningList,
+                            const std::vector<std::string>& stopCodes,
+                            const std::vector<std::string>& customerCodes) {
+    if (lngErr != 0) return ContainsAny(sWarningList, stopCodes) ? status::kStop : status::kBlocked;
+    return ContainsAny(sWarningList, customerCodes) ? status::kCustomer : status::kClean;
+}
+
+const std::vector<std::string>& CondenserStopCodes() {
+    static const std::vector<std::string> codes = {"W5001", "W5003", "W5006", "W5007", "W5015", "W5016",
+                                                   "W5017", "W5018", "W5022", "W5830", "W5835"};
+    return codes;
+}
+
+}  // namespace rating
