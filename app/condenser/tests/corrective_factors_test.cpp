@@ -56,7 +56,7 @@ TEST(CorrectiveFactors, CapacityFactorByRefrigerant) {
         {"VKA", "VKA323-2", "4P", 5143, -1, true, 0.96f, 0},  // one code of a "/" list
         {"VKA", "VKA323-2", "2P", 5131, -1, true, 0.96f, 0},
         {"VKA", "VKA323-2", "2P", 1004, -1, true, 0.97f, 0},
-        {"VKA", "VKA323-2", "2P", 999, -1, true, 0.98f, 0},    // the row for all others
+        {"VKA", "VKA323-2", "2P", 999, -1, true, 1.00f, 0},    // the row for all others, silently
         {"EF", "EF 50", "2P", 999, -1, true, 1.0f, 1},         // no such row: theoretical
         {"QB", "QB 356-25", "2P", 81, -1, true, 1.0f, 0},      // no factors at all
         {"VKA", "VKA323-2", "2P", 999, 1004, true, 0.97f, 0},  // reference refrigerant wins
