@@ -7,31 +7,11 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
+#include "condenser/record_fields.h"
 
 namespace condenser {
 
 namespace {
-
-double Field(const frame::RecordSet& rs, const char* name) {
-    frame::DbError err;
-    const double value = rs.number(QString::fromLatin1(name), err);
-    if (err.failed()) basic::raise(err.number, err.description.toStdString());
-    return value;
-}
-
-bool FieldIsNull(const frame::RecordSet& rs, const char* name) {
-    frame::DbError err;
-    const bool null = rs.isNull(QString::fromLatin1(name), err);
-    if (err.failed()) basic::raise(err.number, err.description.toStdString());
-    return null;
-}
-
-std::string FieldText(const frame::RecordSet& rs, const char* name) {
-    frame::DbError err;
-    const QString text = rs.text(QString::fromLatin1(name), err);
-    if (err.failed()) basic::raise(err.number, err.description.toStdString());
-    return text.toStdString();
-}
 
 // Writes the "/"-separated items of a list into slots first .. first + capacity - 1; the other
 // slots of the group hold the unset marker.  More items than slots is a fault of the record.

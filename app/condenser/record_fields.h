@@ -1,0 +1,16 @@
+// Fields of the current record of a model recordset, read for a routine that handles its
+// failures as run-time errors: a missing field, a Null or a missing record raises with the
+// access layer's number and description.
+#pragma once
+
+#include <string>
+
+#include "database/recordset.h"
+
+namespace condenser {
+
+double Field(const frame::RecordSet& rs, const char* name);
+bool FieldIsNull(const frame::RecordSet& rs, const char* name);
+std::string FieldText(const frame::RecordSet& rs, const char* name);
+
+}  // namespace condenser

@@ -1,0 +1,148 @@
+#include "condenser/result_record.h"
+
+#include "basic/format.h"
+#include "basic/number_text.h"
+#include "basic/parse.h"
+#include "basic/run_error.h"
+#include "calc/status.h"
+#include "condenser/record_fields.h"
+#include "rating/warning_classes.h"
+
+namespace condenser {
+
+namespace {
+
+constexpr size_t kMarginSlot = 68;
+constexpr size_t kDewTemperatureSlot = 110;
+constexpr size_t kSecondMarginSlot = 201;
+constexpr size_t kRefInletSlot = 164;
+constexpr size_t kRefOutletSlot = 165;
+const char* const kNoMargin = "-999";
+
+float Slot(const std::vector<float>& out, size_t slot) {
+    if (slot >= out.size()) basic::raise(basic::err::Subscript);
+    return out[slot];
+}
+
+// A value kept to one decimal, as the record stores volumes.
+float OneDecimal(double value) {
+    return static_cast<float>(basic::ToDouble(basic::Format(value, "0.0")));
+}
+
+// A number turned to its text and read back.
+float ThroughText(float value) {
+    return static_cast<float>(basic::ToDouble(basic::SingleText(value)));
+}
+
+enum class Variant { New, Catalogue };
+
+void Save(Variant variant, const std::string& configuration, const std::string& version,
+          const frame::RecordSet& rs, int16_t index, const std::vector<float>& sngOUT,
+          const std::string& stdMarker, bool customNozzles, int32_t lngErr, std::string& sErrMsg,
+          std::vector<frame::tResultRecord>& results, const WarningListRoutines& routines,
+          int16_t productsVersion) {
+    if (index < 0) basic::raise(basic::err::Subscript);
+    results.resize(static_cast<size_t>(index) + 1);
+    frame::tResultRecord& r = results[static_cast<size_t>(index)];
+    try {
+        r.sngResults = sngOUT;
+        r.sSeries = FieldText(rs, "Series");
+        r.sModel = FieldText(rs, "Model");
+        r.sASME = productsVersion == 1 ? FieldText(rs, "ASME") : "NA";
+        const bool noMargin = Slot(sngOUT, kMarginSlot) <= -5E34f ||
+                              (variant == Variant::New && Slot(sngOUT, kDewTemperatureSlot) <= -300);
+        if (noMargin) {
+            r.sMargin = kNoMargin;
+            if (variant == Variant::New) r.sMargin2 = kNoMargin;
+            r.boMarginValid = false;
+        } else {
+            r.sMargin = MarginText(Slot(sngOUT, kMarginSlot));
+            r.boMarginValid = true;
+            if (variant == Variant::New) r.sMargin2 = MarginText(Slot(sngOUT, kSecondMarginSlot));
+        }
+        r.sngVolumeB = OneDecimal(Field(rs, "VolumeB"));
+        r.sngVolumeR = OneDecimal(Field(rs, "VolumeR"));
+        r.sngReserveR = OneDecimal(Field(rs, "ReserveR"));
+        r.sngDEXT = static_cast<float>(Field(rs, "DEXT"));
+        if (variant == Variant::New && customNozzles) {
+            r.tConn.sngRefIn = ThroughText(Slot(sngOUT, kRefInletSlot));
+            r.tConn.sngRefOut = ThroughText(Slot(sngOUT, kRefOutletSlot));
+            r.tConn.sRefInText = "Din_i_" + basic::SingleText(Slot(sngOUT, kRefInletSlot));
+            r.tConn.sRefOutText = "Dout_i_" + basic::SingleText(Slot(sngOUT, kRefOutletSlot));
+        } else {
+            r.tConn.sngRefIn = static_cast<float>(Field(rs, "refin"));
+            r.tConn.sngRefOut = static_cast<float>(Field(rs, "refout"));
+            r.tConn.sRefInText = FieldText(rs, "REFIN_String");
+            r.tConn.sRefOutText = FieldText(rs, "REFOUT_String");
+        }
+        r.tConn.sngBrineIn = static_cast<float>(Field(rs, "BRINEIN"));
+        r.tConn.sngBrineOut = static_cast<float>(Field(rs, "BRINEOUT"));
+        r.tConn.sBrineInText = FieldText(rs, "BRINEIN_String");
+        r.tConn.sBrineOutText = FieldText(rs, "BRINEOUT_String");
+        r.sConfiguration = configuration;
+        if (variant == Variant::New) {
+            r.sVersion = version;
+            r.sStdMarker = stdMarker;
+            AddQAVersionWarning_C(r.sSeries, r.sVersion, sErrMsg, routines);
+        }
+        r.lngErrCode = lngErr;
+        r.sErrText = sErrMsg;
+        r.sngLength = static_cast<float>(Field(rs, "Length"));
+        r.sWarnings.assign(1, std::string());
+        if (lngErr == 0 || lngErr == calc::kBlocking) {
+            routines.getMessage(sErrMsg, r.sWarnings);
+            if (r.sWarnings.empty()) r.sWarnings.assign(1, std::string());
+            r.iStatus = rating::ClassifyWarningCode(lngErr, sErrMsg, rating::CondenserStopCodes(),
+                                                    routines.customerCodes);
+        } else {
+            r.sWarnings[0] = "Error " + std::to_string(lngErr) + "\r\n" + sErrMsg;
+            r.iStatus = rating::status::kStop;
+        }
+    } catch (const std::exception& e) {
+        // A record that cannot be saved ends the run with its message, once.
+        const basic::ErrorInfo info = basic::errorInfoOf(e);
+        r.sWarnings.assign(1, "Error " + std::to_string(info.number) + "\r\n" + info.description);
+        r.iStatus = rating::status::kStop;
+    }
+}
+
+}  // namespace
+
+std::string MarginText(float margin) {
+    const std::string text = basic::Format(margin, "0.0");
+    return basic::Val(text) > 0 ? "+" + text : text;
+}
+
+void SaveResultNEW_C(const std::string& configuration, const std::string& version, const frame::RecordSet& rs,
+                     int16_t index, const std::vector<float>& sngOUT, const std::string& stdMarker,
+                     bool customNozzles, int32_t lngErr, std::string& sErrMsg,
+                     std::vector<frame::tResultRecord>& results, const WarningListRoutines& routines,
+                     int16_t productsVersion) {
+    Save(Variant::New, configuration, version, rs, index, sngOUT, stdMarker, customNozzles, lngErr, sErrMsg,
+         results, routines, productsVersion);
+}
+
+void SaveResult_C(const std::string& configuration, const frame::RecordSet& rs, int16_t index,
+                  const std::vector<float>& sngOUT, int32_t lngErr, std::string& sErrMsg,
+                  std::vector<frame::tResultRecord>& results, const WarningListRoutines& routines,
+                  int16_t productsVersion) {
+    Save(Variant::Catalogue, configuration, std::string(), rs, index, sngOUT, std::string(), false, lngErr,
+         sErrMsg, results, routines, productsVersion);
+}
+
+void AddQAVersionWarning_C(const std::string& series, const std::string& version, std::string& sErrMsg,
+                           const WarningListRoutines& routines) {
+    if (series != "QA") return;
+    const char* code = version == "HP" ? "W0045" : (version == "T" ? "W0046" : nullptr);
+    if (code == nullptr) {
+        routines.removeItemsContaining(sErrMsg, "W0045");
+        routines.removeItemsContaining(sErrMsg, "W0046");
+        return;
+    }
+    if (!sErrMsg.empty()) sErrMsg += "/";
+    if (sErrMsg.find(code) != std::string::npos) return;
+    const std::string unset = basic::SingleText(calc::kUnset);
+    sErrMsg += std::string(code) + "_" + unset + "_" + unset + "_18";
+}
+
+}  // namespace condenser

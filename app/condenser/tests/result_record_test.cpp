@@ -1,0 +1,172 @@
+#include "condenser/result_record.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/status.h"
+#include "condenser/condenser_queries.h"
+#include "sample_database.h"
+
+namespace condenser {
+namespace {
+
+// Stand-ins for the program's warning-list routines: one "[code]" text per item, and removal
+// of the items that contain a text.
+std::vector<std::string> Items(const std::string& list) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start < list.size()) {
+        const size_t slash = list.find('/', start);
+        items.push_back(list.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return items;
+}
+
+WarningListRoutines Routines() {
+    WarningListRoutines r;
+    r.getMessage = [](std::string& list, std::vector<std::string>& texts) {
+        if (!list.empty() && list.back() == '/') list.pop_back();
+        texts.clear();
+        for (const std::string& item : Items(list)) texts.push_back("[" + item.substr(0, 5) + "]");
+        if (texts.empty()) texts.emplace_back();
+    };
+    r.removeItemsContaining = [](std::string& list, const std::string& find) {
+        std::string kept;
+        for (const std::string& item : Items(list))
+            if (item.find(find) == std::string::npos) kept += (kept.empty() ? "" : "/") + item;
+        list = kept;
+    };
+    r.customerCodes = {"W0830"};
+    return r;
+}
+
+frame::RecordSet Model(const std::string& series, const std::string& model) {
+    testing::KeptNotices kept;
+    frame::RecordSet rs;
+    EXPECT_TRUE(GetModelData_C(testing::SampleDatabase(), series, model, "2P", "CU", rs, kept.sink()));
+    return rs;
+}
+
+std::vector<float> Outputs(float margin, float dew, float margin2) {
+    std::vector<float> out(202, calc::kUnset);
+    out[68] = margin;
+    out[110] = dew;
+    out[201] = margin2;
+    out[164] = 0.0421f;
+    out[165] = 0.025f;
+    return out;
+}
+
+TEST(ResultRecord, SavesTheRatingAndTheModel) {
+    std::vector<frame::tResultRecord> results(3);
+    results[0].sModel = "kept";
+    std::string list = "W0830_1_2_18/";
+    SaveResultNEW_C("2P", "", Model("VKA", "VKA417-3"), 1, Outputs(12.34f, 40, -3.26f), "S", false, 0, list,
+                    results, Routines(), 0);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].sModel, "kept");
+    const frame::tResultRecord& r = results[1];
+    EXPECT_EQ(r.sModel, "VKA417-3");
+    EXPECT_EQ(r.sMargin, "+12.3");
+    EXPECT_EQ(r.sMargin2, "-3.3");
+    EXPECT_TRUE(r.boMarginValid);
+    EXPECT_EQ(r.sASME, "NA");
+    EXPECT_EQ(r.sStdMarker, "S");
+    EXPECT_EQ(r.sConfiguration, "2P");
+    EXPECT_EQ(r.iStatus, 0);
+    EXPECT_EQ(r.sWarnings, std::vector<std::string>{"[W0830]"});
+    EXPECT_EQ(r.sngResults.size(), 202u);
+    frame::RecordSet own = testing::Select(
+        "SELECT REFIN_String, BRINEIN, VolumeR FROM C_Models WHERE Model = 'VKA417-3' AND CFG = '2P'");
+    frame::DbError err;
+    EXPECT_EQ(r.tConn.sRefInText, own.text("REFIN_String", err).toStdString());
+    EXPECT_EQ(r.tConn.sngBrineIn, static_cast<float>(own.number("BRINEIN", err)));
+    EXPECT_FLOAT_EQ(r.sngVolumeR, static_cast<float>(own.number("VolumeR", err)));
+}
+
+TEST(ResultRecord, MarginsAndStatus) {
+    struct Case {
+        float margin, dew;
+        int32_t lngErr;
+        std::string list;
+        std::string sMargin;
+        int16_t status;
+    };
+    const Case cases[] = {
+        {calc::kUnset, 40, 0, "", "-999", -1},
+        {10, -300, 0, "", "-999", -1},
+        {0.04f, 40, 0, "", "0.0", -1},
+        {5, 40, 500000, "W5034_1_2_18", "+5.0", 1},
+        {5, 40, 500000, "W5015_1_2_18", "+5.0", 2},
+        {5, 40, 1000, "Fluid library failure", "+5.0", 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<frame::tResultRecord> results;
+        std::string list = c.list;
+        SaveResultNEW_C("2P", "", Model("VKA", "VKA417-3"), 0, Outputs(c.margin, c.dew, 1), "", false,
+                        c.lngErr, list, results, Routines(), 0);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].sMargin, c.sMargin) << c.margin;
+        EXPECT_EQ(results[0].boMarginValid, c.sMargin != "-999");
+        EXPECT_EQ(results[0].iStatus, c.status) << c.list;
+        EXPECT_EQ(results[0].lngErrCode, c.lngErr);
+    }
+    std::vector<frame::tResultRecord> results;
+    std::string list = "Fluid library failure";
+    SaveResultNEW_C("2P", "", Model("VKA", "VKA417-3"), 0, Outputs(5, 40, 1), "", false, 1000, list, results,
+                    Routines(), 0);
+    EXPECT_EQ(results[0].sWarnings, std::vector<std::string>{"Error 1000\r\nFluid library failure"});
+}
+
+TEST(ResultRecord, CustomNozzlesAndTheCatalogueVariant) {
+    std::vector<frame::tResultRecord> results;
+    std::string list;
+    SaveResultNEW_C("2P", "HP", Model("VKA", "VKA417-3"), 0, Outputs(5, 40, 1), "S", true, 0, list, results,
+                    Routines(), 0);
+    EXPECT_EQ(results[0].tConn.sRefInText, "Din_i_0.0421");
+    EXPECT_EQ(results[0].tConn.sRefOutText, "Dout_i_0.025");
+    EXPECT_EQ(results[0].tConn.sngRefIn, 0.0421f);
+    EXPECT_EQ(results[0].sVersion, "HP");
+
+    std::vector<frame::tResultRecord> catalogue;
+    list.clear();
+    SaveResult_C("2P", Model("VKA", "VKA417-3"), 0, Outputs(5, -400, 1), 0, list, catalogue, Routines(), 0);
+    EXPECT_EQ(catalogue[0].sMargin, "+5.0");  // the dew temperature is not tested
+    EXPECT_EQ(catalogue[0].sMargin2, "");
+    EXPECT_EQ(catalogue[0].sVersion, "");
+    EXPECT_NE(catalogue[0].tConn.sRefInText.rfind("DN", 0), std::string::npos);
+}
+
+TEST(ResultRecord, AFaultyRecordStopsTheRunWithItsMessage) {
+    frame::RecordSet broken(QStringList{"Series", "Model"}, {QVariantList{"VKA", "VKA417-3"}});
+    std::vector<frame::tResultRecord> results;
+    std::string list;
+    SaveResultNEW_C("2P", "", broken, 0, Outputs(5, 40, 1), "", false, 0, list, results, Routines(), 0);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].iStatus, 2);
+    ASSERT_EQ(results[0].sWarnings.size(), 1u);
+    EXPECT_EQ(results[0].sWarnings[0].rfind("Error 3265\r\n", 0), 0u);
+}
+
+TEST(ResultRecord, QAVersionWarning) {
+    const std::string unsetItem = "_-1E+35_-1E+35_18";
+    struct Case {
+        std::string series, version, list, expected;
+    };
+    const Case cases[] = {
+        {"QA", "HP", "", "W0045" + unsetItem},
+        {"QA", "T", "W0010_1_2_18", "W0010_1_2_18/W0046" + unsetItem},
+        {"QA", "T", "W0046_1_2_18", "W0046_1_2_18/"},
+        {"QA", "", "W0045_1_2_18/W0010_1_2_18/W0046_3_4_18", "W0010_1_2_18"},
+        {"VKA", "HP", "W0010_1_2_18", "W0010_1_2_18"},
+    };
+    for (const Case& c : cases) {
+        std::string list = c.list;
+        AddQAVersionWarning_C(c.series, c.version, list, Routines());
+        EXPECT_EQ(list, c.expected) << c.series << " " << c.version;
+    }
+}
+
+}  // namespace
+}  // namespace condenser
