@@ -1,0 +1,50 @@
+// The line table of the condenser window's job and default files (application tag "CondOut").
+// Lines 1 and 2 are the stamp and the tag; the table starts at file line 3.  37 lines, or 44
+// when the secondary fluid is the user-defined one (code 9999).
+#pragma once
+
+#include <cstddef>
+
+#include "rating/job_file.h"
+
+namespace rating {
+
+namespace cond_job {
+// Index of each line in the table (file line = index + 3).
+enum Line : size_t {
+    BrineCode = 0,              // code of the chosen secondary fluid
+    Configuration,              // index of cboConfiguration
+    Flow,                       // index of cboFlow
+    TubeMaterial,               // text of cboTubeMat
+    Series,                     // text of cboSeries
+    Model,                      // text of cboModel ("-- ALL --")
+    OptBrine0,                  // optBrine(0) .. optBrine(5): -1 selected, 0 not
+    BrineBox0 = OptBrine0 + 6,  // txtBrine(0) .. txtBrine(5); box 1 (concentration) is a text
+    BrineCodeAgain = BrineBox0 + 6,
+    OtherFluidOK,  // the user-defined fluid, only when BrineCodeAgain is 9999
+    OtherFluidName,
+    OtherFluidDensity,
+    OtherFluidSpHeat,
+    OtherFluidThCond,
+    OtherFluidViscosity,
+    OtherFluidFPoint,
+    RefCode,  // code of the chosen refrigerant
+    RefBox0,  // txtRef(0) .. txtRef(5)
+    ChkSuph = RefBox0 + 6,
+    ChkSubc,
+    ChkResult,
+    CorrIndex,  // index of cboCorr
+    ChkPhysProp,
+    NozzleDin,  // txtDin (mm), txtNConnIn, txtDout (mm), txtNConnOut
+    NozzleNConnIn,
+    NozzleDout,
+    NozzleNConnOut,
+    Count
+};
+}  // namespace cond_job
+
+inline constexpr float kUserFluidCode = 9999;
+
+const JobFormat& CondenserJobFormat();
+
+}  // namespace rating

@@ -1,0 +1,45 @@
+#include "rating/print_hand_off.h"
+
+namespace rating {
+
+namespace {
+
+std::function<void()>& PrintDialogCall() {
+    static std::function<void()> call;
+    return call;
+}
+
+int& CallCount() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
+std::string PrintRefusal(bool resultListEmpty, int16_t selectedStatus) {
+    if (resultListEmpty) return "You must do a calculation before printing!";
+    if (selectedStatus == 1 || selectedStatus == 2)
+        return "This result can't be printed: click on the Warning button to see why!";
+    return {};
+}
+
+std::string PrintOptionsText(int chkSuph, int chkSubc, int chkResult, int corrIndex, int32_t refCorrCode,
+                             int chkPhysProp) {
+    return std::to_string(chkSuph) + "/" + std::to_string(chkSubc) + "/" + std::to_string(chkResult) + "/" +
+           std::to_string(corrIndex) + "(" + std::to_string(refCorrCode) + ")/" + std::to_string(chkPhysProp);
+}
+
+void OpenPrintDialog() {
+    ++CallCount();
+    if (PrintDialogCall()) PrintDialogCall()();
+}
+
+void SetPrintDialogCall(std::function<void()> call) {
+    PrintDialogCall() = std::move(call);
+}
+
+int PrintDialogCallCount() {
+    return CallCount();
+}
+
+}  // namespace rating

@@ -1,0 +1,27 @@
+// Handing a rated model to the printing: the check the Print buttons of the rating windows make,
+// the options text of the print snapshot, and the one call that opens the print dialog.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace rating {
+
+// The message that refuses printing, or an empty text when the selected result may be printed.
+// A blocked (status 1) or failed (status 2) rating never reaches a data sheet.
+std::string PrintRefusal(bool resultListEmpty, int16_t selectedStatus);
+
+// The calculation options of the snapshot: superheating, subcooling, find-dew-temperature ticks,
+// the correction index with the reference refrigerant's code, the physical-properties tick,
+// for example "1/1/1/1(-1)/0".
+std::string PrintOptionsText(int chkSuph, int chkSubc, int chkResult, int corrIndex, int32_t refCorrCode,
+                             int chkPhysProp);
+
+// Opens the print dialog modally for the snapshot the window has just set.  The printing
+// installs the dialog with SetPrintDialogCall; until then, and in tests, the call is counted.
+void OpenPrintDialog();
+void SetPrintDialogCall(std::function<void()> call);  // an empty call: back to counting
+int PrintDialogCallCount();
+
+}  // namespace rating

@@ -1,0 +1,267 @@
+#include "rating/job_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "basic/run_error.h"
+#include "rating/condenser_job_lines.h"
+#include "scramble/text_lines.h"
+
+namespace rating {
+namespace {
+
+namespace fs = std::filesystem;
+using L = cond_job::Line;
+
+const std::string kStamp = "Arvento/4.0.2/December 2026";
+
+std::string WholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Golden(const std::string& name) {
+    return WholeFile(fs::path(GOLDEN_DIR) / name);
+}
+
+bool AcceptAll(const std::string&) {
+    return false;
+}
+
+// The values of a job over every model of series QA, written by hand from the line table.
+std::vector<JobValue> AllModelsJob() {
+    std::vector<JobValue> v(cond_job::Count);
+    v[L::BrineCode] = JobValue::Number(1);
+    v[L::Configuration] = JobValue::Number(1);
+    v[L::Flow] = JobValue::Number(0);
+    v[L::TubeMaterial] = JobValue::Text("CU");
+    v[L::Series] = JobValue::Text("QA");
+    v[L::Model] = JobValue::Text("-- ALL --");
+    for (size_t i = 0; i < 6; ++i) v[L::OptBrine0 + i] = JobValue::Number(i == 0 ? -1 : 0);
+    v[L::BrineBox0] = JobValue::Empty();
+    v[L::BrineBox0 + 1] = JobValue::Text("");
+    v[L::BrineBox0 + 2] = JobValue::Number(0.0125f);
+    v[L::BrineBox0 + 3] = JobValue::Number(30);
+    v[L::BrineBox0 + 4] = JobValue::Number(35);
+    v[L::BrineBox0 + 5] = JobValue::Number(0.43f / 10000);
+    v[L::BrineCodeAgain] = JobValue::Number(1);
+    v[L::RefCode] = JobValue::Number(81);
+    const float ref[6] = {0, 40, 3, 0, 0, 0};
+    for (size_t i = 0; i < 6; ++i)
+        v[L::RefBox0 + i] = (i == 0 || i >= 4) ? JobValue::Empty() : JobValue::Number(ref[i]);
+    v[L::ChkSuph] = JobValue::Number(1);
+    v[L::ChkSubc] = JobValue::Number(0);
+    v[L::ChkResult] = JobValue::Number(1);
+    v[L::CorrIndex] = JobValue::Number(1);
+    v[L::ChkPhysProp] = JobValue::Number(0);
+    for (size_t i = 0; i < 4; ++i) v[L::NozzleDin + i] = JobValue::Empty();
+    return v;
+}
+
+// One model, customised nozzles and a user-defined fluid.
+std::vector<JobValue> UserFluidJob() {
+    std::vector<JobValue> v = AllModelsJob();
+    v[L::BrineCode] = v[L::BrineCodeAgain] = JobValue::Number(9999);
+    v[L::Configuration] = JobValue::Number(2);
+    v[L::Flow] = JobValue::Number(1);
+    v[L::TubeMaterial] = JobValue::Text("CU/NI");
+    v[L::Model] = JobValue::Text("QA 323-20");
+    for (size_t i = 0; i < 6; ++i) v[L::OptBrine0 + i] = JobValue::Number(i == 2 ? -1 : 0);
+    v[L::BrineBox0] = JobValue::Number(125000);
+    v[L::BrineBox0 + 1] = JobValue::Text("35.5");
+    v[L::BrineBox0 + 2] = JobValue::Empty();
+    v[L::OtherFluidOK] = JobValue::Number(-1);
+    v[L::OtherFluidName] = JobValue::Text("Thermal oil");
+    v[L::OtherFluidDensity] = JobValue::Number(870);
+    v[L::OtherFluidSpHeat] = JobValue::Number(2100);
+    v[L::OtherFluidThCond] = JobValue::Number(0.13f);
+    v[L::OtherFluidViscosity] = JobValue::Number(0.0035f);
+    v[L::OtherFluidFPoint] = JobValue::Number(-1000);
+    v[L::RefCode] = JobValue::Number(1004);
+    v[L::RefBox0] = JobValue::Number(65.5);
+    v[L::ChkSuph] = JobValue::Number(0);
+    v[L::ChkSubc] = JobValue::Number(1);
+    v[L::ChkResult] = JobValue::Number(0);
+    v[L::CorrIndex] = JobValue::Number(3);
+    v[L::ChkPhysProp] = JobValue::Number(1);
+    const float nozzles[4] = {25, 2, 30, 1};
+    for (size_t i = 0; i < 4; ++i) v[L::NozzleDin + i] = JobValue::Number(nozzles[i]);
+    return v;
+}
+
+void ExpectSameValues(const std::vector<JobValue>& a, const std::vector<JobValue>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    const JobFormat& f = CondenserJobFormat();
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!JobLinePresent(f, a, i)) continue;
+        EXPECT_EQ(a[i].text, b[i].text) << "line " << i + 3;
+        EXPECT_EQ(a[i].empty, b[i].empty) << "line " << i + 3;
+        if (!a[i].empty) {
+            EXPECT_FLOAT_EQ(a[i].number, b[i].number) << "line " << i + 3;
+        }
+    }
+}
+
+struct GoldenCase {
+    const char* file;
+    std::vector<JobValue> (*values)();
+    int lines;
+};
+
+TEST(JobFile, WritesAndReadsTheHandWrittenGoldenFiles) {
+    for (const GoldenCase& c : {GoldenCase{"cond_all_models.cal", AllModelsJob, 37},
+                                GoldenCase{"cond_user_fluid.cal", UserFluidJob, 44}}) {
+        SCOPED_TRACE(c.file);
+        const std::string golden = Golden(c.file);
+        const std::string written = JobFileText(CondenserJobFormat(), kStamp, c.values());
+        EXPECT_EQ(written, golden);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), c.lines);
+        const JobReadResult read = ParseJobFile(golden, CondenserJobFormat(), AcceptAll);
+        ASSERT_EQ(read.outcome, JobReadOutcome::Read);
+        ExpectSameValues(c.values(), read.values);
+        // Read, write again: the same bytes.
+        EXPECT_EQ(JobFileText(CondenserJobFormat(), kStamp, read.values), golden);
+    }
+}
+
+TEST(JobFile, FileRoundTripGoesThroughATemporaryNameAndKeepsTheOldFileOnFailure) {
+    const fs::path dir = fs::path(testing::TempDir()) / "job_file_round_trip";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path path = dir / "job.cal";
+    WriteJobFile(path, CondenserJobFormat(), kStamp, UserFluidJob());
+    const JobReadResult read = ReadJobFile(path, CondenserJobFormat(), AcceptAll);
+    ASSERT_EQ(read.outcome, JobReadOutcome::Read);
+    ExpectSameValues(UserFluidJob(), read.values);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    // A name holding a comma is refused before anything is written: the old file stays.
+    std::vector<JobValue> bad = UserFluidJob();
+    bad[L::OtherFluidName] = JobValue::Text("oil, light");
+    EXPECT_THROW(WriteJobFile(path, CondenserJobFormat(), kStamp, bad), basic::RunError);
+    EXPECT_EQ(WholeFile(path), Golden("cond_user_fluid.cal"));
+    EXPECT_THROW(WriteJobFile(dir / "missing" / "job.cal", CondenserJobFormat(), kStamp, AllModelsJob()),
+                 basic::RunError);
+    fs::remove_all(dir);
+}
+
+std::string ReplaceLine(std::string text, int lineNumber, const std::string& line) {
+    size_t start = 0;
+    for (int i = 1; i < lineNumber; ++i) start = text.find("\r\n", start) + 2;
+    const size_t end = text.find("\r\n", start);
+    return text.replace(start, end - start, line);
+}
+
+TEST(JobFile, StampAndTagDecideBeforeAnyLineIsRead) {
+    const std::string golden = Golden("cond_all_models.cal");
+    std::string stampSeen;
+    const auto refuse = [&](const std::string& s) {
+        stampSeen = s;
+        return true;
+    };
+    EXPECT_EQ(ParseJobFile(golden, CondenserJobFormat(), refuse).outcome, JobReadOutcome::BadStamp);
+    EXPECT_EQ(stampSeen, kStamp);
+    struct TagCase {
+        const char* tag;
+        JobReadOutcome outcome;
+    };
+    for (const TagCase& c :
+         {TagCase{"EvapHP", JobReadOutcome::BadTag}, TagCase{"Desup", JobReadOutcome::BadTag},
+          TagCase{"condout", JobReadOutcome::Read}, TagCase{"CONDOUT", JobReadOutcome::Read}}) {
+        EXPECT_EQ(ParseJobFile(ReplaceLine(golden, 2, c.tag), CondenserJobFormat(), AcceptAll).outcome,
+                  c.outcome)
+            << c.tag;
+    }
+}
+
+TEST(JobFile, ItemRulesAndLineEndsOfTheReader) {
+    struct ItemCase {
+        const char* line;
+        const char* item;
+    };
+    for (const ItemCase& c :
+         {ItemCase{"  QA 323-20  ", "QA 323-20"}, ItemCase{"35,5", "35"},
+          ItemCase{"\"Oil, light\" tail", "Oil, light"}, ItemCase{"", ""}, ItemCase{"\t-1 ", "-1"}})
+        EXPECT_EQ(JobLineItem(c.line), c.item) << c.line;
+
+    // LF alone is read as well as CR LF.
+    std::string lf = Golden("cond_user_fluid.cal");
+    std::erase(lf, '\r');
+    const JobReadResult read = ParseJobFile(lf, CondenserJobFormat(), AcceptAll);
+    ASSERT_EQ(read.outcome, JobReadOutcome::Read);
+    ExpectSameValues(UserFluidJob(), read.values);
+}
+
+TEST(JobFile, AFaultyFileIsRefusedWholeWithItsError) {
+    const std::string golden = Golden("cond_all_models.cal");
+    struct FaultCase {
+        std::string text;
+        int32_t error;
+    };
+    const std::string shortFile = golden.substr(0, golden.rfind("-1 \r\n"));
+    for (const FaultCase& c : {FaultCase{shortFile, basic::err::InputPastEnd},
+                               FaultCase{ReplaceLine(golden, 4, "two"), basic::err::TypeMismatch},
+                               FaultCase{ReplaceLine(golden, 18, "3O"), basic::err::TypeMismatch},
+                               FaultCase{ReplaceLine(golden, 4, "40000"), basic::err::Overflow},
+                               FaultCase{ReplaceLine(golden, 22, "1E+39"), basic::err::Overflow},
+                               FaultCase{"", basic::err::InputPastEnd}}) {
+        try {
+            ParseJobFile(c.text, CondenserJobFormat(), AcceptAll);
+            ADD_FAILURE() << "no error " << c.error;
+        } catch (const basic::RunError& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+    }
+    try {
+        ReadJobFile(fs::path(testing::TempDir()) / "no_such_job.cal", CondenserJobFormat(), AcceptAll);
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const basic::RunError& e) {
+        EXPECT_EQ(e.number(), basic::err::FileNotFound);
+    }
+}
+
+// The stamp of a default file is accepted when its version and date stand in data/version.dat.
+bool StampRefusedByVersionFile(const std::string& stamp) {
+    const std::vector<std::string> parts = scramble::SplitText(stamp, '/');
+    if (parts.size() != 3) return true;
+    std::vector<std::string> accepted;
+    if (scramble::ReadTextLines(std::string(PROGRAM_DIR) + "data/version.dat", accepted).number != 0)
+        return true;
+    return std::find(accepted.begin(), accepted.end(), parts[1] + ";" + parts[2]) == accepted.end();
+}
+
+TEST(DefaultJobFiles, BothAreJobFilesOfThisReleaseWithInputsToRateTheirSeries) {
+    struct DefaultCase {
+        const char* file;
+        const char* series;
+    };
+    for (const DefaultCase& c : {DefaultCase{"c_default.dat", "QA"}, DefaultCase{"c_usadef.dat", "VKA"}}) {
+        SCOPED_TRACE(c.file);
+        const fs::path path = fs::path(PROGRAM_DIR) / "data" / c.file;
+        const std::string text = WholeFile(path);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 37);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 37);
+        const JobReadResult read = ReadJobFile(path, CondenserJobFormat(), StampRefusedByVersionFile);
+        ASSERT_EQ(read.outcome, JobReadOutcome::Read);
+        const std::vector<JobValue>& v = read.values;
+        EXPECT_EQ(v[L::BrineCode].number, 1);  // water
+        EXPECT_EQ(v[L::RefCode].number, 81);   // R134a
+        EXPECT_EQ(v[L::Series].text, c.series);
+        EXPECT_EQ(v[L::Model].text, "-- ALL --");
+        // The flow is the computed quantity; capacity and both water temperatures are given.
+        EXPECT_EQ(v[L::OptBrine0 + 2].number, -1);
+        EXPECT_GT(v[L::BrineBox0].number, 0);
+        EXPECT_FLOAT_EQ(v[L::BrineBox0 + 3].number, 29.4f);
+        EXPECT_FLOAT_EQ(v[L::BrineBox0 + 4].number, 35.0f);
+        EXPECT_FLOAT_EQ(v[L::RefBox0 + 1].number, 44.5f);
+    }
+}
+
+}  // namespace
+}  // namespace rating
