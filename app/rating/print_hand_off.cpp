@@ -1,5 +1,7 @@
 #include "rating/print_hand_off.h"
 
+#include "frame/program_state.h"
+
 namespace rating {
 
 namespace {
@@ -27,6 +29,18 @@ std::string PrintOptionsText(int chkSuph, int chkSubc, int chkResult, int corrIn
                              int chkPhysProp) {
     return std::to_string(chkSuph) + "/" + std::to_string(chkSubc) + "/" + std::to_string(chkResult) + "/" +
            std::to_string(corrIndex) + "(" + std::to_string(refCorrCode) + ")/" + std::to_string(chkPhysProp);
+}
+
+void SetPrintData(const frame::tResultRecord& selected, const PrintChoices& choices) {
+    frame::tResultRecord snapshot = selected;
+    snapshot.sRefrigerant = choices.sRefrigerant;
+    snapshot.sBrine = choices.sBrine;
+    snapshot.tOtherFluid = choices.tOtherFluid;
+    snapshot.sTubeMaterial = choices.sTubeMaterial;
+    snapshot.iApplicationCode = choices.iApplicationCode;
+    snapshot.sOptions = choices.sOptions;
+    frame::g.gtPrintResult = std::move(snapshot);
+    frame::g.gboCombinedEvapHP = false;
 }
 
 void OpenPrintDialog() {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "frame/types.h"
+
 namespace rating {
 
 // The message that refuses printing, or an empty text when the selected result may be printed.
@@ -17,6 +19,20 @@ std::string PrintRefusal(bool resultListEmpty, int16_t selectedStatus);
 // for example "1/1/1/1(-1)/0".
 std::string PrintOptionsText(int chkSuph, int chkSubc, int chkResult, int corrIndex, int32_t refCorrCode,
                              int chkPhysProp);
+
+// What the window shows beside the selected result, copied into the print snapshot.
+struct PrintChoices {
+    std::string sRefrigerant;  // text of the refrigerant list
+    std::string sBrine;        // text of the secondary-fluid list (also for the user-defined fluid)
+    frame::tOtherFluidData tOtherFluid;
+    std::string sTubeMaterial;  // text of the tube-material list
+    int16_t iApplicationCode = 0;
+    std::string sOptions;  // PrintOptionsText of the window
+};
+
+// Sets the global print snapshot gtPrintResult: a whole copy of the selected result with the
+// window's choices over it, and gboCombinedEvapHP False.
+void SetPrintData(const frame::tResultRecord& selected, const PrintChoices& choices);
 
 // Opens the print dialog modally for the snapshot the window has just set.  The printing
 // installs the dialog with SetPrintDialogCall; until then, and in tests, the call is counted.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/program_state.h"
+
 namespace rating {
 namespace {
 
@@ -22,6 +24,38 @@ TEST(PrintHandOff, OptionsTextOfTheSnapshot) {
     EXPECT_EQ(PrintOptionsText(1, 1, 1, 1, -1, 0), "1/1/1/1(-1)/0");
     EXPECT_EQ(PrintOptionsText(1, 1, 1, 3, 81, 0), "1/1/1/3(81)/0");
     EXPECT_EQ(PrintOptionsText(0, 1, 0, 0, 1004, 1), "0/1/0/0(1004)/1");
+}
+
+TEST(PrintHandOff, TheSnapshotIsAWholeCopyWithTheWindowsChoicesOverIt) {
+    frame::ResetProgramState();
+    frame::g.gboCombinedEvapHP = true;
+    frame::tResultRecord selected;
+    selected.sModel = "QA 323-20";
+    selected.sRefrigerant = "R22";
+    selected.sngResults = {1, 2, 3};
+    selected.sWarnings = {"W0045"};
+    PrintChoices choices;
+    choices.sRefrigerant = "R134a";
+    choices.sBrine = "Other fluid";
+    choices.tOtherFluid.sName = "Thermal oil";
+    choices.tOtherFluid.boOK = true;
+    choices.sTubeMaterial = "CU";
+    choices.iApplicationCode = 8;
+    choices.sOptions = PrintOptionsText(1, 1, 1, 1, -1, 0);
+    SetPrintData(selected, choices);
+    const frame::tResultRecord& p = frame::g.gtPrintResult;
+    EXPECT_EQ(p.sModel, "QA 323-20");
+    EXPECT_EQ(p.sngResults, selected.sngResults);
+    EXPECT_EQ(p.sWarnings, selected.sWarnings);
+    EXPECT_EQ(p.sRefrigerant, "R134a");
+    EXPECT_EQ(p.sBrine, "Other fluid");
+    EXPECT_EQ(p.tOtherFluid.sName, "Thermal oil");
+    EXPECT_TRUE(p.tOtherFluid.boOK);
+    EXPECT_EQ(p.sTubeMaterial, "CU");
+    EXPECT_EQ(p.iApplicationCode, 8);
+    EXPECT_EQ(p.sOptions, "1/1/1/1(-1)/0");
+    EXPECT_FALSE(frame::g.gboCombinedEvapHP);
+    frame::ResetProgramState();
 }
 
 TEST(PrintHandOff, TheDialogCallIsCountedAndRunsWhatThePrintingInstalled) {
