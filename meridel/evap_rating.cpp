@@ -19,6 +19,7 @@
 #include "iteration_aids.h"
 #include "meridel/evap_rating_slots.h"
 #include "property_query.h"
+#include "rating_geometry.h"
 #include "result_checks.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
@@ -61,19 +62,6 @@ bool IsZero(double x) {
 
 }  // namespace
 
-double EvapRatingEngine::In(int slot) const {
-    return At(in_, slot);
-}
-float EvapRatingEngine::Cv(int slot) const {
-    return At(cv_, slot);
-}
-void EvapRatingEngine::Out(int slot, double value) {
-    At(out_, slot) = basic::ToSingle(value);
-}
-float EvapRatingEngine::OutValue(int slot) const {
-    return At(out_, slot);
-}
-
 void EvapRatingEngine::Run() {
     lngErr = 0;
     FillSingleArray(out_, calc::kUnset);
@@ -87,13 +75,7 @@ bool EvapRatingEngine::SetUp() {
     // Secondary fluid; a user-defined one brings its properties along.
     brineCode_ = basic::CLng(In(in::kBrineCode));
     const float concentration = At(in_, in::kBrineConcentration);
-    if (brineCode_ == kUserFluid) {
-        brineProps_.dblCpLiq = In(in::kUserCp);
-        brineProps_.dblLambdaLiq = In(in::kUserLambda);
-        brineProps_.dblRhoLiq = In(in::kUserRho);
-        brineProps_.dblMuLiq = In(in::kUserMu);
-        brineProps_.dblTFreeze = In(in::kUserTFreeze);
-    }
+    if (brineCode_ == kUserFluid) ReadUserFluid(in_, brineProps_);
     oilFraction_ = In(in::kOilConcentration) / 100;
     if (oilFraction_ < 0) oilFraction_ = 0;
 
@@ -120,7 +102,12 @@ bool EvapRatingEngine::SetUp() {
     // The refrigerant property record: computed, or the one the previous rating left.
     gdblReuseSwitch = In(in::kReuseProperties);
     laterCase_ = gdblReuseSwitch < 0 ? int16_t{1} : basic::CInt(In(in::kPropertyCase));
-    if (Round(gdblReuseSwitch, 3) <= 0) {
+    // A record to reuse must be the one these inputs would give; any other is computed again.
+    const bool reuse = Round(gdblReuseSwitch, 3) > 0 &&
+                       RefPhysPropsFrom(RefPropsFiller::Evaporating, refCode,
+                                        {ref_.dblTdew, ref_.dblDTsuph, ref_.dblTCbub, ref_.dblDTsubc,
+                                         ref_.dblXi, ref_.dblDPvap, ref_.dblDPsuph, 1.0});
+    if (!reuse) {
         gtRefPhysProps.lngCode = refCode;
         CalculateRPP(ref_.dblTdew, ref_.dblDTsuph, ref_.dblTCbub, ref_.dblDTsubc, ref_.dblXi, ref_.dblDPvap,
                      ref_.dblDPsuph, gtRefPhysProps, lngErr, sErrMsg, 1);
@@ -183,58 +170,11 @@ bool EvapRatingEngine::SetUp() {
         Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);
     if (!Ok()) return false;
 
-    shell_.dblNT = In(in::kTubeCount);
-    shell_.dblNTW = In(in::kNTW);
-    shell_.dblNSS = In(in::kNSS);
-    shell_.dblNCRef = In(in::kRefCircuits);
-    shell_.dblDOTL = In(in::kDOTL);
-    shell_.dblNPassLane = In(in::kNPassLane);
-    nozzles_.dblDNozzleIn = In(in::kBrineInletNozzle);
-    nozzles_.dblDNozzleOut = In(in::kBrineOutletNozzle);
-    pitch_.dblDShell = In(in::kShellDiameter);
-    pitch_.dblPitch = In(in::kTubePitch);
+    FillRatingGeometry(in_, tube_, shell_, baffle_, pitch_, nozzles_, dp_);
     Get_VHpitch(options_.dblLayoutAngle, In(in::kTubePitch), pitch_.dblPitchN, pitch_.dblPitchP, lngErr,
                 sErrMsg);
     if (!Ok()) return false;
-
-    tube_.dblConductivity = In(in::kWallConductivity);
-    tube_.dblLT = In(in::kTubeLength);
-    tube_.dblDL = In(in::kTubeDeadLength);
     if (calc::CheckEffectiveTubeLength(tube_.dblLT, tube_.dblDL, lngErr, sErrMsg)) return false;
-    tube_.dblDEEnd = In(in::kDEend);
-    tube_.dblSextM = In(in::kSextM);
-    auto surface = [&](int first) {
-        tTubeSurface s;
-        s.dblDBase = In(first);
-        s.dblDTip = In(first + 1);
-        s.dblFinHeight = In(first + 2);
-        s.dblFinThickness = In(first + 3);
-        s.dblStarts = In(first + 4);
-        s.dblFinCount = In(first + 5);
-        s.dblFinPitch = In(first + 6);
-        s.dblHelixAngle = In(first + 7);
-        s.dblApexAngle = In(first + 8);
-        return s;
-    };
-    tube_.tOuter = surface(in::kDEbase);
-    tube_.dblDIEnd = In(in::kDIend);
-    tube_.dblSintM = In(in::kSintM);
-    tube_.tInner = surface(in::kDIbase);
-    baffle_.dblDBaffle = In(in::kDBaffle);
-    baffle_.dblDHole = In(in::kDHole);
-    baffle_.dblHW = In(in::kHW);
-    baffle_.dblNBaffle = In(in::kNBaffle);
-    baffle_.dblL1 = In(in::kL1);
-    baffle_.dblL2 = In(in::kL2);
-    baffle_.dblL3 = In(in::kL3);
-    baffle_.dblL4 = In(in::kL4);
-    baffle_.dblL5 = In(in::kL5);
-    baffle_.dblHalfPassLane = In(in::kLPassLane);
-    baffle_.dblThBaffle = In(in::kThBaffle);
-    dp_.dblFrictionCF = In(in::kShellFrictionCF);
-    dp_.dblKTurn = In(in::kKTurn);
-    dp_.dblSigma = 0.1;
-    dp_.dblTotalCF = In(in::kBrineDpFactor);
     refin_ = In(in::kRefInletDiameter);
     refout_ = In(in::kRefOutletDiameter);
     // The earlier rating leaves the multiplier at 0, which the coefficient takes as 1.

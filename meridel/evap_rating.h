@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "evap_zones.h"
+#include "rating_arrays.h"
 #include "ref_phys_props.h"
 #include "shell_records.h"
 #include "tube_records.h"
@@ -32,18 +33,14 @@ extern thread_local double gdblReuseSwitch;
 
 enum class Generation { Current, Earlier };
 
-class EvapRatingEngine {
+class EvapRatingEngine : RatingArrays {
   public:
     EvapRatingEngine(cSTEvapInside& self, Generation generation, const std::vector<float>& sngIN,
                      const std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
                      std::string& sErrMsg)
-        : self_(self),
-          current_(generation == Generation::Current),
-          in_(sngIN),
-          cv_(sngCheckValue),
-          out_(sngOUT),
-          lngErr(lngErr),
-          sErrMsg(sErrMsg) {}
+        : RatingArrays(sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg),
+          self_(self),
+          current_(generation == Generation::Current) {}
 
     void Run();
 
@@ -78,21 +75,8 @@ class EvapRatingEngine {
     bool ShellSideBlock(double tBulk, double tWall, bool second);
     void VelocityWarnings(double v, bool earlierRules);
 
-    // Array access: reading an index the caller did not supply raises Subscript out of range;
-    // a result that is not a finite Single raises Overflow.
-    double In(int slot) const;
-    float Cv(int slot) const;
-    void Out(int slot, double value);
-    float OutValue(int slot) const;
-    bool Ok() const { return lngErr <= 0; }
-
     cSTEvapInside& self_;
     const bool current_;
-    const std::vector<float>& in_;
-    const std::vector<float>& cv_;
-    std::vector<float>& out_;
-    int32_t& lngErr;
-    std::string& sErrMsg;
 
     // Records of the rating.
     tRefConditions ref_;

@@ -14,6 +14,7 @@
 #include "input_checks.h"
 #include "iteration_aids.h"
 #include "meridel/evap_rating_slots.h"
+#include "rating_geometry.h"
 #include "result_checks.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
@@ -176,18 +177,10 @@ bool EvapRatingEngine::ConvergedBlock(bool warnings) {
 
 bool EvapRatingEngine::ShellSideBlock(double tBulk, double tWall, bool second) {
     const double method = In(in::kShellDpMethod);
-    if (!second) {
-        // The pressure drop sees the whole pass lane, and the Bell-Delaware layouts only.
-        baffle_.dblHalfPassLane = In(in::kLPassLane);
-        options_.dblLayoutAngle = Check_Geometry_Angle(method, In(in::kTubeLayout), "W0541", lngErr, sErrMsg);
-        if (!Ok()) return false;
-        Get_VHpitch(options_.dblLayoutAngle, In(in::kTubePitch), pitch_.dblPitchN, pitch_.dblPitchP, lngErr,
-                    sErrMsg);
-        if (!Ok()) return false;
-        Get_GeometricDataShellSide(method, options_.dblLayoutAngle, tube_, baffle_, shell_, pitch_, lngErr,
-                                   sErrMsg);
-        if (!Ok()) return false;
-    }
+    // The pressure drop sees the whole pass lane, and the Bell-Delaware layouts only.
+    if (!second && !PrepareShellDpGeometry(in_, options_.dblLayoutAngle, tube_, baffle_, shell_, pitch_,
+                                           lngErr, sErrMsg))
+        return false;
     Get_DPSHELL(method, In(in::kBrineFlow), brineCode_, brineProps_, tBulk, tWall, 1.0, In(in::kBrinePasses),
                 options_.dblLayoutAngle, finned_, tube_, pitch_, shell_, baffle_, nozzles_, dp_, lngErr,
                 sErrMsg);
@@ -198,20 +191,7 @@ bool EvapRatingEngine::ShellSideBlock(double tBulk, double tWall, bool second) {
         if (!Ok()) return false;
     }
 
-    const int shift = second ? out::kShellDpSecondShift : 0;
-    const bool bellDelaware = Round(method, 3) == 0;
-    Out(out::kCrossVelocity + shift, bellDelaware ? dp_.dblVelCross : dp_.tDP.dblVelWJ);
-    Out(out::kCrossRe + shift, bellDelaware ? dp_.dblRe : dp_.tDP.dblReWJ);
-    Out(out::kNozzleInVelocity + shift, nozzles_.dblVelIn);
-    Out(out::kNozzleInRe + shift, nozzles_.dblReIn);
-    Out(out::kNozzleOutVelocity + shift, nozzles_.dblVelOut);
-    Out(out::kNozzleOutRe + shift, nozzles_.dblReOut);
-    Out(out::kNozzleInDp + shift, dp_.dblDPNozzleIn);
-    Out(out::kNozzleOutDp + shift, dp_.dblDPNozzleOut);
-    Out(out::kTurnsDp + shift, dp_.dblDPPassTurn);
-    Out(out::kBundleDp + shift, dp_.dblDPBundle);
-    Out(out::kReCorrection + shift, bellDelaware ? dp_.dblCorrREs : dp_.tDP.dblCorrREc);
-    Out(out::kShellDpTotal + shift, dp_.dblDPTotal);
+    WriteShellDpBlock(out_, second ? out::kShellDpSecondShift : 0, method, dp_, nozzles_);
     if (current_) Out(second ? out::kBDCrossVelocitySecond : out::kBDCrossVelocity, dp_.dblVelCross);
     return true;
 }

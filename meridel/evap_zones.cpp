@@ -40,21 +40,6 @@ constexpr double kFrictionSteps = 4.0;
 // Size of the single-phase pressure-drop result.
 constexpr int kDpshSize = 7;
 
-// Saturated-vapour enthalpy and dew temperature at a pressure: from the library, or from the
-// built-in routines of the listed fluids.  0 with lngErr set when a built-in routine fails.
-double VapourEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
-    if (gboUseFluidLib) return GP(13, kNotGiven, P, 1.0, kTubeSide);
-    return HVAP_P(code, P, lngErr, sErrMsg);
-}
-double DewTemperature(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
-    if (gboUseFluidLib) return GP(1, kNotGiven, P, 1.0, kTubeSide);
-    return TDEW_P(code, P, lngErr, sErrMsg);
-}
-double LiquidEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
-    if (gboUseFluidLib) return GP(12, kNotGiven, P, 0.0, kTubeSide);
-    return HLIQ_P(code, P, lngErr, sErrMsg);
-}
-
 }  // namespace
 
 void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double refout,
@@ -112,11 +97,11 @@ void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double re
         std::vector<double> dp(kDpshSize, 0.0);
         double Pin = Pout, Qsh = 0, Ts = 0, Tb = 0, lmtd = 0, A = 0, L = 0, dpTotal = 0;
         for (int pass = 1; pass <= kMaxPasses; ++pass) {
-            const double hv = VapourEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
+            const double hv = TubeVapourEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
             if (lngErr > 0) return;
             Qsh = Checked((hOut - hv) * m);
             if (ref.dblDTsuph < kNoSuperheat || Qsh < 0) Qsh = 0;
-            Ts = DewTemperature(refProps.lngCode, Pin, lngErr, sErrMsg);
+            Ts = TubeDewTemperature(refProps.lngCode, Pin, lngErr, sErrMsg);
             if (lngErr > 0) return;
             Tb = counterCurrent ? brine.dblTBrineIn - Div(Qsh, rhoCpV) : Tbo + Div(Qsh, rhoCpV);
 
@@ -186,9 +171,9 @@ void Calculate_EvapStarting(double dpSuph, double evapLength, double inletConnec
             // The outlet expansion and the inlet contraction do not act on the inlet state.
             Pin = Checked(Pout + dpSuph + dp2 - At(dblEvapStart, 1) - At(dblEvapStart, 5));
 
-            const double hl = LiquidEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
+            const double hl = TubeLiquidEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            const double hv = VapourEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
+            const double hv = TubeVapourEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
             if (lngErr > 0) return;
             double x = Div(refProps.dblHin - hl, hv - hl);
             if (x < 0) x = kLowestQuality;

@@ -60,4 +60,24 @@ double TBUB_P(int32_t, double dblP, int32_t& lngErr, std::string& sErrMsg, int16
     return SaturationQuery("TBUB_P", 1, kNotGiven, dblP, 0, iSide, lngErr, sErrMsg);
 }
 
+double TubeDewTemperature(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
+    if (gboUseFluidLib) return GP(1, kNotGiven, P, 1.0, 2);
+    return TDEW_P(code, P, lngErr, sErrMsg);
+}
+
+double TubeBubbleTemperature(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
+    if (gboUseFluidLib) return GP(1, kNotGiven, P, 0.0, 2);
+    return TBUB_P(code, P, lngErr, sErrMsg);
+}
+
+double TubeVapourEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
+    if (gboUseFluidLib) return GP(13, kNotGiven, P, 1.0, 2);
+    return HVAP_P(code, P, lngErr, sErrMsg);
+}
+
+double TubeLiquidEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
+    if (gboUseFluidLib) return GP(12, kNotGiven, P, 0.0, 2);
+    return HLIQ_P(code, P, lngErr, sErrMsg);
+}
+
 }  // namespace meridel

@@ -13,6 +13,26 @@ namespace meridel {
 
 namespace {
 
+// What filled the module's record last.
+struct tRefPropsOrigin {
+    RefPropsFiller filler = RefPropsFiller::None;
+    int32_t lngCode = 0;
+    bool boFluidLib = false;
+    std::vector<double> args;
+};
+thread_local tRefPropsOrigin gtOrigin;
+
+// After a filler ran on a record: when it is the module's, note what filled it, or that nothing
+// reliable did (a failure leaves it partly written).
+void NoteFill(const tRefPhysProps& r, RefPropsFiller filler, int32_t lngErr,
+              std::initializer_list<double> args) {
+    if (&r != &gtRefPhysProps) return;
+    if (lngErr > 0)
+        gtOrigin = tRefPropsOrigin{};
+    else
+        NoteRefPhysPropsFill(filler, r.lngCode, args);
+}
+
 // Property codes of the library.
 namespace prop {
 constexpr int32_t SatPressure = 0, SatTemperature = 1;
@@ -81,6 +101,19 @@ Vapour VapourAt(double T, double P, int16_t iSide) {
     v.cp = GP(prop::CpVap, T, P, kVapour, iSide);
     v.h = GP(prop::HVap, T, P, kVapour, iSide);
     return v;
+}
+
+// The dew temperature at a pressure, or the unset marker when the pressure lies outside the
+// fluid's saturation range (the library answers such a state with an invalid-property failure;
+// any other failure stands).  The maximum operating pressure of the condensing record lies below
+// the triple point of some fluids (carbon dioxide) and only the property methods echo it.
+double SaturationTemperatureIfInRange(double P, int16_t iSide) {
+    try {
+        return GP(prop::SatTemperature, kNotGiven, P, kVapour, iSide);
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        return kNotGiven;
+    }
 }
 
 // A failure of a built-in saturation routine ends the calling routine; its status pair stands.
@@ -250,11 +283,22 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
 
 }  // namespace
 
+bool RefPhysPropsFrom(RefPropsFiller filler, int32_t lngCode, std::initializer_list<double> args) {
+    return filler != RefPropsFiller::None && gtOrigin.filler == filler && gtOrigin.lngCode == lngCode &&
+           gtOrigin.boFluidLib == gboUseFluidLib && gtOrigin.args == std::vector<double>(args);
+}
+
+void NoteRefPhysPropsFill(RefPropsFiller filler, int32_t lngCode, std::initializer_list<double> args) {
+    gtOrigin = tRefPropsOrigin{filler, lngCode, gboUseFluidLib, std::vector<double>(args)};
+}
+
 void CalculateRPP(double dblTdew, double dblDTsuph, double dblTCbub, double dblDTsubc, double dblXi,
                   double dblDPvap, double dblDPsuph, tRefPhysProps& tRef, int32_t& lngErr,
                   std::string& sErrMsg, int16_t iCase) {
     EvaporatingRecord(Evaporator::DirectExpansion, dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap,
                       dblDPsuph, tRef, lngErr, sErrMsg, iCase);
+    NoteFill(tRef, RefPropsFiller::Evaporating, lngErr,
+             {dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap, dblDPsuph, double(iCase)});
 }
 
 void CalculateRPP_Flood(double dblTdew, double dblDTsuph, double dblTCbub, double dblDTsubc, double dblXi,
@@ -262,6 +306,8 @@ void CalculateRPP_Flood(double dblTdew, double dblDTsuph, double dblTCbub, doubl
                         std::string& sErrMsg, int16_t iCase) {
     EvaporatingRecord(Evaporator::Flooded, dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap,
                       dblDPsuph, tRef, lngErr, sErrMsg, iCase);
+    NoteFill(tRef, RefPropsFiller::Flooded, lngErr,
+             {dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap, dblDPsuph, double(iCase)});
 }
 
 double Get_Xi_Theo_EF(double dblTdew, double dblTc, double dblDTsubc, int32_t& lngErr, std::string& sErrMsg) {
@@ -313,7 +359,7 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
         r.dblLambdaDew = GP(prop::LambdaVap, kNotGiven, r.dblPdewCond, kVapour, side);
 
         r.dblPOutlet = r.dblPdewCond - dblDPcon;
-        r.dblTdewPmax = GP(prop::SatTemperature, kNotGiven, dblPmax, kVapour, side);
+        r.dblTdewPmax = SaturationTemperatureIfInRange(dblPmax, side);
 
         if (full) {
             r.dblGlide = GP(prop::Glide, kNotGiven, r.dblPdewCond, kNotGiven, side);
@@ -393,6 +439,8 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
             r.dblSigmaBubOut = r.dblSigmaBub;
         }
     });
+    NoteFill(r, RefPropsFiller::Condensing, lngErr,
+             {dblTdew, dblDTsuph, dblDTsubc, dblPmax, dblDPsuph, dblDPcon, double(iCase)});
 }
 
 void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, double dblDPgas,
@@ -424,6 +472,8 @@ void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, dou
 
         r.dblDH = r.dblHGas1 - r.dblHGas2;
     });
+    NoteFill(r, RefPropsFiller::Desuperheating, lngErr,
+             {dblTGasIn, dblTGasOut, dblPGas, dblDPgas, double(iCase)});
 }
 
 void CalculateRPP_MONOPHASE(double dblT1, double dblT2, tRefPhysProps& r, int32_t& lngErr,
@@ -446,6 +496,8 @@ void CalculateRPP_MONOPHASE(double dblT1, double dblT2, tRefPhysProps& r, int32_
         r.dblLambdaLiq = GP(prop::LambdaLiq, Tm, kNotGiven, kLiquid, iSide);
         r.dblCpLiq = GP(prop::CpLiq, Tm, kNotGiven, kLiquid, iSide);
     });
+    // The user-defined fluid is left as the caller filled it: its own note stands.
+    if (r.lngCode != 9999) NoteFill(r, RefPropsFiller::SinglePhase, lngErr, {dblT1, dblT2, double(iSide)});
 }
 
 }  // namespace meridel

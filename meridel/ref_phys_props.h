@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace meridel {
@@ -92,6 +93,20 @@ struct tRefPhysProps {
 
 // The module's record, kept between ratings of one thread.
 extern thread_local tRefPhysProps gtRefPhysProps;
+
+// The routines that can fill the module's record.  Each successful fill of gtRefPhysProps notes
+// which routine filled it from which arguments (the fluid code and the property source
+// included); a failed fill, or a fill of another record, leaves the note alone or clears it.
+enum class RefPropsFiller { None, Evaporating, Flooded, Condensing, Desuperheating, SinglePhase, UserFluid };
+
+// True when the module's record was last filled by `filler` for fluid `lngCode` from exactly
+// these arguments (and the same choice between the library and the built-in routines): a rating
+// asked to reuse the record may then take it; otherwise it computes it again.
+bool RefPhysPropsFrom(RefPropsFiller filler, int32_t lngCode, std::initializer_list<double> args);
+
+// Notes a fill of the module's record made outside the routines below (the user-defined fluid of
+// a rating, keyed on its property values).
+void NoteRefPhysPropsFill(RefPropsFiller filler, int32_t lngCode, std::initializer_list<double> args);
 
 // The routines that fill the record.  Each clears lngErr, reports a failure through the status
 // pair under its own name and leaves the record partly written; a blocking W5830 (a condensing

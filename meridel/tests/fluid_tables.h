@@ -111,6 +111,18 @@ inline const Refrigerant& R407C() {
     static const Refrigerant r(1004, "R407C");
     return r;
 }
+inline const Refrigerant& R410A() {
+    static const Refrigerant r(1005, "R410A");
+    return r;
+}
+inline const Refrigerant& R744() {
+    static const Refrigerant r(5075, "R744");
+    return r;
+}
+inline const Refrigerant& R718() {
+    static const Refrigerant r(46, "R718");
+    return r;
+}
 
 // Quality entering the evaporator: liquid at Tc - DTsubc and the bubble pressure of Tc,
 // throttled to the dew pressure of Tdew.

@@ -1,0 +1,453 @@
+// Set-up and cycles of the in-tube condenser ratings.
+#include "cond_rating.h"
+
+#include <cmath>
+
+#include "alfae.h"
+#include "alfai_condensation.h"
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "basic/rounding.h"
+#include "calc/geometry.h"
+#include "calc/lmtd_correction.h"
+#include "calc/status.h"
+#include "calc/temperature_inversion.h"
+#include "declare.h"
+#include "geometry_utils.h"
+#include "input_checks.h"
+#include "iteration_aids.h"
+#include "meridel/hp_rating_slots.h"
+#include "property_query.h"
+#include "rating_geometry.h"
+#include "result_checks.h"
+#include "shell_geometry.h"
+#include "st_evap_inside.h"
+
+namespace meridel {
+
+namespace {
+
+using basic::At;
+using basic::Checked;
+using basic::Div;
+using basic::Round;
+namespace in = slots::hp_in;
+namespace cv = slots::hp_cv;
+namespace out = slots::hp_out;
+namespace zone = hpzone;
+
+constexpr int32_t kUserFluid = 9999;
+constexpr int32_t kNumber = 18;
+constexpr int32_t kTemperature = 1;
+constexpr int32_t kDifference = 0;
+// The maximum operating pressure handed to the condensing record (Pa).
+constexpr double kPmax = 100000;
+// 2 pi as the wall resistance takes it.
+constexpr double kTwoPi = 6.2831852;
+
+// High-pressure refrigerants, which the heat-pump rating reports with W0045.
+bool IsHighPressure(int32_t code) {
+    return code == 145 || code == 1005 || code == 5131 || code == 5143 || code == 5145;
+}
+
+std::string V2(double v) {
+    return basic::Format(v, "0.00");
+}
+
+}  // namespace
+
+void CondRatingEngine::Run() {
+    calc::Guarded(current_ ? "MakeCondRatingNEW" : "MakeCondRating", lngErr, sErrMsg, [&] {
+        FillSingleArray(out_, calc::kUnset);
+        InitPropertyRecord(water_);
+        if (!SetUp()) return;
+        if (!Cycles()) return;
+        if (!PressureDrops()) return;
+        CopyInputToOutput(false, in_, out_);
+        if (keptStatus_ > 0 && lngErr <= 0) lngErr = keptStatus_;
+    });
+}
+
+bool CondRatingEngine::SetUp() {
+    waterCode_ = basic::CLng(In(in::kWaterCode));
+    const float concentration = At(in_, in::kBrineConcentration);
+    if (waterCode_ == kUserFluid) ReadUserFluid(in_, water_);
+    const int32_t refCode = basic::CLng(In(in::kRefrigerantCode));
+    if (current_ && IsHighPressure(refCode))
+        sErrMsg = calc::AddWarning(sErrMsg, "W0045", calc::kUnset, calc::kUnset, kNumber);
+
+    Qreq_ = In(in::kCapacity);
+    Twi_ = In(in::kWaterInletT);
+    Two_ = In(in::kWaterOutletT);
+    gboUseFluidLib = IsFluidOutsideList(At(in_, in::kPolynomialSwitch), refCode);
+    const double Tdew = In(in::kTdewCond), superheat = In(in::kInletSuperheat),
+                 subc = In(in::kCondSubcooling);
+    gdblReuseSwitch = In(in::kReuseProperties);
+    laterCase_ = gdblReuseSwitch < 0 ? int16_t{1} : basic::CInt(In(in::kPropertyCase));
+
+    // A record to reuse must be the one these inputs would give; any other is computed again.
+    const bool reuse =
+        Round(gdblReuseSwitch, 3) > 0 &&
+        RefPhysPropsFrom(RefPropsFiller::Condensing, refCode, {Tdew, superheat, subc, kPmax, 0, 0, 1});
+    if (!reuse) {
+        gtRefPhysProps.lngCode = refCode;
+        CalculateRPP_CO(Tdew, superheat, subc, kPmax, 0, 0, gtRefPhysProps, lngErr, sErrMsg, 1);
+        if (!Ok()) return false;
+    }
+    refProps_ = gtRefPhysProps;
+    state_.dblTdew = Tdew;
+    state_.dblDTsuph = superheat;
+    state_.dblDTsubc = subc;
+    state_.dblNPRef = In(in::kRefPasses);
+    state_.dblTBub = refProps_.dblTBub;
+    state_.dblPdew = state_.dblPin = refProps_.dblPdewCond;
+    state_.dblDH = refProps_.dblDH;
+    state_.dblHDew = refProps_.dblHDew;
+    state_.dblHBub = refProps_.dblHBub;
+
+    Out(out::kCapacity, Qreq_);
+    Out(out::kWaterFlow, In(in::kWaterFlow));
+    Out(out::Final(out::kWaterOutletT), Two_);
+
+    arrangement_ = GetFlowArrangement(In(in::kBrinePasses), In(in::kRefPasses));
+    if (arrangement_ < 0) {
+        calc::Block(lngErr, sErrMsg, "W5526", calc::kUnset, calc::kUnset, kNumber);
+        return false;
+    }
+    options_.iFlowArrangement = arrangement_;
+    options_.dblCounterCurrent = In(in::kFlowDirection);
+    cc_ = IsCounterCurrent(arrangement_, In(in::kFlowDirection));
+    CheckCondInputData(Twi_, Two_, Tdew, refProps_.dblTBub, superheat, cv_, cc_, lngErr, sErrMsg);
+    if (!Ok()) return false;
+    CheckUpperLimit(At(in_, in::kWaterFlow), Cv(cv::kWaterFlowMax), lngErr, sErrMsg);
+    if (!Ok()) return false;
+    if (current_) Out(out::kWaterFlowMax, Cv(cv::kWaterFlowMax));
+    find_ = Round(In(in::kFindTdew), 3) != 0;
+
+    options_.dblFlagALFAE = In(in::kShellHtcMethod);
+    options_.dblFlagDPE = In(in::kShellDpMethod);
+    options_.dblFlagALFAI = In(in::kTubeCondHtcMethod);
+    options_.dblFlagDPI = In(in::kTubeCondDpMethod);
+    options_.dblFlagALFAIgas = In(in::kTubeVapourHtcMethod);
+    options_.dblFlagDPIgas = In(in::kTubeVapourDpMethod);
+    options_.dblUTube = In(in::kUTube);
+    options_.dblExtSurfaceFlag = In(in::kExtSurfaceFlag);
+    options_.dblIntSurfaceFlag = In(in::kIntSurfaceFlag);
+    options_.dblLayoutAngle =
+        Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);
+    if (!Ok()) return false;
+
+    FillRatingGeometry(in_, tube_, shell_, baffle_, pitch_, nozzles_, dp_);
+    connections_.dblInlet = In(in::kVapourInletDiameter);
+    connections_.dblOutlet = In(in::kLiquidOutletDiameter);
+    Get_VHpitch(options_.dblLayoutAngle, In(in::kTubePitch), pitch_.dblPitchN, pitch_.dblPitchP, lngErr,
+                sErrMsg);
+    if (!Ok()) return false;
+
+    zoneInputs_.dblBaffleRatio = Div(In(in::kDBaffle) / 4, In(in::kDEtip));
+    zoneInputs_.dblRefFouling = In(in::kTubeFouling);
+    zoneInputs_.dblSRatio = In(in::kRefNozzleAreaRatio);
+    zoneInputs_.dblTubePitch = In(in::kTubePitch);
+    zoneInputs_.dblFFenhI = In(in::kTubeFrictionCF);
+    zoneInputs_.dblKBend = In(in::kKBend);
+    zoneInputs_.boCounterCurrent = cc_;
+    areaRatio_ = Div(tube_.dblSintM, tube_.dblSextM);
+
+    Out(out::kWaterCode, In(in::kWaterCode));
+    At(out_, out::kConcentration) = basic::Checked(concentration);
+    Out(out::kRefrigerantCode, In(in::kRefrigerantCode));
+    Out(out::kWaterInletT, Twi_);
+    Out(out::kArea, calc::CalculateExchangeArea(shell_.dblNT, tube_, tube_.dblSintM));
+    Out(out::kInletSuperheat, superheat);
+    Out(out::kSubcooling, subc);
+    Out(out::kWaterFouling, In(in::kWaterFouling));
+    Out(out::kRefFouling, In(in::kTubeFouling));
+
+    CheckTubeCount(shell_.dblNT, pitch_, lngErr, sErrMsg);
+    if (!Ok()) return false;
+    CheckFoulingFactor(In(in::kWaterFouling), Cv(cv::kFoulingMin), Cv(cv::kFoulingMax), lngErr, sErrMsg,
+                       false);
+    if (!Ok()) return false;
+    foulingUsed_ = In(in::kWaterFouling) - Cv(cv::kFoulingMin);
+
+    int16_t counter = 3;
+    CheckRefrigerantVelocity(Div(Qreq_, refProps_.dblHVapIn - refProps_.dblHSubc), shell_.dblNT,
+                             In(in::kRefPasses), tube_.tInner.dblDTip, tube_.tInner.dblDBase,
+                             refProps_.dblRhoDew, Cv(cv::kVapourVelocityMin), Cv(cv::kVapourVelocityMax),
+                             lngErr, sErrMsg, true, counter);
+    if (!Ok()) return false;
+
+    finned_ = Round(tube_.tOuter.dblFinHeight, 3) != 0;
+    // The heat transfer sees half the pass lane; the pressure drop the whole of it.
+    baffle_.dblHalfPassLane = In(in::kLPassLane) / 2;
+    Get_GeometricDataShellSide(In(in::kShellHtcMethod), options_.dblLayoutAngle, tube_, baffle_, shell_,
+                               pitch_, lngErr, sErrMsg);
+    if (!Ok()) return false;
+
+    guess_ = Tdew;
+    if (current_) saved_ = sErrMsg;
+    return true;
+}
+
+bool CondRatingEngine::Cycles() {
+    for (auto* h : {&hTbo_, &hTbal_, &hQ_, &hDev_, &hRes_}) h->assign(kMaxWaterPasses + 1, 0.0);
+    hTd_.assign(kMaxCycles + 1, 0.0);
+    for (int k = 1; k <= kMaxCycles; ++k) {
+        k_ = k;
+        if (!Cycle(k)) return false;
+        if (!find_) break;
+        if (k == 1) {
+            // From here on the histories count cycles.
+            for (auto* h : {&hQ_, &hDev_, &hRes_}) h->assign(kMaxCycles + 1, 0.0);
+            Q_ = Q1_;
+        }
+        bool stop = false;
+        if (!NextGuess(k, stop)) return false;
+        if (stop) break;
+    }
+    if (current_) sErrMsg += saved_;
+    if (current_)
+        Out(out::kHeatFlux, Div(Q_, In(in::kTubeLength) * kPi * In(in::kDEbase) * In(in::kTubeCount)));
+    if (find_ && !searchGivenUp_ && !WriteBlock(true)) return false;
+    return true;
+}
+
+bool CondRatingEngine::Cycle(int k) {
+    Q_ = Qreq_;
+    Tbo_ = Two_;
+    Tbal_ = Two_;
+    state_.dblTin = guess_ + In(in::kInletSuperheat);
+    if (k > 1) {
+        CalculateRPP_CO(guess_, In(in::kInletSuperheat), In(in::kCondSubcooling), kPmax, 0, 0, refProps_,
+                        lngErr, sErrMsg, laterCase_);
+        if (!Ok()) return false;
+        state_.dblTBub = refProps_.dblTBub;
+        state_.dblTdew = guess_;
+        state_.dblPdew = state_.dblPin = refProps_.dblPdewCond;
+        state_.dblDH = refProps_.dblDH;
+        state_.dblHDew = refProps_.dblHDew;
+        state_.dblHBub = refProps_.dblHBub;
+        // Each cycle of the search reports its own warnings; the earlier rating keeps them all.
+        if (current_) sErrMsg.clear();
+    }
+    if (!WaterPasses(k)) return false;
+    if (k == 1) {
+        Q_ = Qc_ + At(zone_, zone::kDryQ);
+        if (!WriteBlock(false)) return false;
+    }
+    return true;
+}
+
+bool CondRatingEngine::WaterPasses(int k) {
+    for (int j = 1; j <= kMaxWaterPasses; ++j) {
+        if (!ZonesAndCoefficient()) return false;
+        Q_ = Qc_ + At(zone_, zone::kDryQ);
+        const double Tbub = At(zone_, zone::kTbubOut);
+        if (k == 1) {
+            int16_t iCase = 2, iSide = 1;
+            bool boEvap = false;
+            float rho = basic::ToSingle(water_.dblRhoLiq), cp = basic::ToSingle(water_.dblCpLiq);
+            Tbal_ = self_.BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi_), calc::kUnset,
+                                           At(in_, in::kWaterFlow), basic::ToSingle(Q_), iSide, boEvap,
+                                           lngErr, sErrMsg);
+            if (!Ok()) return false;
+            if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
+            Q1_ = Q_;
+        }
+        const double residual = Tbal_ - Tbo_;
+        At(hTbo_, j) = Tbo_;
+        At(hTbal_, j) = Tbal_;
+        At(hQ_, j) = Q_;
+        At(hDev_, j) = Div((Q_ - Qreq_) * 100, Qreq_);
+        At(hRes_, j) = residual;
+        const bool done = std::fabs(residual) <= Cv(cv::kOutletTTolerance);
+        if (done) {
+            Tbo_ = (Tbo_ + Tbal_) / 2;
+        } else {
+            double calculated = Tbal_;
+            InterpolateZeroResidual(static_cast<int16_t>(j), hTbal_, hTbo_, hRes_, calculated, Tbo_, false,
+                                    refProps_.dblGlide);
+            Q_ = Div(At(hQ_, j) * (Tbo_ - Twi_), At(hTbal_, j) - Twi_);
+        }
+        if (j == kMaxWaterPasses) {
+            const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);
+            if (std::fabs(residual) > tolerance || At(hDev_, kMaxWaterPasses) * At(hDev_, 1) < 0) {
+                calc::Block(lngErr, sErrMsg, "W5555", calc::kUnset, calc::kUnset, kNumber);
+                return false;
+            }
+            sErrMsg = calc::AddWarning(sErrMsg, "W0545", calc::kUnset, calc::kUnset, kNumber);
+        }
+        if (done) break;
+    }
+    return true;
+}
+
+bool CondRatingEngine::ZonesAndCoefficient() {
+    const double Tm = (Twi_ + Tbo_) / 2;
+    tBellDelawareFactors factors;
+    alfaE_ = Get_ALFAE(In(in::kShellHtcMethod), In(in::kWaterFlow), waterCode_, water_, Tm, Tm, 1.0,
+                       In(in::kBrinePasses), options_.dblLayoutAngle, finned_, tube_, pitch_, shell_, baffle_,
+                       factors, lngErr, sErrMsg);
+    if (!Ok()) return false;
+    const double wall = Div(tube_.dblSextM, tube_.dblConductivity * kTwoPi) *
+                        basic::Log(Div(tube_.tOuter.dblDTip, tube_.tInner.dblDTip));
+    outer_ = Div(1.0, wall + Div(1.0, alfaE_) + foulingUsed_);
+
+    Calculate_Desuperheating(self_, Q_, Tbo_, Twi_, In(in::kWaterFlow), water_, state_, outer_, zoneInputs_,
+                             refProps_, tube_, shell_, connections_, options_, zone_, lngErr, sErrMsg);
+    if (!Ok()) return false;
+    const double Tdry = At(zone_, zone::kTdewDry), Tbub = At(zone_, zone::kTbubOut);
+    const double Tboundary = At(zone_, zone::kBoundaryWaterT);
+
+    double dt1 = Tbub - (cc_ ? Twi_ : Tbo_), dt2 = Tdry - Tboundary;
+    lmtd_ = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
+    if (!Ok()) return false;
+    F_ = calc::Get_TFactor(arrangement_, cc_ ? Twi_ : Tboundary, cc_ ? Tboundary : Tbo_, Tdry, Tbub, lngErr,
+                           sErrMsg);
+    if (!Ok()) return false;
+    dTm_ = Checked(F_ * lmtd_);
+    film_ = dTm_ / 2;
+
+    const double G = At(zone_, zone::kMassFlux), Lc = At(zone_, zone::kCondLength);
+    for (int i = 1; i <= kMaxFilmPasses; ++i) {
+        alfaC_ = Calculate_ALFAIcon(G, 1.0, 0.0, calc::kUnset, Cv(cv::kQualityIntervals), calc::kUnset, film_,
+                                    tube_.dblSintM, tube_.tInner, options_, refProps_, Lc, lngErr, sErrMsg);
+        if (!Ok()) return false;
+        U_ = Div(In(in::kCondCapacityFactor),
+                 Div(areaRatio_, outer_) + Div(1.0, alfaC_) + In(in::kTubeFouling));
+        const double next = Div(dTm_ * U_, alfaC_);
+        const bool settled = std::fabs(next - film_) < Cv(cv::kFilmDTTolerance);
+        film_ = next;
+        if (i == kMaxFilmPasses)
+            sErrMsg = calc::AddWarning(sErrMsg, "W0542", calc::kUnset, calc::kUnset, kNumber);
+        if (settled) break;
+    }
+    Qc_ = Checked(U_ * At(zone_, zone::kCondArea) * dTm_);
+    return true;
+}
+
+bool CondRatingEngine::NextGuess(int k, bool& stop) {
+    const double deviation = Div(std::fabs(Q_ - Qreq_) * 100, Qreq_);
+    if (deviation <= Cv(cv::kCapacityTolerance)) {
+        if (k == kMaxCycles)
+            sErrMsg = calc::AddWarning(sErrMsg, "W0544", calc::kUnset, calc::kUnset, kNumber);
+        stop = true;
+        return true;
+    }
+    // The dew temperature whose mean difference to the water gives the required flux with the
+    // coefficient of this cycle.
+    const double A = At(zone_, zone::kDryArea) + At(zone_, zone::kCondArea);
+    const double Tbub = state_.dblTBub;
+    double dt1 = cc_ ? Tbub - Twi_ : guess_ - Twi_, dt2 = cc_ ? guess_ - Two_ : Tbub - Two_;
+    const double lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
+    if (!Ok()) return false;
+    const double Ureq = Div(Q_, A * lmtd);
+    const double estimate = calc::GetInletTempExp(Div(Qreq_, A), Ureq, Twi_, Two_, guess_, Tbub, cc_);
+    At(hTd_, k) = guess_;
+    At(hDev_, k) = Div((Q_ - Qreq_) * 100, Qreq_);
+    At(hQ_, k) = Q_;
+    guess_ = InterpolateBestBracket(static_cast<int16_t>(k), hTd_, hDev_, estimate);
+
+    const double subc = In(in::kCondSubcooling);
+    if (!cc_ && subc + Two_ >= guess_) {
+        if (current_) {
+            sErrMsg = calc::AddWarning("", "W0543", V2(guess_ - subc), V2(Two_), kTemperature);
+            sErrMsg = calc::AddWarning(sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
+            lngErr = calc::kBlocking;
+            return false;
+        }
+        sErrMsg = calc::AddWarning(sErrMsg, "W0543", V2(guess_ - subc), V2(Two_), kTemperature);
+        searchGivenUp_ = true;
+        stop = true;
+        return true;
+    }
+    if (k < kMaxCycles) return true;
+
+    stop = true;
+    const bool close = std::fabs(At(hDev_, kMaxCycles)) <= 2.0 * Cv(cv::kCapacityTolerance);
+    if (current_) {
+        if (!close) {
+            calc::Block(lngErr, sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
+            return false;
+        }
+        sErrMsg = calc::AddWarning(sErrMsg, "W0544", calc::kUnset, calc::kUnset, kNumber);
+        return true;
+    }
+    sErrMsg = calc::AddWarning(sErrMsg, "W0544", calc::kUnset, calc::kUnset, kNumber);
+    if (!close) {
+        // The earlier rating finishes its pressure drops and then reports the blocking status.
+        sErrMsg = calc::AddWarning(sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
+        keptStatus_ = calc::kBlocking;
+        searchGivenUp_ = true;
+    }
+    return true;
+}
+
+bool CondRatingEngine::WriteBlock(bool final) {
+    auto put = [&](int first, double value) { Out(final ? out::Final(first) : first, value); };
+    const auto& z = zone_;
+    const double Tdew = state_.dblTdew;
+    put(out::kDesupQ, z[zone::kDryQ]);
+    put(out::kDesupK, z[zone::kDryK]);
+    put(out::kDesupLMTD, z[zone::kDryLMTD]);
+    put(out::kDesupArea, z[zone::kDryArea]);
+    put(out::kDesupLength, z[zone::kDryLength]);
+    put(out::kBoundaryWaterT, z[zone::kBoundaryWaterT]);
+    put(out::kAlfaE, alfaE_);
+    put(out::kVapourAlfaI, z[zone::kVapourAlfaI]);
+    put(out::kWaterOutletT, Tbo_);
+    put(out::kWaterMeanT, (Twi_ + Tbo_) / 2);
+    put(out::kCondEffectiveDT, dTm_);
+    put(out::kCondF, F_);
+    put(out::kWallT, (Twi_ + Tbo_) / 2 + dTm_ - film_);
+    put(out::kDesupDp, z[zone::kDryDp]);
+    for (int i = 0; i < 3; ++i) put(out::kDesupDpFriction + i, z[zone::kDry1ph + i]);
+    put(out::kInletConnectionVelocity, z[zone::kDry1ph + 5]);
+    put(out::kInletConnectionRe, z[zone::kDry1ph + 4]);
+    const auto part = [&](int n) { return z[zone::kCond2ph + n - 1]; };
+    put(out::kCondDp, z[zone::kCondDp]);
+    put(out::kCondDpLocal, part(6) + part(5) + part(7) + part(8) + part(12));
+    put(out::kCondDpFriction, part(10));
+    put(out::kCondDpAcceleration, part(11));
+    put(out::kCondDpOutletConnection, part(1));
+    put(out::kOutletConnectionVelocity, part(2));
+    put(out::kOutletConnectionRe, part(3));
+    put(out::kRefDpTotal, z[zone::kDryDp] + z[zone::kCondDp]);
+    put(out::kAlfaEAgain, alfaE_);
+    put(out::kCondAlfaI, alfaC_);
+    put(out::kDryZoneEndT, z[zone::kTdryEnd]);
+    put(out::kCondK, U_);
+    put(out::kCondArea, z[zone::kCondArea]);
+    put(out::kCondQ, Qc_);
+    put(out::kTdewAfterDesup, z[zone::kTdewDry]);
+    put(out::kTbubOutlet, final ? z[zone::kTbubOut] : std::fmin(z[zone::kTbubOut], Tdew));
+    put(out::kTdew, Tdew);
+    put(out::kCalculatedQ, Q_);
+    put(out::kDeviation, Div((Q_ - Qreq_) * 100, Qreq_));
+
+    double a = Twi_, b = z[zone::kTdewDry], c = Tbo_, d = z[zone::kTbubOut], dt1 = 0, dt2 = 0;
+    self_.CalculateDT(cc_, a, b, c, d, dt1, dt2, lngErr, sErrMsg);
+    if (!Ok()) return false;
+    put(out::kLMTD, self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg));
+    if (!Ok()) return false;
+    const int lmtdSlot = final ? out::Final(out::kLMTD) : out::kLMTD;
+    put(out::kKMean, calc::CalculateKmean(Q_, z[zone::kDryArea] + z[zone::kCondArea], OutValue(lmtdSlot),
+                                          lngErr, sErrMsg));
+    if (!Ok()) return false;
+    put(out::kWaterCp, water_.dblCpLiq);
+    put(out::kWaterLambda, water_.dblLambdaLiq);
+    put(out::kWaterRho, water_.dblRhoLiq);
+    put(out::kWaterMu, water_.dblMuLiq);
+    if (!final) put(out::kWaterTFreeze, water_.dblTFreeze);
+    put(out::kRefMassFlow, z[zone::kMassFlow]);
+    put(out::kRefMassFlux, z[zone::kMassFlux]);
+    put(out::kVapourVelocity, Div(z[zone::kMassFlux], refProps_.dblRhoDew));
+    put(out::kPdew, refProps_.dblPdewCond);
+
+    const double subc = In(in::kCondSubcooling);
+    if (!final && !cc_ && z[zone::kTbubOut] - subc <= Tbo_)
+        sErrMsg = calc::AddWarning(sErrMsg, "W0546", V2(subc), V2(z[zone::kTbubOut] - Tbo_), kDifference);
+    return true;
+}
+
+}  // namespace meridel

@@ -1,0 +1,97 @@
+// The engine of the two in-tube condenser ratings of cSTEvapInside: the heat-pump condenser
+// rating MakeCondRatingNEW and the earlier MakeCondRating run the same set-up, cycles and
+// pressure-drop steps; the earlier one differs in a few rules (the Generation switch), each taken
+// where it applies: no high-pressure warning, one warning list throughout, a parallel-flow or
+// pass-limit end that finishes like the fixed mode, no shell-side pressure-drop check and four
+// result slots less.
+//
+// The iteration: cycles on the dew temperature (cycle 1 rates at the given one; in the find mode
+// later cycles hold the water outlet at its given value and move the dew temperature until the
+// capacity meets the required one), water-outlet passes (cycle 1 only) and wall-film passes on the
+// condensation coefficient.  The refrigerant zones of a pass come from Calculate_Desuperheating.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "evap_rating.h"
+#include "in_tube_zones.h"
+#include "rating_arrays.h"
+#include "ref_phys_props.h"
+#include "shell_records.h"
+#include "tube_records.h"
+
+class cSTEvapInside;
+
+namespace meridel {
+
+class CondRatingEngine : RatingArrays {
+  public:
+    CondRatingEngine(cSTEvapInside& self, Generation generation, const std::vector<float>& sngIN,
+                     const std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
+                     std::string& sErrMsg)
+        : RatingArrays(sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg),
+          self_(self),
+          current_(generation == Generation::Current) {}
+
+    // The whole rating under the method's error handler.
+    void Run();
+
+  private:
+    static constexpr int kMaxCycles = 11;
+    static constexpr int kMaxWaterPasses = 51;
+    static constexpr int kMaxFilmPasses = 11;
+
+    bool SetUp();
+    bool Cycles();
+    bool Cycle(int k);
+    bool WaterPasses(int k);
+    bool ZonesAndCoefficient();
+    bool WriteBlock(bool final);
+    bool NextGuess(int k, bool& stop);
+    bool PressureDrops();
+    bool ShellSideBlock(double tBulk, double tWall, bool final);
+    void CheckTFactor(int16_t severity);
+
+    cSTEvapInside& self_;
+    const bool current_;
+
+    // Records.
+    tCalcOptions options_;
+    tTubeGeometry tube_;
+    tShellPitch pitch_;
+    tShellGeometry shell_;
+    tBaffleGeometry baffle_;
+    tShellNozzles nozzles_;
+    tShellPressureDrop dp_;
+    tRefPhysProps refProps_;
+    tRefPhysProps water_;
+    tRefSideState state_;
+    tRefConnections connections_;
+    tCondZoneInputs zoneInputs_;
+    std::vector<double> zone_ = std::vector<double>(hpzone::kSize, 0.0);
+
+    // Set-up values.
+    int32_t waterCode_ = 0;
+    int16_t arrangement_ = 0;
+    int16_t laterCase_ = 1;
+    bool cc_ = false, find_ = false, finned_ = false;
+    double foulingUsed_ = 0, areaRatio_ = 0;
+    double Qreq_ = 0, Twi_ = 0, Two_ = 0;
+    std::string saved_;
+
+    // The current cycle.
+    int k_ = 0;
+    double guess_ = 0, Q_ = 0, Tbo_ = 0, Tbal_ = 0, Q1_ = 0;
+    double alfaE_ = 0, outer_ = 0, lmtd_ = 0, F_ = 1, dTm_ = 0, film_ = 0, alfaC_ = 0, U_ = 0, Qc_ = 0;
+    // Ends of the search: W0543 in parallel flow or the pass limit (earlier rating), and the
+    // blocking status the earlier rating keeps aside through its pressure-drop steps.
+    bool searchGivenUp_ = false;
+    int32_t keptStatus_ = 0;
+
+    // Histories, element k for pass or cycle k (0 unused).
+    std::vector<double> hTbo_, hTbal_, hQ_, hDev_, hRes_, hTd_;
+};
+
+}  // namespace meridel

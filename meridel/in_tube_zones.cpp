@@ -1,0 +1,211 @@
+#include "in_tube_zones.h"
+
+#include <cmath>
+
+#include "alfai_single_phase.h"
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "calc/geometry.h"
+#include "calc/status.h"
+#include "declare.h"
+#include "dp_tube.h"
+#include "geometry_utils.h"
+#include "property_query.h"
+#include "st_evap_inside.h"
+
+namespace meridel {
+
+namespace {
+
+using basic::At;
+using basic::Checked;
+using basic::Div;
+
+constexpr int16_t kTubeSide = 2;
+constexpr int32_t kTemperature = 1;
+constexpr int32_t kLength = 14;
+constexpr int32_t kNumber = 18;
+
+constexpr int kMaxPressurePasses = 10;
+// The outlet pressure has settled when it moves less than this, in % of itself.
+constexpr double kPressureTolerance = 0.5;
+// A wall this little above the dew temperature at the inlet leaves no dry zone; nor does a dew
+// temperature this far above the water at the vapour inlet end.
+constexpr double kWallAboveDew = 0.1;
+constexpr double kDewAboveWater = 2.0;
+// The dry-zone end: the bisection settles within 0.15 K between the balance and the wall
+// condition and may not come within 1 K of the dew temperature; the dry zone is repeated until
+// the dew temperature after it moves less than 0.1 K, at most 50 times.
+constexpr double kBisectionTolerance = 0.15;
+constexpr double kClosestToDew = 1.0;
+constexpr double kDewTolerance = 0.1;
+constexpr int kMaxDryRepeats = 50;
+// The bisection halves a bracket of a few kelvin: far fewer steps than this settle it.
+constexpr int kMaxBisection = 200;
+// Friction steps of the two-phase pressure drop.
+constexpr double kFrictionSteps = 4.0;
+constexpr int kDpshSize = 11, kDp2phSize = 16;
+
+}  // namespace
+
+void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, double Tbi, double V,
+                              const tRefPhysProps& water, tRefSideState& state, double alfaO,
+                              const tCondZoneInputs& zone, const tRefPhysProps& props,
+                              const tTubeGeometry& tube, const tShellGeometry& bundle,
+                              const tRefConnections& connections, const tCalcOptions& options,
+                              std::vector<double>& res, int32_t& lngErr, std::string& sErrMsg) {
+    calc::Guarded("Calculate_Desuperheating", lngErr, sErrMsg, [&] {
+        for (double& v : res) v = 0.0;
+        const tTubeSurface& inner = tube.tInner;
+        const int32_t code = props.lngCode;
+        const double sigma = calc::GetPitchArea(Div((inner.dblDBase + inner.dblDTip) / 2, zone.dblTubePitch),
+                                                options.dblLayoutAngle);
+        const double areaRatio = Div(tube.dblSintM, tube.dblSextM);
+        const double passes = state.dblNPRef;
+        const double tubesPerPass = Div(bundle.dblNT, passes);
+        const double Tin = state.dblTin;
+        const double hIn = props.dblHVapIn;
+        const double rhoV = props.dblRhoVapIn, muV = props.dblMuVapIn;
+        const double waterRate = Checked(water.dblRhoLiq * V * water.dblCpLiq);
+        // The water at the end where the vapour enters.
+        const double TwE = zone.boCounterCurrent ? Tbo : Tbi;
+
+        double TdewNow = state.dblTdew;
+        double Pdry = state.dblPdew;
+        double Pliquid = state.dblPdew;
+        double Tliquid = state.dblTBub - state.dblDTsubc;
+        double Ld = tube.dblLT;
+        double m = 0, G = 0, alfaV = 0, Tend = 0, Tboundary = 0, lmtd = 0, Kd = 0, Qd = 0, Ad = 0;
+        double dpDry = 0, dp2ph = 0, Lc = 0, Ac = 0, Pout = 0, Tbub = 0;
+        std::vector<double> dp1(kDpshSize, 0.0), dp2(kDp2phSize, 0.0);
+
+        for (int pass = 1;; ++pass) {
+            double hLiquid;
+            if (gboUseFluidLib) {
+                hLiquid = GP(12, Tliquid, Pliquid, 0.0, kTubeSide);
+            } else {
+                hLiquid = HLIQ_T(code, Tliquid, lngErr, sErrMsg);
+                if (lngErr > 0) return;
+            }
+            m = Div(Q, hIn - hLiquid);
+            double d = 0;
+            G = GetTubeVelocity(m, bundle.dblNT, passes, inner.dblDTip, inner.dblDBase, d);
+            // Over the dry zone of the previous pass; over the whole tube when there was none, as
+            // in the first pass (a length of 0 has no entrance term).
+            alfaV = Calculate_ALFAIsuph(options.dblFlagALFAIgas, G, rhoV, props.dblCpVapIn,
+                                        props.dblLambdaVapIn, muV, inner.dblDTip, inner, tube.dblSintM,
+                                        Ld > 0 ? Ld : tube.dblLT, lngErr, sErrMsg);
+            if (lngErr > 0) return;
+
+            const double Twall = Div(alfaV * tube.dblSintM * Tin + alfaO * tube.dblSextM * TwE,
+                                     alfaV * tube.dblSintM + alfaO * tube.dblSextM);
+            bool dryZone = Twall - TdewNow >= kWallAboveDew && TdewNow - TwE <= kDewAboveWater;
+            if (dryZone && zone.boCounterCurrent) {
+                const double Tstar = Tbi + Div(m * state.dblDH, waterRate);
+                if (Tstar >= TdewNow)
+                    return calc::Block(lngErr, sErrMsg, "W5531", Tstar, TdewNow, kTemperature);
+            }
+
+            if (!dryZone) {
+                Ld = Qd = Ad = 0;
+                dpDry = Get_DPsh(false, G, m, bundle.dblNCRef, d, connections.dblInlet, inner.dblDTip,
+                                 inner.dblDBase, 0.0, rhoV, muV, options.dblFlagDPIgas, sigma, zone.dblSRatio,
+                                 dp1, lngErr, sErrMsg);
+                if (lngErr > 0) return;
+                Pdry = state.dblPin - dpDry;
+                TdewNow = TubeDewTemperature(code, Pdry, lngErr, sErrMsg);
+                if (lngErr > 0) return;
+                Tboundary = TwE;
+            } else {
+                const double W = Div(waterRate, m);
+                const double R = Div(alfaV, alfaO) * areaRatio;
+                for (int repeat = 1;; ++repeat) {
+                    const double Td = TdewNow;
+                    double lo = Td, hi = Tin, T = (Tin + Td) / 2;
+                    double Tb = 0, Tw = 0;
+                    for (int step = 1; step <= kMaxBisection; ++step) {
+                        const double h = GP(13, T, Pdry, 1.0, kTubeSide);
+                        Tb = TwE - Div(hIn - h, W);
+                        Tw = Td - (T - Td) * R;
+                        if (std::fabs(Tb - Tw) < kBisectionTolerance) break;
+                        if (Tb > Tw)
+                            hi = T;
+                        else
+                            lo = T;
+                        T = (lo + hi) / 2;
+                        if (T - Td <= kClosestToDew)
+                            return calc::Block(lngErr, sErrMsg, "W5551", calc::kUnset, calc::kUnset, kNumber);
+                    }
+                    Tboundary = (Tw + Tb) / 2;
+                    Tend = T;
+                    double dt1 = Tin - TwE, dt2 = T - Tboundary;
+                    lmtd = rating.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
+                    if (lngErr > 0) return;
+                    Kd = Div(1.0, Div(areaRatio, alfaO) + Div(1.0, alfaV) + zone.dblRefFouling);
+                    Qd = Checked(std::fabs(TwE - Tboundary) * waterRate);
+                    Ad = Div(Qd, lmtd * Kd);
+                    Ld = Div(Div(Ad, tube.dblSintM), tubesPerPass);
+                    if (Ld >= tube.dblLT)
+                        return calc::Block(lngErr, sErrMsg, "W5530", basic::Format(Ld, "0.00"), tube.dblLT,
+                                           kLength);
+                    dpDry = Get_DPsh(false, G, m, bundle.dblNCRef, d, connections.dblInlet, inner.dblDTip,
+                                     inner.dblDBase, Ld, rhoV, muV, options.dblFlagDPIgas, sigma,
+                                     zone.dblSRatio, dp1, lngErr, sErrMsg);
+                    if (lngErr > 0) return;
+                    Pdry = state.dblPin - dpDry;
+                    TdewNow = TubeDewTemperature(code, Pdry, lngErr, sErrMsg);
+                    if (lngErr > 0) return;
+                    if (std::fabs(TdewNow - Td) < kDewTolerance) break;
+                    if (repeat == kMaxDryRepeats) {
+                        sErrMsg = calc::AddWarning(sErrMsg, "W0557", calc::kUnset, calc::kUnset, kNumber);
+                        break;
+                    }
+                }
+            }
+
+            Lc = Checked(tube.dblLT * passes - Ld);
+            Ac = Checked(tubesPerPass * Lc * tube.dblSintM);
+            dp2ph = Get_DP2ph(false, 1.0, 0.0, Lc, G, m, bundle.dblNCRef, passes, kFrictionSteps,
+                              zone.dblBaffleRatio, d, connections.dblOutlet, sigma, zone.dblSRatio,
+                              options.dblFlagDPI, options, props, inner, dp2, zone.dblFFenhI, zone.dblKBend,
+                              lngErr, sErrMsg);
+            if (lngErr > 0) return;
+            Pout = Pdry - dp2ph;
+            state.dblPout = Pout;
+            Tbub = TubeBubbleTemperature(code, Pout, lngErr, sErrMsg);
+            if (lngErr > 0) return;
+            state.dblTout = Tbub - state.dblDTsubc;
+
+            if (Div(std::fabs(Pout - Pliquid) * 100, Pliquid) < kPressureTolerance) break;
+            Pliquid = Pout;
+            Tliquid = state.dblTout;
+            if (pass == kMaxPressurePasses) {
+                sErrMsg = calc::AddWarning(sErrMsg, "W0556", calc::kUnset, calc::kUnset, kNumber);
+                break;
+            }
+        }
+
+        using namespace hpzone;
+        At(res, kMassFlow) = m;
+        At(res, kMassFlux) = G;
+        At(res, kPdry) = Pdry;
+        At(res, kTdewDry) = TdewNow;
+        At(res, kTbubOut) = Tbub;
+        At(res, kTdryEnd) = Tend;
+        At(res, kBoundaryWaterT) = Tboundary;
+        At(res, kDryLMTD) = lmtd;
+        At(res, kDryK) = Kd;
+        At(res, kDryQ) = Qd;
+        At(res, kDryArea) = Ad;
+        At(res, kDryLength) = Ld;
+        At(res, kVapourAlfaI) = alfaV;
+        At(res, kCondArea) = Ac;
+        At(res, kCondLength) = Lc;
+        At(res, kDryDp) = dpDry;
+        for (int i = 1; i <= 6; ++i) At(res, kDry1ph + i - 1) = At(dp1, i);
+        At(res, kCondDp) = dp2ph;
+        for (int i = 1; i <= 12; ++i) At(res, kCond2ph + i - 1) = At(dp2, i);
+    });
+}
+
+}  // namespace meridel

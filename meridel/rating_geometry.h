@@ -1,0 +1,40 @@
+// The geometry records of a rating filled from the slots of the DX evaporator layout, which every
+// rating of the module with a baffled shell side shares (evap_rating_slots.h): tube, bundle,
+// baffles, shell diameter and pitch, shell nozzles and the inputs of the shell-side pressure drop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ref_phys_props.h"
+#include "shell_records.h"
+
+namespace meridel {
+
+// Fills the records from sngIN; the pitches across and along the flow and the derived fields are
+// left to Get_VHpitch and Get_GeometricDataShellSide.  The baffle record carries the whole
+// pass-lane width.  A slot the caller did not supply raises Subscript out of range.
+void FillRatingGeometry(const std::vector<float>& sngIN, tTubeGeometry& tube, tShellGeometry& shell,
+                        tBaffleGeometry& baffle, tShellPitch& pitch, tShellNozzles& nozzles,
+                        tShellPressureDrop& dp);
+
+// Before the shell-side pressure drop: the baffle record takes the whole pass lane back, the layout
+// is the one the pressure-drop method may use (W0541 when a 60-degree layout is taken as 30), and
+// the pitches and the shell-side geometry are derived again for that method.  False when one of
+// the steps reports through the status pair.
+bool PrepareShellDpGeometry(const std::vector<float>& sngIN, double& layout, tTubeGeometry& tube,
+                            tBaffleGeometry& baffle, tShellGeometry& shell, tShellPitch& pitch,
+                            int32_t& lngErr, std::string& sErrMsg);
+
+// The user-defined secondary fluid (code 9999): specific heat, conductivity, density, viscosity and
+// freezing point from sngIN 3 to 7 into the liquid fields of its record.
+void ReadUserFluid(const std::vector<float>& sngIN, tRefPhysProps& fluid);
+
+// The shell-side pressure-drop block of a rating's results (sngOUT 27 to 38, shifted by `shift`):
+// cross-flow velocity, Reynolds number and its correction of the method (0 Bell-Delaware, else
+// Wills-Johnston), nozzle velocities and Reynolds numbers, the parts and the total.
+void WriteShellDpBlock(std::vector<float>& sngOUT, int shift, double method, const tShellPressureDrop& dp,
+                       const tShellNozzles& nozzles);
+
+}  // namespace meridel

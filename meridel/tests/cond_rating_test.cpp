@@ -1,0 +1,367 @@
+// The in-tube condenser ratings by name, as the evaporator window calls them in its heat-pump
+// mode: duties checked against the water and refrigerant balances worked out from the reference
+// tables, the result slots the window reads, the search, parallel flow, the zone cases and the
+// blocking inputs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "hp_fixture.h"
+
+namespace {
+
+using namespace hp_test;
+using fluid_tables::R134a;
+using fluid_tables::R410A;
+
+// Both refrigerants, water 40 -> 45 C, fixed and find mode, with a dry zone (the dew temperature
+// within 2 K of the water leaving) and without (further above it, or the vapour barely
+// superheated).
+const HpDuty kDuties[] = {
+    {&R410A(), 40000, 40, 45, 46, 50, 3, 1, true},  {&R410A(), 50000, 40, 45, 46, 50, 3, 0, true},
+    {&R134a(), 45000, 40, 45, 46, 45, 3, 1, true},  {&R134a(), 45000, 40, 45, 46, 45, 3, 0, true},
+    {&R410A(), 90000, 40, 45, 49, 30, 3, 1, false}, {&R134a(), 60000, 40, 45, 49, 25, 3, 0, false},
+};
+
+// Slots the evaporator window reads from the heat-pump rating in the find mode.
+const int kWindowSlots[] = {7,   62,  63,  97,  111, 118, 119, 120, 123, 124, 129, 130, 138,
+                            144, 145, 146, 147, 156, 159, 171, 194, 209, 213, 216, 218};
+
+class HpRating : public ::testing::TestWithParam<HpDuty> {};
+
+TEST_P(HpRating, BalancesMeetTheCapacity) {
+    const HpDuty d = GetParam();
+    EvapWindow w;
+    SelectHp(w, *d.refrigerant);
+    w.Rate("MakeCondRatingNEW", HpInputs(Model{}, d), HpCheckValues());
+    ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+    const auto& o = w.sngOUT;
+    const bool find = d.find != 0;
+    auto slot = [&](int first) { return find ? hout::Final(first) : first; };
+
+    const double Q = o[slot(hout::kCalculatedQ)];
+    const double water = WaterDuty(w.sngIN[hin::kWaterFlow], d.Tin, o[slot(hout::kWaterOutletT)]);
+    EXPECT_NEAR(water, Q, 0.01 * Q);
+    const double ref = RefrigerantDuty(
+        *d.refrigerant, o[slot(hout::kRefMassFlow)], o[slot(hout::kTdew)], d.superheat,
+        o[hout::Final(hout::kTbubOutlet)] > kUnset ? o[hout::Final(hout::kTbubOutlet)] : o[hout::kTbubOutlet],
+        d.subcooling);
+    EXPECT_NEAR(ref, Q, 0.01 * Q);
+    // Dry zone and condensing zone share the duty.
+    EXPECT_NEAR(o[slot(hout::kDesupQ)] + o[slot(hout::kCondQ)], Q, 1e-3 * Q);
+    if (!d.dryZone) {
+        EXPECT_EQ(o[slot(hout::kDesupLength)], 0.0f);
+    } else {
+        EXPECT_GT(o[slot(hout::kDesupLength)], 0.0f);
+    }
+
+    if (find) {
+        EXPECT_LE(std::fabs(o[hout::Final(hout::kDeviation)]), w.sngCheckValue[hcv::kCapacityTolerance]);
+        for (int s : kWindowSlots) EXPECT_NE(o[s], kUnset) << "slot " << s;
+    } else {
+        for (int s = 73; s <= 130; ++s) {
+            if (s == hout::Final(hout::kWaterOutletT)) continue;
+            EXPECT_EQ(o[s], kUnset) << "slot " << s;
+        }
+        for (int s : {209, 211, 213}) EXPECT_EQ(o[s], kUnset) << "slot " << s;
+        EXPECT_EQ(o[hout::Final(hout::kWaterOutletT)], d.Tout);
+    }
+    for (int s : {0, 9, 11, 133, 203, 204, 205, 206, 207, 212, 215, 217, 219, 220})
+        EXPECT_EQ(o[s], kUnset) << "slot " << s;
+    for (int s = 0; s <= bounds::kOut; ++s) EXPECT_TRUE(std::isfinite(o[s])) << "slot " << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Duties, HpRating, ::testing::ValuesIn(kDuties),
+                         [](const auto& info) { return info.param.name(); });
+
+}  // namespace
+
+namespace {
+
+// Counter-current R134a duty of the tests below.
+const HpDuty kBase{&R134a(), 45000, 40, 45, 46, 45, 3, 0, true};
+
+struct Rated {
+    int32_t lngErr;
+    std::string sErrMsg;
+    std::vector<float> out;
+};
+
+Rated Rate(const char* method, std::vector<float> sngIN, std::vector<float> cv,
+           const fluid_tables::Refrigerant& r = R134a()) {
+    EvapWindow w;
+    SelectHp(w, r);
+    w.Rate(method, std::move(sngIN), std::move(cv));
+    return {w.lngErr, w.sErrMsg, w.sngOUT};
+}
+
+// Single-pass parallel flow, liquid leaving far subcooled: the search would need a dew
+// temperature below the water outlet plus the subcooling.
+std::vector<float> ParallelSearch() {
+    Model m;
+    m.refPasses = 1;
+    HpDuty d = kBase;
+    d.find = 1;
+    d.subcooling = 12;
+    std::vector<float> s = HpInputs(m, d);
+    s[hin::kFlowDirection] = 0;
+    return s;
+}
+// A single pass carries the vapour slowly.
+std::vector<float> SlowVapourCheckValues() {
+    auto c = HpCheckValues();
+    c[hcv::kVapourVelocityMin] = 0.05f;
+    return c;
+}
+
+TEST(HpRatingSearch, ParallelFlowBelowTheSubcooledOutletBlocks) {
+    const Rated r = Rate("MakeCondRatingNEW", ParallelSearch(), SlowVapourCheckValues());
+    EXPECT_EQ(r.lngErr, 500000);
+    ASSERT_EQ(r.sErrMsg.rfind("W0543_", 0), 0u) << r.sErrMsg;
+    EXPECT_NE(r.sErrMsg.find("/W5554_-1E+35_-1E+35_18/"), std::string::npos) << r.sErrMsg;
+    EXPECT_EQ(r.sErrMsg.find("W0543", 1), std::string::npos) << r.sErrMsg;
+    EXPECT_EQ(r.out[131], kUnset);
+}
+
+TEST(HpRatingSearch, EarlierRatingEndsTheSearchAndFinishesLikeTheFixedMode) {
+    const Rated r = Rate("MakeCondRating", ParallelSearch(), SlowVapourCheckValues());
+    EXPECT_EQ(r.lngErr, 0) << r.sErrMsg;
+    EXPECT_NE(r.sErrMsg.find("W0543_"), std::string::npos) << r.sErrMsg;
+    EXPECT_EQ(r.sErrMsg.find("W5554"), std::string::npos) << r.sErrMsg;
+    for (int s = 27; s <= 38; ++s) EXPECT_NE(r.out[s], kUnset) << s;
+    for (int s = 131; s <= 202; ++s) {
+        if (s == 133) continue;
+        EXPECT_NE(r.out[s], kUnset) << s;
+    }
+    for (int s = 73; s <= 130; ++s) {
+        if (s == hout::Final(hout::kWaterOutletT)) continue;
+        EXPECT_EQ(r.out[s], kUnset) << s;
+    }
+    for (int s : {209, 211}) EXPECT_EQ(r.out[s], kUnset) << s;
+}
+
+TEST(HpRatingEarlier, FixedModeLeavesTheFourNewSlotsAndWarnsNoHighPressure) {
+    HpDuty d = kBase;
+    d.refrigerant = &R410A();
+    d.capacity = 50000;
+    d.superheat = 50;
+    const auto sngIN = HpInputs(Model{}, d);
+    const Rated now = Rate("MakeCondRatingNEW", sngIN, HpCheckValues(), R410A());
+    const Rated old = Rate("MakeCondRating", sngIN, HpCheckValues(), R410A());
+    ASSERT_EQ(now.lngErr, 0) << now.sErrMsg;
+    ASSERT_EQ(old.lngErr, 0) << old.sErrMsg;
+    EXPECT_NE(now.sErrMsg.find("W0045"), std::string::npos);
+    EXPECT_EQ(old.sErrMsg.find("W0045"), std::string::npos);
+    for (int s : {213, 214, 216, 218}) EXPECT_EQ(old.out[s], kUnset) << s;
+    for (int s : {214, 216, 218}) EXPECT_NE(now.out[s], kUnset) << s;
+    // The same engine: every other slot agrees.
+    for (int s = 0; s <= bounds::kOut; ++s) {
+        if (s == 213 || s == 214 || s == 216 || s == 218) continue;
+        EXPECT_EQ(old.out[s], now.out[s]) << s;
+    }
+}
+
+// A bundle of fewer, longer passes: the condensing pressure drop moves the outlet pressure by more
+// than the 0.5 % the outlet-pressure loop accepts in one pass; the dew temperature lies more than
+// 2 K above the water leaving, so there is no dry zone.
+TEST(HpRatingZones, OutletPressureLoopWithoutDryZoneForEachVapourMethod) {
+    Model m;
+    m.refPasses = 6;
+    m.tubeCount = 96;
+    m.tubeLength = 3.0f;
+    for (float method : {0.0f, 1.0f, 2.0f}) {
+        HpDuty d = kBase;
+        d.Tdew = 49;
+        d.capacity = 55000;
+        auto sngIN = HpInputs(m, d);
+        sngIN[hin::kTubeVapourHtcMethod] = method;
+        const Rated r = Rate("MakeCondRatingNEW", sngIN, HpCheckValues());
+        ASSERT_EQ(r.lngErr, 0) << method << " " << r.sErrMsg;
+        const auto& o = r.out;
+        EXPECT_EQ(o[hout::kDesupLength], 0.0f);
+        // The condensing pressure drop is worth a second pass of the outlet-pressure loop.
+        EXPECT_GT(o[hout::kCondDp], 0.005 * o[hout::kPdew]) << method;
+        const double Q = o[hout::kCalculatedQ];
+        EXPECT_NEAR(WaterDuty(sngIN[hin::kWaterFlow], d.Tin, o[hout::kWaterOutletT]), Q, 0.01 * Q);
+        EXPECT_NEAR(RefrigerantDuty(R134a(), o[hout::kRefMassFlow], d.Tdew, d.superheat, o[hout::kTbubOutlet],
+                                    d.subcooling),
+                    Q, 0.01 * Q);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Blocking inputs of the heat-pump rating and the code each gives first.
+struct Blocking {
+    const char* name;
+    const char* code;
+    void (*change)(Model&, HpDuty&, std::vector<float>& cv);
+    void (*inputs)(std::vector<float>& sngIN);
+};
+
+const Blocking kBlocking[] = {
+    {"ThreeShellPasses", "W5526", [](Model& m, HpDuty&, std::vector<float>&) { m.brinePasses = 3; }, nullptr},
+    {"TubesBeyondTheShell", "W5013", [](Model& m, HpDuty&, std::vector<float>&) { m.tubeCount = 2000; },
+     nullptr},
+    {"VapourTooSlow", "W5534",
+     [](Model&, HpDuty&, std::vector<float>& c) { c[hcv::kVapourVelocityMin] = 50; }, nullptr},
+    {"VapourTooFast", "W5535",
+     [](Model&, HpDuty&, std::vector<float>& c) { c[hcv::kVapourVelocityMax] = 0.1f; }, nullptr},
+    {"WaterFlowAboveItsLimit", "W5550",
+     [](Model&, HpDuty&, std::vector<float>& c) { c[hcv::kWaterFlowMax] = 0.001f; }, nullptr},
+    {"OutletNeverSettles", "W5555",
+     [](Model&, HpDuty&, std::vector<float>& c) { c[hcv::kOutletTTolerance] = 0; }, nullptr},
+    // The water would reach the dew temperature by the latent heat alone.
+    {"WaterReachesTheDewPoint", "W5531",
+     [](Model&, HpDuty& d, std::vector<float>& c) {
+         d.Tdew = 48;
+         d.Tout = 52;
+         d.capacity = 70000;
+         c[hcv::kApproachMax] = -5;
+     },
+     nullptr},
+    // Parallel flow, water entering above the dew temperature: the dry zone's end runs into it.
+    {"DryZoneEndAtTheDewPoint", "W5551",
+     [](Model& m, HpDuty& d, std::vector<float>& c) {
+         m.refPasses = 1;
+         d.Tin = 48.5f;
+         d.Tout = 50;
+         d.Tdew = 48;
+         c[hcv::kApproachMax] = -5;
+         c[hcv::kVapourVelocityMin] = 0.01f;
+     },
+     [](std::vector<float>& s) { s[hin::kFlowDirection] = 0; }},
+    // Short tubes in many passes and a very hot vapour: the dry zone outgrows one tube.
+    {"DryZoneLongerThanATube", "W5530",
+     [](Model& m, HpDuty& d, std::vector<float>& c) {
+         m.refPasses = 8;
+         m.tubeLength = 0.4f;
+         d.capacity = 9000;
+         d.superheat = 90;
+         c[hcv::kInletTMax] = 200;
+         c[hcv::kVapourVelocityMin] = 0.01f;
+     },
+     nullptr},
+};
+
+class HpBlocking : public ::testing::TestWithParam<Blocking> {};
+
+TEST_P(HpBlocking, FirstCodeEndsTheRating) {
+    const Blocking b = GetParam();
+    Model m;
+    HpDuty d = kBase;
+    auto c = HpCheckValues();
+    b.change(m, d, c);
+    auto sngIN = HpInputs(m, d);
+    if (b.inputs) b.inputs(sngIN);
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        const Rated r = Rate(method, sngIN, c);
+        EXPECT_EQ(r.lngErr, 500000) << method << " " << r.sErrMsg;
+        EXPECT_EQ(r.sErrMsg.rfind(b.code, 0), 0u) << method << " " << r.sErrMsg;
+        EXPECT_EQ(r.out[131], kUnset);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, HpBlocking, ::testing::ValuesIn(kBlocking),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Results compared apart from the echo of the reuse switch itself.
+void ExpectSameResults(std::vector<float> a, std::vector<float> b) {
+    const int echo = out::kEchoSwitchesFirst + (in::kReuseProperties - in::kSearchTdew);
+    a.at(echo) = b.at(echo) = 0;
+    EXPECT_EQ(a, b);
+}
+
+// A rating told to reuse the module's property record takes it only when the record was computed
+// for the same refrigerant and state; otherwise it computes it, as with the switch at 0.
+TEST(PropertyReuse, ReuseOnlyTheRecordOfTheSameInputs) {
+    HpDuty d410 = kBase;
+    d410.refrigerant = &R410A();
+    d410.capacity = 50000;
+    d410.superheat = 50;
+    auto in410 = HpInputs(Model{}, d410);
+    auto in134 = HpInputs(Model{}, kBase);
+    EvapWindow w;
+    SelectHp(w, R410A());
+    w.Rate("MakeCondRatingNEW", in410, HpCheckValues());
+    const std::vector<float> computed = w.sngOUT;
+    ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+
+    // Same refrigerant and state: reused, same results.
+    in410[hin::kReuseProperties] = 1;
+    w.Rate("MakeCondRatingNEW", in410, HpCheckValues());
+    ExpectSameResults(w.sngOUT, computed);
+
+    // The R134a record is computed although the switch asks for reuse.
+    SelectHp(w, R134a());
+    in134[hin::kReuseProperties] = 1;
+    w.Rate("MakeCondRatingNEW", in134, HpCheckValues());
+    const std::vector<float> reused = w.sngOUT;
+    in134[hin::kReuseProperties] = 0;
+    w.Rate("MakeCondRatingNEW", in134, HpCheckValues());
+    ExpectSameResults(reused, w.sngOUT);
+    EXPECT_EQ(w.lngErr, 0) << w.sErrMsg;
+}
+
+TEST(PropertyReuse, FirstRatingOfAThreadComputesTheRecord) {
+    auto sngIN = HpInputs(Model{}, kBase);
+    const Rated computed = Rate("MakeCondRatingNEW", sngIN, HpCheckValues());
+    sngIN[hin::kReuseProperties] = 1;
+    Rated fresh;
+    std::thread([&] { fresh = Rate("MakeCondRatingNEW", sngIN, HpCheckValues()); }).join();
+    EXPECT_EQ(fresh.lngErr, 0) << fresh.sErrMsg;
+    ExpectSameResults(fresh.out, computed.out);
+}
+
+// The evaporator ratings keep the same rule: a condenser's record is never taken for an
+// evaporator.
+TEST(PropertyReuse, EvaporatorAfterACondenserComputesItsRecord) {
+    const Duty e{&R134a(), 1, kUnset, "Water", 80000, 12, 7, 2, 5, 40, 5, 1};
+    EvapWindow w;
+    w.Select(e);
+    auto sngIN = Inputs(Model{}, e);
+    w.Rate("MakeEvapRatingNEW", sngIN, CheckValues());
+    ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+    const std::vector<float> computed = w.sngOUT;
+    w.Rate("MakeCondRatingNEW", HpInputs(Model{}, kBase), HpCheckValues());
+    w.Select(e);
+    sngIN[in::kReuseProperties] = 1;
+    w.Rate("MakeEvapRatingNEW", sngIN, CheckValues());
+    ExpectSameResults(w.sngOUT, computed);
+}
+
+// Carbon dioxide: the maximum operating pressure of the condensing record (1 bar) lies below its
+// triple point (5.2 bar); the record leaves that dew temperature unset and the rating goes on.
+TEST(CarbonDioxide, CondensingRecordAndHeatPumpRating) {
+    const auto& co2 = fluid_tables::R744();
+    EvapWindow w;
+    SelectHp(w, co2);
+    std::vector<float> res;
+    float Tdew = 20, subc = 3, suph = 40, pmax = 100000, dps = 0, dpc = 0, poly = 0;
+    int32_t code = co2.code;
+    w.o.call("CalculateCondensingFluidProperties", Tdew, subc, suph, pmax, dps, dpc, poly, code, res,
+             w.lngErr, w.sErrMsg);
+    ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+    EXPECT_EQ(res[6], kUnset);                                            // dew temperature at 1 bar
+    EXPECT_NEAR(res[14], co2.sat.at("T", 20, "h_vap"), 0.002 * res[14]);  // saturated vapour enthalpy
+
+    const HpDuty d{&co2, 30000, 10, 15, 17, 40, 3, 1, false};
+    auto sngIN = HpInputs(Model{}, d);
+    w.Rate("MakeCondRatingNEW", sngIN, SlowVapourCheckValues());
+    ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+    const auto& o = w.sngOUT;
+    const double Q = o[hout::Final(hout::kCalculatedQ)];
+    EXPECT_NEAR(WaterDuty(sngIN[hin::kWaterFlow], d.Tin, o[hout::Final(hout::kWaterOutletT)]), Q, 0.01 * Q);
+    EXPECT_LE(std::fabs(o[hout::Final(hout::kDeviation)]), 0.3f);
+}
+
+}  // namespace
