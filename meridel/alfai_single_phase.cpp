@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/smooth_tube.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "property_query.h"
@@ -26,38 +27,11 @@ double Get_ALFAIG_Smooth_DittusBoelter(double k, double d, double Re, double Pr,
     return lngErr > 0 ? 0.0 : alpha;
 }
 
-namespace {
-
-// Nusselt number of the developing laminar flow (Re < 2000).
-double NuLaminar(double d, double Re, double Pr, double L) {
-    const double Nu2 = 1.615 * Pow(Div(Re * Pr * d, L), 1.0 / 3.0);
-    return Pow(Pow(3.66, 3) + Pow(0.7, 3) + Pow(Nu2 - 0.7, 3), 1.0 / 3.0);
-}
-
-// Nusselt number of the turbulent flow (Re > 3000), with the entrance term.
-double NuTurbulent(double d, double Re, double Pr, double L) {
-    const double f = Pow(1.82 * Log10(Re) - 1.64, -2.0);
-    return Div((f / 8.0) * (Re - 1000.0) * Pr,
-               1.0 + 12.7 * basic::Sqrt(f / 8.0) * (Pow(Pr, 2.0 / 3.0) - 1.0)) *
-           (1.0 + Pow(Div(d, L), 2.0 / 3.0));
-}
-
-}  // namespace
-
 double Get_ALFAIG_Smooth_Gnielinski(double k, double d, double Re, double Pr, double L, int32_t& lngErr,
                                     std::string& sErrMsg) {
     double alpha = 0.0;
     calc::Guarded("Get_ALFAIG_Smooth_Gnielinski", lngErr, sErrMsg, [&] {
-        double Nu;
-        if (Re < 2000) {
-            Nu = NuLaminar(d, Re, Pr, L);
-        } else if (Re > 3000) {
-            Nu = NuTurbulent(d, Re, Pr, L);
-        } else {
-            const double lower = NuLaminar(d, 2000.0, Pr, L);
-            const double upper = NuTurbulent(d, 3000.0, Pr, L);
-            Nu = lower + (upper - lower) * (Re - 2000.0) / 1000.0;
-        }
+        const double Nu = calc::GnielinskiNusselt(Re, Pr, d, L, &Log10);
         alpha = Nu * Div(k, d);
     });
     return lngErr > 0 ? 0.0 : alpha;

@@ -6,6 +6,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/smooth_tube.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "nozzle_coefficients.h"
@@ -267,18 +268,7 @@ double Get_DP2ph(bool twoPhaseNozzles, double xin, double xout, double L, double
 }
 
 double Get_FF_Smooth_Blasius(double Re, int32_t& lngErr, std::string& sErrMsg) {
-    double f = 0.0;
-    calc::Guarded("Get_FF_Smooth_Blasius", lngErr, sErrMsg, [&] {
-        double lambda;  // Darcy factor
-        if (Re <= 2320)
-            lambda = Div(64.0, Re);
-        else if (Re <= 20000)
-            lambda = Div(0.3164, Pow(Re, 0.25));
-        else
-            lambda = 0.0054 + Div(0.3964, Pow(Re, 0.3));
-        f = lambda / 4.0;
-    });
-    return lngErr > 0 ? 0.0 : f;
+    return calc::Get_FF_SMOOTH(Re, lngErr, sErrMsg, "Get_FF_Smooth_Blasius");
 }
 
 double Get_FF_Rippled_Mori(double Re, int32_t& lngErr, std::string& sErrMsg) {

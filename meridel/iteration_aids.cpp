@@ -37,11 +37,6 @@ std::string T2(double value) {
 
 }  // namespace
 
-void FillSingleArray(std::vector<float>& values, double value) {
-    const float v = static_cast<float>(value);
-    for (float& element : values) element = v;
-}
-
 void CopySlots(const std::vector<float>& from, int first, int last, std::vector<float>& to, int toFirst) {
     for (int i = first; i <= last; ++i) At(to, toFirst + (i - first)) = basic::ToSingle(At(from, i));
 }

@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "calc/arrays.h"
 #include "ref_phys_props.h"
 
 namespace meridel {
 
-// Every element of the array becomes the value (as a 32-bit float); the ratings preset their
-// result array with the unset marker.
-void FillSingleArray(std::vector<float>& values, double value);
+using calc::FillSingleArray;
 
 // Echoes the slots first..last of `from` into `to` from slot toFirst on, each through the checked
 // conversion to a 32-bit float: a slot that is not a finite number raises Overflow.

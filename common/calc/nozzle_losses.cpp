@@ -2,6 +2,7 @@
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/geometry.h"
 #include "calc/status.h"
 
 namespace calc {
@@ -43,6 +44,28 @@ double Get_KEpolynomial(double sigma) {
     const double s2 = sigma * sigma;
     const double kc = 1.888 * s2 * s2 - 2.868 * s2 * sigma + 0.812 * s2 - 0.412 * sigma + 0.58;
     return basic::Checked(kc < 0.0001 ? 0.0 : kc);
+}
+
+double ExpansionTableValue(double Re, double sigma) {
+    namespace t = expansion_table;
+    int16_t column = 0, nearest = 0, lower = 0, upper = 0;
+    FindTableInterval(sigma, t::kSigma, column, lower, upper);
+    FindTableInterval(Re, t::kRe, nearest, lower, upper);
+    return InterpolateVariant(Re, basic::At(t::kRe, lower), t::kK.at(lower).at(column),
+                              basic::At(t::kRe, upper), t::kK.at(upper).at(column));
+}
+
+double ContractionTableValue(double Re, double sigma) {
+    namespace t = contraction_table;
+    int16_t row = 0, nearest = 0, lower = 0, upper = 0;
+    FindTableInterval(sigma, t::kSigma, row, lower, upper);
+    if (Re <= 100) return t::kC.at(row) * basic::Pow(Re, t::kN.at(row)) - 0.1;
+    FindTableInterval(Re, t::kRe, nearest, lower, upper);
+    const auto& k = t::kK.at(row);
+    const double kc =
+        InterpolateVariant(Re, basic::At(t::kRe, lower), k.at(lower), basic::At(t::kRe, upper), k.at(upper)) -
+        0.1;
+    return kc < 0.0001 ? 0.0 : kc;
 }
 
 }  // namespace calc

@@ -38,6 +38,16 @@ double InterpolateVariant(double x, double x1, double y1, double x2, double y2);
 // The contraction coefficient of turbulent flow as a quartic in sigma; 0 below 0.0001.
 double Get_KEpolynomial(double sigma);
 
+// The tabulated coefficient of an abrupt expansion below Re 4000, for Re of at least 20 and sigma
+// already held within 0.1 .. 0.6: the column of the tabulated sigma nearest to sigma (the upper one
+// on a tie), linear in Re between the tabulated Reynolds numbers.
+double ExpansionTableValue(double Re, double sigma);
+
+// The tabulated coefficient of an abrupt contraction below Re 2000, for Re of at least 10 and sigma
+// already held at 0.95 at most: the row of the tabulated sigma nearest to sigma, up to Re 100 its
+// power law, above it linear in Re and 0 when below 0.0001; 0.1 is taken off either.
+double ContractionTableValue(double Re, double sigma);
+
 // Coefficient of an abrupt expansion below Re 4000: rows Reynolds numbers, columns area ratios.
 // The last row equals (1 - sigma)^2, the turbulent value used from Re 4000 on.
 namespace expansion_table {
