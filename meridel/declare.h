@@ -21,7 +21,4 @@ extern thread_local bool gboUseFluidLib;
 // Message argument of every property query; never read.
 extern thread_local std::string gsFluidLibMsg;
 
-// The folder of this module file, with a trailing "/".
-std::string ModuleFolder();
-
 }  // namespace meridel

@@ -55,18 +55,12 @@ std::optional<float> InletQuality(float sngPd, float sngTc, float sngDTsubc, int
 
 void cSTEvapInside::SetFluid_CAS(int32_t lngFluidCode, float sngConcentration, int16_t& iSide,
                                  int32_t& lngErr, std::string& sErrMsg) {
-    calc::Guarded("SetFluid_CAS", lngErr, sErrMsg, [&] {
-        if (!gSet) basic::raise(basic::err::ObjectRequired);
-        calc::SetFluid_CAS(*gSet, lngFluidCode, sngConcentration, iSide, lngErr, sErrMsg);
-    });
+    calc::SetFluid_CAS(gSet.get(), lngFluidCode, sngConcentration, iSide, lngErr, sErrMsg);
 }
 
 void cSTEvapInside::SetWorkingFolder_CAS(std::string sPath, int32_t& lngErr, std::string& sErrMsg,
                                          std::string& sDrive) {
-    calc::Guarded("SetWorkingFolder_CAS", lngErr, sErrMsg, [&] {
-        if (!gSet) basic::raise(basic::err::ObjectRequired);
-        calc::SetWorkingFolder_CAS(*gSet, sPath, lngErr, sErrMsg, sDrive);
-    });
+    calc::SetWorkingFolder_CAS(gSet.get(), sPath, lngErr, sErrMsg, sDrive);
 }
 
 void cSTEvapInside::Test_CAS(float& sngt, float& sngX, Floats& sngResult, int16_t& iSide, int32_t& lngErr,

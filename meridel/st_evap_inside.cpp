@@ -1,19 +1,13 @@
 #include "st_evap_inside.h"
 
-#include "automation/create_object.h"
 #include "automation/server.h"
+#include "calc/library_binding.h"
 #include "declare.h"
 
 using namespace meridel;
 
 cSTEvapInside::cSTEvapInside() {
-    if (!gCalc || !gSet) {
-        fluxen::LibraryObjects objects = fluxen::CreateLibraryObjects();
-        if (!gCalc) gCalc = objects.calculator;
-        if (!gSet) gSet = objects.setting;
-    }
-    if (gMath.isNothing())
-        gMath = automation::CreateObjectFromDll(ModuleFolder() + "libquantor.so", "cQuantorrary");
+    calc::BindModuleLibraries(gCalc, gSet, gMath);
 }
 
 const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {

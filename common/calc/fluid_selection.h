@@ -18,4 +18,11 @@ void SetFluid_CAS(fluxen::PhysPropGlobalSetting& setting, int32_t lngFluidCode, 
 void SetWorkingFolder_CAS(fluxen::PhysPropGlobalSetting& setting, const std::string& sPath, int32_t& lngErr,
                           std::string& sErrMsg, const std::string& sDrive = "");
 
+// The same for a module's global-setting object of the calling thread, which may be missing
+// (error 424, Object required).
+void SetFluid_CAS(fluxen::PhysPropGlobalSetting* setting, int32_t lngFluidCode, float sngConcentration,
+                  int16_t iSide, int32_t& lngErr, std::string& sErrMsg);
+void SetWorkingFolder_CAS(fluxen::PhysPropGlobalSetting* setting, const std::string& sPath, int32_t& lngErr,
+                          std::string& sErrMsg, const std::string& sDrive = "");
+
 }  // namespace calc

@@ -46,6 +46,27 @@ double Get_KEpolynomial(double sigma) {
     return basic::Checked(kc < 0.0001 ? 0.0 : kc);
 }
 
+double ExpansionCoefficient(double Re, double sigma, std::string& sErrMsg, LimitedRatioText shown) {
+    if (Re >= 4000) return basic::Checked((1.0 - sigma) * (1.0 - sigma));
+    if (Re < 20) Re = 20;
+    if (sigma < 0.1) sigma = 0.1;
+    if (sigma > 0.6) {
+        sErrMsg = AddWarning(sErrMsg, "W0028", shown(sigma), 0.6, 18);
+        sigma = 0.6;
+    }
+    return ExpansionTableValue(Re, sigma);
+}
+
+double ContractionCoefficient(double Re, double sigma, std::string& sErrMsg, LimitedRatioText shown) {
+    if (Re >= 2000) return sigma == 1.0 ? 0.0 : Get_KEpolynomial(sigma);
+    if (Re < 10) Re = 10;
+    if (sigma > 0.95) {
+        sErrMsg = AddWarning(sErrMsg, "W0029", shown(sigma), 0.95, 18);
+        sigma = 0.95;
+    }
+    return ContractionTableValue(Re, sigma);
+}
+
 double ExpansionTableValue(double Re, double sigma) {
     namespace t = expansion_table;
     int16_t column = 0, nearest = 0, lower = 0, upper = 0;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/status.h"
+
 namespace calc {
 
 // A loss-coefficient routine of a module: the coefficient at a Reynolds number and an area ratio,
@@ -37,6 +39,20 @@ double InterpolateVariant(double x, double x1, double y1, double x2, double y2);
 
 // The contraction coefficient of turbulent flow as a quartic in sigma; 0 below 0.0001.
 double Get_KEpolynomial(double sigma);
+
+// How a module writes a limited area ratio into its warning.
+using LimitedRatioText = WarningValue (*)(double sigma);
+
+// Coefficient of an abrupt expansion.  From Re 4000 on (1 - sigma)^2 with sigma as received.
+// Below, Re under 20 counts as 20 and sigma is held between 0.1 and 0.6 (above 0.6 with warning
+// W0028, its value written by `shown`), and the table gives the value.  No handler: a failure is
+// raised to the module's coefficient routine.
+double ExpansionCoefficient(double Re, double sigma, std::string& sErrMsg, LimitedRatioText shown);
+
+// Coefficient of an abrupt contraction.  From Re 2000 on the quartic of Get_KEpolynomial (0 for
+// sigma exactly 1).  Below, Re under 10 counts as 10 and sigma above 0.95 is held at 0.95 with
+// warning W0029 (its value written by `shown`), and the table gives the value.
+double ContractionCoefficient(double Re, double sigma, std::string& sErrMsg, LimitedRatioText shown);
 
 // The tabulated coefficient of an abrupt expansion below Re 4000, for Re of at least 20 and sigma
 // already held within 0.1 .. 0.6: the column of the tabulated sigma nearest to sigma (the upper one

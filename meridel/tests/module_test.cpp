@@ -8,47 +8,16 @@
 
 #include "automation/create_object.h"
 #include "fluxen/fluxen.h"
+#include "module_by_name.h"
 
 namespace {
 
 const std::string kProgram = PROGRAM_DIR;
 const std::string kModule = kProgram + "libmeridel.so";
 
-// A fluid library that counts how often its objects are created and can be told to fail.
-struct NullCalculator : fluxen::PhysPropCalculator {
-    double GetPhysProp(int32_t, float, float, float, int16_t, std::string&) override { return 0.0; }
-    void Get2phData(double, double, double, int16_t, const std::vector<int32_t>&,
-                    std::vector<double>&) override {}
-};
-struct NullSetting : fluxen::PhysPropGlobalSetting {
-    void SetPhysPropFluid(int16_t, int32_t, float) override {}
-    void SetPhysPropWorkingDrive(const std::string&) override {}
-    void SetPhysPropWorkingFolder(const std::string&) override {}
-};
-std::atomic<int> gCreated{0};
-std::atomic<bool> gFail{false};
-fluxen::LibraryObjects CountingFactory() {
-    if (gFail) basic::raise(429, "ActiveX component can't create object");
-    ++gCreated;
-    return {std::make_shared<NullCalculator>(), std::make_shared<NullSetting>()};
-}
-
-class FluidLibraryDouble : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        gCreated = 0;
-        gFail = false;
-        fluxen::SetFactoryForTesting(&CountingFactory);
-    }
-    void TearDown() override { fluxen::SetFactoryForTesting(nullptr); }
-
-    // Runs f on a thread of its own, which starts without library objects.
-    template <class F>
-    static void OnNewThread(F f) {
-        std::thread t(f);
-        t.join();
-    }
-};
+using module_test::FluidLibraryDouble;
+using module_test::gCreated;
+using module_test::gFail;
 
 TEST(Meridel, TypeLibraryDescribesTheClass) {
     const auto& lib = automation::LoadTypeLibrary(kModule);
@@ -150,60 +119,8 @@ TEST_F(FluidLibraryDouble, MethodsNotYetBuiltAnswerWithAnError) {
     });
 }
 
-// Each failure of the fluid library reaches the caller of a method as the status pair: the
-// library's number mapped to 1000 .. 1030, the fixed text, CR LF and the method's name.
 TEST(Meridel, FluidLibraryFailuresComeBackAsTheStatusPair) {
-    namespace fs = std::filesystem;
-    const std::string veltrop = kProgram + "veltrop/";
-    const fs::path damaged = fs::temp_directory_path() / ("meridel_damaged_" + std::to_string(::getpid()));
-    fs::remove_all(damaged);
-    fs::create_directories(damaged);
-    fs::copy_file(veltrop + "fluids.idx", damaged / "fluids.idx");
-    {
-        std::ifstream in(veltrop + "r134a.flx", std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        bytes[bytes.size() / 2] ^= 0x5a;
-        std::ofstream(damaged / "r134a.flx", std::ios::binary) << bytes;
-    }
-    struct Case {
-        const char* what;
-        std::string folder;
-        int32_t fluid;  // 0: none selected
-        float T;
-        const char* method;  // the method that fails
-        int32_t lngErr;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"damaged data", damaged.string() + "/", 81, 0, "SetFluid_CAS", 1000,
-         "[FLUXEN.DLL] Data could not be read from file Fl_data.bnr!"},
-        {"missing folder", "/no/such/folder/", 81, 0, "SetFluid_CAS", 1010,
-         "[FLUXEN.DLL] Fl_data.bnr could not be opened!"},
-        {"state below the tables", veltrop, 81, -150, "CalculateTPref", 1020,
-         "[FLUXEN.DLL] You try to get an invalid property!"},
-        {"no fluid selected", veltrop, 0, 0, "CalculateTPref", 1030, "[FLUXEN.DLL] Fluid not set!"},
-        {"unknown fluid code", veltrop, 4711, 0, "SetFluid_CAS", 1030, "[FLUXEN.DLL] Fluid not set!"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::thread([&] {
-            auto o = automation::CreateObjectFromDll(kModule, "cSTEvapInside");
-            int32_t lngErr = -1;
-            std::string sErrMsg = "W0032_1_2_18/";
-            o.call("SetWorkingFolder_CAS", c.folder, lngErr, sErrMsg);
-            ASSERT_EQ(lngErr, 0);
-            int16_t side = 2;
-            if (c.fluid != 0) o.call("SetFluid_CAS", c.fluid, -1e35f, side, lngErr, sErrMsg);
-            if (std::string(c.method) == "CalculateTPref") {
-                ASSERT_EQ(lngErr, 0) << sErrMsg;
-                float value = 0;
-                o.call("CalculateTPref", c.T, -1e35f, 0.0f, value, lngErr, sErrMsg);
-            }
-            EXPECT_EQ(lngErr, c.lngErr);
-            EXPECT_EQ(sErrMsg, c.text + "\r\n" + c.method);
-        }).join();
-    }
-    fs::remove_all(damaged);
+    module_test::ExpectFluidLibraryFailuresAsStatusPair(kProgram, kModule, "cSTEvapInside", 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "automation/create_object.h"
 #include "fluid_tables.h"
+#include "module_by_name.h"
 
 namespace {
 
@@ -19,21 +20,9 @@ const std::string kModule = std::string(PROGRAM_DIR) + "libmeridel.so";
 constexpr float kUnset = -1e35f;
 constexpr int16_t kTube = 2, kShell = 1;
 
-class PropertyMethods : public ::testing::Test {
+class PropertyMethods : public module_test::ModuleByName {
   protected:
-    void SetUp() override {
-        o = automation::CreateObjectFromDll(kModule, "cSTEvapInside");
-        o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
-        ASSERT_EQ(lngErr, 0) << sErrMsg;
-    }
-    void Select(int32_t code, int16_t side, float concentration = kUnset) {
-        o.call("SetFluid_CAS", code, concentration, side, lngErr, sErrMsg);
-        ASSERT_EQ(lngErr, 0) << sErrMsg;
-    }
-
-    automation::Object o;
-    int32_t lngErr = -1;
-    std::string sErrMsg;
+    PropertyMethods() : ModuleByName("libmeridel.so", "cSTEvapInside") {}
 };
 
 TEST_F(PropertyMethods, SaturationPressureAndTemperature) {

@@ -1,0 +1,142 @@
+// What the tests of both calculation modules need to call a module by name: a fluid library
+// that counts its creations, and the check that each library failure comes back as the status
+// pair.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "automation/create_object.h"
+#include "fluxen/fluxen.h"
+
+namespace module_test {
+
+// A fluid library that counts how often its objects are created and can be told to fail.
+struct NullCalculator : fluxen::PhysPropCalculator {
+    double GetPhysProp(int32_t, float, float, float, int16_t, std::string&) override { return 0.0; }
+    void Get2phData(double, double, double, int16_t, const std::vector<int32_t>&,
+                    std::vector<double>&) override {}
+};
+struct NullSetting : fluxen::PhysPropGlobalSetting {
+    void SetPhysPropFluid(int16_t, int32_t, float) override {}
+    void SetPhysPropWorkingDrive(const std::string&) override {}
+    void SetPhysPropWorkingFolder(const std::string&) override {}
+};
+inline std::atomic<int> gCreated{0};
+inline std::atomic<bool> gFail{false};
+inline fluxen::LibraryObjects CountingFactory() {
+    if (gFail) basic::raise(429, "ActiveX component can't create object");
+    ++gCreated;
+    return {std::make_shared<NullCalculator>(), std::make_shared<NullSetting>()};
+}
+
+// A test whose module objects get the counting library.
+class FluidLibraryDouble : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gCreated = 0;
+        gFail = false;
+        fluxen::SetFactoryForTesting(&CountingFactory);
+    }
+    void TearDown() override { fluxen::SetFactoryForTesting(nullptr); }
+
+    // Runs f on a thread of its own, which starts without library objects.
+    template <class F>
+    static void OnNewThread(F f) {
+        std::thread t(f);
+        t.join();
+    }
+};
+
+// A module object created by name from the program folder, with the fluid library's data in
+// veltrop/ beside it.
+class ModuleByName : public ::testing::Test {
+  protected:
+    ModuleByName(std::string module, std::string className)
+        : module_(std::string(PROGRAM_DIR) + module), className_(std::move(className)) {}
+    void SetUp() override {
+        o = automation::CreateObjectFromDll(module_, className_);
+        o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+    }
+    void Select(int32_t code, int16_t side, float concentration = -1e35f) {
+        o.call("SetFluid_CAS", code, concentration, side, lngErr, sErrMsg);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+    }
+
+    automation::Object o;
+    int32_t lngErr = -1;
+    std::string sErrMsg;
+
+  private:
+    std::string module_, className_;
+};
+
+// Each failure of the fluid library reaches the caller of a method as the status pair: the
+// library's number mapped to 1000 .. 1030, the fixed text, CR LF and the name of the method.
+
+// program: the program folder (with veltrop/); the refrigerant is selected on side refSide.
+inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, const std::string& module,
+                                                   const std::string& className, int16_t refSide) {
+    namespace fs = std::filesystem;
+    const std::string veltrop = program + "veltrop/";
+    const fs::path damaged =
+        fs::temp_directory_path() / (className + "_damaged_" + std::to_string(::getpid()));
+    fs::remove_all(damaged);
+    fs::create_directories(damaged);
+    fs::copy_file(veltrop + "fluids.idx", damaged / "fluids.idx");
+    {
+        std::ifstream in(veltrop + "r134a.flx", std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        bytes[bytes.size() / 2] ^= 0x5a;
+        std::ofstream(damaged / "r134a.flx", std::ios::binary) << bytes;
+    }
+    struct Case {
+        const char* what;
+        std::string folder;
+        int32_t fluid;  // 0: none selected
+        float T;
+        const char* method;  // the method that fails
+        int32_t lngErr;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"damaged data", damaged.string() + "/", 81, 0, "SetFluid_CAS", 1000,
+         "[FLUXEN.DLL] Data could not be read from file Fl_data.bnr!"},
+        {"missing folder", "/no/such/folder/", 81, 0, "SetFluid_CAS", 1010,
+         "[FLUXEN.DLL] Fl_data.bnr could not be opened!"},
+        {"state below the tables", veltrop, 81, -150, "CalculateTPref", 1020,
+         "[FLUXEN.DLL] You try to get an invalid property!"},
+        {"no fluid selected", veltrop, 0, 0, "CalculateTPref", 1030, "[FLUXEN.DLL] Fluid not set!"},
+        {"unknown fluid code", veltrop, 4711, 0, "SetFluid_CAS", 1030, "[FLUXEN.DLL] Fluid not set!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::thread([&] {
+            auto o = automation::CreateObjectFromDll(module, className);
+            int32_t lngErr = -1;
+            std::string sErrMsg = "W0032_1_2_18/";
+            o.call("SetWorkingFolder_CAS", c.folder, lngErr, sErrMsg);
+            ASSERT_EQ(lngErr, 0);
+            int16_t side = refSide;
+            if (c.fluid != 0) o.call("SetFluid_CAS", c.fluid, -1e35f, side, lngErr, sErrMsg);
+            if (std::string(c.method) == "CalculateTPref") {
+                ASSERT_EQ(lngErr, 0) << sErrMsg;
+                float value = 0;
+                o.call("CalculateTPref", c.T, -1e35f, 0.0f, value, lngErr, sErrMsg);
+            }
+            EXPECT_EQ(lngErr, c.lngErr);
+            EXPECT_EQ(sErrMsg, c.text + "\r\n" + c.method);
+        }).join();
+    }
+    fs::remove_all(damaged);
+}
+
+}  // namespace module_test

@@ -1,0 +1,142 @@
+#include "alfai.h"
+
+#include "alfae.h"
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "calc/geometry.h"
+#include "calc/smooth_tube.h"
+#include "calc/status.h"
+#include "property_query.h"
+
+namespace folquin {
+
+using basic::Div;
+using basic::Pow;
+
+namespace {
+
+// The fluid at the bulk temperature and the wall viscosity; from the library when rho < 0.
+struct TubeFluid {
+    double rho, cp, lambda, mu, muWall;
+};
+
+TubeFluid Fluid(double Tb, double Tw, double rho, double cp, double lambda, double mu) {
+    if (rho >= 0) return {rho, cp, lambda, mu, mu};
+    return {GP(prop::RhoLiq, Tb, kNotGiven, 0, kTubeSide), GP(prop::CpLiq, Tb, kNotGiven, 0, kTubeSide),
+            GP(prop::KLiq, Tb, kNotGiven, 0, kTubeSide), Viscosity(prop::MuLiq, Tb, kNotGiven, 0, kTubeSide),
+            Viscosity(prop::MuLiq, Tw, kNotGiven, 0, kTubeSide)};
+}
+
+// Velocity (written) and Reynolds number of the flow V in Nt / Np tubes of diameter D.
+double Reynolds(double V, double Nt, double Np, double D, const TubeFluid& f, double& v) {
+    const double G = Div(f.rho * V, (kPi * D * D / 4.0) * Div(Nt, Np));
+    v = Div(G, f.rho);
+    return Div(G * D, f.mu);
+}
+
+double Prandtl(const TubeFluid& f) {
+    return Div(f.mu * f.cp, f.lambda);
+}
+
+// The viscosity correction (mu / mu_wall)^0.14.
+double ViscosityFactor(const TubeFluid& f) {
+    return Pow(Div(f.mu, f.muWall), 0.14);
+}
+
+}  // namespace
+
+double CalculateALFAI(double code, double Ai, double V, double Nt, double Np, double Tb, double Tw,
+                      const tFin& finI, double L, const tPhysProps& brine, double& v, int32_t& lngErr,
+                      std::string& sErrMsg) {
+    double alphaI = calc::kUnset;
+    calc::Guarded("CalculateALFAI", lngErr, sErrMsg, [&] {
+        const double D = finI.Dbase;
+        const double rho = brine.RhoLiqSat, cp = brine.CpLiqSat, lambda = brine.KLiqSat, mu = brine.MuLiqSat;
+        double alpha;
+        if (calc::IsCode(code, 0))
+            alpha = Get_ALFAI_S(V, Nt, Np, Tb, Tw, D, L, rho, cp, lambda, mu, v, lngErr, sErrMsg);
+        else if (calc::IsCode(code, 1))
+            alpha = Get_ALFAI_R(V, Nt, Np, Tb, Tw, D, finI.Nstart, finI.FinH, finI.Alfa, rho, cp, lambda, mu,
+                                v, lngErr, sErrMsg);
+        else if (calc::IsCode(code, 2))
+            alpha = Get_ALFAI_RW(V, Nt, Np, Tb, Tw, D, rho, cp, lambda, mu, v, lngErr, sErrMsg);
+        else if (calc::IsCode(code, 3))
+            alpha = Get_ALFAI_R_C6(V, Nt, Np, Tb, Tw, D, rho, cp, lambda, mu, v, lngErr, sErrMsg);
+        else {
+            calc::Block(lngErr, sErrMsg, "W5006", basic::Format(code, "0.0"), calc::kUnset, 18);
+            return;
+        }
+        if (lngErr > 0) return;
+        alphaI = basic::Checked(Div(alpha * kPi * D, Ai));
+    });
+    return alphaI;
+}
+
+double Get_ALFAI_S(double V, double Nt, double Np, double Tb, double Tw, double D, double L, double rho,
+                   double cp, double lambda, double mu, double& v, int32_t& lngErr, std::string& sErrMsg) {
+    double alpha = 0.0;
+    calc::Guarded("Get_ALFAI_S", lngErr, sErrMsg, [&] {
+        double PrWall;
+        if (rho < 0) {
+            PrWall = Div(Viscosity(prop::MuLiq, Tw, kNotGiven, 0, kTubeSide) *
+                             GP(prop::CpLiq, Tw, kNotGiven, 0, kTubeSide),
+                         GP(prop::KLiq, Tw, kNotGiven, 0, kTubeSide));
+        } else {
+            PrWall = Div(mu * cp, lambda);
+        }
+        const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
+        const double Pr = Prandtl(f);
+        const double ratio = Div(Pr, PrWall);
+        if (ratio > 10 || ratio < 0.1)
+            sErrMsg = calc::AddWarning(sErrMsg, "W0030", basic::Format(ratio, "0.000"), calc::kUnset, 18);
+        const double Re = Reynolds(V, Nt, Np, D, f, v);
+        const double Nu = calc::GnielinskiNusselt(Re, Pr, D, L, &Log10);
+        alpha = basic::Checked(Nu * Pow(ratio, 0.11) * Div(f.lambda, D));
+    });
+    return alpha;
+}
+
+double Get_ALFAI_R(double V, double Nt, double Np, double Tb, double Tw, double D, double Ns, double e,
+                   double beta, double rho, double cp, double lambda, double mu, double& v, int32_t& lngErr,
+                   std::string& sErrMsg) {
+    double alpha = 0.0;
+    calc::Guarded("Get_ALFAI_R", lngErr, sErrMsg, [&] {
+        const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
+        const double Re = Reynolds(V, Nt, Np, D, f, v);
+        const double eD = Div(e, D);
+        if (beta < 25 || beta > 45)
+            sErrMsg = calc::AddWarning(sErrMsg, "W0020", basic::Format(beta, "0.0"), calc::kUnset, 37);
+        if (eD < 0.024 || eD > 0.041)
+            sErrMsg = calc::AddWarning(sErrMsg, "W0021", basic::Format(eD, "0.000"), calc::kUnset, 18);
+        const double j = 0.00933 * Pow(Re, -0.181) * Pow(Ns, 0.285) * Pow(eD, 0.323) * Pow(beta, 0.505);
+        const double n = Re <= 10000 ? 0.35 : 0.4;
+        alpha = basic::Checked(j * Re * Pow(Prandtl(f), n) * Div(f.lambda, D) * ViscosityFactor(f));
+    });
+    return alpha;
+}
+
+double Get_ALFAI_RW(double V, double Nt, double Np, double Tb, double Tw, double D, double rho, double cp,
+                    double lambda, double mu, double& v, int32_t& lngErr, std::string& sErrMsg) {
+    double alpha = 0.0;
+    calc::Guarded("Get_ALFAI_RW", lngErr, sErrMsg, [&] {
+        const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
+        const double Re = Reynolds(V, Nt, Np, D, f, v);
+        alpha = basic::Checked(0.07 * Pow(Re, 0.8) * Pow(Prandtl(f), 1.0 / 3.0) * Div(f.lambda, D) *
+                               ViscosityFactor(f));
+    });
+    return alpha;
+}
+
+double Get_ALFAI_R_C6(double V, double Nt, double Np, double Tb, double Tw, double D, double rho, double cp,
+                      double lambda, double mu, double& v, int32_t& lngErr, std::string& sErrMsg) {
+    double alpha = 0.0;
+    calc::Guarded("Get_ALFAI_R_C6", lngErr, sErrMsg, [&] {
+        const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
+        const double Re = Reynolds(V, Nt, Np, D, f, v);
+        alpha = basic::Checked(0.1 * Pow(Re, 0.76) * Pow(Prandtl(f), 0.35) * Div(f.lambda, D) *
+                               ViscosityFactor(f));
+    });
+    return alpha;
+}
+
+}  // namespace folquin

@@ -1,0 +1,169 @@
+#include "checks.h"
+
+#include "alfae.h"
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "basic/rounding.h"
+#include "calc/status.h"
+#include "property_query.h"
+
+namespace folquin {
+
+using basic::Div;
+
+namespace {
+
+std::string T2(double value) {
+    return basic::Format(value, "0.00");
+}
+
+std::string Sci(double value) {
+    return basic::Format(value, "0.0##E+00");
+}
+
+float Single(double x) {
+    return basic::ToSingle(x);
+}
+
+// The tests both condenser checks share; `final` selects the check after the iterations.
+void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, double subcooling,
+                    double superheat, double lowest, double highest, const std::vector<float>& CV,
+                    bool counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
+    if (Tdew < lowest)
+        return calc::Block(lngErr, sErrMsg, final ? "W5804" : "W5015", T2(Tdew), T2(lowest), 1);
+    if (Tdew > highest)
+        return calc::Block(lngErr, sErrMsg, final ? "W5805" : "W5016", T2(Tdew), T2(highest), 1);
+    const float maxInlet = basic::At(CV, 10);
+    if (Single(Tdew + superheat) > maxInlet)
+        return calc::Block(lngErr, sErrMsg, "W5021", T2(Tdew + superheat), T2(maxInlet), 1);
+    if (subcooling < 1) return calc::Block(lngErr, sErrMsg, "W5009", T2(subcooling), int32_t{1}, 0);
+    // Outside the usual subcooling the user is told, and the remaining tests still run.
+    if (!final && (subcooling < 3 || subcooling > 5))
+        sErrMsg = calc::AddWarning(sErrMsg, "W0070", T2(subcooling), int32_t{1}, 0);
+    if (superheat < 0) return calc::Block(lngErr, sErrMsg, "W5010", T2(superheat), calc::kUnset, 0);
+    if (!final && !(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", T2(To), T2(Ti), 1);
+    if (counterCurrent) {
+        const double approach = Tdew - To;
+        if (Single(approach) < 0.5f) return calc::Block(lngErr, sErrMsg, "W5011", T2(approach), T2(0.5), 0);
+    } else {
+        const double approach = (Tbub - subcooling) - To;
+        if (Single(approach) < 0.5f) return calc::Block(lngErr, sErrMsg, "W5012", T2(approach), T2(0.5), 0);
+    }
+    const double limit = basic::At(CV, 11) * (Tbub - (counterCurrent ? Ti : To));
+    if (subcooling > limit) calc::Block(lngErr, sErrMsg, "W5022", T2(subcooling), T2(limit), 0);
+}
+
+}  // namespace
+
+void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_t enabled, int32_t& lngErr,
+                        std::string& sErrMsg) {
+    const float Tf = Single(code == 9999 ? userFreezingPoint
+                                         : GP(prop::FreezingPoint, 0.0, kNotGiven, kNotGiven, kTubeSide));
+    if (Tf < -275 || enabled == 0) return;
+    const float Ts = Single(T);
+    if (Ts <= Tf) return calc::Block(lngErr, sErrMsg, "W5835", T2(Ts), T2(Tf), 1);
+    if (Ts < Tf + 1) sErrMsg = calc::AddWarning(sErrMsg, "W0835", T2(Ts), T2(Tf + 1), 1);
+}
+
+void CheckCondenserData(double Ti, double To, double Tdew, double Tbub, double subcooling, double superheat,
+                        double lowest, double highest, const std::vector<float>& CV, bool counterCurrent,
+                        int32_t& lngErr, std::string& sErrMsg) {
+    CondenserTests(false, Ti, To, Tdew, Tbub, subcooling, superheat, lowest, highest, CV, counterCurrent,
+                   lngErr, sErrMsg);
+}
+
+void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, double subcooling,
+                           double superheat, double lowest, double highest, const std::vector<float>& CV,
+                           bool counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
+    CondenserTests(true, Ti, To, Tdew, Tbub, subcooling, superheat, lowest, highest, CV, counterCurrent,
+                   lngErr, sErrMsg);
+}
+
+void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {
+    if (Tc > Ta + margin) sErrMsg = calc::AddWarning(sErrMsg, "W0830", T2(Tc), T2(Ta + margin), 1);
+}
+
+void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
+                         double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
+                         int32_t& lngErr, std::string& sErrMsg) {
+    if (!(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", T2(To), T2(Ti), 1);
+    if (!(flow > 0)) return calc::Block(lngErr, sErrMsg, "W5601", Sci(flow), calc::kUnset, 24);
+    if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", T2(capacity), calc::kUnset, 41);
+    const float maxPressure = basic::At(CV, 9);
+    if (Single(Pin) > maxPressure) return calc::Block(lngErr, sErrMsg, "W5606", T2(Pin), T2(maxPressure), 17);
+    const float maxInlet = basic::At(CV, 10);
+    if (Single(TgasIn) > maxInlet) return calc::Block(lngErr, sErrMsg, "W5021", T2(TgasIn), T2(maxInlet), 1);
+    if (!(TgasIn > TgasOut)) return calc::Block(lngErr, sErrMsg, "W5603", T2(TgasIn), T2(TgasOut), 1);
+    if (TgasOut < Tdew) return calc::Block(lngErr, sErrMsg, "W5607", T2(TgasOut), T2(Tdew), 1);
+    if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Sci(massFlow), calc::kUnset, 6);
+    const float minApproach = basic::At(CV, 13);
+    if (Single(TgasOut - To) < minApproach)
+        calc::Block(lngErr, sErrMsg, "W5605", T2(TgasOut - To), T2(minApproach), 0);
+}
+
+void CheckFoulingFactor(double fouling, double minimum, double maximum, int32_t& lngErr,
+                        std::string& sErrMsg) {
+    if (fouling < 0) return calc::Block(lngErr, sErrMsg, "W5017", Sci(fouling), Sci(minimum), 22);
+    if (0.997 * minimum > fouling) {
+        sErrMsg = calc::AddWarning(sErrMsg, "W0017", Sci(fouling), Sci(minimum), 22);
+        return;
+    }
+    if (fouling > maximum) calc::Block(lngErr, sErrMsg, "W5018", Sci(fouling), Sci(maximum), 22);
+}
+
+void CheckTubeCount(const tShell& shell, int32_t& lngErr, std::string& sErrMsg) {
+    const double D = shell.DINT;
+    const double fits = basic::Int(Div(D * D * kPi / 4.0, shell.VPitch * shell.HPitch));
+    const double count = basic::Int(shell.NTUBES);
+    if (fits < count) calc::Block(lngErr, sErrMsg, "W5013", count, fits, 18);
+}
+
+void CheckTubeReynolds(double V, double Nt, double Np, double d, double T, double rho, double mu,
+                       double ReMin, int32_t& lngErr, std::string& sErrMsg) {
+    if (rho < 0) {
+        rho = GP(prop::RhoLiq, T, kNotGiven, 0, kTubeSide);
+        mu = Viscosity(prop::MuLiq, T, kNotGiven, 0, kTubeSide);
+    }
+    const double Re = Div(rho * V, d * d * kPi / 4.0 * Div(Nt, Np)) * Div(d, mu);
+    if (Re < ReMin)
+        calc::Block(lngErr, sErrMsg, "W5020", basic::Format(Re, "0.0"), basic::Format(ReMin, "0.0"), 18);
+}
+
+double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, double d, double lowBlock,
+                         double lowWarn, double highWarn, double highBlock, int32_t& lngErr,
+                         std::string& sErrMsg) {
+    const double nmin = GetNarrowestPassTubes(Nt, Np, c);
+    const double nmax = GetWidestPassTubes(Nt, Np, c);
+    const double area = d * d * kPi / 4.0;
+    const double vmax = Div(V, area * nmin);
+    const double vmin = Div(V, area * nmax);
+    // Every row is tested, so that a warning of one pass never hides a blocking velocity of another.
+    if (vmin < lowBlock) {
+        calc::Block(lngErr, sErrMsg, "W5023", T2(vmin), T2(lowBlock), 16);
+        return vmin;
+    }
+    if (vmax > highBlock) {
+        calc::Block(lngErr, sErrMsg, "W5019", T2(vmax), T2(highBlock), 16);
+        return vmax;
+    }
+    const bool slow = vmin<lowWarn, fast = vmax> highWarn;
+    if (slow) sErrMsg = calc::AddWarning(sErrMsg, "W0037", T2(vmin), T2(lowWarn), 16);
+    if (fast) sErrMsg = calc::AddWarning(sErrMsg, "W0038", T2(vmax), T2(highWarn), 16);
+    if (slow) return vmin;
+    if (fast) return vmax;
+    return GetTubeVelocityMultiPass(V, Nt, nmin, nmax, Np, d, lowWarn, highWarn);
+}
+
+void CheckNozzleVelocity(double V, double D, double limit, std::string& sErrMsg) {
+    const double v = Div(V, D * D * kPi / 4.0);
+    if (v > limit) sErrMsg = calc::AddWarning(sErrMsg, "W0804", T2(v), T2(limit), 16);
+}
+
+void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, double vmaxNozzle, double Nt,
+                  const PassCounts& c, double Np, double d, double Dn, int32_t& lngErr,
+                  std::string& sErrMsg) {
+    maxFlow = givenMax >= 0 ? givenMax : GetMaxTubeFlow(vmaxTube, vmaxNozzle, Nt, c, Np, d, Dn);
+    if (V > maxFlow) calc::Block(lngErr, sErrMsg, "W5549", V, maxFlow, 40);
+}
+
+}  // namespace folquin

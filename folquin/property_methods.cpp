@@ -1,0 +1,206 @@
+// Fluid selection, the property methods of cSTCondOutside and its tube-side pressure-drop method.
+// The refrigerant is fluid slot 1, the water or brine in the tubes slot 2.
+#include <algorithm>
+#include <iterator>
+
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "basic/rounding.h"
+#include "calc/csv_export.h"
+#include "calc/fluid_selection.h"
+#include "calc/status.h"
+#include "declare.h"
+#include "dp_tube.h"
+#include "property_query.h"
+#include "ref_props.h"
+#include "st_cond_outside.h"
+
+using namespace folquin;
+
+namespace {
+
+constexpr int16_t kRef = kRefrigerantSide;
+constexpr float kUnset = calc::kUnset;
+// Half the unset marker: a value below it is "not given".
+constexpr float kNotGivenBelow = kUnset / 2;
+
+float Single(double x) {
+    return basic::ToSingle(x);
+}
+
+}  // namespace
+
+void cSTCondOutside::SetFluid_CAS(int32_t lngFluidCode, float sngConcentration, int16_t& iSide,
+                                  int32_t& lngErr, std::string& sErrMsg) {
+    calc::SetFluid_CAS(gSet.get(), lngFluidCode, sngConcentration, iSide, lngErr, sErrMsg);
+}
+
+void cSTCondOutside::SetWorkingFolder_CAS(std::string sPath, int32_t& lngErr, std::string& sErrMsg,
+                                          std::string& sDrive) {
+    calc::SetWorkingFolder_CAS(gSet.get(), sPath, lngErr, sErrMsg, sDrive);
+}
+
+void cSTCondOutside::WriteArrayToCSV(Floats& sngOUT, std::string& sCSVfile, int32_t& lngErr,
+                                     std::string& sErrMsg, std::string& sWhichData) {
+    calc::WriteArrayToCSV(sngOUT, sCSVfile, lngErr, sErrMsg, sWhichData);
+}
+
+void cSTCondOutside::Test_CAS(float& sngT, float& sngX, Floats& sngResult, int32_t& lngErr,
+                              std::string& sErrMsg) {
+    sngResult.assign(3, 0.0f);
+    calc::Guarded("Test_CAS", lngErr, sErrMsg, [&] {
+        sngResult[0] = Single(GP(prop::MolarMass, sngT, kNotGiven, sngX, kRef));
+        sngResult[1] = Single(GP(prop::RhoLiq, sngT, kNotGiven, sngX, kRef));
+        sngResult[2] = Single(GP(prop::RhoVap, sngT, kNotGiven, sngX, kRef));
+    });
+}
+
+void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float& sngPcondIN, float& sngTmean,
+                                                        float& sngTbub, int32_t& lngErr,
+                                                        std::string& sErrMsg) {
+    calc::Guarded("CalculateMeanCondensingTemperature", lngErr, sErrMsg, [&] {
+        if (sngTdewIN >= -300) {
+            const float Tlim = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef));
+            const float excess = sngTdewIN - Tlim;
+            if (basic::Round(excess, 4) > 0)
+                return calc::Block(lngErr, sErrMsg, "W5830", basic::Format(sngTdewIN, "0.00"),
+                                   basic::Format(Tlim, "0.00"), 1);
+            sngPcondIN = Single(GP(prop::SatPressure, sngTdewIN, kNotGiven, 1, kRef));
+        } else {
+            const float Plim = Single(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, kRef));
+            const float excess = sngPcondIN - Plim;
+            if (basic::Round(excess, 4) > 0)
+                return calc::Block(lngErr, sErrMsg, "W5831", basic::Format(sngPcondIN, "0.00"),
+                                   basic::Format(Plim, "0.00"), 17);
+            sngTdewIN = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 1, kRef));
+        }
+        sngTbub = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 0, kRef));
+        sngTmean = (sngTdewIN + sngTbub) / 2;
+    });
+}
+
+void cSTCondOutside::CheckTdrop(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
+                                std::string& sErrMsg) {
+    calc::Guarded("CheckTdrop", lngErr, sErrMsg, [&] {
+        const float Tin = Single(GP(prop::SatTemperature, kNotGiven, Single(dblPin), 1, kRef));
+        const float Tout = Single(GP(prop::SatTemperature, kNotGiven, Single(dblPout), 1, kRef));
+        const float drop = Tin - Tout;
+        if (drop > 1) sErrMsg = calc::AddWarning(sErrMsg, sWar, basic::Format(drop, "0.00"), kUnset, 0);
+    });
+}
+
+void cSTCondOutside::CalculateBrineProperties(float sngT, Floats& sngRes, int32_t& lngErr,
+                                              std::string& sErrMsg) {
+    sngRes.assign(5, 0.0f);
+    calc::Guarded("CalculateBrineProperties", lngErr, sErrMsg, [&] {
+        sngRes[0] = Single(GP(prop::RhoLiq, sngT, kNotGiven, 0, kTubeSide));
+        sngRes[1] = Single(GP(prop::CpLiq, sngT, kNotGiven, 0, kTubeSide));
+        sngRes[2] = Single(GP(prop::KLiq, sngT, kNotGiven, 0, kTubeSide));
+        sngRes[3] = Single(Viscosity(prop::MuLiq, sngT, kNotGiven, 0, kTubeSide));
+        sngRes[4] = Single(GP(prop::FreezingPoint, sngT, kNotGiven, 0, kTubeSide));
+    });
+}
+
+void cSTCondOutside::CalculateTPref(float sngT, float sngP, float sngX, float& sngValue, int32_t& lngErr,
+                                    std::string& sErrMsg) {
+    calc::Guarded("CalculateTPref", lngErr, sErrMsg, [&] {
+        if (sngP < kNotGivenBelow)
+            sngValue = Single(GP(prop::SatPressure, sngT, kNotGiven, sngX, kRef));
+        else if (sngT < kNotGivenBelow)
+            sngValue = Single(GP(prop::SatTemperature, kNotGiven, sngP, sngX, kRef));
+    });
+}
+
+void cSTCondOutside::CalculateCondensingFluidProperties(float rTdew, float rDTsubc, float rDTsuph,
+                                                        float rPmax, Floats& sngRes, int32_t& lngErr,
+                                                        std::string& sErrMsg) {
+    sngRes.assign(35, kUnset);
+    calc::Guarded("CalculateCondensingFluidProperties", lngErr, sErrMsg, [&] {
+        tPhysProps t{};
+        CalculateCondRPP(rTdew, rDTsubc, rDTsuph, rPmax, t, lngErr, sErrMsg);
+        // A record that failed is not copied: the table stays unset.
+        if (lngErr > 0) return;
+        const float table[] = {rDTsubc,
+                               rDTsuph,
+                               Single(t.Pin),
+                               Single(t.Prop19),
+                               Single(t.Tfreeze),
+                               Single(t.AuxValue),
+                               Single(t.Prop11),
+                               Single(t.Tdew + rDTsuph),
+                               Single(t.hIn),
+                               Single(t.RhoIn),
+                               Single(t.CpIn),
+                               Single(t.KIn),
+                               Single(t.MuIn),
+                               rTdew,
+                               Single(t.hVapSat),
+                               Single(t.RhoVapSat),
+                               Single(t.CpVapSat),
+                               Single(t.KVapSat),
+                               Single(t.MuVapSat),
+                               Single(t.Tbub),
+                               Single(t.hLiqSat),
+                               Single(t.RhoLiqSat),
+                               Single(t.CpLiqSat),
+                               Single(t.KLiqSat),
+                               Single(t.MuLiqSat),
+                               Single(t.Tbub - rDTsubc),
+                               Single(t.hOut),
+                               Single(t.RhoLiqOut),
+                               Single(t.CpLiqOut),
+                               Single(t.KLiqOut),
+                               Single(t.MuLiqOut),
+                               Single(t.TdewPmax),
+                               Single(t.Prop16),
+                               Single(t.Tlimit),
+                               Single(t.Plimit)};
+        static_assert(std::size(table) == 35);
+        std::copy(std::begin(table), std::end(table), sngRes.begin());
+    });
+}
+
+void cSTCondOutside::CalculateDPTUBE(
+    double& wWV, double& Ntubes, double& wNPasses, double& Temp, double& FlagTubeDisposition, double& FlagwDP,
+    double& DIbase, double& Nstart, double& IFinHeight, double& Elicity, double& TubeLength,
+    double& DIoverPitch, double& NozzleDin, double& NozzleDout, double& FluidDensity, double& FluidViscosity,
+    double& FFenh, double& SNoverS, double& FBEND, double& wDPCorrFactor, double& wVelTube, double& wREYtube,
+    double& FFtube, double& wVelNozzleIn, double& wReyNozzleIn, double& wVelNozzleOut, double& wReyNozzleOut,
+    double& wDPNozzleIn, double& wDPNozzleOut, double& wDPTubeDistributed, double& wDPTubeConcentrated,
+    double& wDPBend, double& wDPTot, int32_t& lngErr, std::string& sErrMsg) {
+    calc::Guarded("CalculateDPTUBE", lngErr, sErrMsg, [&] {
+        tOptions options;
+        options.TubeLayout = FlagTubeDisposition;
+        options.FlagDPI = FlagwDP;
+        tFin finI;
+        finI.Dbase = DIbase;
+        finI.Nstart = Nstart;
+        finI.FinH = IFinHeight;
+        finI.Alfa = Elicity;
+        tNozzles nozzles;
+        nozzles.Din = NozzleDin;
+        nozzles.Dout = NozzleDout;
+        tTubeDP dp;
+        dp.FFenh = FFenh;
+        dp.SNoverS = SNoverS;
+        dp.FBEND = FBEND;
+        dp.wDPCorrFactor = wDPCorrFactor;
+        // The fluid's density and viscosity are inputs: the library's values for an unset density
+        // stay inside, so that the next point of a curve asks again at its own temperature.
+        double rho = FluidDensity, mu = FluidViscosity;
+        Get_DPTUBE(wWV, Ntubes, wNPasses, Temp, options, finI, TubeLength, DIoverPitch, nozzles, rho, mu,
+                   wVelTube, wREYtube, dp, lngErr, sErrMsg);
+        if (lngErr > 0) return;
+        FFtube = dp.FF;
+        wVelNozzleIn = nozzles.VelIn;
+        wReyNozzleIn = nozzles.ReIn;
+        wVelNozzleOut = nozzles.VelOut;
+        wReyNozzleOut = nozzles.ReOut;
+        wDPNozzleIn = dp.DPNozzleIn;
+        wDPNozzleOut = dp.DPNozzleOut;
+        wDPTubeDistributed = dp.DPDistributed;
+        wDPTubeConcentrated = dp.DPConcentrated;
+        wDPBend = dp.DPBend;
+        wDPTot = dp.DPTotal;
+    });
+}

@@ -1,0 +1,55 @@
+#include "property_query.h"
+
+#include <string>
+
+#include "basic/checked.h"
+#include "declare.h"
+
+namespace folquin {
+
+double GP(int32_t code, double T, double P, double X, int16_t iSide) {
+    if (!gCalc) basic::raise(basic::err::ObjectRequired);
+    return basic::Checked(gCalc->GetPhysProp(code, basic::ToSingle(T), basic::ToSingle(P), basic::ToSingle(X),
+                                             iSide, gsFluidLibMsg));
+}
+
+double Viscosity(int32_t code, double T, double P, double X, int16_t iSide) {
+    return GP(code, T, P, X, iSide) / 1000.0;
+}
+
+namespace {
+
+double MathCall(const char* name, double x) {
+    if (gMath.isNothing()) basic::raise(basic::err::ObjectRequired);
+    return basic::Checked(gMath.call(name, x).toDouble());
+}
+
+}  // namespace
+
+double Cosh(double x) {
+    return MathCall("d_Cosh", x);
+}
+
+double Sinh(double x) {
+    return MathCall("d_Sinh", x);
+}
+
+double ACos(double x) {
+    return MathCall("d_aCos", x);
+}
+
+double Log10(double x) {
+    if (gMath.isNothing()) basic::raise(basic::err::ObjectRequired);
+    std::string message;
+    const double result = gMath.call("d_Log10", x, message).toDouble();
+    // A library that answers with a text instead of raising has failed all the same.
+    if (!message.empty()) basic::raise(basic::err::InvalidCall, message);
+    return basic::Checked(result);
+}
+
+double EvaluatePolynomium(double x, std::vector<double> coefficients) {
+    if (gMath.isNothing()) basic::raise(basic::err::ObjectRequired);
+    return basic::Checked(gMath.call("EvaluatePolynomium", x, coefficients).toDouble());
+}
+
+}  // namespace folquin

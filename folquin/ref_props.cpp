@@ -1,0 +1,151 @@
+#include "ref_props.h"
+
+#include <cmath>
+
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "basic/rounding.h"
+#include "calc/status.h"
+#include "property_query.h"
+
+namespace folquin {
+
+namespace {
+
+constexpr int16_t S = kRefrigerantSide;
+
+// The fluid constants at the inlet pressure.
+void FluidConstants(tPhysProps& r) {
+    r.Prop19 = GP(prop::Glide, kNotGiven, r.Pin, kNotGiven, S);
+    r.Tfreeze = GP(prop::FreezingPoint, kNotGiven, r.Pin, kNotGiven, S);
+    r.Prop16 = GP(prop::MolarMass, kNotGiven, r.Pin, kNotGiven, S);
+    r.Tlimit = GP(prop::Tlimit, kNotGiven, r.Pin, kNotGiven, S);
+    r.Plimit = GP(prop::Plimit, kNotGiven, r.Pin, kNotGiven, S);
+}
+
+// Density, viscosity, specific heat and conductivity of the vapour at (T, P).
+void Vapour(double T, double P, double& rho, double& mu, double& cp, double& k) {
+    rho = GP(prop::RhoVap, T, P, 1, S);
+    mu = Viscosity(prop::MuVap, T, P, 1, S);
+    cp = GP(prop::CpVap, T, P, 1, S);
+    k = GP(prop::KVap, T, P, 1, S);
+}
+
+// The saturated vapour enthalpy is the floor of an inlet enthalpy: below it the inlet is taken
+// as 1.2 times the saturated vapour's.
+void KeepInletAboveSaturation(tPhysProps& r) {
+    if (r.hIn < r.hVapSat) r.hIn = 1.2 * r.hVapSat;
+}
+
+}  // namespace
+
+void CalculateCondRPP(double Tdew, double subcooling, double superheat, double Pmax, tPhysProps& r,
+                      int32_t& lngErr, std::string& sErrMsg) {
+    // The limit is tested before any saturation state is asked for: beyond it the library has
+    // none, and the caller is told the reason instead of a library failure.
+    r.Tdew = Tdew;
+    r.Tlimit = GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, S);
+    if (basic::Round(r.Tdew - r.Tlimit, 4) > 0) {
+        calc::Block(lngErr, sErrMsg, "W5830", basic::Format(r.Tdew, "0.00"), basic::Format(r.Tlimit, "0.00"),
+                    1);
+        return;
+    }
+    r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
+    r.Pin = GP(prop::SatPressure, Tdew, kNotGiven, 1, S);
+    FluidConstants(r);
+    if (r.TdewPmax > r.Tlimit) r.TdewPmax = r.Tlimit;
+    r.Pout = r.Pin;
+    r.Pcopy = r.Pin;
+    const double Tin = r.Tdew + superheat;
+    r.hIn = GP(prop::HVap, Tin, r.Pin, 1, S);
+    r.Tbub = GP(prop::SatTemperature, kNotGiven, r.Pin, 0, S);
+    const double Tout = r.Tbub - subcooling;
+    r.hOut = GP(prop::HLiq, Tout, r.Pin, 0, S);
+    r.hVapSat = GP(prop::HVap, kNotGiven, r.Pin, 1, S);
+    r.hLiqSat = GP(prop::HLiq, kNotGiven, r.Pin, 0, S);
+    r.AuxValue = GP(prop::LatentHeat, r.Tbub, kNotGiven, kNotGiven, S);
+    KeepInletAboveSaturation(r);
+    Vapour(Tin, r.Pin, r.RhoIn, r.MuIn, r.CpIn, r.KIn);
+    Vapour(kNotGiven, r.Pin, r.RhoVapSat, r.MuVapSat, r.CpVapSat, r.KVapSat);
+    r.RhoLiqSat = GP(prop::RhoLiq, kNotGiven, r.Pin, 0, S);
+    r.MuLiqSat = Viscosity(prop::MuLiq, kNotGiven, r.Pin, 0, S);
+    r.KLiqSat = GP(prop::KLiq, kNotGiven, r.Pin, 0, S);
+    r.CpLiqSat = GP(prop::CpLiq, kNotGiven, r.Pin, 0, S);
+    r.Prop11 = GP(prop::SurfaceTension, kNotGiven, r.Pin, 0, S);
+    r.RhoLiqOut = GP(prop::RhoLiq, Tout, r.Pin, 0, S);
+    r.MuLiqOut = Viscosity(prop::MuLiq, Tout, r.Pin, 0, S);
+    r.KLiqOut = GP(prop::KLiq, Tout, r.Pin, 0, S);
+    r.CpLiqOut = GP(prop::CpLiq, Tout, r.Pin, 0, S);
+}
+
+void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r) {
+    r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
+    r.Tdew = GP(prop::SatTemperature, kNotGiven, Pin, 1, S);
+    r.Pin = Pin;
+    FluidConstants(r);
+    r.Pout = Pout;
+    r.hIn = GP(prop::HVap, Tin, r.Pin, 1, S);
+    r.hOut = GP(prop::HVap, Tout, r.Pout, 1, S);
+    r.hVapSat = GP(prop::HVap, kNotGiven, r.Pin, 1, S);
+    r.AuxValue = r.hIn - r.hOut;
+    KeepInletAboveSaturation(r);
+    Vapour(Tin, r.Pin, r.RhoIn, r.MuIn, r.CpIn, r.KIn);
+    Vapour(Tout, r.Pout, r.RhoVapSat, r.MuVapSat, r.CpVapSat, r.KVapSat);
+}
+
+double CalculateTfromHandP(double P, double h1, double h2, double T1, double T2, int16_t iSide,
+                           int32_t& lngErr, std::string& sErrMsg) {
+    double result = 0.0;
+    calc::Guarded("CalculateTfromHandP", lngErr, sErrMsg, [&] {
+        constexpr int kEvaluations = 21;
+        const auto h = [&](double T) { return GP(prop::HVap, T, P, 1, iSide); };
+        const auto ranOut = [&] {
+            sErrMsg = calc::AddWarning(sErrMsg, "W0041", calc::kUnset, calc::kUnset, 18);
+        };
+        double target, TA, hA, TB, hB;
+        if (static_cast<float>(T2) < -5e34f) {
+            // The outlet is sought: between the inlet and the saturated vapour.
+            target = h2;
+            TA = T1;
+            hA = h1;
+            TB = GP(prop::SatTemperature, kNotGiven, P, 1, iSide);
+            hB = GP(prop::HVap, kNotGiven, P, 1, iSide);
+        } else {
+            // The inlet is sought: above the outlet, bracketed by steps upwards.
+            target = h1;
+            TB = T2;
+            hB = h2;
+            TA = T2 + 50.0;
+            for (int n = 1;; ++n) {
+                hA = h(TA);
+                if (n == kEvaluations) {
+                    ranOut();
+                    break;
+                }
+                if (hA > target) break;
+                TA += 25.0;
+            }
+        }
+        for (int n = 1;; ++n) {
+            const double slope = basic::Div(TA - TB, hA - hB);
+            const double T = basic::Checked(TA + (target - hA) * slope);
+            const double hT = h(T);
+            result = T;
+            if (basic::Div(std::fabs(hT - target), std::fabs(target)) < 0.001) return;
+            if (n == kEvaluations) {
+                ranOut();
+                return;
+            }
+            if (hT >= target) {
+                TA = T;
+                hA = hT;
+            } else {
+                TB = T;
+                hB = hT;
+            }
+        }
+    });
+    return lngErr > 0 ? 0.0 : result;
+}
+
+}  // namespace folquin

@@ -1,0 +1,35 @@
+// Fillers of the refrigerant property record (fluid slot 1) and the vapour temperature of a
+// given enthalpy.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "phys_props.h"
+
+namespace folquin {
+
+// Condenser record from the dew temperature, subcooling, superheat and the maximum (design)
+// pressure.  A dew temperature above the fluid's upper temperature limit (by 0.0001 K or more)
+// blocks with W5830 before any saturation state is asked for; the record then holds only Tdew and
+// Tlimit.  An inlet enthalpy below the
+// saturated vapour's becomes 1.2 times the latter.  No handler: a library failure is raised to
+// the caller.  FluidCode is not written.
+void CalculateCondRPP(double Tdew, double subcooling, double superheat, double Pmax, tPhysProps& r,
+                      int32_t& lngErr, std::string& sErrMsg);
+
+// Desuperheater record from the gas inlet and outlet temperature and pressure and the maximum
+// pressure; Tbub, Pcopy, hLiqSat and the liquid fields keep what they held.  Never sets the
+// status; a library failure is raised to the caller.
+void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r);
+
+// The missing temperature of a gas state at pressure P: (T1, h1) is the inlet, (T2, h2) the
+// outlet, one of the two temperatures is the unset marker.  False position on the vapour
+// enthalpy of slot iSide, to 0.1 % of the target enthalpy.  The upper bracket of a given T2 is
+// searched from T2 + 50 K in 25 K steps (21 evaluations at most); a search or a false position
+// that runs out of its 21 evaluations appends W0041 and goes on with its last point (the false
+// position returns its last estimate).  Failures are reported under its own name, result 0.
+double CalculateTfromHandP(double P, double h1, double h2, double T1, double T2, int16_t iSide,
+                           int32_t& lngErr, std::string& sErrMsg);
+
+}  // namespace folquin

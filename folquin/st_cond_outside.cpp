@@ -1,0 +1,56 @@
+#include "st_cond_outside.h"
+
+#include "automation/server.h"
+#include "calc/library_binding.h"
+#include "declare.h"
+
+using namespace folquin;
+
+cSTCondOutside::cSTCondOutside() {
+    calc::BindModuleLibraries(gCalc, gSet, gMath);
+}
+
+const automation::DispatchTable<cSTCondOutside>& cSTCondOutside::dispatchTable() {
+    // Methods in interface order.
+    static const auto table =
+        automation::DispatchTable<cSTCondOutside>()
+            .method("CalculateMeanCondensingTemperature", &cSTCondOutside::CalculateMeanCondensingTemperature)
+            .method("CheckTdrop", &cSTCondOutside::CheckTdrop)
+            .method("CalculateBrineProperties", &cSTCondOutside::CalculateBrineProperties)
+            .method("CalculateTPref", &cSTCondOutside::CalculateTPref)
+            .method("CalculateCondensingFluidProperties", &cSTCondOutside::CalculateCondensingFluidProperties)
+            .unavailable("BalanceBrineSide")
+            .unavailable("BalanceBrineSideDesup")
+            .unavailable("CalculateDT")
+            .unavailable("CheckVelocityInOut")
+            .unavailable("MakeRating")
+            .unavailable("MakeRatingNEW")
+            .unavailable("MakeRatingDesuperheater")
+            .unavailable("MakeRatingDesuperheater_NTU")
+            .method("CalculateDPTUBE", &cSTCondOutside::CalculateDPTUBE)
+            .method("Test_CAS", &cSTCondOutside::Test_CAS)
+            .method("SetWorkingFolder_CAS", &cSTCondOutside::SetWorkingFolder_CAS, 1)
+            .method("SetFluid_CAS", &cSTCondOutside::SetFluid_CAS)
+            .unavailable("CalculateDTML")
+            .method("WriteArrayToCSV", &cSTCondOutside::WriteArrayToCSV, 1);
+    return table;
+}
+
+const automation::ClassDescription& cSTCondOutside::description() {
+    static const automation::ClassDescription d{
+        "cSTCondOutside",  "{92B72084-12CB-4020-AA47-F653582BF07D}", true,
+        "_cSTCondOutside", "{A082C97E-5113-4B82-89F1-06F9E0EF03B8}", dispatchTable().names()};
+    return d;
+}
+
+const automation::TypeLibrary& FolquinTypeLibrary() {
+    static const automation::TypeLibrary lib{"Folquin2_5",
+                                             "1.0",
+                                             "{5D1E2B7C-8A43-4F69-B0C2-7E91A4D3F215}",
+                                             "S&T Condensing (outside tubes) calculation module v 2.5",
+                                             "4.00.0002",
+                                             {cSTCondOutside::description()}};
+    return lib;
+}
+
+AUTOMATION_MODULE_EXPORTS(cSTCondOutside, FolquinTypeLibrary)

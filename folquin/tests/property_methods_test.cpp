@@ -1,0 +1,306 @@
+// The property methods as the main program calls them: the module created by name from the
+// program folder, the fluid-property library with its data in veltrop/.  Expected values are
+// taken from the reference tables (linear between their rows where a state lies between them).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "automation/create_object.h"
+#include "fluid_library_double.h"
+#include "fluid_tables.h"
+#include "module_by_name.h"
+
+namespace {
+
+using namespace fluid_tables;
+
+const std::string kModule = std::string(PROGRAM_DIR) + "libfolquin.so";
+constexpr float kUnset = -1e35f;
+constexpr int16_t kRefSide = 1, kBrineSide = 2;
+
+class PropertyMethods : public module_test::ModuleByName {
+  protected:
+    PropertyMethods() : ModuleByName("libfolquin.so", "cSTCondOutside") {}
+};
+
+TEST_F(PropertyMethods, SaturationPressureAndTemperature) {
+    const Refrigerant& r134a = R134a();
+    const Refrigerant& r407c = R407C();
+    struct Case {
+        const Refrigerant* fluid;
+        float T, P, X;
+        double expected, tolerance;
+    };
+    const Case cases[] = {
+        {&r134a, 40, kUnset, 1, r134a.pDew(40), 1},
+        {&r134a, 25.25f, kUnset, 0, r134a.pBubble(25.25), 60},
+        {&r407c, 40, kUnset, 0, r407c.pBubble(40), 1},
+        {&r407c, 40, kUnset, 1, r407c.pDew(40), 1},
+        {&r134a, kUnset, 1016593.02f, 1, 40, 0.001},
+        {&r407c, kUnset, 1.5e6f, 0, r407c.TBubble(1.5e6), 0.01},
+        {&r407c, kUnset, 1.5e6f, 1, r407c.TDew(1.5e6), 0.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fluid->name + " " + std::to_string(c.T) + " " + std::to_string(c.P));
+        Select(c.fluid->code, kRefSide);
+        float value = 0;
+        o.call("CalculateTPref", c.T, c.P, c.X, value, lngErr, sErrMsg);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        EXPECT_NEAR(value, c.expected, c.tolerance);
+    }
+    // Both given: nothing is asked and the value stays.
+    float value = -3.5f;
+    o.call("CalculateTPref", 20.0f, 5e5f, 0.0f, value, lngErr, sErrMsg);
+    EXPECT_EQ(lngErr, 0);
+    EXPECT_EQ(value, -3.5f);
+}
+
+TEST_F(PropertyMethods, MeanCondensingTemperature) {
+    struct Case {
+        const Refrigerant* fluid;
+        float Tdew, P;  // one of the two given
+        double expectedTdew, expectedP, expectedTbub;
+    };
+    const Refrigerant& r134a = R134a();
+    const Refrigerant& r407c = R407C();
+    const double p407 = r407c.pDew(40);
+    const Case cases[] = {
+        {&r134a, 40, kUnset, 40, r134a.pDew(40), 40},
+        {&r407c, 40, kUnset, 40, p407, r407c.TBubble(p407)},
+        {&r407c, -300.01f, static_cast<float>(p407), 40, p407, r407c.TBubble(p407)},
+        {&r134a, kUnset, 1016593.02f, 40, 1016593.02, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fluid->name + " " + std::to_string(c.Tdew));
+        Select(c.fluid->code, kRefSide);
+        float Tdew = c.Tdew, P = c.P, Tmean = 0, Tbub = 0;
+        o.call("CalculateMeanCondensingTemperature", Tdew, P, Tmean, Tbub, lngErr, sErrMsg);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        EXPECT_NEAR(Tdew, c.expectedTdew, 0.001);
+        EXPECT_NEAR(P, c.expectedP, 2);
+        EXPECT_NEAR(Tbub, c.expectedTbub, 0.01);
+        EXPECT_NEAR(Tmean, (c.expectedTdew + c.expectedTbub) / 2, 0.01);
+    }
+    EXPECT_GT(40 - r407c.TBubble(p407), 4.5);  // R407C condenses with a glide of about 5 K here
+}
+
+TEST_F(PropertyMethods, MeanCondensingTemperatureBeyondTheLimits) {
+    Select(81, kRefSide);
+    const std::string start = "W0032_1_2_18/";
+    struct Case {
+        float Tdew, P;
+        int32_t lngErr;
+        std::string sErrMsg;
+    };
+    const Case cases[] = {
+        // above the critical temperature 101.061967 (as a Single 101.06197)
+        {101.07f, kUnset, 500000, "W5830_101.07_101.06_1/"},
+        // above the critical pressure 4059276.37 (as a Single 4059276.25, written with 7 digits)
+        {kUnset, 4.1e6f, 500000, "W5831_4100000.00_4059276.00_17/"},
+        // -300 is a dew temperature, which the library has no saturation for
+        {-300.0f, 1e6f, 1020,
+         "[FLUXEN.DLL] You try to get an invalid property!\r\nCalculateMeanCondensingTemperature"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sErrMsg);
+        float Tdew = c.Tdew, P = c.P, Tmean = 7, Tbub = 8;
+        sErrMsg = start;
+        o.call("CalculateMeanCondensingTemperature", Tdew, P, Tmean, Tbub, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, c.lngErr);
+        EXPECT_EQ(sErrMsg, c.sErrMsg);
+        EXPECT_EQ(Tmean, 7);
+        EXPECT_EQ(Tbub, 8);
+    }
+}
+
+TEST_F(PropertyMethods, BrineProperties) {
+    struct Case {
+        int32_t code;
+        float concentration;
+        std::string table;
+        double tableConcentration;
+        float T;
+    };
+    const Case cases[] = {
+        {1, kUnset, "Water", 0, 30.5f}, {1, kUnset, "Water", 0, 12.0f}, {14, 30, "MEG", 0.3, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table + " " + std::to_string(c.T));
+        Select(c.code, kBrineSide, c.concentration);
+        // Rows of the table at the concentration, linear between the two temperatures around T.
+        const Table brine(kTables + "brines/" + c.table + ".csv");
+        const auto col = [&](const char* name) { return brine.column(name); };
+        std::vector<double> below, above;
+        for (const auto& row : brine.rows()) {
+            if (std::fabs(row[col("concentration")] - c.tableConcentration) > 1e-9) continue;
+            if (row[col("T")] <= c.T) below = row;
+            if (row[col("T")] >= c.T && above.empty()) above = row;
+        }
+        ASSERT_FALSE(below.empty() || above.empty());
+        const double w = above[col("T")] == below[col("T")]
+                             ? 0
+                             : (c.T - below[col("T")]) / (above[col("T")] - below[col("T")]);
+        const auto at = [&](const char* name) {
+            return below[col(name)] + w * (above[col(name)] - below[col(name)]);
+        };
+        std::vector<float> sngRes(2, 9.0f);
+        o.call("CalculateBrineProperties", c.T, sngRes, lngErr, sErrMsg);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        ASSERT_EQ(sngRes.size(), 5u);
+        EXPECT_NEAR(sngRes[0], at("rho"), 0.02);
+        EXPECT_NEAR(sngRes[1], at("cp"), 0.2);
+        EXPECT_NEAR(sngRes[2], at("k"), 2e-5);
+        EXPECT_NEAR(sngRes[3], at("mu") / 1000, 2e-3 * at("mu") / 1000);
+        EXPECT_NEAR(sngRes[4], at("T_freeze"), 0.01);
+    }
+}
+
+TEST_F(PropertyMethods, TestValues) {
+    const Refrigerant& f = R134a();
+    Select(f.code, kRefSide);
+    float T = 20, X = 0;
+    std::vector<float> sngResult;
+    o.call("Test_CAS", T, X, sngResult, lngErr, sErrMsg);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    ASSERT_EQ(sngResult.size(), 3u);
+    EXPECT_NEAR(sngResult[0], f.number("molar_mass"), 1e-3);
+    EXPECT_NEAR(sngResult[1], f.sat.at("T", 20, "rho_liq"), 0.01);
+    EXPECT_NEAR(sngResult[2], f.sat.at("T", 20, "rho_vap"), 0.001);
+}
+
+// The superheated vapour table of a refrigerant at (p, T): linear in T along the two isobars of
+// the table around p, then linear in p between them.
+double Vapour(const Refrigerant& f, double p, double T, const std::string& column) {
+    const Table vap(kTables + "refrigerants/" + f.name + ".vap.csv");
+    const std::size_t cp = vap.column("p"), cT = vap.column("T"), cy = vap.column(column);
+    std::vector<std::pair<double, double>> isobars;  // (p, value at T)
+    const std::vector<double>* previous = nullptr;
+    for (const auto& row : vap.rows()) {
+        if (previous && (*previous)[cp] == row[cp] && (*previous)[cT] <= T && row[cT] >= T)
+            isobars.emplace_back(row[cp], (*previous)[cy] + (row[cy] - (*previous)[cy]) *
+                                                                (T - (*previous)[cT]) /
+                                                                (row[cT] - (*previous)[cT]));
+        previous = &row;
+    }
+    for (std::size_t i = 1; i < isobars.size(); ++i) {
+        const auto [p0, y0] = isobars[i - 1];
+        const auto [p1, y1] = isobars[i];
+        if (p0 <= p && p <= p1) return y0 + (y1 - y0) * (p - p0) / (p1 - p0);
+    }
+    throw std::runtime_error("no vapour rows around the state");
+}
+
+// The subcooled liquid table at a temperature of its grid, linear in p between its isobars.
+double Liquid(const Refrigerant& f, double p, double T, const std::string& column) {
+    const Table liq(kTables + "refrigerants/" + f.name + ".liq.csv");
+    const std::size_t cp = liq.column("p"), cT = liq.column("T"), cy = liq.column(column);
+    const std::vector<double>* previous = nullptr;
+    for (const auto& row : liq.rows()) {
+        if (row[cT] != T) continue;
+        if (previous && (*previous)[cp] <= p && row[cp] >= p)
+            return (*previous)[cy] +
+                   (row[cy] - (*previous)[cy]) * (p - (*previous)[cp]) / (row[cp] - (*previous)[cp]);
+        previous = &row;
+    }
+    throw std::runtime_error("no liquid rows around the state");
+}
+
+TEST_F(PropertyMethods, CondensingFluidTable) {
+    const Refrigerant& f = R134a();
+    Select(f.code, kRefSide);
+    constexpr float Tdew = 40, subc = 5, suph = 10, Pmax = 1.6e6f;
+    std::vector<float> sngRes(3, 1.0f);
+    sErrMsg = "W0032_1_2_18/";
+    o.call("CalculateCondensingFluidProperties", Tdew, subc, suph, Pmax, sngRes, lngErr, sErrMsg);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_EQ(sErrMsg, "W0032_1_2_18/");
+    ASSERT_EQ(sngRes.size(), 35u);
+    const double p = f.pDew(40);
+    const auto sat = [&](const char* column, double T = 40) { return f.sat.at("T", T, column); };
+    struct Slot {
+        int index;
+        double expected, tolerance;
+    };
+    const Slot slots[] = {
+        {0, subc, 0},
+        {1, suph, 0},
+        {2, p, 1},
+        {3, 0, 0},
+        {4, -999, 0},  // the library's answer for a fluid without freezing point
+        {5, sat("h_vap") - sat("h_liq"), 2},
+        {6, sat("sigma"), 1e-7},
+        {7, 50, 0},
+        {8, Vapour(f, p, 50, "h"), 50},
+        {9, Vapour(f, p, 50, "rho"), 0.02},
+        {10, Vapour(f, p, 50, "cp"), 2},
+        {11, Vapour(f, p, 50, "k"), 2e-5},
+        {12, Vapour(f, p, 50, "mu") / 1000, 2e-8},
+        {13, Tdew, 0},
+        {14, sat("h_vap"), 1},
+        {15, sat("rho_vap"), 0.005},
+        {16, sat("cp_vap"), 0.5},
+        {17, sat("k_vap"), 1e-6},
+        {18, sat("mu_vap") / 1000, 1e-9},
+        {19, 40, 0.001},
+        {20, sat("h_liq"), 1},
+        {21, sat("rho_liq"), 0.01},
+        {22, sat("cp_liq"), 0.5},
+        {23, sat("k_liq"), 1e-6},
+        {24, sat("mu_liq") / 1000, 1e-8},
+        {25, 35, 0.001},
+        {26, Liquid(f, p, 35, "h"), 20},
+        {27, Liquid(f, p, 35, "rho"), 0.05},
+        {28, Liquid(f, p, 35, "cp"), 0.5},
+        {29, Liquid(f, p, 35, "k"), 2e-6},
+        {30, Liquid(f, p, 35, "mu") / 1000, 2e-9},
+        {31, f.TDew(1.6e6), 0.01},
+        {32, f.number("molar_mass"), 1e-3},
+        {33, f.number("T_crit"), 1e-4},
+        {34, f.number("p_crit"), 1},
+    };
+    for (const auto& s : slots) EXPECT_NEAR(sngRes[s.index], s.expected, s.tolerance) << "slot " << s.index;
+
+    // Above the upper temperature limit nothing is filled.
+    o.call("CalculateCondensingFluidProperties", 102.0f, subc, suph, Pmax, sngRes, lngErr, sErrMsg);
+    EXPECT_EQ(lngErr, 500000);
+    EXPECT_EQ(sErrMsg, "W5830_102.00_101.06_1/");
+    EXPECT_EQ(sngRes, std::vector<float>(35, kUnset));
+}
+
+// The dew-temperature drop against a library whose dew temperatures the test chooses.
+TEST(CheckTdrop, WarnsAboveOneKelvinOnly) {
+    using meridel::test::Query;
+    static thread_local double tDrop = 0;
+    fluxen::SetFactoryForTesting([]() -> fluxen::LibraryObjects {
+        auto answer = [](const Query& q, int) -> double {
+            // dew temperature 40 at the inlet pressure 1E6, 40 - drop at any other
+            return q.P == 1e6f ? 40.0 : 40.0 - tDrop;
+        };
+        return {std::make_shared<meridel::test::RecordingCalculator>(answer),
+                std::make_shared<meridel::test::IgnoringSetting>()};
+    });
+    std::thread([] {
+        auto o = automation::CreateObjectFromDll(kModule, "cSTCondOutside");
+        struct Case {
+            double drop;
+            std::string start, expected;
+        };
+        const Case cases[] = {
+            {1.0, "", ""},
+            {1.25, "", "W0039_1.25_-1E+35_0/"},
+            {1.25, "W0039_9_9_0/", "W0039_9_9_0/"},  // a code is never added twice
+        };
+        for (const auto& c : cases) {
+            tDrop = c.drop;
+            double Pin = 1e6, Pout = 0.9e6;
+            std::string sWar = "W0039", sErrMsg = c.start;
+            int32_t lngErr = -1;
+            o.call("CheckTdrop", Pin, Pout, sWar, lngErr, sErrMsg);
+            EXPECT_EQ(lngErr, 0);
+            EXPECT_EQ(sErrMsg, c.expected) << c.drop;
+        }
+    }).join();
+    fluxen::SetFactoryForTesting(nullptr);
+}
+
+}  // namespace
