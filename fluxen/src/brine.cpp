@@ -78,8 +78,9 @@ double Brine::concentration(double given) const {
     if (fixed_ >= 0) return fixed_;
     if (curves_.curves() == 1) return curves_.keyMin();
     if (!(given > -5e34)) failInvalid(name_ + ": concentration not given");
-    // The windows show percent: a concentration above 1 is a percentage.
-    const double c = given > 1 ? given / 100 : given;
+    // Callers pass the concentration in percent, as the windows show it (35 for 35 %); the
+    // tables are by mass fraction.
+    const double c = given / 100;
     const double tol = 1e-6;
     if (!(c >= curves_.keyMin() - tol && c <= curves_.keyMax() + tol))
         failOutside(name_, "concentration " + num(c) + " outside the table (" + num(curves_.keyMin()) +

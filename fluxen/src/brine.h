@@ -22,6 +22,7 @@ class Brine : public Fluid {
     Brine(const BrineTables& t, double fixedConcentration);
 
     const std::string& name() const override { return name_; }
+    // The mass fraction the tables are read at for a concentration in percent.
     double concentration(double given) const override;
     double property(int code, const State& s, double concentration) const override;
 

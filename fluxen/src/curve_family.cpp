@@ -119,6 +119,15 @@ CurveFamily::CurveFamily(std::shared_ptr<const DataSet> data, std::uint32_t base
     }
 }
 
+bool CurveFamily::beyondFarEnd(std::size_t j, int c, double T, double farQ, double& out) const {
+    const std::size_t s = start_[j], e = start_[j + 1];
+    if (s == e || !endIsLow_) return false;
+    const double top = T_[e - 1];
+    if (!(T > top && T <= farQ + kTolT)) return false;
+    out = y_[c][e - 1] + d_[c][e - 1] * (T - top);
+    return true;
+}
+
 double CurveFamily::endValue(std::size_t j, int c) const {
     return y_[c][endIsLow_ ? start_[j] : start_[j + 1] - 1];
 }
@@ -196,12 +205,24 @@ bool CurveFamily::evaluate(int c, double key, double T, double endQ, const doubl
             G *= span > 0 ? std::clamp(std::fabs(farT_ - T) / span, 0.0, 1.0) : 0.0;
         }
     }
+    // The far edge between the two curves of the interval, where the far ends move with the
+    // key (the vapour isobars end a fixed superheat above their dew points): up to it the
+    // curve that ends lower continues along its last slope.
+    double farQ = -1e300;
+    if (!fixedFar_ && endIsLow_ && n > 1 && !empty(i) && !empty(i + 1)) {
+        const double a = T_[start_[i + 1] - 1], b = T_[start_[i + 2] - 1];
+        farQ = a + (b - a) * std::clamp((key - key_[i]) / (key_[i + 1] - key_[i]), 0.0, 1.0);
+    }
     double x[4], v[4];
     int m = 0, j0 = -1;
     for (int j = i - 1; j <= i + 2; ++j) {
         if (j < 0 || j >= n) continue;
         double val;
-        if (!onCurve(j, c, T + (end_[j] - endQ) * G, val)) {
+        const double Tj = T + (end_[j] - endQ) * G;
+        const bool inside = (j == i || j == i + 1)
+                                ? onCurve(j, c, Tj, val) || beyondFarEnd(j, c, Tj, farQ, val)
+                                : onCurve(j, c, Tj, val);
+        if (!inside) {
             if (j == i || (j == i + 1 && n > 1)) return false;
             if (j == i + 2) break;
             continue;  // the curve before the interval: drop it

@@ -19,6 +19,10 @@
 // are swapped for it in proportion G: the vapour then joins the saturated state exactly at
 // the dew line, and away from it (G = 0) the curves are interpolated as they stand.
 //
+// Where the high ends move with the key as well (the vapour isobars end a fixed superheat above
+// their dew points), a point up to the high edge interpolated linearly between the two curves
+// of its interval is answered: the curve that ends lower continues along its last slope.
+//
 // evaluateAtT(): the curves at the same T, closed by a node of the asked T on the line that
 // ends them (the bubble point below the liquid isobars).  Liquid properties depend on T far
 // more than on p, so across isobars at the same T is where they vary least.
@@ -88,6 +92,10 @@ class CurveFamily {
     bool onCurve(std::size_t j, int c, double T, double& out) const;
 
   private:
+    // Column c of curve j at T above its high end but not above farQ, continued along the
+    // slope of its last node.
+    bool beyondFarEnd(std::size_t j, int c, double T, double farQ, double& out) const;
+
     std::shared_ptr<const DataSet> data_;
     std::span<const double> key_;
     std::span<const std::uint32_t> start_;

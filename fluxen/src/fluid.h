@@ -42,8 +42,8 @@ class Fluid {
   public:
     virtual ~Fluid() = default;
     virtual const std::string& name() const = 0;
-    // The concentration the tables are read at for the concentration a caller sets
-    // (validated; refrigerants ignore it).
+    // The concentration the tables are read at (a mass fraction) for the concentration a caller
+    // sets, in percent (validated; refrigerants ignore it).
     virtual double concentration(double given) const = 0;
     virtual double property(int code, const State& s, double concentration) const = 0;
 };

@@ -19,8 +19,8 @@ SatColumn satColumn(bool liquidSide, GridColumn c) {
 
 // One phase's grid as a family of isobars keyed by ln p, each closed by its saturated state
 // (below the vapour rows, above the liquid rows), in the transforms of the saturation table.
-// Isobars whose saturation temperature lies beyond the saturation table (at most the top one,
-// within a degree of the critical point) are left out.
+// The top isobar's saturation temperature can lie between the last row of the saturation
+// table and the critical point; its saturated state continues the table along its last slope.
 CurveFamily::Input gridInput(const CurveTable<kGridColumns>& g, const Saturation& sat, bool liquidSide) {
     CurveFamily::Input in;
     in.endIsLow = !liquidSide;
@@ -35,9 +35,9 @@ CurveFamily::Input gridInput(const CurveTable<kGridColumns>& g, const Saturation
             throw std::runtime_error(sat.fluid() + ": grid pressures");
         double Ts = 0;
         const bool hasSat = sat.findTemperature(p, !liquidSide, Ts) && Ts >= sat.Tmin() - kTolT;
-        if (hasSat && Ts > sat.Tmax()) {
-            if (j + 3 < n) throw std::runtime_error(sat.fluid() + ": grid above the saturation table");
-            break;
+        if (hasSat && Ts > sat.Tmax() + kTolT) {
+            if (j + 3 < n || !(Ts < sat.Tcrit()))
+                throw std::runtime_error(sat.fluid() + ": grid above the saturation table");
         }
         const std::size_t s = g.start[j], e = g.start[j + 1];
         if (s != e && !hasSat)
@@ -46,7 +46,7 @@ CurveFamily::Input gridInput(const CurveTable<kGridColumns>& g, const Saturation
         auto addSat = [&] {
             in.T.push_back(Ts);
             for (int c = 0; c < kGridColumns; ++c)
-                in.columns[c].push_back(sat.interpolated(satColumn(liquidSide, GridColumn(c)), Ts));
+                in.columns[c].push_back(sat.extended(satColumn(liquidSide, GridColumn(c)), Ts));
         };
         if (hasSat && !liquidSide) addSat();
         for (std::size_t r = s; r < e; ++r) {
@@ -121,7 +121,7 @@ double Refrigerant::vapourAt(GridColumn c, double T, double p, double Td) const 
         failInvalid(name_ + ": no vapour at " + stateText(T, p) + " (dew temperature " + num(Td) + " C)");
     // Near the dew line at the same superheat on the neighbouring isobars, farther out at T.
     const SatColumn sc = kVapourColumn[c];
-    const double ref = sat_.interpolated(sc, Td);
+    const double ref = sat_.extended(sc, Td);
     double v;
     if (!vap_.evaluate(c, lp, T, Td, &ref, v))
         failOutside(name_, stateText(T, p) + " beyond the vapour table");
@@ -130,11 +130,14 @@ double Refrigerant::vapourAt(GridColumn c, double T, double p, double Td) const 
 
 double Refrigerant::liquidAt(GridColumn c, double T, double p, double Tb) const {
     const double lp = p > 0 ? std::log(p) : -1e300;
+    if (T > Tb + kTolT)
+        failInvalid(name_ + ": no liquid at " + stateText(T, p) + " (bubble temperature " + num(Tb) + " C)");
+    // Within the rounding band above the bubble point the liquid is the saturated liquid.
+    if (T > Tb) return sat_.value(kLiquidColumn[c], Tb);
+    if (lp > liq_.keyMax() + kTolLnP && T <= sat_.Tmax() + kTolT) return compressedLiquid(c, T, p);
     if (liq_.interval(lp, kTolLnP) < 0)
         failOutside(name_, stateText(T, p) + ": pressure outside the liquid table (" +
                                num(std::exp(liq_.keyMin())) + " .. " + num(std::exp(liq_.keyMax())) + " Pa)");
-    if (T > Tb + kTolT)
-        failInvalid(name_ + ": no liquid at " + stateText(T, p) + " (bubble temperature " + num(Tb) + " C)");
     // Across the isobars at T, closed by the bubble point at T: the liquid's properties
     // depend on T far more than on p.
     const SatColumn sc = kLiquidColumn[c];
@@ -145,6 +148,14 @@ double Refrigerant::liquidAt(GridColumn c, double T, double p, double Tb) const 
     if (!liq_.evaluateAtT(c, lp, T, hasEnd ? &endNode : nullptr, v))
         failOutside(name_, stateText(T, p) + " beyond the liquid table");
     return Saturation::logColumn(sc) ? std::exp(v) : v;
+}
+
+double Refrigerant::compressedLiquid(GridColumn c, double T, double p) const {
+    // The liquid hardly compresses: the saturated liquid at T, its enthalpy raised by the flow
+    // work v (p - p_sat) of the pressure above saturation.
+    const double v = sat_.value(kLiquidColumn[c], T);
+    if (c != kH) return v;
+    return v + (p - sat_.pressure(T, false)) / sat_.value(kRhoLiq, T);
 }
 
 double Refrigerant::latentHeat(double T) const {
@@ -161,9 +172,13 @@ double Refrigerant::singlePhase(bool liquidSide, GridColumn c, const State& s) c
     if (s.hasX && !(s.X >= 0 && s.X <= 1))
         failInvalid(name_ + ": quality X = " + num(s.X) + " outside 0 .. 1");
     if (s.hasT && s.hasP) {
-        const double Tb = sat_.temperature(s.P, false);
-        const double Td = sat_.blend() ? sat_.temperature(s.P, true) : Tb;
-        const bool liquidHere = s.T <= Tb + kTolT;
+        // A blend's dew line starts at a lower pressure than its bubble line: between the two,
+        // at the bottom of the tables, there is vapour but no liquid.
+        double Tb = -1e300;
+        const bool hasBubble = !sat_.blend() || sat_.findTemperature(s.P, false, Tb);
+        const double Td = sat_.blend() ? sat_.temperature(s.P, true) : sat_.temperature(s.P, false);
+        if (!sat_.blend()) Tb = Td;
+        const bool liquidHere = hasBubble && s.T <= Tb + kTolT;
         const bool vapourHere = s.T >= Td - kTolT;
         if (!s.hasX) {
             // No quality: the phase the state is in, whichever side the code names.
@@ -176,6 +191,7 @@ double Refrigerant::singlePhase(bool liquidSide, GridColumn c, const State& s) c
         // or its saturated state at P while T lies between bubble and dew point.
         if (liquidSide) {
             if (liquidHere) return liquidAt(c, s.T, s.P, Tb);
+            if (!hasBubble) sat_.temperature(s.P, false);  // raises: below the bubble line's table
             if (s.T <= Td + kTolT) return sat_.value(kLiquidColumn[c], Tb);
             failInvalid(name_ + ": no liquid at " + stateText(s.T, s.P) + " (dew temperature " + num(Td) +
                         " C)");

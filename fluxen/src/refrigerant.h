@@ -26,6 +26,10 @@ class Refrigerant : public Fluid {
     double molarMass() const { return molarMass_; }
 
     // Single phase at (T, p) from the grids; raise when (T, p) is not in that phase or outside.
+    // A liquid within the rounding band above its bubble point is the saturated liquid.  Liquid
+    // at a pressure above the liquid table (which ends at 0.95 p_crit) is the saturated liquid
+    // at its temperature, its enthalpy corrected for the pressure: h = h_f(T) + v_f(T) (p -
+    // p_sat(T)), p_sat the bubble pressure.
     double vapour(GridColumn c, double T, double p) const;
     double liquid(GridColumn c, double T, double p) const;
     // Latent heat at T: for a blend the heat of condensation at the pressure whose bubble
@@ -36,6 +40,8 @@ class Refrigerant : public Fluid {
     // The same with the dew (bubble) temperature at p known.
     double vapourAt(GridColumn c, double T, double p, double Td) const;
     double liquidAt(GridColumn c, double T, double p, double Tb) const;
+    // Liquid at a pressure above the liquid table (T within the saturation table).
+    double compressedLiquid(GridColumn c, double T, double p) const;
     double singlePhase(bool liquidSide, GridColumn c, const State& s) const;
     double saturatedAtP(bool liquidSide, GridColumn c, double p) const;
 

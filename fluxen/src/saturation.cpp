@@ -245,6 +245,12 @@ double Saturation::interpolated(SatColumn c, double T) const {
     return hermite(col.y[i], col.y[i + 1], col.d[i], col.d[i + 1], dT_, t);
 }
 
+double Saturation::extended(SatColumn c, double T) const {
+    if (!(T > Tmax() + kTolT) || !(T < Tc_)) return interpolated(c, T);
+    const Column& col = col_[c];
+    return col.y[n_ - 1] + col.d[n_ - 1] * (T - Tmax());
+}
+
 double Saturation::value(SatColumn c, double T) const {
     const double v = interpolated(c, T);
     return col_[c].log ? std::exp(v) : v;

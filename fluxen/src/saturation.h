@@ -64,6 +64,10 @@ class Saturation {
     // The same as interpolated: the logarithm for the columns interpolated in it.
     double interpolated(SatColumn c, double T) const;
     static bool logColumn(SatColumn c);
+    // interpolated() continued beyond the last row up to the critical temperature along the
+    // slope of the last row: the saturated states of the grids' top isobar, whose saturation
+    // temperature can lie between the last row and the critical point.
+    double extended(SatColumn c, double T) const;
 
     // Blends: temperature at p and mass vapour quality q in (0, 1), and its inverse.
     double twoPhaseTemperature(double p, double q) const;

@@ -13,7 +13,9 @@
 // in pressure).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -300,23 +302,67 @@ TEST(LeaveOut, TwoPhaseTemperatureOfBlend) {
 }
 
 // A brine at a concentration between the tabulated ones: the 0.3 curve of MEG removed and
-// interpolated from its neighbours (0.05 apart) across the whole temperature range, down to
+// interpolated from its neighbours (0.01 apart) across the whole temperature range, down to
 // the freezing end.
 TEST(LeaveOut, BrineBetweenConcentrations) {
     const auto full = readBrineText(kTables + "brines", "MEG");
+    const auto& key = full.curves.key;
+    const std::size_t k =
+        std::find_if(key.begin(), key.end(), [](double c) { return std::fabs(c - 0.3) < 1e-9; }) -
+        key.begin();
+    ASSERT_LT(k, key.size());
     BrineTables t = full;
-    t.curves = withoutCurves(full.curves, [](std::size_t j, std::size_t) { return j == 6; });
-    t.freezing.erase(t.freezing.begin() + 6);
-    ASSERT_DOUBLE_EQ(full.curves.key[6], 0.3);
+    t.curves = withoutCurves(full.curves, [](std::size_t j, std::size_t) { return j == 30; });
+    t.freezing.erase(t.freezing.begin() + static_cast<std::ptrdiff_t>(k));
+    ASSERT_EQ(k, 30u);
     const Brine model(t, -1);
     const auto& g = full.curves;
     for (int col = 0; col < kBrineColumns; ++col) {
         Worst w;
-        for (std::size_t r = g.start[6]; r < g.start[7]; ++r)
+        for (std::size_t r = g.start[k]; r < g.start[k + 1]; ++r)
             w.add(std::fabs(model.value(BrineColumn(col), 0.3, g.T[r]) / g.v[col][r] - 1), "MEG 0.3", g.T[r]);
         EXPECT_LT(w.error, col == kBrineRho ? kTight : kLoose) << w.where << " column " << col;
     }
-    EXPECT_NEAR(model.freezingPoint(0.3), full.freezing[6], 0.01);
+    EXPECT_NEAR(model.freezingPoint(0.3), full.freezing[k], 0.01);
+}
+
+// Every brine with every second concentration left out (the last one kept): at the rows of the
+// left-out concentrations the freezing point within 0.1 K, density, specific heat, conductivity
+// and viscosity within 2 %.
+TEST(LeaveOut, BrineEverySecondConcentration) {
+    for (const char* name : {"MEG", "MPG", "MEA", "MMA", "MCA", "MKA", "MKF", "MNA", "MITSW"}) {
+        const auto full = readBrineText(kTables + "brines", name);
+        const auto& g = full.curves;
+        auto dropped = [&](std::size_t j) { return oddIsobar(j, g.curves()); };
+        BrineTables t = full;
+        t.freezing.clear();
+        for (std::size_t j = 0; j < g.curves(); ++j)
+            if (!dropped(j)) t.freezing.push_back(full.freezing[j]);
+        t.curves = withoutCurves(g, [](std::size_t j, std::size_t n) { return oddIsobar(j, n); });
+        const Brine model(t, -1);
+        Worst freezing;
+        std::array<Worst, kBrineColumns> columns;
+        for (std::size_t j = 0; j < g.curves(); ++j) {
+            if (!dropped(j)) continue;
+            const double c = g.key[j];
+            if (full.hasFreezingPoint)
+                freezing.add(std::fabs(model.freezingPoint(c) - full.freezing[j]),
+                             std::string(name) + " freezing point at c = " + std::to_string(c),
+                             g.T[g.start[j]]);
+            for (std::size_t r = g.start[j]; r < g.start[j + 1]; ++r)
+                for (int col = 0; col < kBrineColumns; ++col)
+                    columns[col].add(std::fabs(model.value(BrineColumn(col), c, g.T[r]) / g.v[col][r] - 1),
+                                     std::string(name) + " at c = " + std::to_string(c), g.T[r]);
+        }
+        EXPECT_LT(freezing.error, 0.1) << freezing.where;
+        for (int col = 0; col < kBrineColumns; ++col)
+            EXPECT_LT(columns[col].error, 0.02) << columns[col].where << " column " << col;
+        std::printf(
+            "%s: worst freezing point %.4f K (%s); rho %.3f %%, cp %.3f %%, k %.3f %%, mu %.3f %% (%s)\n",
+            name, freezing.error, freezing.where.c_str(), 100 * columns[kBrineRho].error,
+            100 * columns[kBrineCp].error, 100 * columns[kBrineK].error, 100 * columns[kBrineMu].error,
+            columns[kBrineMu].where.c_str());
+    }
 }
 
 // Between two rows the interpolation runs monotonically from one to the other, also where the

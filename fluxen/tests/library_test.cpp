@@ -233,7 +233,7 @@ TEST(Library, ConstantsOfTheFluid) {
         float concentration;
         const char* table;
         double c;
-    } brines[] = {{1, N, "Water", 0},     {14, 30, "MEG", 0.3}, {15, 0.6f, "MPG", 0.6},
+    } brines[] = {{1, N, "Water", 0},     {14, 30, "MEG", 0.3}, {15, 60, "MPG", 0.6},
                   {10001, 0, nullptr, 0}, {30, N, nullptr, 0},  {31, 0, nullptr, 0}};
     for (const auto& b : brines) {
         lib.set(1, b.code, b.concentration);
@@ -281,11 +281,23 @@ TEST(Library, BrineConcentration) {
                 return t.column(col)[r];
         return double(NAN);
     };
-    // A concentration above 1 is a percentage.
-    for (float c : {0.3f, 30.0f}) {
-        lib.set(1, 14, c);
-        EXPECT_NEAR(lib.get(2, 20.9242221f, N, 0, 1), tableValue(meg, 0.3, 20.9242221, "rho"), 1e-4) << c;
+    auto freezing = [](const detail::CsvColumns& t, double c) {
+        for (std::size_t r = 0; r < t.rows(); ++r)
+            if (std::fabs(t.column("concentration")[r] - c) < 1e-9) return t.column("T_freeze")[r];
+        return double(NAN);
+    };
+    // Concentrations are in percent, also at and below 1 %: 1 % of ethylene glycol is not
+    // 100 % (refused), 0.5 % is not 50 %.
+    for (const auto& [percent, fraction] : {std::pair{30.0f, 0.3}, {1.0f, 0.01}, {60.0f, 0.6}}) {
+        lib.set(1, 14, percent);
+        EXPECT_NEAR(lib.get(20, 20, N, 0, 1), freezing(meg, fraction), 1e-9) << percent;
     }
+    lib.set(1, 14, 0.5f);
+    const double f05 = lib.get(20, 20, N, 0, 1);
+    EXPECT_LT(f05, freezing(meg, 0));
+    EXPECT_GT(f05, freezing(meg, 0.01));
+    lib.set(1, 14, 30);
+    EXPECT_NEAR(lib.get(2, 20.9242221f, N, 0, 1), tableValue(meg, 0.3, 20.9242221, "rho"), 1e-4);
     // Sea water is read at its salinity of 3.5 %, whatever the caller passes.
     for (float c : {0.0f, 5.0f, N}) {
         lib.set(1, 10001, c);

@@ -55,7 +55,7 @@ TEST(FluidSelection, LibraryFailureBecomesTheStatusPair) {
 
     set.failWith = 53;
     int16_t side = 1;
-    calc::SetFluid_CAS(set, 14, 0.3f, side, lngErr, sErrMsg);
+    calc::SetFluid_CAS(set, 14, 30.0f, side, lngErr, sErrMsg);
     EXPECT_EQ(lngErr, 53);
     EXPECT_EQ(sErrMsg, "setting failed\r\nSetFluid_CAS");
 }

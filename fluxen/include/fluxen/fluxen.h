@@ -26,13 +26,20 @@ inline constexpr int32_t FluidNotSet = -2147220474;      // base + 1030
 class PhysPropGlobalSetting {
 public:
     virtual ~PhysPropGlobalSetting() = default;
+    // The concentration of a secondary fluid is in percent by mass (35 for 35 %), as the windows
+    // show it; a fluid of one composition ignores it.
     virtual void SetPhysPropFluid(int16_t iSide, int32_t fluidCode, float concentration) = 0;
     virtual void SetPhysPropWorkingDrive(const std::string& drive) = 0;
     virtual void SetPhysPropWorkingFolder(const std::string& folder) = 0;
 };
 
 // Property queries on the fluid selected for a side.  Viscosities in mPa s, everything else SI
-// (temperatures in degrees C, pressures in Pa).
+// (temperatures in degrees C, pressures in Pa).  Refrigerant liquid is read from the liquid
+// table up to its top isobar (0.95 p_crit); at a higher pressure, below the critical
+// temperature, it is the saturated liquid at its temperature with the enthalpy corrected for the
+// pressure, h = h_f(T) + v_f(T) (p - p_sat(T)) (p_sat the bubble pressure), its other
+// properties those of the saturated liquid at T.  A liquid within the rounding band of a
+// millikelvin above its bubble point is the saturated liquid.
 class PhysPropCalculator {
 public:
     virtual ~PhysPropCalculator() = default;
