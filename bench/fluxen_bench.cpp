@@ -64,13 +64,16 @@ void BlendTwoPhaseTemperatureAtP(benchmark::State& state) {
 }
 BENCHMARK(BlendTwoPhaseTemperatureAtP);
 
-// What the first SetPhysPropFluid of a fluid costs: its data file mapped and checked, and its
-// interpolation set up over it (later selections share the result).  A fluid stays loaded for
-// the life of the process, so releasing the loaded fluids is left out of the time.
-void FirstSelectionLoadsTheFluid(benchmark::State& state, const char* file, bool refrigerant) {
+// What the first SetPhysPropFluid of a fluid costs: its data file read into memory and
+// checked, and its interpolation set up over it (later selections share the result).  A fluid
+// stays loaded for the life of the process, so releasing the loaded fluids is left out of the
+// time.
+void FirstSelectionLoadsTheFluid(benchmark::State& state, const char* file, const char* table,
+                                 bool refrigerant) {
     fluxen::detail::IndexEntry entry;
     entry.refrigerant = refrigerant;
     entry.file = file;
+    entry.table = table;
     std::vector<std::shared_ptr<const fluxen::detail::Fluid>> loaded;
     for (auto _ : state) {
         loaded.push_back(fluxen::detail::readFluid(kData + file, entry));
@@ -81,10 +84,12 @@ void FirstSelectionLoadsTheFluid(benchmark::State& state, const char* file, bool
         }
     }
 }
-BENCHMARK_CAPTURE(FirstSelectionLoadsTheFluid, R134a, "r134a.flx", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstSelectionLoadsTheFluid, R407C, "r407c.flx", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstSelectionLoadsTheFluid, R718, "r718.flx", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstSelectionLoadsTheFluid, MEG, "meg.flx", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSelectionLoadsTheFluid, R134a, "r134a.flx", "R134a", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSelectionLoadsTheFluid, R407C, "r407c.flx", "R407C", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSelectionLoadsTheFluid, R718, "r718.flx", "R718", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSelectionLoadsTheFluid, MEG, "meg.flx", "MEG", false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -57,9 +57,11 @@ Brine::Brine(std::shared_ptr<const DataSet> data, double fixedConcentration)
     : data_(std::move(data)),
       name_(data_->text(kName)),
       fixed_(fixedConcentration),
-      hasFreezing_(data_->f64(kHasFreezing, 1)[0] != 0),
-      curves_(data_, kCurves) {
+      hasFreezing_(requireCount(data_->f64(kHasFreezing, 1)[0], 0, 1, "freezing flag") == 1),
+      curves_(data_, kCurves, kBrineColumns) {
     freezing_ = data_->f64(kFreezing, curves_.curves());
+    if (name_.empty()) throw std::runtime_error("brine name");
+    if (hasFreezing_) requireFinite(freezing_, name_ + ": freezing points");
     if (fixed_ >= 0 && curves_.interval(fixed_, 1e-9) < 0)
         throw std::runtime_error(name_ + ": fixed concentration outside the table");
 }

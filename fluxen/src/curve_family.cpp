@@ -12,13 +12,13 @@ namespace fluxen::detail {
 namespace {
 // Offsets of the compiled arrays from the base tag.
 enum : std::uint32_t {
-    kScalars = 0,
+    kScalars = CurveFamily::kTagScalars,
     kKey = 1,
-    kStart = 2,
+    kStart = CurveFamily::kTagStart,
     kT = 3,
     kEnd = 4,
     kWidth = 5,
-    kValues = 10,
+    kValues = CurveFamily::kTagValues,
     kSlopes = 20
 };
 }  // namespace
@@ -94,28 +94,42 @@ void CurveFamily::compile(Input in, DataSet& out, std::uint32_t base) {
     }
 }
 
-CurveFamily::CurveFamily(std::shared_ptr<const DataSet> data, std::uint32_t base) : data_(std::move(data)) {
+CurveFamily::CurveFamily(std::shared_ptr<const DataSet> data, std::uint32_t base, std::size_t columns)
+    : data_(std::move(data)) {
+    const std::string what = "curve family " + std::to_string(base);
     const auto s = data_->f64(base + kScalars, 6);
-    endIsLow_ = s[0] != 0;
-    fixedFar_ = s[1] != 0;
+    requireFinite(s, what);
+    endIsLow_ = requireCount(s[0], 0, 1, what + " end flag") == 1;
+    fixedFar_ = requireCount(s[1], 0, 1, what + " far-end flag") == 1;
     farT_ = s[2];
     step_ = s[3];
     keyStep_ = s[4];
-    const std::size_t columns = static_cast<std::size_t>(s[5]);
+    // The columns the fluid reads, no fewer.
+    requireCount(s[5], columns, columns, what + " columns");
     key_ = data_->f64(base + kKey);
     start_ = data_->u32(base + kStart);
     T_ = data_->f64(base + kT);
     const std::size_t n = key_.size();
-    if (n == 0 || columns == 0 || columns > kMaxColumns || !(step_ > 0) || start_.size() != n + 1 ||
-        start_.front() != 0 || start_.back() != T_.size())
-        throw std::runtime_error("inconsistent curve data");
-    for (std::size_t j = 0; j < n; ++j)
-        if (start_[j + 1] < start_[j]) throw std::runtime_error("inconsistent curve data");
+    if (n == 0 || columns == 0 || columns > kMaxColumns || !(step_ > 0) || !(keyStep_ >= 0) ||
+        start_.size() != n + 1 || start_.front() != 0 || start_.back() != T_.size())
+        throw std::runtime_error(what + ": inconsistent sizes");
+    requireFinite(key_, what);
+    requireFinite(T_, what);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (start_[j + 1] < start_[j] || (j > 0 && !(key_[j] > key_[j - 1])))
+            throw std::runtime_error(what + ": inconsistent curves");
+        for (std::size_t k = start_[j] + 1; k < start_[j + 1]; ++k)
+            if (!(T_[k] > T_[k - 1])) throw std::runtime_error(what + ": temperatures not increasing");
+    }
     end_ = data_->f64(base + kEnd, n);
     width_ = data_->f64(base + kWidth, n > 1 ? n - 1 : 1);
+    requireFinite(end_, what);
+    requireFinite(width_, what);
     for (std::size_t c = 0; c < columns; ++c) {
         y_[c] = data_->f64(base + kValues + c, T_.size());
         d_[c] = data_->f64(base + kSlopes + c, T_.size());
+        requireFinite(y_[c], what);
+        requireFinite(d_[c], what);
     }
 }
 

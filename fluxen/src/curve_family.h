@@ -54,12 +54,16 @@ class CurveFamily {
     };
 
     static constexpr int kMaxColumns = 5;
+    // Offsets of its arrays from the base tag: the scalars (flags, far end, step, key step and
+    // the number of columns), the start of each curve's rows, the first value column.
+    static constexpr std::uint32_t kTagScalars = 0, kTagStart = 2, kTagValues = 10;
 
     // Compiles the curves into data under tags from base; throws std::runtime_error when they
     // are malformed.
     static void compile(Input in, DataSet& out, std::uint32_t base);
-    // Reads compiled data (std::runtime_error when inconsistent); the object keeps it alive.
-    CurveFamily(std::shared_ptr<const DataSet> data, std::uint32_t base);
+    // Reads compiled data of that many value columns (std::runtime_error when inconsistent or
+    // of other columns); the object keeps it alive.
+    CurveFamily(std::shared_ptr<const DataSet> data, std::uint32_t base, std::size_t columns);
 
     std::size_t curves() const { return key_.size(); }
     double key(std::size_t j) const { return key_[j]; }

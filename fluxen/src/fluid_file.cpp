@@ -1,11 +1,12 @@
 #include "fluid_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -33,7 +34,7 @@ struct Header {
 static_assert(sizeof(Header) == 40 && sizeof(Header) % 8 == 0);
 
 // A 64-bit checksum of the payload words, in four independent lanes for speed.
-std::uint64_t checksum(const std::uint64_t* w, std::size_t n) {
+std::uint64_t checksumOfWords(const std::uint64_t* w, std::size_t n) {
     std::uint64_t h[4] = {0xcbf29ce484222325ull, 0x84222325cbf29ce4ull, 0x9e3779b97f4a7c15ull,
                           0x7f4a7c159e3779b9ull};
     std::size_t i = 0;
@@ -57,8 +58,23 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-DataSet::~DataSet() {
-    if (mapping_) munmap(mapping_, mappingSize_);
+std::uint64_t payloadChecksum(const void* payload, std::size_t bytes) {
+    return checksumOfWords(static_cast<const std::uint64_t*>(payload), bytes / 8);
+}
+
+DataSet::~DataSet() = default;
+
+void requireFinite(std::span<const double> values, const std::string& what) {
+    for (double v : values)
+        if (!std::isfinite(v)) throw std::runtime_error(what + ": a value is not a finite number");
+}
+
+std::size_t requireCount(double stored, std::size_t lo, std::size_t hi, const std::string& what) {
+    if (!(stored >= static_cast<double>(lo) && stored <= static_cast<double>(hi)) ||
+        stored != std::floor(stored))
+        throw std::runtime_error(what + ": count " + num(stored) + " outside " + std::to_string(lo) + " .. " +
+                                 std::to_string(hi));
+    return static_cast<std::size_t>(stored);
 }
 
 void DataSet::put(std::uint32_t tag, std::vector<double> v) {
@@ -119,37 +135,49 @@ void DataSet::write(const std::string& path, FileKind kind) const {
     h.version = kFormatVersion;
     h.kind = static_cast<std::uint32_t>(kind);
     h.payloadBytes = payload.size();
-    h.checksum = checksum(reinterpret_cast<const std::uint64_t*>(payload.data()), payload.size() / 8);
+    h.checksum = payloadChecksum(payload.data(), payload.size());
     h.one = 1.0;
     writeFileAtomically(path, std::string(reinterpret_cast<const char*>(&h), sizeof h) + payload);
 }
 
-std::shared_ptr<const DataSet> DataSet::map(const std::string& path, FileKind& kind) {
+std::shared_ptr<const DataSet> DataSet::read(const std::string& path, FileKind& kind) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) failNotOpenable("Fluid data file could not be opened: " + path);
-    struct stat st {};
-    const bool sized = fstat(fd, &st) == 0 && st.st_size >= static_cast<off_t>(sizeof(Header));
-    void* m = sized ? mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ,
-                           MAP_PRIVATE | MAP_POPULATE, fd, 0)
-                    : MAP_FAILED;
-    close(fd);
     auto bad = [&](const std::string& what) {
         failNotReadable("Fluid data file is not readable: " + path + " (" + what + ")");
     };
-    if (m == MAP_FAILED) bad("too short or not mappable");
+    // The whole file into memory, once: what is loaded never changes with the file.
+    struct stat st {};
+    const bool sized = fstat(fd, &st) == 0 && st.st_size >= static_cast<off_t>(sizeof(Header)) &&
+                       st.st_size % 8 == 0 && static_cast<std::uint64_t>(st.st_size) < (1ull << 40);
+    const std::size_t size = sized ? static_cast<std::size_t>(st.st_size) : 0;
     auto set = std::make_shared<DataSet>();
-    set->mapping_ = m;
-    set->mappingSize_ = static_cast<std::size_t>(st.st_size);
+    std::size_t got = 0;
+    if (sized) {
+        set->file_ = std::make_unique_for_overwrite<std::uint64_t[]>(size / 8);
+        char* to = reinterpret_cast<char*>(set->file_.get());
+        while (got < size) {
+            const ssize_t n = ::read(fd, to + got, size - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+    }
+    close(fd);
+    if (!sized || got != size) bad("truncated or not a fluid data file");
 
-    const char* base = static_cast<const char*>(m);
+    const char* base = reinterpret_cast<const char*>(set->file_.get());
     Header h;
     std::memcpy(&h, base, sizeof h);
     if (std::memcmp(h.magic, kMagic, 8) != 0 || h.one != 1.0) bad("not a fluid data file");
     if (h.version != kFormatVersion)
         bad("format " + std::to_string(h.version) + ", not " + std::to_string(kFormatVersion));
-    if (h.payloadBytes != set->mappingSize_ - sizeof h || h.payloadBytes % 8 != 0) bad("truncated");
+    if (h.payloadBytes != size - sizeof h) bad("truncated");
     const char* p = base + sizeof h;
-    if (checksum(reinterpret_cast<const std::uint64_t*>(p), h.payloadBytes / 8) != h.checksum) bad("damaged");
+    if (payloadChecksum(p, h.payloadBytes) != h.checksum) bad("damaged");
+    if (h.kind != static_cast<std::uint32_t>(FileKind::Refrigerant) &&
+        h.kind != static_cast<std::uint32_t>(FileKind::Brine))
+        bad("kind " + std::to_string(h.kind));
     std::size_t pos = 0;
     while (pos < h.payloadBytes) {
         if (h.payloadBytes - pos < 16) bad("truncated array");
@@ -159,10 +187,12 @@ std::shared_ptr<const DataSet> DataSet::map(const std::string& path, FileKind& k
         std::memcpy(&type, p + pos + 4, 4);
         std::memcpy(&count, p + pos + 8, 8);
         pos += 16;
-        const std::size_t size = typeSize(type);
-        if (size == 0 || count > (h.payloadBytes - pos) / size) bad("array " + std::to_string(tag));
-        set->entries_[tag] = {type, static_cast<std::size_t>(count), p + pos};
-        pos += count * size;
+        const std::size_t itemSize = typeSize(type);
+        if (itemSize == 0 || count > (h.payloadBytes - pos) / itemSize)
+            bad("array " + std::to_string(tag) + " beyond the end of the file");
+        if (!set->entries_.emplace(tag, Entry{type, static_cast<std::size_t>(count), p + pos}).second)
+            bad("array " + std::to_string(tag) + " twice");
+        pos += count * itemSize;
         pos += (8 - pos % 8) % 8;
     }
     kind = static_cast<FileKind>(h.kind);
@@ -208,9 +238,14 @@ FluidIndex readIndex(const std::string& path) {
         failNotReadable("Fluid index is not readable: " + path + " (" + what + ")");
     };
     std::string line;
-    if (!std::getline(in, line) || line != "fluxen fluids " + std::to_string(kFormatVersion)) bad("header");
+    auto next = [&] {
+        if (!std::getline(in, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF
+        return true;
+    };
+    if (!next() || line != "fluxen fluids " + std::to_string(kFormatVersion)) bad("header");
     FluidIndex index;
-    while (std::getline(in, line)) {
+    while (next()) {
         if (line.empty()) continue;
         std::istringstream ls(line);
         std::int32_t code;
@@ -227,8 +262,9 @@ FluidIndex readIndex(const std::string& path) {
             } catch (const std::exception&) {
                 bad("line '" + line + "'");
             }
+            if (!(e.fixedConcentration >= 0 && e.fixedConcentration <= 1)) bad("line '" + line + "'");
         }
-        index[code] = e;
+        if (!index.emplace(code, e).second) bad("code " + std::to_string(code) + " listed twice");
     }
     return index;
 }

@@ -2,8 +2,9 @@
 //
 // A fluid file, "<table name in lower case>.flx", holds the fluid's interpolation data ready
 // to use (nodes, values in their interpolated form, slopes), so that reading a fluid is
-// mapping its file: nothing is parsed or copied.  Layout, in the machine's byte order (the
-// build writes it for the machine it runs on):
+// reading its file into memory once and checking it: nothing is parsed, and the loaded fluid
+// no longer depends on the file (which may be replaced or truncated while the program runs).
+// Layout, in the machine's byte order (the build writes it for the machine it runs on):
 //   header: magic "FLUXENDB", u32 format version, u32 kind (1 refrigerant, 2 brine),
 //           u64 payload size in bytes, u64 checksum of the payload, f64 1.0 (byte order check)
 //   payload: arrays, each u32 tag, u32 type (1 f64, 2 u32, 3 text), u64 count, then the
@@ -31,7 +32,7 @@ inline constexpr std::uint32_t kFormatVersion = 2;
 inline constexpr const char* kIndexName = "fluids.idx";
 enum class FileKind : std::uint32_t { Refrigerant = 1, Brine = 2 };
 
-// Tagged arrays of compiled data: built in memory, or viewed in a mapped fluid file.
+// Tagged arrays of compiled data: built in memory, or viewed in a fluid file read into memory.
 class DataSet {
   public:
     DataSet() = default;
@@ -52,9 +53,9 @@ class DataSet {
 
     // Writes the set as a fluid file (std::runtime_error on failure).
     void write(const std::string& path, FileKind kind) const;
-    // Maps a fluid file: RunError DataNotOpenable when it cannot be opened, DataNotReadable
-    // when it is not a complete, undamaged file of this format.
-    static std::shared_ptr<const DataSet> map(const std::string& path, FileKind& kind);
+    // Reads a fluid file into memory: RunError DataNotOpenable when it cannot be opened,
+    // DataNotReadable when it is not a complete, undamaged file of this format.
+    static std::shared_ptr<const DataSet> read(const std::string& path, FileKind& kind);
 
   private:
     struct Entry {
@@ -68,9 +69,16 @@ class DataSet {
     std::deque<std::vector<double>> ownedF64_;
     std::deque<std::vector<std::uint32_t>> ownedU32_;
     std::deque<std::string> ownedText_;
-    void* mapping_ = nullptr;
-    std::size_t mappingSize_ = 0;
+    std::unique_ptr<std::uint64_t[]> file_;  // the file read, 8-byte aligned
 };
+
+// Checks of data read from a file, std::runtime_error naming what when they fail: every value
+// finite; a count stored as a number, an integer in [lo, hi].
+void requireFinite(std::span<const double> values, const std::string& what);
+std::size_t requireCount(double stored, std::size_t lo, std::size_t hi, const std::string& what);
+
+// Checksum of a payload of whole 64-bit words, as the header holds it.
+std::uint64_t payloadChecksum(const void* payload, std::size_t bytes);
 
 struct IndexEntry {
     bool refrigerant = true;
@@ -83,7 +91,8 @@ using FluidIndex = std::map<std::int32_t, IndexEntry>;
 std::string fluidFileName(const std::string& tableName);
 
 void writeIndex(const std::string& path, const std::vector<CodeEntry>& codes);
-// RunError DataNotOpenable / DataNotReadable as for a fluid file.
+// RunError DataNotOpenable / DataNotReadable as for a fluid file; a code listed twice is an
+// error of the index.  Lines may end in CR LF.
 FluidIndex readIndex(const std::string& path);
 
 // Writes a file under a temporary name in the same folder and renames it, so that a failure

@@ -30,12 +30,19 @@ Store& store() {
 
 std::shared_ptr<const Fluid> readFluid(const std::string& path, const IndexEntry& e) {
     FileKind kind;
-    auto data = DataSet::map(path, kind);
+    auto data = DataSet::read(path, kind);
     try {
         if (kind != (e.refrigerant ? FileKind::Refrigerant : FileKind::Brine))
             throw std::runtime_error(e.refrigerant ? "not a refrigerant" : "not a secondary fluid");
-        if (e.refrigerant) return std::make_shared<const Refrigerant>(std::move(data));
-        return std::make_shared<const Brine>(std::move(data), e.fixedConcentration);
+        std::shared_ptr<const Fluid> fluid;
+        if (e.refrigerant)
+            fluid = std::make_shared<const Refrigerant>(std::move(data));
+        else
+            fluid = std::make_shared<const Brine>(std::move(data), e.fixedConcentration);
+        // The file names its fluid: another fluid's file under this code is not this fluid.
+        if (fluid->name() != e.table)
+            throw std::runtime_error("it holds " + fluid->name() + ", the index names " + e.table);
+        return fluid;
     } catch (const std::runtime_error& err) {
         failNotReadable("Fluid data file is not readable: " + path + " (" + err.what() + ")");
     }

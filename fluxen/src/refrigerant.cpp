@@ -67,7 +67,13 @@ CurveFamily::Input gridInput(const CurveTable<kGridColumns>& g, const Saturation
 }
 
 // Tags of the compiled data.
-enum : std::uint32_t { kName = 1, kMolarMass = 2, kSaturation = 100, kVapour = 300, kLiquid = 400 };
+enum : std::uint32_t {
+    kName = Refrigerant::kTagName,
+    kMolarMass = 2,
+    kSaturation = Refrigerant::kTagSaturation,
+    kVapour = Refrigerant::kTagVapour,
+    kLiquid = 400
+};
 
 std::string stateText(double T, double p) {
     return "T = " + num(T) + " C, p = " + num(p) + " Pa";
@@ -91,8 +97,11 @@ Refrigerant::Refrigerant(std::shared_ptr<const DataSet> data)
       name_(data_->text(kName)),
       molarMass_(data_->f64(kMolarMass, 1)[0]),
       sat_(data_, kSaturation, name_),
-      vap_(data_, kVapour),
-      liq_(data_, kLiquid) {}
+      vap_(data_, kVapour, kGridColumns),
+      liq_(data_, kLiquid, kGridColumns) {
+    if (name_.empty() || !(std::isfinite(molarMass_) && molarMass_ > 0))
+        throw std::runtime_error("refrigerant name or molar mass");
+}
 
 namespace {
 std::shared_ptr<const DataSet> compiled(const RefrigerantTables& t) {

@@ -10,6 +10,9 @@ namespace fluxen::detail {
 
 class Refrigerant : public Fluid {
   public:
+    // Tags of its file's arrays: the name, and the bases of the saturation data and the vapour
+    // grid.
+    static constexpr std::uint32_t kTagName = 1, kTagSaturation = 100, kTagVapour = 300;
     // Compiles the tables into the data of a fluid file; throws std::runtime_error when they
     // are malformed.
     static void compile(const RefrigerantTables& t, DataSet& out);

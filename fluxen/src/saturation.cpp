@@ -71,7 +71,7 @@ double solveRisingHermite(double y0, double y1, double d0, double d1, double h, 
 namespace {
 // Offsets of the compiled arrays from the base tag.
 enum : std::uint32_t {
-    kScalars = 0,
+    kScalars = Saturation::kTagScalars,
     kValues = 1,
     kSlopes = 21,
     kTwoPhaseLnP = 40,
@@ -149,23 +149,29 @@ void Saturation::compile(const RefrigerantTables& t, DataSet& out, std::uint32_t
 Saturation::Saturation(std::shared_ptr<const DataSet> data, std::uint32_t base, std::string name)
     : data_(std::move(data)), name_(std::move(name)) {
     const auto s = data_->f64(base + kScalars, 6);
+    requireFinite(s, name_ + ": saturation data");
     T0_ = s[0];
     dT_ = s[1];
-    n_ = static_cast<int>(s[2]);
+    n_ = static_cast<int>(requireCount(s[2], 4, 1u << 20, name_ + ": saturation table"));
     Tc_ = s[3];
     pc_ = s[4];
-    blend_ = s[5] != 0;
-    if (n_ < 4 || !(dT_ > 0) || !(Tc_ > Tmax())) throw std::runtime_error(name_ + ": saturation data");
+    blend_ = requireCount(s[5], 0, 1, name_ + ": blend flag") == 1;
+    if (!(dT_ > 0) || !(Tc_ > Tmax()) || !(pc_ > 0)) throw std::runtime_error(name_ + ": saturation data");
     for (int c = 0; c < kSatColumns; ++c) {
         const std::size_t nodes = n_ + (c == kPBubble || c == kPDew ? 1 : 0);
         col_[c] = {data_->f64(base + kValues + c, nodes), data_->f64(base + kSlopes + c, nodes),
                    kLogColumn[c]};
+        requireFinite(col_[c].y, name_ + ": saturation table");
+        requireFinite(col_[c].d, name_ + ": saturation table");
     }
     if (blend_) {
         tpLnP_ = data_->f64(base + kTwoPhaseLnP);
         if (tpLnP_.size() < 4) throw std::runtime_error(name_ + ": two-phase data");
         tpT_ = data_->f64(base + kTwoPhaseT, tpLnP_.size() * kQualities);
         tpD_ = data_->f64(base + kTwoPhaseD, tpLnP_.size() * kQualities);
+        for (auto v : {tpLnP_, tpT_, tpD_}) requireFinite(v, name_ + ": two-phase data");
+        for (std::size_t j = 1; j < tpLnP_.size(); ++j)
+            if (!(tpLnP_[j] > tpLnP_[j - 1])) throw std::runtime_error(name_ + ": two-phase pressures");
     }
 }
 

@@ -34,6 +34,9 @@ double solveRisingHermite(double y0, double y1, double d0, double d1, double h, 
 
 class Saturation {
   public:
+    // Offset from the base tag of its scalars: first T, step, number of rows, critical T and
+    // p, blend flag.
+    static constexpr std::uint32_t kTagScalars = 0;
     // Compiles the saturation (and two-phase) tables into data under tags from base; throws
     // std::runtime_error when the tables are malformed.
     static void compile(const RefrigerantTables& t, DataSet& out, std::uint32_t base);

@@ -71,7 +71,7 @@ TEST(DataFiles, FileHoldsTheCompiledTables) {
     DataSet compiled;
     Refrigerant::compile(r, compiled);
     compiled.write((dir / "r.flx").string(), FileKind::Refrigerant);
-    const Refrigerant fromFile(DataSet::map((dir / "r.flx").string(), kind));
+    const Refrigerant fromFile(DataSet::read((dir / "r.flx").string(), kind));
     EXPECT_EQ(kind, FileKind::Refrigerant);
     const Refrigerant inMemory(r);
     EXPECT_EQ(fromFile.name(), "R407C");
@@ -90,7 +90,7 @@ TEST(DataFiles, FileHoldsTheCompiledTables) {
     DataSet brine;
     Brine::compile(b, brine);
     brine.write((dir / "b.flx").string(), FileKind::Brine);
-    const Brine brineFromFile(DataSet::map((dir / "b.flx").string(), kind), -1);
+    const Brine brineFromFile(DataSet::read((dir / "b.flx").string(), kind), -1);
     EXPECT_EQ(kind, FileKind::Brine);
     const Brine brineInMemory(b, -1);
     for (double c : {0.1, 0.33, 0.6})
