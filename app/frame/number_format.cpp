@@ -1,0 +1,108 @@
+#include "frame/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "basic/format.h"
+#include "basic/number_text.h"
+#include "basic/parse.h"
+#include "basic/run_error.h"
+#include "frame/message.h"
+#include "frame/program_state.h"
+
+namespace frame {
+
+namespace {
+
+// The pattern of the automatic choice for a value whose general text is `text` ("." decimal).
+std::string AutomaticPattern(const std::string& text) {
+    if (text.find('E') != std::string::npos) return "0.00E+00";
+    const size_t mark = text.find('.');
+    std::string integerPart = text.substr(0, mark);
+    const std::string fraction = mark == std::string::npos ? std::string() : text.substr(mark + 1);
+    if (integerPart.empty()) integerPart = "0";
+    if (integerPart == "-") integerPart = "-0";
+    // Fixed notation of a Single has at most 7 integer digits: it fits a 32-bit integer.
+    const long whole = std::labs(std::strtol(integerPart.c_str(), nullptr, 10));
+    const size_t digits = std::to_string(whole).size();
+    if (digits >= 4) return "0";
+    if (digits == 3) return "0.0";
+    if (whole != 0) return "0.00";
+    return CountLeadingZeros(fraction) == 0 ? "0.000" : "0.00E+00";
+}
+
+void ReportFormatError(const basic::ErrorInfo& error, const std::string& shownValue,
+                       const std::string& pattern) {
+    std::string text = std::to_string(error.number) + " - " + error.description;
+    if (error.number == basic::err::TypeMismatch)
+        text += std::string(kCrLf) + "vIn=" + shownValue + " ; sFormat=" + pattern;
+    ShowMessage(1, text, "ERROR", {}, {}, {}, "FormatNumber");
+}
+
+template <class T>
+std::string FormatValue(T value, const std::string& pattern) {
+    std::string chosen = pattern;
+    try {
+        if (chosen.empty()) chosen = AutomaticPattern(basic::SingleText(static_cast<float>(value)));
+        return WithDecimalSeparator(basic::Format(value, chosen));
+    } catch (const std::exception&) {
+        ReportFormatError(basic::currentErrorInfo(), basic::DoubleText(static_cast<double>(value)), pattern);
+        return {};
+    }
+}
+
+}  // namespace
+
+std::string FormatNumber(float value, const std::string& pattern) {
+    return FormatValue(value, pattern);
+}
+
+std::string FormatNumber(double value, const std::string& pattern) {
+    return FormatValue(value, pattern);
+}
+
+std::string FormatNumber(const std::string& value, const std::string& pattern) {
+    double number = 0;
+    if (!ParseLocalNumber(value, number)) {
+        ReportFormatError({basic::err::TypeMismatch, basic::errorDescription(basic::err::TypeMismatch)},
+                          value, pattern);
+        return {};
+    }
+    return FormatValue(number, pattern);
+}
+
+int16_t CountLeadingZeros(const std::string& text) {
+    const size_t first = text.find_first_not_of('0');
+    return first == std::string::npos ? 0 : static_cast<int16_t>(first);
+}
+
+std::string WithDecimalSeparator(std::string text) {
+    const std::string& separator = g.gsDecimalSeparator.empty() ? std::string(".") : g.gsDecimalSeparator;
+    if (separator == ".") return text;
+    std::string out;
+    for (char c : text) {
+        if (c == '.')
+            out += separator;
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string LocalNumberText(float value) {
+    return WithDecimalSeparator(basic::SingleText(value));
+}
+
+std::string LocalNumberText(double value) {
+    return WithDecimalSeparator(basic::DoubleText(value));
+}
+
+bool ParseLocalNumber(const std::string& text, double& value) {
+    std::string normal = text;
+    std::replace(normal.begin(), normal.end(), ',', '.');
+    if (std::count(normal.begin(), normal.end(), '.') > 1) return false;
+    return basic::ParseDouble(normal, value);
+}
+
+}  // namespace frame

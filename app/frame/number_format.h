@@ -1,0 +1,36 @@
+// Numbers as the user sees them: FormatNumber with a display pattern or the automatic pattern
+// chosen by magnitude, the plain number text with the user's decimal separator, and the reading
+// of a number typed in a box.  Files and warning lists keep "." (common/basic); only the windows
+// show the user's separator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace frame {
+
+// The value with the pattern ("0.00", "0.00E+00" ...) and the user's decimal separator; an empty
+// pattern chooses one by magnitude: 1000 and above "0", 100 to 1000 "0.0", 1 to 100 "0.00",
+// 0.1 to 1 and 0 "0.000", below 0.1 "0.00E+00"; a value whose general text is in exponent form
+// "0.00E+00".  A failure shows its box (style 1, "ERROR") and gives "".
+std::string FormatNumber(float value, const std::string& pattern);
+std::string FormatNumber(double value, const std::string& pattern);
+// A number given as text ("." or "," as decimal mark); text that is not a number is a type
+// mismatch with its box.
+std::string FormatNumber(const std::string& value, const std::string& pattern);
+
+// Number of "0" characters in front of the first other character; 0 for "" and for "000".
+int16_t CountLeadingZeros(const std::string& text);
+
+// The general number text of a 32-bit and a 64-bit float (up to 7 or 15 significant digits, no
+// thousands separator) with the user's decimal separator.
+std::string LocalNumberText(float value);
+std::string LocalNumberText(double value);
+// "." in a number text replaced by the user's decimal separator.
+std::string WithDecimalSeparator(std::string text);
+
+// A number as typed in a box: optional sign, digits with one decimal mark ("." or ","),
+// optional exponent; no thousands separator.  False for anything else.
+bool ParseLocalNumber(const std::string& text, double& value);
+
+}  // namespace frame

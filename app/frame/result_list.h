@@ -1,0 +1,75 @@
+// The result list of every rating window: a header list of two rows (column titles and unit
+// labels of the current unit system) above the list of rated models.  Each column has a
+// quantity code and a fixed display pattern; its values are kept in the calculation modules'
+// units and shown converted, so a change of unit system only renders the list again.  R&D
+// columns stay blank outside R&D mode.  Cells may carry their own colour and bold type.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QTreeWidget;
+
+namespace frame {
+
+struct ResultColumn {
+    QString title;
+    int16_t quantity = -1;  // quantity code of the values; -1 for a text column without unit
+    std::string format;     // display pattern of the values ("" chooses by magnitude)
+    bool rndOnly = false;   // blank outside R&D mode
+};
+
+// A cell: a value in the calculation modules' units (shown converted and formatted), or a text.
+struct ResultCell {
+    static ResultCell value(float v) { return {true, v, {}}; }
+    static ResultCell text(std::string t) { return {false, 0, std::move(t)}; }
+    bool isValue = false;
+    float internalValue = 0;
+    std::string textValue;
+};
+
+class ResultList : public QWidget {
+  public:
+    explicit ResultList(QWidget* parent = nullptr);
+
+    void setColumns(std::vector<ResultColumn> columns);
+    const std::vector<ResultColumn>& columns() const { return columns_; }
+    void clearRows();
+    // Appends a row; answers its index.
+    int addRow(std::vector<ResultCell> cells);
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    void setCellStyle(int row, int column, const QColor& colour, bool bold);
+
+    // Selects the row (runs the hook); -1 clears the selection.
+    void selectRow(int row);
+    int selectedRow() const;
+    // Called with the row index after a row has been selected, by the user or by code.
+    void setRowSelectedHook(std::function<void(int)> hook) { hook_ = std::move(hook); }
+
+    // Unit row and every value again in the current unit system; the selection stays.
+    void updateUnits();
+
+    QString cellText(int row, int column) const;
+    QString unitText(int column) const;
+    QTreeWidget* headerList() const { return header_; }
+    QTreeWidget* resultList() const { return list_; }
+
+  private:
+    QString shownText(const ResultCell& cell, const ResultColumn& column) const;
+    void renderRow(int row);
+    void renderHeader();
+    void alignWidths();
+
+    QTreeWidget* header_;
+    QTreeWidget* list_;
+    std::vector<ResultColumn> columns_;
+    std::vector<std::vector<ResultCell>> rows_;
+    std::function<void(int)> hook_;
+};
+
+}  // namespace frame

@@ -1,0 +1,342 @@
+// Warning texts with the real product database (Get_Message) in two unit systems and two
+// regional settings, the stop decision of a module call, the list routines, the job-file stamp
+// and the product rules with the real fluid groups (GetPEDFluid1).
+#include <QtTest>
+#include <memory>
+
+#include "basic/run_error.h"
+#include "database/product_database.h"
+#include "frame/job_stamp.h"
+#include "frame/product_rules.h"
+#include "frame/program_state.h"
+#include "frame/startup.h"
+#include "frame/warning_texts.h"
+#include "test_support.h"
+
+using namespace frame;
+using frametest::ScriptedSink;
+using frametest::TempProgram;
+
+namespace {
+
+// The shipped units and a copy of the real CE product database as gdbProducts.
+void OpenProgram(const TempProgram& program, int16_t unitSystem, const std::string& separator) {
+    ResetProgramState();
+    SetAppPath(PROGRAM_DIR);
+    GetAvailableUnitSystems();
+    SetStringsForUnits();
+    g.giUnitSystem = unitSystem;
+    g.gsDecimalSeparator = separator;
+    auto db = std::make_shared<ProductDatabase>();
+    const DbError err = db->open(QString::fromStdString(program.file("data/stgen.db")));
+    QVERIFY2(!err.failed(), qPrintable(err.description));
+    g.gdbProducts = db;
+}
+
+}  // namespace
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+  private:
+    TempProgram program_;
+
+  private slots:
+    void initTestCase() {
+        if (!frametest::DatabasesBuilt()) QSKIP("the product databases are not built");
+        QVERIFY(program_.copyDatabases());
+    }
+    void cleanup() { ResetProgramState(); }
+
+    void messageTexts_data() {
+        QTest::addColumn<int>("unitSystem");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("velocity");
+        QTest::addColumn<QString>("temperatures");
+        QTest::newRow("SI .") << 0 << "."
+                              << "0.4 m/s is below the recommended minimum 0.5 m/s."
+                              << "35 °C does not stay above the secondary-fluid outlet temperature 30 °C.";
+        QTest::newRow("US ,") << 2 << ","
+                              << "1,31 ft/s is below the recommended minimum 1,64 ft/s."
+                              << "95 °F does not stay above the secondary-fluid outlet temperature 86 °F.";
+        QTest::newRow("US .") << 2 << "."
+                              << "1.31 ft/s is below the recommended minimum 1.64 ft/s."
+                              << "95 °F does not stay above the secondary-fluid outlet temperature 86 °F.";
+    }
+    void messageTexts() {
+        QFETCH(int, unitSystem);
+        QFETCH(QString, separator);
+        QFETCH(QString, velocity);
+        QFETCH(QString, temperatures);
+        ScriptedSink sink;
+        OpenProgram(program_, static_cast<int16_t>(unitSystem), separator.toStdString());
+        // Values as the modules write them: "." whatever the regional settings.
+        std::string list = "W0037_0.4_0.5_16/W0543_35_30_1/W0045_-1E+35_-1E+35_18/";
+        std::vector<std::string> texts{"stale"};
+        GetMessage(list, texts);
+        QCOMPARE(list, std::string("W0037_0.4_0.5_16/W0543_35_30_1/W0045_-1E+35_-1E+35_18"));
+        QCOMPARE(texts.size(), size_t(3));
+        QCOMPARE(QString::fromStdString(texts[0]), "[W0037]Secondary-fluid velocity " + velocity);
+        QCOMPARE(QString::fromStdString(texts[1]),
+                 "[W0543]Co-current flow: the refrigerant temperature " + temperatures);
+        QCOMPARE(texts[2], std::string("[W0045]High Pressure version needed."));
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
+    // A code without text second of three: no warning is lost, one box names the failure.
+    void missingCode() {
+        ScriptedSink sink;
+        OpenProgram(program_, 0, ".");
+        std::string list = "W0037_0.4_0.5_16/W9999_1_2_18/W0010_0_0_18";
+        std::vector<std::string> texts;
+        GetMessage(list, texts);
+        QCOMPARE(texts.size(), size_t(3));
+        QCOMPARE(texts[1], std::string("[W9999]"));
+        QCOMPARE(texts[2], std::string("[W0010]The fin-efficiency iteration did not converge; the result of "
+                                       "the last pass is used."));
+        QCOMPARE(sink.boxes().size(), size_t(1));
+        QVERIFY(sink.boxes()[0].text.startsWith("Error 3021\r\n"));
+        QVERIFY(sink.boxes()[0].text.endsWith("ROUTINE: GetMessage"));
+        QCOMPARE(sink.boxes()[0].icon, BoxIcon::Information);
+
+        // Fields that cannot be filled keep the text as stored.
+        list = "W0017_abc_2_22/W0017_1";
+        GetMessage(list, texts);
+        QCOMPARE(texts, (std::vector<std::string>{"[W0017]Fouling factor %V is below the minimum %V.",
+                                                  "[W0017]Fouling factor %V is below the minimum %V."}));
+        QCOMPARE(sink.boxes().size(), size_t(2));
+        QVERIFY(sink.boxes()[1].text.startsWith("Error 13\r\n"));
+
+        list = "";
+        GetMessage(list, texts);
+        QCOMPARE(texts, std::vector<std::string>{""});
+    }
+
+    void checkCalcError() {
+        ScriptedSink sink;
+        OpenProgram(program_, 0, ".");
+        std::string message = "W0010_0_0_18/";
+        QCOMPARE(CheckCalcError(0, message, true), false);
+        QCOMPARE(sink.log.size(), size_t(0));
+
+        message = "R134a: temperature above the critical one";
+        QCOMPARE(CheckCalcError(1000, message, true), true);
+        QCOMPARE(sink.boxes().back().text,
+                 QString("Error 1000\r\nR134a: temperature above the critical one\r\n"));
+        QCOMPARE(sink.boxes().back().icon, BoxIcon::Critical);
+        QCOMPARE(sink.boxes().back().title, QString("Warning!"));
+
+        message = "W0037_0.4_0.5_16/W0010_0_0_18/W0045_0_0_18/";
+        QCOMPARE(CheckCalcError(500000, message, true), true);
+        QCOMPARE(message, std::string("W0037_0.4_0.5_16/W0010_0_0_18/W0045_0_0_18"));
+        const QString prompt = sink.boxes().back().text;
+        QCOMPARE(prompt.count("\r\n"), 3);
+        QVERIFY(prompt.startsWith("[W0037]Secondary-fluid velocity 0.4 m/s"));
+        QVERIFY(prompt.endsWith("[W0045]High Pressure version needed.\r\n"));
+
+        // Silent: no query, nothing changed.
+        g.gdbProducts.reset();
+        message = "W0037_0.4_0.5_16/";
+        const size_t boxes = sink.boxes().size();
+        QCOMPARE(CheckCalcError(500000, message, false), true);
+        QCOMPARE(message, std::string("W0037_0.4_0.5_16/"));
+        QCOMPARE(sink.boxes().size(), boxes);
+    }
+
+    void fillAndTranslate() {
+        ScriptedSink sink;
+        OpenProgram(program_, 0, ".");
+        const std::vector<std::string> fields{"W0539", "5", "8", "0"};
+        QCOMPARE(FillMessageValues("Superheat %V too high", fields),
+                 std::string("[W0539]Superheat 5 K too high"));
+        QCOMPARE(FillMessageValues("No  values   here", fields), std::string("[W0539]No values  here"));
+        QCOMPARE(FillMessageValues("a  %V  b", fields), std::string("[W0539]a 5 K b"));
+
+        const TranslationDictionary dictionary{{"W0539", "Surriscaldamento %V oltre %V"}};
+        const std::vector<std::string> items{"W0010_0_0_18", "W0539_5_8_0"};
+        QCOMPARE(GetTranslatedMessage(items, dictionary, "W0539"),
+                 std::string("[W0539]Surriscaldamento 5 K oltre 8 K"));
+        QCOMPARE(GetTranslatedMessage(items, dictionary, "W0010"), std::string("[W0010]"));
+        QCOMPARE(GetTranslatedMessage({"W0539_x_8_0"}, dictionary, "W0539"), std::string());
+        QCOMPARE(sink.boxes().size(), size_t(1));
+        QVERIFY(sink.boxes()[0].text.startsWith("Error: 13\r\n"));
+        QVERIFY(sink.boxes()[0].text.endsWith("ROUTINE: GetTranslatedMessage"));
+    }
+
+    void listRoutines_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("find");  // empty: RemoveDuplicateItems
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first two equal") << "W0010_1_2_0/w0010_1_2_0/W0031_0_0_18/"
+                                         << ""
+                                         << "W0010_1_2_0/W0031_0_0_18";
+        QTest::newRow("one item") << "W0010_1_2_0/"
+                                  << ""
+                                  << "W0010_1_2_0";
+        QTest::newRow("slash alone") << "/"
+                                     << ""
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("contains") << "W0045_0_0_18/W0010_0_0_18"
+                                  << "W0045"
+                                  << "W0010_0_0_18/";
+        QTest::newRow("absent") << "W0010_0_0_18"
+                                << "W0045"
+                                << "W0010_0_0_18";
+        QTest::newRow("absent with slash") << "W0010_0_0_18/"
+                                           << "W0045"
+                                           << "W0010_0_0_18/";
+        QTest::newRow("only") << "W0045_0_0_18/"
+                              << "W0045"
+                              << "";
+    }
+    void listRoutines() {
+        QFETCH(QString, list);
+        QFETCH(QString, find);
+        QFETCH(QString, expected);
+        std::string edited = list.toStdString();
+        if (find.isEmpty())
+            RemoveDuplicateItems(edited);
+        else
+            RemoveItemsContaining(edited, find.toStdString());
+        QCOMPARE(QString::fromStdString(edited), expected);
+    }
+
+    void jobFileStamp() {
+        ScriptedSink sink;
+        TempProgram folder;
+        ResetProgramState();
+        SetAppPath(folder.path());
+        g.gtPgmInfo.sPgmName = "Arvento";
+        folder.write("data/version.dat", "4.0.1;June 2026\r\n4.0.2;December 2026\r\n");
+        QCOMPARE(BadImportedFile("ARVENTO/4.0.2/December 2026"), false);
+        QCOMPARE(BadImportedFile("Arvento/4.0.1/December 2026"), false);  // from two lines
+        QCOMPARE(BadImportedFile("Arvento/4.0.2/december 2026"), true);
+        QCOMPARE(BadImportedFile("Arvento/4.0.3/June 2026"), true);
+        QCOMPARE(BadImportedFile("Other/4.0.2/December 2026"), true);
+        QCOMPARE(sink.log.size(), size_t(0));
+        QCOMPARE(BadImportedFile("Arvento/4.0.2"), false);
+        QCOMPARE(sink.boxes().back().text,
+                 QString("Error 9\r\nSubscript out of range\r\nROUTINE: BadImportedFile"));
+        folder.write("data/version.dat", "4.0.2\r\n");
+        QCOMPARE(BadImportedFile("Other/4.0.2/December 2026"), false);
+        folder.remove("data/version.dat");
+        QCOMPARE(BadImportedFile("Other/1/2"), false);
+        QVERIFY(sink.boxes().back().text.startsWith("Error 53\r\n"));
+        QCOMPARE(sink.boxes().size(), size_t(3));
+    }
+
+    void pedCategory_data() {
+        QTest::addColumn<float>("fluid");
+        QTest::addColumn<double>("pressure");
+        QTest::addColumn<QString>("category");
+        // Volume 10 l: PS * V from the pressure; R717 (48) is group 1, R134a (5) group 2.
+        QTest::newRow("1: 25") << 48.0f << 2.5 << "PedExempt";
+        QTest::newRow("1: 26") << 48.0f << 2.6 << "I";
+        QTest::newRow("1: 50") << 48.0f << 5.0 << "I";
+        QTest::newRow("1: 51") << 48.0f << 5.1 << "II";
+        QTest::newRow("1: 1000") << 48.0f << 100.0 << "III";
+        QTest::newRow("1: 1001") << 48.0f << 100.1 << "IV";
+        QTest::newRow("2: 50") << 5.0f << 5.0 << "PedExempt";
+        QTest::newRow("2: 51") << 5.0f << 5.1 << "I";
+        QTest::newRow("2: 1000") << 5.0f << 100.0 << "II";
+        QTest::newRow("2: 3000") << 5.0f << 300.0 << "III";
+        QTest::newRow("2: 3001") << 5.0f << 300.1 << "IV";
+    }
+    void pedCategory() {
+        QFETCH(float, fluid);
+        QFETCH(double, pressure);
+        QFETCH(QString, category);
+        ScriptedSink sink;
+        OpenProgram(program_, 0, ".");
+        QCOMPARE(QString::fromStdString(GetPEDcategory(10, fluid, pressure, 1)), category);
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
+    void pedCategoryEdges() {
+        ScriptedSink sink;
+        ResetProgramState();  // no database: a query would fail
+        QCOMPARE(GetPEDcategory(1, 48, 1000, 1), std::string("PedExempt"));
+        QCOMPARE(GetPEDcategory(20, 48, 1000, 20), std::string("PedExempt"));
+        QCOMPARE(sink.log.size(), size_t(0));
+        QCOMPARE(GetPEDcategory(20, 48, 10, 0), std::string());
+        QCOMPARE(GetPEDcategory(20, 48, 10, 1), std::string());
+        QCOMPARE(sink.boxes().size(), size_t(2));
+        QVERIFY(sink.boxes()[0].text.startsWith("Err 11\r\n"));
+        QVERIFY(sink.boxes()[0].text.endsWith("ROUTINE: GetPEDcategory"));
+    }
+
+    void tubeMaterialAndModelName() {
+        QCOMPARE(IsTubeMaterialAllowed("cu/ni", 48), false);
+        QCOMPARE(IsTubeMaterialAllowed("CUNI", 48), true);
+        QCOMPARE(IsTubeMaterialAllowed("CU", 5138), false);
+        QCOMPARE(IsTubeMaterialAllowed("CU", 49), true);
+        QCOMPARE(IsTubeMaterialAllowed("Steel", 48), true);
+        QCOMPARE(ResolveModelName("YS", "YS 40_", "2"), std::string("YS 402"));
+        QCOMPARE(ResolveModelName("EF", "EF_ 40_", "3"), std::string("EFT 40T"));
+        QCOMPARE(ResolveModelName("EF", "EF 40_", ""), std::string("EF 40S"));
+        QCOMPARE(ResolveModelName("YS", "YS 40_", ""), std::string("YS 401"));
+        QCOMPARE(ResolveModelName("EF", "EF 40_", "5"), std::string("EF 40"));
+        QCOMPARE(ResolveModelName("ys", "YS 40_", "4"), std::string("YS 40Q"));
+        bool raised = false;
+        try {
+            ResolveModelName("EF", "EF 40_", "two");
+        } catch (const basic::RunError& e) {
+            raised = e.number() == basic::err::TypeMismatch;
+        }
+        QVERIFY(raised);
+    }
+
+    void fouling() {
+        ScriptedSink sink;
+        g.gsDecimalSeparator.assign(1, ',');
+        float out = -1;
+        QCOMPARE(CheckFoulingFactorTemp(3, "65", 0.43f, 60, 0.000043f, 0.000065f, out), false);
+        QCOMPARE(out, -1.0f);
+        QCOMPARE(CheckFoulingFactorTemp(4, "65", 0.43f, 60, 0.000043f, 0.000065f, out), true);
+        QCOMPARE(out, 0.000065f);
+        QCOMPARE(sink.boxes().size(), size_t(1));
+        QCOMPARE(
+            sink.boxes()[0].text,
+            QString("If the secondary fluid outlet temperature is higher than 60 a fouling factor of 6,5E-05 "
+                    "is suggested!"));
+        QCOMPARE(CheckFoulingFactorTemp(4, "55", 0.65f, 60, 0.000043f, 0.000065f, out), true);
+        QCOMPARE(out, 0.000043f);
+        out = -1;
+        QCOMPARE(CheckFoulingFactorTemp(4, "55", 1.0f, 60, 0.000043f, 0.000065f, out), false);
+        QCOMPARE(CheckFoulingFactorTemp(4, "warm", 0.65f, 60, 0.000043f, 0.000065f, out),
+                 true);  // reads as 0
+        QCOMPARE(sink.boxes().size(), size_t(1));
+
+        out = -1;
+        QCOMPARE(CheckSeaWaterFouling(1, 0.0001f, 0.000043f, 0.000086f, out), false);
+        QCOMPARE(out, -1.0f);
+        QCOMPARE(sink.boxes().back().text,
+                 QString("The secondary fluid fouling factor 0,0001 is higher than the "
+                         "suggested one 4,3E-05. Please, be sure that's the correct value!"));
+        QCOMPARE(CheckSeaWaterFouling(10001, 0.000043f, 0.000043f, 0.000086f, out), true);
+        QCOMPARE(out, 0.000086f);
+        QCOMPARE(
+            sink.boxes().back().text,
+            QString("By chosing sea water as secondary fluid a fouling factor of 8,6E-05 is suggested!"));
+        const size_t boxes = sink.boxes().size();
+        QCOMPARE(CheckSeaWaterFouling(10001, 0.0001f, 0.000043f, 0.000086f, out), false);
+        QCOMPARE(sink.boxes().size(), boxes);
+    }
+
+    void oilCodes() {
+        int number = 0;
+        try {
+            GetOilCode_HFO(0);
+        } catch (const basic::RunError& e) {
+            number = e.number();
+        }
+        QCOMPARE(number, basic::err::Subscript);
+        g.gtOilTubeFluids.push_back({"Thermal oil", 7001, 0, 0, 0});
+        QCOMPARE(GetOilCode_ThermalOil(0), 7001.0f);
+    }
+};
+
+QTEST_MAIN(MessagesTest)
+#include "messages_test.moc"

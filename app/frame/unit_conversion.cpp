@@ -1,0 +1,67 @@
+#include "frame/unit_conversion.h"
+
+#include <string>
+
+#include "basic/checked.h"
+#include "frame/message.h"
+#include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+
+namespace frame {
+
+namespace {
+
+enum class TemperatureScale { Celsius, Kelvin, Fahrenheit, Unknown };
+
+// The letters are tested in the order C, K, F, case-sensitively, anywhere in the label.
+TemperatureScale ScaleOf(const std::string& label) {
+    if (label.find('C') != std::string::npos) return TemperatureScale::Celsius;
+    if (label.find('K') != std::string::npos) return TemperatureScale::Kelvin;
+    if (label.find('F') != std::string::npos) return TemperatureScale::Fahrenheit;
+    return TemperatureScale::Unknown;
+}
+
+bool ConvertTemperature(float value, int16_t fromColumn, int16_t toColumn, float& result) {
+    const TemperatureScale from = ScaleOf(g.gtUnitStrings.at(fromColumn, kTemperature).sLabel);
+    const TemperatureScale to = ScaleOf(g.gtUnitStrings.at(toColumn, kTemperature).sLabel);
+    if (from == TemperatureScale::Unknown || to == TemperatureScale::Unknown) return false;
+    float kelvin = value;
+    if (from == TemperatureScale::Celsius) kelvin = basic::ToSingle(static_cast<double>(value) + 273.15);
+    if (from == TemperatureScale::Fahrenheit) kelvin = basic::ToSingle((value - 32.0) / 1.8 + 273.15);
+    result = kelvin;
+    if (to == TemperatureScale::Celsius) result = basic::ToSingle(kelvin - 273.15);
+    if (to == TemperatureScale::Fahrenheit) result = basic::ToSingle((kelvin - 273.15) * 1.8 + 32.0);
+    return true;
+}
+
+}  // namespace
+
+float UnitCoversion(float value, int16_t fromColumn, int16_t toColumn, int16_t quantity, int16_t& errorFlag) {
+    if (value <= kUnsetThreshold) return kUnsetValue;
+    try {
+        if (quantity == kTemperature) {
+            float result = 0;
+            if (ConvertTemperature(value, fromColumn, toColumn, result)) return result;
+            errorFlag = 1;
+            ShowMessage(0, "Temperature conversion: quantity " + std::to_string(quantity) + " not known!",
+                        "Warning!", {}, {}, {}, "UnitCoversion");
+            return kUnsetValue;
+        }
+        const double fromFactor = g.gtUnitStrings.at(fromColumn, quantity).sngFactor;
+        const double toFactor = g.gtUnitStrings.at(toColumn, quantity).sngFactor;
+        // An empty cell of either column has factor 0: no conversion is possible.
+        if (fromFactor == 0) basic::raise(basic::err::DivisionByZero);
+        return basic::ToSingle(basic::Div(basic::ToSingle(fromFactor * value), toFactor));
+    } catch (const std::exception&) {
+        ShowMessage(0, "Error in units conversion - quantity " + std::to_string(quantity), "Warning!", {}, {},
+                    {}, "UnitCoversion");
+        return 0;
+    }
+}
+
+float UnitCoversion(float value, int16_t fromColumn, int16_t toColumn, int16_t quantity) {
+    int16_t errorFlag = 0;
+    return UnitCoversion(value, fromColumn, toColumn, quantity, errorFlag);
+}
+
+}  // namespace frame

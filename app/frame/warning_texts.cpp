@@ -1,0 +1,175 @@
+#include "frame/warning_texts.h"
+
+#include <QString>
+
+#include "basic/checked.h"
+#include "basic/parse.h"
+#include "basic/rounding.h"
+#include "basic/run_error.h"
+#include "database/product_database.h"
+#include "frame/list_routines.h"
+#include "frame/message.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "frame/unit_conversion.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int32_t kBlockingStatus = 500000;
+
+void RemoveTrailingSlash(std::string& list) {
+    if (!list.empty() && list.back() == '/') list.pop_back();
+}
+
+std::string JoinItems(const std::vector<std::string>& items, bool slashAfterEach) {
+    std::string list;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0 && !slashAfterEach) list += '/';
+        list += items[i];
+        if (slashAfterEach) list += '/';
+    }
+    return list;
+}
+
+// The text of a code from Get_Message; raises on a missing code, a Null text or a database fault.
+std::string StoredText(const std::string& code) {
+    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
+    DbError err;
+    RecordSet records = g.gdbProducts->runSavedQuery(
+        QStringLiteral("Get_Message"), {{QStringLiteral("[CODE?]"), QString::fromStdString(code)}}, err);
+    if (!err.failed()) err = records.moveFirst();
+    const QString text = err.failed() ? QString() : records.text(QStringLiteral("Message"), err);
+    if (err.failed()) basic::raise(err.number, err.description.toStdString());
+    return text.toStdString();
+}
+
+// The value of field k converted to the current unit system, as plain number text with the
+// user's separator, a blank and the unit label.
+std::string FilledValue(const std::vector<std::string>& fields, size_t k) {
+    const int16_t kind = basic::CInt(basic::ToDouble(fields.at(3)));
+    const float value = basic::ToSingle(basic::ToDouble(fields.at(k)));
+    int16_t errorFlag = 0;
+    const float shown = UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag);
+    const tUnitString& cell = g.gtUnitStrings.at(g.giUnitSystem, kind);
+    // The display pattern decides the digits; its trailing zeros go again.
+    double readBack = 0;
+    if (!ParseLocalNumber(FormatNumber(shown, cell.sFormat), readBack))
+        basic::raise(basic::err::TypeMismatch);
+    return LocalNumberText(basic::ToSingle(readBack)) + " " + cell.sLabel;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitText(const std::string& text, char delimiter) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(delimiter, start);
+        parts.push_back(text.substr(start, at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+std::string FillMessageValues(std::string sText, const std::vector<std::string>& sFields) {
+    if (sFields.size() < 4) basic::raise(basic::err::Subscript);
+    for (size_t k = 1; k <= 2; ++k) {
+        const std::string replacement = FilledValue(sFields, k);
+        const size_t at = sText.find("%V");
+        if (at != std::string::npos) sText.replace(at, 2, replacement);
+    }
+    std::string collapsed;
+    for (size_t i = 0; i < sText.size(); ++i) {
+        collapsed += sText[i];
+        if (sText[i] == ' ' && i + 1 < sText.size() && sText[i + 1] == ' ') ++i;
+    }
+    return "[" + sFields[0] + "]" + collapsed;
+}
+
+void GetMessage(std::string& sList, std::vector<std::string>& sMessages) {
+    sMessages.clear();
+    RemoveTrailingSlash(sList);
+    const std::vector<std::string> items = SplitText(sList, '/');
+    if (items.empty()) {
+        sMessages.emplace_back();
+        return;
+    }
+    bool reported = false;
+    for (const std::string& item : items) {
+        const std::vector<std::string> fields = SplitText(item, '_');
+        const std::string code = fields.empty() ? std::string() : fields[0];
+        std::string text;
+        try {
+            text = StoredText(code);
+            sMessages.push_back(FillMessageValues(text, fields));
+        } catch (const std::exception&) {
+            // The warning stays in the list with its text as stored.
+            sMessages.push_back("[" + code + "]" + text);
+            if (!reported) {
+                ReportError(basic::currentErrorInfo(), "GetMessage");
+                reported = true;
+            }
+        }
+    }
+}
+
+bool CheckCalcError(int32_t lngErr, std::string& sErrMsg, bool boShowMessage) {
+    if (lngErr == 0) return false;
+    if (!boShowMessage) return true;
+    std::vector<std::string> texts;
+    if (lngErr == kBlockingStatus)
+        GetMessage(sErrMsg, texts);
+    else
+        texts.push_back("Error " + std::to_string(lngErr) + kCrLf + sErrMsg);
+    std::string prompt;
+    for (const std::string& text : texts) prompt += text + kCrLf;
+    ShowMessage(1, prompt, "Warning!");
+    return true;
+}
+
+std::string GetTranslatedMessage(const std::vector<std::string>& sItems,
+                                 const TranslationDictionary& dictionary, const std::string& sCode) {
+    try {
+        if (sItems.empty()) basic::raise(basic::err::Subscript);
+        const std::string* item = &sItems.front();
+        for (const std::string& candidate : sItems) {
+            if (candidate.find(sCode) != std::string::npos) {
+                item = &candidate;
+                break;
+            }
+        }
+        const auto entry = dictionary.find(sCode);
+        const std::string text = entry == dictionary.end() ? std::string() : entry->second;
+        return FillMessageValues(text, SplitText(*item, '_'));
+    } catch (const std::exception&) {
+        const basic::ErrorInfo error = basic::currentErrorInfo();
+        ShowMessage(0, "Error: " + std::to_string(error.number) + kCrLf + error.description, "Warning!", {},
+                    {}, {}, "GetTranslatedMessage");
+        return {};
+    }
+}
+
+void RemoveDuplicateItems(std::string& sList) {
+    if (sList.empty()) return;
+    RemoveTrailingSlash(sList);
+    std::vector<std::string> items = SplitText(sList, '/');
+    const int32_t removed = RemoveDuplicates(items);
+    if (removed == 0) return;
+    items.resize(items.size() - static_cast<size_t>(removed));
+    sList = JoinItems(items, false);
+}
+
+void RemoveItemsContaining(std::string& sList, const std::string& sFind) {
+    if (sFind.empty() || sList.find(sFind) == std::string::npos) return;
+    RemoveTrailingSlash(sList);
+    std::vector<std::string> kept;
+    for (const std::string& item : SplitText(sList, '/'))
+        if (item.find(sFind) == std::string::npos) kept.push_back(item);
+    sList = JoinItems(kept, true);
+}
+
+}  // namespace frame

@@ -1,0 +1,50 @@
+// The status pair of a module call turned into what the user sees: the stop decision with its
+// box, and the message text of every warning item ("[code]" and its text with the values filled
+// in, converted to the current unit system and followed by their unit labels).
+//
+// A warning list holds items separated by "/" (one trailing "/" allowed); an item is
+// code_value1_value2_kind, the values written with "." as the modules write them, the kind the
+// quantity code of both values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace frame {
+
+// The dictionary of a printout language: code -> text; a missing code reads as "".
+using TranslationDictionary = std::unordered_map<std::string, std::string>;
+
+// True when the caller must stop (lngErr not 0).  Unless boShowMessage is False, one box
+// (style 1, "Warning!") shows "Error <n>" and the message, or for 500000 the texts of all
+// warnings.  Neither lngErr nor sErrMsg is cleared; a trailing "/" of a warning list goes.
+bool CheckCalcError(int32_t lngErr, std::string& sErrMsg, bool boShowMessage);
+
+// One message text per item of the list, in order, looked up with the saved query Get_Message.
+// An item whose code has no text, whose text is Null or whose values cannot be filled gives
+// "[code]" and the text unfilled (if any); one box (style 0, routine "GetMessage") names the
+// first such failure and the other items go on.  sMessages is rebuilt at every call; an empty
+// list gives one empty text.  One trailing "/" is removed from sList.
+void GetMessage(std::string& sList, std::vector<std::string>& sMessages);
+
+// "[" code "]" and the text with its first two "%V" filled from the item's fields (code, value 1,
+// value 2, kind); double blanks become single.  Raises on fields it cannot read.
+std::string FillMessageValues(std::string sText, const std::vector<std::string>& sFields);
+
+// The message text of the first item containing sCode (else item 0), with the dictionary's text
+// of the code.  A failure shows its box (routine "GetTranslatedMessage") and gives "".
+std::string GetTranslatedMessage(const std::vector<std::string>& sItems,
+                                 const TranslationDictionary& dictionary, const std::string& sCode);
+
+// Drops items that repeat an earlier one (letter case aside); the list leaves without a trailing
+// "/".
+void RemoveDuplicateItems(std::string& sList);
+// Drops the items that contain sFind; a list without sFind stays exactly as it was.
+void RemoveItemsContaining(std::string& sList, const std::string& sFind);
+
+// The text split at every delimiter, as BASIC's Split: "" gives no element.
+std::vector<std::string> SplitText(const std::string& text, char delimiter);
+
+}  // namespace frame
