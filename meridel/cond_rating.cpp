@@ -179,10 +179,9 @@ bool CondRatingEngine::SetUp() {
 
     finned_ = Round(tube_.tOuter.dblFinHeight, 3) != 0;
     // The heat transfer sees half the pass lane; the pressure drop the whole of it.
-    baffle_.dblHalfPassLane = In(in::kLPassLane) / 2;
-    Get_GeometricDataShellSide(In(in::kShellHtcMethod), options_.dblLayoutAngle, tube_, baffle_, shell_,
-                               pitch_, lngErr, sErrMsg);
-    if (!Ok()) return false;
+    if (!PrepareShellHtcGeometry(in_, options_.dblLayoutAngle, tube_, baffle_, shell_, pitch_, lngErr,
+                                 sErrMsg))
+        return false;
 
     guess_ = Tdew;
     if (current_) saved_ = sErrMsg;

@@ -229,10 +229,9 @@ bool EvapRatingEngine::SetUp() {
 
     finned_ = !IsZero(tube_.tOuter.dblFinHeight);
     // The heat transfer sees half the pass lane; the pressure drop the whole of it.
-    baffle_.dblHalfPassLane = In(in::kLPassLane) / 2;
-    Get_GeometricDataShellSide(In(in::kShellHtcMethod), options_.dblLayoutAngle, tube_, baffle_, shell_,
-                               pitch_, lngErr, sErrMsg);
-    if (!Ok()) return false;
+    if (!PrepareShellHtcGeometry(in_, options_.dblLayoutAngle, tube_, baffle_, shell_, pitch_, lngErr,
+                                 sErrMsg))
+        return false;
 
     Td_ = Tdew;
     if (current_) setAside_ = sErrMsg;

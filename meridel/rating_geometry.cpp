@@ -65,6 +65,16 @@ void FillRatingGeometry(const std::vector<float>& sngIN, tTubeGeometry& tube, tS
     dp.dblTotalCF = In(in::kBrineDpFactor);
 }
 
+bool PrepareShellHtcGeometry(const std::vector<float>& sngIN, double layout, tTubeGeometry& tube,
+                             tBaffleGeometry& baffle, tShellGeometry& shell, tShellPitch& pitch,
+                             int32_t& lngErr, std::string& sErrMsg) {
+    namespace in = slots::evap_in;
+    baffle.dblHalfPassLane = basic::At(sngIN, in::kLPassLane) / 2;
+    Get_GeometricDataShellSide(basic::At(sngIN, in::kShellHtcMethod), layout, tube, baffle, shell, pitch,
+                               lngErr, sErrMsg);
+    return lngErr <= 0;
+}
+
 bool PrepareShellDpGeometry(const std::vector<float>& sngIN, double& layout, tTubeGeometry& tube,
                             tBaffleGeometry& baffle, tShellGeometry& shell, tShellPitch& pitch,
                             int32_t& lngErr, std::string& sErrMsg) {

@@ -19,6 +19,13 @@ void FillRatingGeometry(const std::vector<float>& sngIN, tTubeGeometry& tube, tS
                         tBaffleGeometry& baffle, tShellPitch& pitch, tShellNozzles& nozzles,
                         tShellPressureDrop& dp);
 
+// Before the shell-side heat transfer: the baffle record takes half the pass lane, and the shell-side
+// geometry is derived for the coefficient method at `layout`.  False when it reports through the
+// status pair.
+bool PrepareShellHtcGeometry(const std::vector<float>& sngIN, double layout, tTubeGeometry& tube,
+                             tBaffleGeometry& baffle, tShellGeometry& shell, tShellPitch& pitch,
+                             int32_t& lngErr, std::string& sErrMsg);
+
 // Before the shell-side pressure drop: the baffle record takes the whole pass lane back, the layout
 // is the one the pressure-drop method may use (W0541 when a 60-degree layout is taken as 30), and
 // the pitches and the shell-side geometry are derived again for that method.  False when one of
