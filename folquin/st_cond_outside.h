@@ -34,6 +34,28 @@ class cSTCondOutside {
     // The condensing refrigerant's property table, 35 slots.
     void CalculateCondensingFluidProperties(float rTdew, float rDTsubc, float rDTsuph, float rPmax,
                                             Floats& sngRes, int32_t& lngErr, std::string& sErrMsg);
+    // The missing one of the secondary fluid's inlet temperature (iCase 1), outlet temperature (2),
+    // volume flow (3) or duty (4); 0 for another case.  sngRO and sngCP return the density and
+    // specific heat used (inputs for the user-defined fluid 9999).
+    double BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi,
+                            float sngTu, float sngMV, float sngQ, int16_t& iSide, int32_t& lngErr,
+                            std::string& sErrMsg);
+    // A desuperheater's balance between the secondary fluid and the gas: the duty from the fluid
+    // (JT 1) or the gas (JT 2) into sngX, the fluid's flow, inlet or outlet temperature (JB 2, 3,
+    // 4) into sngY, the gas inlet or outlet temperature or mass flow (JR 2, 3, 4) into sngZ.
+    void BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR, float& sngRO, float& sngCP,
+                               int32_t lngCode, float sngTi, float sngTu, float sngMV, float sngQ,
+                               float& sngRTi, float& sngRTu, float& sngRM, float& sngPin, float& sngX,
+                               float& sngY, float& sngZ, int16_t& iSideB, int16_t& iSideR, int32_t& lngErr,
+                               std::string& sErrMsg);
+    // The terminal temperature differences of a condenser (W5004 / W5005 when they cross).
+    void CalculateDT(bool& boCounterCurrent, double& rTdew, double& wTu, double& rTbub, double& wTi,
+                     double& DT1, double& DT2, int32_t& lngErr, std::string& sErrMsg);
+    // Refrigerant nozzle velocities against their limits; the caller names the warning codes.
+    void CheckVelocityInOut(double& VELin, double& VELout, std::string& sWin, std::string& sWout,
+                            int32_t& lngErr, std::string& sErrMsg);
+    // The logarithmic mean temperature difference.
+    double CalculateDTML(double& DT1, double& DT2, int32_t& lngErr, std::string& sErrMsg);
     // The tube-side pressure drop of one flow and its parts (the curve of the pressure-drop window).
     void CalculateDPTUBE(double& wWV, double& Ntubes, double& wNPasses, double& Temp,
                          double& FlagTubeDisposition, double& FlagwDP, double& DIbase, double& Nstart,

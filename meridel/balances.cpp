@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basic/checked.h"
+#include "calc/brine_balance.h"
 #include "calc/csv_export.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
@@ -20,10 +21,6 @@ namespace {
 
 // Fluid code of the user-defined secondary fluid: density and specific heat come from the caller.
 constexpr int32_t kUserFluid = 9999;
-// Passes of the brine balance's mean-temperature iteration after the first one.
-constexpr int kMaxExtraPasses = 50;
-// The mean temperature has settled when it moves less than this between two passes (K).
-constexpr float kMeanTemperatureTolerance = 0.1f;
 // The lowest temperature the evaporator inversion proposes.
 constexpr double kLowestOutletEstimate = -50.0;
 
@@ -102,16 +99,9 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
                 result = otherEnd();
                 return;
             }
-            float mean = known;
-            float end = known;
             bool settled = false;
-            for (int pass = 0; pass <= kMaxExtraPasses && !settled; ++pass) {
-                LiquidProperties(mean, iSide, sngRO, sngCP);
-                end = otherEnd();
-                const float next = (end + known) / 2;
-                settled = std::fabs(next - mean) < kMeanTemperatureTolerance;
-                mean = next;
-            }
+            const float end = calc::SettleBrineOtherEnd(
+                known, [&](float T) { LiquidProperties(T, iSide, sngRO, sngCP); }, otherEnd, settled);
             if (!settled) sErrMsg = calc::AddWarning(sErrMsg, "W0032", calc::kUnset, calc::kUnset, 18);
             result = end;
         } else if (iCase == 3 || iCase == 4) {

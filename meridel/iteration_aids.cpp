@@ -20,10 +20,6 @@ using calc::kUnset;
 constexpr int32_t kDifference = 0;
 constexpr int32_t kNumber = 18;
 
-// A bracket interpolation starts from these best residuals.
-constexpr double kNoResidualAbove = 1e35;
-constexpr double kNoResidualBelow = -1e35;
-
 // Beyond this residual a secant is tried; closer to the goal the quarter step is safer.
 constexpr double kSecantResidual = 0.1;
 constexpr double kQuarterStep = 0.25;
@@ -73,30 +69,6 @@ double LowerTemperatureEstimate(bool counterCurrent, double estimate, double Tst
     return Checked(estimate - 2.0 * (Tstart - facing));
 }
 
-double InterpolateBestBracket(int16_t n, const PassHistory& x, const PassHistory& r, double fallback) {
-    if (n < 2) return fallback;
-    double rPlus = kNoResidualAbove, xPlus = 0.0;
-    double rMinus = kNoResidualBelow, xMinus = 0.0;
-    bool above = false, below = false;
-    for (int16_t k = 2; k <= n; ++k) {
-        const double rk = At(r, k);
-        if (rk >= 0) {
-            if (rk < rPlus) {
-                rPlus = rk;
-                xPlus = At(x, k);
-                above = true;
-            }
-        } else if (rk > rMinus) {
-            rMinus = rk;
-            xMinus = At(x, k);
-            below = true;
-        }
-    }
-    if (!above || !below) return fallback;
-    const double wMinus = std::fabs(rMinus);
-    return Div(wMinus * xPlus + rPlus * xMinus, wMinus + rPlus);
-}
-
 void InterpolateZeroResidual(int16_t n, const PassHistory& c, const PassHistory& g, const PassHistory& r,
                              double& calculated, double& guess, bool damping, double glide) {
     if (n == 1) {
@@ -105,22 +77,10 @@ void InterpolateZeroResidual(int16_t n, const PassHistory& c, const PassHistory&
                                                  : Checked((g1 + c1) / 2.0);
         return;
     }
-    int16_t e = 0, d = 0;
-    double rAbove = kNoResidualAbove, rBelow = kNoResidualBelow;
-    for (int16_t k = 1; k <= n; ++k) {
-        const double rk = At(r, k);
-        if (rk >= 0) {
-            if (rk < rAbove) {
-                rAbove = rk;
-                e = k;
-            }
-        } else if (rk > rBelow) {
-            rBelow = rk;
-            d = k;
-        }
-    }
-    if (e > 0 && d > 0) {
-        const double we = std::fabs(rAbove), wd = std::fabs(rBelow);
+    const calc::Bracket b = calc::FindBestBracket(r, 1, n);
+    const int16_t e = b.plus, d = b.minus;
+    if (b.found()) {
+        const double we = std::fabs(At(r, e)), wd = std::fabs(At(r, d));
         calculated = Div(we * At(c, d) + wd * At(c, e), we + wd);
         guess = Div(we * At(g, d) + wd * At(g, e), we + wd);
         return;

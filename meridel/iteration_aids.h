@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/arrays.h"
+#include "calc/bracket_search.h"
 #include "ref_phys_props.h"
 
 namespace meridel {
@@ -44,13 +45,9 @@ double KeepAboveLimit(bool counterCurrent, double estimate, double limitCounterC
 double LowerTemperatureEstimate(bool counterCurrent, double estimate, double Tstart, double Ti, double Tu,
                                 bool& withinLimit);
 
-// Histories of an iteration: element k belongs to pass k (element 0 is not used).
-using PassHistory = std::vector<double>;
-
-// Linear interpolation to residual 0 between the best non-negative and the best negative
-// residual of passes 2 to n (pass 1 never counts; ties keep the earlier pass); the default when
-// one side is missing or n < 2.
-double InterpolateBestBracket(int16_t n, const PassHistory& x, const PassHistory& r, double fallback);
+// Histories of an iteration and the interpolation in their best bracket.
+using calc::InterpolateBestBracket;
+using calc::PassHistory;
 
 // The next guess of an iteration whose residual is r(k) = c(k) - g(k) (calculated minus guessed).
 // One pass: a damped step (0.75 of the residual with damping and a glide above 1 K, else half).

@@ -91,8 +91,7 @@ TEST_F(FluidLibraryDouble, MethodsOfTheRatingsAnswerNotAvailable) {
         int32_t lngErr = 0;
         std::string sErrMsg;
         for (const char* name :
-             {"BalanceBrineSide", "BalanceBrineSideDesup", "CalculateDT", "CheckVelocityInOut", "MakeRating",
-              "MakeRatingNEW", "MakeRatingDesuperheater", "MakeRatingDesuperheater_NTU", "CalculateDTML"}) {
+             {"MakeRating", "MakeRatingNEW", "MakeRatingDesuperheater", "MakeRatingDesuperheater_NTU"}) {
             SCOPED_TRACE(name);
             try {
                 o.call(name, in, check, out, lngErr, sErrMsg);

@@ -1,0 +1,29 @@
+// The best bracket of an iteration's residual history: the passes whose residuals lie nearest to
+// zero on either side, and the interpolation between them.  The ratings of both modules use it
+// to choose their next guess.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace calc {
+
+// History of an iteration: element k belongs to pass k (element 0 is not used).
+using PassHistory = std::vector<double>;
+
+// Passes of the best bracket among passes first..n: `plus` has the smallest residual of at least
+// 0 (a residual of exactly 0 counts as positive), `minus` the largest below 0; the earliest of
+// equal residuals wins; 0 where that side has no pass.  An index outside the history raises
+// Subscript out of range.
+struct Bracket {
+    int16_t plus = 0;
+    int16_t minus = 0;
+    bool found() const { return plus > 0 && minus > 0; }
+};
+Bracket FindBestBracket(const PassHistory& r, int16_t first, int16_t n);
+
+// Linear interpolation of x to residual 0 between the best bracket of passes 2 to n (pass 1
+// never counts); the fallback when one side is missing or n < 2.
+double InterpolateBestBracket(int16_t n, const PassHistory& x, const PassHistory& r, double fallback);
+
+}  // namespace calc

@@ -1,0 +1,307 @@
+#include "balances.h"
+
+#include <cmath>
+
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "calc/brine_balance.h"
+#include "calc/status.h"
+#include "declare.h"
+#include "property_query.h"
+#include "ref_props.h"
+#include "st_cond_outside.h"
+
+namespace folquin {
+
+namespace {
+
+using basic::At;
+using basic::Checked;
+using basic::Div;
+using basic::ToSingle;
+using calc::kUnset;
+
+// Kinds of the warning items: a temperature difference, a velocity, a plain number.
+constexpr int32_t kDifference = 0;
+constexpr int32_t kVelocity = 16;
+constexpr int32_t kNumber = 18;
+
+// Refrigerant velocity limits of the inlet and outlet nozzles (m/s).
+constexpr float kMaxInletVelocity = 35;
+constexpr double kMaxOutletVelocity = 10;
+
+// Relative closeness of two zone differences below which the effective mean is the first one.
+constexpr double kEqualZoneDifferences = 0.001;
+// Closeness of two terminal differences below which the log mean is the first one (K).
+constexpr double kEqualTerminalDifferences = 0.01;
+
+// Result slots of the secondary-fluid properties and the temperatures they are taken at.
+constexpr int kBrineMeanTemperature = 23, kBrineCp = 71, kBrineK = 72, kBrineRho = 73, kBrineMu = 74,
+              kBrineFreeze = 75;
+constexpr int kBrineSecondTemperature = 89, kBrineCp2 = 137, kBrineK2 = 138, kBrineRho2 = 139,
+              kBrineMu2 = 140;
+
+std::string Fixed2(double value) {
+    return basic::Format(value, "0.00");
+}
+
+// Density and specific heat of a liquid secondary fluid at T.
+void LiquidDensityAndCp(float T, int16_t iSide, float& rho, float& cp) {
+    rho = ToSingle(GP(prop::RhoLiq, T, kNotGiven, 0, iSide));
+    cp = ToSingle(GP(prop::CpLiq, T, kNotGiven, 0, iSide));
+}
+
+// Blocks for terminal differences of opposite sign: W5004 when DT1 is not above 0, else W5005.
+bool BlockCrossedDifferences(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
+    if (!(DT1 * DT2 < 0)) return false;
+    if (DT1 <= 0)
+        calc::Block(lngErr, sErrMsg, "W5004", Fixed2(DT1), kUnset, kNumber);
+    else
+        calc::Block(lngErr, sErrMsg, "W5005", Fixed2(DT2), kUnset, kNumber);
+    return true;
+}
+
+}  // namespace
+
+void CalculateDT(bool counterCurrent, double Tdew, double Tu, double Tbub, double Ti, double& DT1,
+                 double& DT2, int32_t& lngErr, std::string& sErrMsg) {
+    calc::Guarded("CalculateDT", lngErr, sErrMsg, [&] {
+        DT1 = Checked(Tdew - (counterCurrent ? Tu : Ti));
+        DT2 = Checked(Tbub - (counterCurrent ? Ti : Tu));
+        BlockCrossedDifferences(DT1, DT2, lngErr, sErrMsg);
+    });
+}
+
+double CalculateDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
+    double result = 0;
+    calc::Guarded("CalculateDTML", lngErr, sErrMsg, [&] {
+        if (std::fabs(DT1 - DT2) <= kEqualTerminalDifferences) {
+            result = DT1;
+        } else if (!BlockCrossedDifferences(DT1, DT2, lngErr, sErrMsg)) {
+            result = Div(DT1 - DT2, basic::Log(Div(DT1, DT2)));
+        }
+    });
+    return result;
+}
+
+double CalculateEMTD(double DT1, double DT2, double q1, double q2, int32_t& lngErr, std::string& sErrMsg) {
+    double result = 0;
+    calc::Guarded("CalculateEMTD", lngErr, sErrMsg, [&] {
+        if (BlockCrossedDifferences(DT1, DT2, lngErr, sErrMsg)) return;
+        // A zone without a difference: the harmonic mean tends to 0 while that zone carries a
+        // duty, else to the other zone's difference.
+        if (DT1 == 0) {
+            result = q1 > 0 ? 0.0 : DT2;
+        } else if (std::fabs(DT1 - DT2) / std::fabs(DT1) <= kEqualZoneDifferences) {
+            result = DT1;
+        } else if (DT2 == 0) {
+            result = q2 > 0 ? 0.0 : DT1;
+        } else {
+            result = Div(1.0, (q1 / DT1 + q2 / DT2) * Div(1.0, q1 + q2));
+        }
+    });
+    return result;
+}
+
+double CalculateFDTML(int32_t& lngErr, std::string& sErrMsg) {
+    double F = 0;
+    calc::Guarded("CalculateFDTML", lngErr, sErrMsg, [&] {
+        const tPhysProps& r = gtRefProps;
+        const double x = Div(r.hIn - r.hVapSat, r.hIn - r.hOut);
+        F = Checked(1.5723 * x * x + 0.0665 * x + 0.9);
+    });
+    return F;
+}
+
+double GetQCmax(bool flag, double volumeFlow, double Ta, double Tb, double Tc, double Td, double Tprop,
+                int32_t code, const tPhysProps& brine, int32_t& lngErr, std::string& sErrMsg) {
+    double Qmax = 0;
+    calc::Guarded("GetQCmax", lngErr, sErrMsg, [&] {
+        double rho = brine.RhoLiqSat, cp = brine.CpLiqSat;
+        if (code != kUserDefinedFluid) {
+            rho = GP(prop::RhoLiq, Tprop, kNotGiven, 0, kTubeSide);
+            cp = GP(prop::CpLiq, Tprop, kNotGiven, 0, kTubeSide);
+        }
+        const double C = Checked(rho * volumeFlow * cp);
+        Qmax = Checked(C * (flag ? Tb - Tc : Ta - Td));
+    });
+    return Qmax;
+}
+
+double GetHeatCapacityRate(int16_t iSide, double volumeFlow, double T, const tPhysProps& brine) {
+    if (brine.FluidCode == kUserDefinedFluid) return Checked(brine.CpLiqSat * brine.RhoLiqSat * volumeFlow);
+    return Checked(GP(prop::RhoLiq, T, kNotGiven, 0, iSide) * GP(prop::CpLiq, T, kNotGiven, 0, iSide) *
+                   volumeFlow);
+}
+
+bool CheckMaxCapacity(bool counterCurrent, double T, double T1, double T2, double Q, double C,
+                      std::string& sErrMsg) {
+    const double limit = Checked(C * (T - (counterCurrent ? T1 : T2)));
+    if (!(Q > limit)) return false;
+    sErrMsg = calc::AddWarning(sErrMsg, "W0039", Fixed2(Q), Fixed2(limit), kDifference);
+    return true;
+}
+
+void AssignPhysPropBrine(int32_t code, const tPhysProps& brine, std::vector<float>& sngOUT, bool skip,
+                         int32_t& lngErr, std::string& sErrMsg) {
+    calc::Guarded("AssignPhysPropBrine", lngErr, sErrMsg, [&] {
+        auto put = [&](int slot, double value) { At(sngOUT, slot) = ToSingle(value); };
+        if (code == kUserDefinedFluid) {
+            put(kBrineCp, brine.CpLiqSat);
+            put(kBrineK, brine.KLiqSat);
+            put(kBrineRho, brine.RhoLiqSat);
+            put(kBrineMu, brine.MuLiqSat);
+            put(kBrineFreeze, brine.Tfreeze);
+            if (skip) return;
+            put(kBrineCp2, brine.CpLiqSat);
+            put(kBrineK2, brine.KLiqSat);
+            put(kBrineRho2, brine.RhoLiqSat);
+            put(kBrineMu2, brine.MuLiqSat);
+            return;
+        }
+        const double T = At(sngOUT, kBrineMeanTemperature);
+        put(kBrineCp, GP(prop::CpLiq, T, kNotGiven, 0, kTubeSide));
+        put(kBrineK, GP(prop::KLiq, T, kNotGiven, 0, kTubeSide));
+        put(kBrineRho, GP(prop::RhoLiq, T, kNotGiven, 0, kTubeSide));
+        put(kBrineMu, Viscosity(prop::MuLiq, T, kNotGiven, 0, kTubeSide));
+        put(kBrineFreeze, GP(prop::FreezingPoint, T, kNotGiven, 0, kTubeSide));
+        if (skip) return;
+        const double T2nd = At(sngOUT, kBrineSecondTemperature);
+        put(kBrineCp2, GP(prop::CpLiq, T2nd, kNotGiven, 0, kTubeSide));
+        put(kBrineK2, GP(prop::KLiq, T2nd, kNotGiven, 0, kTubeSide));
+        put(kBrineRho2, GP(prop::RhoLiq, T2nd, kNotGiven, 0, kTubeSide));
+        put(kBrineMu2, Viscosity(prop::MuLiq, T2nd, kNotGiven, 0, kTubeSide));
+    });
+}
+
+CondenserEnds AssignPP_1(double Tdew, double superheat, double subcooling, int32_t& lngErr,
+                         std::string& sErrMsg) {
+    CondenserEnds e;
+    calc::Guarded("AssignPP_1", lngErr, sErrMsg, [&] {
+        const tPhysProps& r = gtRefProps;
+        e.Tin = Checked(Tdew + superheat);
+        e.P = r.Pin;
+        e.hIn = r.hIn;
+        e.Tbub = Checked(Tdew - (r.Tdew - r.Tbub));
+        e.Tout = Checked(e.Tbub - subcooling);
+        e.hOut = r.hOut;
+    });
+    return e;
+}
+
+void InitPropertyRecord(tPhysProps& record) {
+    record.Tfreeze = kUnset;
+    record.RhoLiqSat = kUnset;
+    record.MuLiqSat = kUnset;
+    record.KLiqSat = kUnset;
+    record.CpLiqSat = kUnset;
+}
+
+void CheckVelocityInOut(double VELin, double VELout, const std::string& sWin, const std::string& sWout,
+                        std::string& sErrMsg) {
+    const float in = ToSingle(VELin);
+    if (in > kMaxInletVelocity) sErrMsg = calc::AddWarning(sErrMsg, sWin, in, kUnset, kVelocity);
+    if (VELout > kMaxOutletVelocity) sErrMsg = calc::AddWarning(sErrMsg, sWout, VELout, kUnset, kVelocity);
+}
+
+}  // namespace folquin
+
+using namespace folquin;
+
+double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode,
+                                        float sngTi, float sngTu, float sngMV, float sngQ, int16_t& iSide,
+                                        int32_t& lngErr, std::string& sErrMsg) {
+    double result = 0;
+    calc::Guarded("BalanceBrineSide", lngErr, sErrMsg, [&] {
+        const bool userFluid = lngCode == kUserDefinedFluid;
+        auto change = [&] { return Div(sngQ, Checked(sngMV * sngRO * sngCP)); };
+        if (iCase == 1 || iCase == 2) {
+            const float known = iCase == 1 ? sngTu : sngTi;
+            auto otherEnd = [&] { return Checked(iCase == 1 ? sngTu - change() : sngTi + change()); };
+            if (userFluid) {
+                result = otherEnd();
+                return;
+            }
+            bool settled = false;
+            result = calc::SettleBrineOtherEnd(
+                known, [&](float T) { LiquidDensityAndCp(T, iSide, sngRO, sngCP); }, otherEnd, settled);
+            if (!settled) sErrMsg = calc::AddWarning(sErrMsg, "W0032", kUnset, kUnset, kNumber);
+        } else if (iCase == 3 || iCase == 4) {
+            if (!userFluid) LiquidDensityAndCp((sngTi + sngTu) / 2, iSide, sngRO, sngCP);
+            const float span = Checked(sngTu - sngTi);
+            result =
+                iCase == 3 ? Div(sngQ, Checked(span * sngRO * sngCP)) : Checked(sngMV * sngRO * sngCP * span);
+        }
+    });
+    return result;
+}
+
+void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR, float& sngRO, float& sngCP,
+                                           int32_t lngCode, float sngTi, float sngTu, float sngMV, float sngQ,
+                                           float& sngRTi, float& sngRTu, float& sngRM, float& sngPin,
+                                           float& sngX, float& sngY, float& sngZ, int16_t& iSideB,
+                                           int16_t& iSideR, int32_t& lngErr, std::string& sErrMsg) {
+    calc::Guarded("BalanceBrineSideDesup", lngErr, sErrMsg, [&] {
+        sngX = sngY = sngZ = kUnset;
+        const bool userFluid = lngCode == kUserDefinedFluid;
+        auto brineAt = [&](float T) { LiquidDensityAndCp(T, iSideB, sngRO, sngCP); };
+        // Enthalpy of the gas at T and the inlet pressure.
+        auto h = [&](double T) { return GP(prop::HVap, T, sngPin, 1, iSideR); };
+
+        float Q = sngQ;
+        if (JT == 1) {
+            if (!userFluid) brineAt((sngTi + sngTu) / 2);
+            Q = Checked(sngMV * sngRO * sngCP * (sngTu - sngTi));
+            sngX = Q;
+        } else if (JT == 2) {
+            Q = ToSingle((h(sngRTi) - h(sngRTu)) * sngRM);
+            sngX = Q;
+        }
+
+        auto change = [&] { return Div(Q, Checked(sngMV * sngRO * sngCP)); };
+        if (JB == 2) {
+            if (!userFluid) brineAt((sngTi + sngTu) / 2);
+            sngY = Div(Q, Checked((sngTu - sngTi) * sngRO * sngCP));
+        } else if (JB == 3 || JB == 4) {
+            const float known = JB == 3 ? sngTu : sngTi;
+            auto otherEnd = [&] { return Checked(JB == 3 ? sngTu - change() : sngTi + change()); };
+            if (userFluid) {
+                sngY = otherEnd();
+            } else {
+                bool settled = false;
+                sngY = calc::SettleBrineOtherEnd(known, brineAt, otherEnd, settled);
+                if (!settled) sErrMsg = calc::AddWarning(sErrMsg, "W0040", kUnset, kUnset, kNumber);
+            }
+        }
+
+        if (JR == 2) {
+            const double hOut = h(sngRTu);
+            const double hIn = Checked(Div(double{Q}, double{sngRM}) + hOut);
+            sngZ = ToSingle(CalculateTfromHandP(sngPin, hIn, hOut, kUnset, sngRTu, iSideR, lngErr, sErrMsg));
+        } else if (JR == 3) {
+            const double hIn = h(sngRTi);
+            const double hOut = Checked(hIn - Div(double{Q}, double{sngRM}));
+            if (hOut < GP(prop::HVap, kNotGiven, sngPin, 1, iSideR))
+                return calc::Block(lngErr, sErrMsg, "W5600", kUnset, kUnset, kNumber);
+            sngZ = ToSingle(CalculateTfromHandP(sngPin, hIn, hOut, sngRTi, kUnset, iSideR, lngErr, sErrMsg));
+        } else if (JR == 4) {
+            sngZ = ToSingle(Div(double{Q}, h(sngRTi) - h(sngRTu)));
+        }
+    });
+}
+
+void cSTCondOutside::CalculateDT(bool& boCounterCurrent, double& rTdew, double& wTu, double& rTbub,
+                                 double& wTi, double& DT1, double& DT2, int32_t& lngErr,
+                                 std::string& sErrMsg) {
+    folquin::CalculateDT(boCounterCurrent, rTdew, wTu, rTbub, wTi, DT1, DT2, lngErr, sErrMsg);
+}
+
+double cSTCondOutside::CalculateDTML(double& DT1, double& DT2, int32_t& lngErr, std::string& sErrMsg) {
+    return folquin::CalculateDTML(DT1, DT2, lngErr, sErrMsg);
+}
+
+void cSTCondOutside::CheckVelocityInOut(double& VELin, double& VELout, std::string& sWin, std::string& sWout,
+                                        int32_t& lngErr, std::string& sErrMsg) {
+    calc::Guarded("CheckVelocityInOut", lngErr, sErrMsg,
+                  [&] { folquin::CheckVelocityInOut(VELin, VELout, sWin, sWout, sErrMsg); });
+}

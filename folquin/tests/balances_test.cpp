@@ -1,0 +1,379 @@
+// Heat balances and temperature differences, called by name as the main program calls them, and
+// the rating aids among them called directly.  Expected values are worked out from the reference
+// tables or written from the formulas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "automation/create_object.h"
+#include "balances.h"
+#include "brine_table.h"
+#include "fluid_library_double.h"
+#include "fluid_tables.h"
+#include "module_by_name.h"
+#include "refrigerant_states.h"
+
+namespace {
+
+using namespace fluid_tables;
+using meridel::test::BrineTable;
+
+constexpr float kUnset = -1e35f;
+constexpr int16_t kRefSide = 1, kBrineSide = 2;
+const std::string kEarlier = "W0575_7.50_8.00_16/";
+
+class Balances : public module_test::ModuleByName {
+  protected:
+    Balances() : ModuleByName("libfolquin.so", "cSTCondOutside") {}
+
+    // One call of BalanceBrineSide; ro and cp return what it used.
+    double Brine(int16_t iCase, int32_t code, float Ti, float Tu, float MV, float Q, float& ro, float& cp) {
+        int16_t side = kBrineSide;
+        return o.call("BalanceBrineSide", iCase, ro, cp, code, Ti, Tu, MV, Q, side, lngErr, sErrMsg)
+            .toDouble();
+    }
+};
+
+// Each case leaves one of the four values to the balance; V rho cp dT with the table's properties
+// at the mean temperature then closes on the duty to 0.1 %.
+TEST_F(Balances, BrineSideClosesTheBalanceWithTableProperties) {
+    struct Case {
+        const char* table;
+        int32_t code;
+        float concentration;  // percent, as the windows give it
+        double tableConcentration;
+        int16_t iCase;
+        float Ti, Tu, MV, Q;
+    };
+    const Case cases[] = {
+        {"Water", 1, kUnset, 0, 1, kUnset, 35, 0.0143f, 300000},
+        {"Water", 1, kUnset, 0, 2, 30, kUnset, 0.0048f, 100000},
+        {"Water", 1, kUnset, 0, 3, 30, 35, kUnset, 500000},
+        {"Water", 1, kUnset, 0, 4, 30, 35, 0.01f, kUnset},
+        {"MEG", 14, 30, 0.3, 1, kUnset, 40, 0.01f, 150000},
+        {"MEG", 14, 30, 0.3, 2, 25, kUnset, 0.02f, 300000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " case " + std::to_string(c.iCase));
+        Select(c.code, kBrineSide, c.concentration);
+        float ro = 0, cp = 0;
+        sErrMsg = kEarlier;
+        const double r = Brine(c.iCase, c.code, c.Ti, c.Tu, c.MV, c.Q, ro, cp);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        EXPECT_EQ(sErrMsg, kEarlier);
+        double Ti = c.Ti, Tu = c.Tu, MV = c.MV, Q = c.Q;
+        (c.iCase == 1 ? Ti : c.iCase == 2 ? Tu : c.iCase == 3 ? MV : Q) = r;
+        const BrineTable brine(c.table, c.tableConcentration);
+        const double mean = (Ti + Tu) / 2;
+        EXPECT_NEAR(MV * brine.at(mean, "rho") * brine.at(mean, "cp") * (Tu - Ti), Q, 1e-3 * Q);
+        EXPECT_NEAR(ro, brine.at(mean, "rho"), 1e-3 * ro);
+        EXPECT_NEAR(cp, brine.at(mean, "cp"), 1e-3 * cp);
+    }
+}
+
+TEST_F(Balances, BrineSideOfTheUserFluidAndOtherCases) {
+    // 10 kW on 1 l/s of a fluid with rho 1000 kg/m3 and cp 4000 J/(kg K): 2.5 K
+    struct Case {
+        int16_t iCase;
+        float Ti, Tu, MV, Q;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, kUnset, 32.5f, 0.001f, 10000, 30}, {2, 30, kUnset, 0.001f, 10000, 32.5},
+        {3, 30, 32.5f, kUnset, 10000, 0.001},  {4, 30, 32.5f, 0.001f, kUnset, 10000},
+        {2, 30, kUnset, 0.001f, -10000, 27.5},  // a negative duty cools
+        {5, 30, 32.5f, 0.001f, 10000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iCase);
+        float ro = 1000, cp = 4000;
+        const double r = Brine(c.iCase, 9999, c.Ti, c.Tu, c.MV, c.Q, ro, cp);
+        EXPECT_EQ(lngErr, 0);
+        EXPECT_NEAR(r, c.expected, 1e-6 * std::fabs(c.expected) + 1e-9);
+        EXPECT_EQ(ro, 1000);
+        EXPECT_EQ(cp, 4000);
+    }
+    // Case 5 asks nothing of a library fluid either.
+    Select(1, kBrineSide);
+    float ro = 7, cp = 8;
+    EXPECT_EQ(Brine(5, 1, 30, 35, 0.01f, 1e5f, ro, cp), 0);
+    EXPECT_EQ(ro, 7);
+    EXPECT_EQ(cp, 8);
+    // A zero flow divides by zero and is reported under the method's name.
+    ro = 1000, cp = 4000;
+    sErrMsg = kEarlier;
+    EXPECT_EQ(Brine(1, 9999, kUnset, 35, 0, 1e5f, ro, cp), 0);
+    EXPECT_EQ(lngErr, 11);
+    EXPECT_EQ(sErrMsg, "Division by zero\r\nBalanceBrineSide");
+}
+
+// The refrigerant gas of a desuperheater on the 1.02 MPa isobar of the R134a tables, at
+// temperatures of the table's grid; water on the other side.
+class DesuperheaterBalance : public Balances {
+  protected:
+    static constexpr float P = 1019957.61f;
+    static constexpr float T50 = 50.6232547f, T70 = 70.6232547f;
+    void SetUp() override {
+        Balances::SetUp();
+        Select(R134a().code, kRefSide);
+        Select(1, kBrineSide);
+    }
+    double h(double T) const { return Vapour(R134a(), P, T, "h"); }
+
+    struct Call {
+        int16_t JT, JB, JR;
+        float Ti, Tu, MV, Q, RTi, RTu, RM;
+    };
+    struct Result {
+        float ro = 0, cp = 0, X = 0, Y = 0, Z = 0;
+    };
+    Result Run(Call c) {
+        Result r;
+        int16_t sideB = kBrineSide, sideR = kRefSide;
+        float Pin = P;
+        int32_t code = 1;
+        o.call("BalanceBrineSideDesup", c.JT, c.JB, c.JR, r.ro, r.cp, code, c.Ti, c.Tu, c.MV, c.Q, c.RTi,
+               c.RTu, c.RM, Pin, r.X, r.Y, r.Z, sideB, sideR, lngErr, sErrMsg);
+        return r;
+    }
+};
+
+TEST_F(DesuperheaterBalance, RefrigerantSideAgainstTableEnthalpies) {
+    const double dh = h(T70) - h(T50);  // about 21.2 kJ/kg
+    const float Q = static_cast<float>(dh * 0.8);
+    sErrMsg = kEarlier;
+
+    // JR 4: the mass flow that carries the duty between the two temperatures.
+    Result r = Run({0, 0, 4, kUnset, kUnset, kUnset, Q, T70, T50, kUnset});
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_EQ(r.X, kUnset);
+    EXPECT_EQ(r.Y, kUnset);
+    EXPECT_NEAR(r.Z, 0.8, 0.8 * 2e-3);
+
+    // JR 2: the inlet temperature whose enthalpy carries the duty above the outlet.
+    r = Run({0, 0, 2, kUnset, kUnset, kUnset, Q, kUnset, T50, 0.8f});
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_NEAR(h(r.Z), h(T70), 1e-3 * h(T70));
+    EXPECT_NEAR(r.Z, T70, 0.5);
+
+    // JR 3: the outlet temperature below the inlet.
+    r = Run({0, 0, 3, kUnset, kUnset, kUnset, Q, T70, kUnset, 0.8f});
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_NEAR(h(r.Z), h(T50), 1e-3 * h(T50));
+    EXPECT_NEAR(r.Z, T50, 0.5);
+    EXPECT_EQ(sErrMsg, kEarlier);
+
+    // JR 3 with more duty than the gas holds above its dew point blocks.
+    r = Run({0, 0, 3, kUnset, kUnset, kUnset, 2 * Q, T70, kUnset, 0.8f});
+    EXPECT_EQ(lngErr, 500000);
+    EXPECT_EQ(sErrMsg, "W5600_-1E+35_-1E+35_18/");
+    EXPECT_EQ(r.Z, kUnset);
+}
+
+TEST_F(DesuperheaterBalance, DutyFromOneSideFindsTheOther) {
+    // JT 2, JB 4: the gas duty warms the water; V rho cp dT at the mean closes on it.
+    Result r = Run({2, 4, 0, 30, kUnset, 0.001f, kUnset, T70, T50, 0.5f});
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    const double Q = (h(T70) - h(T50)) * 0.5;
+    EXPECT_NEAR(r.X, Q, 1e-3 * Q);
+    const BrineTable water("Water", 0);
+    const double mean = (30 + r.Y) / 2;
+    EXPECT_NEAR(0.001 * water.at(mean, "rho") * water.at(mean, "cp") * (r.Y - 30), Q, 1e-3 * Q);
+    EXPECT_EQ(r.Z, kUnset);
+
+    // JT 1, JB 2, JR 4: the water duty, the flow that carries it, and the gas flow.
+    r = Run({1, 2, 4, 30, 35, 0.002f, kUnset, T70, T50, kUnset});
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    const double Qw = 0.002 * water.at(32.5, "rho") * water.at(32.5, "cp") * 5;
+    EXPECT_NEAR(r.X, Qw, 1e-3 * Qw);
+    EXPECT_NEAR(r.Y, 0.002, 0.002 * 1e-5);
+    EXPECT_NEAR(r.Z, Qw / (h(T70) - h(T50)), 2e-3 * r.Z);
+}
+
+// A library double whose density jumps between two values never lets the mean settle.
+std::shared_ptr<meridel::test::RecordingCalculator> gDouble;
+fluxen::LibraryObjects DoubleFactory() {
+    return {gDouble, std::make_shared<meridel::test::IgnoringSetting>()};
+}
+template <class F>
+void WithDouble(meridel::test::RecordingCalculator::Answer answer, F f) {
+    gDouble = std::make_shared<meridel::test::RecordingCalculator>(std::move(answer));
+    fluxen::SetFactoryForTesting(&DoubleFactory);
+    std::thread([&] {
+        automation::Object o =
+            automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libfolquin.so", "cSTCondOutside");
+        f(o);
+    }).join();
+    fluxen::SetFactoryForTesting(nullptr);
+}
+
+double JumpingDensity(const meridel::test::Query& q, int call) {
+    if (q.property == 2) return call % 4 == 1 ? 500 : 2000;
+    return 4000;
+}
+double SteadyWater(const meridel::test::Query& q, int) {
+    return q.property == 2 ? 1000 : 4000;
+}
+
+TEST(BalanceIterations, PropertyTemperatureFollowsTheMean) {
+    // Case 1 with a positive duty: the properties at the outlet first, then at the mean, which
+    // no longer moves: two passes.
+    WithDouble(SteadyWater, [](automation::Object& o) {
+        int16_t iCase = 1, side = 2;
+        float ro = 0, cp = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg = kEarlier;
+        EXPECT_NEAR(o.call("BalanceBrineSide", iCase, ro, cp, 1, kUnset, 35.0f, 0.001f, 10000.0f, side,
+                           lngErr, sErrMsg)
+                        .toDouble(),
+                    32.5, 1e-5);
+        ASSERT_EQ(gDouble->queries.size(), 4u);
+        EXPECT_EQ(gDouble->queries[0].T, 35);
+        EXPECT_EQ(gDouble->queries[2].T, 33.75f);
+        EXPECT_EQ(sErrMsg, kEarlier);
+    });
+}
+
+TEST(BalanceIterations, UnsettledMeanWarnsAfter51Passes) {
+    WithDouble(JumpingDensity, [](automation::Object& o) {
+        int16_t iCase = 2, side = 2;
+        float ro = 0, cp = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg = kEarlier;
+        o.call("BalanceBrineSide", iCase, ro, cp, 1, 30.0f, kUnset, 0.001f, 10000.0f, side, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 0);
+        EXPECT_EQ(sErrMsg, kEarlier + "W0032_-1E+35_-1E+35_18/");
+        EXPECT_EQ(gDouble->queries.size(), 102u);
+    });
+    WithDouble(JumpingDensity, [](automation::Object& o) {
+        int16_t JT = 0, JB = 3, JR = 0, sideB = 2, sideR = 1;
+        float ro = 0, cp = 0, u = kUnset, Pin = 1e6f, X = 0, Y = 0, Z = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        o.call("BalanceBrineSideDesup", JT, JB, JR, ro, cp, 1, kUnset, 35.0f, 0.001f, 10000.0f, u, u, u, Pin,
+               X, Y, Z, sideB, sideR, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 0);
+        EXPECT_EQ(sErrMsg, "W0040_-1E+35_-1E+35_18/");
+        EXPECT_EQ(gDouble->queries.size(), 102u);
+    });
+}
+
+TEST(TemperatureDifferences, TerminalDifferencesByName) {
+    struct Case {
+        bool counterCurrent;
+        double Tdew, Tu, Tbub, Ti;
+        double DT1, DT2;
+        int32_t lngErr;
+        std::string sErrMsg;
+    };
+    const Case cases[] = {
+        {true, 40, 35, 38, 30, 5, 8, 0, kEarlier},    // dew against the outlet
+        {false, 40, 35, 38, 30, 10, 3, 0, kEarlier},  // dew against the inlet
+        {true, 40, 40, 38, 30, 0, 8, 0, kEarlier},    // a zero difference does not cross
+        {true, 34, 35, 38, 30, -1, 8, 500000, "W5004_-1.00_-1E+35_18/"},
+        {false, 40, 38.5, 38, 30, 10, -0.5, 500000, "W5005_-0.50_-1E+35_18/"},
+    };
+    WithDouble(SteadyWater, [&](automation::Object& o) {
+        for (auto c : cases) {
+            SCOPED_TRACE(c.sErrMsg);
+            double DT1 = 99, DT2 = 99;
+            int32_t lngErr = 7;
+            std::string sErrMsg = kEarlier;
+            o.call("CalculateDT", c.counterCurrent, c.Tdew, c.Tu, c.Tbub, c.Ti, DT1, DT2, lngErr, sErrMsg);
+            EXPECT_DOUBLE_EQ(DT1, c.DT1);
+            EXPECT_DOUBLE_EQ(DT2, c.DT2);
+            EXPECT_EQ(lngErr, c.lngErr);
+            EXPECT_EQ(sErrMsg, c.sErrMsg);
+        }
+        EXPECT_TRUE(gDouble->queries.empty());
+    });
+}
+
+TEST(TemperatureDifferences, LogMeanByName) {
+    struct Case {
+        double DT1, DT2, expected;
+        int32_t lngErr;
+        std::string sErrMsg;
+    };
+    const Case cases[] = {
+        {5, 5.005, 5, 0, kEarlier},  // within 0.01: no logarithm
+        {20, 5, 15 / std::log(4.0), 0, kEarlier},
+        {-4, -8, 4 / std::log(0.5), 0, kEarlier},
+        {-1, 5, 0, 500000, "W5004_-1.00_-1E+35_18/"},
+        {5, -2, 0, 500000, "W5005_-2.00_-1E+35_18/"},
+        {0, 5, 0, 5, "Invalid procedure call or argument\r\nCalculateDTML"},
+        {5, 0, 0, 11, "Division by zero\r\nCalculateDTML"},
+    };
+    WithDouble(SteadyWater, [&](automation::Object& o) {
+        for (auto c : cases) {
+            SCOPED_TRACE(c.sErrMsg);
+            int32_t lngErr = 7;
+            std::string sErrMsg = kEarlier;
+            EXPECT_NEAR(o.call("CalculateDTML", c.DT1, c.DT2, lngErr, sErrMsg).toDouble(), c.expected, 1e-12);
+            EXPECT_EQ(lngErr, c.lngErr);
+            EXPECT_EQ(sErrMsg, c.sErrMsg);
+        }
+    });
+}
+
+TEST(TemperatureDifferences, EffectiveMeanOfTwoZones) {
+    struct Case {
+        double DT1, DT2, q1, q2, expected;
+        int32_t lngErr;
+        std::string sErrMsg;
+    };
+    const Case cases[] = {
+        {10, 10.005, 1, 3, 10, 0, ""},                   // within 0.1 % of DT1
+        {4, 12, 5, 5, 2 / (1 / 4.0 + 1 / 12.0), 0, ""},  // equal duties: the harmonic mean
+        {4, 12, 1, 3, 4 / (1 / 4.0 + 3 / 12.0), 0, ""},
+        {0, 6, 2, 3, 0, 0, ""},  // a zone without a difference but with a duty: the limit 0
+        {0, 6, 0, 3, 6, 0, ""},  // ... without a duty: the other zone's difference
+        {6, 0, 2, 3, 0, 0, ""},
+        {6, 0, 2, 0, 6, 0, ""},
+        {-2, 6, 2, 3, 0, 500000, "W5004_-2.00_-1E+35_18/"},
+        {6, -2, 2, 3, 0, 500000, "W5005_-2.00_-1E+35_18/"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.DT1) + " " + std::to_string(c.DT2));
+        int32_t lngErr = 7;
+        std::string sErrMsg;
+        EXPECT_NEAR(folquin::CalculateEMTD(c.DT1, c.DT2, c.q1, c.q2, lngErr, sErrMsg), c.expected, 1e-12);
+        EXPECT_EQ(lngErr, c.lngErr);
+        EXPECT_EQ(sErrMsg, c.sErrMsg);
+    }
+}
+
+TEST(NozzleVelocities, LimitsAreExclusive) {
+    struct Case {
+        double in, out;
+        std::string added;
+    };
+    const Case cases[] = {
+        {35, 10, ""},
+        {35.5, 10, "W0050_35.5_-1E+35_16/"},
+        {35, 10.25, "W0051_10.25_-1E+35_16/"},
+        {40, 12, "W0050_40_-1E+35_16/W0051_12_-1E+35_16/"},
+    };
+    WithDouble(SteadyWater, [&](automation::Object& o) {
+        for (auto c : cases) {
+            SCOPED_TRACE(c.added);
+            std::string sWin = "W0050", sWout = "W0051", sErrMsg = kEarlier;
+            int32_t lngErr = 7;
+            o.call("CheckVelocityInOut", c.in, c.out, sWin, sWout, lngErr, sErrMsg);
+            EXPECT_EQ(lngErr, 0);
+            EXPECT_EQ(sErrMsg, kEarlier + c.added);
+        }
+    });
+}
+
+TEST(SubcoolingLimit, FactorTimesTheLiquidEndDifference) {
+    std::string sErrMsg;
+    // Counter-current: bubble 38 against the inlet 30, factor 0.5: 4 K allowed.
+    EXPECT_FALSE(folquin::CheckMaxCapacity(true, 38, 30, 35, 4, 0.5, sErrMsg));
+    EXPECT_EQ(sErrMsg, "");
+    EXPECT_TRUE(folquin::CheckMaxCapacity(false, 38, 30, 35, 2, 0.5, sErrMsg));  // 1.5 K against the outlet
+    EXPECT_EQ(sErrMsg, "W0039_2.00_1.50_0/");
+}
+
+}  // namespace
