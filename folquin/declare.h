@@ -22,6 +22,8 @@ extern thread_local std::string gsFluidLibMsg;
 
 // The refrigerant properties of the rating in progress; they survive between calls on a thread.
 extern thread_local tPhysProps gtRefProps;
+// What gtRefProps was computed from; no filler while it is being filled or after a failure.
+extern thread_local tRefPropsOrigin gtRefPropsOrigin;
 
 // The property-reuse switch of the rating in progress (input slot 27).
 extern thread_local double gdblRecalcProps;

@@ -5,6 +5,7 @@
 // used.  Temperatures in degrees C, pressures in Pa, viscosities in Pa s.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace folquin {
@@ -33,6 +34,17 @@ struct tPhysProps {
     double RhoLiqSat = 0, MuLiqSat = 0, KLiqSat = 0, CpLiqSat = 0;  // saturated liquid
     double Prop11 = 0;                                              // surface tension of the saturated liquid
     double RhoLiqOut = 0, MuLiqOut = 0, CpLiqOut = 0, KLiqOut = 0;  // subcooled liquid at the outlet
+};
+
+// What a refrigerant record was computed from: its filler, the refrigerant code and the filler's
+// arguments in the order of its parameters.  The module's record carries its own (gtRefPropsOrigin),
+// so that a rating asked to reuse the record uses it only for the state it would compute itself.
+enum class RefPropsFiller : int16_t { None, Condenser, Desuperheater };
+struct tRefPropsOrigin {
+    RefPropsFiller filler = RefPropsFiller::None;
+    int32_t FluidCode = 0;
+    std::array<double, 5> args{};
+    bool operator==(const tRefPropsOrigin&) const = default;
 };
 
 }  // namespace folquin

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "declare.h"
 #include "phys_props.h"
 
 namespace folquin {
@@ -31,5 +32,18 @@ void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double 
 // position returns its last estimate).  Failures are reported under its own name, result 0.
 double CalculateTfromHandP(double P, double h1, double h2, double T1, double T2, int16_t iSide,
                            int32_t& lngErr, std::string& sErrMsg);
+
+// The module's record gtRefProps for a rating that may reuse it: when `reuse` is set and the record
+// was computed from `origin` it is taken as it stands; otherwise `fill` computes it (and returns
+// false when it blocked), and the record carries `origin` only once the filling has succeeded, so
+// that a record left half filled or computed by another rating is never reused.
+template <class Fill>
+bool ProvideRefProps(bool reuse, const tRefPropsOrigin& origin, Fill&& fill) {
+    if (reuse && gtRefPropsOrigin == origin) return true;
+    gtRefPropsOrigin = {};
+    if (!fill()) return false;
+    gtRefPropsOrigin = origin;
+    return true;
+}
 
 }  // namespace folquin
