@@ -71,6 +71,8 @@ double CalculateALFAEsubc(double massFlow, double beta, double Aseg, double Nl, 
     calc::Guarded("CalculateALFAEsubc", lngErr, sErrMsg, [&] {
         const double Dt = fin.Dtip;
         const double A = Aseg - Nl * kPi * Dt * Dt / 4.0;
+        // Tubes that fill the segment leave no liquid cross-section to flow through.
+        if (A < 0) basic::raise(basic::err::InvalidCall);
         const double Dh = Div(4.0 * A, shell.DINT * beta / 2.0 + kPi * Dt * Nl);
         const tPhysProps& r = gtRefProps;
         const double mu = r.MuLiqOut, cp = r.CpLiqOut, lambda = r.KLiqOut, rho = r.RhoLiqOut;
