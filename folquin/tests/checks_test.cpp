@@ -1,0 +1,426 @@
+// The input and limit checks of the ratings, one table per check: what each test lets pass, the
+// item it writes, and whether it blocks (status 500000, the list restarted) or appends.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "checks.h"
+#include "declare.h"
+#include "fluid_library_double.h"
+
+namespace {
+
+constexpr double kPi = 3.1415926;
+const std::string kEarlier = "W0039_1.00_-1E+35_0/";  // an item collected before the check
+
+std::string Fixed1(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", x);
+    return text;
+}
+
+struct Outcome {
+    int32_t lngErr;
+    std::string list;
+};
+
+// Check values: the highest vapour inlet temperature (10), the subcooling factor (11), the highest
+// pressure (9) and the smallest gas-outlet approach (13).
+std::vector<float> CheckValues() {
+    std::vector<float> CV(20, 0.0f);
+    CV[9] = 2.5e6f;
+    CV[10] = 120;
+    CV[11] = 0.5f;
+    CV[13] = 2;
+    return CV;
+}
+
+// The condenser inputs of a sound case: water 20 to 25, dew point 40, bubble point 36, subcooling
+// 4, superheat 20, counter-current, the window of dew temperatures 20 to 60.
+struct CondenserInputs {
+    double Ti = 20, To = 25, Tdew = 40, Tbub = 36, subcooling = 4, superheat = 20, lowest = 20, highest = 60;
+    bool counterCurrent = true;
+};
+
+Outcome RunCondenserCheck(bool final, const CondenserInputs& in) {
+    Outcome o{0, kEarlier};
+    (final ? folquin::CheckCondenserDataNEW : folquin::CheckCondenserData)(
+        in.Ti, in.To, in.Tdew, in.Tbub, in.subcooling, in.superheat, in.lowest, in.highest, CheckValues(),
+        in.counterCurrent, o.lngErr, o.list);
+    return o;
+}
+
+TEST(CheckCondenserData, EveryTestInItsOrder) {
+    struct Case {
+        const char* what;
+        void (*change)(CondenserInputs&);
+        Outcome before, after;  // CheckCondenserData, CheckCondenserDataNEW
+    };
+    const std::string w0070 = "W0070_2.00_1_0/";
+    const Case cases[] = {
+        {"sound", [](CondenserInputs&) {}, {-1, kEarlier}, {-1, kEarlier}},
+        {"dew point below the window",
+         [](CondenserInputs& i) { i.Tdew = 19.99; },
+         {500000, "W5015_19.99_20.00_1/"},
+         {500000, "W5804_19.99_20.00_1/"}},
+        {"dew point above the window",
+         [](CondenserInputs& i) { i.Tdew = 60.5; },
+         {500000, "W5016_60.50_60.00_1/"},
+         {500000, "W5805_60.50_60.00_1/"}},
+        {"vapour inlet above the check value",
+         [](CondenserInputs& i) { i.superheat = 80.25; },
+         {500000, "W5021_120.25_120.00_1/"},
+         {500000, "W5021_120.25_120.00_1/"}},
+        {"inlet exactly at the check value",
+         [](CondenserInputs& i) { i.superheat = 80; },
+         {-1, kEarlier},
+         {-1, kEarlier}},
+        {"subcooling below 1",
+         [](CondenserInputs& i) { i.subcooling = 0.99; },
+         {500000, "W5009_0.99_1_0/"},
+         {500000, "W5009_0.99_1_0/"}},
+        // Outside 3 to 5 K the warning is appended to what was there and the tests go on.
+        {"subcooling of exactly 1",
+         [](CondenserInputs& i) { i.subcooling = 1; },
+         {-1, kEarlier + "W0070_1.00_1_0/"},
+         {-1, kEarlier}},
+        {"subcooling 2",
+         [](CondenserInputs& i) { i.subcooling = 2; },
+         {-1, kEarlier + w0070},
+         {-1, kEarlier}},
+        {"subcooling of exactly 3",
+         [](CondenserInputs& i) { i.subcooling = 3; },
+         {-1, kEarlier},
+         {-1, kEarlier}},
+        {"subcooling of exactly 5",
+         [](CondenserInputs& i) { i.subcooling = 5; },
+         {-1, kEarlier},
+         {-1, kEarlier}},
+        {"subcooling 6",
+         [](CondenserInputs& i) { i.subcooling = 6; },
+         {-1, kEarlier + "W0070_6.00_1_0/"},
+         {-1, kEarlier}},
+        {"negative superheat after the subcooling warning",
+         [](CondenserInputs& i) { i.subcooling = 2, i.superheat = -0.5; },
+         {500000, "W5010_-0.50_-1E+35_0/"},
+         {500000, "W5010_-0.50_-1E+35_0/"}},
+        // Only before the iterations: the secondary fluid must be warmed.
+        {"outlet not above the inlet",
+         [](CondenserInputs& i) { i.To = 20; },
+         {500000, "W5008_20.00_20.00_1/"},
+         {-1, kEarlier}},
+        {"outlet below the inlet after the subcooling warning",
+         [](CondenserInputs& i) { i.subcooling = 2, i.Ti = 36; },
+         {500000, "W5008_25.00_36.00_1/"},
+         {500000, "W5022_2.00_0.00_0/"}},
+        // Counter-current: the dew point over the outlet, the tested difference reported.
+        {"counter-current approach 0.4",
+         [](CondenserInputs& i) { i.To = 39.6; },
+         {500000, "W5011_0.40_0.50_0/"},
+         {500000, "W5011_0.40_0.50_0/"}},
+        {"counter-current approach exactly 0.5",
+         [](CondenserInputs& i) { i.To = 39.5; },
+         {-1, kEarlier},
+         {-1, kEarlier}},
+        {"counter-current, subcooling warned",
+         [](CondenserInputs& i) { i.To = 39.6, i.subcooling = 2; },
+         {500000, "W5011_0.40_0.50_0/"},
+         {500000, "W5011_0.40_0.50_0/"}},
+        // Co-current: the subcooled liquid over the outlet.
+        {"co-current approach 0.4",
+         [](CondenserInputs& i) { i.counterCurrent = false, i.To = 31.6; },
+         {500000, "W5012_0.40_0.50_0/"},
+         {500000, "W5012_0.40_0.50_0/"}},
+        // The subcooling against CV(11) times Tbub - Ti (counter-current) or Tbub - To (co-current).
+        {"subcooling above its limit",
+         [](CondenserInputs& i) { i.Ti = 28.5, i.To = 30, i.subcooling = 3.8; },
+         {500000, "W5022_3.80_3.75_0/"},
+         {500000, "W5022_3.80_3.75_0/"}},
+        {"subcooling at its limit",
+         [](CondenserInputs& i) { i.Ti = 28, i.To = 30, i.subcooling = 4; },
+         {-1, kEarlier},
+         {-1, kEarlier}},
+        {"co-current subcooling limit from the outlet",
+         [](CondenserInputs& i) { i.counterCurrent = false, i.To = 30.5, i.Ti = 20, i.subcooling = 3; },
+         {500000, "W5022_3.00_2.75_0/"},
+         {500000, "W5022_3.00_2.75_0/"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CondenserInputs in;
+        c.change(in);
+        for (bool final : {false, true}) {
+            const Outcome o = RunCondenserCheck(final, in);
+            const Outcome& expected = final ? c.after : c.before;
+            EXPECT_EQ(o.lngErr, expected.lngErr == -1 ? 0 : expected.lngErr) << (final ? "after" : "before");
+            EXPECT_EQ(o.list, expected.list) << (final ? "after" : "before");
+        }
+    }
+}
+
+// The approach warning is appended to the list of the earlier checks.
+TEST(CheckTemperatureApproach, AppendsAboveTheMargin) {
+    struct Case {
+        double Ta, Tc, margin;
+        std::string expected;
+    };
+    const Case cases[] = {{35, 37, 2, kEarlier}, {35, 37.01, 2, kEarlier + "W0830_37.01_37.00_1/"}};
+    for (const auto& c : cases) {
+        std::string list = kEarlier;
+        folquin::CheckTemperatureApproach(c.Ta, c.Tc, c.margin, list);
+        EXPECT_EQ(list, c.expected);
+    }
+    // After the subcooling warning both stand.
+    int32_t lngErr = 0;  // as the rating leaves it
+    std::string list;
+    CondenserInputs in;
+    in.subcooling = 2;
+    folquin::CheckCondenserData(in.Ti, in.To, in.Tdew, in.Tbub, in.subcooling, in.superheat, in.lowest,
+                                in.highest, CheckValues(), true, lngErr, list);
+    folquin::CheckTemperatureApproach(35, 38, 2, list);
+    EXPECT_EQ(lngErr, 0);
+    EXPECT_EQ(list, "W0070_2.00_1_0/W0830_38.00_37.00_1/");
+}
+
+TEST(CheckDesupInputData, EveryTestInItsOrder) {
+    struct Inputs {
+        double Ti = 30, To = 40, flow = 0.002, Tdew = 40, Pin = 1.0e6, TgasIn = 90, TgasOut = 50, m = 0.5,
+               capacity = 20000;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Inputs&);
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"sound", [](Inputs&) {}, ""},
+        {"secondary fluid not warmed", [](Inputs& i) { i.To = 30; }, "W5008_30.00_30.00_1/"},
+        {"no secondary flow", [](Inputs& i) { i.flow = 0; }, "W5601_0.0E+00_-1E+35_24/"},
+        {"no capacity", [](Inputs& i) { i.capacity = 0; }, "W5602_0.00_-1E+35_41/"},
+        {"pressure above the check value", [](Inputs& i) { i.Pin = 2.6e6; },
+         "W5606_2600000.00_2500000.00_17/"},
+        {"pressure at the check value", [](Inputs& i) { i.Pin = 2.5e6; }, ""},
+        {"gas inlet above the check value", [](Inputs& i) { i.TgasIn = 121; }, "W5021_121.00_120.00_1/"},
+        {"gas not cooled", [](Inputs& i) { i.TgasOut = 90; }, "W5603_90.00_90.00_1/"},
+        {"gas outlet below the dew point", [](Inputs& i) { i.TgasOut = 39.5; }, "W5607_39.50_40.00_1/"},
+        {"no refrigerant flow", [](Inputs& i) { i.m = -0.1; }, "W5604_-1.0E-01_-1E+35_6/"},
+        {"approach below the check value", [](Inputs& i) { i.To = 48.5; }, "W5605_1.50_2.00_0/"},
+        {"approach exactly at the check value", [](Inputs& i) { i.To = 48; }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Inputs i;
+        c.change(i);
+        int32_t lngErr = 0;  // as the rating leaves it
+        std::string list = kEarlier;
+        folquin::CheckDesupInputData(i.Ti, i.To, i.flow, i.Tdew, i.Pin, i.TgasIn, i.TgasOut, i.m, i.capacity,
+                                     CheckValues(), lngErr, list);
+        EXPECT_EQ(lngErr, c.expected.empty() ? 0 : 500000);
+        EXPECT_EQ(list, c.expected.empty() ? kEarlier : c.expected);
+    }
+}
+
+TEST(CheckFoulingFactor, Bounds) {
+    struct Case {
+        double factor, minimum, maximum;
+        int32_t lngErr;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0.00005, 0.00004, 0.0002, 0, kEarlier},
+        {0.997 * 0.0001, 0.0001, 0.0002, 0, kEarlier},  // exactly 0.997 times the minimum passes
+        {0.00009, 0.0001, 0.0002, 0, kEarlier + "W0017_9.0E-05_1.0E-04_22/"},
+        {0.00009, 0.0001, 0.00005, 0, kEarlier + "W0017_9.0E-05_1.0E-04_22/"},  // and ends the check
+        {-0.00001, 0.0001, 0.0002, 500000, "W5017_-1.0E-05_1.0E-04_22/"},
+        {0.00025, 0.0001, 0.0002, 500000, "W5018_2.5E-04_2.0E-04_22/"},
+    };
+    for (const auto& c : cases) {
+        int32_t lngErr = -1;
+        std::string list = kEarlier;
+        folquin::CheckFoulingFactor(c.factor, c.minimum, c.maximum, lngErr, list);
+        EXPECT_EQ(lngErr == -1 ? 0 : lngErr, c.lngErr) << c.factor;
+        EXPECT_EQ(list, c.expected) << c.factor;
+    }
+}
+
+TEST(CheckTubeCount, WholeTubes) {
+    // A shell of 0.3 m with pitches 0.02 x 0.0173: 204.3 tubes fit.
+    const double fits = 0.3 * 0.3 * kPi / 4 / (0.0173 * 0.02);
+    ASSERT_EQ(std::floor(fits), 204);
+    struct Case {
+        double tubes;
+        std::string expected;
+    };
+    for (const Case& c : {Case{204, kEarlier}, Case{204.9, kEarlier}, Case{205, "W5013_205_204_18/"}}) {
+        folquin::tShell shell;
+        shell.DINT = 0.3;
+        shell.HPitch = 0.02;
+        shell.VPitch = 0.0173;
+        shell.NTUBES = c.tubes;
+        int32_t lngErr = -1;
+        std::string list = kEarlier;
+        folquin::CheckTubeCount(shell, lngErr, list);
+        EXPECT_EQ(list, c.expected) << c.tubes;
+        EXPECT_EQ(lngErr, c.expected == kEarlier ? -1 : 500000) << c.tubes;  // the check leaves a pass alone
+    }
+}
+
+TEST(CheckTubeReynolds, GivenAndLibraryProperties) {
+    // 0.002 m3/s of water (998, 0.8 mPa s) in 50 tubes of 16 mm, 2 passes.
+    const double V = 0.002, Nt = 50, Np = 2, d = 0.016;
+    const double Re = 998 * V / (d * d * kPi / 4 * Nt / Np) * d / 0.0008;
+    struct Case {
+        double rho, mu, minimum;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {998, 0.0008, Re * 0.999, kEarlier},
+        {998, 0.0008, 10000, "W5020_" + Fixed1(Re) + "_10000.0_18/"},
+        {-1e35, 0, 10000, "W5020_" + Fixed1(Re) + "_10000.0_18/"},
+    };
+    ASSERT_LT(Re, 10000);
+    ASSERT_GT(Re, 1000);
+    folquin::gCalc = std::make_shared<meridel::test::RecordingCalculator>([](const auto& q, int) {
+        EXPECT_EQ(q.T, 25.0f);
+        EXPECT_EQ(q.iSide, 2);
+        return q.property == 2 ? 998.0 : 0.8;
+    });
+    for (const auto& c : cases) {
+        int32_t lngErr = -1;
+        std::string list = kEarlier;
+        folquin::CheckTubeReynolds(V, Nt, Np, d, 25, c.rho, c.mu, c.minimum, lngErr, list);
+        EXPECT_EQ(list, c.expected);
+    }
+    folquin::gCalc.reset();
+}
+
+// Velocities of 0.01 m3/s in 16 mm tubes: 120 tubes in 2 passes of 70 and 50.
+struct VelocityCase {
+    const char* what;
+    double lowBlock, lowWarn, highWarn, highBlock;
+    int32_t lngErr;
+    std::string expected;
+    char result;  // 'l' the widest pass's velocity, 'h' the narrowest's, 'm' the shown velocity
+};
+
+TEST(CheckTubeVelocity, EveryRowIsTested) {
+    const double V = 0.01, d = 0.016, A = d * d * kPi / 4;
+    const folquin::PassCounts counts{70, 50, 0, 0};
+    const double vmin = V / (A * 70), vmax = V / (A * 50);  // 0.711 and 0.995 m/s
+    ASSERT_NEAR(vmin, 0.7105, 1e-4);
+    ASSERT_NEAR(vmax, 0.9947, 1e-4);
+    const std::string low = "0.71", high = "0.99";
+    const VelocityCase cases[] = {
+        {"within every limit", 0.3, 0.5, 2.0, 3.0, 0, kEarlier, 'm'},
+        {"slow: blocks", 0.8, 0.9, 2.0, 3.0, 500000, "W5023_" + low + "_0.80_16/", 'l'},
+        {"slow: warns", 0.3, 0.8, 2.0, 3.0, 0, kEarlier + "W0037_" + low + "_0.80_16/", 'l'},
+        // A warning of the widest pass never hides a blocking velocity of the narrowest.
+        {"slow warning and fast block", 0.3, 0.8, 0.85, 0.9, 500000, "W5019_" + high + "_0.90_16/", 'h'},
+        {"fast: warns", 0.3, 0.5, 0.9, 3.0, 0, kEarlier + "W0038_" + high + "_0.90_16/", 'h'},
+        {"both warnings: the first row's velocity", 0.3, 0.8, 0.9, 3.0, 0,
+         kEarlier + "W0037_" + low + "_0.80_16/W0038_" + high + "_0.90_16/", 'l'},
+    };
+    // The shown velocity: the straight line through (nmax vlo, vlo) and (nmin vhi, vhi) at the mean
+    // velocity times the mean tubes per pass.
+    const double u = V / (A * 60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int32_t lngErr = -1;
+        std::string list = kEarlier;
+        const double v = folquin::CheckTubeVelocity(V, 120, counts, 2, d, c.lowBlock, c.lowWarn, c.highWarn,
+                                                    c.highBlock, lngErr, list);
+        EXPECT_EQ(lngErr == -1 ? 0 : lngErr, c.lngErr);
+        EXPECT_EQ(list, c.expected);
+        const double shown = c.lowWarn + (u * 60 - 70 * c.lowWarn) * (c.highWarn - c.lowWarn) /
+                                             (50 * c.highWarn - 70 * c.lowWarn);
+        EXPECT_NEAR(v, c.result == 'l' ? vmin : c.result == 'h' ? vmax : shown, 1e-12);
+    }
+    // One pass: the tube count is both the narrowest and the widest pass, the mean velocity shown.
+    int32_t lngErr = -1;
+    std::string list;
+    EXPECT_NEAR(folquin::CheckTubeVelocity(V, 120, counts, 1, d, 0.01, 0.02, 5, 6, lngErr, list),
+                V / (A * 120), 1e-12);
+    EXPECT_EQ(list, "");
+}
+
+TEST(CheckNozzleVelocity, AppendsAboveTheLimit) {
+    const double V = 0.01, D = 0.08, v = V / (D * D * kPi / 4);  // 1.99 m/s
+    for (const auto& [limit, expected] : std::vector<std::pair<double, std::string>>{
+             {v, kEarlier}, {1.5, kEarlier + "W0804_1.99_1.50_16/"}}) {
+        std::string list = kEarlier;
+        folquin::CheckNozzleVelocity(V, D, limit, list);
+        EXPECT_EQ(list, expected);
+    }
+}
+
+TEST(CheckMaxFlow, GivenOrDerivedMaximum) {
+    const double d = 0.016, A = d * d * kPi / 4, Dn = 0.08, An = Dn * Dn * kPi / 4;
+    struct Case {
+        const char* what;
+        double flow, given;
+        folquin::PassCounts counts;
+        double passes, expectedMax;
+    };
+    const Case cases[] = {
+        {"given maximum", 0.01, 0.02, {70, 50, 0, 0}, 2, 0.02},
+        {"narrowest pass of 50", 0.01, -1, {70, 50, 0, 0}, 2, A * 50 * 2.5},
+        {"no counts: the mean pass", 0.01, -1, {0, 0, 0, 0}, 2, A * 60 * 2.5},  // c1 = 0 is missing
+        {"one pass", 0.01, -1, {70, 50, 0, 0}, 1, A * 120 * 2.5},
+        {"the nozzle is narrower", 0.01, -1, {0, 0, 0, 0}, 1, std::min(A * 120 * 2.5, An * 1.0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (double flow : {c.expectedMax * 0.999, c.expectedMax * 1.001}) {
+            double maxFlow = -7;
+            int32_t lngErr = -1;
+            std::string list = kEarlier;
+            const double nozzleLimit = std::string(c.what) == "the nozzle is narrower" ? 1.0 : 100.0;
+            folquin::CheckMaxFlow(flow, c.given, maxFlow, 2.5, nozzleLimit, 120, c.counts, c.passes, d, Dn,
+                                  lngErr, list);
+            EXPECT_NEAR(maxFlow, c.expectedMax, 1e-15);
+            if (flow < c.expectedMax) {
+                EXPECT_EQ(list, kEarlier);
+            } else {
+                EXPECT_EQ(lngErr, 500000);
+                EXPECT_EQ(list.substr(0, 6), "W5549_");
+                EXPECT_EQ(list.substr(list.size() - 4), "_40/");
+            }
+        }
+    }
+}
+
+TEST(CheckBrineFreezing, UserAndLibraryFreezingPoints) {
+    folquin::gCalc = std::make_shared<meridel::test::RecordingCalculator>([](const auto& q, int) {
+        EXPECT_EQ(q.property, 20);
+        EXPECT_EQ(q.T, 0.0f);
+        EXPECT_EQ(q.iSide, 2);
+        return -12.5;
+    });
+    struct Case {
+        double T;
+        int32_t code;
+        double userPoint;
+        int16_t enabled;
+        int32_t lngErr;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {-12.5, 14, 0, 1, 500000, "W5835_-12.50_-12.50_1/"},
+        {-12, 14, 0, 1, 0, kEarlier + "W0835_-12.00_-11.50_1/"},  // 0.5 K above: the point + 1 shown
+        {-11.5, 14, 0, 1, 0, kEarlier},
+        {-13, 14, 0, 0, 0, kEarlier},  // switched off
+        {-3, 9999, -2.5, 1, 500000, "W5835_-3.00_-2.50_1/"},
+        {-300, 9999, -280, 1, 0, kEarlier},  // no freezing point
+    };
+    for (const auto& c : cases) {
+        int32_t lngErr = 0;
+        std::string list = kEarlier;
+        folquin::CheckBrineFreezing(c.T, c.code, c.userPoint, c.enabled, lngErr, list);
+        EXPECT_EQ(lngErr, c.lngErr) << c.T;
+        EXPECT_EQ(list, c.expected) << c.T;
+    }
+    folquin::gCalc.reset();
+}
+
+}  // namespace
