@@ -143,6 +143,7 @@ bool CondRatingEngine::SetUp() {
     Get_VHpitch(options_.dblLayoutAngle, In(in::kTubePitch), pitch_.dblPitchN, pitch_.dblPitchP, lngErr,
                 sErrMsg);
     if (!Ok()) return false;
+    if (calc::CheckEffectiveTubeLength(tube_.dblLT, tube_.dblDL, lngErr, sErrMsg)) return false;
 
     zoneInputs_.dblBaffleRatio = Div(In(in::kDBaffle) / 4, In(in::kDEtip));
     zoneInputs_.dblRefFouling = In(in::kTubeFouling);

@@ -26,7 +26,7 @@ const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
             .methodRaising("MakeFloodRating", &cSTEvapInside::MakeFloodRating)
             .method("MakeCondRating", &cSTEvapInside::MakeCondRating)
             .method("MakeCondRatingNEW", &cSTEvapInside::MakeCondRatingNEW)
-            .unavailable("MakeDesupRating")
+            .method("MakeDesupRating", &cSTEvapInside::MakeDesupRating)
             .unavailable("MakeOilHeaterRating")
             .unavailable("MakeOilHeaterRating_NTU")
             .method("CalculateDT", &cSTEvapInside::CalculateDT)

@@ -79,6 +79,8 @@ class cSTEvapInside {
                            std::string& sErrMsg);
     void MakeCondRating(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
                         std::string& sErrMsg);
+    void MakeDesupRating(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
+                         std::string& sErrMsg);
 
     static const automation::DispatchTable<cSTEvapInside>& dispatchTable();
     static const automation::ClassDescription& description();

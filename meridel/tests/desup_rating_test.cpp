@@ -1,0 +1,167 @@
+// The in-tube desuperheater rating by name: the secondary-fluid balance against the water tables,
+// the outlet limit above the dew temperature, the reuse of the property record and the inputs
+// that cannot be rated; and the block of a tube without effective length, which every in-tube
+// rating shares.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "hp_fixture.h"
+
+namespace {
+
+using namespace hp_test;
+namespace din = meridel::slots::desup_in;
+namespace dout = meridel::slots::desup_out;
+using fluid_tables::R134a;
+
+// R134a vapour at its dew pressure of 40 C (the table's 1.016593 MPa) cooled from 90 C, water
+// warmed from 30 C, in a small bundle of 60 tubes of 1 m in two passes.
+constexpr float kPin = 1016593.0f;
+
+Model DesupModel() {
+    Model m;
+    m.tubeCount = 60;
+    m.tubeLength = 1.0f;
+    m.refPasses = 2;
+    return m;
+}
+
+std::vector<float> DesupInputs(float Tout = 50, const Model& m = DesupModel()) {
+    const HpDuty d{&R134a(), 30000, 30, 40, 40, 50, 3, 0, false};
+    std::vector<float> s = HpInputs(m, d);
+    s[din::kRefInletT] = 90;
+    s[din::kRefOutletT] = Tout;
+    s[din::kRefInletP] = kPin;
+    return s;
+}
+
+struct Result {
+    int32_t lngErr;
+    std::string sErrMsg;
+    std::vector<float> out;
+};
+
+Result Rate(const char* method, const std::vector<float>& sngIN) {
+    EvapWindow w;
+    SelectHp(w, R134a());
+    w.Rate(method, sngIN, HpCheckValues());
+    return {w.lngErr, w.sErrMsg, w.sngOUT};
+}
+Result RateDesup(const std::vector<float>& sngIN) {
+    return Rate("MakeDesupRating", sngIN);
+}
+
+// The duty the exchanger transfers is what the water takes up, V rho cp (Tout - Tin) with the
+// water tables at the mean temperature; counter-current and parallel flow (one refrigerant
+// pass, so that the direction switch decides).
+TEST(DesupRating, WaterBalanceMeetsTheDuty) {
+    struct Case {
+        const char* name;
+        float refPasses, direction;
+    };
+    for (const Case c : {Case{"counter-current", 2, 1}, Case{"parallel", 1, 0}}) {
+        Model m = DesupModel();
+        m.refPasses = c.refPasses;
+        auto sngIN = DesupInputs(50, m);
+        sngIN[din::kFlowDirection] = c.direction;
+        const Result r = RateDesup(sngIN);
+        ASSERT_EQ(r.lngErr, 0) << c.name << " " << r.sErrMsg;
+        const auto& o = r.out;
+        const double Q = o[dout::kQ];
+        EXPECT_GT(Q, 0) << c.name;
+        EXPECT_NEAR(WaterDuty(sngIN[din::kBrineFlow], 30, o[dout::kWaterOutletT]), Q, 0.01 * Q) << c.name;
+        EXPECT_NEAR(o[dout::kDeviation], (Q - 30000) * 100 / 30000, 1e-3) << c.name;
+        // The dew temperature at the inlet pressure is the table's 40 C.
+        EXPECT_NEAR(o[dout::kTdewInlet], 40.0, 0.05) << c.name;
+        // No wall temperature is reported; the pressure drops and the echo are.
+        EXPECT_EQ(o[26], kUnset) << c.name;
+        for (int s : {27, 38, 131, 202}) EXPECT_NE(o[s], kUnset) << c.name << " " << s;
+        for (int s : {14, 17, 21, 39, 43, 44, 46, 51, 57, 58}) EXPECT_EQ(o[s], 0.0f) << c.name << " " << s;
+        for (int s : {0, 9, 11, 19, 45, 52, 55, 59, 60, 64, 130, 133, 203, 220})
+            EXPECT_EQ(o[s], kUnset) << c.name << " " << s;
+        for (int s = 0; s <= bounds::kOut; ++s) EXPECT_TRUE(std::isfinite(o[s])) << c.name << " " << s;
+    }
+}
+
+// The outlet may come as close as 5 K to the dew temperature at the inlet pressure, not closer:
+// the nearest Single at or above 5 K passes, 4.99 K blocks.
+TEST(DesupRating, OutletFiveKelvinAboveTheDewPoint) {
+    EvapWindow w;
+    SelectHp(w, R134a());
+    float Tdew = 0, unset = kUnset, P = kPin, X = 1;
+    w.o.call("CalculateTPref", unset, P, X, Tdew, w.lngErr, w.sErrMsg);
+    ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+    const Result ok = RateDesup(DesupInputs(std::nextafter(Tdew + 5.0f, 100.0f)));
+    EXPECT_EQ(ok.lngErr, 0) << ok.sErrMsg;
+    const Result blocked = RateDesup(DesupInputs(Tdew + 4.99f));
+    EXPECT_EQ(blocked.lngErr, 500000);
+    EXPECT_EQ(blocked.sErrMsg, "W5540_4.99_5.00_0/");
+    EXPECT_EQ(blocked.out[dout::kQ], kUnset);
+}
+
+// Asked to reuse the module's record on a thread where no rating has filled it, the rating
+// computes the record and rates as with the switch at 0.
+TEST(DesupRating, ReuseOnAFreshThreadComputesTheRecord) {
+    auto sngIN = DesupInputs();
+    const Result computed = RateDesup(sngIN);
+    ASSERT_EQ(computed.lngErr, 0) << computed.sErrMsg;
+    sngIN[din::kReuseProperties] = 1;
+    Result fresh;
+    std::thread([&] { fresh = RateDesup(sngIN); }).join();
+    EXPECT_EQ(fresh.lngErr, 0) << fresh.sErrMsg;
+    EXPECT_EQ(fresh.out[dout::kQ], computed.out[dout::kQ]);
+    EXPECT_EQ(fresh.out[dout::kWaterOutletT], computed.out[dout::kWaterOutletT]);
+}
+
+// Inputs that cannot be rated end through the error handler with the error of the first failing
+// operation, never with a number that is not finite: no refrigerant connection divides the
+// connection's mass flow by zero; no duty gives no mass flow, whose laminar friction factor
+// 64 / Re divides by zero first with the smooth-tube coefficients, while the enhanced-tube
+// coefficient fails first in its power of Re (invalid call).
+TEST(DesupRating, NoConnectionOrNoDutyFailsThroughTheHandler) {
+    struct Case {
+        const char* name;
+        int slot;
+        float value, vapourMethod;
+        int32_t error;
+        const char* procedure;
+    };
+    const Case cases[] = {
+        {"no connection", din::kRefCircuits, 0, 0, 11, "Calculate_TotalDesuperheating"},
+        {"no duty, Dittus-Boelter", din::kCapacity, 0, 0, 11, "Get_FF_Smooth_Blasius"},
+        {"no duty, Gnielinski", din::kCapacity, 0, 1, 11, "Get_FF_Smooth_Blasius"},
+        {"no duty, enhanced tube", din::kCapacity, 0, 2, 5, "Calculate_ALFAIsuph"},
+    };
+    for (const Case& c : cases) {
+        auto sngIN = DesupInputs();
+        sngIN[c.slot] = c.value;
+        sngIN[din::kTubeVapourHtcMethod] = c.vapourMethod;
+        const Result r = RateDesup(sngIN);
+        EXPECT_EQ(r.lngErr, c.error) << c.name << " " << r.sErrMsg;
+        EXPECT_NE(r.sErrMsg.find(c.procedure), std::string::npos) << c.name << " " << r.sErrMsg;
+        EXPECT_EQ(r.out[131], kUnset) << c.name;
+        for (float v : r.out) EXPECT_TRUE(std::isfinite(v)) << c.name;
+    }
+}
+
+// A dead length as long as the tube leaves no exchange area: the desuperheater and both heat-pump
+// condenser ratings block with W5510 (dead length, tube length, kind 14).
+TEST(InTubeRatings, NoEffectiveTubeLengthBlocks) {
+    Model m = DesupModel();
+    m.deadLength = m.tubeLength;
+    const auto desup = DesupInputs(50, m);
+    HpDuty d{&R134a(), 45000, 40, 45, 46, 45, 3, 0, true};
+    const auto hp = HpInputs(m, d);
+    for (const auto& [method, sngIN] :
+         {std::pair{"MakeDesupRating", desup}, std::pair{"MakeCondRatingNEW", hp},
+          std::pair{"MakeCondRating", hp}}) {
+        const Result r = Rate(method, sngIN);
+        EXPECT_EQ(r.lngErr, 500000) << method;
+        EXPECT_EQ(r.sErrMsg, "W5510_1_1_14/") << method;
+    }
+}
+
+}  // namespace
