@@ -9,48 +9,19 @@
 #include "alfae.h"
 #include "automation/create_object.h"
 #include "declare.h"
-#include "fluid_tables.h"
+#include "refrigerant_records.h"
 
 namespace {
 
 using namespace fluid_tables;
 using folquin::tPhysProps;
+using folquin_test::CondensingRecord;
+using folquin_test::R449A;
 
 constexpr double kPi = 3.1415926, g = 9.81;
 
 void ExpectRelative(double actual, double expected, double tolerance, const std::string& what) {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << what;
-}
-
-// The condensing record at dew temperature Tdew: the vapour at the dew point, the liquid at the
-// bubble point of the same pressure, the latent heat between the two.
-tPhysProps CondensingRecord(const Refrigerant& f, double Tdew) {
-    tPhysProps r;
-    r.FluidCode = f.code;
-    r.Tdew = Tdew;
-    r.Pin = f.pDew(Tdew);
-    r.Tbub = f.blend() ? f.TBubble(r.Pin) : Tdew;
-    r.Prop19 = r.Tdew - r.Tbub;
-    const auto vap = [&](const char* c) { return f.sat.at("T", r.Tdew, c); };
-    const auto liq = [&](const char* c) { return f.sat.at("T", r.Tbub, c); };
-    r.RhoVapSat = vap("rho_vap");
-    r.MuVapSat = vap("mu_vap") / 1000;
-    r.CpVapSat = vap("cp_vap");
-    r.KVapSat = vap("k_vap");
-    r.hVapSat = vap("h_vap");
-    r.RhoLiqSat = liq("rho_liq");
-    r.MuLiqSat = liq("mu_liq") / 1000;
-    r.CpLiqSat = liq("cp_liq");
-    r.KLiqSat = liq("k_liq");
-    r.hLiqSat = liq("h_liq");
-    r.Prop11 = liq("sigma");
-    r.AuxValue = r.hVapSat - r.hLiqSat;
-    return r;
-}
-
-const Refrigerant& R449A() {
-    static const Refrigerant r(5121, "R449A");
-    return r;
 }
 
 // A low-finned copper tube of 19.05 mm over the fins, 26 fins per inch, 1.4 mm high, 0.3 mm

@@ -12,12 +12,14 @@
 #include "automation/create_object.h"
 #include "declare.h"
 #include "fluid_library_double.h"
-#include "fluid_tables.h"
+#include "refrigerant_records.h"
 
 namespace {
 
 using namespace fluid_tables;
 using folquin::tPhysProps;
+using folquin_test::kR134aIsobar;
+using Row = folquin_test::TableRow;
 
 constexpr double kPi = 3.1415926;
 
@@ -25,27 +27,9 @@ void ExpectRelative(double actual, double expected, double tolerance, const std:
     EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << what;
 }
 
-// The row of a superheated-vapour or subcooled-liquid table on the isobar p nearest to T.
-struct Row {
-    double T, rho, cp, mu, k;
-};
-Row TableRow(const std::string& file, double p, double T) {
-    const Table t(kTables + "refrigerants/" + file);
-    const auto cp = t.column("p"), cT = t.column("T");
-    const std::vector<double>* best = nullptr;
-    for (const auto& row : t.rows())
-        if (row[cp] == p && (!best || std::fabs(row[cT] - T) < std::fabs((*best)[cT] - T))) best = &row;
-    if (!best) throw std::runtime_error("no isobar");
-    const auto& r = *best;
-    return {r[cT], r[t.column("rho")], r[t.column("cp")], r[t.column("mu")] / 1000, r[t.column("k")]};
-}
-
-// An isobar of the R134a tables near its dew point of 40 degrees C.
-constexpr double kIsobar = 1019957.61;
-
 // The desuperheater record of R134a gas from about 85 to about 45 degrees C on the isobar.
 tPhysProps DesuperheaterRecord() {
-    const Row in = TableRow("R134a.vap.csv", kIsobar, 85), out = TableRow("R134a.vap.csv", kIsobar, 45);
+    const Row in("R134a.vap.csv", kR134aIsobar, 85), out("R134a.vap.csv", kR134aIsobar, 45);
     tPhysProps r;
     r.RhoIn = in.rho, r.MuIn = in.mu, r.CpIn = in.cp, r.KIn = in.k;
     r.RhoVapSat = out.rho, r.MuVapSat = out.mu, r.CpVapSat = out.cp, r.KVapSat = out.k;
@@ -168,7 +152,7 @@ TEST(Desuperheating, BundleFactorEdgesWarningsAndFailures) {
 
 // The subcooled liquid flowing along the flooded tubes of the bottom segment of the shell.
 TEST(Subcooling, FloodedSegmentCoefficientAndVelocity) {
-    const Row liquid = TableRow("R134a.liq.csv", kIsobar, 35);
+    const Row liquid("R134a.liq.csv", kR134aIsobar, 35);
     ASSERT_EQ(liquid.T, 35);
     folquin::gtRefProps = tPhysProps{};
     folquin::gtRefProps.RhoLiqOut = liquid.rho;
