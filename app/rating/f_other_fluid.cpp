@@ -1,0 +1,294 @@
+#include "rating/f_other_fluid.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "frame/entry_validation.h"
+#include "frame/form_events.h"
+#include "frame/message.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+#include "frame/ui_sink.h"
+#include "frame/unit_conversion.h"
+#include "frame/window_routines.h"
+
+namespace rating {
+
+using frame::g;
+
+const std::array<int16_t, FOtherFluid::kValueCount> FOtherFluid::kQuantities = {
+    frame::kDensity, frame::kSpecificHeat, frame::kThermalConductivity, frame::kDynamicViscosity,
+    frame::kTemperature};
+
+namespace {
+
+// Not given: the freezing point of a fluid the user did not state it for.
+constexpr float kNoFreezingPoint = -1000;
+
+// Limits of the boxes in the modules' units; "S" refuses the limit itself, "L" allows it.
+struct ValueLimits {
+    double minimum;
+    const char* minimumMode;
+    double maximum;
+    const char* maximumMode;
+};
+constexpr std::array<ValueLimits, FOtherFluid::kValueCount> kLimits = {{
+    {0, "S", 2500, "L"},                   // density, kg/m3
+    {0, "S", 5000, "L"},                   // specific heat, J/(kg K)
+    {0, "S", 1, "L"},                      // thermal conductivity, W/(m K)
+    {0.1 / 1000, "L", 200.0 / 1000, "L"},  // dynamic viscosity, Pa s
+    {-50, "L", 50, "L"},                   // freezing point, degrees C
+}};
+
+const char* const kLabels[FOtherFluid::kValueCount] = {"Density", "Specific Heat", "Thermal Conductivity",
+                                                       "Dynamic Viscosity", "Freezing Point"};
+const char* const kLabelNames[FOtherFluid::kValueCount] = {"LabDens", "LabCalS", "LabCondT", "LabViscD",
+                                                           "LabFreeze"};
+
+// Characters that would break the job file the name is written to.
+bool HoldsRefusedNameCharacter(const QString& text) {
+    return text.contains(',') || text.contains('"');
+}
+
+}  // namespace
+
+FOtherFluid::FOtherFluid(QWidget* parent) : QDialog(parent) {
+    setObjectName("FOtherFluid");
+    setWindowTitle("Enter fluid data");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* grid = new QGridLayout(this);
+    auto* labFlName = new QLabel("Fluid Name", this);
+    labFlName->setObjectName("LabFlName");
+    txtName_ = new QLineEdit(this);
+    txtName_->setObjectName("TxtName");
+    grid->addWidget(labFlName, 0, 0);
+    grid->addWidget(txtName_, 0, 1, 1, 2);
+    for (int i = 0; i < kValueCount; ++i) {
+        auto* label = new QLabel(kLabels[i], this);
+        label->setObjectName(kLabelNames[i]);
+        txtVal_[i] = new QLineEdit(this);
+        txtVal_[i]->setObjectName(QString("TxtVal%1").arg(i));
+        txtVal_[i]->setAlignment(Qt::AlignRight);
+        labUnit_[i] = new QLabel(this);
+        labUnit_[i]->setObjectName(QString("LabUnit%1").arg(i));
+        grid->addWidget(label, i + 1, 0);
+        grid->addWidget(txtVal_[i], i + 1, 1);
+        grid->addWidget(labUnit_[i], i + 1, 2);
+    }
+    auto* cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("CmdOK");
+    auto* cmdCanc = new QPushButton("Cancel", this);
+    cmdCanc->setObjectName("CmdCanc");
+    // Enter moves the focus; it never presses a button.
+    for (QPushButton* b : {cmdOK, cmdCanc}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCanc);
+    grid->addLayout(buttons, kValueCount + 1, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+
+    events_ = new frame::FormEvents(this);
+    events_->enableKeyNavigation(txtName_);
+    txtName_->installEventFilter(this);
+    for (int i = 0; i < kValueCount; ++i) {
+        events_->onValidate(txtVal_[i], [this, i] { return validateValue(i); });
+        events_->enableKeyNavigation(txtVal_[i]);
+        txtVal_[i]->installEventFilter(this);
+    }
+    connect(txtName_, &QLineEdit::textEdited, this, &FOtherFluid::nameEdited);
+    connect(cmdOK, &QPushButton::clicked, this, &FOtherFluid::okClicked);
+    connect(cmdCanc, &QPushButton::clicked, this, &FOtherFluid::cancelClicked);
+}
+
+float& FOtherFluid::member(int index) {
+    switch (index) {
+        case 0:
+            return sngDensity;
+        case 1:
+            return sngSpHeat;
+        case 2:
+            return sngThCond;
+        case 3:
+            return sngViscosity;
+        default:
+            return sngFPoint;
+    }
+}
+
+void FOtherFluid::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    frame::SetFormFont(this, "Arial");
+    resize(410, 313);  // 6150 x 4700 twips
+    setWindowIcon(QIcon(QString::fromStdString(g.gsAppPath + "draw/logo.ico")));
+    int32_t height = 0, width = 0;
+    frame::AdaptFormToResolution(this, height, width, QString());
+    frame::CenterForm(this);
+    for (int i = 0; i < kValueCount; ++i) {
+        txtVal_[i]->setProperty("Tag", kQuantities[i]);
+        labUnit_[i]->setProperty("Tag", kQuantities[i]);
+    }
+    if (boOK) {
+        txtName_->setText(QString::fromStdString(sName));
+        for (int i = 0; i < kValueCount; ++i) {
+            const bool notGiven = i == 4 && sngFPoint == kNoFreezingPoint;
+            txtVal_[i]->setText(notGiven ? QString() : QString::number(member(i)));
+        }
+    }
+    GetOtherFluidData(*this, opened_);
+    UpdateUnits(-1, g.giUnitSystem);
+}
+
+void FOtherFluid::showEvent(QShowEvent* event) {
+    Load();
+    QDialog::showEvent(event);
+}
+
+void FOtherFluid::UpdateUnits(qint16 /*iFrom*/, qint16 iTo) {
+    frame::Guarded("/UpdateUnits", [&] {
+        for (QLabel* label : labUnit_) {
+            const QVariant tag = label->property("Tag");
+            if (!tag.isValid()) continue;
+            label->setText(
+                QString::fromStdString(g.gtUnitStrings.at(iTo, static_cast<int16_t>(tag.toInt())).sLabel));
+        }
+        for (int i = 0; i < kValueCount; ++i) {
+            if (txtVal_[i]->text().isEmpty()) continue;
+            const int16_t q = kQuantities[i];
+            const float shown = frame::UnitCoversion(member(i), -1, iTo, q, iUnitErr_);
+            txtVal_[i]->setText(
+                QString::fromStdString(frame::FormatNumber(shown, g.gtUnitStrings.at(iTo, q).sFormat)));
+        }
+    });
+}
+
+bool FOtherFluid::validateValue(int index) {
+    QLineEdit* box = txtVal_[index];
+    const int16_t q = kQuantities[index];
+    const ValueLimits& limits = kLimits[index];
+    const int16_t system = g.giUnitSystem;
+    auto shown = [&](double limit) { return frame::UnitCoversion(static_cast<float>(limit), -1, system, q); };
+    frame::EntryRules rules{
+        "numeric",         "single", {}, shown(limits.minimum), limits.minimumMode, shown(limits.maximum),
+        limits.maximumMode};
+    if (!frame::ValidateTextBox(box, rules)) return false;
+    double typed = 0;
+    if (box->text().isEmpty() || !frame::ParseLocalNumber(box->text().toStdString(), typed)) return true;
+    const float value = frame::UnitCoversion(static_cast<float>(typed), system, -1, q);
+    member(index) = value;
+    return true;
+}
+
+void FOtherFluid::nameEdited(const QString& text) {
+    if (!HoldsRefusedNameCharacter(text)) return;
+    QString kept = text;
+    kept.remove(',');
+    kept.remove('"');
+    const int cursor = txtName_->cursorPosition() - static_cast<int>(text.size() - kept.size());
+    txtName_->setText(kept);
+    txtName_->setCursorPosition(std::max(0, cursor));
+    frame::ShowMessage(0, "The fluid name cannot hold a comma or a double quote!", "Warning!");
+}
+
+void FOtherFluid::okClicked() {
+    boOK = false;
+    for (int i = 0; i < 4; ++i) {
+        if (!txtVal_[i]->text().isEmpty()) continue;
+        frame::ShowMessage(0, "Some data is missing: fill in all the data!", "Warning!");
+        txtVal_[i]->setFocus();
+        return;
+    }
+    sName = txtName_->text().toStdString();
+    if (txtVal_[4]->text().isEmpty()) sngFPoint = kNoFreezingPoint;
+    boOK = true;
+    accept();
+}
+
+void FOtherFluid::cancelClicked() {
+    // The record goes back as it was when the dialog opened: values committed in the boxes
+    // before Cancel are dropped.
+    PutOtherFluidData(*this, opened_);
+    QDialog::reject();
+}
+
+void FOtherFluid::reject() {
+    cancelClicked();
+}
+
+void FOtherFluid::closeEvent(QCloseEvent* event) {
+    // OK and Cancel end the dialog without a close event: this is the user's close box.
+    const int choice = frame::MessageBox(frame::BoxIcon::Question, frame::BoxButtons::YesNoCancel,
+                                         "Would you like to save and close?", "Closing the form");
+    if (choice == frame::answer::Yes) {
+        okClicked();
+        if (boOK)
+            event->accept();
+        else
+            event->ignore();
+    } else if (choice == frame::answer::No) {
+        cancelClicked();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void FOtherFluid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        frame::SendTab();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool FOtherFluid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void GetOtherFluidData(const FOtherFluid& dialog, frame::tOtherFluidData& record) {
+    record.sngDensity = dialog.sngDensity;
+    record.sngSpHeat = dialog.sngSpHeat;
+    record.sngThCond = dialog.sngThCond;
+    record.sngViscosity = dialog.sngViscosity;
+    record.sngFPoint = dialog.sngFPoint;
+    record.boOK = dialog.boOK;
+    record.sName = dialog.sName;
+}
+
+void PutOtherFluidData(FOtherFluid& dialog, const frame::tOtherFluidData& record) {
+    dialog.sngDensity = record.sngDensity;
+    dialog.sngSpHeat = record.sngSpHeat;
+    dialog.sngThCond = record.sngThCond;
+    dialog.sngViscosity = record.sngViscosity;
+    dialog.sngFPoint = record.sngFPoint;
+    dialog.boOK = record.boOK;
+    dialog.sName = record.sName;
+}
+
+void AskOtherFluidData(frame::tOtherFluidData& record, QWidget* parent) {
+    auto dialog = std::make_unique<FOtherFluid>(parent);
+    if (record.boOK) PutOtherFluidData(*dialog, record);
+    dialog->Load();
+    frame::ExecDialog(*dialog);
+    GetOtherFluidData(*dialog, record);
+}
+
+}  // namespace rating

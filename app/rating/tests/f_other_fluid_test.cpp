@@ -1,0 +1,353 @@
+// The user-defined fluid dialog offscreen, on the shipped unit tables: the limits of its boxes,
+// OK with a value missing, the freezing point not given, values typed in the US system kept in
+// SI, Cancel and the close box, the name box's refused characters, and the calling order the
+// windows use.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+#include "frame/program_state.h"
+#include "frame/startup.h"
+#include "rating/f_other_fluid.h"
+#include "test_support.h"
+
+using frame::g;
+using frametest::ScriptedSink;
+using rating::FOtherFluid;
+
+namespace {
+
+constexpr int16_t kSI = 0;
+constexpr int16_t kUS = 2;
+
+void LoadShippedUnits(int16_t system, const std::string& separator = ".") {
+    frame::ResetProgramState();
+    frame::SetAppPath(PROGRAM_DIR);
+    frame::GetAvailableUnitSystems();
+    frame::SetStringsForUnits();
+    g.giUnitSystem = system;
+    g.gsDecimalSeparator = separator;
+    g.gsOtherSeparator.assign(1, separator == "." ? ',' : '.');
+}
+
+QLineEdit* Box(QWidget& d, int i) {
+    return d.findChild<QLineEdit*>(QString("TxtVal%1").arg(i));
+}
+
+void ShowActive(QDialog& d) {
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+}
+
+// Opens the dialog on the screen as a window does, pre-filled when a record is given.
+void Open(FOtherFluid& d, const frame::tOtherFluidData* record = nullptr) {
+    if (record) rating::PutOtherFluidData(d, *record);
+    d.Load();
+    ShowActive(d);
+}
+
+// Types a value into a box as a user does and leaves it with Tab.
+void Type(QDialog& d, int i, const QString& text) {
+    QLineEdit* box = Box(d, i);
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// The user's work in the dialog the next AskOtherFluidData shows.
+void WhenShown(ScriptedSink& sink, std::function<void(FOtherFluid&)> work) {
+    sink.dialogScripts.push_back([work](QDialog& dialog) {
+        auto& d = static_cast<FOtherFluid&>(dialog);
+        ShowActive(d);
+        work(d);
+        return d.result();
+    });
+}
+
+frame::tOtherFluidData Oil() {
+    return {"Thermal oil", true, 870, 2000, 0.13f, 0.02f, -20};
+}
+
+bool Near(float a, double b, double relative = 1e-5) {
+    return std::abs(a - b) <= relative * std::max(1.0, std::abs(b));
+}
+
+}  // namespace
+
+class OtherFluidTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() { frame::ResetProgramState(); }
+
+    void limits_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // "" accepted, "beep" a beep alone
+        // SI shows the specific heat in kJ/(kg K) and the viscosity in mPa s.
+        QTest::newRow("density 0") << 0 << "0"
+                                   << "Input value must be higher than 0.000";
+        QTest::newRow("density 2500") << 0 << "2500"
+                                      << "";
+        QTest::newRow("density above") << 0 << "2501"
+                                       << "Input value must be lower than or equal to 2500";
+        QTest::newRow("density negative") << 0 << "-1"
+                                          << "Input value must be higher than 0.000";
+        QTest::newRow("specific heat 0") << 1 << "0"
+                                         << "Input value must be higher than 0.000";
+        QTest::newRow("specific heat 5000 J") << 1 << "5"
+                                              << "";
+        QTest::newRow("specific heat above") << 1 << "5.01"
+                                             << "Input value must be lower than or equal to 5.00";
+        QTest::newRow("conductivity 1") << 2 << "1"
+                                        << "";
+        QTest::newRow("conductivity above") << 2 << "1.1"
+                                            << "Input value must be lower than or equal to 1.00";
+        QTest::newRow("viscosity 0.0001 Pa s") << 3 << "0.1"
+                                               << "";
+        QTest::newRow("viscosity 0.2 Pa s") << 3 << "200"
+                                            << "";
+        QTest::newRow("viscosity above") << 3 << "200.5"
+                                         << "Input value must be lower than or equal to 200.0";
+        QTest::newRow("viscosity below") << 3 << "0.09"
+                                         << "Input value must be higher than or equal to 1.00E-01";
+        QTest::newRow("freezing -50") << 4 << "-50"
+                                      << "";
+        QTest::newRow("freezing below") << 4 << "-51"
+                                        << "Input value must be higher than or equal to -50.00";
+        QTest::newRow("freezing 50") << 4 << "50"
+                                     << "";
+        QTest::newRow("freezing above") << 4 << "50.5"
+                                        << "Input value must be lower than or equal to 50.00";
+        QTest::newRow("not a number") << 0 << "abc"
+                                      << "beep";
+    }
+    void limits() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        Type(d, box, typed);
+        const bool accepted = message.isEmpty();
+        QCOMPARE(QApplication::focusWidget() == Box(d, box), !accepted);
+        if (accepted) {
+            QCOMPARE(sink.log.size(), size_t(0));
+        } else if (message == "beep") {
+            QCOMPARE(sink.beeps(), 1);
+            QCOMPARE(sink.boxes().size(), size_t(0));
+        } else {
+            QCOMPARE(sink.boxes().size(), size_t(1));
+            QCOMPARE(sink.boxes()[0].text, message);
+            QCOMPARE(sink.boxes()[0].title, QString("Warning!"));
+            QCOMPARE(Box(d, box)->selectedText(), Box(d, box)->text());
+        }
+    }
+
+    // Limits are checked in the unit shown: 2500 kg/m3 is 156.07 lb/ft3, -50 degrees C is -58 F.
+    void limitsInTheUsSystem() {
+        LoadShippedUnits(kUS);
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        Type(d, 0, "156");
+        Type(d, 4, "-58");
+        QCOMPARE(sink.log.size(), size_t(0));
+        Type(d, 0, "157");
+        QCOMPARE(sink.boxes().size(), size_t(1));
+        QCOMPARE(sink.boxes()[0].text, QString("Input value must be lower than or equal to 156.1"));
+    }
+
+    void okWithAValueMissing() {
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        Type(d, 0, "1000");
+        Type(d, 1, "4.18");
+        Type(d, 3, "1");
+        d.okClicked();
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.boOK);
+        QCOMPARE(QApplication::focusWidget(), Box(d, 2));
+        QCOMPARE(sink.boxes().size(), size_t(1));
+        QCOMPARE(sink.boxes()[0].text, QString("Some data is missing: fill in all the data!"));
+        QCOMPARE(sink.boxes()[0].icon, frame::BoxIcon::Information);
+    }
+
+    // The freezing point and the name may stay empty; the point not given is -1000 and reopens
+    // as an empty box.
+    void okWithoutFreezingPoint() {
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        frame::tOtherFluidData record;
+        WhenShown(sink, [](FOtherFluid& d) {
+            Type(d, 0, "1030");
+            Type(d, 1, "3.9");
+            Type(d, 2, "0.55");
+            Type(d, 3, "1.5");
+            d.okClicked();
+        });
+        rating::AskOtherFluidData(record);
+        QVERIFY(record.boOK);
+        QCOMPARE(record.sName, std::string());
+        QCOMPARE(record.sngDensity, 1030.0f);
+        QCOMPARE(record.sngSpHeat, 3900.0f);
+        QCOMPARE(record.sngThCond, 0.55f);
+        QCOMPARE(record.sngViscosity, 0.0015f);
+        QCOMPARE(record.sngFPoint, -1000.0f);
+
+        QStringList shown;
+        sink.dialogScripts.push_back([&shown](QDialog& d) {
+            for (int i = 0; i < FOtherFluid::kValueCount; ++i) shown << Box(d, i)->text();
+            return int(QDialog::Rejected);
+        });
+        rating::AskOtherFluidData(record);
+        QCOMPARE(shown, QStringList({"1030", "3.90", "0.550", "1.50", ""}));
+        QVERIFY(record.boOK);
+        QCOMPARE(sink.unscripted, 0);
+    }
+
+    // Typed in the US system, held in the modules' units; shown again in SI and, with ","
+    // decimals, with the user's separator.  Hand conversions: 1 lb/ft3 = 16.01846 kg/m3,
+    // 1 Btu/(lb F) = 4186.8 J/(kg K), 1 Btu/(h ft F) = 1.730735 W/(m K), 1 lb/(ft h) =
+    // 0.0004133789 Pa s, (14 - 32) / 1.8 = -10 degrees C.
+    void usSystemStoredInSi() {
+        LoadShippedUnits(kUS);
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        QCOMPARE(d.findChild<QLabel*>("LabUnit0")->text(), QString("lb/ft³"));
+        QCOMPARE(d.findChild<QLabel*>("LabUnit4")->text(), QString("°F"));
+        Type(d, 0, "62.43");
+        Type(d, 1, "1");
+        Type(d, 2, "0.35");
+        Type(d, 3, "2.419");
+        Type(d, 4, "14");
+        d.okClicked();
+        QVERIFY(d.boOK);
+        QVERIFY2(Near(d.sngDensity, 62.43 * 16.01846), qPrintable(QString::number(d.sngDensity)));
+        QVERIFY2(Near(d.sngSpHeat, 4186.8, 1e-4), qPrintable(QString::number(d.sngSpHeat)));
+        QVERIFY2(Near(d.sngThCond, 0.35 * 1.730735, 1e-4), qPrintable(QString::number(d.sngThCond)));
+        QVERIFY2(Near(d.sngViscosity, 2.419 * 0.0004133789), qPrintable(QString::number(d.sngViscosity)));
+        QVERIFY2(Near(d.sngFPoint, -10), qPrintable(QString::number(d.sngFPoint)));
+        frame::tOtherFluidData record;
+        rating::GetOtherFluidData(d, record);
+
+        LoadShippedUnits(kSI, ",");
+        FOtherFluid again;
+        rating::PutOtherFluidData(again, record);
+        again.Load();
+        QCOMPARE(Box(again, 0)->text(), QString("1000"));
+        QCOMPARE(Box(again, 4)->text(), QString("-10,00"));
+        QCOMPARE(again.findChild<QLabel*>("LabUnit0")->text(), QString("kg/m³"));
+        // A unit change re-renders the same members.
+        again.UpdateUnits(kSI, kUS);
+        QCOMPARE(Box(again, 4)->text(), QString("14,00"));
+        QVERIFY(Near(again.sngFPoint, -10));
+    }
+
+    // Cancel gives the record back as it was opened, also after values were committed.
+    void cancel() {
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        frame::tOtherFluidData fresh;
+        WhenShown(sink, [](FOtherFluid& d) {
+            Type(d, 0, "999");
+            d.findChild<QPushButton*>("CmdCanc")->click();
+        });
+        rating::AskOtherFluidData(fresh);
+        QVERIFY(!fresh.boOK);
+        QCOMPARE(fresh.sngDensity, 0.0f);
+
+        frame::tOtherFluidData oil = Oil();
+        WhenShown(sink, [](FOtherFluid& d) {
+            Type(d, 0, "999");
+            d.findChild<QLineEdit*>("TxtName")->setText("Other");
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        rating::AskOtherFluidData(oil);
+        QVERIFY(oil.boOK);
+        QCOMPARE(oil.sName, std::string("Thermal oil"));
+        QCOMPARE(oil.sngDensity, 870.0f);
+        QCOMPARE(oil.sngFPoint, -20.0f);
+    }
+
+    // The close box asks "Would you like to save and close?": Cancel stays, Yes runs OK (and
+    // stays after OK's message), No runs Cancel.
+    void closeBox() {
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        FOtherFluid d;
+        const frame::tOtherFluidData oil = Oil();
+        Open(d, &oil);
+        sink.boxAnswers = {frame::answer::Cancel};
+        d.close();
+        QVERIFY(d.isVisible());
+        QCOMPARE(sink.boxes().back().text, QString("Would you like to save and close?"));
+        QCOMPARE(sink.boxes().back().title, QString("Closing the form"));
+        QCOMPARE(sink.boxes().back().buttons, frame::BoxButtons::YesNoCancel);
+
+        Type(d, 1, "");
+        sink.boxAnswers = {frame::answer::Yes};
+        d.close();
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.boOK);
+        QCOMPARE(sink.boxes().back().text, QString("Some data is missing: fill in all the data!"));
+
+        Type(d, 1, "2.1");
+        sink.boxAnswers = {frame::answer::Yes};
+        d.close();
+        QVERIFY(!d.isVisible());
+        QVERIFY(d.boOK);
+        QCOMPARE(d.sngSpHeat, 2100.0f);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+
+        FOtherFluid e;
+        Open(e, &oil);
+        Type(e, 0, "900");
+        sink.boxAnswers = {frame::answer::No};
+        e.close();
+        QVERIFY(!e.isVisible());
+        QVERIFY(e.boOK);
+        QCOMPARE(e.sngDensity, 870.0f);
+    }
+
+    // A comma or a double quote in the name would shift every later line of a job file.
+    void nameRefusesCommaAndQuote() {
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        auto* name = d.findChild<QLineEdit*>("TxtName");
+        name->setFocus();
+        QTest::keyClicks(name, "Brine, \"B\"");
+        QCOMPARE(name->text(), QString("Brine B"));
+        QCOMPARE(sink.boxes().size(), size_t(3));
+        QCOMPARE(sink.boxes()[0].text, QString("The fluid name cannot hold a comma or a double quote!"));
+        QTest::keyClicks(name, "2");
+        QCOMPARE(name->text(), QString("Brine B2"));
+    }
+
+    void screenshot() {
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        FOtherFluid d;
+        const frame::tOtherFluidData oil = Oil();
+        Open(d, &oil);
+        frametest::SaveScreenshot(&d, "f_other_fluid");
+        QCOMPARE(Box(d, 3)->text(), QString("20.00"));
+    }
+};
+
+QTEST_MAIN(OtherFluidTest)
+#include "f_other_fluid_test.moc"
