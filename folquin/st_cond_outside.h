@@ -75,6 +75,15 @@ class cSTCondOutside {
     void WriteArrayToCSV(Floats& sngOUT, std::string& sCSVfile, int32_t& lngErr, std::string& sErrMsg,
                          std::string& sWhichData);
 
+    // Desuperheater by effectiveness-NTU: capacity, both outlet temperatures and their deviation
+    // from the required capacity (slots: include/folquin/desup_rating_slots.h).
+    void MakeRatingDesuperheater_NTU(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
+                                     std::string& sErrMsg);
+    // Desuperheater at given outlet temperatures: the surface the required capacity needs and the
+    // margin of the model's surface over it.
+    void MakeRatingDesuperheater(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
+                                 std::string& sErrMsg);
+
     static const automation::DispatchTable<cSTCondOutside>& dispatchTable();
     static const automation::ClassDescription& description();
 };

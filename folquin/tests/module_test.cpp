@@ -90,8 +90,7 @@ TEST_F(FluidLibraryDouble, MethodsOfTheRatingsAnswerNotAvailable) {
         std::vector<float> in(111), check(26), out(202);
         int32_t lngErr = 0;
         std::string sErrMsg;
-        for (const char* name :
-             {"MakeRating", "MakeRatingNEW", "MakeRatingDesuperheater", "MakeRatingDesuperheater_NTU"}) {
+        for (const char* name : {"MakeRating", "MakeRatingNEW"}) {
             SCOPED_TRACE(name);
             try {
                 o.call(name, in, check, out, lngErr, sErrMsg);
