@@ -213,4 +213,27 @@ TEST(FrictionFactors, RangeEdgesAndWarnings) {
     EXPECT_EQ(sErrMsg, "Division by zero\r\nGet_FF_SMOOTH");
 }
 
+// A failure of the bends (a loss coefficient too large to multiply) ends the drop through its own
+// status pair under the bends' name; the total stays unset.
+TEST(TubePressureDropParts, BendFailureReachesTheCaller) {
+    folquin::tOptions options;
+    options.TubeLayout = 1;
+    folquin::tFin finI;
+    finI.Dbase = 0.0165;
+    folquin::tNozzles nozzles;
+    nozzles.Din = nozzles.Dout = 0.1;
+    folquin::tTubeDP dp;
+    dp.FBEND = 1e308;
+    double rho = 995.6, mu = 0.0008, v = 0, Re = 0;
+    int32_t lngErr = -1;
+    std::string sErrMsg = "W0032_1_2_18/";
+    folquin::Get_DPTUBE(0.02, 120, 4, 30, options, finI, 3, 0.7, nozzles, rho, mu, v, Re, dp, lngErr,
+                        sErrMsg);
+    EXPECT_EQ(lngErr, 6);
+    EXPECT_EQ(sErrMsg, "Overflow\r\nGet_DPbend");
+    EXPECT_GT(dp.DPConcentrated, 0);  // written before the bends
+    EXPECT_EQ(dp.DPBend, -1e35f);
+    EXPECT_EQ(dp.DPTotal, -1e35f);
+}
+
 }  // namespace
