@@ -344,4 +344,41 @@ TEST_F(ShellCondensation, FullyFloodedFin) {
                 std::acos(-1.0), 1e-15);
 }
 
+// The two forms of the retention number: a gap wider than twice the fin height (with its flank
+// slope) takes the first, a narrower gap the second.
+TEST_F(ShellCondensation, FloodingAngleForms) {
+    const tPhysProps r = CondensingRecord(fluid_tables::R134a(), 40);
+    const double sigma = r.Prop11, rho = r.RhoLiqSat, Dt = 0.01905;
+    struct Case {
+        double st, theta, h, X;
+    };
+    const Case cases[] = {
+        {0.003, 0.05, 0.001, 4 * sigma / (rho * g * Dt * 0.003) * (0.003 / 0.001) / (std::pow(1.5, 2) + 1)},
+        {0.002, 0.05, 0.001, 4 * sigma * std::cos(0.05) / (rho * g * Dt * 0.002)},  // 1.9 mm < 2 mm
+        {0.0007, 0.0, 0.0014, 4 * sigma / (rho * g * Dt * 0.0007)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_LT(c.X, 2);
+        EXPECT_NEAR(folquin::Get_FloodingAngle(c.st, c.theta, c.h, Dt, sigma, rho, lngErr, sErrMsg),
+                    std::acos(c.X - 1), 1e-12)
+            << c.st;
+        EXPECT_EQ(lngErr, 0);
+    }
+}
+
+// A film difference of 0 divides 0 by 0 in the fin model (an overflow, as the arithmetic reports
+// it): the failure names the fin model and the combined coefficient stays unset.
+TEST_F(ShellCondensation, FailureOfTheFilmEndsTheCoefficient) {
+    folquin::gtRefProps = CondensingRecord(fluid_tables::R134a(), 40);
+    folquin::tOptions options;
+    options.FlagALFAE = 1;
+    double Rgl = -1;
+    EXPECT_EQ(folquin::CalculateALFAE(options, 1, 0, tube.record(), tube.lambdaF, 0.3, 80, tube.Ae(), 0, Rgl,
+                                      lngErr, sErrMsg),
+              -1e35f);
+    EXPECT_EQ(lngErr, 6);
+    EXPECT_EQ(sErrMsg, "Overflow\r\nGet_ALFAE_FF");
+    EXPECT_EQ(Rgl, 0);
+}
+
 }  // namespace
