@@ -115,7 +115,6 @@ bool CondRatingEngine::SetUp() {
         return false;
     }
     options_.iFlowArrangement = arrangement_;
-    options_.dblCounterCurrent = In(in::kFlowDirection);
     cc_ = IsCounterCurrent(arrangement_, In(in::kFlowDirection));
     CheckCondInputData(Twi_, Two_, Tdew, refProps_.dblTBub, superheat, cv_, cc_, lngErr, sErrMsg);
     if (!Ok()) return false;
@@ -124,15 +123,7 @@ bool CondRatingEngine::SetUp() {
     if (current_) Out(out::kWaterFlowMax, Cv(cv::kWaterFlowMax));
     find_ = Round(In(in::kFindTdew), 3) != 0;
 
-    options_.dblFlagALFAE = In(in::kShellHtcMethod);
-    options_.dblFlagDPE = In(in::kShellDpMethod);
-    options_.dblFlagALFAI = In(in::kTubeCondHtcMethod);
-    options_.dblFlagDPI = In(in::kTubeCondDpMethod);
-    options_.dblFlagALFAIgas = In(in::kTubeVapourHtcMethod);
-    options_.dblFlagDPIgas = In(in::kTubeVapourDpMethod);
-    options_.dblUTube = In(in::kUTube);
-    options_.dblExtSurfaceFlag = In(in::kExtSurfaceFlag);
-    options_.dblIntSurfaceFlag = In(in::kIntSurfaceFlag);
+    FillRatingOptions(in_, options_);
     options_.dblLayoutAngle =
         Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);
     if (!Ok()) return false;

@@ -215,14 +215,7 @@ bool DesupRatingEngine::SetUp() {
     arrangement_ = GetFlowArrangement(In(in::kBrinePasses), In(in::kRefPasses));
     cc_ = IsCounterCurrent(arrangement_, In(in::kFlowDirection));
     options_.iFlowArrangement = arrangement_;
-    options_.dblCounterCurrent = In(in::kFlowDirection);
-    options_.dblFlagALFAE = In(in::kShellHtcMethod);
-    options_.dblFlagDPE = In(in::kShellDpMethod);
-    options_.dblFlagALFAIgas = In(in::kTubeVapourHtcMethod);
-    options_.dblFlagDPIgas = In(in::kTubeVapourDpMethod);
-    options_.dblUTube = In(in::kUTube);
-    options_.dblExtSurfaceFlag = In(in::kExtSurfaceFlag);
-    options_.dblIntSurfaceFlag = In(in::kIntSurfaceFlag);
+    FillRatingOptions(in_, options_);
 
     // A record to reuse must be the one these inputs would give; any other is computed again.
     const double Tin = In(in::kRefInletT), Tout = In(in::kRefOutletT), Pin = In(in::kRefInletP);

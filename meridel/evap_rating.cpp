@@ -134,7 +134,6 @@ bool EvapRatingEngine::SetUp() {
         return false;
     }
     options_.iFlowArrangement = arrangement_;
-    options_.dblCounterCurrent = In(in::kFlowDirection);
     cc_ = IsCounterCurrent(arrangement_, In(in::kFlowDirection));
 
     // Operating point.
@@ -157,15 +156,7 @@ bool EvapRatingEngine::SetUp() {
     singlePass_ = In(in::kSearchTdew) < 0;
 
     // Calculation switches and the bundle.
-    options_.dblFlagALFAE = In(in::kShellHtcMethod);
-    options_.dblFlagDPE = In(in::kShellDpMethod);
-    options_.dblFlagALFAI = In(in::kTubeEvapHtcMethod);
-    options_.dblFlagDPI = In(in::kTubeTwoPhaseDpMethod);
-    options_.dblFlagALFAIgas = In(in::kTubeVapourHtcMethod);
-    options_.dblFlagDPIgas = In(in::kTubeVapourDpMethod);
-    options_.dblUTube = In(in::kUTube);
-    options_.dblExtSurfaceFlag = In(in::kExtSurfaceFlag);
-    options_.dblIntSurfaceFlag = In(in::kIntSurfaceFlag);
+    FillRatingOptions(in_, options_);
     options_.dblLayoutAngle =
         Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);
     if (!Ok()) return false;

@@ -89,6 +89,21 @@ bool PrepareShellDpGeometry(const std::vector<float>& sngIN, double& layout, tTu
     return lngErr <= 0;
 }
 
+void FillRatingOptions(const std::vector<float>& sngIN, tCalcOptions& options) {
+    namespace in = slots::evap_in;
+    auto In = [&](int slot) -> double { return basic::At(sngIN, slot); };
+    options.dblCounterCurrent = In(in::kFlowDirection);
+    options.dblFlagALFAE = In(in::kShellHtcMethod);
+    options.dblFlagDPE = In(in::kShellDpMethod);
+    options.dblFlagALFAI = In(in::kTubeEvapHtcMethod);
+    options.dblFlagDPI = In(in::kTubeTwoPhaseDpMethod);
+    options.dblFlagALFAIgas = In(in::kTubeVapourHtcMethod);
+    options.dblFlagDPIgas = In(in::kTubeVapourDpMethod);
+    options.dblUTube = In(in::kUTube);
+    options.dblExtSurfaceFlag = In(in::kExtSurfaceFlag);
+    options.dblIntSurfaceFlag = In(in::kIntSurfaceFlag);
+}
+
 void ReadUserFluid(const std::vector<float>& sngIN, tRefPhysProps& fluid) {
     namespace in = slots::evap_in;
     fluid.dblCpLiq = basic::At(sngIN, in::kUserCp);

@@ -34,6 +34,11 @@ bool PrepareShellDpGeometry(const std::vector<float>& sngIN, double& layout, tTu
                             tBaffleGeometry& baffle, tShellGeometry& shell, tShellPitch& pitch,
                             int32_t& lngErr, std::string& sErrMsg);
 
+// The calculation switches of a rating from sngIN: the flow-direction setting, the shell-side and
+// tube-side methods, the U-tube and surface flags.  The layout and the flow arrangement are left to
+// the rating.
+void FillRatingOptions(const std::vector<float>& sngIN, tCalcOptions& options);
+
 // The user-defined secondary fluid (code 9999): specific heat, conductivity, density, viscosity and
 // freezing point from sngIN 3 to 7 into the liquid fields of its record.
 void ReadUserFluid(const std::vector<float>& sngIN, tRefPhysProps& fluid);

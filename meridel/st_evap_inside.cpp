@@ -27,8 +27,8 @@ const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
             .method("MakeCondRating", &cSTEvapInside::MakeCondRating)
             .method("MakeCondRatingNEW", &cSTEvapInside::MakeCondRatingNEW)
             .method("MakeDesupRating", &cSTEvapInside::MakeDesupRating)
-            .unavailable("MakeOilHeaterRating")
-            .unavailable("MakeOilHeaterRating_NTU")
+            .method("MakeOilHeaterRating", &cSTEvapInside::MakeOilHeaterRating)
+            .method("MakeOilHeaterRating_NTU", &cSTEvapInside::MakeOilHeaterRating_NTU)
             .method("CalculateDT", &cSTEvapInside::CalculateDT)
             .method("CalculateEvaporatingFluidProperties",
                     &cSTEvapInside::CalculateEvaporatingFluidProperties)

@@ -81,6 +81,10 @@ class cSTEvapInside {
                         std::string& sErrMsg);
     void MakeDesupRating(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
                          std::string& sErrMsg);
+    void MakeOilHeaterRating(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
+                             std::string& sErrMsg);
+    void MakeOilHeaterRating_NTU(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
+                                 std::string& sErrMsg);
 
     static const automation::DispatchTable<cSTEvapInside>& dispatchTable();
     static const automation::ClassDescription& description();

@@ -97,19 +97,9 @@ TEST_F(FluidLibraryDouble, LibraryFailureFailsTheCreation) {
     });
 }
 
-TEST_F(FluidLibraryDouble, MethodsNotYetBuiltAnswerWithAnError) {
+TEST_F(FluidLibraryDouble, UnknownMethodAnswersWithAnError) {
     OnNewThread([] {
         auto o = automation::CreateObjectFromDll(kModule, "cSTEvapInside");
-        std::vector<float> in(102), check(26), out(221);
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        try {
-            o.call("MakeOilHeaterRating_NTU", in, check, out, lngErr, sErrMsg);
-            ADD_FAILURE();
-        } catch (const basic::RunError& e) {
-            EXPECT_EQ(e.number(), 445);
-            EXPECT_EQ(e.description(), "Method MakeOilHeaterRating_NTU is not available in this version");
-        }
         try {
             o.call("MakeTeaRating");
             ADD_FAILURE();
