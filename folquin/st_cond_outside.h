@@ -56,6 +56,12 @@ class cSTCondOutside {
                             int32_t& lngErr, std::string& sErrMsg);
     // The logarithmic mean temperature difference.
     double CalculateDTML(double& DT1, double& DT2, int32_t& lngErr, std::string& sErrMsg);
+    // Rates one condenser model: the inputs, check values and results of the condenser arrays
+    // (folquin/cond_rating_slots.h).  MakeRating is the older form of the same rating.
+    void MakeRating(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
+                    std::string& sErrMsg);
+    void MakeRatingNEW(Floats& sngIN, Floats& sngCheckValue, Floats& sngOUT, int32_t& lngErr,
+                       std::string& sErrMsg);
     // The tube-side pressure drop of one flow and its parts (the curve of the pressure-drop window).
     void CalculateDPTUBE(double& wWV, double& Ntubes, double& wNPasses, double& Temp,
                          double& FlagTubeDisposition, double& FlagwDP, double& DIbase, double& Nstart,

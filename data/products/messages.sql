@@ -14,7 +14,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W0039', 'The required capacity is above what the condenser can reach with the allowed subcooling.'),
 ('W0040', 'The desuperheater temperature iteration did not converge in 51 passes; the last value is used.'),
 ('W0041', 'The outlet-temperature search of the desuperheater needed its full number of steps; the last point is used.'),
-('W0043', 'The capacity iteration stopped on its step limit; the capacity deviation %V is above the tolerance %V.'),
+('W0043', 'The dew-temperature search stopped where the dew temperature reached the secondary-fluid outlet; the capacity deviation %V % is above the tolerance %V %.'),
 ('W0508', 'The inlet pressure of the superheating zone did not converge in 10 passes; the last value is used.'),
 ('W0510', 'The quality at the start of evaporation did not converge in 10 passes; the last value is used.'),
 ('W0535', 'The refrigerant properties needed six attempts; the last attempt is used.'),

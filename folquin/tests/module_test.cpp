@@ -84,26 +84,6 @@ TEST_F(FluidLibraryDouble, LibraryFailureFailsTheCreation) {
     }).join();
 }
 
-TEST_F(FluidLibraryDouble, MethodsOfTheRatingsAnswerNotAvailable) {
-    std::thread([] {
-        auto o = automation::CreateObjectFromDll(kModule, "cSTCondOutside");
-        std::vector<float> in(111), check(26), out(202);
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        for (const char* name : {"MakeRating", "MakeRatingNEW"}) {
-            SCOPED_TRACE(name);
-            try {
-                o.call(name, in, check, out, lngErr, sErrMsg);
-                ADD_FAILURE();
-            } catch (const basic::RunError& e) {
-                EXPECT_EQ(e.number(), 445);
-                EXPECT_EQ(e.description(),
-                          std::string("Method ") + name + " is not available in this version");
-            }
-        }
-    }).join();
-}
-
 TEST(Folquin, FluidLibraryFailuresComeBackAsTheStatusPair) {
     module_test::ExpectFluidLibraryFailuresAsStatusPair(kProgram, kModule, "cSTCondOutside", 1);
 }

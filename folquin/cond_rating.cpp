@@ -1,0 +1,379 @@
+// Set-up, checks before the iterations and the dew-temperature passes of the condenser ratings.
+#include "cond_rating.h"
+
+#include <cmath>
+
+#include "alfae.h"
+#include "balances.h"
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "basic/rounding.h"
+#include "calc/arrays.h"
+#include "calc/geometry.h"
+#include "calc/status.h"
+#include "calc/temperature_inversion.h"
+#include "checks.h"
+#include "declare.h"
+#include "estimators.h"
+#include "folquin/cond_rating_slots.h"
+#include "ref_props.h"
+#include "st_cond_outside.h"
+
+namespace folquin {
+
+namespace {
+
+using basic::At;
+using basic::Checked;
+using basic::Div;
+using basic::Round;
+using calc::kUnset;
+namespace in = tCondRatingSlots::in;
+namespace cv = tCondRatingSlots::cv;
+namespace out = tCondRatingSlots::out;
+
+constexpr int32_t kNumber = 18;
+// 2 pi as the wall resistance takes it.
+constexpr double kTwoPi = 6.2831852;
+// A brine-nozzle limit not above the tube-velocity limit is replaced by this many times it.
+constexpr double kNozzleOverTubeVelocity = 1.2;
+
+// High-pressure refrigerants, which the current rating reports with W0045; the older one only
+// reports the first of them.
+bool IsHighPressure(int32_t code) {
+    return code == 145 || code == 1005 || code == 5131 || code == 5143 || code == 5145;
+}
+constexpr int32_t kOlderHighPressure = 1005;
+
+std::string Fixed2(double v) {
+    return basic::Format(v, "0.00");
+}
+
+}  // namespace
+
+void CondRatingEngine::Run() {
+    calc::Guarded(current_ ? "MakeRatingNEW" : "MakeRating", lngErr, sErrMsg, [&] {
+        calc::FillSingleArray(out_, kUnset);
+        InitPropertyRecord(brine_);
+        if (!SetUp() || !ChecksBeforeIterations() || !DewPasses()) return;
+        if (!onePass_ && !stop_ && !FinalEvaluation()) return;
+        if (current_ && !SurfaceMargin()) return;
+        if (!TubeSidePressureDrops()) return;
+        EchoInputs();
+        AssignPhysPropBrine(brineCode_, brine_, out_, onePass_ || stop_, lngErr, sErrMsg);
+        // The older rating goes on after a search that ran out of passes far from the capacity,
+        // and still reports it as blocked.
+        if (!Blocked() && keptStatus_ > 0) lngErr = keptStatus_;
+    });
+}
+
+bool CondRatingEngine::SetUp() {
+    if (current_) {
+        nozzleWarn_ = Cv(cv::kNozzleVelocityWarn);
+        nozzleMax_ = Cv(cv::kNozzleVelocityMax);
+        if (!(nozzleWarn_ > Cv(cv::kVelocityMaxWarn)))
+            nozzleWarn_ = kNozzleOverTubeVelocity * Cv(cv::kVelocityMaxWarn);
+        if (!(nozzleMax_ > Cv(cv::kVelocityMaxBlock)))
+            nozzleMax_ = kNozzleOverTubeVelocity * Cv(cv::kVelocityMaxBlock);
+    }
+
+    brineCode_ = basic::CLng(In(in::kBrineCode));
+    if (brineCode_ == kUserDefinedFluid) {
+        brine_.Tfreeze = In(in::kUserFreezing);
+        brine_.RhoLiqSat = In(in::kUserRho);
+        brine_.MuLiqSat = In(in::kUserMu);
+        brine_.KLiqSat = In(in::kUserLambda);
+        brine_.CpLiqSat = In(in::kUserCp);
+    }
+    brine_.FluidCode = brineCode_;
+    refCode_ = basic::CLng(In(in::kRefrigerantCode));
+    if (current_ ? IsHighPressure(refCode_) : refCode_ == kOlderHighPressure)
+        sErrMsg = calc::AddWarning(sErrMsg, "W0045", kUnset, kUnset, kNumber);
+
+    if (!ReadInputs()) return false;
+
+    Out(out::kBrineCode, brineCode_);
+    At(out_, out::kBrineConcentration) = At(in_, in::kBrineConcentration);
+    Out(out::kRefrigerantCode, refCode_);
+    Out(out::kCapacity, Qreq_);
+    Out(out::kBrineFlow, V_);
+    Out(out::kBrineInletT, Ti_);
+    if (calc::CheckEffectiveTubeLength(tube_.LTUBE, tube_.DLTUBE, lngErr, sErrMsg)) return false;
+    Out(out::kArea, Area(shell_.NTUBES));
+    Out(out::kSuperheat, superheat_);
+    Out(out::kSubcooling, subcooling_);
+    Out(out::kRequiredBrineOutletT, ToReq_);
+    return true;
+}
+
+bool CondRatingEngine::ReadInputs() {
+    Qreq_ = In(in::kCapacity);
+    Ti_ = In(in::kBrineInletT);
+    ToReq_ = In(in::kBrineOutletT);
+    V_ = In(in::kBrineFlow);
+    TdewIn_ = In(in::kTdew);
+    superheat_ = In(in::kSuperheat);
+    subcooling_ = In(in::kSubcooling);
+    refFouling_ = In(in::kRefFouling);
+    onePass_ = Round(In(in::kFindTdew), 3) == 0;
+    reuse_ = In(in::kPropertyReuse);
+    gdblRecalcProps = reuse_;
+    superheatOn_ = Round(In(in::kSuperheatTreated) - 1, 3) == 0;
+    subcOn_ = Round(In(in::kSubcoolingTreated) - 1, 3) == 0;
+
+    options_.FlowDirection = In(in::kFlowDirection);
+    options_.TubeLayout = In(in::kTubeLayout);
+    options_.ExtSurfaceFlag = In(in::kExtSurfaceFlag);
+    arrangement_ = GetFlowArrangement(In(in::kTubePasses), In(in::kRefPasses));
+    options_.FlowArrangement = arrangement_;
+    options_.RefNozzleCfg = In(in::kRefNozzleCfg);
+    options_.FlagALFAI = In(in::kFlagALFAI);
+    options_.FlagALFAE = In(in::kFlagALFAE);
+    options_.FlagBell = In(in::kFlagBell);
+    options_.FlagDPI = In(in::kFlagDPI);
+    options_.FlagDPE = In(in::kFlagDPE);
+    options_.SubcFlag = In(in::kSubcoolingTreated);
+
+    tube_.SextM = In(in::kSextM);
+    tube_.SintM = In(in::kSintM);
+    tube_.LTUBE = In(in::kTubeLength);
+    tube_.DLTUBE = In(in::kDeadLength);
+    tube_.CONDUCTIVITY = In(in::kWallConductivity);
+    tFin& finE = tube_.FinE;
+    finE.Dbase = In(in::kDEbase);
+    finE.Dtip = In(in::kDEtip);
+    finE.FinH = In(in::kFinHE);
+    finE.FinTh = In(in::kFinThE);
+    finE.Theta = In(in::kFinAngle) * kPi / 180;
+    finE.FinPitch = In(in::kFinPitch);
+    tFin& finI = tube_.FinI;
+    finI.Dbase = In(in::kDIbase);
+    finI.Dtip = In(in::kDItip);
+    finI.Nstart = In(in::kNStart);
+    finI.FinH = In(in::kFinHI);
+    finI.Alfa = In(in::kHelixAngle);
+
+    shell_.DINT = In(in::kShellDiameter);
+    shell_.TubePitch = In(in::kTubePitch);
+    shell_.NTUBES = In(in::kTubeCount);
+    shell_.NTALIGNED = In(in::kTubesAligned);
+    shell_.FAreaBaffleM = In(in::kBaffleOpenArea);
+    shell_.BaffleNumber = In(in::kBaffleNumber);
+    shell_.Ln = In(in::kInletDistance);
+    shell_.HPitch = Get_HTubePitch(options_.TubeLayout, shell_.TubePitch, lngErr, sErrMsg);
+    if (Blocked()) return false;
+    shell_.VPitch = Get_VTubePitch(options_.TubeLayout, shell_.TubePitch, lngErr, sErrMsg);
+    if (Blocked()) return false;
+    // The older rating sees uniform passes.
+    if (current_)
+        for (int i = 0; i < 4; ++i) tubesPerPass_[i] = In(in::kTubesPerPass + i);
+    shell_.TubesPerPass = tubesPerPass_;
+
+    refNozzles_.Din = In(in::kRefNozzleIn);
+    refNozzles_.Dout = In(in::kRefNozzleOut);
+    brineNozzles_.Din = In(in::kBrineNozzleIn);
+    brineNozzles_.Dout = In(in::kBrineNozzleOut);
+    tubeDp_.FFenh = In(in::kFFenh);
+    tubeDp_.SNoverS = In(in::kNozzleAreaRatio);
+    tubeDp_.FBEND = In(in::kBendLoss);
+    tubeDp_.wDPCorrFactor = In(in::kTubeDpFactor);
+
+    nozzleFactor_ = GetNozzleConfigFactor(options_.RefNozzleCfg);
+    seriesFactor_ = current_ ? Checked(In(in::kSeriesFactorA) * In(in::kSeriesFactorB)) : 1.0;
+    areaRatio_ = Div(tube_.SextM, tube_.SintM);
+    Leff_ = tube_.LTUBE - tube_.DLTUBE;
+
+    // Tubes of the lowest rows, bottom first; a slot without tubes inside the list is a row of 0.
+    rows_.assign(1, 0.0);
+    for (int slot = in::kFirstRow; slot <= in::kLastRow; ++slot) {
+        const double tubes = In(slot);
+        if (!(tubes > 0)) continue;
+        const auto row = static_cast<std::size_t>(slot - in::kFirstRow);
+        if (rows_.size() <= row) rows_.resize(row + 1, 0.0);
+        rows_[row] = tubes;
+    }
+    rowsTotal_ = 0;
+    for (double tubes : rows_) rowsTotal_ += tubes;
+    return true;
+}
+
+bool CondRatingEngine::ChecksBeforeIterations() {
+    CheckTubeCount(shell_, lngErr, sErrMsg);
+    if (Blocked()) return false;
+    tolQ_ = Cv(cv::kCapacityTolerance);
+    tolT_ = Cv(cv::kOutletTTolerance);
+    tolFilm_ = Cv(cv::kFilmDTTolerance);
+    cc_ = IsCounterCurrentFlow(In(in::kTubePasses), In(in::kFlowDirection));
+
+    if (!RefrigerantRecord(Round(reuse_, 3) > 0, TdewIn_)) return false;
+    TbubStart_ = gtRefProps.Tbub;
+    Tbub_ = TbubStart_;
+    if (superheatOn_) {
+        desupFactor_ = CalculateFDTML(lngErr, sErrMsg);
+        if (Blocked()) return false;
+    }
+    TdewMax_ =
+        static_cast<float>(gtRefProps.TdewPmax) < Cv(cv::kTdewMax) ? gtRefProps.TdewPmax : Cv(cv::kTdewMax);
+
+    CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub_, subcooling_, superheat_, Cv(cv::kTdewMin), TdewMax_, cv_,
+                       cc_, lngErr, sErrMsg);
+    if (Blocked()) return false;
+    if (current_) {
+        CheckBrineFreezing(Ti_, brineCode_, brine_.Tfreeze, 1, lngErr, sErrMsg);
+        if (Blocked()) return false;
+    }
+    const double fouling = In(in::kBrineFouling);
+    CheckFoulingFactor(fouling, Cv(cv::kFoulingMin), Cv(cv::kFoulingMax), lngErr, sErrMsg);
+    if (Blocked()) return false;
+    brineFouling_ = fouling - Cv(cv::kFoulingMin);
+    const double d = tube_.FinI.Dbase, Nt = shell_.NTUBES, Np = In(in::kTubePasses);
+    if (current_) {
+        double maxFlow = 0;
+        CheckMaxFlow(V_, Cv(cv::kBrineFlowMax), maxFlow, Cv(cv::kVelocityMaxBlock), nozzleMax_, Nt,
+                     tubesPerPass_, Np, d, brineNozzles_.Din, lngErr, sErrMsg);
+        if (Blocked()) return false;
+        Out(out::kMaxBrineFlow, maxFlow);
+    }
+    const double v =
+        CheckTubeVelocity(V_, Nt, tubesPerPass_, Np, d, Cv(cv::kVelocityMinBlock), Cv(cv::kVelocityMinWarn),
+                          Cv(cv::kVelocityMaxWarn), Cv(cv::kVelocityMaxBlock), lngErr, sErrMsg);
+    if (Blocked()) return false;
+    if (current_) {
+        Out(out::kVelocityCheck, v);
+        Out(out::kFlowAtMinVelocity,
+            GetFlowFromVelocity(Cv(cv::kVelocityMinBlock), Nt, tubesPerPass_, Np, d));
+        CheckNozzleVelocity(V_, brineNozzles_.Din, nozzleMax_, sErrMsg);
+    }
+
+    boundary_ = cc_ ? Ti_ : ToReq_;
+    if (subcOn_) {
+        InitializeSubcParameters(In(in::kHL1), shell_, angle0_, area0_, lngErr, sErrMsg);
+        if (Blocked()) return false;
+    }
+    if (current_) saved_ = sErrMsg;
+    return true;
+}
+
+// The module's record at the dew temperature; one computed by another rating or from other
+// arguments is never reused.
+bool CondRatingEngine::RefrigerantRecord(bool reuse, double Tdew) {
+    const double Pmax = Cv(cv::kDesignPressure);
+    const tRefPropsOrigin origin{
+        RefPropsFiller::Condenser, refCode_, {Tdew, subcooling_, superheat_, Pmax, 0}};
+    gtRefProps.FluidCode = refCode_;
+    return ProvideRefProps(reuse, origin, [&] {
+        CalculateCondRPP(Tdew, subcooling_, superheat_, Pmax, gtRefProps, lngErr, sErrMsg);
+        return !Blocked();
+    });
+}
+
+bool CondRatingEngine::DewPasses() {
+    Tdew_ = TdewIn_;
+    for (calc::PassHistory* h : {&hQ_, &hDev_, &hRes_, &hGuess_, &hCalc_, &hTdew_, &hDewDev_})
+        h->assign(kMaxDewPasses + 1, 0.0);
+    k_ = 0;
+    do {
+        ++k_;
+        if (reuse_ < 0 && k_ > 1) {
+            if (!RefrigerantRecord(false, Tdew_)) return false;
+        }
+        // The current rating reports the warnings of the pass that ends the search only.
+        if (current_ && k_ > 1) {
+            lngErr = 0;
+            sErrMsg.clear();
+        }
+        const CondenserEnds ends = AssignPP_1(Tdew_, superheat_, subcooling_, lngErr, sErrMsg);
+        if (Blocked()) return false;
+        Tin_ = ends.Tin;
+        Pin_ = ends.P;
+        hIn_ = ends.hIn;
+        Tbub_ = ends.Tbub;
+        Tout_ = ends.Tout;
+        hOut_ = ends.hOut;
+        massFlow_ = Div(Qreq_, hIn_ - hOut_);
+        Pout_ = Pin_;
+        guess_ = Tcalc_ = ToReq_;
+        if (IsIterationDone(static_cast<int16_t>(k_), cc_, Tdew_, ToReq_, Tbub_)) {
+            doneByCrossing_ = true;
+            break;
+        }
+        if (!OutletPasses()) return false;
+        lastDeviation_ = Div((Qcond_ + Qsub_ - Qreq_) * 100, Qreq_);
+        if (k_ == 1 && !FirstPassEvaluation()) return false;
+        if (onePass_) break;
+        if (std::fabs(lastDeviation_) <= tolQ_) {
+            TdewFound_ = Tdew_;
+            break;
+        }
+        if (!NextDewEstimate()) return false;
+    } while (!stop_ && k_ < kMaxDewPasses);
+    return EndOfSearch();
+}
+
+bool CondRatingEngine::NextDewEstimate() {
+    const double DT1 = Tdew_ - (cc_ ? ToReq_ : Ti_);
+    const double DT2 = Tbub_ - (cc_ ? Ti_ : ToReq_);
+    const double lmtd = CalculateDTML(DT1, DT2, lngErr, sErrMsg);
+    if (Blocked()) return false;
+    const double area = Acond_ + Asub_, duty = Qcond_ + Qsub_;
+    const double meanU = Div(duty, area * lmtd);
+    const double flux = Div(Qreq_, area);
+    // The dew temperature whose log-mean difference, with the glide kept, carries the flux; it
+    // is also the answer when the search ends without converging.
+    const double estimate = calc::GetInletTempExp(flux, meanU, Ti_, ToReq_, Tdew_, Tbub_, cc_);
+    TdewFound_ = estimate;
+    At(hTdew_, k_) = Tdew_;
+    At(hDewDev_, k_) = lastDeviation_;
+    Tdew_ = InterpolateBestBracket(static_cast<int16_t>(k_), hTdew_, hDewDev_, estimate);
+    if (CheckMaxCapacity(cc_, Tbub_, Ti_, ToReq_, subcooling_, Cv(cv::kSubcoolingFactor), sErrMsg)) {
+        if (!current_) {
+            stop_ = true;
+            return true;
+        }
+        lngErr = calc::kBlocking;
+        sErrMsg = calc::AddWarning(sErrMsg, "W5036", kUnset, kUnset, kNumber);
+        return false;
+    }
+    return true;
+}
+
+bool CondRatingEngine::EndOfSearch() {
+    if (k_ >= kMaxDewPasses) {
+        if (std::fabs(lastDeviation_) > 2 * tolQ_) {
+            if (current_) {
+                calc::Block(lngErr, sErrMsg, "W5036", kUnset, kUnset, kNumber);
+                return false;
+            }
+            lngErr = keptStatus_ = calc::kBlocking;
+            sErrMsg = calc::AddWarning(sErrMsg, "W5036", kUnset, kUnset, kNumber);
+            stop_ = true;
+        } else {
+            sErrMsg = calc::AddWarning(sErrMsg, "W0036", kUnset, kUnset, kNumber);
+        }
+    }
+    // The dew temperature reached the end where the fluids would cross: the final evaluation runs
+    // at the last estimate, which misses the capacity.
+    if (doneByCrossing_)
+        sErrMsg = calc::AddWarning(sErrMsg, "W0043", Fixed2(lastDeviation_), Fixed2(tolQ_), kNumber);
+    if (current_) {
+        sErrMsg += saved_;
+        saved_.clear();
+    }
+    return true;
+}
+
+double CondRatingEngine::Area(double tubes) const {
+    struct {
+        double dblLT, dblDL;
+    } lengths{tube_.LTUBE, tube_.DLTUBE};
+    return calc::CalculateExchangeArea(tubes, lengths, tube_.SextM);
+}
+
+double CondRatingEngine::OverallCoefficient(double alfaI, double alfaE) const {
+    const double wall =
+        Div(tube_.SextM, kTwoPi * tube_.CONDUCTIVITY) * basic::Log(Div(tube_.FinE.Dbase, tube_.FinI.Dbase));
+    return Div(1.0,
+               brineFouling_ * areaRatio_ + Div(areaRatio_, alfaI) + wall + refFouling_ + Div(1.0, alfaE));
+}
+
+}  // namespace folquin
