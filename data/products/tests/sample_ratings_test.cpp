@@ -231,8 +231,14 @@ void RateCondenser(automation::Object& o, const frame::RecordSet& m, frame::DbEr
     o.call("SetFluid_CAS", refrigerant, kUnset, refrigerantSide, lngErr, sErrMsg);
     o.call("SetFluid_CAS", water, kUnset, waterSide, lngErr, sErrMsg);
     RATE_OR_SKIP(o, "MakeRatingNEW", s, c, out, lngErr, sErrMsg);
-    EXPECT_EQ(lngErr, 0) << model << " " << m.text("CFG", err).toStdString() << " "
-                         << m.text("TubeMaterial", err).toStdString() << ": " << sErrMsg;
+    // A model large for the duty (many passes, long tubes) heats the water to within 0.5 K of the
+    // refrigerant, at the given dew temperature (W5025) or at the one the search finds (W5011):
+    // the rating refuses it, which is a result, not a failure.
+    const bool tooLargeForTheDuty =
+        lngErr == 500000 && (sErrMsg.rfind("W5025_", 0) == 0 || sErrMsg.rfind("W5011_", 0) == 0);
+    EXPECT_TRUE(lngErr == 0 || tooLargeForTheDuty)
+        << model << " " << m.text("CFG", err).toStdString() << " "
+        << m.text("TubeMaterial", err).toStdString() << ": " << sErrMsg;
 }
 
 // Heat-pump condensers (the evaporator models offered for the heat pump): water 40 -> 45 C,
