@@ -185,6 +185,12 @@ void GetVelocityRange_C(const frame::ProductDatabase& db, std::vector<float>& sn
     for (int i = 0; i < 4; ++i) sngCheckValue[static_cast<size_t>(i + 1)] = limits[i];
 }
 
+void GetVelocityRange(const frame::ProductDatabase& db, std::vector<float>& sngCheckValue, int16_t tubeId,
+                      const std::string& configuration, const std::string& tubeMaterial,
+                      const rating::NoticeSink& sink) {
+    GetVelocityRange_C(db, sngCheckValue, tubeId, configuration, tubeMaterial, sink);
+}
+
 float GetQueryBrineCode_C(float brineCode) {
     return brineCode == kSeaWaterCode ? kSeaWaterCode : -1.0f;
 }

@@ -68,6 +68,11 @@ void GetVelocityRange_C(const frame::ProductDatabase& db, std::vector<float>& sn
                         const std::string& configuration, const std::string& tubeMaterial,
                         const rating::NoticeSink& sink);
 
+// The entry point through which the rating windows set the velocity limits: GetVelocityRange_C.
+void GetVelocityRange(const frame::ProductDatabase& db, std::vector<float>& sngCheckValue, int16_t tubeId,
+                      const std::string& configuration, const std::string& tubeMaterial,
+                      const rating::NoticeSink& sink);
+
 // The brine code the series queries receive: 10001 for sea water, -1 for every other fluid.
 float GetQueryBrineCode_C(float brineCode);
 

@@ -6,6 +6,7 @@
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "condenser/record_fields.h"
+#include "frame/warning_texts.h"
 #include "rating/warning_classes.h"
 
 namespace condenser {
@@ -39,7 +40,7 @@ enum class Variant { New, Catalogue };
 void Save(Variant variant, const std::string& configuration, const std::string& version,
           const frame::RecordSet& rs, int16_t index, const std::vector<float>& sngOUT,
           const std::string& stdMarker, bool customNozzles, int32_t lngErr, std::string& sErrMsg,
-          std::vector<frame::tResultRecord>& results, const WarningListRoutines& routines,
+          std::vector<frame::tResultRecord>& results, const std::vector<std::string>& customerCodes,
           int16_t productsVersion) {
     if (index < 0) basic::raise(basic::err::Subscript);
     results.resize(static_cast<size_t>(index) + 1);
@@ -83,17 +84,17 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
         if (variant == Variant::New) {
             r.sVersion = version;
             r.sStdMarker = stdMarker;
-            AddQAVersionWarning_C(r.sSeries, r.sVersion, sErrMsg, routines);
+            AddQAVersionWarning_C(r.sSeries, r.sVersion, sErrMsg);
         }
         r.lngErrCode = lngErr;
         r.sErrText = sErrMsg;
         r.sngLength = static_cast<float>(Field(rs, "Length"));
         r.sWarnings.assign(1, std::string());
         if (lngErr == 0 || lngErr == calc::kBlocking) {
-            routines.getMessage(sErrMsg, r.sWarnings);
+            frame::GetMessage(sErrMsg, r.sWarnings);
             if (r.sWarnings.empty()) r.sWarnings.assign(1, std::string());
-            r.iStatus = rating::ClassifyWarningCode(lngErr, sErrMsg, rating::CondenserStopCodes(),
-                                                    routines.customerCodes);
+            r.iStatus =
+                rating::ClassifyWarningCode(lngErr, sErrMsg, rating::CondenserStopCodes(), customerCodes);
         } else {
             r.sWarnings[0] = "Error " + std::to_string(lngErr) + "\r\n" + sErrMsg;
             r.iStatus = rating::status::kStop;
@@ -116,27 +117,26 @@ std::string MarginText(float margin) {
 void SaveResultNEW_C(const std::string& configuration, const std::string& version, const frame::RecordSet& rs,
                      int16_t index, const std::vector<float>& sngOUT, const std::string& stdMarker,
                      bool customNozzles, int32_t lngErr, std::string& sErrMsg,
-                     std::vector<frame::tResultRecord>& results, const WarningListRoutines& routines,
-                     int16_t productsVersion) {
+                     std::vector<frame::tResultRecord>& results,
+                     const std::vector<std::string>& customerCodes, int16_t productsVersion) {
     Save(Variant::New, configuration, version, rs, index, sngOUT, stdMarker, customNozzles, lngErr, sErrMsg,
-         results, routines, productsVersion);
+         results, customerCodes, productsVersion);
 }
 
 void SaveResult_C(const std::string& configuration, const frame::RecordSet& rs, int16_t index,
                   const std::vector<float>& sngOUT, int32_t lngErr, std::string& sErrMsg,
-                  std::vector<frame::tResultRecord>& results, const WarningListRoutines& routines,
+                  std::vector<frame::tResultRecord>& results, const std::vector<std::string>& customerCodes,
                   int16_t productsVersion) {
     Save(Variant::Catalogue, configuration, std::string(), rs, index, sngOUT, std::string(), false, lngErr,
-         sErrMsg, results, routines, productsVersion);
+         sErrMsg, results, customerCodes, productsVersion);
 }
 
-void AddQAVersionWarning_C(const std::string& series, const std::string& version, std::string& sErrMsg,
-                           const WarningListRoutines& routines) {
+void AddQAVersionWarning_C(const std::string& series, const std::string& version, std::string& sErrMsg) {
     if (series != "QA") return;
     const char* code = version == "HP" ? "W0045" : (version == "T" ? "W0046" : nullptr);
     if (code == nullptr) {
-        routines.removeItemsContaining(sErrMsg, "W0045");
-        routines.removeItemsContaining(sErrMsg, "W0046");
+        frame::RemoveItemsContaining(sErrMsg, "W0045");
+        frame::RemoveItemsContaining(sErrMsg, "W0046");
         return;
     }
     if (!sErrMsg.empty()) sErrMsg += "/";

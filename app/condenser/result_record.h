@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,33 +11,26 @@
 
 namespace condenser {
 
-// The warning-list routines of the program the saving uses: the message texts of a list (which
-// also drops one trailing "/"), and the removal of the items that contain a text.
-struct WarningListRoutines {
-    std::function<void(std::string& sList, std::vector<std::string>& sMessages)> getMessage;
-    std::function<void(std::string& sList, const std::string& sFind)> removeItemsContaining;
-    std::vector<std::string> customerCodes;  // the condenser codes customers see
-};
-
 // Fills results[index] (growing the array to that index) from the rating of the model on which
-// rs stands.  A failure of the record (a missing field or a Null) gives status 2 with "Error ..."
-// as the first warning text, so the run stops once with that message.
+// rs stands; the warning texts come from the product database's message table, and the status
+// looks for the stop codes of the condenser and the customer codes given.  A failure of the record (a missing
+// field or a Null) gives status 2 with "Error ..." as the first warning text, so the run stops once with that
+// message.
 void SaveResultNEW_C(const std::string& configuration, const std::string& version, const frame::RecordSet& rs,
                      int16_t index, const std::vector<float>& sngOUT, const std::string& stdMarker,
                      bool customNozzles, int32_t lngErr, std::string& sErrMsg,
-                     std::vector<frame::tResultRecord>& results, const WarningListRoutines& routines,
-                     int16_t productsVersion);
+                     std::vector<frame::tResultRecord>& results,
+                     const std::vector<std::string>& customerCodes, int16_t productsVersion);
 // The catalogue-fitting variant: one margin, no version, marker or version warning, the
 // refrigerant connections always from the record.
 void SaveResult_C(const std::string& configuration, const frame::RecordSet& rs, int16_t index,
                   const std::vector<float>& sngOUT, int32_t lngErr, std::string& sErrMsg,
-                  std::vector<frame::tResultRecord>& results, const WarningListRoutines& routines,
+                  std::vector<frame::tResultRecord>& results, const std::vector<std::string>& customerCodes,
                   int16_t productsVersion);
 
 // Series QA: the version warning W0045 ("HP") or W0046 ("T") joins the list once; without a
 // version both are removed.  Other series: the list stays as it is.
-void AddQAVersionWarning_C(const std::string& series, const std::string& version, std::string& sErrMsg,
-                           const WarningListRoutines& routines);
+void AddQAVersionWarning_C(const std::string& series, const std::string& version, std::string& sErrMsg);
 
 // "+12.3", "0.0", "-3.3": a margin in per cent with one decimal, "+" when above 0.
 std::string MarginText(float margin);

@@ -1,6 +1,16 @@
 #include "rating/notice.h"
 
+#include "frame/message.h"
+
 namespace rating {
+
+void ShowNotice(const Notice& notice) {
+    frame::ShowMessage(notice.style, notice.text, notice.title, {}, {}, {}, notice.routine);
+}
+
+NoticeSink ShowingSink() {
+    return [](const Notice& notice) { ShowNotice(notice); };
+}
 
 std::string ErrorText(int32_t number, const std::string& description) {
     return "Error " + std::to_string(number) + "\r\n" + description;

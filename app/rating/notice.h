@@ -18,6 +18,11 @@ struct Notice {
 
 using NoticeSink = std::function<void(const Notice&)>;
 
+// Shows a notice through the program's message routine.
+void ShowNotice(const Notice& notice);
+// A sink that shows every notice.
+NoticeSink ShowingSink();
+
 // "Error <number>", CR LF and the description: the text of the error-handler convention.
 std::string ErrorText(int32_t number, const std::string& description);
 

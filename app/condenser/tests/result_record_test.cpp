@@ -9,37 +9,7 @@
 namespace condenser {
 namespace {
 
-// Stand-ins for the program's warning-list routines: one "[code]" text per item, and removal
-// of the items that contain a text.
-std::vector<std::string> Items(const std::string& list) {
-    std::vector<std::string> items;
-    size_t start = 0;
-    while (start < list.size()) {
-        const size_t slash = list.find('/', start);
-        items.push_back(list.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return items;
-}
-
-WarningListRoutines Routines() {
-    WarningListRoutines r;
-    r.getMessage = [](std::string& list, std::vector<std::string>& texts) {
-        if (!list.empty() && list.back() == '/') list.pop_back();
-        texts.clear();
-        for (const std::string& item : Items(list)) texts.push_back("[" + item.substr(0, 5) + "]");
-        if (texts.empty()) texts.emplace_back();
-    };
-    r.removeItemsContaining = [](std::string& list, const std::string& find) {
-        std::string kept;
-        for (const std::string& item : Items(list))
-            if (item.find(find) == std::string::npos) kept += (kept.empty() ? "" : "/") + item;
-        list = kept;
-    };
-    r.customerCodes = {"W0830"};
-    return r;
-}
+const std::vector<std::string> kCustomerCodes = {"W0830"};
 
 frame::RecordSet Model(const std::string& series, const std::string& model) {
     testing::KeptNotices kept;
@@ -63,7 +33,7 @@ TEST(ResultRecord, SavesTheRatingAndTheModel) {
     results[0].sModel = "kept";
     std::string list = "W0830_1_2_18/";
     SaveResultNEW_C("2P", "", Model("VKA", "VKA417-3"), 1, Outputs(12.34f, 40, -3.26f), "S", false, 0, list,
-                    results, Routines(), 0);
+                    results, kCustomerCodes, 0);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].sModel, "kept");
     const frame::tResultRecord& r = results[1];
@@ -75,7 +45,9 @@ TEST(ResultRecord, SavesTheRatingAndTheModel) {
     EXPECT_EQ(r.sStdMarker, "S");
     EXPECT_EQ(r.sConfiguration, "2P");
     EXPECT_EQ(r.iStatus, 0);
-    EXPECT_EQ(r.sWarnings, std::vector<std::string>{"[W0830]"});
+    ASSERT_EQ(r.sWarnings.size(), 1u);  // the text of the product database's message table
+    EXPECT_EQ(r.sWarnings[0].rfind("[W0830]", 0), 0u);
+    EXPECT_GT(r.sWarnings[0].size(), 8u);
     EXPECT_EQ(r.sngResults.size(), 202u);
     frame::RecordSet own = testing::Select(
         "SELECT REFIN_String, BRINEIN, VolumeR FROM C_Models WHERE Model = 'VKA417-3' AND CFG = '2P'");
@@ -105,7 +77,7 @@ TEST(ResultRecord, MarginsAndStatus) {
         std::vector<frame::tResultRecord> results;
         std::string list = c.list;
         SaveResultNEW_C("2P", "", Model("VKA", "VKA417-3"), 0, Outputs(c.margin, c.dew, 1), "", false,
-                        c.lngErr, list, results, Routines(), 0);
+                        c.lngErr, list, results, kCustomerCodes, 0);
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].sMargin, c.sMargin) << c.margin;
         EXPECT_EQ(results[0].boMarginValid, c.sMargin != "-999");
@@ -115,7 +87,7 @@ TEST(ResultRecord, MarginsAndStatus) {
     std::vector<frame::tResultRecord> results;
     std::string list = "Fluid library failure";
     SaveResultNEW_C("2P", "", Model("VKA", "VKA417-3"), 0, Outputs(5, 40, 1), "", false, 1000, list, results,
-                    Routines(), 0);
+                    kCustomerCodes, 0);
     EXPECT_EQ(results[0].sWarnings, std::vector<std::string>{"Error 1000\r\nFluid library failure"});
 }
 
@@ -123,7 +95,7 @@ TEST(ResultRecord, CustomNozzlesAndTheCatalogueVariant) {
     std::vector<frame::tResultRecord> results;
     std::string list;
     SaveResultNEW_C("2P", "HP", Model("VKA", "VKA417-3"), 0, Outputs(5, 40, 1), "S", true, 0, list, results,
-                    Routines(), 0);
+                    kCustomerCodes, 0);
     EXPECT_EQ(results[0].tConn.sRefInText, "Din_i_0.0421");
     EXPECT_EQ(results[0].tConn.sRefOutText, "Dout_i_0.025");
     EXPECT_EQ(results[0].tConn.sngRefIn, 0.0421f);
@@ -131,7 +103,8 @@ TEST(ResultRecord, CustomNozzlesAndTheCatalogueVariant) {
 
     std::vector<frame::tResultRecord> catalogue;
     list.clear();
-    SaveResult_C("2P", Model("VKA", "VKA417-3"), 0, Outputs(5, -400, 1), 0, list, catalogue, Routines(), 0);
+    SaveResult_C("2P", Model("VKA", "VKA417-3"), 0, Outputs(5, -400, 1), 0, list, catalogue, kCustomerCodes,
+                 0);
     EXPECT_EQ(catalogue[0].sMargin, "+5.0");  // the dew temperature is not tested
     EXPECT_EQ(catalogue[0].sMargin2, "");
     EXPECT_EQ(catalogue[0].sVersion, "");
@@ -142,7 +115,7 @@ TEST(ResultRecord, AFaultyRecordStopsTheRunWithItsMessage) {
     frame::RecordSet broken(QStringList{"Series", "Model"}, {QVariantList{"VKA", "VKA417-3"}});
     std::vector<frame::tResultRecord> results;
     std::string list;
-    SaveResultNEW_C("2P", "", broken, 0, Outputs(5, 40, 1), "", false, 0, list, results, Routines(), 0);
+    SaveResultNEW_C("2P", "", broken, 0, Outputs(5, 40, 1), "", false, 0, list, results, kCustomerCodes, 0);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].iStatus, 2);
     ASSERT_EQ(results[0].sWarnings.size(), 1u);
@@ -158,12 +131,12 @@ TEST(ResultRecord, QAVersionWarning) {
         {"QA", "HP", "", "W0045" + unsetItem},
         {"QA", "T", "W0010_1_2_18", "W0010_1_2_18/W0046" + unsetItem},
         {"QA", "T", "W0046_1_2_18", "W0046_1_2_18/"},
-        {"QA", "", "W0045_1_2_18/W0010_1_2_18/W0046_3_4_18", "W0010_1_2_18"},
+        {"QA", "", "W0045_1_2_18/W0010_1_2_18/W0046_3_4_18", "W0010_1_2_18/"},
         {"VKA", "HP", "W0010_1_2_18", "W0010_1_2_18"},
     };
     for (const Case& c : cases) {
         std::string list = c.list;
-        AddQAVersionWarning_C(c.series, c.version, list, Routines());
+        AddQAVersionWarning_C(c.series, c.version, list);
         EXPECT_EQ(list, c.expected) << c.series << " " << c.version;
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/program_state.h"
+#include "frame/ui_sink.h"
+
 namespace condenser::testing {
 
 namespace {
@@ -12,9 +15,30 @@ frame::ProductDatabase& Sample() {
     return *db;
 }
 
+// Boxes a routine shows while a test runs are kept, never shown.
+class KeptBoxes : public frame::UiSink {
+  public:
+    int messageBox(const frame::BoxRequest& r) override {
+        boxes.push_back(r);
+        return frame::answer::OK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+    int execDialog(QDialog&) override { return 0; }
+    std::vector<frame::BoxRequest> boxes;
+};
+
 class CloseSampleDatabase : public ::testing::Environment {
   public:
-    void TearDown() override { Sample().close(); }
+    void SetUp() override { frame::SetUiSink(&boxes_); }
+    void TearDown() override {
+        frame::g.gdbProducts.reset();
+        Sample().close();
+        frame::SetUiSink(nullptr);
+    }
+
+  private:
+    KeptBoxes boxes_;
 };
 [[maybe_unused]] ::testing::Environment* const kCloser =
     ::testing::AddGlobalTestEnvironment(new CloseSampleDatabase);
@@ -26,6 +50,8 @@ const frame::ProductDatabase& SampleDatabase() {
         const frame::DbError err =
             db.open(frame::ProductDatabase::defaultPath(QStringLiteral(PROGRAM_DIR), 0));
         EXPECT_FALSE(err.failed()) << err.description.toStdString();
+        // The program's routines (message texts, PED groups) read the one open connection.
+        frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(&db, [](frame::ProductDatabase*) {});
     }
     return db;
 }

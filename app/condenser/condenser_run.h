@@ -1,0 +1,45 @@
+// The condenser window's series run once its checks have passed: every model of the chosen
+// series (or the one chosen model) rated with MakeRatingNEW of the window's module object, each
+// answer saved as a result record, the loop stopped at the first blocking result, and the records
+// prepared for the list.  Messages go to the caller's sink, the model being rated to its progress
+// callback; no widget is touched.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "automation/object.h"
+#include "condenser/condenser_inputs.h"
+#include "database/product_database.h"
+#include "frame/types.h"
+#include "rating/notice.h"
+
+namespace condenser {
+
+struct CondenserRunHooks {
+    rating::NoticeSink notify;
+    std::function<void(const std::string& model)> progress;  // before each model
+    // Called with the arrays of each model just before MakeRatingNEW (benchmarks, tests).
+    std::function<void(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue)>
+        beforeRating;
+};
+
+struct CondenserRunResult {
+    std::vector<frame::tResultRecord> records;  // in list order when listed
+    bool listed = false;                        // records to show
+    bool calculated = false;                    // at least one model went through MakeRatingNEW
+    bool failed = false;                        // an error or a refused correction ended the run
+    std::string sVersion;                       // the version as the series rules left it
+    std::string sStdMarker;
+    bool boCustomNozzles = false;
+};
+
+// Window margin band of the listed results, per cent.
+inline constexpr float kCondMarginMin = -1.0f;
+inline constexpr float kCondMarginMax = 75.0f;
+
+CondenserRunResult RunCondenserSeries(const CondenserInputs& inputs, const automation::Object& module,
+                                      const frame::ProductDatabase& db, const CondenserRunHooks& hooks);
+
+}  // namespace condenser

@@ -1,0 +1,365 @@
+// The condenser window offscreen, on the build's product database, data and calculation module:
+// its load, the cascade of choices, the value boxes and the refusals before a calculation.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+
+#include "database/product_database.h"
+#include "frame/form_events.h"
+#include "frame/module_object.h"
+#include "frame/program_state.h"
+#include "window_support.h"
+
+using condenser::FCond;
+using condtest::Box;
+using condtest::Choose;
+using condtest::Combo;
+using condtest::LastBox;
+using condtest::Program;
+using condtest::Type;
+
+namespace {
+
+QStringList Items(QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
+// A saturation table of the fluid tables: its column names and rows.
+struct SaturationTable {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> rows;
+    explicit SaturationTable(const std::string& fluid) {
+        std::ifstream file(std::string("/work/shared/fluids/refrigerants/") + fluid + ".sat.csv");
+        std::string line;
+        std::getline(file, line);
+        std::stringstream header(line);
+        for (std::string name; std::getline(header, name, ',');) names.push_back(name);
+        while (std::getline(file, line)) {
+            std::vector<double> row;
+            std::stringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, ',');)
+                row.push_back(cell.empty() ? 0 : std::stod(cell));
+            rows.push_back(row);
+        }
+    }
+    size_t column(const std::string& name) const {
+        return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    }
+    // Linear interpolation between the rows that bracket x in column `from`: the value of `to`.
+    double at(const std::string& from, double x, const std::string& to) const {
+        const size_t f = column(from), t = column(to);
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const double x0 = rows[i - 1][f], x1 = rows[i][f];
+            if ((x0 - x) * (x1 - x) <= 0)
+                return rows[i - 1][t] + (x - x0) * (rows[i][t] - rows[i - 1][t]) / (x1 - x0);
+        }
+        return -1000;
+    }
+};
+
+// Chooses the series VKA, types a capacity of 300 kW and the given texts, and presses CALCULATE.
+void CalculateWith(FCond* w, std::vector<std::pair<const char*, QString>> typed) {
+    QVERIFY(Choose(w, "cboSeries", "VKA"));
+    QVERIFY(Type(w, "txtBrine0", "300"));
+    for (const auto& [box, text] : typed) QVERIFY(Type(w, box, text));
+    w->findChild<QPushButton*>("cmdCalculate")->click();
+}
+
+}  // namespace
+
+class FCondTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void loadsFromTheMenuWithItsDefaults();
+    void choicesCascade();
+    void bubbleAndMeanTemperatures();
+    void valueBoxesKeepInternalUnits();
+    void badInputsAreRefused();
+    void withoutModuleEveryCallRefuses();
+};
+
+void FCondTest::loadsFromTheMenuWithItsDefaults() {
+    Program program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    QCOMPARE(program.sink.boxes().size(), size_t(0));
+    QCOMPARE(Combo(w, "cboConfiguration")->currentText(), QString("2"));
+    QCOMPARE(Combo(w, "cboFlow")->currentText(), QString("Counter-current"));
+    QCOMPARE(Combo(w, "cboRef")->currentText(), QString("R134a"));
+    QCOMPARE(Combo(w, "cboBrine")->currentText(), QString("Water"));
+    QCOMPARE(Combo(w, "cboCorr")->currentText(), QString("Customer setting"));
+    QCOMPARE(Items(Combo(w, "cboTubeMat")), QStringList({"CU", "CU/NI"}));
+    QCOMPARE(Items(Combo(w, "cboSeries")), QStringList({"EF", "LUMAR", "QA", "QB", "VKA", "VQT"}));
+    // Nominal capacities in the display unit: "70000-140000 W" in kW.
+    QCOMPARE(Combo(w, "cboQRange")->itemText(0), QString("70-140 kW"));
+    QCOMPARE(Combo(w, "cboModel")->itemText(0), QString("-- ALL --"));
+    QCOMPARE(w->windowTitle(), QString("Condenser:  ALL  [2] -  Fluids:  R134a  /  Water "));
+    // The built-in inputs of two passes; the flow is the computed quantity.
+    QCOMPARE(w->msngBrineTin, 29.4f);
+    QCOMPARE(w->msngTdew, 44.5f);
+    QVERIFY(w->BrineOption(2)->isChecked());
+    QVERIFY(!Box(w, "txtBrine2")->isEnabled());
+    QVERIFY(Box(w, "txtBrine2")->text().isEmpty());
+    QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.43"));
+    QCOMPARE(w->findChild<QLabel*>("LabBrineUnit0")->text(), QString("kW"));
+    QCOMPARE(w->findChild<QLabel*>("LabRefUnit2")->text(), QString("K"));
+    // Outside R&D mode the R&D controls are hidden, the find-Tdew box in both modes.
+    for (const char* name : {"cboCorr", "cboFlow", "chkPhysProp", "chkSubc", "chkSuph", "txtRef3",
+                             "fraNozzle", "cmdSave", "chkResult"})
+        QVERIFY2(w->findChild<QWidget*>(name)->isHidden(), name);
+    QVERIFY(w->findChild<QCheckBox*>("chkResult")->isChecked());
+    // The result header: titles and units, R&D columns blank.
+    QTreeWidget* header = w->findChild<QTreeWidget*>("lstHeader");
+    QCOMPARE(header->topLevelItem(0)->text(2), QString("  Margin  "));
+    QCOMPARE(header->topLevelItem(0)->text(6), QString(" "));
+    QCOMPARE(header->topLevelItem(1)->text(5), QString("°C"));
+    QCOMPARE(header->topLevelItem(1)->text(3), QString("kPa"));
+
+    // A second window per menu click; Close removes it.
+    FCond* second = program.openCondenser();
+    QVERIFY(second && second != w);
+    QCOMPARE(program.main().childWindows().size(), 2);
+    second->findChild<QPushButton*>("cmdClose")->click();
+    QTRY_COMPARE(program.main().childWindows().size(), 1);
+}
+
+void FCondTest::choicesCascade() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    struct Step {
+        const char* combo;
+        QString item;
+        QString tubeMaterial, series, model;
+        QStringList seriesList;
+    };
+    const Step steps[] = {
+        // Four passes, then copper-nickel tubes: VKB appears.
+        {"cboConfiguration", "4", "CU", "QA", "-- ALL --", {"QA", "QB", "VKA", "VQT"}},
+        {"cboTubeMat", "CU/NI", "CU/NI", "QA", "-- ALL --", {"QA", "VKB"}},
+        {"cboSeries", "VKB", "CU/NI", "VKB", "-- ALL --", {"QA", "VKB"}},
+        {"cboModel", "VKB406-3", "CU/NI", "VKB", "VKB406-3", {"QA", "VKB"}},
+        // Two passes keep the series and the model where they are offered.
+        {"cboConfiguration", "2", "CU/NI", "VKB", "VKB406-3", {"QA", "VKB"}},
+        // Sea water: marine tubes only, the series VKB chosen.
+        {"cboBrine", "Sea water", "CU/NI", "VKB", "VKB406-3", {"VKB"}},
+        {"cboTubeMat", "CU/NI", "CU/NI", "VKB", "VKB406-3", {"VKB"}},
+    };
+    for (const Step& s : steps) {
+        QVERIFY2(Choose(w, s.combo, s.item), qPrintable(s.item));
+        QCOMPARE(Combo(w, "cboTubeMat")->currentText(), s.tubeMaterial);
+        QCOMPARE(Combo(w, "cboSeries")->currentText(), s.series);
+        QCOMPARE(Combo(w, "cboModel")->currentText(), s.model);
+        QCOMPARE(Items(Combo(w, "cboSeries")), s.seriesList);
+        QCOMPARE(Combo(w, "cboQRange")->currentIndex(), Combo(w, "cboSeries")->currentIndex());
+    }
+    // Sea water offers its fouling factor (0.86 times 10000) over the smaller one typed.
+    QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.86"));
+    QVERIFY(LastBox(program.sink).startsWith("By chosing sea water as secondary fluid a fouling factor of "));
+    QCOMPARE(w->msngBrineFouling, 0.000086f);
+
+    // One model: its nozzles, 1 inlet, outlet per the nozzle configuration; "-- ALL --" empties them.
+    QVERIFY(Choose(w, "cboBrine", "Water"));
+    QVERIFY(Choose(w, "cboTubeMat", "CU"));
+    QVERIFY(Choose(w, "cboSeries", "VKA"));
+    QVERIFY(Choose(w, "cboModel", "VKA417-3"));
+    QVERIFY(!Box(w, "txtDin")->text().isEmpty());
+    QCOMPARE(Box(w, "txtNConnIn")->text(), QString("1"));
+    QVERIFY(!Box(w, "txtDin")->isEnabled());
+    QVERIFY(w->findChild<QCheckBox*>("chkRefNoz")->isEnabled());
+    w->Events()->setChecked(w->findChild<QCheckBox*>("chkRefNoz"), true);
+    QVERIFY(Box(w, "txtDin")->isEnabled());
+    QVERIFY(Choose(w, "cboModel", "-- ALL --"));
+    QVERIFY(Box(w, "txtDin")->text().isEmpty());
+    QVERIFY(!w->findChild<QCheckBox*>("chkRefNoz")->isEnabled());
+    QCOMPARE(w->windowTitle(), QString("Condenser:  ALL  [2] -  Fluids:  R134a  /  Water "));
+
+    // LUMAR is for R134a: the refrigerant follows, and stays changeable in R&D mode only.
+    QVERIFY(Choose(w, "cboRef", "R407C"));
+    QVERIFY(Choose(w, "cboSeries", "LUMAR"));
+    QCOMPARE(Combo(w, "cboRef")->currentText(), QString("R134a"));
+    QVERIFY(Combo(w, "cboRef")->isEnabled());
+
+    // Glycol takes a concentration: the caption carries it.
+    QVERIFY(Choose(w, "cboBrine", "Ethylene glycol"));
+    QVERIFY(Box(w, "txtBrine1")->isEnabled());
+    QVERIFY(Type(w, "txtBrine1", "30"));
+    QVERIFY(w->windowTitle().endsWith("/  Ethylene glycol 30%"));
+
+    // "Gen. corr. on Q" asks for the reference refrigerant until a number is given.
+    program.sink.inputAnswers = {QString(), QString("81")};
+    QVERIFY(Choose(w, "cboCorr", "Gen. corr. on Q"));
+    QCOMPARE(w->RefCorrCode(), 81);
+    QCOMPARE(w->findChild<QLabel*>("labCorr")->text(), QString("81"));
+    QVERIFY(program.sink.boxes().back().text.startsWith("Please, enter a valid number"));
+}
+
+void FCondTest::bubbleAndMeanTemperatures() {
+    Program program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    // A pure refrigerant condenses at one temperature.
+    QVERIFY(Type(w, "txtRef1", "40"));
+    QCOMPARE(Box(w, "txtRef4")->text(), QString("40.00"));
+    QCOMPARE(Box(w, "txtRef5")->text(), QString("40.00"));
+    // R407C: the bubble temperature at the dew pressure of 40 degrees C, from the tables.
+    QVERIFY(Choose(w, "cboRef", "R407C"));
+    const SaturationTable r407c("R407C");
+    const double pDew = r407c.at("T", 40.0, "p_dew");
+    const double bubble = r407c.at("p_bubble", pDew, "T");
+    QVERIFY(std::abs(w->msngTbubble - bubble) < 0.05);
+    QVERIFY(std::abs(w->msngTmean - (40.0 + bubble) / 2) < 0.03);
+    QVERIFY(bubble < 36.0);  // a glide of about 4.5 K
+    // An empty dew temperature empties both.
+    QVERIFY(Type(w, "txtRef1", ""));
+    QVERIFY(Box(w, "txtRef4")->text().isEmpty());
+    QVERIFY(Box(w, "txtRef5")->text().isEmpty());
+    QCOMPARE(w->msngTdew, 40.0f);  // an empty box keeps the value
+}
+
+void FCondTest::valueBoxesKeepInternalUnits() {
+    Program program(false, 2);  // US units
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    // 44.5 degrees C shown in degrees F, subcooling 3 K as 5.4 F.
+    QCOMPARE(Box(w, "txtRef1")->text(), QString("112.10"));
+    QCOMPARE(Box(w, "txtRef2")->text(), QString("5.40"));
+    QVERIFY(Type(w, "txtRef1", "95"));
+    QCOMPARE(w->msngTdew, 35.0f);
+    QVERIFY(Type(w, "txtBrine0", "1000000"));  // Btu/h
+    QVERIFY(std::abs(w->msngCapacity - 293071.1f) < 0.1f);
+    // Back to SI and again to US: the same texts.
+    frame::g.giUnitSystem = 0;
+    w->UpdateUnits(2, 0);
+    QCOMPARE(Box(w, "txtRef1")->text(), QString("35.00"));
+    QCOMPARE(w->findChild<QLabel*>("LabBrineUnit0")->text(), QString("kW"));
+    QCOMPARE(Combo(w, "cboQRange")->itemText(0), QString("70-140 kW"));
+    frame::g.giUnitSystem = 2;
+    w->UpdateUnits(0, 2);
+    QCOMPARE(Box(w, "txtRef1")->text(), QString("95.00"));
+    QCOMPARE(Box(w, "txtBrine0")->text(), QString("1000000"));
+    QCOMPARE(w->findChild<QLabel*>("LabBrineUnit0")->text(), QString("Btu/h"));
+}
+
+void FCondTest::badInputsAreRefused() {
+    struct Case {
+        const char* name;
+        bool rnd;
+        std::function<void(FCond*)> setUp;
+        QString message;
+        const char* focus;
+    };
+    const std::vector<Case> cases = {
+        {"capacity 0", false, [](FCond* w) { QVERIFY(!Type(w, "txtBrine0", "0")); },
+         "Input value must be higher than 0", "txtBrine0"},
+        {"capacity above 5500 kW", false, [](FCond* w) { QVERIFY(!Type(w, "txtBrine0", "5500.01")); },
+         "Input value must be lower than or equal to 5500", "txtBrine0"},
+        {"outlet 140.5", false, [](FCond* w) { QVERIFY(!Type(w, "txtBrine4", "140.5")); },
+         "Input value must be lower than or equal to 140", "txtBrine4"},
+        {"dew -5", false, [](FCond* w) { QVERIFY(!Type(w, "txtRef1", "-5")); },
+         "Input value must be higher than or equal to 0", "txtRef1"},
+        {"nozzle count 11", true,
+         [](FCond* w) {
+             QVERIFY(Choose(w, "cboSeries", "VKA"));
+             QVERIFY(Choose(w, "cboModel", "VKA417-3"));
+             w->Events()->setChecked(w->findChild<QCheckBox*>("chkRefNoz"), true);
+             QVERIFY(!Type(w, "txtNConnIn", "11"));
+         },
+         "Input value must be lower than or equal to 10", "txtNConnIn"},
+        {"missing capacity", false,
+         [](FCond* w) {
+             CalculateWith(w, {{"txtBrine0", ""}});
+         },
+         "Some input data is missing!", "txtBrine0"},
+        {"subcooling 0.99", false,
+         [](FCond* w) {
+             CalculateWith(w, {{"txtRef2", "0.99"}});
+         },
+         "DTsubc must be at least equal to 1.00!", "txtRef2"},
+        {"vapour below dew", false,
+         [](FCond* w) {
+             CalculateWith(w, {{"txtRef0", "44.4"}});
+         },
+         "DTsuph must be higher than 0!", "txtRef0"},
+        {"vapour inlet above the series limit", false,
+         [](FCond* w) {
+             CalculateWith(w, {{"txtRef0", "155"}});
+         },
+         "Vapor inlet temperature must be lower than 120!", "txtRef0"},
+        {"sea water on a series that is not marine", false,
+         [](FCond* w) {
+             // A series whose models take sea water but which is not listed as marine.
+             QSqlQuery(frame::g.gdbProducts->connection())
+                 .exec("UPDATE C_Models SET SEAWATER = 1 WHERE Series = 'QA'");
+             QVERIFY(Choose(w, "cboBrine", "Sea water"));
+             QVERIFY(Choose(w, "cboTubeMat", "CU/NI"));
+             QVERIFY(Choose(w, "cboSeries", "QA"));
+             QVERIFY(Type(w, "txtBrine0", "300"));
+             w->findChild<QPushButton*>("cmdCalculate")->click();
+         },
+         "You can't use the selected series with sea water!\r\nSelect a marine series or change the brine",
+         nullptr},
+        {"LUMAR with R407C", false,
+         [](FCond* w) {
+             QVERIFY(Choose(w, "cboSeries", "LUMAR"));
+             w->Events()->setComboIndex(Combo(w, "cboRef"), Combo(w, "cboRef")->findText("R407C"));
+             w->findChild<QPushButton*>("cmdCalculate")->click();
+         },
+         "The selected series is optimized for R134a: use another series with R407C !", nullptr},
+        {"ammonia in copper", false,
+         [](FCond* w) {
+             QVERIFY(Choose(w, "cboRef", "NH3"));
+             w->findChild<QPushButton*>("cmdCalculate")->click();
+         },
+         "The selected refrigerant is not compatible with the selected tube material: change your input "
+         "data!",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        Program program(c.rnd);
+        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        FCond* w = program.openCondenser();
+        QVERIFY(w);
+        c.setUp(w);
+        bool shown = false;
+        for (const frame::BoxRequest& box : program.sink.boxes())
+            shown = shown || box.text.startsWith(c.message);
+        QVERIFY2(shown, qPrintable(QString(c.name) + ": " + LastBox(program.sink)));
+        if (c.focus) QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Box(w, c.focus)));
+        QVERIFY2(!w->Calculated(), c.name);
+        QVERIFY2(!w->Calculating(), c.name);
+    }
+}
+
+void FCondTest::withoutModuleEveryCallRefuses() {
+    Program program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    frame::RegisterDevelopmentProgramFolder("/nonexistent/");
+    FCond* w = program.openCondenser();
+    frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
+    QVERIFY(w);
+    QVERIFY(w->CalcModule().isNothing());
+    const QString creation = LastBox(program.sink);
+    QVERIFY(creation.startsWith("Error "));
+    const size_t shown = program.sink.boxes().size();
+    w->findChild<QPushButton*>("cmdCalculate")->click();
+    QCOMPARE(program.sink.boxes().size(), shown + 1);
+    QCOMPARE(LastBox(program.sink).section("\r\n", 0, 1), creation.section("\r\n", 0, 1));
+}
+
+QTEST_MAIN(FCondTest)
+#include "f_cond_test.moc"

@@ -1,0 +1,92 @@
+#include "window_support.h"
+
+#include <QtTest>
+#include <filesystem>
+
+#include "frame/form_events.h"
+#include "frame/message.h"
+#include "frame/module_object.h"
+#include "frame/program_state.h"
+#include "frame/startup.h"
+
+namespace condtest {
+
+Program::Program(bool rnd, int unitSystem) {
+    frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
+    frame::ResetProgramState();
+    if (!folder_.useProgramData()) return;
+    std::filesystem::create_directory_symlink(std::string(PROGRAM_DIR) + "veltrop",
+                                              folder_.path() + "veltrop");
+    frame::SetAppPath(folder_.path());
+    frame::GetPgmInfo();
+    frame::InitSession();
+    frame::g.gboRnDVersion = rnd;
+    if (unitSystem >= 0) frame::g.giUnitSystem = static_cast<int16_t>(unitSystem);
+    condenser::RegisterCondenserWindows();
+    main_ = std::make_unique<frame::FContainer>();
+    main_->Load();
+    main_->resize(1280, 800);
+    main_->show();
+    ready_ = frame::g.gdbProducts != nullptr;
+}
+
+Program::~Program() {
+    if (main_) main_->CloseTheProgram();
+    main_.reset();
+    frame::ManageLogFile("close");
+    frame::ResetProgramState();
+}
+
+condenser::FCond* Program::openCondenser() {
+    auto* w = qobject_cast<condenser::FCond*>(main_->OpenMenuWindow("mnuApplicationCondRating"));
+    if (w) w->parentWidget()->showMaximized();
+    return w;
+}
+
+QLineEdit* Box(QWidget* w, const char* name) {
+    return w->findChild<QLineEdit*>(name);
+}
+
+QComboBox* Combo(QWidget* w, const char* name) {
+    return w->findChild<QComboBox*>(name);
+}
+
+bool Type(condenser::FCond* w, const char* name, const QString& text) {
+    QLineEdit* box = Box(w, name);
+    box->setFocus();
+    box->selectAll();
+    box->del();
+    QTest::keyClicks(box, text);
+    return w->LeaveBox(box);
+}
+
+bool Choose(condenser::FCond* w, const char* name, const QString& item) {
+    QComboBox* combo = Combo(w, name);
+    const int index = combo->findText(item);
+    if (index < 0) return false;
+    w->Events()->setComboIndex(combo, index);
+    return true;
+}
+
+QString LastBox(const frametest::ScriptedSink& sink) {
+    const auto boxes = sink.boxes();
+    return boxes.empty() ? QString() : boxes.back().text;
+}
+
+bool ModuleRates(condenser::FCond* w) {
+    try {
+        int16_t iCase = 4, side = 2;
+        float ro = 998, cp = 4180;
+        int32_t err = 0;
+        std::string msg;
+        w->CalcModule().call("BalanceBrineSide", iCase, ro, cp, int32_t(9999), 30.0f, 35.0f, 0.001f, 1.0f,
+                             side, err, msg);
+        std::vector<float> in(111, -1E35f), cv(26, 0), out(202, 0);
+        w->CalcModule().call("MakeRatingNEW", in, cv, out, err, msg);
+        return true;
+    } catch (const std::exception& e) {
+        return basic::errorInfoOf(e).number != basic::err::NotAvailable;
+    }
+}
+
+}  // namespace condtest

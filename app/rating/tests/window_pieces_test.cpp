@@ -1,0 +1,152 @@
+// The shared pieces of the rating windows: value boxes, capacity ranges, the warning filter and
+// the preparation of the rated list.
+#include <gtest/gtest.h>
+
+#include "basic/run_error.h"
+#include "calc/status.h"
+#include "frame/ui_sink.h"
+#include "rating/capacity_range.h"
+#include "rating/series_run.h"
+#include "rating/value_boxes.h"
+#include "rating/warning_filter.h"
+#include "unit_table_fixture.h"
+
+namespace rating {
+namespace {
+
+class Units : public ::testing::Test {
+  protected:
+    void SetUp() override { ratingtest::InstallUnitTable(); }
+    void TearDown() override { frame::ResetProgramState(); }
+    int16_t err = 0;
+};
+
+TEST_F(Units, BoxBoundsFollowTheUnitSystem) {
+    ValueBoxSpec capacity{frame::kCapacity, "single", BoxBound::Fixed(0, "S"),
+                          BoxBound::Internal(5500000, "L")};
+    frame::EntryRules kw = EntryRulesFor(capacity, 0, err);
+    EXPECT_EQ(*kw.minimum, 0);
+    EXPECT_EQ(kw.minimumMode, "S");
+    EXPECT_NEAR(*kw.maximum, 5500, 1e-3);
+    EXPECT_EQ(kw.maximumMode, "L");
+
+    ValueBoxSpec temperature{frame::kTemperature, "single", BoxBound::Internal(-10, "L"),
+                             BoxBound::Internal(140, "L")};
+    frame::EntryRules f = EntryRulesFor(temperature, 1, err);
+    EXPECT_NEAR(*f.minimum, 14, 1e-4);
+    EXPECT_NEAR(*f.maximum, 284, 1e-3);
+    // A fixed bound is the same number in every system: 0 degrees F for the dew temperature.
+    ValueBoxSpec dew{frame::kTemperature, "single", BoxBound::Fixed(0, "L"), BoxBound::Internal(160, "L")};
+    EXPECT_EQ(*EntryRulesFor(dew, 1, err).minimum, 0);
+
+    // Fouling: converted, then times 10000.
+    ValueBoxSpec fouling{frame::kFoulingFactor, "single", BoxBound::Fixed(0, "L"),
+                         BoxBound::Internal(0.000344, "L"), true};
+    EXPECT_NEAR(*EntryRulesFor(fouling, 0, err).maximum, 3.44, 1e-5);
+    EXPECT_NEAR(*EntryRulesFor(fouling, 1, err).maximum, 0.000344 / 0.1761102 * 10000, 1e-4);
+}
+
+TEST_F(Units, StoredAndShownValues) {
+    ValueBoxSpec temperature{frame::kTemperature, "single", {}, {}};
+    EXPECT_FLOAT_EQ(*StoredValue("95", temperature, 1, err), 35.0f);
+    EXPECT_EQ(ShownText(35.0f, temperature, 1, err), "95.00");
+    EXPECT_FALSE(StoredValue("", temperature, 1, err).has_value());
+    ValueBoxSpec subcooling{frame::kTemperatureDifference, "single", {}, {}};
+    EXPECT_EQ(ShownText(5.0f, subcooling, 1, err), "9.00");
+    ValueBoxSpec fouling{frame::kFoulingFactor, "single", {}, {}, true};
+    EXPECT_FLOAT_EQ(*StoredValue("0.43", fouling, 0, err), 0.000043f);
+    EXPECT_EQ(ShownText(0.000043f, fouling, 0, err), "0.43");
+    EXPECT_EQ(ShownText(0.000043f, fouling, 1, err), "2.44");  // 0.000043 / 0.1761102 * 10000
+    // Stored, shown in another system and back: the same text.
+    const float kept = *StoredValue("37.3", temperature, 0, err);
+    EXPECT_EQ(ShownText(*StoredValue(ShownText(kept, temperature, 1, err), temperature, 1, err), temperature,
+                        0, err),
+              "37.30");
+}
+
+TEST_F(Units, CapacityRangesInTheUnitSystem) {
+    const std::vector<std::string> stored = {"50000-100000 W", "70000-140000 W"};
+    EXPECT_EQ(CapacityRangeItems(stored, -1, 0, err), (std::vector<std::string>{"50-100 kW", "70-140 kW"}));
+    EXPECT_EQ(CapacityRangeItems(stored, -1, 2, err)[0], "14.2-28.4 ton");
+    EXPECT_EQ(CapacityRangeItems({"50000-100000"}, -1, 0, err)[0], "50-100 kW");
+    try {
+        CapacityRangeItems({"50000 W"}, -1, 0, err);
+        ADD_FAILURE() << "a range without a dash";
+    } catch (const basic::RunError& e) {
+        EXPECT_EQ(e.number(), basic::err::TypeMismatch);
+    }
+}
+
+TEST(WarningFilter, BlockedResultsAndRndShowEverything) {
+    const std::vector<std::string> customer = {"W0830"};
+    EXPECT_TRUE(IsWarningShown("[W0010] text", 1, false, customer, CondenserShownVersionCodes()));
+    EXPECT_TRUE(IsWarningShown("[W0010] text", 2, false, customer, CondenserShownVersionCodes()));
+    EXPECT_TRUE(IsWarningShown("[W0010] text", -1, true, customer, CondenserShownVersionCodes()));
+    EXPECT_FALSE(IsWarningShown("[W0010] text", 0, false, customer, CondenserShownVersionCodes()));
+    EXPECT_TRUE(IsWarningShown("[w0830] text", 0, false, customer, CondenserShownVersionCodes()));
+    EXPECT_TRUE(IsWarningShown("[W0045] text", -1, false, {}, CondenserShownVersionCodes()));
+    EXPECT_TRUE(IsWarningShown("[W0046] text", -1, false, {}, CondenserShownVersionCodes()));
+    EXPECT_FALSE(IsWarningShown("[W0010] text", -1, false, {}, CondenserShownVersionCodes()));
+}
+
+// A rated record: capacity (slot 67) and margin (slot 68).
+frame::tResultRecord Rated(const std::string& model, float capacity, float margin, int16_t status = -1) {
+    frame::tResultRecord r;
+    r.sModel = model;
+    r.sConfiguration = "2P";
+    r.iStatus = status;
+    r.sngResults.assign(202, calc::kUnset);
+    r.sngResults[67] = capacity;
+    r.sngResults[68] = margin;
+    r.boMarginValid = margin > -5E34f;
+    return r;
+}
+
+std::vector<std::string> Models(const std::vector<frame::tResultRecord>& records) {
+    std::vector<std::string> models;
+    for (const auto& r : records) models.push_back(r.sModel);
+    return models;
+}
+
+TEST(RatedList, FilterSortAndTheSixAroundTheSmallestSufficient) {
+    std::vector<Notice> notices;
+    NoticeSink sink = [&](const Notice& n) { notices.push_back(n); };
+    RatedListRules rules;
+    // Margins rise with the capacity; two too small, one blocked, one far too large.
+    std::vector<frame::tResultRecord> records = {
+        Rated("m9", 900, 80),    Rated("m1", 100, -20), Rated("m2", 200, -0.5), Rated("m3", 300, 0.5),
+        Rated("m4", 400, 10),    Rated("m5", 500, 20),  Rated("m6", 600, 30),   Rated("m7", 700, 40),
+        Rated("mb", 650, 35, 1), Rated("m8", 800, 50)};
+    std::vector<frame::tResultRecord> rnd = records;
+    EXPECT_TRUE(PrepareRatedList(records, rules, sink));
+    EXPECT_EQ(Models(records), (std::vector<std::string>{"m2", "m3", "m4", "m5", "m6", "m7"}));
+    rules.rndMode = true;
+    EXPECT_TRUE(PrepareRatedList(rnd, rules, sink));
+    EXPECT_EQ(rnd.size(), 10u);
+    EXPECT_EQ(rnd.front().sModel, "m1");
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST(RatedList, LoneRecordAndNothingToList) {
+    std::vector<Notice> notices;
+    NoticeSink sink = [&](const Notice& n) { notices.push_back(n); };
+    RatedListRules rules;
+    // A lone record is listed whatever its status and margins.
+    std::vector<frame::tResultRecord> lone = {Rated("m1", 100, calc::kUnset, 1)};
+    EXPECT_TRUE(PrepareRatedList(lone, rules, sink));
+    EXPECT_EQ(lone.size(), 1u);
+    // Several records, every one blocked: nothing to list outside R&D, all of them in R&D.
+    std::vector<frame::tResultRecord> blocked = {Rated("m1", 100, 5, 1), Rated("m2", 200, 10, 1)};
+    std::vector<frame::tResultRecord> blockedRnd = blocked;
+    EXPECT_FALSE(PrepareRatedList(blocked, rules, sink));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, "No model has been calculated: check your input data");
+    rules.rndMode = true;
+    EXPECT_TRUE(PrepareRatedList(blockedRnd, rules, sink));
+    // Nothing rated at all.
+    std::vector<frame::tResultRecord> none;
+    EXPECT_FALSE(PrepareRatedList(none, rules, sink));
+}
+
+}  // namespace
+}  // namespace rating

@@ -1,0 +1,64 @@
+#include "rating/value_boxes.h"
+
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "frame/unit_conversion.h"
+
+namespace rating {
+
+namespace {
+
+constexpr float kFoulingScale = 10000.0f;
+
+std::optional<double> BoundValue(const std::optional<BoxBound>& bound, const ValueBoxSpec& box,
+                                 int16_t unitSystem, int16_t& unitError) {
+    if (!bound) return std::nullopt;
+    if (!bound->internal) return bound->value;
+    float shown =
+        frame::UnitCoversion(static_cast<float>(bound->value), -1, unitSystem, box.quantity, unitError);
+    if (box.fouling) shown *= kFoulingScale;
+    return shown;
+}
+
+}  // namespace
+
+frame::EntryRules EntryRulesFor(const ValueBoxSpec& box, int16_t unitSystem, int16_t& unitError) {
+    frame::EntryRules rules;
+    rules.kind = "numeric";
+    rules.type = box.type;
+    rules.minimum = BoundValue(box.lower, box, unitSystem, unitError);
+    if (box.lower) rules.minimumMode = box.lower->mode;
+    rules.maximum = BoundValue(box.upper, box, unitSystem, unitError);
+    if (box.upper) rules.maximumMode = box.upper->mode;
+    return rules;
+}
+
+std::optional<float> StoredValue(const std::string& text, const ValueBoxSpec& box, int16_t unitSystem,
+                                 int16_t& unitError) {
+    double typed = 0;
+    if (text.empty() || !frame::ParseLocalNumber(text, typed)) return std::nullopt;
+    float value = static_cast<float>(typed);
+    if (box.fouling) value /= kFoulingScale;
+    if (box.quantity < 0) return value;
+    return frame::UnitCoversion(value, unitSystem, -1, box.quantity, unitError);
+}
+
+std::string ShownText(float value, const ValueBoxSpec& box, int16_t unitSystem, int16_t& unitError) {
+    float shown =
+        box.quantity < 0 ? value : frame::UnitCoversion(value, -1, unitSystem, box.quantity, unitError);
+    if (box.fouling) return frame::FormatNumber(shown * kFoulingScale, "0.00");
+    return frame::FormatNumber(shown,
+                               box.quantity < 0 ? std::string() : DisplayPattern(box.quantity, unitSystem));
+}
+
+std::string DisplayPattern(int16_t quantity, int16_t unitSystem) {
+    const auto& table = frame::g.gtUnitStrings;
+    return table.has(unitSystem, quantity) ? table.at(unitSystem, quantity).sFormat : std::string();
+}
+
+std::string UnitLabel(int16_t quantity, int16_t unitSystem) {
+    const auto& table = frame::g.gtUnitStrings;
+    return table.has(unitSystem, quantity) ? table.at(unitSystem, quantity).sLabel : std::string();
+}
+
+}  // namespace rating

@@ -1,0 +1,53 @@
+// The value boxes of the rating windows: each box shows one physical value in the display unit
+// system and keeps it, in the calculation modules' units, in a member of its window.  A box is
+// described once (quantity code, number type, bounds, fouling scale); from that description come
+// the entry check of its validate handler, the value its lost-focus handler stores and the text
+// the unit refresh writes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "frame/entry_validation.h"
+
+namespace rating {
+
+// A bound of a box.  An internal bound is a constant in the modules' units, converted into the
+// display unit system before the check (times 10000 for a fouling box); a fixed bound is used as
+// it stands in every unit system.
+struct BoxBound {
+    double value = 0;
+    bool internal = false;
+    std::string mode;  // "S" strict, "L" inclusive
+
+    static BoxBound Fixed(double v, const char* m) { return {v, false, m}; }
+    static BoxBound Internal(double v, const char* m) { return {v, true, m}; }
+};
+
+struct ValueBoxSpec {
+    int16_t quantity = -1;  // quantity code of the units table; -1: not converted
+    std::string type = "single";
+    std::optional<BoxBound> lower;
+    std::optional<BoxBound> upper;
+    bool fouling = false;  // the box shows the factor times 10000, with two decimals
+};
+
+// The entry check of the box in the unit system shown.
+frame::EntryRules EntryRulesFor(const ValueBoxSpec& box, int16_t unitSystem, int16_t& unitError);
+
+// The value a box text stands for, in the modules' units; nothing for an empty text or one that
+// is not a number (the validate handler refuses it before the box is left).
+std::optional<float> StoredValue(const std::string& text, const ValueBoxSpec& box, int16_t unitSystem,
+                                 int16_t& unitError);
+
+// The text of a stored value in the unit system shown: its display pattern, or "0.00" times 10000
+// for a fouling box.
+std::string ShownText(float value, const ValueBoxSpec& box, int16_t unitSystem, int16_t& unitError);
+
+// The display pattern of a quantity in a unit system ("" chooses by magnitude).
+std::string DisplayPattern(int16_t quantity, int16_t unitSystem);
+// The unit label of a quantity in a unit system.
+std::string UnitLabel(int16_t quantity, int16_t unitSystem);
+
+}  // namespace rating
