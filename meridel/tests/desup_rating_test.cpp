@@ -102,6 +102,28 @@ TEST(DesupRating, OutletFiveKelvinAboveTheDewPoint) {
     EXPECT_EQ(blocked.out[dout::kQ], kUnset);
 }
 
+// Warnings that leave the rating running: a tolerance of 0 runs all 51 passes; a fouling below
+// the minimum, in the resistance's exponent form, and no allowance for it.
+TEST(DesupRating, WarningsThatRateOn) {
+    auto never = HpCheckValues();
+    never[hcv::kOutletTTolerance] = 0;
+    auto clean = DesupInputs();
+    clean[din::kShellFouling] = 0.00001f;
+    struct Case {
+        const char* item;
+        std::vector<float> sngIN, cv;
+    };
+    for (const Case& c : {Case{"W0545_-1E+35_-1E+35_18/", DesupInputs(), never},
+                          Case{"W0017_1.0E-05_4.4E-05_22/", clean, HpCheckValues()}}) {
+        EvapWindow w;
+        SelectHp(w, R134a());
+        w.Rate("MakeDesupRating", c.sngIN, c.cv);
+        EXPECT_EQ(w.lngErr, 0) << w.sErrMsg;
+        EXPECT_NE(w.sErrMsg.find(c.item), std::string::npos) << w.sErrMsg;
+        EXPECT_NE(w.sngOUT[dout::kQ], kUnset);
+    }
+}
+
 // Asked to reuse the module's record on a thread where no rating has filled it, the rating
 // computes the record and rates as with the switch at 0.
 TEST(DesupRating, ReuseOnAFreshThreadComputesTheRecord) {

@@ -221,6 +221,33 @@ TEST(OilHeater, EffectivenessBalancesBothSidesAndTheSurfaceRatingAgrees) {
     }
 }
 
+// The single-phase tube side against the hand calculation of its bends: half a reversal per pass
+// at 0.75 velocity heads, and with four passes the return bends' own coefficient on top; the total
+// is the sum of its parts times the multiplier of sngIN(101).
+TEST(OilHeater, SinglePhaseBendsAndTotal) {
+    for (const float passes : {2.0f, 4.0f, 6.0f}) {
+        SCOPED_TRACE(passes);
+        Model m = OilModel();
+        m.refPasses = passes;
+        auto sngIN = OilInputs(OilDuty{kTherminol66}, meridel::slots::oilh_bounds::kIn, m);
+        sngIN[oin::kTubeDpFactor] = 2;
+        OilWindow w;
+        w.Select(kTherminol66);
+        w.Rate("MakeOilHeaterRating", sngIN, OilCheckValues());
+        ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+        const auto& o = w.sngOUT;
+        const double G = o[oout::kTubeMassFlux], rho = o[oout::kTubeRho];
+        const double head = G * G / (2 * rho);
+        const double bends = 0.75 * passes / 2 * head + (passes == 4 ? 1.5 * head : 0.0);
+        EXPECT_NEAR(o[39], bends, 1e-5 * bends);
+        const double parts = o[39] + o[40] + o[41] + o[42] + o[48] + o[49];
+        EXPECT_NEAR(o[oout::kTubeDpTotal], 2 * parts, 1e-5 * std::fabs(parts));
+        // The mass velocity of one pass's tubes carries the mass flow.
+        const double area = m.tubeCount / passes * 3.1415926 / 4 * m.dIn * m.dIn;
+        EXPECT_NEAR(G, o[oout::kTubeMassFlow] / area, 1e-5 * G);
+    }
+}
+
 // Tolerances of 0 never settle: 21 passes, and the last one missed its tolerances.
 TEST(OilHeater, EffectivenessPassesRunOut) {
     auto sngIN = OilInputs(OilDuty{kTherminol66});
