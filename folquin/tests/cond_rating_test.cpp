@@ -135,3 +135,279 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A change of the standard inputs or check values and the code that must stop the rating.
+struct Blocking {
+    const char* code;
+    void (*change)(std::vector<float>& x, std::vector<float>& c);
+};
+
+TEST_F(CondRating, BlockingInputsStopWithTheirFirstCode) {
+    const Blocking cases[] = {
+        {"W5013", [](auto& x, auto&) { x[in::kShellDiameter] = 0.2f; }},  // 100 tubes do not fit
+        {"W5024", [](auto& x, auto&) { x[in::kTubeLayout] = 5; }},
+        {"W5510", [](auto& x, auto&) { x[in::kDeadLength] = x[in::kTubeLength]; }},  // no effective length
+        {"W5015", [](auto& x, auto&) { x[in::kTdew] = 15; }},  // below the lowest dew temperature
+        // W0070 of the unusual subcooling lets the checks go on to the water that is not warmed
+        {"W5008",
+         [](auto& x, auto&) {
+             x[in::kSubcooling] = 2;
+             x[in::kBrineOutletT] = 29;
+         }},
+        {"W5018", [](auto& x, auto&) { x[in::kBrineFouling] = 0.001f; }},
+        {"W5549", [](auto&, auto& c) { c[cv::kBrineFlowMax] = 0.01f; }},
+        {"W5019",
+         [](auto& x, auto& c) {
+             c[cv::kBrineFlowMax] = 1;
+             x[in::kBrineFlow] *= 2.2f;
+         }},
+        {"W5007", [](auto& x, auto&) { x[in::kFlagALFAE] = 3; }},
+        // one tube in the listed rows for a subcooling that floods about two
+        {"W5014",
+         [](auto& x, auto&) {
+             x[in::kFirstRow] = 1;
+             for (int s = in::kFirstRow + 1; s <= in::kLastRow; ++s) x[s] = kUnset;
+         }},
+        // no outlet residual can be below a tolerance that rounds to 0: 41 passes, not converged
+        {"W5034", [](auto&, auto& c) { c[cv::kOutletTTolerance] = 0.0004f; }},
+        // a dew temperature 0.6 K above the outlet that a large model cannot keep in its first pass
+        {"W5025",
+         [](auto& x, auto&) {
+             x[in::kTdew] = 35.6f;
+             x[in::kTubeLength] = 6;
+         }},
+        // the search lowers the bubble point until the subcooling exceeds 0.37 of the approach
+        {"W0039", [](auto&, auto& c) { c[cv::kSubcoolingFactor] = 0.37f; }},
+        // a tolerance of 0 is never met: 41 passes far from it
+        {"W5036", [](auto&, auto& c) { c[cv::kCapacityTolerance] = 0; }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.code);
+        c = cond_test::CheckValues();
+        Rate("MakeRatingNEW", cond_test::ModelOf(100), {});
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        k.change(x, c);
+        sErrMsg = "W0575_7.50_8.00_16/";
+        Rate("MakeRatingNEW");
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        if (std::string(k.code) == "W0039") {
+            // the capacity check warns, and the search ends blocked right after it
+            const std::size_t w = sErrMsg.find("W0039_3.00_");
+            ASSERT_NE(w, std::string::npos) << sErrMsg;
+            EXPECT_EQ(sErrMsg.substr(sErrMsg.find('/', w) + 1), "W5036_-1E+35_-1E+35_18/") << sErrMsg;
+        } else {
+            EXPECT_EQ(sErrMsg.substr(0, 6), std::string(k.code) + "_") << sErrMsg;
+            EXPECT_EQ(sErrMsg.find('/'), sErrMsg.size() - 1) << "one item: " << sErrMsg;
+        }
+        for (float v : sngOUT) ASSERT_TRUE(std::isfinite(v));
+        EXPECT_EQ(sngOUT[out::kSurfaceMargin], kUnset);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CondRating, ShortArraysAreReportedNotOverrun) {
+    Rate("MakeRatingNEW", cond_test::ModelOf(100), {});
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    x.resize(100);  // the tubes per pass and the correction factors missing
+    Rate("MakeRatingNEW");
+    EXPECT_EQ(lngErr, 9);
+    EXPECT_EQ(sErrMsg, "Subscript out of range\r\nMakeRatingNEW");
+}
+
+TEST_F(CondRating, WarningsDoNotBlock) {
+    cond_test::Duty d;
+    d.find = false;
+    d.subcooling = 6;                // W0070
+    c[cv::kVelocityMinWarn] = 1.8f;  // W0037 at 1.75 m/s
+    auto m = cond_test::ModelOf(100);
+    Select(d.refrigerant, kRefSide);
+    Select(1, kBrineSide);
+    d.flow = WaterFlow(d);
+    x = cond_test::Inputs(m, d);
+    // W0804: 5 m/s in the water nozzles, above 1.2 times the tubes' limit (which replaces a
+    // nozzle limit below it); the maximum flow is given.
+    x[in::kBrineNozzleIn] = x[in::kBrineNozzleOut] = 0.06f;
+    c[cv::kBrineFlowMax] = 1;
+    x[in::kRefNozzleIn] = 0.03f;  // W0595 above 35 m/s
+    sErrMsg = "W0575_7.50_8.00_16/";
+    Rate("MakeRatingNEW");
+    EXPECT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_EQ(sErrMsg.rfind("W0575_7.50_8.00_16/W0070_6.00_", 0), 0u) << sErrMsg;
+    for (const char* code : {"W0037_", "W0804_", "W0595_"})
+        EXPECT_NE(sErrMsg.find(code), std::string::npos) << code;
+    // One pass: the list set aside before the pass follows the pass's items once more.
+    const std::size_t first = sErrMsg.find("W0070_"), again = sErrMsg.find("W0575_", 1);
+    EXPECT_LT(first, again);
+    EXPECT_NE(sErrMsg.find("W0070_", again), std::string::npos) << sErrMsg;
+}
+
+// Where the older rating differs from the current one, on the same inputs.
+class OlderRating : public CondRating {
+  protected:
+    struct Pair {
+        int32_t errNew, errOld;
+        std::string listNew, listOld;
+        std::vector<float> outNew, outOld;
+    };
+    Pair Both(const cond_test::Model& m, const cond_test::Duty& d,
+              void (*change)(std::vector<float>& x, std::vector<float>& c) = nullptr) {
+        Pair p;
+        for (const char* method : {"MakeRatingNEW", "MakeRating"}) {
+            Select(d.refrigerant, kRefSide);
+            Select(1, kBrineSide);
+            cond_test::Duty duty = d;
+            duty.flow = WaterFlow(d);
+            x = cond_test::Inputs(m, duty);
+            c = cond_test::CheckValues();
+            if (change) change(x, c);
+            sErrMsg = "W0575_7.50_8.00_16/";
+            Rate(method);
+            const bool current = std::string(method) == "MakeRatingNEW";
+            (current ? p.errNew : p.errOld) = lngErr;
+            (current ? p.listNew : p.listOld) = sErrMsg;
+            (current ? p.outNew : p.outOld) = sngOUT;
+        }
+        return p;
+    }
+    static bool Has(const std::string& list, const char* code) {
+        return list.find(code) != std::string::npos;
+    }
+};
+
+TEST_F(OlderRating, HighPressureWarningOnlyFor1005) {
+    cond_test::Duty d;
+    d.find = false;
+    for (int code : {1005, 5143}) {
+        SCOPED_TRACE(code);
+        d.refrigerant = code;
+        const Pair p = Both(cond_test::ModelOf(100), d);
+        ASSERT_EQ(p.errNew, 0) << p.listNew;
+        ASSERT_EQ(p.errOld, 0) << p.listOld;
+        EXPECT_TRUE(Has(p.listNew, "W0045_"));
+        EXPECT_EQ(Has(p.listOld, "W0045_"), code == 1005);
+        // Without the search the older rating has no second tube-side drop and no velocity.
+        EXPECT_NE(p.outNew[out::kVelocityCheck], kUnset);
+        EXPECT_EQ(p.outOld[out::kVelocityCheck], kUnset);
+    }
+}
+
+TEST_F(OlderRating, FewerChecksAndResults) {
+    const Pair p = Both(cond_test::ModelOf(100), {});
+    ASSERT_EQ(p.errNew, 0) << p.listNew;
+    ASSERT_EQ(p.errOld, 0) << p.listOld;
+    for (int s : {out::kMaxBrineFlow, out::kFlowAtMinVelocity, out::kSurfaceMargin}) {
+        EXPECT_NE(p.outNew[s], kUnset) << s;
+        EXPECT_EQ(p.outOld[s], kUnset) << s;
+    }
+    // The final tube velocity: the current rating's velocity check, the older one's second drop.
+    EXPECT_EQ(p.outNew[out::kVelocityCheck], p.outNew[out::kTubeVelocity]);
+    EXPECT_EQ(p.outOld[out::kVelocityCheck], p.outOld[out::kTubeVelocity]);
+    // Uneven passes and series factors leave the older rating unchanged.
+    const Pair q = Both(cond_test::ModelOf(100), {}, [](auto& x, auto&) {
+        x[in::kSeriesFactorA] = 1.2f;
+        x[in::kTubesPerPass] = 40;
+        x[in::kTubesPerPass + 1] = 60;
+    });
+    EXPECT_EQ(q.outOld, p.outOld);
+    EXPECT_GT(q.outNew[out::kU], p.outNew[out::kU] * 1.05);
+}
+
+TEST_F(OlderRating, EarlyEndsOfTheSearchFinishWithoutTheFinalState) {
+    // Out of passes far from the capacity: the current rating blocks at once, the older one
+    // appends the code, finishes the tube side and the echoes, and still reports the block.
+    const Pair p = Both(cond_test::ModelOf(100), {}, [](auto&, auto& c) { c[cv::kCapacityTolerance] = 0; });
+    EXPECT_EQ(p.errNew, 500000);
+    EXPECT_EQ(p.listNew, "W5036_-1E+35_-1E+35_18/");
+    EXPECT_EQ(p.errOld, 500000);
+    EXPECT_EQ(p.listOld.rfind("W0575_7.50_8.00_16/", 0), 0u) << p.listOld;
+    EXPECT_TRUE(p.listOld.ends_with("W5036_-1E+35_-1E+35_18/")) << p.listOld;
+    for (int s : {out::kTubeDp, out::kBrineCp, 141, 190, 196}) EXPECT_NE(p.outOld[s], kUnset) << s;
+    for (int s = 77; s <= 140; ++s)
+        if (s != out::kRequiredBrineOutletT) {
+            EXPECT_EQ(p.outOld[s], kUnset) << s;
+        }
+
+    // The subcooling check in the search: the current rating blocks after W0039, the older one
+    // stops the search with the warning only.
+    const Pair q =
+        Both(cond_test::ModelOf(100), {}, [](auto&, auto& c) { c[cv::kSubcoolingFactor] = 0.37f; });
+    EXPECT_EQ(q.errNew, 500000);
+    EXPECT_TRUE(q.listNew.ends_with("W5036_-1E+35_-1E+35_18/"));
+    EXPECT_EQ(q.errOld, 0) << q.listOld;
+    EXPECT_TRUE(Has(q.listOld, "W0039_"));
+    EXPECT_FALSE(Has(q.listOld, "W5036_"));
+    for (int s : {28, 40, 71, 75, 141, 190, 192, 196}) EXPECT_NE(q.outOld[s], kUnset) << s;
+    for (int s = 77; s <= 140; ++s)
+        if (s != out::kRequiredBrineOutletT) {
+            EXPECT_EQ(q.outOld[s], kUnset) << s;
+        }
+}
+
+TEST_F(OlderRating, WarningListOnlyGrows) {
+    // A vapour nozzle too small: above 35 m/s in every pass.  The current rating returns the
+    // search's last pass (W0601 at the dew temperature found), the older one every pass's items.
+    const Pair p = Both(cond_test::ModelOf(100), {}, [](auto& x, auto&) { x[in::kRefNozzleIn] = 0.03f; });
+    ASSERT_EQ(p.errNew, 0) << p.listNew;
+    ASSERT_EQ(p.errOld, 0) << p.listOld;
+    EXPECT_FALSE(Has(p.listNew, "W0595_"));
+    EXPECT_TRUE(Has(p.listNew, "W0601_"));
+    EXPECT_TRUE(Has(p.listOld, "W0595_"));
+    EXPECT_TRUE(Has(p.listOld, "W0601_"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CondRating, PropertyRecordReusedOnlyForTheSameState) {
+    const auto model = cond_test::ModelOf(100);
+    cond_test::Duty d;
+    d.find = false;
+    Rate("MakeRatingNEW", model, d);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    const std::vector<float> computed = sngOUT;
+
+    // The next model reuses the record: the same results.
+    x[in::kPropertyReuse] = 1;
+    Rate("MakeRatingNEW");
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_EQ(sngOUT[out::kRefInletP], computed[out::kRefInletP]);
+    EXPECT_EQ(sngOUT[out::kCalculatedCapacity], computed[out::kCalculatedCapacity]);
+
+    // Asked to reuse a record of another dew temperature or another refrigerant, the rating
+    // computes its own.
+    struct Case {
+        const Refrigerant* fluid;
+        float Tdew;
+    };
+    for (const Case& k : {Case{&R134a(), 42}, Case{&R407C(), 42}}) {
+        SCOPED_TRACE(k.fluid->name);
+        d.refrigerant = k.fluid->code;
+        d.Tdew = k.Tdew;
+        Select(d.refrigerant, kRefSide);
+        x = cond_test::Inputs(model, d);
+        x[in::kBrineFlow] = computed[out::kBrineFlow];
+        x[in::kPropertyReuse] = 1;
+        Rate("MakeRatingNEW");
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        EXPECT_NEAR(sngOUT[out::kRefInletP], k.fluid->pDew(42), 1e-3 * k.fluid->pDew(42));
+    }
+
+    // Recomputed in every pass of the search: the final pressure is the dew pressure found.
+    d = {};
+    Select(d.refrigerant, kRefSide);
+    Rate("MakeRatingNEW", model, d);
+    x[in::kPropertyReuse] = -1;
+    Rate("MakeRatingNEW");
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    const double found = sngOUT[out::kFinalTdew];
+    EXPECT_LT(found, 39);
+    EXPECT_NEAR(sngOUT[out::Final(out::kRefInletP)], R134a().pDew(found), 2e-3 * R134a().pDew(found));
+}
+
+}  // namespace
