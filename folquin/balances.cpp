@@ -7,6 +7,7 @@
 #include "calc/brine_balance.h"
 #include "calc/status.h"
 #include "declare.h"
+#include "folquin/cond_rating_slots.h"
 #include "property_query.h"
 #include "ref_props.h"
 #include "st_cond_outside.h"
@@ -34,12 +35,6 @@ constexpr double kMaxOutletVelocity = 10;
 constexpr double kEqualZoneDifferences = 0.001;
 // Closeness of two terminal differences below which the log mean is the first one (K).
 constexpr double kEqualTerminalDifferences = 0.01;
-
-// Result slots of the secondary-fluid properties and the temperatures they are taken at.
-constexpr int kBrineMeanTemperature = 23, kBrineCp = 71, kBrineK = 72, kBrineRho = 73, kBrineMu = 74,
-              kBrineFreeze = 75;
-constexpr int kBrineSecondTemperature = 89, kBrineCp2 = 137, kBrineK2 = 138, kBrineRho2 = 139,
-              kBrineMu2 = 140;
 
 std::string Fixed2(double value) {
     return basic::Format(value, "0.00");
@@ -144,33 +139,29 @@ bool CheckMaxCapacity(bool counterCurrent, double T, double T1, double T2, doubl
 
 void AssignPhysPropBrine(int32_t code, const tPhysProps& brine, std::vector<float>& sngOUT, bool skip,
                          int32_t& lngErr, std::string& sErrMsg) {
+    namespace out = tCondRatingSlots::out;
     calc::Guarded("AssignPhysPropBrine", lngErr, sErrMsg, [&] {
-        auto put = [&](int slot, double value) { At(sngOUT, slot) = ToSingle(value); };
-        if (code == kUserDefinedFluid) {
-            put(kBrineCp, brine.CpLiqSat);
-            put(kBrineK, brine.KLiqSat);
-            put(kBrineRho, brine.RhoLiqSat);
-            put(kBrineMu, brine.MuLiqSat);
-            put(kBrineFreeze, brine.Tfreeze);
-            if (skip) return;
-            put(kBrineCp2, brine.CpLiqSat);
-            put(kBrineK2, brine.KLiqSat);
-            put(kBrineRho2, brine.RhoLiqSat);
-            put(kBrineMu2, brine.MuLiqSat);
-            return;
-        }
-        const double T = At(sngOUT, kBrineMeanTemperature);
-        put(kBrineCp, GP(prop::CpLiq, T, kNotGiven, 0, kTubeSide));
-        put(kBrineK, GP(prop::KLiq, T, kNotGiven, 0, kTubeSide));
-        put(kBrineRho, GP(prop::RhoLiq, T, kNotGiven, 0, kTubeSide));
-        put(kBrineMu, Viscosity(prop::MuLiq, T, kNotGiven, 0, kTubeSide));
-        put(kBrineFreeze, GP(prop::FreezingPoint, T, kNotGiven, 0, kTubeSide));
-        if (skip) return;
-        const double T2nd = At(sngOUT, kBrineSecondTemperature);
-        put(kBrineCp2, GP(prop::CpLiq, T2nd, kNotGiven, 0, kTubeSide));
-        put(kBrineK2, GP(prop::KLiq, T2nd, kNotGiven, 0, kTubeSide));
-        put(kBrineRho2, GP(prop::RhoLiq, T2nd, kNotGiven, 0, kTubeSide));
-        put(kBrineMu2, Viscosity(prop::MuLiq, T2nd, kNotGiven, 0, kTubeSide));
+        // One block of properties at the mean temperature the block's rating state wrote.
+        auto block = [&](int shift, bool withFreezingPoint) {
+            auto put = [&](int slot, double value) { At(sngOUT, shift + slot) = ToSingle(value); };
+            if (code == kUserDefinedFluid) {
+                put(out::kBrineCp, brine.CpLiqSat);
+                put(out::kBrineLambda, brine.KLiqSat);
+                put(out::kBrineRho, brine.RhoLiqSat);
+                put(out::kBrineMu, brine.MuLiqSat);
+                if (withFreezingPoint) put(out::kBrineFreezing, brine.Tfreeze);
+                return;
+            }
+            const double T = At(sngOUT, shift + out::kBrineMeanT);
+            put(out::kBrineCp, GP(prop::CpLiq, T, kNotGiven, 0, kTubeSide));
+            put(out::kBrineLambda, GP(prop::KLiq, T, kNotGiven, 0, kTubeSide));
+            put(out::kBrineRho, GP(prop::RhoLiq, T, kNotGiven, 0, kTubeSide));
+            put(out::kBrineMu, Viscosity(prop::MuLiq, T, kNotGiven, 0, kTubeSide));
+            if (withFreezingPoint)
+                put(out::kBrineFreezing, GP(prop::FreezingPoint, T, kNotGiven, 0, kTubeSide));
+        };
+        block(0, true);
+        if (!skip) block(out::kFinalShift, false);
     });
 }
 

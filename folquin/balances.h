@@ -55,9 +55,10 @@ double GetHeatCapacityRate(int16_t iSide, double volumeFlow, double T, const tPh
 bool CheckMaxCapacity(bool counterCurrent, double T, double T1, double T2, double Q, double C,
                       std::string& sErrMsg);
 
-// The secondary-fluid properties of a result array: specific heat, conductivity, density,
-// viscosity and freezing point at the temperature of slot 23 into 71 to 75 and, unless skipped,
-// the first four at the temperature of slot 89 into 137 to 140.
+// The secondary-fluid properties of a result array (the condenser's slots, which the
+// desuperheater's share): specific heat, conductivity, density, viscosity and freezing point at
+// the temperature of slot 23 into 71 to 75 and, unless skipped, the first four at the temperature
+// of slot 89 into 137 to 140.
 void AssignPhysPropBrine(int32_t code, const tPhysProps& brine, std::vector<float>& sngOUT, bool skip,
                          int32_t& lngErr, std::string& sErrMsg);
 

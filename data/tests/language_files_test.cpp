@@ -28,9 +28,9 @@ const char* const kSheetKeys[] = {
     "RefConnODS", "RefConnNumber", "Notes", "1 pass", "2 passes", "4 passes", "1", "14", "15", "16", "17",
     "18", "19", "20", "21", "10001", "30", "31",
     // condenser customer warnings
-    "W0010", "W0031", "W0032", "W0033", "W0034", "W0035", "W0036", "W0037", "W0038", "W0070", "W0017",
-    "W0590", "W0595", "W0596", "W0600", "W0601", "W0602", "W0810", "W0811", "W0812", "W0813", "W0814",
-    "W0815", "W0830", "W0835",
+    "W0010", "W0031", "W0032", "W0033", "W0034", "W0035", "W0036", "W0043", "W0037", "W0038", "W0070",
+    "W0017", "W0590", "W0595", "W0596", "W0600", "W0601", "W0602", "W0810", "W0811", "W0812", "W0813",
+    "W0814", "W0815", "W0830", "W0835",
     // desuperheater customer warnings
     "W0040", "W0041", "W0042",
     // evaporator and heat-pump customer warnings and the further codes of that application

@@ -99,6 +99,13 @@ TEST_P(Realistic, BalancesCloseWithTheTables) {
     const BrineTable water("Water", 0);
     const double Tw = sngOUT[out::kBrineOutletT], mean = (d.Ti + Tw) / 2;
     EXPECT_NEAR(x[in::kBrineFlow] * water.at(mean, "rho") * water.at(mean, "cp") * (Tw - d.Ti), Q, 0.01 * Q);
+    // The water's properties reported at the mean temperatures of both states.
+    for (int shift : k.find ? std::vector<int>{0, out::kFinalShift} : std::vector<int>{0}) {
+        const double T = sngOUT[shift + out::kBrineMeanT];
+        EXPECT_NEAR(sngOUT[shift + out::kBrineRho], water.at(T, "rho"), 1e-3 * water.at(T, "rho"));
+        EXPECT_NEAR(sngOUT[shift + out::kBrineCp], water.at(T, "cp"), 1e-3 * water.at(T, "cp"));
+        EXPECT_NEAR(sngOUT[shift + out::kBrineMu], water.at(T, "mu") / 1000, 3e-3 * water.at(T, "mu") / 1000);
+    }
 
     // Refrigerant side: the mass flow times the enthalpy drop from the superheated inlet to the
     // subcooled outlet (saturated liquid at the outlet temperature).

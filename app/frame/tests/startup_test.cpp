@@ -85,7 +85,7 @@ class StartupTest : public QObject {
         QCOMPARE(g.giApplicationCode[8], int16_t(9));
         QVERIFY(g.gtOilTubeFluids.empty() && g.gtOilShellFluids.empty());
         QVERIFY(g.gboShowApproval && !g.gboAddDrawingDefault && !g.gboRnDVersion && !g.gboOilHeaterEnabled);
-        QCOMPARE(g.gsCondCustomerWarnings.size(), size_t(25));
+        QCOMPARE(g.gsCondCustomerWarnings.size(), size_t(26));
         QCOMPARE(g.gsDesupCustomerWarnings.size(), size_t(7));
         QCOMPARE(g.gsEvapCustomerWarnings.size(), size_t(21));
         QCOMPARE(g.gsCondCustomerWarnings.back(), std::string("W0835"));
@@ -386,7 +386,7 @@ class StartupTest : public QObject {
         ScriptedSink sink;
         InitSession();
         QVERIFY(!g.logFile.is_open());
-        QCOMPARE(g.gsCondCustomerWarnings.size(), size_t(25));
+        QCOMPARE(g.gsCondCustomerWarnings.size(), size_t(26));
     }
 
     void shiftSchemeRoutines() {
