@@ -62,6 +62,7 @@ struct Case {
     int refrigerant;
     float capacity, tubes;
     bool find, subcoolingZone;
+    bool coCurrent = false;  // one tube pass, the brine meeting the subcooled liquid last
 };
 
 class Realistic : public CondRating, public ::testing::WithParamInterface<Case> {};
@@ -85,7 +86,12 @@ TEST_P(Realistic, BalancesCloseWithTheTables) {
     d.capacity = k.capacity;
     d.find = k.find;
     d.subcoolingZone = k.subcoolingZone;
-    Rate("MakeRatingNEW", cond_test::ModelOf(k.tubes), d);
+    Select(d.refrigerant, kRefSide);
+    Select(1, kBrineSide);
+    d.flow = WaterFlow(d);
+    x = cond_test::Inputs(cond_test::ModelOf(k.tubes, k.coCurrent ? 1.0f : 2.0f), d);
+    if (k.coCurrent) x[in::kFlowDirection] = 0;
+    Rate("MakeRatingNEW");
     ASSERT_EQ(lngErr, 0) << sErrMsg;
 
     const std::set<int> unset = UnsetSlots(k.find, k.subcoolingZone);
@@ -138,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"R134a_100kW_one_pass", 81, 100000, 60, false, false},
                       Case{"R407C_300kW_search", 1004, 300000, 100, true, true},
                       Case{"R407C_200kW_one_pass", 1004, 200000, 100, false, true},
-                      Case{"R407C_150kW_no_subcooling_zone", 1004, 150000, 60, true, false}),
+                      Case{"R407C_150kW_no_subcooling_zone", 1004, 150000, 60, true, false},
+                      Case{"R134a_150kW_co_current_search", 81, 150000, 40, true, true, true},
+                      Case{"R134a_100kW_co_current_one_pass", 81, 100000, 30, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
