@@ -25,6 +25,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace rating {
+struct JobValue;
+}
+
 namespace frame {
 class FormEvents;
 class ProductDatabase;
@@ -89,7 +93,8 @@ class FCond : public QWidget {
     // its dialog, filled from mtOtherFluid when that is valid, sets mtOtherFluid.
     void EditOtherFluid();
     void SaveInternalResults(const std::string& path);
-    void PrintSelectedResult();
+    // The selected result and the window's choices into the print snapshot.
+    void SetPrintData();
 
     // State for the job files, the print snapshot and tests.
     const std::vector<frame::tResultRecord>& Results() const { return mtResults; }
@@ -129,6 +134,18 @@ class FCond : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Job files (f_cond_files.cpp): the inputs as the lines of a job file, the checks of a read
+    // file, the lines applied through the controls, and the inputs kept to undo an import.
+    struct InputsBeforeImport;
+    std::vector<rating::JobValue> JobValues() const;
+    void CheckJobValues(const std::vector<rating::JobValue>& values) const;
+    bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring, std::string& failure);
+    void SetCheckValue(QCheckBox* box, int value);
+    void KeepInputs(InputsBeforeImport& kept) const;
+    void PutInputsBack(const InputsBeforeImport& kept);
+    std::array<float*, 11> ValueMembers();
+    std::array<QLineEdit*, 4> NozzleBoxes() const;
+
     void buildControls();
     void load();
     void wireEvents();

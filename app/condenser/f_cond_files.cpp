@@ -1,33 +1,506 @@
 // The condenser window's job files and default inputs, its user-defined secondary fluid, the
-// internal-results export and the hand-off to the printing.  Until these are joined to the
-// window, Export and "Set as default" write nothing (and say so), Import and the default inputs
-// read nothing, the user-defined fluid stays unset, and Save and Print do nothing.
+// internal-results export and the hand-off to the printing.
+//
+// A job file is read and checked whole before anything is applied; then each line goes through
+// the window's own controls, so the choice cascade runs as for a user's choices.  When a list
+// lookup fails on the way, the window is put back to its inputs from before the import.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "basic/number_text.h"
+#include "basic/parse.h"
+#include "basic/rounding.h"
+#include "basic/run_error.h"
 #include "condenser/f_cond.h"
+#include "condenser/internal_results_c.h"
+#include "frame/f_save_open.h"
+#include "frame/form_events.h"
+#include "frame/job_stamp.h"
+#include "frame/message.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "frame/result_list.h"
+#include "frame/ui_sink.h"
+#include "rating/condenser_job_lines.h"
+#include "rating/f_other_fluid.h"
+#include "rating/job_file.h"
+#include "rating/print_hand_off.h"
+#include "rating/value_boxes.h"
 
 namespace condenser {
 
-bool FCond::Export2File(const std::string&) {
+namespace {
+
+using frame::g;
+using rating::JobValue;
+namespace L = rating::cond_job;
+
+constexpr const char* kForm = "FCond";
+constexpr const char* kJobPattern = "*.cal";
+constexpr const char* kJobComment = "Text file (*.CAL)";
+// The condenser's entry of the application codes (8).
+constexpr size_t kCondenserApplication = 7;
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+// Shows the program's file dialog for job or CSV files; false when it was cancelled.
+bool AskFile(QWidget* window, int16_t mode, const char* pattern, const char* comment,
+             const std::string& folder) {
+    g.giDialogMode = mode;
+    g.gsDialogPattern = pattern;
+    g.gsDialogComment = comment;
+    g.gsDialogFolder = frame::RemoveTrailingBackslash(folder);
+    {
+        frame::FSaveOpen dialog(window);
+        frame::ExecDialog(dialog);
+    }
+    window->repaint();
+    return !g.gsDialogFile.empty();
+}
+
+// The concentration as typed, with "." as decimal separator (the file's), and back.
+std::string WithFileSeparator(std::string text) {
+    const std::string& separator = g.gsDecimalSeparator;
+    if (separator.empty() || separator == ".") return text;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1))
+        text.replace(at, separator.size(), ".");
+    return text;
+}
+
+// A check box's value: 0 unticked, 1 ticked, 2 grey.
+int16_t CheckValue(const QCheckBox* box) {
+    switch (box->checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+JobValue BoxValue(const QLineEdit* box, float member) {
+    return box->text().isEmpty() ? JobValue::Empty() : JobValue::Number(member);
+}
+
+// The number of a nozzle box as a 32-bit float, or nothing for an empty box.
+JobValue NozzleValue(const QLineEdit* box) {
+    if (box->text().isEmpty()) return JobValue::Empty();
+    double value = 0;
+    if (!frame::ParseLocalNumber(S(box->text()), value)) basic::raise(basic::err::TypeMismatch);
+    return JobValue::Number(static_cast<float>(value));
+}
+
+int FluidIndex(const std::vector<frame::tFluidEntry>& list, double code) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].sngCode == static_cast<float>(code)) return static_cast<int>(i);
+    return -1;
+}
+
+// A list position read from a file must name an item of the list: anything else is refused
+// before the file is applied, as the control would refuse it.
+void CheckIndex(double index, const QComboBox* combo) {
+    if (index < 0 || index >= combo->count()) basic::raise(380, "Invalid property value");
+}
+
+void CheckCheckValue(double value) {
+    if (value != 0 && value != 1 && value != 2) basic::raise(380, "Invalid property value");
+}
+
+std::string NotAvailable(const char* kind, const std::string& value) {
+    return kind + value + " is not available to calculate. Importing data is not possible!";
+}
+
+// Keeps the importing state for the time of an import and clears it on every way out.
+class ImportingScope {
+  public:
+    ImportingScope(bool& flag, bool importing) : flag_(flag) { flag_ = importing; }
+    ~ImportingScope() { flag_ = false; }
+    ImportingScope(const ImportingScope&) = delete;
+    ImportingScope& operator=(const ImportingScope&) = delete;
+    void set(bool importing) { flag_ = importing; }
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+// What an import may change, kept to put the window back when a list lookup fails.
+struct FCond::InputsBeforeImport {
+    std::vector<JobValue> values;
+    std::array<QString, 6> brineTexts;
+    std::array<QString, 6> refTexts;
+    std::array<QString, 4> nozzleTexts;
+    std::array<float, 11> members{};
+    frame::tOtherFluidData otherFluid;
+    bool customNozzles = false;
+    int32_t corrRefCode = -1;
+    QString corrLabel;
+};
+
+std::array<float*, 11> FCond::ValueMembers() {
+    return {&msngCapacity, &msngBrineFlow, &msngBrineTin,   &msngBrineTout,  &msngBrineFouling, &msngRefTin,
+            &msngTdew,     &msngTbubble,   &msngSubcooling, &msngRefFouling, &msngTmean};
+}
+
+std::array<QLineEdit*, 4> FCond::NozzleBoxes() const {
+    return {txtDin, txtNConnIn, txtDout, txtNConnOut};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+std::vector<JobValue> FCond::JobValues() const {
+    std::vector<JobValue> v(L::Count);
+    const float brineCode = BrineCode();
+    v[L::BrineCode] = JobValue::Number(brineCode);
+    v[L::Configuration] = JobValue::Number(cboConfiguration->currentIndex());
+    v[L::Flow] = JobValue::Number(cboFlow->currentIndex());
+    v[L::TubeMaterial] = JobValue::Text(S(cboTubeMat->currentText()));
+    v[L::Series] = JobValue::Text(S(cboSeries->currentText()));
+    v[L::Model] = JobValue::Text(S(cboModel->currentText()));
+    const float brineMembers[6] = {msngCapacity,    0, msngBrineFlow, msngBrineTin, msngBrineTout,
+                                   msngBrineFouling};
+    for (size_t i = 0; i < 6; ++i) {
+        v[L::OptBrine0 + i] = JobValue::Number(optBrine[i]->isChecked() ? -1 : 0);
+        v[L::BrineBox0 + i] = BoxValue(txtBrine[i], brineMembers[i]);
+    }
+    v[L::BrineBox0 + 1] = JobValue::Text(WithFileSeparator(S(txtBrine[1]->text())));
+    v[L::BrineCodeAgain] = JobValue::Number(brineCode);
+    v[L::OtherFluidOK] = JobValue::Number(mtOtherFluid.boOK ? -1 : 0);
+    v[L::OtherFluidName] = JobValue::Text(mtOtherFluid.sName);
+    v[L::OtherFluidDensity] = JobValue::Number(mtOtherFluid.sngDensity);
+    v[L::OtherFluidSpHeat] = JobValue::Number(mtOtherFluid.sngSpHeat);
+    v[L::OtherFluidThCond] = JobValue::Number(mtOtherFluid.sngThCond);
+    v[L::OtherFluidViscosity] = JobValue::Number(mtOtherFluid.sngViscosity);
+    v[L::OtherFluidFPoint] = JobValue::Number(mtOtherFluid.sngFPoint);
+    v[L::RefCode] = JobValue::Number(RefrigerantCode());
+    const float refMembers[6] = {msngRefTin,     msngTdew,    msngSubcooling,
+                                 msngRefFouling, msngTbubble, msngTmean};
+    for (size_t i = 0; i < 6; ++i) v[L::RefBox0 + i] = BoxValue(txtRef[i], refMembers[i]);
+    v[L::ChkSuph] = JobValue::Number(CheckValue(chkSuph));
+    v[L::ChkSubc] = JobValue::Number(CheckValue(chkSubc));
+    v[L::ChkResult] = JobValue::Number(CheckValue(chkResult));
+    v[L::CorrIndex] = JobValue::Number(cboCorr->currentIndex());
+    v[L::ChkPhysProp] = JobValue::Number(CheckValue(chkPhysProp));
+    const std::array<QLineEdit*, 4> nozzles = NozzleBoxes();
+    for (size_t i = 0; i < 4; ++i) v[L::NozzleDin + i] = NozzleValue(nozzles[i]);
+    return v;
+}
+
+bool FCond::Export2File(const std::string& given) {
+    std::string path = given;
+    if (path.empty()) {
+        if (!AskFile(this, -1, kJobPattern, kJobComment, msLastFolder)) return true;
+        msLastFolder = g.gsDialogFolder;
+        path = g.gsDialogFile;
+    }
+    try {
+        const frame::tPgmInfo& p = g.gtPgmInfo;
+        rating::WriteJobFile(path, rating::CondenserJobFormat(),
+                             p.sPgmName + "/" + p.sPgmVersion + "/" + p.sPgmDate, JobValues());
+        return true;
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "Export2File", {}, 1);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool FCond::ImportFromFile(const std::string& given) {
+    std::string path = given;
+    if (path.empty()) {
+        if (!AskFile(this, 0, kJobPattern, kJobComment, msLastFolder)) return true;
+        path = g.gsDialogFile;
+    }
+    // A file the user chose keeps the imported fluid record; the default file (a path given by
+    // the caller) lets the fluid choice ask for it.
+    ImportingScope importing(mboImporting, given.empty());
+    rating::JobReadResult read;
+    try {
+        read = rating::ReadJobFile(path, rating::CondenserJobFormat(), frame::BadImportedFile);
+        if (read.outcome == rating::JobReadOutcome::Read) CheckJobValues(read.values);
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
+        return false;
+    }
+    if (read.outcome == rating::JobReadOutcome::BadStamp) {
+        frame::ShowMessage(0, "The imported file is not compatible with the current program version!",
+                           "Warning!");
+        return false;
+    }
+    if (read.outcome == rating::JobReadOutcome::BadTag) {
+        frame::ShowMessage(0, "The imported file is not compatible with the current application!",
+                           "Warning!");
+        return false;
+    }
+    InputsBeforeImport before;
+    std::string failure;
+    basic::ErrorInfo error;
+    try {
+        KeepInputs(before);
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
+        return false;
+    }
+    try {
+        if (ApplyJobValues(read.values, false, failure)) return true;
+    } catch (const std::exception&) {
+        error = basic::currentErrorInfo();
+    }
+    // The window goes back as it was, still importing, so no dialog opens on the way.
+    importing.set(true);
+    try {
+        PutInputsBack(before);
+    } catch (const std::exception&) {
+        if (error.number == 0) error = basic::currentErrorInfo();
+    }
+    if (error.number != 0)
+        frame::ReportError(error, "ImportFromFile", {}, 1);
+    else
+        frame::ShowMessage(1, failure, "Warning!");
     return false;
 }
 
-bool FCond::ImportFromFile(const std::string&) {
-    return false;
+void FCond::CheckJobValues(const std::vector<JobValue>& v) const {
+    CheckIndex(v[L::Configuration].number, cboConfiguration);
+    CheckIndex(v[L::Flow].number, cboFlow);
+    CheckIndex(v[L::CorrIndex].number, cboCorr);
+    for (size_t line : {L::ChkSuph, L::ChkSubc, L::ChkResult, L::ChkPhysProp})
+        CheckCheckValue(v[line].number);
+    const std::string& concentration = v[L::BrineBox0 + 1].text;
+    double number = 0;
+    if (!concentration.empty() && !basic::ParseDouble(concentration, number))
+        basic::raise(basic::err::TypeMismatch);
+}
+
+namespace {
+
+// A value line into its box: the box emptied, then (for a number) the member set and the value
+// shown in the current unit system.  An empty line leaves the member as it was.
+void ApplyValueBox(QLineEdit* box, float* member, const rating::ValueBoxSpec& spec, const JobValue& value,
+                   int16_t& unitError) {
+    box->clear();
+    if (value.empty) return;
+    if (member) *member = static_cast<float>(value.number);
+    box->setText(Q(rating::ShownText(static_cast<float>(value.number), spec, g.giUnitSystem, unitError)));
+}
+
+}  // namespace
+
+bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {
+    auto choose = [&](QComboBox* combo, const std::string& text, const char* kind) {
+        const int index = combo->findText(Q(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0) {
+            failure = NotAvailable(kind, text);
+            return restoring;
+        }
+        events_->setComboIndex(combo, index);
+        return true;
+    };
+
+    const int brine = FluidIndex(g.gtCondBrines, v[L::BrineCode].number);
+    if (brine >= 0) events_->setComboIndex(cboBrine, brine);
+    events_->setComboIndex(cboConfiguration, static_cast<int>(v[L::Configuration].number));
+    events_->setComboIndex(cboFlow, static_cast<int>(v[L::Flow].number));
+    if (!choose(cboTubeMat, v[L::TubeMaterial].text, "The tube material ")) return false;
+    if (!choose(cboSeries, v[L::Series].text, "The series ")) return false;
+    if (!choose(cboModel, v[L::Model].text, "The model ")) return false;
+    for (int i = 0; i < 6; ++i)
+        if (v[L::OptBrine0 + static_cast<size_t>(i)].number != 0) SelectOption(i);
+    for (int i = 0; i < 6; ++i) {
+        const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
+        QLineEdit* box = txtBrine[static_cast<size_t>(i)];
+        if (i == 1) {
+            // The concentration as the user typed it, never rounded by a display format.
+            box->clear();
+            if (!value.text.empty()) box->setText(Q(frame::WithDecimalSeparator(value.text)));
+            continue;
+        }
+        ApplyValueBox(box, BrineMember(i), BrineSpec(i), value, miUnitError);
+    }
+
+    const double code = v[L::BrineCodeAgain].number;
+    const int again = FluidIndex(g.gtCondBrines, code);
+    if (again < 0) {
+        failure = NotAvailable("The brine ", basic::SingleText(static_cast<float>(code)));
+        if (!restoring) return false;
+    } else if (again != cboBrine->currentIndex()) {
+        events_->setComboIndex(cboBrine, again);
+    }
+    if (static_cast<float>(code) == rating::kUserFluidCode) {
+        mtOtherFluid.boOK = v[L::OtherFluidOK].number != 0;
+        mtOtherFluid.sName = v[L::OtherFluidName].text;
+        mtOtherFluid.sngDensity = static_cast<float>(v[L::OtherFluidDensity].number);
+        mtOtherFluid.sngSpHeat = static_cast<float>(v[L::OtherFluidSpHeat].number);
+        mtOtherFluid.sngThCond = static_cast<float>(v[L::OtherFluidThCond].number);
+        mtOtherFluid.sngViscosity = static_cast<float>(v[L::OtherFluidViscosity].number);
+        mtOtherFluid.sngFPoint = static_cast<float>(v[L::OtherFluidFPoint].number);
+        UpdateCaption();
+    }
+
+    const int ref = FluidIndex(g.gtCondRefrigerants, v[L::RefCode].number);
+    if (ref < 0) {
+        failure =
+            NotAvailable("The refrigerant ", basic::SingleText(static_cast<float>(v[L::RefCode].number)));
+        if (!restoring) return false;
+    } else {
+        events_->setComboIndex(cboRef, ref);
+    }
+    float* refMembers[6] = {&msngRefTin,     &msngTdew,    &msngSubcooling,
+                            &msngRefFouling, &msngTbubble, &msngTmean};
+    for (int i = 0; i < 6; ++i)
+        ApplyValueBox(txtRef[static_cast<size_t>(i)], refMembers[i], RefSpec(i),
+                      v[L::RefBox0 + static_cast<size_t>(i)], miUnitError);
+
+    const std::pair<QCheckBox*, size_t> checks[] = {
+        {chkSuph, L::ChkSuph}, {chkSubc, L::ChkSubc}, {chkResult, L::ChkResult}};
+    for (auto [box, line] : checks) SetCheckValue(box, static_cast<int>(v[line].number));
+    const int corr = static_cast<int>(v[L::CorrIndex].number);
+    if (restoring)
+        cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
+    else
+        events_->setComboIndex(cboCorr, corr);
+    SetCheckValue(chkPhysProp, static_cast<int>(v[L::ChkPhysProp].number));
+
+    // A nozzle above 0 goes into its box; nozzle sizes that came with the file are the ones to
+    // use, so "Customize nozzles" is ticked for them.
+    const std::array<QLineEdit*, 4> nozzles = NozzleBoxes();
+    bool anyNozzle = false;
+    for (size_t i = 0; i < 4; ++i) {
+        const JobValue& value = v[L::NozzleDin + i];
+        if (value.empty) continue;
+        anyNozzle = true;
+        const bool count = i == 1 || i == 3;
+        nozzles[i]->setText(count ? QString::number(basic::CInt(value.number))
+                                  : Q(frame::LocalNumberText(static_cast<float>(value.number))));
+    }
+    if (anyNozzle && !restoring && chkRefNoz->isEnabled()) events_->setChecked(chkRefNoz, true);
+    return true;
+}
+
+void FCond::SetCheckValue(QCheckBox* box, int value) {
+    if (value == 2) {
+        events_->setChecked(box, true);
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+    } else {
+        box->setTristate(false);
+        events_->setChecked(box, value == 1);
+    }
+}
+
+void FCond::KeepInputs(InputsBeforeImport& kept) const {
+    kept.values = JobValues();
+    for (size_t i = 0; i < 6; ++i) {
+        kept.brineTexts[i] = txtBrine[i]->text();
+        kept.refTexts[i] = txtRef[i]->text();
+    }
+    const std::array<QLineEdit*, 4> nozzles = NozzleBoxes();
+    for (size_t i = 0; i < 4; ++i) kept.nozzleTexts[i] = nozzles[i]->text();
+    const std::array<float*, 11> members = const_cast<FCond*>(this)->ValueMembers();
+    for (size_t i = 0; i < members.size(); ++i) kept.members[i] = *members[i];
+    kept.otherFluid = mtOtherFluid;
+    kept.customNozzles = chkRefNoz->isChecked();
+    kept.corrRefCode = mlngCorrRefCode;
+    kept.corrLabel = labCorr->text();
+}
+
+void FCond::PutInputsBack(const InputsBeforeImport& kept) {
+    std::string ignored;
+    ApplyJobValues(kept.values, true, ignored);
+    for (size_t i = 0; i < 6; ++i) {
+        txtBrine[i]->setText(kept.brineTexts[i]);
+        txtRef[i]->setText(kept.refTexts[i]);
+    }
+    const std::array<QLineEdit*, 4> nozzles = NozzleBoxes();
+    for (size_t i = 0; i < 4; ++i) nozzles[i]->setText(kept.nozzleTexts[i]);
+    events_->setChecked(chkRefNoz, kept.customNozzles);
+    chkRefNoz_Click();
+    const std::array<float*, 11> members = ValueMembers();
+    for (size_t i = 0; i < members.size(); ++i) *members[i] = kept.members[i];
+    mtOtherFluid = kept.otherFluid;
+    mlngCorrRefCode = kept.corrRefCode;
+    labCorr->setText(kept.corrLabel);
+    UpdateCaption();
 }
 
 void FCond::LoadDefaults() {
     ImportFromFile(DefaultInputsPath());
 }
 
-void FCond::EditOtherFluid() {}
+// ---------------------------------------------------------------------------------------------
+// The user-defined fluid
 
-void FCond::cmdSave_Click() {}
-
-void FCond::SaveInternalResults(const std::string&) {}
-
-void FCond::cmdPrint_Click() {
-    PrintSelectedResult();
+void FCond::EditOtherFluid() {
+    rating::AskOtherFluidData(mtOtherFluid, this);
 }
 
-void FCond::PrintSelectedResult() {}
+// ---------------------------------------------------------------------------------------------
+// Internal results
+
+void FCond::cmdSave_Click() {
+    if (lstResult->rowCount() == 0) return;
+    if (!AskFile(this, -1, "*.csv", "Comma Sep. Value (*.CSV)", msLastFolder)) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    msLastFolder = g.gsDialogFolder;
+    cmdSave->setStyleSheet("background-color: red;");
+    cmdSave->repaint();
+    SaveInternalResults(g.gsDialogFile);
+    cmdSave->setStyleSheet(QString());
+    cmdSave->repaint();
+    QApplication::restoreOverrideCursor();
+}
+
+void FCond::SaveInternalResults(const std::string& path) {
+    try {
+        const std::string fluid = mtOtherFluid.boOK ? mtOtherFluid.sName : S(cboBrine->currentText());
+        SaveInternalResults_C(fluid, S(cboRef->currentText()), mtResults, path);
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_C", kForm, 1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+void FCond::cmdPrint_Click() {
+    const bool empty = lstResult->rowCount() == 0;
+    const size_t selected = static_cast<size_t>(miSelectedResult);
+    const int16_t status = empty || selected >= mtResults.size() ? 0 : mtResults[selected].iStatus;
+    const std::string refusal = rating::PrintRefusal(empty, status);
+    if (!refusal.empty()) {
+        frame::ShowMessage(0, refusal, "WARNING");
+        return;
+    }
+    SetPrintData();
+    rating::OpenPrintDialog();
+}
+
+void FCond::SetPrintData() {
+    rating::PrintChoices c;
+    c.sRefrigerant = S(cboRef->currentText());
+    c.sBrine = S(cboBrine->currentText());
+    c.tOtherFluid = mtOtherFluid;
+    c.sTubeMaterial = S(cboTubeMat->currentText());
+    c.iApplicationCode = g.giApplicationCode[kCondenserApplication];
+    c.sOptions = rating::PrintOptionsText(CheckValue(chkSuph), CheckValue(chkSubc), CheckValue(chkResult),
+                                          cboCorr->currentIndex(), mlngCorrRefCode, CheckValue(chkPhysProp));
+    rating::SetPrintData(mtResults.at(static_cast<size_t>(miSelectedResult)), c);
+}
 
 }  // namespace condenser

@@ -254,8 +254,9 @@ TEST(DefaultJobFiles, BothAreJobFilesOfThisReleaseWithInputsToRateTheirSeries) {
         EXPECT_EQ(v[L::RefCode].number, 81);   // R134a
         EXPECT_EQ(v[L::Series].text, c.series);
         EXPECT_EQ(v[L::Model].text, "-- ALL --");
-        // The flow is the computed quantity; capacity and both water temperatures are given.
-        EXPECT_EQ(v[L::OptBrine0 + 2].number, -1);
+        // The flow is the computed quantity, the only one; capacity and both water temperatures
+        // are given.
+        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(v[L::OptBrine0 + i].number, i == 2 ? -1 : 0) << i;
         EXPECT_GT(v[L::BrineBox0].number, 0);
         EXPECT_FLOAT_EQ(v[L::BrineBox0 + 3].number, 29.4f);
         EXPECT_FLOAT_EQ(v[L::BrineBox0 + 4].number, 35.0f);

@@ -1,0 +1,633 @@
+// The condenser window's job and default files, its user-defined fluid, the internal-results
+// export and the print hand-off, offscreen on the build's program data, product database and
+// calculation module.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "basic/number_text.h"
+#include "condenser/condenser_run.h"
+#include "database/product_database.h"
+#include "frame/db_routines.h"
+#include "frame/f_save_open.h"
+#include "frame/form_events.h"
+#include "frame/program_state.h"
+#include "rating/f_other_fluid.h"
+#include "rating/print_hand_off.h"
+#include "window_support.h"
+
+using condenser::FCond;
+using condtest::Box;
+using condtest::Choose;
+using condtest::Combo;
+using condtest::Program;
+using condtest::Type;
+using frame::g;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGolden = std::string(SOURCE_DIR) + "app/rating/tests/golden/";
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::istringstream in(text); std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// The first line where two files differ, to say what a comparison found.
+QString FirstDifference(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return {};
+    const std::vector<std::string> a = Lines(actual), e = Lines(expected);
+    for (size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)", y = i < e.size() ? e[i] : "(none)";
+        if (x != y) return QString("line %1: \"%2\" instead of \"%3\"").arg(i + 1).arg(x.c_str(), y.c_str());
+    }
+    return "line ends differ";
+}
+#define COMPARE_FILES(actual, expected)                                   \
+    do {                                                                  \
+        const QString difference = FirstDifference((actual), (expected)); \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));           \
+    } while (false)
+
+// The file dialog answered as a user does: the file's folder opened, its name typed, OK.
+void AnswerFileDialog(frametest::ScriptedSink& sink, const std::string& file) {
+    const fs::path p(file);
+    sink.dialogScripts.push_back([p](QDialog& dialog) {
+        auto& d = static_cast<frame::FSaveOpen&>(dialog);
+        d.setFolder(QString::fromStdString(p.parent_path().string()));
+        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(p.stem().string()));
+        d.okClicked();
+        return d.result();
+    });
+}
+
+void CancelFileDialog(frametest::ScriptedSink& sink) {
+    sink.dialogScripts.push_back([](QDialog& dialog) {
+        dialog.reject();
+        return dialog.result();
+    });
+}
+
+// Imports a file through the Import button and the file dialog.
+void ImportByButton(Program& program, FCond* w, const std::string& file) {
+    AnswerFileDialog(program.sink, file);
+    w->findChild<QPushButton*>("cmdImport")->click();
+}
+
+// The user-defined fluid dialog answered with these values (in the unit system shown).
+void AnswerFluidDialog(frametest::ScriptedSink& sink, const QString& name, const QStringList& values) {
+    sink.dialogScripts.push_back([name, values](QDialog& dialog) {
+        auto& d = static_cast<rating::FOtherFluid&>(dialog);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
+        d.findChild<QLineEdit*>("TxtName")->setText(name);
+        for (int i = 0; i < values.size(); ++i) {
+            QLineEdit* box = d.findChild<QLineEdit*>(QString("TxtVal%1").arg(i));
+            box->setFocus();
+            QTest::keyClicks(box, values[i]);
+            QTest::keyClick(box, Qt::Key_Tab);  // leaving the box commits it
+        }
+        d.okClicked();
+        return d.result();
+    });
+}
+
+// What a window holds of its inputs, as its own export writes them.
+std::string Exported(FCond* w, const std::string& file) {
+    fs::remove(file);
+    if (!w->Export2File(file)) return "export failed";
+    return ReadAll(file);
+}
+
+QStringList Messages(const frametest::ScriptedSink& sink, size_t from = 0) {
+    QStringList texts;
+    const auto boxes = sink.boxes();
+    for (size_t i = from; i < boxes.size(); ++i) texts << boxes[i].text;
+    return texts;
+}
+
+int Dialogs(const frametest::ScriptedSink& sink, const QString& name) {
+    int n = 0;
+    for (const auto& r : sink.log) n += r.kind == frametest::Recorded::Dialog && r.dialogName == name;
+    return n;
+}
+
+}  // namespace
+
+class FCondFilesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void roundTrips_data();
+    void roundTrips();
+    void windowExportOfTheDefaults();
+    void importRefusals();
+    void importFailuresAndCancel();
+    void setAsDefault();
+    void defaultFilePerProductsVersion();
+    void missingDefaultFile();
+    void userFluidChoice();
+    void printRefusesWithoutResults();
+    void internalResultsOfThreeModels();
+    void printSnapshot();
+    void defaultInputsRate_data();
+    void defaultInputsRate();
+};
+
+void FCondFilesTest::roundTrips_data() {
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("SI") << 0 << ".";
+    QTest::newRow("US, degrees F") << 2 << ".";
+    QTest::newRow("SI, comma decimals") << 0 << ",";
+}
+
+// The hand-written job of one model with customised nozzles and a user-defined fluid, and the
+// job over every model: imported through the dialog, exported, imported into a new window and
+// exported again, the same bytes each time, whatever the units and the decimal separator shown.
+void FCondFilesTest::roundTrips() {
+    QFETCH(int, unitSystem);
+    QFETCH(QString, separator);
+    Program program(true, unitSystem);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    g.gsDecimalSeparator = separator.toStdString();
+    g.gsOtherSeparator = separator == "." ? "," : ".";
+    const std::string folder = g.gsAppPath + "jobs/";
+    fs::create_directories(folder);
+
+    for (const char* name : {"cond_user_fluid", "cond_all_models"}) {
+        const std::string golden = ReadAll(kGolden + name + ".cal");
+        WriteAll(folder + name + ".cal", golden);
+        FCond* first = program.openCondenser();
+        const bool correction3 = std::string(name) == "cond_user_fluid";
+        if (correction3) program.sink.inputAnswers.push_back("81");  // the reference refrigerant
+        ImportByButton(program, first, folder + name + ".cal");
+        QCOMPARE(Messages(program.sink), QStringList());
+        const std::string once = Exported(first, folder + name + "_1.cal");
+        COMPARE_FILES(once, golden);
+
+        FCond* second = program.openCondenser();
+        if (correction3) program.sink.inputAnswers.push_back("81");
+        ImportByButton(program, second, folder + name + "_1.cal");
+        COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
+        QCOMPARE(Messages(program.sink), QStringList());
+        if (correction3) {
+            // Read as typed: the concentration is not rounded by the display format.
+            QCOMPARE(Box(second, "txtBrine1")->text(), QString("35") + separator + "5");
+            QVERIFY(second->findChild<QCheckBox*>("chkRefNoz")->isChecked());
+            QVERIFY(Box(second, "txtDin")->isEnabled());
+            QCOMPARE(Box(second, "txtNConnIn")->text(), QString("2"));
+            QCOMPARE(second->OtherFluid().sName, std::string("Thermal oil"));
+            QVERIFY(second->OtherFluid().boOK);
+            QVERIFY(second->windowTitle().contains("Thermal oil"));
+            QCOMPARE(Combo(second, "cboCorr")->currentIndex(), 3);
+            QCOMPARE(second->RefCorrCode(), 81);
+            // No dialog asks for the fluid of a user's job: the file's record stands.
+            QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 0);
+            if (unitSystem == 0 && separator == ".")
+                frametest::SaveScreenshot(second->parentWidget(), "f_cond_imported_user_fluid");
+        } else {
+            QCOMPARE(Combo(second, "cboModel")->currentText(), QString("-- ALL --"));
+            QVERIFY(!second->findChild<QCheckBox*>("chkRefNoz")->isChecked());
+            QVERIFY(Box(second, "txtDin")->text().isEmpty());
+        }
+    }
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// A new window holds the default file's inputs, and its export gives the file back byte for
+// byte: the build's default file, the window's reader and its writer agree.  The Export button
+// asks for the file, its folder becomes the next start folder.
+void FCondFilesTest::windowExportOfTheDefaults() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QCOMPARE(Messages(program.sink), QStringList());
+    QCOMPARE(Box(w, "txtBrine0")->text(), QString("200.0"));
+    QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("QA"));
+    const std::string file = g.gsAppPath + "jobs/defaults.cal";
+    fs::create_directories(g.gsAppPath + "jobs");
+    AnswerFileDialog(program.sink, file);
+    w->findChild<QPushButton*>("cmdExport")->click();
+    const std::string written = ReadAll(file);
+    COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/c_default.dat"));
+    const std::vector<std::string> lines = Lines(written);
+    QCOMPARE(lines.size(), size_t(37));
+    QCOMPARE(lines[19], std::string("4.3E-05"));
+    QCOMPARE(lines[3], std::string(" 1 "));
+    QCOMPARE(lines[36], std::string("-1 "));
+    QCOMPARE(w->LastFolder(), g.gsAppPath + "jobs");
+
+    // Cancelling either dialog changes nothing.
+    CancelFileDialog(program.sink);
+    QVERIFY(w->Export2File({}));
+    CancelFileDialog(program.sink);
+    QVERIFY(w->ImportFromFile({}));
+    COMPARE_FILES(Exported(w, g.gsAppPath + "jobs/again.cal"), written);
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// Refused files leave the window's inputs as they were; the messages are the window's own.
+void FCondFilesTest::importRefusals() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    const std::string folder = g.gsAppPath + "jobs/";
+    fs::create_directories(folder);
+    FCond* w = program.openCondenser();
+    // The window differs from the default file, which the bad files are made of.
+    QVERIFY(Choose(w, "cboSeries", "VKA"));
+    QVERIFY(Choose(w, "cboModel", "VKA417-3"));
+    QVERIFY(Type(w, "txtBrine0", "300"));
+    QVERIFY(Type(w, "txtBrine3", "30"));
+    const std::string before = Exported(w, folder + "before.cal");
+    const QString titleBefore = w->windowTitle();
+    const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+
+    struct Case {
+        const char* name;
+        size_t line;  // from 0
+        const char* text;
+        QString message;
+        frame::BoxIcon icon;
+    };
+    const QString program1 = "The imported file is not compatible with the current program version!";
+    const QString application = "The imported file is not compatible with the current application!";
+    auto notAvailable = [](const QString& what) {
+        return what + " is not available to calculate. Importing data is not possible!";
+    };
+    const Case cases[] = {
+        {"stamp", 0, "Arvento/3.9/May 2020", program1, frame::BoxIcon::Information},
+        {"evaporator tag", 1, "EvapHP", application, frame::BoxIcon::Information},
+        {"desuperheater tag", 1, "Desup", application, frame::BoxIcon::Information},
+        {"tube material", 5, "TITAN", notAvailable("The tube material TITAN"), frame::BoxIcon::Critical},
+        {"series", 6, "QX", notAvailable("The series QX"), frame::BoxIcon::Critical},
+        {"model", 7, "QA 999-99", notAvailable("The model QA 999-99"), frame::BoxIcon::Critical},
+        {"brine", 20, "4242", notAvailable("The brine 4242"), frame::BoxIcon::Critical},
+        {"refrigerant", 21, "717.5", notAvailable("The refrigerant 717.5"), frame::BoxIcon::Critical},
+        {"configuration index", 3, " 7 ", "Error 380\r\nInvalid property value", frame::BoxIcon::Critical},
+        {"not a number", 14, "lots", "Error 13\r\nType mismatch", frame::BoxIcon::Critical},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = good;
+        lines[c.line] = c.text;
+        const std::string file = folder + "bad.cal";
+        WriteAll(file, Joined(lines));
+        const size_t shown = program.sink.boxes().size();
+        ImportByButton(program, w, file);
+        const auto boxes = program.sink.boxes();
+        QVERIFY2(boxes.size() == shown + 1, c.name);
+        QVERIFY2(boxes.back().text.startsWith(c.message),
+                 qPrintable(QString(c.name) + ": " + boxes.back().text));
+        QVERIFY2(boxes.back().icon == c.icon, c.name);
+        QCOMPARE(boxes.back().title, QString("Warning!"));
+        QVERIFY2(Exported(w, folder + "after.cal") == before, c.name);
+        QCOMPARE(w->windowTitle(), titleBefore);
+        QCOMPARE(Box(w, "txtBrine0")->text(), QString("300"));
+        QCOMPARE(Combo(w, "cboModel")->currentText(), QString("VKA417-3"));
+        QVERIFY(!w->Importing());
+    }
+
+    // After a refused stamp the fluid choice asks for the user-defined fluid again.
+    AnswerFluidDialog(program.sink, "Oil", {"870", "2", "0.13", "3.5"});
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 1);
+    QVERIFY(w->OtherFluid().boOK);
+
+    // A tag in lower case is accepted.
+    std::vector<std::string> lines = good;
+    lines[1] = "condout";
+    WriteAll(folder + "lower.cal", Joined(lines));
+    const size_t shown = program.sink.boxes().size();
+    ImportByButton(program, w, folder + "lower.cal");
+    QCOMPARE(Messages(program.sink, shown), QStringList());
+    lines[1] = "CondOut";
+    COMPARE_FILES(Exported(w, folder + "lower_again.cal"), Joined(lines));
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// A file that ends early or is missing: the failure's message, nothing applied.
+void FCondFilesTest::importFailuresAndCancel() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(Type(w, "txtBrine0", "300"));
+    const std::string before = Exported(w, g.gsAppPath + "before.cal");
+    std::vector<std::string> lines = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+    lines.resize(30);
+    WriteAll(g.gsAppPath + "short.cal", Joined(lines));
+    QVERIFY(!w->ImportFromFile(g.gsAppPath + "short.cal"));
+    QVERIFY(!w->ImportFromFile(g.gsAppPath + "none.cal"));
+    const QStringList messages = Messages(program.sink);
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages[0].startsWith("Error 62\r\nInput past end of file"), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains("ROUTINE: ImportFromFile"), qPrintable(messages[0]));
+    QVERIFY2(messages[1].startsWith("Error 53\r\nFile not found"), qPrintable(messages[1]));
+    COMPARE_FILES(Exported(w, g.gsAppPath + "after.cal"), before);
+
+    // An export that cannot be written says so and answers False.
+    WriteAll(g.gsAppPath + "plain", "a file, not a folder");
+    QVERIFY(!w->Export2File(g.gsAppPath + "plain/job.cal"));
+    QVERIFY2(Messages(program.sink).back().startsWith("Error 7"), qPrintable(Messages(program.sink).back()));
+    QVERIFY(Messages(program.sink).back().contains("ROUTINE: Export2File"));
+    // "Set as default" on a folder that cannot take the file.
+    fs::remove_all(g.gsAppPath + "data/c_default.dat");
+    fs::create_directories(g.gsAppPath + "data/c_default.dat/blocked");
+    w->findChild<QPushButton*>("cmdDefault")->click();
+    QCOMPARE(Messages(program.sink).back(), QString("Default values have not been set!"));
+}
+
+// "Set as default" writes the default file; the next window opens with those inputs.
+void FCondFilesTest::setAsDefault() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(Choose(w, "cboSeries", "VKA"));
+    QVERIFY(Type(w, "txtBrine0", "350"));
+    QVERIFY(Type(w, "txtRef1", "42"));
+    w->findChild<QPushButton*>("cmdDefault")->click();
+    QCOMPARE(Messages(program.sink), QStringList());
+    const std::string defaults = ReadAll(g.gsAppPath + "data/c_default.dat");
+    QCOMPARE(Lines(defaults)[6], std::string("VKA"));
+    QCOMPARE(Lines(defaults)[14], std::string("350000"));
+
+    FCond* next = program.openCondenser();
+    QCOMPARE(Combo(next, "cboSeries")->currentText(), QString("VKA"));
+    QCOMPARE(Box(next, "txtBrine0")->text(), QString("350.0"));
+    QCOMPARE(Box(next, "txtRef1")->text(), QString("42.00"));
+    QCOMPARE(next->msngTdew, 42.0f);
+    COMPARE_FILES(Exported(next, g.gsAppPath + "next.cal"), defaults);
+}
+
+// CE-code products read c_default.dat, ASME-code products c_usadef.dat.
+void FCondFilesTest::defaultFilePerProductsVersion() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    QCOMPARE(program.openCondenser()->DefaultInputsPath(), g.gsAppPath + "data/c_default.dat");
+    g.giProductsVersion = 1;
+    FCond* w = program.openCondenser();
+    QCOMPARE(w->DefaultInputsPath(), g.gsAppPath + "data/c_usadef.dat");
+    QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("VKA"));
+    QCOMPARE(Box(w, "txtBrine0")->text(), QString("400.0"));
+    QCOMPARE(Messages(program.sink), QStringList());
+}
+
+// Without the default file every new window says so and keeps its built-in inputs.
+void FCondFilesTest::missingDefaultFile() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    fs::remove(g.gsAppPath + "data/c_default.dat");
+    for (int i = 0; i < 2; ++i) {
+        FCond* w = program.openCondenser();
+        const auto boxes = program.sink.boxes();
+        QCOMPARE(boxes.size(), size_t(i + 1));
+        QVERIFY2(boxes.back().text.startsWith("Error 53\r\nFile not found"), qPrintable(boxes.back().text));
+        QCOMPARE(boxes.back().icon, frame::BoxIcon::Critical);
+        QVERIFY(Box(w, "txtBrine0")->text().isEmpty());
+        QCOMPARE(w->msngBrineTin, 29.4f);
+        QCOMPARE(Box(w, "txtRef1")->text(), QString("44.50"));
+        QVERIFY(w->BrineOption(2)->isChecked());
+    }
+}
+
+// The user-defined fluid in the window: its dialog, its name in the caption, the thermal balance
+// with the typed density and specific heat, and the values handed to the rating.
+void FCondFilesTest::userFluidChoice() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    AnswerFluidDialog(program.sink, "Glycol mix", {"1050", "3.6", "0.45", "4", ""});
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    const frame::tOtherFluidData fluid = w->OtherFluid();
+    QVERIFY(fluid.boOK);
+    QCOMPARE(fluid.sngDensity, 1050.0f);
+    QCOMPARE(fluid.sngSpHeat, 3600.0f);
+    QCOMPARE(fluid.sngFPoint, -1000.0f);
+    QVERIFY2(w->windowTitle().endsWith("/  Glycol mix "), qPrintable(w->windowTitle()));
+
+    // Chosen again: the dialog opens pre-filled; Cancel keeps the record.
+    QStringList shown;
+    program.sink.dialogScripts.push_back([&shown](QDialog& d) {
+        shown << d.findChild<QLineEdit*>("TxtName")->text() << d.findChild<QLineEdit*>("TxtVal0")->text();
+        d.reject();
+        return d.result();
+    });
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    QCOMPARE(shown, QStringList({"Glycol mix", "1050"}));
+    QVERIFY(w->OtherFluid().boOK);
+
+    // Q = 300 kW from 30 to 35 degrees C: flow = Q / (rho cp dT) = 300000 / (1050 * 3600 * 5).
+    QVERIFY(Type(w, "txtBrine0", "300"));
+    QVERIFY(Type(w, "txtBrine3", "30"));
+    QVERIFY(Type(w, "txtBrine4", "35"));
+    const size_t before = program.sink.boxes().size();
+    w->findChild<QPushButton*>("cmdCalculate")->click();
+    const double flow = 300000.0 / (1050.0 * 3600.0 * 5.0);
+    QVERIFY2(std::abs(w->msngBrineFlow - flow) <= 1e-6 * flow,
+             qPrintable(QString::number(w->msngBrineFlow, 'g', 9) + " " +
+                        Messages(program.sink, before).join("|")));
+
+    // The rating gets cp, k, rho, mu and the freezing point in slots 3 to 7.
+    std::vector<float> sngIN;
+    condenser::CondenserRunHooks hooks;
+    hooks.notify = [](const rating::Notice&) {};
+    hooks.beforeRating = [&sngIN](const std::vector<float>& in, const std::vector<float>&) {
+        if (sngIN.empty()) sngIN = in;
+    };
+    condenser::RunCondenserSeries(w->ReadInputs(), w->CalcModule(), *g.gdbProducts, hooks);
+    QVERIFY(sngIN.size() > 7);
+    QCOMPARE(sngIN[3], 3600.0f);
+    QCOMPARE(sngIN[4], 0.45f);
+    QCOMPARE(sngIN[5], 1050.0f);
+    QCOMPARE(sngIN[6], 0.004f);
+    QCOMPARE(sngIN[7], -1000.0f);
+
+    // Another fluid drops the user-defined one.
+    QVERIFY(Choose(w, "cboBrine", "Water"));
+    QVERIFY(!w->OtherFluid().boOK);
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+void FCondFilesTest::printRefusesWithoutResults() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    const int calls = rating::PrintDialogCallCount();
+    w->findChild<QPushButton*>("cmdPrint")->click();
+    const auto boxes = program.sink.boxes();
+    QCOMPARE(boxes.back().text, QString("You must do a calculation before printing!"));
+    QCOMPARE(boxes.back().title, QString("WARNING"));
+    QCOMPARE(rating::PrintDialogCallCount(), calls);
+}
+
+namespace {
+
+// Rates the three models left of series QA (R&D mode lists every one) with the default inputs.
+bool RateThreeModels(Program& program, FCond* w) {
+    QSqlQuery(g.gdbProducts->connection())
+        .exec(
+            "DELETE FROM C_Models WHERE Series = 'QA' AND Model NOT IN "
+            "(SELECT Model FROM C_Models WHERE Series = 'QA' AND CFG = '2P' AND TubeMaterial = 'CU' "
+            "ORDER BY Model LIMIT 3)");
+    if (!Choose(w, "cboSeries", "QA")) return false;
+    w->findChild<QPushButton*>("cmdCalculate")->click();
+    Q_UNUSED(program);
+    return w->Calculated() && w->Results().size() == 3;
+}
+
+}  // namespace
+
+// The CSV of three rated models: six lines, the titles and the fixed unit line, unset slots as
+// -1E+35 and "." whatever the user's separator; a file that cannot be written gives a message and
+// the button and the pointer come back.
+void FCondFilesTest::internalResultsOfThreeModels() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    g.gsDecimalSeparator = ",";
+    g.gsOtherSeparator = ".";
+    QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
+    const size_t shown = program.sink.boxes().size();
+    const std::string file = g.gsAppPath + "jobs/internal.csv";
+    fs::create_directories(g.gsAppPath + "jobs");
+    AnswerFileDialog(program.sink, file);
+    QPushButton* save = w->findChild<QPushButton*>("cmdSave");
+    save->click();
+    QCOMPARE(Messages(program.sink, shown), QStringList());
+    const std::vector<std::string> lines = Lines(ReadAll(file));
+    QCOMPARE(lines.size(), size_t(6));
+    QCOMPARE(lines[0], std::string("Arvento 4.0.2 - December 2026"));
+    QVERIFY(lines[1].rfind("N,Model,CFG,iErr,Margin,Qcalc,K,DTML,Stot,", 0) == 0);
+    QVERIFY(lines[1].size() > 5 && lines[1].substr(lines[1].size() - 5) == ",201,");
+    QVERIFY(lines[2].rfind("-,-,-,-,%,W,W/m2K,°C,m2,", 0) == 0);
+    QCOMPARE(lines[2].back(), '-');
+    const auto& results = w->Results();
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string& line = lines[3 + i];
+        QVERIFY(line.rfind(std::to_string(i) + "," + results[i].sModel + ",", 0) == 0);
+        QVERIFY2(line.find("-1E+35") != std::string::npos, line.c_str());
+    }
+    // Numbers keep "." under a "," display: a slot with decimals, as the rating gave it.
+    const std::vector<float>& out = results[0].sngResults;
+    const auto decimals = std::find_if(out.begin() + 1, out.end(), [](float x) {
+        return x > -1E34f && basic::SingleText(x).find('.') != std::string::npos;
+    });
+    QVERIFY(decimals != out.end());
+    QVERIFY(lines[3].find("," + basic::SingleText(*decimals) + ",") != std::string::npos);
+    QCOMPARE(w->LastFolder(), g.gsAppPath + "jobs");
+
+    // A file that cannot be replaced: a folder stands under its name.
+    fs::create_directories(g.gsAppPath + "jobs/blocked.csv");
+    AnswerFileDialog(program.sink, g.gsAppPath + "jobs/blocked.csv");
+    save->click();
+    const QStringList after = Messages(program.sink, shown);
+    QVERIFY2(after.size() == 1 && after.back().startsWith("Error 75"), qPrintable(after.join("|")));
+    QCOMPARE(save->styleSheet(), QString());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// Print: the snapshot of the selected result with the window's choices; blocked and failed
+// results are refused; a printable one opens the print dialog once.
+void FCondFilesTest::printSnapshot() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
+    QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
+    auto& results = const_cast<std::vector<frame::tResultRecord>&>(w->Results());
+    const size_t selected = static_cast<size_t>(w->SelectedResult());
+    const int16_t status = results[selected].iStatus;
+    const int calls = rating::PrintDialogCallCount();
+    for (int16_t blocked : {int16_t(1), int16_t(2)}) {
+        results[selected].iStatus = blocked;
+        print->click();
+        QCOMPARE(Messages(program.sink).back(),
+                 QString("This result can't be printed: click on the Warning button to see why!"));
+        QCOMPARE(program.sink.boxes().back().title, QString("WARNING"));
+    }
+    QCOMPARE(rating::PrintDialogCallCount(), calls);
+    results[selected].iStatus = status;
+    g.gboCombinedEvapHP = true;
+    print->click();
+    QCOMPARE(rating::PrintDialogCallCount(), calls + 1);
+    const frame::tResultRecord& p = g.gtPrintResult;
+    QCOMPARE(p.sModel, results[selected].sModel);
+    QCOMPARE(p.sngResults, results[selected].sngResults);
+    QCOMPARE(p.sOptions, std::string("1/1/1/1(-1)/0"));
+    QCOMPARE(p.iApplicationCode, int16_t(8));
+    QCOMPARE(p.sRefrigerant, std::string("R134a"));
+    QCOMPARE(p.sBrine, std::string("Water"));
+    QCOMPARE(p.sTubeMaterial, std::string("CU"));
+    QVERIFY(!p.tOtherFluid.boOK);
+    QVERIFY(!g.gboCombinedEvapHP);
+
+    // "Gen. corr. on Q" with the reference refrigerant 81.
+    program.sink.inputAnswers.push_back("81");
+    w->Events()->setComboIndex(Combo(w, "cboCorr"), 3);
+    w->findChild<QPushButton*>("cmdCalculate")->click();
+    print->click();
+    QCOMPARE(g.gtPrintResult.sOptions, std::string("1/1/1/3(81)/0"));
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+void FCondFilesTest::defaultInputsRate_data() {
+    QTest::addColumn<int>("productsVersion");
+    QTest::newRow("CE, c_default.dat") << 0;
+    QTest::newRow("ASME, c_usadef.dat") << 1;
+}
+
+// A new window rates its default inputs as they stand: the default files hold a complete job.
+void FCondFilesTest::defaultInputsRate() {
+    QFETCH(int, productsVersion);
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (productsVersion != 0) {
+        g.giProductsVersion = static_cast<int16_t>(productsVersion);
+        bool failed = false;
+        frame::OpenDBConnection(*g.gdbProducts, failed, {});
+        QVERIFY(!failed);
+    }
+    FCond* w = program.openCondenser();
+    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    w->findChild<QPushButton*>("cmdCalculate")->click();
+    QVERIFY2(w->Calculated(), qPrintable(Messages(program.sink).join("|")));
+    QVERIFY(!w->Results().empty() && !w->Results().front().sngResults.empty());
+    QCOMPARE(Messages(program.sink), QStringList());
+}
+
+QTEST_MAIN(FCondFilesTest)
+#include "f_cond_files_test.moc"
