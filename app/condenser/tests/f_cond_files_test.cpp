@@ -187,11 +187,12 @@ void FCondFilesTest::roundTrips() {
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
 
-    for (const char* name : {"cond_user_fluid", "cond_all_models"}) {
-        const std::string golden = ReadAll(kGolden + name + ".cal");
+    const std::string defaults = g.gsAppPath + "data/c_default.dat";
+    for (const std::string name : {"cond_user_fluid", "cond_all_models", "c_default"}) {
+        const std::string golden = ReadAll(name == "c_default" ? defaults : kGolden + name + ".cal");
         WriteAll(folder + name + ".cal", golden);
         FCond* first = program.openCondenser();
-        const bool correction3 = std::string(name) == "cond_user_fluid";
+        const bool correction3 = name == "cond_user_fluid";
         if (correction3) program.sink.inputAnswers.push_back("81");  // the reference refrigerant
         ImportByButton(program, first, folder + name + ".cal");
         QCOMPARE(Messages(program.sink), QStringList());
@@ -218,7 +219,7 @@ void FCondFilesTest::roundTrips() {
             QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 0);
             if (unitSystem == 0 && separator == ".")
                 frametest::SaveScreenshot(second->parentWidget(), "f_cond_imported_user_fluid");
-        } else {
+        } else if (name == "cond_all_models") {
             QCOMPARE(Combo(second, "cboModel")->currentText(), QString("-- ALL --"));
             QVERIFY(!second->findChild<QCheckBox*>("chkRefNoz")->isChecked());
             QVERIFY(Box(second, "txtDin")->text().isEmpty());
@@ -266,7 +267,12 @@ void FCondFilesTest::importRefusals() {
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
     FCond* w = program.openCondenser();
-    // The window differs from the default file, which the bad files are made of.
+    // The window differs from the default file, which the bad files are made of; its
+    // user-defined fluid and reference refrigerant come back without asking again.
+    AnswerFluidDialog(program.sink, "Oil", {"870", "2", "0.13", "3.5"});
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    program.sink.inputAnswers.push_back("81");
+    w->Events()->setComboIndex(Combo(w, "cboCorr"), 3);
     QVERIFY(Choose(w, "cboSeries", "VKA"));
     QVERIFY(Choose(w, "cboModel", "VKA417-3"));
     QVERIFY(Type(w, "txtBrine0", "300"));
@@ -316,14 +322,17 @@ void FCondFilesTest::importRefusals() {
         QCOMPARE(w->windowTitle(), titleBefore);
         QCOMPARE(Box(w, "txtBrine0")->text(), QString("300"));
         QCOMPARE(Combo(w, "cboModel")->currentText(), QString("VKA417-3"));
+        QCOMPARE(w->OtherFluid().sName, std::string("Oil"));
+        QCOMPARE(w->RefCorrCode(), 81);
         QVERIFY(!w->Importing());
     }
 
-    // After a refused stamp the fluid choice asks for the user-defined fluid again.
-    AnswerFluidDialog(program.sink, "Oil", {"870", "2", "0.13", "3.5"});
-    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
     QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 1);
-    QVERIFY(w->OtherFluid().boOK);
+    // After the refusals the fluid choice asks for the user-defined fluid again.
+    AnswerFluidDialog(program.sink, "Oil 2", {});
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 2);
+    QCOMPARE(w->OtherFluid().sName, std::string("Oil 2"));
 
     // A tag in lower case is accepted.
     std::vector<std::string> lines = good;
@@ -453,6 +462,7 @@ void FCondFilesTest::userFluidChoice() {
     QVERIFY(Type(w, "txtBrine4", "35"));
     const size_t before = program.sink.boxes().size();
     w->findChild<QPushButton*>("cmdCalculate")->click();
+    QVERIFY2(!condtest::ModuleRates(w) || w->Calculated(), qPrintable(Messages(program.sink, before).join("|")));
     const double flow = 300000.0 / (1050.0 * 3600.0 * 5.0);
     QVERIFY2(std::abs(w->msngBrineFlow - flow) <= 1e-6 * flow,
              qPrintable(QString::number(w->msngBrineFlow, 'g', 9) + " " +
