@@ -133,6 +133,7 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
                 HourlyToSecond(cv[check::kMaxFlow], static_cast<float>(Field(rs, "WMAX")));
                 if (hooks.beforeRating) hooks.beforeRating(sngIN, cv);
                 module.call("MakeRatingNEW", sngIN, cv, sngOUT, lngErr, sErrMsg);
+                if (hooks.afterRating) hooks.afterRating();
                 out.calculated = true;
                 if (in.brineCode == kSeaWater) sngOUT[1] = kSeaWater;
                 frame::RemoveDuplicateItems(sErrMsg);

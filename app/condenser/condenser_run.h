@@ -23,6 +23,7 @@ struct CondenserRunHooks {
     // Called with the arrays of each model just before MakeRatingNEW (benchmarks, tests).
     std::function<void(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue)>
         beforeRating;
+    std::function<void()> afterRating;  // as soon as MakeRatingNEW has returned
 };
 
 struct CondenserRunResult {

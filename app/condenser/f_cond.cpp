@@ -125,7 +125,17 @@ FCond::FCond(QWidget* parent) : QWidget(parent) {
     load();
 }
 
-FCond::~FCond() = default;
+FCond::~FCond() {
+    // The controls go after this body: no handler of the window may run on them meanwhile (the
+    // focus moves as they are destroyed).
+    delete events_;
+    events_ = nullptr;
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->removeEventFilter(this);
+        child->disconnect(this);
+    }
+    lstResult->setRowSelectedHook({});
+}
 
 void FCond::buildControls() {
     auto* root = new QVBoxLayout(this);
@@ -173,6 +183,7 @@ void FCond::buildControls() {
         const size_t k = static_cast<size_t>(i);
         optBrine[k] = new QRadioButton(this);
         optBrine[k]->setObjectName(QString("optBrine%1").arg(i));
+        optBrine[k]->setFocusPolicy(Qt::ClickFocus);  // Enter and the arrows go from box to box
         options->addButton(optBrine[k], i);
         txtBrine[k] = Box(this, QString("txtBrine%1").arg(i));
         LabBrineUnit[k] = Caption(this, {}, QString("LabBrineUnit%1").arg(i));

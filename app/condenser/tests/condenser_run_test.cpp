@@ -12,8 +12,25 @@
 namespace condenser {
 namespace {
 
+// The module object as the window holds it: fluid folder, R134a and water set.
 automation::Object Module() {
-    return automation::CreateObjectFromDll(PROGRAM_DIR "libfolquin.so", "cSTCondOutside");
+    automation::Object o = automation::CreateObjectFromDll(PROGRAM_DIR "libfolquin.so", "cSTCondOutside");
+    int32_t lngErr = 0;
+    std::string sErrMsg, drive;
+    o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    int16_t refSide = 1, brineSide = 2;
+    o.call("SetFluid_CAS", int32_t(81), calc::kUnset, refSide, lngErr, sErrMsg);
+    o.call("SetFluid_CAS", int32_t(1), calc::kUnset, brineSide, lngErr, sErrMsg);
+    return o;
+}
+
+// The program's stored condenser check values, with the standard limits of a series whose design
+// pressure is 30 bar.
+std::vector<float> CheckValues() {
+    std::vector<float> c = {3000,    -999, -999, -999, -999,  0.00002f, 0.0005f, 20, 120,
+                            3100000, 120,  0.8f, 0.5f, 0.01f, 0.01f,    1,       3,  3.5f,
+                            -999,    65,   -999, 120,  0,     0,        0,       0};
+    return c;
 }
 
 CondenserInputs Inputs(const std::string& series, const std::string& refrigerant, float refCode) {
@@ -33,8 +50,7 @@ CondenserInputs Inputs(const std::string& series, const std::string& refrigerant
     in.sngTdew = 40;
     in.sngSubcooling = 3;
     in.corrIndex = 0;
-    in.sngCheckValue.assign(check::kCondenserSlots, 0);
-    in.sngCheckValue[check::kPressureReduction] = 1;
+    in.sngCheckValue = CheckValues();
     return in;
 }
 
@@ -69,7 +85,7 @@ TEST(CondenserRun, RefrigerantNotApprovedForTheSeries) {
     EXPECT_EQ(other.texts(), (std::vector<std::string>{"This series is not approved with R410A!", kNothing}));
     EXPECT_TRUE(other.rated.empty());
     // VQT takes R410A: the run goes on to the rating.
-    EXPECT_EQ(SeriesRun(Inputs("VQT", "R410A", 1005)).rated.size(), 1u);
+    EXPECT_FALSE(SeriesRun(Inputs("VQT", "R410A", 1005)).rated.empty());
 }
 
 TEST(CondenserRun, CoCurrentSkipsMultiPassModels) {
@@ -116,6 +132,88 @@ TEST(CondenserRun, InputsOfEachModel) {
     EXPECT_EQ(checks[0].size(), check::kCondenserSlots);
     EXPECT_EQ(inputs[0][101], 1);  // QB: subcooling 3 gives exactly 1
     EXPECT_EQ(inputs[0][102], 1);  // inlet 30 degrees C
+}
+
+TEST(CondenserRun, LongTubesOfTheHighPressureVersion) {
+    // QA in the high-pressure version: tubes longer than 2.15 m are not offered.  Every record is
+    // tested (the two 2.5 m and the two 3.0 m models alike); the message comes once a run.
+    CondenserInputs in = Inputs("QA", "R134a", 81);
+    in.sngCapacity = 400000;
+    in.sngBrineFlow = 400000.0f / (994.87f * 4179.44f * 5);
+    in.sVersion = "HP";
+    for (bool rnd : {false, true}) {
+        in.rndMode = rnd;
+        std::vector<float> pressures;
+        CondenserRunHooks hooks;
+        testing::KeptNotices kept;
+        hooks.notify = kept.sink();
+        hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>& cv) {
+            pressures.push_back(cv[9]);
+        };
+        const CondenserRunResult run = RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+        const std::string message =
+            "QA series: tube lengths higher than 22 are not availble for the high pressure version!";
+        ASSERT_GE(kept.notices.size(), 1u) << rnd;
+        EXPECT_EQ(kept.notices[0].text, message);
+        EXPECT_EQ(kept.notices[0].style, rnd ? 0 : 1);
+        for (size_t i = 1; i < kept.notices.size(); ++i) EXPECT_NE(kept.notices[i].text, message);
+        if (!rnd) {
+            // 1.5, 2.0, 2.0 and 2.15 m rated at the series' design pressure.
+            EXPECT_EQ(pressures, std::vector<float>(4, 3100000.0f));
+        } else {
+            // Every model rated; from the first long tube on at 34 bar.
+            EXPECT_EQ(pressures, (std::vector<float>{3100000, 3100000, 3100000, 3100000, 3400000, 3400000,
+                                                     3400000, 3400000}));
+        }
+        EXPECT_EQ(run.sVersion, "HP");
+        for (const auto& r : run.records) {
+            if (!r.sngResults.empty()) {
+                EXPECT_EQ(r.sVersion, "HP");
+            }
+        }
+    }
+}
+
+TEST(CondenserRun, LargeShellsEndTheHighPressureRun) {
+    CondenserInputs in = Inputs("VKA", "R134a", 81);
+    in.sngCapacity = 500000;
+    in.sngBrineFlow = 500000.0f / (994.87f * 4179.44f * 5);
+    in.sVersion = "HP";
+    SeriesRun run(in);
+    // VKA323-2 to VKA458-3 (shells up to 0.458 m) rated, then the run ends at VKA508-3.
+    EXPECT_EQ(run.rated.size(), 4u);
+    ASSERT_FALSE(run.kept.notices.empty());
+    EXPECT_EQ(
+        run.kept.notices[0].text,
+        "VKA series: shell diameters 508, 559 and 610 mm are not availble in the high pressure version!");
+    EXPECT_EQ(run.kept.notices[0].style, 1);
+    EXPECT_EQ(run.result.sVersion, "");
+}
+
+TEST(CondenserRun, SeaWaterAndThePropertySwitch) {
+    CondenserInputs in = Inputs("VKA", "R134a", 81);
+    in.brineCode = 10001;
+    in.sngCapacity = 500000;
+    in.sngBrineFlow = 500000.0f / (994.87f * 4179.44f * 5);
+    in.rndMode = true;
+    std::vector<float> switches;
+    CondenserRunHooks hooks;
+    testing::KeptNotices kept;
+    hooks.notify = kept.sink();
+    hooks.beforeRating = [&](const std::vector<float>& sngIN, const std::vector<float>&) {
+        switches.push_back(sngIN[27]);
+        EXPECT_EQ(sngIN[1], 1);  // rated as water
+    };
+    CondenserRunResult run = RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    ASSERT_EQ(switches.size(), 7u);
+    EXPECT_EQ(switches, (std::vector<float>{0, 1, 1, 1, 1, 1, 1}));
+    ASSERT_EQ(run.records.size(), 7u);
+    for (const auto& r : run.records) EXPECT_EQ(r.sngResults[1], 10001);
+    // Ticked "Recalculate refr. physical properties": -1 for every model.
+    in.chkPhysProp = true;
+    switches.clear();
+    RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    EXPECT_EQ(switches, std::vector<float>(7, -1.0f));
 }
 
 }  // namespace

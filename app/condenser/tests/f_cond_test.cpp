@@ -86,7 +86,51 @@ class FCondTest : public QObject {
     void valueBoxesKeepInternalUnits();
     void badInputsAreRefused();
     void withoutModuleEveryCallRefuses();
+    void hiddenBoxesAreNotAskedFor();
+    void keysMoveTheFocus();
 };
+
+void FCondTest::hiddenBoxesAreNotAskedFor() {
+    // Outside R&D mode the refrigerant fouling box is hidden: empty, it keeps its stored value.
+    Program program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    Box(w, "txtRef3")->clear();
+    CalculateWith(w, {});
+    for (const frame::BoxRequest& box : program.sink.boxes())
+        QVERIFY2(!box.text.startsWith("Some input"), qPrintable(box.text));
+    QVERIFY(w->Calculated());
+}
+
+void FCondTest::keysMoveTheFocus() {
+    Program program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    QApplication::setActiveWindow(&program.main());
+    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
+    // Typed and left with Enter: checked, kept in the modules' units, the focus on the next box.
+    QLineEdit* capacity = Box(w, "txtBrine0");
+    capacity->setFocus();
+    QCOMPARE(QApplication::focusWidget(), capacity);
+    QTest::keyClicks(capacity, "250");
+    QTest::keyClick(capacity, Qt::Key_Return);
+    QCOMPARE(w->msngCapacity, 250000.0f);
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY(next != capacity);
+    QTest::keyClick(next, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), capacity);
+    QTest::keyClick(capacity, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), next);
+    // A refused value keeps the focus and is not kept.
+    capacity->setFocus();
+    capacity->selectAll();
+    QTest::keyClicks(capacity, "0");
+    QTest::keyClick(capacity, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), capacity);
+    QCOMPARE(w->msngCapacity, 250000.0f);
+}
 
 void FCondTest::loadsFromTheMenuWithItsDefaults() {
     Program program;
@@ -300,6 +344,50 @@ void FCondTest::badInputsAreRefused() {
              CalculateWith(w, {{"txtRef0", "155"}});
          },
          "Vapor inlet temperature must be lower than 120!", "txtRef0"},
+        {"outlet below inlet", false,
+         [](FCond* w) {
+             CalculateWith(w, {{"txtBrine3", "35"}, {"txtBrine4", "34"}});
+         },
+         "Brine Tout is lower than Tin: check the input data!", nullptr},
+        {"outlet equal to inlet, capacity computed", false,
+         [](FCond* w) {
+             QVERIFY(Choose(w, "cboSeries", "VKA"));
+             w->BrineOption(0)->click();
+             QVERIFY(Type(w, "txtBrine2", "50"));
+             QVERIFY(Type(w, "txtBrine3", "30"));
+             QVERIFY(Type(w, "txtBrine4", "30"));
+             w->findChild<QPushButton*>("cmdCalculate")->click();
+         },
+         "Brine Tout is lower than Tin: check the input data!", nullptr},
+        {"dew 0.4 K above the outlet", false,
+         [](FCond* w) {
+             CalculateWith(w, {{"txtBrine3", "30"}, {"txtBrine4", "35"}, {"txtRef1", "35.4"}});
+         },
+         "The difference between the dew condensing temperature and the brine Tout (0.40) must be higher "
+         "than 0.50 "
+         "K: change the input data!",
+         nullptr},
+        {"find-Tdew box unticked", true,
+         [](FCond* w) {
+             w->Events()->setChecked(w->findChild<QCheckBox*>("chkResult"), false);
+             CalculateWith(w, {});
+         },
+         "Nothing to calculate. Please check that the \"Find Tdew to get the entered capacity\" check-box is "
+         "ticked!",
+         nullptr},
+        {"stored check values with a reduction factor of 0", false,
+         [](FCond* w) {
+             frame::g.gsngCondCheckValues[15] = 0;
+             CalculateWith(w, {});
+         },
+         "The reduction factor of the design pressure in the condenser check values must be above 0.",
+         nullptr},
+        {"stored check values longer than the array", false,
+         [](FCond* w) {
+             frame::g.gsngCondCheckValues.resize(27, 1.0f);
+             CalculateWith(w, {});
+         },
+         "The stored condenser check values hold 27 values; at most 26 are allowed.", nullptr},
         {"sea water on a series that is not marine", false,
          [](FCond* w) {
              // A series whose models take sea water but which is not listed as marine.

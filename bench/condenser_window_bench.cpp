@@ -1,0 +1,116 @@
+// The condenser window's calculation run on the sample series of the build's product database,
+// as a user runs it: every model of the series through the catalogue queries, the input
+// assembly, MakeRatingNEW by name on the window's module object, the result record with its
+// warning texts and PED category, then the margin filter and the order of the list.  The time
+// inside MakeRatingNEW is measured apart, so the counters give the time per model and what the
+// window itself adds to the rating.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "automation/create_object.h"
+#include "condenser/check_values.h"
+#include "condenser/condenser_run.h"
+#include "database/product_database.h"
+#include "frame/program_state.h"
+#include "frame/startup.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The program's settings and data read from the build's program folder (nothing is written).
+void LoadProgramData() {
+    frame::SetAppPath(PROGRAM_DIR);
+    frame::GetProductVersion();
+    frame::GetSystemOfUnits();
+    frame::GetDecimalSeparator();
+    frame::GetFluids();
+    frame::GetCheckValues();
+    frame::SetCalculationParameters_Condenser();
+    frame::SetWarnings();
+    frame::GetAvailableUnitSystems();
+    frame::SetStringsForUnits();
+    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
+    frame::g.gdbProducts->open(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
+}
+
+// The window's inputs after its checks: VKA, every model, 600 kW, water 30 -> 35 C, R134a at
+// the built-in refrigerant values, the check values with the series' design limits.
+condenser::CondenserInputs Inputs() {
+    condenser::CondenserInputs in;
+    in.sCfgCode = "2P";
+    in.sTubeMaterial = "CU";
+    in.sSeries = "VKA";
+    in.brineCode = 1;
+    in.refrigerantCode = 81;
+    in.sRefrigerant = "R134a";
+    in.sngCapacity = 600000;
+    in.sngBrineTin = 30;
+    in.sngBrineTout = 35;
+    in.sngBrineFlow = 600000.0f / (994.87f * 4179.44f * 5);
+    in.sngBrineFouling = 0.000043f;
+    in.sngRefTin = 85;
+    in.sngTdew = 44.5f;
+    in.sngSubcooling = 3;
+    in.sngCheckValue.assign(condenser::check::kCondenserSlots, 0);
+    std::string message;
+    condenser::AssignCheckValues_C(frame::g.gsngCondCheckValues, in.sngCheckValue, message);
+    std::string version;
+    condenser::CheckHPVersion_C(*frame::g.gdbProducts, in.sngCheckValue, in.sSeries, in.sngRefTin, 1.5e6f,
+                                version, message, {});
+    in.sVersion = version;
+    in.calcParameters = frame::g.gsngCondCalcParameters;
+    in.customerCodes = frame::g.gsCondCustomerWarnings;
+    return in;
+}
+
+void WindowRunOfASeries(benchmark::State& state) {
+    LoadProgramData();
+    automation::Object module =
+        automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libfolquin.so", "cSTCondOutside");
+    int32_t lngErr = 0;
+    std::string sErrMsg, drive;
+    module.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    int16_t refSide = 1, brineSide = 2;
+    module.call("SetFluid_CAS", int32_t(81), -1E35f, refSide, lngErr, sErrMsg);
+    module.call("SetFluid_CAS", int32_t(1), -1E35f, brineSide, lngErr, sErrMsg);
+    const condenser::CondenserInputs in = Inputs();
+
+    Clock::duration inRating{};
+    Clock::time_point started;
+    int64_t models = 0;
+    condenser::CondenserRunHooks hooks;
+    hooks.notify = [](const rating::Notice&) {};
+    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>&) {
+        started = Clock::now();
+    };
+    hooks.afterRating = [&] {
+        inRating += Clock::now() - started;
+        ++models;
+    };
+    const Clock::time_point begin = Clock::now();
+    size_t listed = 0;
+    for (auto _ : state) {
+        condenser::CondenserRunResult result =
+            condenser::RunCondenserSeries(in, module, *frame::g.gdbProducts, hooks);
+        listed = result.records.size();
+        benchmark::DoNotOptimize(result);
+    }
+    const double total = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    const double rating = std::chrono::duration<double, std::milli>(inRating).count();
+    const double perModel = models ? total / static_cast<double>(models) : 0;
+    state.counters["models_per_run"] = static_cast<double>(models) / static_cast<double>(state.iterations());
+    state.counters["listed"] = static_cast<double>(listed);
+    state.counters["ms_per_model"] = perModel;
+    state.counters["ms_per_model_outside_rating"] =
+        models ? (total - rating) / static_cast<double>(models) : 0;
+    state.counters["share_outside_rating_pct"] = total > 0 ? 100.0 * (total - rating) / total : 0;
+    frame::g.gdbProducts->close();
+    frame::ResetProgramState();
+}
+BENCHMARK(WindowRunOfASeries)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
