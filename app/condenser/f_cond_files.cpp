@@ -108,14 +108,19 @@ int FluidIndex(const std::vector<frame::tFluidEntry>& list, double code) {
     return -1;
 }
 
+// What a control answers to a value it cannot take.
+[[noreturn]] void RaiseInvalidPropertyValue() {
+    basic::raise(380, "Invalid property value");
+}
+
 // A list position read from a file must name an item of the list: anything else is refused
 // before the file is applied, as the control would refuse it.
 void CheckIndex(double index, const QComboBox* combo) {
-    if (index < 0 || index >= combo->count()) basic::raise(380, "Invalid property value");
+    if (index < 0 || index >= combo->count()) RaiseInvalidPropertyValue();
 }
 
 void CheckCheckValue(double value) {
-    if (value != 0 && value != 1 && value != 2) basic::raise(380, "Invalid property value");
+    if (value != 0 && value != 1 && value != 2) RaiseInvalidPropertyValue();
 }
 
 std::string NotAvailable(const char* kind, const std::string& value) {

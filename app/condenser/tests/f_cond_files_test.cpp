@@ -462,7 +462,8 @@ void FCondFilesTest::userFluidChoice() {
     QVERIFY(Type(w, "txtBrine4", "35"));
     const size_t before = program.sink.boxes().size();
     w->findChild<QPushButton*>("cmdCalculate")->click();
-    QVERIFY2(!condtest::ModuleRates(w) || w->Calculated(), qPrintable(Messages(program.sink, before).join("|")));
+    QVERIFY2(!condtest::ModuleRates(w) || w->Calculated(),
+             qPrintable(Messages(program.sink, before).join("|")));
     const double flow = 300000.0 / (1050.0 * 3600.0 * 5.0);
     QVERIFY2(std::abs(w->msngBrineFlow - flow) <= 1e-6 * flow,
              qPrintable(QString::number(w->msngBrineFlow, 'g', 9) + " " +
@@ -548,6 +549,12 @@ void FCondFilesTest::internalResultsOfThreeModels() {
         const std::string& line = lines[3 + i];
         QVERIFY(line.rfind(std::to_string(i) + "," + results[i].sModel + ",", 0) == 0);
         QVERIFY2(line.find("-1E+35") != std::string::npos, line.c_str());
+        // The stored margin text keeps its "." too, so the columns hold.
+        std::vector<std::string> fields;
+        std::string field;
+        for (std::istringstream in(line); std::getline(in, field, ',');) fields.push_back(field);
+        QCOMPARE(fields[4], results[i].sMargin);
+        QVERIFY(results[i].sMargin == "-999" || results[i].sMargin.find('.') != std::string::npos);
     }
     // Numbers keep "." under a "," display: a slot with decimals, as the rating gave it.
     const std::vector<float>& out = results[0].sngResults;
