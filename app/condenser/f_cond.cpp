@@ -84,6 +84,7 @@ QLineEdit* Box(QWidget* parent, const QString& name) {
     box->setObjectName(name);
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(70);
+    box->setMaximumWidth(120);  // the unit labels beside keep their room
     return box;
 }
 
@@ -96,6 +97,8 @@ QLabel* Caption(QWidget* parent, const QString& text, const QString& name = {}) 
 QComboBox* Combo(QWidget* parent, const QString& name) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
+    combo->setMinimumWidth(150);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <cstring>
@@ -233,6 +234,25 @@ void FCondRunTest::rowsWarningsAndAnEmptyList() {
         w->UpdateUnits(0, 1);
         QCOMPARE(w->SelectedResult(), warned);
         QCOMPARE(list->currentItem(), list->topLevelItem(warned));
+    }
+    {
+        // The capacity computed from a given flow: V rho cp dT with water at 32.5 C.
+        Program program(false);
+        FCond* w = program.openCondenser();
+        QVERIFY(Choose(w, "cboSeries", "VKA"));
+        w->BrineOption(0)->click();
+        QVERIFY(!Box(w, "txtBrine0")->isEnabled());
+        QVERIFY(Type(w, "txtBrine2", "50"));  // m3/h
+        QVERIFY(Type(w, "txtBrine3", "30"));
+        QVERIFY(Type(w, "txtBrine4", "35"));
+        w->findChild<QPushButton*>("cmdCalculate")->click();
+        const auto [rho, cp] = Water(32.5);
+        const double capacity = 50.0 / 3600 * rho * cp * 5;
+        QVERIFY2(std::abs(w->msngCapacity - capacity) / capacity < 0.001,
+                 qPrintable(QString("%1 against %2").arg(w->msngCapacity).arg(capacity)));
+        QCOMPARE(Box(w, "txtBrine0")->text(),
+                 QString::fromStdString(frame::FormatNumber(w->msngCapacity / 1000, "")));
+        QVERIFY(w->Calculated());
     }
     {
         // Far above the series' range: every margin negative, nothing listed; the list stays shown

@@ -88,7 +88,37 @@ class FCondTest : public QObject {
     void withoutModuleEveryCallRefuses();
     void hiddenBoxesAreNotAskedFor();
     void keysMoveTheFocus();
+    void builtInDefaults();
 };
+
+void FCondTest::builtInDefaults() {
+    Program program(false, 2);  // shown in US units
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    struct Case {
+        std::string code;
+        float tin, tout, dew;
+        QString dewText;
+    };
+    const Case cases[] = {{"4P", 15, 30, 39.6f, "103.28"},
+                          {"C", 15, 30, 39.6f, "103.28"},
+                          {"1P", 29.4f, 35, 44.5f, "112.10"},
+                          {"X", 29.4f, 35, 44.5f, "112.10"}};
+    for (const Case& c : cases) {
+        w->BrineOption(0)->click();
+        w->SetFixedDefaults(c.code);
+        QCOMPARE(w->msngBrineTin, c.tin);
+        QCOMPARE(w->msngBrineTout, c.tout);
+        QCOMPARE(w->msngTdew, c.dew);
+        QCOMPARE(w->msngSubcooling, 3.0f);
+        QCOMPARE(Box(w, "txtRef1")->text(), c.dewText);
+        QCOMPARE(Box(w, "txtRef2")->text(), QString("5.40"));
+        QCOMPARE(Box(w, "txtRef3")->text(), QString("0.00"));
+        QVERIFY(w->BrineOption(2)->isChecked());  // the flow is computed again
+        QVERIFY(!Box(w, "txtBrine2")->isEnabled());
+    }
+}
 
 void FCondTest::hiddenBoxesAreNotAskedFor() {
     // Outside R&D mode the refrigerant fouling box is hidden: empty, it keeps its stored value.
@@ -215,16 +245,29 @@ void FCondTest::choicesCascade() {
     QCOMPARE(w->msngBrineFouling, 0.000086f);
 
     // One model: its nozzles, 1 inlet, outlet per the nozzle configuration; "-- ALL --" empties them.
+    // Back to water with the sea-water factor: advice only, the factor stays.
     QVERIFY(Choose(w, "cboBrine", "Water"));
+    QVERIFY(LastBox(program.sink).startsWith("The secondary fluid fouling factor "));
+    QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.86"));
     QVERIFY(Choose(w, "cboTubeMat", "CU"));
     QVERIFY(Choose(w, "cboSeries", "VKA"));
     QVERIFY(Choose(w, "cboModel", "VKA417-3"));
-    QVERIFY(!Box(w, "txtDin")->text().isEmpty());
+    // refin 0.085 m and refout 0.046 m; nozzle configuration 2: two outlets of the same total area.
+    QCOMPARE(Box(w, "txtDin")->text(), QString("85"));
     QCOMPARE(Box(w, "txtNConnIn")->text(), QString("1"));
+    QCOMPARE(Box(w, "txtNConnOut")->text(), QString("2"));
+    QCOMPARE(Box(w, "txtDout")->text(), QString("32.527"));  // 46 / sqrt(2)
     QVERIFY(!Box(w, "txtDin")->isEnabled());
     QVERIFY(w->findChild<QCheckBox*>("chkRefNoz")->isEnabled());
+    QCOMPARE(w->windowTitle(), QString("Condenser: VKA417-3 [2] -  Fluids:  R134a  /  Water "));
     w->Events()->setChecked(w->findChild<QCheckBox*>("chkRefNoz"), true);
     QVERIFY(Box(w, "txtDin")->isEnabled());
+    // Customised nozzles stay when the passes change and the model is still offered.
+    QVERIFY(Type(w, "txtDin", "60"));
+    QVERIFY(Choose(w, "cboConfiguration", "4"));
+    QCOMPARE(Combo(w, "cboModel")->currentText(), QString("VKA417-3"));
+    QCOMPARE(Box(w, "txtDin")->text(), QString("60"));
+    QVERIFY(Choose(w, "cboConfiguration", "2"));
     QVERIFY(Choose(w, "cboModel", "-- ALL --"));
     QVERIFY(Box(w, "txtDin")->text().isEmpty());
     QVERIFY(!w->findChild<QCheckBox*>("chkRefNoz")->isEnabled());
