@@ -89,7 +89,29 @@ class FCondTest : public QObject {
     void hiddenBoxesAreNotAskedFor();
     void keysMoveTheFocus();
     void builtInDefaults();
+    void missingReferenceFactorsEndTheRun();
 };
+
+void FCondTest::missingReferenceFactorsEndTheRun() {
+    // "Gen. corr. on Q" with a refrigerant the correction tables do not hold: the run ends at the
+    // first model with its message, and the window is back as before the run.
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    program.sink.inputAnswers = {QString("999")};
+    QVERIFY(Choose(w, "cboCorr", "Gen. corr. on Q"));
+    CalculateWith(w, {});
+    QVERIFY(LastBox(program.sink)
+                .startsWith("The correction factors related with the refrigerant code 999 are missing from "
+                            "the database. End of "
+                            "calculation!"));
+    QCOMPARE(program.sink.boxes().back().icon, frame::BoxIcon::Critical);
+    QCOMPARE(w->findChild<QTreeWidget*>("lstResult")->topLevelItemCount(), 0);
+    QVERIFY(!w->Calculating());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(w->findChild<QLabel*>("LabCounter")->isHidden());
+}
 
 void FCondTest::builtInDefaults() {
     Program program(false, 2);  // shown in US units
@@ -473,6 +495,8 @@ void FCondTest::badInputsAreRefused() {
         if (c.focus) QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Box(w, c.focus)));
         QVERIFY2(!w->Calculated(), c.name);
         QVERIFY2(!w->Calculating(), c.name);
+        QVERIFY2(!QApplication::overrideCursor(), c.name);
+        QVERIFY2(w->findChild<QLabel*>("LabCounter")->isHidden(), c.name);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "window_support.h"
 
+#include <QAction>
 #include <QtTest>
 #include <filesystem>
 
@@ -38,7 +39,11 @@ Program::~Program() {
 }
 
 condenser::FCond* Program::openCondenser() {
-    auto* w = qobject_cast<condenser::FCond*>(main_->OpenMenuWindow("mnuApplicationCondRating"));
+    QAction* item = main_->menuItem("mnuApplicationCondRating");
+    if (!item) return nullptr;
+    item->trigger();  // the Condenser item "&Calculate" of the main window's menu
+    const QList<QWidget*> windows = main_->childWindows();
+    auto* w = windows.isEmpty() ? nullptr : qobject_cast<condenser::FCond*>(windows.back());
     if (w) w->parentWidget()->showMaximized();
     return w;
 }
