@@ -1324,7 +1324,7 @@ void FCond::ShowResult() {
             } else {
                 for (int c = 2; c < 22; ++c) cells.push_back(frame::ResultCell::text("-"));
             }
-            const int row = lstResult->addRow(std::move(cells));
+            const int row = lstResult->addRow(std::move(cells), !usable);
             QTreeWidgetItem* item = list->topLevelItem(row);
             const char* sign = r.iStatus == -1 ? "-" : (r.iStatus == 0 ? "!!" : "?");
             const QColor colour = r.iStatus == -1

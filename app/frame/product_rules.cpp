@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "basic/checked.h"
+#include "basic/format.h"
 #include "basic/parse.h"
 #include "basic/rounding.h"
 #include "database/product_database.h"
@@ -35,9 +36,13 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// A value to d decimals as the prompts show it.
+// A value to d decimals as the prompts show it: rounded half to even, in fixed notation
+// without trailing zeros (a fouling factor reads 0.000086, never 8.6E-05).
 std::string Decimals(float value, int d) {
-    return LocalNumberText(static_cast<float>(basic::Round(value, d)));
+    const float rounded = static_cast<float>(basic::Round(value, d));
+    std::string text = basic::Format(rounded, "0." + std::string(static_cast<size_t>(d), '#'));
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return WithDecimalSeparator(text);
 }
 
 }  // namespace

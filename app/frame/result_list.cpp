@@ -60,9 +60,9 @@ void ResultList::clearRows() {
     list_->clear();
 }
 
-int ResultList::addRow(std::vector<ResultCell> cells) {
+int ResultList::addRow(std::vector<ResultCell> cells, bool withoutResults) {
     cells.resize(columns_.size());
-    rows_.push_back(std::move(cells));
+    rows_.push_back({std::move(cells), withoutResults});
     list_->addTopLevelItem(new QTreeWidgetItem());
     const int row = rowCount() - 1;
     renderRow(row);
@@ -116,8 +116,8 @@ QString ResultList::unitText(int column) const {
     return units ? units->text(column) : QString();
 }
 
-QString ResultList::shownText(const ResultCell& cell, const ResultColumn& column) const {
-    if (column.rndOnly && !g.gboRnDVersion) return {};
+QString ResultList::shownText(const ResultCell& cell, const ResultColumn& column, bool withoutResults) const {
+    if (column.rndOnly && !g.gboRnDVersion && !withoutResults) return {};
     if (!cell.isValue) return QString::fromStdString(cell.textValue);
     if (cell.internalValue <= kUnsetThreshold) return {};
     if (column.quantity < 0) return QString::fromStdString(FormatNumber(cell.internalValue, column.format));
@@ -127,8 +127,9 @@ QString ResultList::shownText(const ResultCell& cell, const ResultColumn& column
 
 void ResultList::renderRow(int row) {
     QTreeWidgetItem* item = list_->topLevelItem(row);
+    const Row& shown = rows_[static_cast<size_t>(row)];
     for (size_t c = 0; c < columns_.size(); ++c) {
-        item->setText(static_cast<int>(c), shownText(rows_[row][c], columns_[c]));
+        item->setText(static_cast<int>(c), shownText(shown.cells[c], columns_[c], shown.withoutResults));
         item->setTextAlignment(static_cast<int>(c), Qt::AlignCenter);
     }
 }

@@ -2,7 +2,8 @@
 // labels of the current unit system) above the list of rated models.  Each column has a
 // quantity code and a fixed display pattern; its values are kept in the calculation modules'
 // units and shown converted, so a change of unit system only renders the list again.  R&D
-// columns stay blank outside R&D mode.  Cells may carry their own colour and bold type.
+// columns stay blank outside R&D mode, except in the rows of models without usable results.
+// Cells may carry their own colour and bold type.
 #pragma once
 
 #include <QColor>
@@ -40,8 +41,10 @@ class ResultList : public QWidget {
     void setColumns(std::vector<ResultColumn> columns);
     const std::vector<ResultColumn>& columns() const { return columns_; }
     void clearRows();
-    // Appends a row; answers its index.
-    int addRow(std::vector<ResultCell> cells);
+    // Appends a row; answers its index.  The row of a model without usable results
+    // (`withoutResults`) shows its cells in the R&D columns too, also outside R&D mode, so its
+    // "-" marks stand in every column.
+    int addRow(std::vector<ResultCell> cells, bool withoutResults = false);
     int rowCount() const { return static_cast<int>(rows_.size()); }
     void setCellStyle(int row, int column, const QColor& colour, bool bold);
 
@@ -60,7 +63,12 @@ class ResultList : public QWidget {
     QTreeWidget* resultList() const { return list_; }
 
   private:
-    QString shownText(const ResultCell& cell, const ResultColumn& column) const;
+    struct Row {
+        std::vector<ResultCell> cells;
+        bool withoutResults = false;
+    };
+
+    QString shownText(const ResultCell& cell, const ResultColumn& column, bool withoutResults) const;
     void renderRow(int row);
     void renderHeader();
     void alignWidths();
@@ -68,7 +76,7 @@ class ResultList : public QWidget {
     QTreeWidget* header_;
     QTreeWidget* list_;
     std::vector<ResultColumn> columns_;
-    std::vector<std::vector<ResultCell>> rows_;
+    std::vector<Row> rows_;
     std::function<void(int)> hook_;
 };
 

@@ -69,7 +69,9 @@ SELECT m.*, s.PSMAX, s.PSMAXHP, s.MicroFin,
 
 INSERT INTO E_Models
 SELECT b.Idx, b.Series, b.Model, 'CU', b.NC, b.EVAP, b.HEATPUMP, 'NA',
-       b.PSMAX, b.PSMAXHP, b.DEXT, b.LT + 0.3 AS Length,
+       b.PSMAX, b.PSMAXHP, b.DEXT,
+       -- overall length in mm: the tubes and 300 mm of heads and tube sheets
+       round(1000 * (b.LT + 0.3)) AS Length,
        -- litres: tube insides (refrigerant) and shell less tubes (secondary fluid)
        round(1000 * b.NT * 0.785398 * 0.0111 * 0.0111 * b.LT, 1) AS VREF,
        round(1000 * (0.785398 * b.Ds * b.Ds - b.NT * 0.785398 * 0.0127 * 0.0127) * b.LT, 1) AS VH2O,

@@ -52,7 +52,9 @@ CREATE TABLE C_Tubes (
 );
 
 -- One row per model, configuration (1P, 2P, 4P) and tube material; "Index" is the order in
--- which a series is rated.  Lengths in m, areas in m2, nozzle diameters in m.
+-- which a series is rated.  Lengths in m (LTUBE, DEXT, Thickness, pitches, fins, nozzle
+-- diameters ...) except Length, the overall length of the unit, in mm; areas in m2;
+-- VolumeR, VolumeB and ReserveR in dm3; WMAX in m3/h.
 -- DEXT is the shell outer diameter and Thickness the shell wall: DEXT - 2 x Thickness is the
 -- shell inner diameter the rating works with.
 -- SEAWATER: 1 when the row may be rated with sea water.
@@ -200,7 +202,8 @@ CREATE TABLE E_Series (
 -- One row per model and tube material; "Index" is the rating order.  NC: the numbers of
 -- circuits the model is built with ("1", "2" or "1/2").  EVAP / HEATPUMP: the applications
 -- it is offered in.  PSMAX / PSMAXHP: maximum allowed pressure of the standard and the
--- high-pressure version, bar.  DEXT: shell outer diameter, m.  WMAX: m3/h.
+-- high-pressure version, bar.  Lengths in m (DEXT: shell outer diameter, LT, DINT ...) except
+-- Length, the overall length of the unit, in mm.  VREF and VH2O in dm3.  WMAX: m3/h.
 CREATE TABLE E_Models (
     "Index"         INTEGER NOT NULL,
     Series          TEXT NOT NULL COLLATE NOCASE REFERENCES E_Series (Series),

@@ -314,6 +314,11 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
         QCOMPARE(Models(w->Results()), ListedOutsideRnd(rndRecords));
         QTreeWidget* list = w->findChild<QTreeWidget*>("lstResult");
         QCOMPARE(list->topLevelItemCount(), static_cast<int>(w->Results().size()));
+        // The overall length by hand: the model's tube length and 250 mm, in mm and in inches.
+        const std::map<std::string, std::pair<QString, QString>> overallLength = {
+            {"VKA323-2", {"2750", "108.3"}}, {"VKA356-2", {"2750", "108.3"}}, {"VKA417-3", {"3250", "128.0"}},
+            {"VKA458-3", {"3250", "128.0"}}, {"VKA508-3", {"3250", "128.0"}}, {"VKA559-4", {"4250", "167.3"}},
+            {"VKA610-4", {"4250", "167.3"}}};
         // The cells: the record's slots converted, in SI and in US units.
         for (int16_t unit : {int16_t(0), int16_t(2)}) {
             if (unit != 0) {
@@ -329,9 +334,18 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
                 QCOMPARE(item->text(5), Cell(r.sngResults[110], 1, unit));
                 QCOMPARE(item->text(9), QString::fromStdString(frame::FormatNumber(r.sngResults[153], "0")));
                 QCOMPARE(item->text(6), QString(""));  // an R&D column
+                const auto& length = overallLength.at(r.sModel);
+                QCOMPARE(item->text(11), unit == 0 ? length.first : length.second);
             }
             QCOMPARE(list->currentItem(), list->topLevelItem(w->SelectedResult()));
         }
+        // A record without usable results shows "-" in every column, the R&D ones included.
+        auto& records = const_cast<std::vector<frame::tResultRecord>&>(w->Results());
+        records.front().iStatus = 2;
+        w->ShowResult();
+        QCOMPARE(list->topLevelItem(0)->text(1), QString("?"));
+        for (int column = 2; column < 22; ++column)
+            QCOMPARE(list->topLevelItem(0)->text(column), QString("-"));
         frametest::SaveScreenshot(w->parentWidget(), "condenser_window_results");
     }
 }

@@ -120,6 +120,10 @@ class ListsTest : public QObject {
                      ResultCell::value(42000), ResultCell::value(1850)});
         list.addRow({ResultCell::text("CX 150"), ResultCell::value(150000), ResultCell::value(-1E35f),
                      ResultCell::value(38500), ResultCell::value(1900)});
+        // A model without usable results: its "-" marks stand in the R&D column too.
+        list.addRow({ResultCell::text("CX 180"), ResultCell::text("-"), ResultCell::text("-"),
+                     ResultCell::text("-"), ResultCell::text("-")},
+                    true);
         list.setCellStyle(1, 1, Qt::red, true);
 
         QCOMPARE(list.unitText(1), QString("kW"));
@@ -129,6 +133,8 @@ class ListsTest : public QObject {
         QCOMPARE(list.cellText(0, 3), QString("42,0"));
         QCOMPARE(list.cellText(1, 2), QString());  // unset
         QCOMPARE(list.cellText(0, 4), QString());  // R&D column outside R&D mode
+        QCOMPARE(list.cellText(2, 3), QString("-"));
+        QCOMPARE(list.cellText(2, 4), QString("-"));
         QVERIFY(list.resultList()->topLevelItem(1)->font(1).bold());
         QCOMPARE(list.resultList()->topLevelItem(1)->foreground(1).color(), QColor(Qt::red));
 

@@ -190,6 +190,12 @@ class MessagesTest : public QObject {
         QTest::newRow("only") << "W0045_0_0_18/"
                               << "W0045"
                               << "";
+        QTest::newRow("last") << "W0010_0_0_18/W0045_0_0_18"
+                              << "W0045"
+                              << "W0010_0_0_18/";
+        QTest::newRow("every one") << "W0045_0_0_18/W0045_1_2_18/"
+                                   << "W0045"
+                                   << "";
     }
     void listRoutines() {
         QFETCH(QString, list);
@@ -299,8 +305,9 @@ class MessagesTest : public QObject {
         QCOMPARE(sink.boxes().size(), size_t(1));
         QCOMPARE(
             sink.boxes()[0].text,
-            QString("If the secondary fluid outlet temperature is higher than 60 a fouling factor of 6,5E-05 "
-                    "is suggested!"));
+            QString(
+                "If the secondary fluid outlet temperature is higher than 60 a fouling factor of 0,000065 "
+                "is suggested!"));
         QCOMPARE(CheckFoulingFactorTemp(4, "55", 0.65f, 60, 0.000043f, 0.000065f, out), true);
         QCOMPARE(out, 0.000043f);
         out = -1;
@@ -314,12 +321,15 @@ class MessagesTest : public QObject {
         QCOMPARE(out, -1.0f);
         QCOMPARE(sink.boxes().back().text,
                  QString("The secondary fluid fouling factor 0,0001 is higher than the "
-                         "suggested one 4,3E-05. Please, be sure that's the correct value!"));
+                         "suggested one 0,000043. Please, be sure that's the correct value!"));
+        // Factors are shown to six decimals in fixed notation.
+        QCOMPARE(CheckSeaWaterFouling(1, 0.00012345f, 0.000043f, 0.000086f, out), false);
+        QVERIFY(sink.boxes().back().text.startsWith("The secondary fluid fouling factor 0,000123 is higher"));
         QCOMPARE(CheckSeaWaterFouling(10001, 0.000043f, 0.000043f, 0.000086f, out), true);
         QCOMPARE(out, 0.000086f);
         QCOMPARE(
             sink.boxes().back().text,
-            QString("By chosing sea water as secondary fluid a fouling factor of 8,6E-05 is suggested!"));
+            QString("By chosing sea water as secondary fluid a fouling factor of 0,000086 is suggested!"));
         const size_t boxes = sink.boxes().size();
         QCOMPARE(CheckSeaWaterFouling(10001, 0.0001f, 0.000043f, 0.000086f, out), false);
         QCOMPARE(sink.boxes().size(), boxes);
