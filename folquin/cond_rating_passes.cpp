@@ -57,6 +57,9 @@ bool CondRatingEngine::OutletPasses() {
         // The older rating freezes the subcooling zone after the second pass unless the record is
         // recomputed in every pass.
         if (subcOn_ && (current_ || reuse_ < 0 || k_ <= 2) && !SubcoolingZone()) return false;
+        // Without a subcooling zone the brine of co-current flow leaves the condensing zone at the
+        // outlet itself: the zone's bubble end faces the outlet guessed, as with a zone of no rise.
+        if (!cc_ && !subcOn_) boundary_ = guess_;
         if (!CondensingZone() || !CoefficientLoop()) return false;
 
         Qzone_ = Checked(U_ * Acond_ * dTm_);

@@ -137,16 +137,20 @@ TEST_P(Realistic, BalancesCloseWithTheTables) {
 
 INSTANTIATE_TEST_SUITE_P(
     Condensers, Realistic,
-    ::testing::Values(Case{"R134a_300kW_search", 81, 300000, 100, true, true},
-                      Case{"R134a_300kW_one_pass", 81, 300000, 100, false, true},
-                      Case{"R134a_300kW_no_subcooling_zone", 81, 300000, 100, true, false},
-                      Case{"R134a_500kW_search", 81, 500000, 300, true, true},
-                      Case{"R134a_100kW_one_pass", 81, 100000, 60, false, false},
-                      Case{"R407C_300kW_search", 1004, 300000, 100, true, true},
-                      Case{"R407C_200kW_one_pass", 1004, 200000, 100, false, true},
-                      Case{"R407C_150kW_no_subcooling_zone", 1004, 150000, 60, true, false},
-                      Case{"R134a_150kW_co_current_search", 81, 150000, 40, true, true, true},
-                      Case{"R134a_100kW_co_current_one_pass", 81, 100000, 30, false, true, true}),
+    ::testing::Values(
+        Case{"R134a_300kW_search", 81, 300000, 100, true, true},
+        Case{"R134a_300kW_one_pass", 81, 300000, 100, false, true},
+        Case{"R134a_300kW_no_subcooling_zone", 81, 300000, 100, true, false},
+        Case{"R134a_500kW_search", 81, 500000, 300, true, true},
+        Case{"R134a_100kW_one_pass", 81, 100000, 60, false, false},
+        Case{"R407C_300kW_search", 1004, 300000, 100, true, true},
+        Case{"R407C_200kW_one_pass", 1004, 200000, 100, false, true},
+        Case{"R407C_150kW_no_subcooling_zone", 1004, 150000, 60, true, false},
+        Case{"R134a_150kW_co_current_search", 81, 150000, 40, true, true, true},
+        Case{"R134a_100kW_co_current_one_pass", 81, 100000, 30, false, true, true},
+        // without a subcooling zone the co-current brine leaves at the bubble end
+        Case{"R134a_200kW_co_current_no_subcooling_zone_one_pass", 81, 200000, 40, false, false, true},
+        Case{"R134a_300kW_co_current_no_subcooling_zone_search", 81, 300000, 40, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
