@@ -1172,6 +1172,9 @@ void FCond::cmdCalculate_Click() {
                 "The selected series is optimized for R134a: use another series with " + refrigerant + " !");
             if (!rnd) return;
         }
+        // An empty dew box is missing input: refused by the completeness check with its message and
+        // the focus on the first empty box, not as a failed reading of the design temperature.
+        if (txtRef[1]->text().isEmpty() && !CheckInputData(0, 0)) return;
         double typedDew = 0;
         if (!frame::ParseLocalNumber(S(txtRef[1]->text()), typedDew)) basic::raise(basic::err::TypeMismatch);
         const float design = rating::GetDesignTemperature(frame::UnitCoversion(

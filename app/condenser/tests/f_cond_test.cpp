@@ -394,6 +394,16 @@ void FCondTest::badInputsAreRefused() {
              CalculateWith(w, {{"txtBrine0", ""}});
          },
          "Some input data is missing!", "txtBrine0"},
+        {"missing dew temperature", false,
+         [](FCond* w) {
+             CalculateWith(w, {{"txtRef1", ""}});
+         },
+         "Some input data is missing!", "txtRef1"},
+        {"missing capacity and dew temperature", false,
+         [](FCond* w) {
+             CalculateWith(w, {{"txtRef1", ""}, {"txtBrine0", ""}});
+         },
+         "Some input data is missing!", "txtBrine0"},
         {"subcooling 0.99", false,
          [](FCond* w) {
              CalculateWith(w, {{"txtRef2", "0.99"}});
