@@ -143,6 +143,39 @@ TEST(HpRatingSearch, EarlierRatingEndsTheSearchAndFinishesLikeTheFixedMode) {
     for (int s : {209, 211}) EXPECT_EQ(r.out[s], kUnset) << s;
 }
 
+// A capacity tolerance of 0 is never met: after cycle 11 the deviation exceeds twice the tolerance.
+// The heat-pump rating ends there with W5554 alone; the earlier rating adds W5554 to its warnings,
+// finishes the first pressure drop and the echo as in the fixed mode, and still reports the block.
+TEST(HpRatingSearch, SearchMissingTwiceItsToleranceBlocks) {
+    const HpDuty d{&R134a(), 45000, 40, 45, 46, 45, 3, 1, true};
+    auto cv = HpCheckValues();
+    cv[hcv::kCapacityTolerance] = 0;
+    const auto sngIN = HpInputs(Model{}, d);
+
+    const Rated now = Rate("MakeCondRatingNEW", sngIN, cv);
+    EXPECT_EQ(now.lngErr, 500000);
+    EXPECT_EQ(now.sErrMsg, "W5554_-1E+35_-1E+35_18/");
+    EXPECT_NE(now.out[hout::kCalculatedQ], kUnset);
+    for (int s : {27, 38, 131, 202}) EXPECT_EQ(now.out[s], kUnset) << s;
+
+    const Rated old = Rate("MakeCondRating", sngIN, cv);
+    EXPECT_EQ(old.lngErr, 500000);
+    const auto w0544 = old.sErrMsg.find("W0544_-1E+35_-1E+35_18/");
+    const auto w5554 = old.sErrMsg.find("W5554_-1E+35_-1E+35_18/");
+    ASSERT_NE(w0544, std::string::npos) << old.sErrMsg;
+    EXPECT_NE(w5554, std::string::npos) << old.sErrMsg;
+    EXPECT_GT(w5554, w0544) << old.sErrMsg;
+    for (int s = 27; s <= 38; ++s) EXPECT_NE(old.out[s], kUnset) << s;
+    for (int s : {131, 202}) EXPECT_NE(old.out[s], kUnset) << s;
+    for (int s = 73; s <= 130; ++s) {
+        if (s == hout::Final(hout::kWaterOutletT)) continue;
+        EXPECT_EQ(old.out[s], kUnset) << s;
+    }
+    // The first block is the rating at the entered dew temperature, as in the heat-pump rating.
+    EXPECT_EQ(old.out[hout::kCalculatedQ], now.out[hout::kCalculatedQ]);
+    for (float v : old.out) EXPECT_TRUE(std::isfinite(v));
+}
+
 TEST(HpRatingEarlier, FixedModeLeavesTheFourNewSlotsAndWarnsNoHighPressure) {
     HpDuty d = kBase;
     d.refrigerant = &R410A();

@@ -86,6 +86,37 @@ TEST(DesupRating, WaterBalanceMeetsTheDuty) {
     }
 }
 
+// The shell-side pressure drop corrects the bundle friction by (mu / mu wall)^0.14, the wall at the
+// last estimate of the iteration: the mean vapour temperature less F x LMTD x U / alpha i.  Water
+// from the library against the same water given as a user-defined fluid of the properties at the
+// mean water temperature (whose wall viscosity is its own): with the Wills-Johnston method the
+// whole bundle term scales by that factor, taken here from the water tables.
+TEST(DesupRating, ShellPressureDropSeesTheWallOfTheLastPass) {
+    auto sngIN = DesupInputs();
+    sngIN[din::kShellDpMethod] = 1;
+    const Result library = RateDesup(sngIN);
+    ASSERT_EQ(library.lngErr, 0) << library.sErrMsg;
+    const auto& o = library.out;
+    const meridel::test::BrineTable water("Water", 0.0);
+    const double Tm = o[dout::kWaterMeanT];
+    const double Twall = (90.0 + 50.0) / 2 - o[dout::kEffectiveDT] * o[dout::kU] / o[dout::kAlfaI];
+    ASSERT_GT(Twall, Tm + 5);
+
+    auto user = sngIN;
+    user[din::kBrineCode] = 9999;
+    user[din::kUserCp] = static_cast<float>(water.at(Tm, "cp"));
+    user[din::kUserLambda] = static_cast<float>(water.at(Tm, "k"));
+    user[din::kUserRho] = static_cast<float>(water.at(Tm, "rho"));
+    user[din::kUserMu] = static_cast<float>(water.at(Tm, "mu") / 1000);
+    user[din::kUserTFreeze] = 0;
+    const Result given = RateDesup(user);
+    ASSERT_EQ(given.lngErr, 0) << given.sErrMsg;
+
+    const double factor = std::pow(water.at(Twall, "mu") / water.at(Tm, "mu"), 0.14);
+    const double bundle = given.out[evap_test::out::kBundleDp];
+    EXPECT_NEAR(o[evap_test::out::kBundleDp], bundle * factor, 2e-3 * bundle);
+}
+
 // The outlet may come as close as 5 K to the dew temperature at the inlet pressure, not closer:
 // the nearest Single at or above 5 K passes, 4.99 K blocks.
 TEST(DesupRating, OutletFiveKelvinAboveTheDewPoint) {

@@ -194,6 +194,16 @@ TEST(OilHeater, EffectivenessBalancesBothSidesAndTheSurfaceRatingAgrees) {
         }
         EXPECT_EQ(w.sErrMsg.find("W058"), std::string::npos) << w.sErrMsg;
 
+        // The duty is the effectiveness of the model's UA for one shell pass around an even number
+        // of tube passes, times the largest duty the smaller capacity rate can take.
+        const double Cmin = o[oout::kNTUCmin], C = o[oout::kNTUCr], ntu = o[oout::kNTU];
+        EXPECT_NEAR(ntu, o[oout::kU] * o[oout::kArea] / Cmin, 1e-4 * ntu);
+        const double S = std::sqrt(1 + C * C), e = std::exp(-ntu * S);
+        const double eps = 2 / (1 + C + S * (1 + e) / (1 - e));
+        EXPECT_NEAR(o[oout::kNTUEffectiveness], eps, 1e-4);
+        const double Tti = tubeFluid == kSteam ? d.Tsat : d.Tti;
+        EXPECT_NEAR(Q, eps * (Tti - d.Tsi) * Cmin, 1e-3 * Q);
+
         auto check = sngIN;
         check.resize(meridel::slots::oilh_bounds::kIn + 1);
         check[oin::kDuty] = static_cast<float>(Q);
