@@ -84,6 +84,7 @@ class FCondTest : public QObject {
     void choicesCascade();
     void bubbleAndMeanTemperatures();
     void valueBoxesKeepInternalUnits();
+    void foulingAdviceOfAHotOutlet();
     void badInputsAreRefused();
     void withoutModuleEveryCallRefuses();
     void hiddenBoxesAreNotAskedFor();
@@ -362,6 +363,56 @@ void FCondTest::valueBoxesKeepInternalUnits() {
     QCOMPARE(Box(w, "txtRef1")->text(), QString("95.00"));
     QCOMPARE(Box(w, "txtBrine0")->text(), QString("1000000"));
     QCOMPARE(w->findChild<QLabel*>("LabBrineUnit0")->text(), QString("Btu/h"));
+}
+
+void FCondTest::foulingAdviceOfAHotOutlet() {
+    // Leaving the outlet temperature box at 60 degrees C or more advises 0.000065 m2 K/W; below it,
+    // a box holding that advised factor goes back to 0.000043.  In US units the box shows the factor
+    // in h ft2 F/Btu (1 h ft2 F/Btu = 0.1761102 m2 K/W) times 10000, rounded to 2 decimals, and the
+    // kept factor is that rounded text converted back.
+    const QString advice =
+        "If the secondary fluid outlet temperature is higher than %1 a fouling factor of "
+        "%2 is suggested!";
+    struct Step {
+        const char* outlet;
+        bool accepted;
+        QString message;  // empty: no advice shown
+        const char* box;
+        float kept;
+    };
+    struct Case {
+        int unit;
+        std::vector<Step> steps;
+    };
+    const float usHigh = 3.69e-4f * 0.1761102f, usLow = 2.44e-4f * 0.1761102f;
+    const std::vector<Case> cases = {
+        {0,
+         {{"60", true, advice.arg("60", "0.000065"), "0.65", 0.000065f},
+          {"59.9", true, "", "0.43", 0.000043f},
+          {"150", false, advice.arg("60", "0.000065"), "0.65", 0.000065f},  // the refused text advises too
+          {"61", true, "", "0.65", 0.000065f}}},                            // already advised: nothing
+        {2, {{"140", true, advice.arg("140", "0.000369"), "3.69", usHigh}, {"139", true, "", "2.44", usLow}}},
+    };
+    for (const Case& c : cases) {
+        Program program(false, c.unit);
+        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        FCond* w = program.openCondenser();
+        QVERIFY(w);
+        for (const Step& step : c.steps) {
+            const size_t before = program.sink.boxes().size();
+            QCOMPARE(Type(w, "txtBrine4", step.outlet), step.accepted);
+            QStringList advised;
+            for (size_t i = before; i < program.sink.boxes().size(); ++i)
+                if (program.sink.boxes()[i].text.startsWith("If the secondary"))
+                    advised << program.sink.boxes()[i].text;
+            QCOMPARE(advised, step.message.isEmpty() ? QStringList() : QStringList{step.message});
+            QCOMPARE(Box(w, "txtBrine5")->text(), QString(step.box));
+            QVERIFY2(
+                std::abs(w->msngBrineFouling - step.kept) <= 1e-5f * step.kept,
+                qPrintable(
+                    QString("%1: %2 against %3").arg(step.outlet).arg(w->msngBrineFouling).arg(step.kept)));
+        }
+    }
 }
 
 void FCondTest::badInputsAreRefused() {
