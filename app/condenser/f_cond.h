@@ -205,6 +205,7 @@ class FCond : public QWidget {
     std::vector<frame::tResultRecord> mtResults;
     int16_t miSelectedResult = 0;
     frame::tOtherFluidData mtOtherFluid;
+    bool otherFluidAsked_ = false;  // the user-fluid dialog ran (set by EditOtherFluid)
 
     std::string msCfgCode;
     std::string msVersion;

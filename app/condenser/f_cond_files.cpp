@@ -318,6 +318,20 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
         return true;
     };
 
+    auto fluidOfTheFile = [&] {
+        mtOtherFluid.boOK = v[L::OtherFluidOK].number != 0;
+        mtOtherFluid.sName = v[L::OtherFluidName].text;
+        mtOtherFluid.sngDensity = static_cast<float>(v[L::OtherFluidDensity].number);
+        mtOtherFluid.sngSpHeat = static_cast<float>(v[L::OtherFluidSpHeat].number);
+        mtOtherFluid.sngThCond = static_cast<float>(v[L::OtherFluidThCond].number);
+        mtOtherFluid.sngViscosity = static_cast<float>(v[L::OtherFluidViscosity].number);
+        mtOtherFluid.sngFPoint = static_cast<float>(v[L::OtherFluidFPoint].number);
+    };
+    // The default file opens the user-fluid dialog when it selects that fluid: the dialog shows
+    // the file's fluid, and what the user answers there is the fluid kept.
+    const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == rating::kUserFluidCode;
+    if (userFluid && !mboImporting) fluidOfTheFile();
+    otherFluidAsked_ = false;
     const int brine = FluidIndex(g.gtCondBrines, v[L::BrineCode].number);
     if (brine >= 0) events_->setComboIndex(cboBrine, brine);
     events_->setComboIndex(cboConfiguration, static_cast<int>(v[L::Configuration].number));
@@ -348,13 +362,7 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
         events_->setComboIndex(cboBrine, again);
     }
     if (static_cast<float>(code) == rating::kUserFluidCode) {
-        mtOtherFluid.boOK = v[L::OtherFluidOK].number != 0;
-        mtOtherFluid.sName = v[L::OtherFluidName].text;
-        mtOtherFluid.sngDensity = static_cast<float>(v[L::OtherFluidDensity].number);
-        mtOtherFluid.sngSpHeat = static_cast<float>(v[L::OtherFluidSpHeat].number);
-        mtOtherFluid.sngThCond = static_cast<float>(v[L::OtherFluidThCond].number);
-        mtOtherFluid.sngViscosity = static_cast<float>(v[L::OtherFluidViscosity].number);
-        mtOtherFluid.sngFPoint = static_cast<float>(v[L::OtherFluidFPoint].number);
+        if (!otherFluidAsked_) fluidOfTheFile();
         UpdateCaption();
     }
 
@@ -452,6 +460,7 @@ void FCond::LoadDefaults() {
 // The user-defined fluid
 
 void FCond::EditOtherFluid() {
+    otherFluidAsked_ = true;
     rating::AskOtherFluidData(mtOtherFluid, this);
 }
 

@@ -106,10 +106,18 @@ void ImportByButton(Program& program, FCond* w, const std::string& file) {
     w->findChild<QPushButton*>("cmdImport")->click();
 }
 
-// The user-defined fluid dialog answered with these values (in the unit system shown).
-void AnswerFluidDialog(frametest::ScriptedSink& sink, const QString& name, const QStringList& values) {
-    sink.dialogScripts.push_back([name, values](QDialog& dialog) {
+// The name and density the user-defined fluid dialog shows when it opens.
+QStringList ShownFluid(QDialog& d) {
+    return {d.findChild<QLineEdit*>("TxtName")->text(), d.findChild<QLineEdit*>("TxtVal0")->text()};
+}
+
+// The user-defined fluid dialog answered with these values (in the unit system shown), each typed
+// over what its box shows; `shown` (when given) receives what the dialog showed when it opened.
+void AnswerFluidDialog(frametest::ScriptedSink& sink, const QString& name, const QStringList& values,
+                       QStringList* shown = nullptr) {
+    sink.dialogScripts.push_back([name, values, shown](QDialog& dialog) {
         auto& d = static_cast<rating::FOtherFluid&>(dialog);
+        if (shown) *shown = ShownFluid(d);
         d.show();
         QApplication::setActiveWindow(&d);
         if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
@@ -117,6 +125,7 @@ void AnswerFluidDialog(frametest::ScriptedSink& sink, const QString& name, const
         for (int i = 0; i < values.size(); ++i) {
             QLineEdit* box = d.findChild<QLineEdit*>(QString("TxtVal%1").arg(i));
             box->setFocus();
+            box->selectAll();
             QTest::keyClicks(box, values[i]);
             QTest::keyClick(box, Qt::Key_Tab);  // leaving the box commits it
         }
@@ -156,6 +165,7 @@ class FCondFilesTest : public QObject {
     void importRefusals();
     void importFailuresAndCancel();
     void setAsDefault();
+    void defaultUserFluidAsksWithItsValues();
     void defaultFilePerProductsVersion();
     void missingDefaultFile();
     void userFluidChoice();
@@ -397,6 +407,44 @@ void FCondFilesTest::setAsDefault() {
     QCOMPARE(Box(next, "txtRef1")->text(), QString("42.00"));
     QCOMPARE(next->msngTdew, 42.0f);
     COMPARE_FILES(Exported(next, g.gsAppPath + "next.cal"), defaults);
+}
+
+// Default inputs holding a user-defined fluid: every new window opens the fluid's dialog with the
+// stored fluid in it, and the fluid the user answers there is the one the window keeps.
+void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    AnswerFluidDialog(program.sink, "Oil A", {"870", "2", "0.13", "20", ""});
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    w->findChild<QPushButton*>("cmdDefault")->click();
+
+    struct Case {
+        const char* name;
+        QString answer;  // empty: Cancel
+        float density;   // kg/m3
+        float heat;      // J/(kg K)
+    };
+    const Case cases[] = {{"answered", "Oil B", 900, 2200}, {"cancelled", "", 870, 2000}};
+    for (const Case& c : cases) {
+        QStringList shown;
+        if (c.answer.isEmpty())
+            program.sink.dialogScripts.push_back([&shown](QDialog& d) {
+                shown = ShownFluid(d);
+                d.reject();
+                return d.result();
+            });
+        else
+            AnswerFluidDialog(program.sink, c.answer, {"900", "2.2"}, &shown);
+        FCond* next = program.openCondenser();
+        QCOMPARE(shown, QStringList({"Oil A", "870.0"}));
+        const frame::tOtherFluidData& fluid = next->OtherFluid();
+        QVERIFY2(fluid.boOK, c.name);
+        QCOMPARE(QString::fromStdString(fluid.sName), c.answer.isEmpty() ? QString("Oil A") : c.answer);
+        QCOMPARE(fluid.sngDensity, c.density);
+        QCOMPARE(fluid.sngSpHeat, c.heat);
+    }
+    QCOMPARE(program.sink.unscripted, 0);
 }
 
 // CE-code products read c_default.dat, ASME-code products c_usadef.dat.
