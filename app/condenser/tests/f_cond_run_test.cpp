@@ -174,7 +174,8 @@ std::vector<std::string> Models(const std::vector<frame::tResultRecord>& records
 }
 
 // The list rule applied by hand: blocked records and margins outside -1 to 75 per cent go, the
-// rest in ascending capacity, then the six from the last record below the required capacity.
+// rest in ascending capacity, then a list of more than six is cut to the six from the last record
+// below the required capacity.
 std::vector<std::string> ListedOutsideRnd(std::vector<frame::tResultRecord> records) {
     std::vector<frame::tResultRecord> kept;
     for (const auto& r : records)
@@ -182,7 +183,7 @@ std::vector<std::string> ListedOutsideRnd(std::vector<frame::tResultRecord> reco
     std::stable_sort(kept.begin(), kept.end(),
                      [](const auto& a, const auto& b) { return a.sngResults[67] < b.sngResults[67]; });
     size_t first = 0;
-    while (first + 1 < kept.size() && kept[first + 1].sngResults[68] < 0) ++first;
+    while (kept.size() > 6 && first + 1 < kept.size() && kept[first + 1].sngResults[68] < 0) ++first;
     std::vector<std::string> models;
     for (size_t i = first; i < kept.size() && i < first + 6; ++i) models.push_back(kept[i].sModel);
     return models;
@@ -339,6 +340,7 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
             }
             QCOMPARE(list->currentItem(), list->topLevelItem(w->SelectedResult()));
         }
+        frametest::SaveScreenshot(w->parentWidget(), "condenser_window_results");
         // A record without usable results shows "-" in every column, the R&D ones included.
         auto& records = const_cast<std::vector<frame::tResultRecord>&>(w->Results());
         records.front().iStatus = 2;
@@ -346,7 +348,6 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
         QCOMPARE(list->topLevelItem(0)->text(1), QString("?"));
         for (int column = 2; column < 22; ++column)
             QCOMPARE(list->topLevelItem(0)->text(column), QString("-"));
-        frametest::SaveScreenshot(w->parentWidget(), "condenser_window_results");
     }
 }
 
