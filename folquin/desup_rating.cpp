@@ -24,8 +24,8 @@
 
 namespace folquin {
 
-namespace I = slots::desup_in;
-namespace CV = slots::desup_cv;
+namespace I = tDesupRatingSlots::in;
+namespace CV = tDesupRatingSlots::cv;
 
 using basic::Div;
 
@@ -169,7 +169,7 @@ bool DesupRatingEngine::SetUp() {
     (void)In(I::kSpareFactor);
     areaRatio_ = Div(tube_.SextM, tube_.SintM);
 
-    namespace O = slots::desup_out;
+    namespace O = tDesupRatingSlots::out;
     Out(O::kBrineCode, brineCode_);
     basic::At(out_, O::kBrineConcentration) = basic::At(in_, I::kBrineConcentration);
     Out(O::kRefrigerantCode, refCode_);
@@ -227,7 +227,7 @@ bool DesupRatingEngine::InputChecks() {
 }
 
 bool DesupRatingEngine::FlowChecks() {
-    namespace O = slots::desup_out;
+    namespace O = tDesupRatingSlots::out;
     const double Nt = shell_.NTUBES, Np = In(I::kTubePasses), d = tube_.FinI.Dbase;
     if (!ntu_) {
         // The velocity the check reports is where the tube-side routines start from.

@@ -7,8 +7,8 @@
 
 namespace folquin {
 
-namespace I = slots::desup_in;
-namespace O = slots::desup_out;
+namespace I = tDesupRatingSlots::in;
+namespace O = tDesupRatingSlots::out;
 
 void DesupRatingEngine::WriteResults() {
     Out(O::kLMTD, LMTD_);

@@ -431,13 +431,13 @@ void FCond::SetFixedDefaults(const std::string& code) {
         msngRefFouling = 0;
     }
     const int16_t unit = g.giUnitSystem;
-    txtBrine[3]->setText(Q(rating::ShownText(msngBrineTin, BrineSpec(3), unit, miUnitError)));
-    txtBrine[4]->setText(Q(rating::ShownText(msngBrineTout, BrineSpec(4), unit, miUnitError)));
-    txtBrine[5]->setText(Q(rating::ShownText(msngBrineFouling, BrineSpec(5), unit, miUnitError)));
-    txtRef[0]->setText(Q(rating::ShownText(msngRefTin, RefSpec(0), unit, miUnitError)));
-    txtRef[1]->setText(Q(rating::ShownText(msngTdew, RefSpec(1), unit, miUnitError)));
+    txtBrine[3]->setText(Q(rating::ShownText(msngBrineTin, BrineBoxDefinition(3), unit, miUnitError)));
+    txtBrine[4]->setText(Q(rating::ShownText(msngBrineTout, BrineBoxDefinition(4), unit, miUnitError)));
+    txtBrine[5]->setText(Q(rating::ShownText(msngBrineFouling, BrineBoxDefinition(5), unit, miUnitError)));
+    txtRef[0]->setText(Q(rating::ShownText(msngRefTin, RefBoxDefinition(0), unit, miUnitError)));
+    txtRef[1]->setText(Q(rating::ShownText(msngTdew, RefBoxDefinition(1), unit, miUnitError)));
     if (!mboLoading) UpdateTmean();
-    txtRef[2]->setText(Q(rating::ShownText(msngSubcooling, RefSpec(2), unit, miUnitError)));
+    txtRef[2]->setText(Q(rating::ShownText(msngSubcooling, RefBoxDefinition(2), unit, miUnitError)));
     txtRef[3]->setText(Q(frame::FormatNumber(msngRefFouling, "0.00")));
     SelectOption(2);
 }
@@ -452,9 +452,9 @@ void FCond::SetCalculationFlags() {
 // ---------------------------------------------------------------------------------------------
 // Value boxes
 
-rating::ValueBoxSpec FCond::BrineSpec(int index) const {
+rating::ValueBoxDefinition FCond::BrineBoxDefinition(int index) const {
     using rating::BoxBound;
-    rating::ValueBoxSpec s;
+    rating::ValueBoxDefinition s;
     s.quantity = kBrineTags[index];
     switch (index) {
         case 0:
@@ -490,9 +490,9 @@ rating::ValueBoxSpec FCond::BrineSpec(int index) const {
     return s;
 }
 
-rating::ValueBoxSpec FCond::RefSpec(int index) const {
+rating::ValueBoxDefinition FCond::RefBoxDefinition(int index) const {
     using rating::BoxBound;
-    rating::ValueBoxSpec s;
+    rating::ValueBoxDefinition s;
     s.quantity = kRefTags[index];
     switch (index) {
         case 0:
@@ -558,13 +558,13 @@ bool FCond::eventFilter(QObject* watched, QEvent* event) {
             for (int i = 0; i < 6; ++i) {
                 const size_t k = static_cast<size_t>(i);
                 if (box == txtBrine[k] &&
-                    frame::CheckEntry(S(box->text()),
-                                      rating::EntryRulesFor(BrineSpec(i), g.giUnitSystem, miUnitError))
+                    frame::CheckEntry(S(box->text()), rating::EntryRulesFor(BrineBoxDefinition(i),
+                                                                            g.giUnitSystem, miUnitError))
                         .accepted)
                     txtBrine_LostFocus(i);
                 if (box == txtRef[k] &&
                     frame::CheckEntry(S(box->text()),
-                                      rating::EntryRulesFor(RefSpec(i), g.giUnitSystem, miUnitError))
+                                      rating::EntryRulesFor(RefBoxDefinition(i), g.giUnitSystem, miUnitError))
                         .accepted)
                     txtRef_LostFocus(i);
             }
@@ -605,8 +605,8 @@ void FCond::txtRef_Change(int) {
 
 bool FCond::txtBrine_Validate(int index) {
     QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    const bool ok =
-        frame::ValidateTextBox(box, rating::EntryRulesFor(BrineSpec(index), g.giUnitSystem, miUnitError));
+    const bool ok = frame::ValidateTextBox(
+        box, rating::EntryRulesFor(BrineBoxDefinition(index), g.giUnitSystem, miUnitError));
     if (!mboLoading) {
         // Fouling advice for a hot outlet, also on a refused text.
         const int16_t unit = g.giUnitSystem;
@@ -629,14 +629,14 @@ bool FCond::txtBrine_Validate(int index) {
 
 bool FCond::txtRef_Validate(int index) {
     QLineEdit* box = txtRef[static_cast<size_t>(index)];
-    const bool ok =
-        frame::ValidateTextBox(box, rating::EntryRulesFor(RefSpec(index), g.giUnitSystem, miUnitError));
+    const bool ok = frame::ValidateTextBox(
+        box, rating::EntryRulesFor(RefBoxDefinition(index), g.giUnitSystem, miUnitError));
     if (!ok) frame::SelectAllText(box);
     return ok;
 }
 
 bool FCond::Nozzle_Validate(QLineEdit* box, bool count) {
-    rating::ValueBoxSpec s;
+    rating::ValueBoxDefinition s;
     s.type = count ? "integer" : "single";
     s.lower = rating::BoxBound::Fixed(0, "S");
     s.upper = rating::BoxBound::Fixed(count ? 10 : 1000, "L");
@@ -651,7 +651,7 @@ void FCond::txtBrine_LostFocus(int index) {
     if (text.empty()) return;
     float* member = BrineMember(index);
     if (!member) return;
-    if (auto value = rating::StoredValue(text, BrineSpec(index), g.giUnitSystem, miUnitError))
+    if (auto value = rating::StoredValue(text, BrineBoxDefinition(index), g.giUnitSystem, miUnitError))
         *member = *value;
 }
 
@@ -661,7 +661,8 @@ void FCond::txtRef_LostFocus(int index) {
     if (text.empty()) return;
     float* member = RefMember(index);
     if (!member) return;
-    if (auto value = rating::StoredValue(text, RefSpec(index), g.giUnitSystem, miUnitError)) *member = *value;
+    if (auto value = rating::StoredValue(text, RefBoxDefinition(index), g.giUnitSystem, miUnitError))
+        *member = *value;
 }
 
 int FCond::SelectedOption() const {
@@ -994,8 +995,9 @@ void FCond::UpdateTmean() {
         if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
         msngTbubble = bubble;
         msngTmean = mean;
-        txtRef[4]->setText(Q(rating::ShownText(msngTbubble, RefSpec(4), g.giUnitSystem, miUnitError)));
-        txtRef[5]->setText(Q(rating::ShownText(msngTmean, RefSpec(5), g.giUnitSystem, miUnitError)));
+        txtRef[4]->setText(
+            Q(rating::ShownText(msngTbubble, RefBoxDefinition(4), g.giUnitSystem, miUnitError)));
+        txtRef[5]->setText(Q(rating::ShownText(msngTmean, RefBoxDefinition(5), g.giUnitSystem, miUnitError)));
     });
 }
 
@@ -1078,7 +1080,7 @@ bool FCond::CalculateThermalBalance() {
         if (iCase >= 1 && iCase <= 4) {
             *BrineMember(option) = result;
             txtBrine[static_cast<size_t>(option)]->setText(
-                Q(rating::ShownText(result, BrineSpec(option), g.giUnitSystem, miUnitError)));
+                Q(rating::ShownText(result, BrineBoxDefinition(option), g.giUnitSystem, miUnitError)));
         }
         return true;
     } catch (const std::exception&) {
@@ -1421,13 +1423,13 @@ void FCond::ConvertDisplayedValues(int16_t, int16_t toColumn) {
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = txtBrine[static_cast<size_t>(i)];
         if (float* member = BrineMember(i); member && !box->text().isEmpty())
-            box->setText(Q(rating::ShownText(*member, BrineSpec(i), toColumn, miUnitError)));
+            box->setText(Q(rating::ShownText(*member, BrineBoxDefinition(i), toColumn, miUnitError)));
     }
     const float refValues[6] = {msngRefTin, msngTdew, msngSubcooling, msngRefFouling, msngTbubble, msngTmean};
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = txtRef[static_cast<size_t>(i)];
         if (!box->text().isEmpty())
-            box->setText(Q(rating::ShownText(refValues[i], RefSpec(i), toColumn, miUnitError)));
+            box->setText(Q(rating::ShownText(refValues[i], RefBoxDefinition(i), toColumn, miUnitError)));
     }
     if (mboCalculated) ShowResult();
 }

@@ -178,8 +178,8 @@ class FCond : public QWidget {
     bool txtBrine_Validate(int index);
     bool txtRef_Validate(int index);
     bool Nozzle_Validate(QLineEdit* box, bool count);
-    rating::ValueBoxSpec BrineSpec(int index) const;
-    rating::ValueBoxSpec RefSpec(int index) const;
+    rating::ValueBoxDefinition BrineBoxDefinition(int index) const;
+    rating::ValueBoxDefinition RefBoxDefinition(int index) const;
     float* BrineMember(int index);
     float* RefMember(int index);
 

@@ -297,12 +297,13 @@ namespace {
 
 // A value line into its box: the box emptied, then (for a number) the member set and the value
 // shown in the current unit system.  An empty line leaves the member as it was.
-void ApplyValueBox(QLineEdit* box, float* member, const rating::ValueBoxSpec& spec, const JobValue& value,
-                   int16_t& unitError) {
+void ApplyValueBox(QLineEdit* box, float* member, const rating::ValueBoxDefinition& definition,
+                   const JobValue& value, int16_t& unitError) {
     box->clear();
     if (value.empty) return;
     if (member) *member = static_cast<float>(value.number);
-    box->setText(Q(rating::ShownText(static_cast<float>(value.number), spec, g.giUnitSystem, unitError)));
+    box->setText(
+        Q(rating::ShownText(static_cast<float>(value.number), definition, g.giUnitSystem, unitError)));
 }
 
 }  // namespace
@@ -350,7 +351,7 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
             if (!value.text.empty()) box->setText(Q(frame::WithDecimalSeparator(value.text)));
             continue;
         }
-        ApplyValueBox(box, BrineMember(i), BrineSpec(i), value, miUnitError);
+        ApplyValueBox(box, BrineMember(i), BrineBoxDefinition(i), value, miUnitError);
     }
 
     const double code = v[L::BrineCodeAgain].number;
@@ -377,7 +378,7 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     float* refMembers[6] = {&msngRefTin,     &msngTdew,    &msngSubcooling,
                             &msngRefFouling, &msngTbubble, &msngTmean};
     for (int i = 0; i < 6; ++i)
-        ApplyValueBox(txtRef[static_cast<size_t>(i)], refMembers[i], RefSpec(i),
+        ApplyValueBox(txtRef[static_cast<size_t>(i)], refMembers[i], RefBoxDefinition(i),
                       v[L::RefBox0 + static_cast<size_t>(i)], miUnitError);
 
     const std::pair<QCheckBox*, size_t> checks[] = {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kFoulingScale = 10000.0f;
 
-std::optional<double> BoundValue(const std::optional<BoxBound>& bound, const ValueBoxSpec& box,
+std::optional<double> BoundValue(const std::optional<BoxBound>& bound, const ValueBoxDefinition& box,
                                  int16_t unitSystem, int16_t& unitError) {
     if (!bound) return std::nullopt;
     if (!bound->internal) return bound->value;
@@ -22,7 +22,7 @@ std::optional<double> BoundValue(const std::optional<BoxBound>& bound, const Val
 
 }  // namespace
 
-frame::EntryRules EntryRulesFor(const ValueBoxSpec& box, int16_t unitSystem, int16_t& unitError) {
+frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError) {
     frame::EntryRules rules;
     rules.kind = "numeric";
     rules.type = box.type;
@@ -33,7 +33,7 @@ frame::EntryRules EntryRulesFor(const ValueBoxSpec& box, int16_t unitSystem, int
     return rules;
 }
 
-std::optional<float> StoredValue(const std::string& text, const ValueBoxSpec& box, int16_t unitSystem,
+std::optional<float> StoredValue(const std::string& text, const ValueBoxDefinition& box, int16_t unitSystem,
                                  int16_t& unitError) {
     double typed = 0;
     if (text.empty() || !frame::ParseLocalNumber(text, typed)) return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<float> StoredValue(const std::string& text, const ValueBoxSpec& bo
     return frame::UnitCoversion(value, unitSystem, -1, box.quantity, unitError);
 }
 
-std::string ShownText(float value, const ValueBoxSpec& box, int16_t unitSystem, int16_t& unitError) {
+std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError) {
     float shown =
         box.quantity < 0 ? value : frame::UnitCoversion(value, -1, unitSystem, box.quantity, unitError);
     if (box.fouling) return frame::FormatNumber(shown * kFoulingScale, "0.00");

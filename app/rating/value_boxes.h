@@ -25,7 +25,7 @@ struct BoxBound {
     static BoxBound Internal(double v, const char* m) { return {v, true, m}; }
 };
 
-struct ValueBoxSpec {
+struct ValueBoxDefinition {
     int16_t quantity = -1;  // quantity code of the units table; -1: not converted
     std::string type = "single";
     std::optional<BoxBound> lower;
@@ -34,16 +34,16 @@ struct ValueBoxSpec {
 };
 
 // The entry check of the box in the unit system shown.
-frame::EntryRules EntryRulesFor(const ValueBoxSpec& box, int16_t unitSystem, int16_t& unitError);
+frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);
 
 // The value a box text stands for, in the modules' units; nothing for an empty text or one that
 // is not a number (the validate handler refuses it before the box is left).
-std::optional<float> StoredValue(const std::string& text, const ValueBoxSpec& box, int16_t unitSystem,
+std::optional<float> StoredValue(const std::string& text, const ValueBoxDefinition& box, int16_t unitSystem,
                                  int16_t& unitError);
 
 // The text of a stored value in the unit system shown: its display pattern, or "0.00" times 10000
 // for a fouling box.
-std::string ShownText(float value, const ValueBoxSpec& box, int16_t unitSystem, int16_t& unitError);
+std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);
 
 // The display pattern of a quantity in a unit system ("" chooses by magnitude).
 std::string DisplayPattern(int16_t quantity, int16_t unitSystem);

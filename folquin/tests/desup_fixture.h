@@ -16,10 +16,10 @@
 
 namespace desup_test {
 
-namespace I = folquin::slots::desup_in;
-namespace CV = folquin::slots::desup_cv;
-namespace O = folquin::slots::desup_out;
-namespace bounds = folquin::slots::desup_bounds;
+namespace I = folquin::tDesupRatingSlots::in;
+namespace CV = folquin::tDesupRatingSlots::cv;
+namespace O = folquin::tDesupRatingSlots::out;
+namespace bounds = folquin::tDesupRatingSlots::bounds;
 using fluid_tables::kTables;
 using fluid_tables::Table;
 

@@ -22,38 +22,39 @@ class Units : public ::testing::Test {
 };
 
 TEST_F(Units, BoxBoundsFollowTheUnitSystem) {
-    ValueBoxSpec capacity{frame::kCapacity, "single", BoxBound::Fixed(0, "S"),
-                          BoxBound::Internal(5500000, "L")};
+    ValueBoxDefinition capacity{frame::kCapacity, "single", BoxBound::Fixed(0, "S"),
+                                BoxBound::Internal(5500000, "L")};
     frame::EntryRules kw = EntryRulesFor(capacity, 0, err);
     EXPECT_EQ(*kw.minimum, 0);
     EXPECT_EQ(kw.minimumMode, "S");
     EXPECT_NEAR(*kw.maximum, 5500, 1e-3);
     EXPECT_EQ(kw.maximumMode, "L");
 
-    ValueBoxSpec temperature{frame::kTemperature, "single", BoxBound::Internal(-10, "L"),
-                             BoxBound::Internal(140, "L")};
+    ValueBoxDefinition temperature{frame::kTemperature, "single", BoxBound::Internal(-10, "L"),
+                                   BoxBound::Internal(140, "L")};
     frame::EntryRules f = EntryRulesFor(temperature, 1, err);
     EXPECT_NEAR(*f.minimum, 14, 1e-4);
     EXPECT_NEAR(*f.maximum, 284, 1e-3);
     // A fixed bound is the same number in every system: 0 degrees F for the dew temperature.
-    ValueBoxSpec dew{frame::kTemperature, "single", BoxBound::Fixed(0, "L"), BoxBound::Internal(160, "L")};
+    ValueBoxDefinition dew{frame::kTemperature, "single", BoxBound::Fixed(0, "L"),
+                           BoxBound::Internal(160, "L")};
     EXPECT_EQ(*EntryRulesFor(dew, 1, err).minimum, 0);
 
     // Fouling: converted, then times 10000.
-    ValueBoxSpec fouling{frame::kFoulingFactor, "single", BoxBound::Fixed(0, "L"),
-                         BoxBound::Internal(0.000344, "L"), true};
+    ValueBoxDefinition fouling{frame::kFoulingFactor, "single", BoxBound::Fixed(0, "L"),
+                               BoxBound::Internal(0.000344, "L"), true};
     EXPECT_NEAR(*EntryRulesFor(fouling, 0, err).maximum, 3.44, 1e-5);
     EXPECT_NEAR(*EntryRulesFor(fouling, 1, err).maximum, 0.000344 / 0.1761102 * 10000, 1e-4);
 }
 
 TEST_F(Units, StoredAndShownValues) {
-    ValueBoxSpec temperature{frame::kTemperature, "single", {}, {}};
+    ValueBoxDefinition temperature{frame::kTemperature, "single", {}, {}};
     EXPECT_FLOAT_EQ(*StoredValue("95", temperature, 1, err), 35.0f);
     EXPECT_EQ(ShownText(35.0f, temperature, 1, err), "95.00");
     EXPECT_FALSE(StoredValue("", temperature, 1, err).has_value());
-    ValueBoxSpec subcooling{frame::kTemperatureDifference, "single", {}, {}};
+    ValueBoxDefinition subcooling{frame::kTemperatureDifference, "single", {}, {}};
     EXPECT_EQ(ShownText(5.0f, subcooling, 1, err), "9.00");
-    ValueBoxSpec fouling{frame::kFoulingFactor, "single", {}, {}, true};
+    ValueBoxDefinition fouling{frame::kFoulingFactor, "single", {}, {}, true};
     EXPECT_FLOAT_EQ(*StoredValue("0.43", fouling, 0, err), 0.000043f);
     EXPECT_EQ(ShownText(0.000043f, fouling, 0, err), "0.43");
     EXPECT_EQ(ShownText(0.000043f, fouling, 1, err), "2.44");  // 0.000043 / 0.1761102 * 10000

@@ -11,18 +11,18 @@
 // W/(m K), Pa s, m/s.  Standard library only, so that the main program can include it too.
 #pragma once
 
-namespace folquin::slots {
+namespace folquin::tDesupRatingSlots {
 
 // Bounds the caller dimensions the arrays to (highest index).
-namespace desup_bounds {
+namespace bounds {
 inline constexpr int kIn = 110;
 inline constexpr int kCheckValue = 25;
 inline constexpr int kOut = 200;
-}  // namespace desup_bounds
+}  // namespace bounds
 
 // Inputs.  (NTU) marks a slot only the effectiveness rating reads, (LMTD) one only the
 // mean-temperature-difference rating reads.
-namespace desup_in {
+namespace in {
 inline constexpr int kBrineCode = 1;           // secondary fluid (sea water given as 1); 9999 = user-defined
 inline constexpr int kBrineConcentration = 2;  // passed on bit for bit to sngOUT(2)
 inline constexpr int kUserCp = 3;              // user-defined fluid (code 9999 only): specific heat
@@ -89,10 +89,10 @@ inline constexpr int kRefOutletTTolerance = 99;     // (NTU) K
 inline constexpr int kBrineOutletTTolerance = 100;  // (NTU) K
 inline constexpr int kTubesPerPass = 105;           // (NTU) 105 to 108, one count per pass
 inline constexpr int kTubesPerPassCount = 4;
-}  // namespace desup_in
+}  // namespace in
 
 // Check values.  (NTU) marks those only the effectiveness rating reads.
-namespace desup_cv {
+namespace cv {
 inline constexpr int kReynoldsMin = 0;         // W5020
 inline constexpr int kVelocityMinBlock = 1;    // W5023; (NTU) flow at this velocity to sngOUT(200)
 inline constexpr int kVelocityMinWarn = 2;     // W0037
@@ -107,10 +107,10 @@ inline constexpr int kFilmTolerance = 14;      // K, film-temperature passes
 inline constexpr int kNozzleSpare = 16;        // (NTU) handed to the nozzle check, not used there
 inline constexpr int kNozzleVelocityMax = 17;  // (NTU) W0804 and maximum flow
 inline constexpr int kBrineFlowMax = 18;       // (NTU) W5549; negative: from the velocity limits
-}  // namespace desup_cv
+}  // namespace cv
 
 // Results.  Both ratings write a slot unless marked; an echo is the input slot copied.
-namespace desup_out {
+namespace out {
 inline constexpr int kBrineCode = 1;  // as entered (the window writes 10001 for sea water)
 inline constexpr int kBrineConcentration = 2;
 inline constexpr int kRefrigerantCode = 3;
@@ -208,6 +208,6 @@ inline constexpr int kBrineFouling = 190;
 inline constexpr int kFactorEcho = 193;              // 193 to 197: sngIN(82) to sngIN(86)
 inline constexpr int kBrineFlowMax = 199;            // (NTU)
 inline constexpr int kBrineFlowAtMinVelocity = 200;  // (NTU)
-}  // namespace desup_out
+}  // namespace out
 
-}  // namespace folquin::slots
+}  // namespace folquin::tDesupRatingSlots
