@@ -23,9 +23,9 @@ using basic::ToSingle;
 using calc::kUnset;
 
 // Kinds of the warning items: a temperature difference, a velocity, a plain number.
-constexpr int32_t kDifference = 0;
-constexpr int32_t kVelocity = 16;
-constexpr int32_t kNumber = 18;
+using calc::kind::kDifference;
+using calc::kind::kNumber;
+using calc::kind::kVelocity;
 
 // Refrigerant velocity limits of the inlet and outlet nozzles (m/s).
 constexpr float kMaxInletVelocity = 35;

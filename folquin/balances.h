@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/fluid_selection.h"
 #include "phys_props.h"
 
 namespace folquin {
 
 // Fluid code of the user-defined secondary fluid.
-inline constexpr int32_t kUserDefinedFluid = 9999;
+inline constexpr int32_t kUserDefinedFluid = calc::kUserFluid;
 
 // The two terminal temperature differences of a condenser: DT1 at the vapour end (dew against
 // the outlet in counter-current flow, the inlet otherwise), DT2 at the liquid end.  Differences

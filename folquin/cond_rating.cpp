@@ -32,7 +32,7 @@ namespace in = tCondRatingSlots::in;
 namespace cv = tCondRatingSlots::cv;
 namespace out = tCondRatingSlots::out;
 
-constexpr int32_t kNumber = 18;
+using calc::kind::kNumber;
 // 2 pi as the wall resistance takes it.
 constexpr double kTwoPi = 6.2831852;
 // A brine-nozzle limit not above the tube-velocity limit is replaced by this many times it.

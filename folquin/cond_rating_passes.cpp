@@ -28,7 +28,7 @@ using basic::Div;
 using calc::kUnset;
 namespace in = tCondRatingSlots::in;
 
-constexpr int32_t kNumber = 18;
+using calc::kind::kNumber;
 // The flooded-tube count has settled within this share of the need.
 constexpr double kFloodTolerance = 0.05;
 // The tube-side coefficient is asked at no hotter wall than this (degrees C).

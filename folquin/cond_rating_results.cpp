@@ -32,7 +32,7 @@ namespace out = tCondRatingSlots::out;
 
 // The brine may leave no closer to the refrigerant than this (K).
 constexpr double kMinApproach = 0.5;
-constexpr int32_t kDifference = 0;
+using calc::kind::kDifference;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "basic/checked.h"
 #include "calc/brine_balance.h"
 #include "calc/csv_export.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "property_query.h"
@@ -20,7 +21,7 @@ namespace meridel {
 namespace {
 
 // Fluid code of the user-defined secondary fluid: density and specific heat come from the caller.
-constexpr int32_t kUserFluid = 9999;
+using calc::kUserFluid;
 // The lowest temperature the evaporator inversion proposes.
 constexpr double kLowestOutletEstimate = -50.0;
 

@@ -8,6 +8,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
 #include "calc/status.h"
@@ -36,10 +37,10 @@ namespace cv = slots::hp_cv;
 namespace out = slots::hp_out;
 namespace zone = hpzone;
 
-constexpr int32_t kUserFluid = 9999;
-constexpr int32_t kNumber = 18;
-constexpr int32_t kTemperature = 1;
-constexpr int32_t kDifference = 0;
+using calc::kUserFluid;
+using calc::kind::kDifference;
+using calc::kind::kNumber;
+using calc::kind::kTemperature;
 // The maximum operating pressure handed to the condensing record (Pa).
 constexpr double kPmax = 100000;
 // 2 pi as the wall resistance takes it.

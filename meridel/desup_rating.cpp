@@ -9,6 +9,7 @@
 #include "alfai_single_phase.h"
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
 #include "calc/status.h"
@@ -42,8 +43,8 @@ namespace in = slots::desup_in;
 namespace cv = slots::hp_cv;
 namespace out = slots::desup_out;
 
-constexpr int32_t kUserFluid = 9999;
-constexpr int32_t kNumber = 18;
+using calc::kUserFluid;
+using calc::kind::kNumber;
 constexpr int16_t kTubeSide = 2;
 constexpr double kTwoPi = 6.2831852;
 constexpr int kMaxPasses = 51;

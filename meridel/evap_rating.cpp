@@ -9,6 +9,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
 #include "calc/status.h"
@@ -38,9 +39,9 @@ namespace in = slots::evap_in;
 namespace cv = slots::evap_cv;
 namespace out = slots::evap_out;
 
-constexpr int32_t kUserFluid = 9999;
-constexpr int32_t kNumber = 18;
-constexpr int32_t kTemperature = 1;
+using calc::kUserFluid;
+using calc::kind::kNumber;
+using calc::kind::kTemperature;
 constexpr int16_t kTubeSide = 2;
 
 // The outlet estimate is rescaled when a try moved it by more than this (K).

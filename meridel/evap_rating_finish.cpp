@@ -30,8 +30,8 @@ namespace in = slots::evap_in;
 namespace cv = slots::evap_cv;
 namespace out = slots::evap_out;
 
-constexpr int32_t kNumber = 18;
-constexpr int32_t kVelocity = 16;
+using calc::kind::kNumber;
+using calc::kind::kVelocity;
 constexpr double kHighVelocity = 17;
 constexpr double kVelocityFactor = 1.25;
 constexpr double kMinMassFlux = 50;

@@ -22,8 +22,8 @@ using basic::Checked;
 using basic::Div;
 
 constexpr int16_t kTubeSide = 2;
-constexpr int32_t kNumber = 18;
-constexpr int32_t kLength = 14;
+using calc::kind::kLength;
+using calc::kind::kNumber;
 
 constexpr int kMaxPasses = 10;
 // Below this superheat the zone carries no duty and gets a token length.

@@ -10,9 +10,9 @@ namespace {
 using calc::kUnset;
 
 // Kinds of the warning items.
-constexpr int32_t kDifference = 0;
-constexpr int32_t kVelocity = 16;
-constexpr int32_t kNumber = 18;
+using calc::kind::kDifference;
+using calc::kind::kNumber;
+using calc::kind::kVelocity;
 constexpr int32_t kEntrainmentRatio = 45;
 
 // One member of the common shape: its codes (an empty follow-up means none), value pattern and

@@ -9,6 +9,7 @@
 // with a status pair come back through lngErr and sErrMsg.
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -29,8 +30,8 @@ using basic::Div;
 
 namespace {
 
-constexpr int32_t kUserFluid = 9999;
-constexpr int32_t kNumber = 18;
+using calc::kUserFluid;
+using calc::kind::kNumber;
 constexpr double kWattsPerKW = 1000.0;
 constexpr double kLitresPerM3 = 1000.0;
 

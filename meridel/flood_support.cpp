@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "iteration_aids.h"
 #include "property_query.h"
@@ -20,13 +21,13 @@ using basic::Div;
 using basic::Pow;
 using calc::kUnset;
 
-constexpr int32_t kUserFluid = 9999;
+using calc::kUserFluid;
 constexpr int16_t kTubeSide = 2;
 constexpr double kViscosityScale = 1000.0;  // the library gives mPa s
 
 // Kinds of the warning items.
-constexpr int32_t kDifference = 0;
-constexpr int32_t kNumber = 18;
+using calc::kind::kDifference;
+using calc::kind::kNumber;
 constexpr int32_t kCapacity = 41;
 
 // The catalogue window is widened by these factors around the model's capacities (kW).

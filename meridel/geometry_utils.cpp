@@ -14,7 +14,7 @@ using calc::IsCode;
 
 constexpr double kPi = 3.1415926;
 // Kind of a warning item holding a plain number or code.
-constexpr int32_t kPlainNumber = 18;
+constexpr int32_t kPlainNumber = calc::kind::kNumber;
 
 }  // namespace
 

@@ -22,9 +22,9 @@ using basic::Checked;
 using basic::Div;
 
 constexpr int16_t kTubeSide = 2;
-constexpr int32_t kTemperature = 1;
-constexpr int32_t kLength = 14;
-constexpr int32_t kNumber = 18;
+using calc::kind::kLength;
+using calc::kind::kNumber;
+using calc::kind::kTemperature;
 
 constexpr int kMaxPressurePasses = 10;
 // The outlet pressure has settled when it moves less than this, in % of itself.

@@ -2,6 +2,7 @@
 
 #include "basic/checked.h"
 #include "basic/format.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "property_query.h"
 
@@ -24,8 +25,8 @@ std::string T2(float value) {
 }
 
 // Kinds of the warning items: a temperature difference, a temperature, a secondary-fluid flow.
-constexpr int32_t kDifference = 0;
-constexpr int32_t kTemperature = 1;
+using calc::kind::kDifference;
+using calc::kind::kTemperature;
 constexpr int32_t kBrineFlow = 40;
 
 // The smallest distance of the liquid feeding the expansion valve above the dew temperature.
@@ -33,7 +34,7 @@ constexpr double kMinLiquidAboveDew = 5.0;
 // The smallest distance of a desuperheater's outlet above the dew temperature.
 constexpr double kMinDesuperheaterOutletAboveDew = 5.0;
 // Fluid code of the user-defined secondary fluid, whose freezing point the user gives.
-constexpr int32_t kUserFluid = 9999;
+using calc::kUserFluid;
 // Freezing points below this mean the fluid has none.
 constexpr float kNoFreezingPointBelow = -275.0f;
 

@@ -17,8 +17,8 @@ using basic::Div;
 using calc::kUnset;
 
 // Kinds of the warning items: a temperature difference, a plain number.
-constexpr int32_t kDifference = 0;
-constexpr int32_t kNumber = 18;
+using calc::kind::kDifference;
+using calc::kind::kNumber;
 
 // Beyond this residual a secant is tried; closer to the goal the quarter step is safer.
 constexpr double kSecantResidual = 0.1;

@@ -18,7 +18,7 @@ constexpr const char* kDumpFile = "oilh_dati.csv";
 constexpr const char* kNoInput = "999";
 // Warning: the file could not be written; the rating stands.
 constexpr const char* kDumpNotWritten = "W0560";
-constexpr int32_t kNumber = 18;
+using calc::kind::kNumber;
 
 // A number as a print statement writes it: a blank (or the minus sign), the general number text
 // with "." as decimal separator, and a trailing blank.

@@ -8,6 +8,7 @@
 #include "basic/checked.h"
 #include "basic/rounding.h"
 #include "calc/effectiveness.h"
+#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
 #include "calc/status.h"
@@ -36,9 +37,9 @@ namespace in = slots::oilh_in;
 namespace cv = slots::hp_cv;
 namespace out = slots::oilh_out;
 
-constexpr int32_t kUserFluid = 9999;
+using calc::kUserFluid;
 constexpr int32_t kSteam = 46;
-constexpr int32_t kNumber = 18;
+using calc::kind::kNumber;
 constexpr int16_t kShellSide = 1, kTubeSide = 2;
 // The maximum operating pressure handed to the steam record (Pa).
 constexpr double kPmax = 100000;

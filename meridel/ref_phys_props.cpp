@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "property_query.h"
@@ -49,7 +50,7 @@ constexpr double kLiquid = 0.0, kVapour = 1.0;
 
 // Warning: the inlet quality at the inlet pressure came out below 0 and was taken as 0.
 constexpr const char* kInletBelowBubble = "W0506";
-constexpr int32_t kNumber = 18;
+using calc::kind::kNumber;
 
 // The liquid enthalpy of the reference state is taken at 35 C, or 10 K below the critical
 // temperature of a refrigerant whose critical point lies below 35 C.
@@ -480,7 +481,7 @@ void CalculateRPP_MONOPHASE(double dblT1, double dblT2, tRefPhysProps& r, int32_
                             std::string& sErrMsg, int16_t iSide) {
     calc::Guarded("CalculateRPP_MONOPHASE", lngErr, sErrMsg, [&] {
         // The user-defined fluid: its properties come from the caller.
-        constexpr int32_t kUserFluid = 9999;
+        using calc::kUserFluid;
         if (r.lngCode == kUserFluid) return;
 
         r.dblTInlet = dblT1;

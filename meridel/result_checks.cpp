@@ -13,7 +13,7 @@ namespace {
 
 using basic::Format;
 
-constexpr int32_t kVelocity = 16;
+using calc::kind::kVelocity;
 
 std::string Velocity(double v) {
     return Format(v, "0.00");

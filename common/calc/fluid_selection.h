@@ -9,6 +9,9 @@
 
 namespace calc {
 
+// The fluid code of the user-defined secondary fluid, whose properties the caller gives.
+inline constexpr int32_t kUserFluid = 9999;
+
 // Selects the fluid of a side (1 shell, 2 tube) with its concentration (-1E35 when the fluid
 // has none).  A failure of the library becomes the status pair.
 void SetFluid_CAS(fluxen::PhysPropGlobalSetting& setting, int32_t lngFluidCode, float sngConcentration,

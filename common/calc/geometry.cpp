@@ -19,7 +19,7 @@ double GetPitchArea(double pitch, double layout) {
 
 bool CheckEffectiveTubeLength(double tubeLength, double deadLength, int32_t& lngErr, std::string& sErrMsg) {
     if (tubeLength - deadLength > 0) return false;
-    constexpr int32_t kLength = 14;
+    using calc::kind::kLength;
     Block(lngErr, sErrMsg, kNoEffectiveTubeLength, static_cast<float>(deadLength),
           static_cast<float>(tubeLength), kLength);
     return true;

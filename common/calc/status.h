@@ -17,6 +17,16 @@ namespace calc {
 inline constexpr int32_t kBlocking = 500000;
 inline constexpr float kUnset = -1e35f;
 
+// Kinds of a warning's value and limit: the quantity code by which the program converts and
+// formats them.
+namespace kind {
+inline constexpr int32_t kDifference = 0;  // a temperature difference, K
+inline constexpr int32_t kTemperature = 1;
+inline constexpr int32_t kLength = 14;
+inline constexpr int32_t kVelocity = 16;
+inline constexpr int32_t kNumber = 18;  // a plain number, not converted
+}  // namespace kind
+
 // A value of a warning item: text goes in as it stands, a number in the general number format.
 class WarningValue {
   public:
