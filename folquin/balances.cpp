@@ -16,6 +16,8 @@ namespace folquin {
 
 namespace {
 
+using calc::Fixed2;
+
 using basic::At;
 using basic::Checked;
 using basic::Div;
@@ -35,10 +37,6 @@ constexpr double kMaxOutletVelocity = 10;
 constexpr double kEqualZoneDifferences = 0.001;
 // Closeness of two terminal differences below which the log mean is the first one (K).
 constexpr double kEqualTerminalDifferences = 0.01;
-
-std::string Fixed2(double value) {
-    return basic::Format(value, "0.00");
-}
 
 // Density and specific heat of a liquid secondary fluid at T.
 void LiquidDensityAndCp(float T, int16_t iSide, float& rho, float& cp) {

@@ -13,9 +13,7 @@ using basic::Div;
 
 namespace {
 
-std::string T2(double value) {
-    return basic::Format(value, "0.00");
-}
+using calc::Fixed2;
 
 std::string Sci(double value) {
     return basic::Format(value, "0.0##E+00");
@@ -30,27 +28,29 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
                     double superheat, double lowest, double highest, const std::vector<float>& CV,
                     bool counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
     if (Tdew < lowest)
-        return calc::Block(lngErr, sErrMsg, final ? "W5804" : "W5015", T2(Tdew), T2(lowest), 1);
+        return calc::Block(lngErr, sErrMsg, final ? "W5804" : "W5015", Fixed2(Tdew), Fixed2(lowest), 1);
     if (Tdew > highest)
-        return calc::Block(lngErr, sErrMsg, final ? "W5805" : "W5016", T2(Tdew), T2(highest), 1);
+        return calc::Block(lngErr, sErrMsg, final ? "W5805" : "W5016", Fixed2(Tdew), Fixed2(highest), 1);
     const float maxInlet = basic::At(CV, 10);
     if (Single(Tdew + superheat) > maxInlet)
-        return calc::Block(lngErr, sErrMsg, "W5021", T2(Tdew + superheat), T2(maxInlet), 1);
-    if (subcooling < 1) return calc::Block(lngErr, sErrMsg, "W5009", T2(subcooling), int32_t{1}, 0);
+        return calc::Block(lngErr, sErrMsg, "W5021", Fixed2(Tdew + superheat), Fixed2(maxInlet), 1);
+    if (subcooling < 1) return calc::Block(lngErr, sErrMsg, "W5009", Fixed2(subcooling), int32_t{1}, 0);
     // Outside the usual subcooling the user is told, and the remaining tests still run.
     if (!final && (subcooling < 3 || subcooling > 5))
-        sErrMsg = calc::AddWarning(sErrMsg, "W0070", T2(subcooling), int32_t{1}, 0);
-    if (superheat < 0) return calc::Block(lngErr, sErrMsg, "W5010", T2(superheat), calc::kUnset, 0);
-    if (!final && !(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", T2(To), T2(Ti), 1);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0070", Fixed2(subcooling), int32_t{1}, 0);
+    if (superheat < 0) return calc::Block(lngErr, sErrMsg, "W5010", Fixed2(superheat), calc::kUnset, 0);
+    if (!final && !(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1);
     if (counterCurrent) {
         const double approach = Tdew - To;
-        if (Single(approach) < 0.5f) return calc::Block(lngErr, sErrMsg, "W5011", T2(approach), T2(0.5), 0);
+        if (Single(approach) < 0.5f)
+            return calc::Block(lngErr, sErrMsg, "W5011", Fixed2(approach), Fixed2(0.5), 0);
     } else {
         const double approach = (Tbub - subcooling) - To;
-        if (Single(approach) < 0.5f) return calc::Block(lngErr, sErrMsg, "W5012", T2(approach), T2(0.5), 0);
+        if (Single(approach) < 0.5f)
+            return calc::Block(lngErr, sErrMsg, "W5012", Fixed2(approach), Fixed2(0.5), 0);
     }
     const double limit = basic::At(CV, 11) * (Tbub - (counterCurrent ? Ti : To));
-    if (subcooling > limit) calc::Block(lngErr, sErrMsg, "W5022", T2(subcooling), T2(limit), 0);
+    if (subcooling > limit) calc::Block(lngErr, sErrMsg, "W5022", Fixed2(subcooling), Fixed2(limit), 0);
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
                                          : GP(prop::FreezingPoint, 0.0, kNotGiven, kNotGiven, kTubeSide));
     if (Tf < -275 || enabled == 0) return;
     const float Ts = Single(T);
-    if (Ts <= Tf) return calc::Block(lngErr, sErrMsg, "W5835", T2(Ts), T2(Tf), 1);
-    if (Ts < Tf + 1) sErrMsg = calc::AddWarning(sErrMsg, "W0835", T2(Ts), T2(Tf + 1), 1);
+    if (Ts <= Tf) return calc::Block(lngErr, sErrMsg, "W5835", Fixed2(Ts), Fixed2(Tf), 1);
+    if (Ts < Tf + 1) sErrMsg = calc::AddWarning(sErrMsg, "W0835", Fixed2(Ts), Fixed2(Tf + 1), 1);
 }
 
 void CheckCondenserData(double Ti, double To, double Tdew, double Tbub, double subcooling, double superheat,
@@ -80,25 +80,27 @@ void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, doubl
 }
 
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {
-    if (Tc > Ta + margin) sErrMsg = calc::AddWarning(sErrMsg, "W0830", T2(Tc), T2(Ta + margin), 1);
+    if (Tc > Ta + margin) sErrMsg = calc::AddWarning(sErrMsg, "W0830", Fixed2(Tc), Fixed2(Ta + margin), 1);
 }
 
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg) {
-    if (!(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", T2(To), T2(Ti), 1);
+    if (!(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1);
     if (!(flow > 0)) return calc::Block(lngErr, sErrMsg, "W5601", Sci(flow), calc::kUnset, 24);
-    if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", T2(capacity), calc::kUnset, 41);
+    if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", Fixed2(capacity), calc::kUnset, 41);
     const float maxPressure = basic::At(CV, 9);
-    if (Single(Pin) > maxPressure) return calc::Block(lngErr, sErrMsg, "W5606", T2(Pin), T2(maxPressure), 17);
+    if (Single(Pin) > maxPressure)
+        return calc::Block(lngErr, sErrMsg, "W5606", Fixed2(Pin), Fixed2(maxPressure), 17);
     const float maxInlet = basic::At(CV, 10);
-    if (Single(TgasIn) > maxInlet) return calc::Block(lngErr, sErrMsg, "W5021", T2(TgasIn), T2(maxInlet), 1);
-    if (!(TgasIn > TgasOut)) return calc::Block(lngErr, sErrMsg, "W5603", T2(TgasIn), T2(TgasOut), 1);
-    if (TgasOut < Tdew) return calc::Block(lngErr, sErrMsg, "W5607", T2(TgasOut), T2(Tdew), 1);
+    if (Single(TgasIn) > maxInlet)
+        return calc::Block(lngErr, sErrMsg, "W5021", Fixed2(TgasIn), Fixed2(maxInlet), 1);
+    if (!(TgasIn > TgasOut)) return calc::Block(lngErr, sErrMsg, "W5603", Fixed2(TgasIn), Fixed2(TgasOut), 1);
+    if (TgasOut < Tdew) return calc::Block(lngErr, sErrMsg, "W5607", Fixed2(TgasOut), Fixed2(Tdew), 1);
     if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Sci(massFlow), calc::kUnset, 6);
     const float minApproach = basic::At(CV, 13);
     if (Single(TgasOut - To) < minApproach)
-        calc::Block(lngErr, sErrMsg, "W5605", T2(TgasOut - To), T2(minApproach), 0);
+        calc::Block(lngErr, sErrMsg, "W5605", Fixed2(TgasOut - To), Fixed2(minApproach), 0);
 }
 
 void CheckFoulingFactor(double fouling, double minimum, double maximum, int32_t& lngErr,
@@ -139,16 +141,16 @@ double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, do
     const double vmin = Div(V, area * nmax);
     // Every row is tested, so that a warning of one pass never hides a blocking velocity of another.
     if (vmin < lowBlock) {
-        calc::Block(lngErr, sErrMsg, "W5023", T2(vmin), T2(lowBlock), 16);
+        calc::Block(lngErr, sErrMsg, "W5023", Fixed2(vmin), Fixed2(lowBlock), 16);
         return vmin;
     }
     if (vmax > highBlock) {
-        calc::Block(lngErr, sErrMsg, "W5019", T2(vmax), T2(highBlock), 16);
+        calc::Block(lngErr, sErrMsg, "W5019", Fixed2(vmax), Fixed2(highBlock), 16);
         return vmax;
     }
     const bool slow = vmin<lowWarn, fast = vmax> highWarn;
-    if (slow) sErrMsg = calc::AddWarning(sErrMsg, "W0037", T2(vmin), T2(lowWarn), 16);
-    if (fast) sErrMsg = calc::AddWarning(sErrMsg, "W0038", T2(vmax), T2(highWarn), 16);
+    if (slow) sErrMsg = calc::AddWarning(sErrMsg, "W0037", Fixed2(vmin), Fixed2(lowWarn), 16);
+    if (fast) sErrMsg = calc::AddWarning(sErrMsg, "W0038", Fixed2(vmax), Fixed2(highWarn), 16);
     if (slow) return vmin;
     if (fast) return vmax;
     return GetTubeVelocityMultiPass(V, Nt, nmin, nmax, Np, d, lowWarn, highWarn);
@@ -156,7 +158,7 @@ double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, do
 
 void CheckNozzleVelocity(double V, double D, double limit, std::string& sErrMsg) {
     const double v = Div(V, D * D * kPi / 4.0);
-    if (v > limit) sErrMsg = calc::AddWarning(sErrMsg, "W0804", T2(v), T2(limit), 16);
+    if (v > limit) sErrMsg = calc::AddWarning(sErrMsg, "W0804", Fixed2(v), Fixed2(limit), 16);
 }
 
 void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, double vmaxNozzle, double Nt,

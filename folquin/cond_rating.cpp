@@ -23,6 +23,8 @@ namespace folquin {
 
 namespace {
 
+using calc::Fixed2;
+
 using basic::At;
 using basic::Checked;
 using basic::Div;
@@ -44,10 +46,6 @@ bool IsHighPressure(int32_t code) {
     return code == 145 || code == 1005 || code == 5131 || code == 5143 || code == 5145;
 }
 constexpr int32_t kOlderHighPressure = 1005;
-
-std::string Fixed2(double v) {
-    return basic::Format(v, "0.00");
-}
 
 }  // namespace
 

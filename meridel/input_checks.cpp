@@ -10,19 +10,17 @@ namespace meridel {
 
 namespace {
 
+using calc::Fixed2;
+// A Single value from its own digits.
+std::string Fixed2(float value) {
+    return basic::Format(value, "0.00");
+}
+
 using basic::At;
 using basic::Format;
 using basic::ToSingle;
 using calc::Block;
 using calc::kUnset;
-
-// Temperatures and differences in warning items.
-std::string T2(double value) {
-    return Format(value, "0.00");
-}
-std::string T2(float value) {
-    return Format(value, "0.00");
-}
 
 // Kinds of the warning items: a temperature difference, a temperature, a secondary-fluid flow.
 using calc::kind::kDifference;
@@ -43,11 +41,11 @@ constexpr float kNoFreezingPointBelow = -275.0f;
 bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr, std::string& sErrMsg) {
     const float dew = ToSingle(Tdew);
     if (dew < minimum) {
-        Block(lngErr, sErrMsg, "W5560", T2(Tdew), T2(minimum), kTemperature);
+        Block(lngErr, sErrMsg, "W5560", Fixed2(Tdew), Fixed2(minimum), kTemperature);
         return true;
     }
     if (dew > maximum) {
-        Block(lngErr, sErrMsg, "W5561", T2(Tdew), T2(maximum), kTemperature);
+        Block(lngErr, sErrMsg, "W5561", Fixed2(Tdew), Fixed2(maximum), kTemperature);
         return true;
     }
     return false;
@@ -58,18 +56,18 @@ bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr
 bool EvaporatorTemperaturesBlocked(double Ti, double Tu, double Tdew, double liquidTemperature,
                                    const std::vector<float>& cv, int32_t& lngErr, std::string& sErrMsg) {
     if (Ti <= Tu) {
-        Block(lngErr, sErrMsg, "W5563", T2(Ti), T2(Tu), kTemperature);
+        Block(lngErr, sErrMsg, "W5563", Fixed2(Ti), Fixed2(Tu), kTemperature);
         return true;
     }
     const double liquidAboveDew = liquidTemperature - Tdew;
     if (ToSingle(liquidAboveDew) < kMinLiquidAboveDew) {
-        Block(lngErr, sErrMsg, "W5564", T2(liquidAboveDew), T2(kMinLiquidAboveDew), kDifference);
+        Block(lngErr, sErrMsg, "W5564", Fixed2(liquidAboveDew), Fixed2(kMinLiquidAboveDew), kDifference);
         return true;
     }
     const double approach = Tu - Tdew;
     const float minApproach = At(cv, 12);
     if (ToSingle(approach) < minApproach) {
-        Block(lngErr, sErrMsg, "W5566", T2(approach), T2(minApproach), kDifference);
+        Block(lngErr, sErrMsg, "W5566", Fixed2(approach), Fixed2(minApproach), kDifference);
         return true;
     }
     return false;
@@ -77,7 +75,7 @@ bool EvaporatorTemperaturesBlocked(double Ti, double Tu, double Tdew, double liq
 
 bool NegativeSubcooling(double subcooling, int32_t& lngErr, std::string& sErrMsg) {
     if (subcooling < 0) {
-        Block(lngErr, sErrMsg, "W5562", T2(subcooling), kUnset, kDifference);
+        Block(lngErr, sErrMsg, "W5562", Fixed2(subcooling), kUnset, kDifference);
         return true;
     }
     return false;
@@ -85,7 +83,7 @@ bool NegativeSubcooling(double subcooling, int32_t& lngErr, std::string& sErrMsg
 
 bool NegativeSuperheating(double superheating, int32_t& lngErr, std::string& sErrMsg) {
     if (superheating < 0) {
-        Block(lngErr, sErrMsg, "W5010", T2(superheating), kUnset, kDifference);
+        Block(lngErr, sErrMsg, "W5010", Fixed2(superheating), kUnset, kDifference);
         return true;
     }
     return false;
@@ -112,11 +110,11 @@ void CheckFreezingPoint(int16_t iSide, double T, int32_t lngCode, double userFre
     const float t = ToSingle(T);
     if (t <= F) {
         if (codes.belowBlocks)
-            Block(lngErr, sErrMsg, codes.below, T2(T), T2(F), kTemperature);
+            Block(lngErr, sErrMsg, codes.below, Fixed2(T), Fixed2(F), kTemperature);
         else
-            sErrMsg = calc::AddWarning(sErrMsg, codes.below, T2(T), T2(F), kTemperature);
+            sErrMsg = calc::AddWarning(sErrMsg, codes.below, Fixed2(T), Fixed2(F), kTemperature);
     } else if (codes.near && ToSingle(T - F) < 1.0f) {
-        sErrMsg = calc::AddWarning(sErrMsg, codes.near, T2(T), T2(F + 1.0f), kTemperature);
+        sErrMsg = calc::AddWarning(sErrMsg, codes.near, Fixed2(T), Fixed2(F + 1.0f), kTemperature);
     }
 }
 
@@ -134,7 +132,7 @@ void CheckEvapInputData(double Ti, double Tu, double Tdew, double subcooling, do
     const double outletEndDifference = counterCurrent ? Ti - Tdew : Tu - Tdew;
     const float limit = ToSingle(At(cv, 8) * outletEndDifference);
     if (ToSingle(superheating) > limit)
-        Block(lngErr, sErrMsg, "W5565", T2(superheating), T2(limit), kDifference);
+        Block(lngErr, sErrMsg, "W5565", Fixed2(superheating), Fixed2(limit), kDifference);
 }
 
 void CheckSatTemperatureLimits(double Tdew, float minimum, float maximum, int32_t& lngErr,
@@ -158,7 +156,8 @@ void CheckDesuperheaterData(double Tdew, double Tout, int32_t& lngErr, std::stri
     calc::Guarded("CheckDesuperheaterData", lngErr, sErrMsg, [&] {
         const double aboveDew = basic::Checked(Tout - Tdew);
         if (aboveDew < kMinDesuperheaterOutletAboveDew)
-            Block(lngErr, sErrMsg, "W5540", T2(aboveDew), T2(kMinDesuperheaterOutletAboveDew), kDifference);
+            Block(lngErr, sErrMsg, "W5540", Fixed2(aboveDew), Fixed2(kMinDesuperheaterOutletAboveDew),
+                  kDifference);
     });
 }
 
@@ -167,20 +166,20 @@ void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double sup
                         std::string& sErrMsg) {
     const auto& cv = sngCheckValue;
     const float minDew = At(cv, 10), maxDew = At(cv, 11);
-    if (Tdew < minDew) return Block(lngErr, sErrMsg, "W5015", T2(Tdew), T2(minDew), kTemperature);
-    if (Tdew > maxDew) return Block(lngErr, sErrMsg, "W5016", T2(Tdew), T2(maxDew), kTemperature);
+    if (Tdew < minDew) return Block(lngErr, sErrMsg, "W5015", Fixed2(Tdew), Fixed2(minDew), kTemperature);
+    if (Tdew > maxDew) return Block(lngErr, sErrMsg, "W5016", Fixed2(Tdew), Fixed2(maxDew), kTemperature);
     const double inlet = Tdew + superheating;
     const float maxInlet = At(cv, 13);
     if (ToSingle(inlet) > maxInlet)
-        return Block(lngErr, sErrMsg, "W5021", T2(inlet), T2(maxInlet), kTemperature);
+        return Block(lngErr, sErrMsg, "W5021", Fixed2(inlet), Fixed2(maxInlet), kTemperature);
     if (NegativeSuperheating(superheating, lngErr, sErrMsg)) return;
-    if (Tu <= Ti) return Block(lngErr, sErrMsg, "W5008", T2(Tu), T2(Ti), kTemperature);
+    if (Tu <= Ti) return Block(lngErr, sErrMsg, "W5008", Fixed2(Tu), Fixed2(Ti), kTemperature);
     // The approach of the secondary-fluid outlet: to the dew temperature in counter-current flow,
     // where the outlet meets the condensing vapour, else to the bubble temperature.
     const float minApproach = At(cv, 12);
     const double approach = counterCurrent ? Tdew - Tu : Tb - Tu;
     if (ToSingle(approach) < minApproach)
-        Block(lngErr, sErrMsg, counterCurrent ? "W5011" : "W5570", T2(approach), T2(minApproach),
+        Block(lngErr, sErrMsg, counterCurrent ? "W5011" : "W5570", Fixed2(approach), Fixed2(minApproach),
               kDifference);
 }
 
@@ -199,7 +198,7 @@ void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint,
 void CheckMeanTemperatureLimit(double first, double second, float limit, int32_t& lngErr,
                                std::string& sErrMsg) {
     const double mean = (first + second) / 2;
-    if (mean < limit) Block(lngErr, sErrMsg, "W5576", T2(mean), T2(limit), kTemperature);
+    if (mean < limit) Block(lngErr, sErrMsg, "W5576", Fixed2(mean), Fixed2(limit), kTemperature);
 }
 
 }  // namespace meridel

@@ -11,6 +11,8 @@ namespace meridel {
 
 namespace {
 
+using calc::Fixed2;
+
 using basic::At;
 using basic::Checked;
 using basic::Div;
@@ -26,10 +28,6 @@ constexpr double kQuarterStep = 0.25;
 // First step of a damped iteration of a fluid with a large glide.
 constexpr double kDampedFirstStep = 0.75;
 constexpr double kLargeGlide = 1.0;
-
-std::string T2(double value) {
-    return basic::Format(value, "0.00");
-}
 
 }  // namespace
 
@@ -49,7 +47,7 @@ bool CheckMaxCapacity(bool counterCurrent, double Tdew, double Ti, double Tu, do
                       std::string& sErrMsg) {
     const double limit = Checked(factor * ((counterCurrent ? Ti : Tu) - Tdew));
     if (superheat <= limit) return false;
-    sErrMsg = calc::AddWarning(sErrMsg, "W0539", T2(superheat), T2(limit), kDifference);
+    sErrMsg = calc::AddWarning(sErrMsg, "W0539", Fixed2(superheat), Fixed2(limit), kDifference);
     return true;
 }
 
@@ -128,7 +126,7 @@ void cSTEvapInside::CalculateDT(bool& boCounterCurrent, double& rTdew, double& w
         // Differences of equal sign, or a zero difference, describe a possible exchanger.
         if (DT1 * DT2 >= 0) return;
         lngErr = calc::kBlocking;
-        if (DT1 <= 0) sErrMsg = calc::AddWarning("", "W5504", T2(DT1), kUnset, kNumber);
-        if (DT2 <= 0) sErrMsg = calc::AddWarning("", "W5503", T2(DT2), kUnset, kNumber);
+        if (DT1 <= 0) sErrMsg = calc::AddWarning("", "W5504", Fixed2(DT1), kUnset, kNumber);
+        if (DT2 <= 0) sErrMsg = calc::AddWarning("", "W5503", Fixed2(DT2), kUnset, kNumber);
     });
 }

@@ -10,12 +10,18 @@
 #include <cstdint>
 #include <string>
 
+#include "basic/format.h"
 #include "basic/run_error.h"
 
 namespace calc {
 
 inline constexpr int32_t kBlocking = 500000;
 inline constexpr float kUnset = -1e35f;
+
+// A temperature, difference or other value of a warning item with two decimals.
+inline std::string Fixed2(double value) {
+    return basic::Format(value, "0.00");
+}
 
 // Kinds of a warning's value and limit: the quantity code by which the program converts and
 // formats them.
