@@ -1,16 +1,14 @@
 #include "frame/send_keys.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QStringList>
 #include <QThread>
-#include <QWidget>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "basic/parse.h"
 #include "basic/rounding.h"
+#include "frame/window_routines.h"
 
 namespace frame {
 
@@ -223,39 +221,37 @@ class KeyStringReader {
     std::vector<KeyInput> inputs_;
 };
 
-// The Qt key of a virtual key without a character, Key_unknown for others.
-int namedQtKey(uint16_t vk) {
-    static const std::unordered_map<uint16_t, int> keys = {
-        {8, Qt::Key_Backspace},   {9, Qt::Key_Tab},     {13, Qt::Key_Return},   {16, Qt::Key_Shift},
-        {17, Qt::Key_Control},    {18, Qt::Key_Alt},    {19, Qt::Key_Pause},    {20, Qt::Key_CapsLock},
-        {27, Qt::Key_Escape},     {33, Qt::Key_PageUp}, {34, Qt::Key_PageDown}, {35, Qt::Key_End},
-        {36, Qt::Key_Home},       {37, Qt::Key_Left},   {38, Qt::Key_Up},       {39, Qt::Key_Right},
-        {40, Qt::Key_Down},       {41, Qt::Key_Select}, {42, Qt::Key_Printer},  {44, Qt::Key_Print},
-        {45, Qt::Key_Insert},     {46, Qt::Key_Delete}, {47, Qt::Key_Help},     {144, Qt::Key_NumLock},
-        {145, Qt::Key_ScrollLock}};
-    if (vk >= 112 && vk <= 127) return Qt::Key_F1 + (vk - 112);
-    const auto it = keys.find(vk);
-    return it == keys.end() ? Qt::Key_unknown : it->second;
-}
-
 // The Qt key and text of a virtual key under the held modifiers.
 struct QtKey {
     int key = Qt::Key_unknown;
     QString text;
 };
 
+// The keys that type no character of their own (Key_unknown for a virtual key that is none).
+QtKey namedQtKey(uint16_t vk) {
+    static const std::unordered_map<uint16_t, QtKey> keys = {
+        {8, {Qt::Key_Backspace, "\b"}}, {9, {Qt::Key_Tab, "\t"}},     {13, {Qt::Key_Return, "\r"}},
+        {16, {Qt::Key_Shift, {}}},      {17, {Qt::Key_Control, {}}},  {18, {Qt::Key_Alt, {}}},
+        {19, {Qt::Key_Pause, {}}},      {20, {Qt::Key_CapsLock, {}}}, {27, {Qt::Key_Escape, "\x1b"}},
+        {33, {Qt::Key_PageUp, {}}},     {34, {Qt::Key_PageDown, {}}}, {35, {Qt::Key_End, {}}},
+        {36, {Qt::Key_Home, {}}},       {37, {Qt::Key_Left, {}}},     {38, {Qt::Key_Up, {}}},
+        {39, {Qt::Key_Right, {}}},      {40, {Qt::Key_Down, {}}},     {41, {Qt::Key_Select, {}}},
+        {42, {Qt::Key_Printer, {}}},    {44, {Qt::Key_Print, {}}},    {45, {Qt::Key_Insert, {}}},
+        {46, {Qt::Key_Delete, {}}},     {47, {Qt::Key_Help, {}}},     {144, {Qt::Key_NumLock, {}}},
+        {145, {Qt::Key_ScrollLock, {}}}};
+    if (vk >= 112 && vk <= 127) return {Qt::Key_F1 + (vk - 112), {}};
+    const auto it = keys.find(vk);
+    return it == keys.end() ? QtKey() : it->second;
+}
+
 QtKey qtKeyOf(uint16_t vk, Qt::KeyboardModifiers held) {
     const bool shift = held.testFlag(Qt::ShiftModifier);
-    QtKey k;
-    QChar typed;
-    if (const int named = namedQtKey(vk); named != Qt::Key_unknown) {
-        k.key = named == Qt::Key_Tab && shift ? Qt::Key_Backtab : named;
-        const char* texts[] = {"\b", "\t", "\r", "\x1b"};
-        const uint16_t withText[] = {8, 9, 13, 27};
-        for (int i = 0; i < 4; ++i)
-            if (vk == withText[i]) k.text = QString::fromLatin1(texts[i]);
+    QtKey k = namedQtKey(vk);
+    if (k.key != Qt::Key_unknown) {
+        if (k.key == Qt::Key_Tab && shift) k.key = Qt::Key_Backtab;
         return k;
     }
+    QChar typed;
     if (const LayoutKey* layout = findLayoutKey(vk))
         typed = QChar::fromLatin1(shift ? layout->shifted : layout->plain);
     else if (vk >= 0xA0 && vk <= 0xFF)
@@ -296,10 +292,8 @@ void SendKeyInputs(const std::vector<KeyInput>& inputs) {
         const QtKey key = qtKeyOf(input.wVk, held);
         // The focus may move with every key (a Tab), so each event goes to the widget that has
         // the focus at that moment.
-        QWidget* target = QApplication::focusWidget();
-        if (key.key == Qt::Key_unknown || !target) continue;
-        QKeyEvent event(input.keyUp() ? QEvent::KeyRelease : QEvent::KeyPress, key.key, held, key.text);
-        QApplication::sendEvent(target, &event);
+        if (key.key != Qt::Key_unknown)
+            SendKeyEvent(input.keyUp() ? QEvent::KeyRelease : QEvent::KeyPress, key.key, held, key.text);
     }
 }
 
