@@ -36,8 +36,8 @@ struct KeyInput {
 
 // The keyboard records of a key string.  A plain character takes the virtual key that types it on
 // the standard (US) keyboard, with Shift where that keyboard needs it; a Latin-1 character that
-// keyboard has no key for takes its Latin-1 key (upper-case letters with Shift); other
-// characters give no record.
+// keyboard has no key for takes its Latin-1 key (upper-case letters with Shift) unless that code
+// is one of the keyboard's own keys; other characters give no record.
 std::vector<KeyInput> ParseKeyString(const QString& keys);
 
 // The virtual-key code of a key name ("ENTER", "F5", "PGDN" ... in any letter case), 0 for a

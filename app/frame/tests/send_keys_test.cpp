@@ -129,6 +129,8 @@ class SendKeysTest : public QObject {
             << "1 ;" << join({press('1'), press(' '), press(0xBA)});
         QTest::newRow("é É: Latin-1 keys, upper case with Shift")
             << QString::fromUtf8("éÉ") << join({press(0xC9), shifted(0xC9)});
+        QTest::newRow("ü: its key code is the backslash key of the keyboard")
+            << QString::fromUtf8("ü") << std::vector<KeyInput>{};
         QTest::newRow("€: no key") << QString::fromUtf8("€") << std::vector<KeyInput>{};
     }
     void keyStringsBecomeKeyboardRecords() {
