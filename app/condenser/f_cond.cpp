@@ -25,6 +25,7 @@
 #include "condenser/combo_fillers.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/condenser_run.h"
+#include "condenser/condenser_tables.h"
 #include "condenser/input_checks.h"
 #include "condenser/model_inputs.h"
 #include "frame/db_routines.h"
@@ -128,17 +129,7 @@ FCond::FCond(QWidget* parent) : QWidget(parent) {
     load();
 }
 
-FCond::~FCond() {
-    // The controls go after this body: no handler of the window may run on them meanwhile (the
-    // focus moves as they are destroyed).
-    delete events_;
-    events_ = nullptr;
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->removeEventFilter(this);
-        child->disconnect(this);
-    }
-    lstResult->setRowSelectedHook({});
-}
+FCond::~FCond() = default;
 
 void FCond::buildControls() {
     auto* root = new QVBoxLayout(this);
@@ -292,7 +283,8 @@ void FCond::buildControls() {
 }
 
 void FCond::wireEvents() {
-    events_ = new frame::FormEvents(this);
+    events_ = std::make_unique<frame::FormEvents>(this);
+    events_->enterMovesOn();
     events_->onComboClick(cboConfiguration, [this] { cboConfiguration_Click(); });
     events_->onComboClick(cboBrine, [this] { cboBrine_Click(); });
     events_->onComboClick(cboTubeMat, [this] { cboTubeMat_Click(); });
@@ -306,30 +298,50 @@ void FCond::wireEvents() {
     events_->onCheckClick(chkRefNoz, [this] { chkRefNoz_Click(); });
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
-        connect(optBrine[k], &QRadioButton::clicked, this, [this, i] { optBrine_Click(i); });
-        connect(txtBrine[k], &QLineEdit::textChanged, this, [this, i] { txtBrine_Change(i); });
-        connect(txtRef[k], &QLineEdit::textChanged, this, [this, i] { txtRef_Change(i); });
+        connect(optBrine[k], &QRadioButton::clicked, &handlers_, [this, i] { optBrine_Click(i); });
+        connect(txtBrine[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtBrine_Change(i); });
+        connect(txtRef[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtRef_Change(i); });
         events_->onValidate(txtBrine[k], [this, i] { return txtBrine_Validate(i); });
         events_->onValidate(txtRef[k], [this, i] { return txtRef_Validate(i); });
+        // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
+        events_->onLeave(
+            txtBrine[k],
+            [this, i] {
+                return frame::CheckEntry(
+                           S(txtBrine[static_cast<size_t>(i)]->text()),
+                           rating::EntryRulesFor(BrineValueBoxNow(i).definition, g.giUnitSystem, miUnitError))
+                    .accepted;
+            },
+            [this, i] { txtBrine_LostFocus(i); });
+        events_->onLeave(
+            txtRef[k],
+            [this, i] {
+                return frame::CheckEntry(
+                           S(txtRef[static_cast<size_t>(i)]->text()),
+                           rating::EntryRulesFor(RefValueBox(i).definition, g.giUnitSystem, miUnitError))
+                    .accepted;
+            },
+            [this, i] { txtRef_LostFocus(i); });
     }
     for (QLineEdit* box : {txtDin, txtDout, txtNConnIn, txtNConnOut}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { ClearResults(); });
+        connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
         const bool count = box == txtNConnIn || box == txtNConnOut;
         events_->onValidate(box, [this, box, count] { return Nozzle_Validate(box, count); });
     }
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         events_->enableKeyNavigation(box);
-        box->installEventFilter(this);
+        events_->selectAllOnFocus(box);
     }
-    connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
-    connect(cmdMsg, &QPushButton::clicked, this, [this] { cmdMsg_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
-    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    lstResult->setRowSelectedHook([this](int row) { lstResult_ItemClick(row); });
+    connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
+    connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
+    connect(cmdDefault, &QPushButton::clicked, &handlers_, [this] { cmdDefault_Click(); });
+    connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
+    connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
+    connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, &handlers_, [this] { cmdPrint_Click(); });
+    connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
+            [this](int row) { lstResult_ItemClick(row); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,12 +356,10 @@ void FCond::load() {
         int32_t height = 0, width = 0;
         frame::AdaptFormToResolution(this, height, width, QString());
         setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
-        try {
-            objCalcModule = frame::CreateModuleObject(g.gsAppPath + "libfolquin.so", "cSTCondOutside");
-        } catch (const std::exception&) {
-            creationError_ = basic::currentErrorInfo();
-            throw;
-        }
+        // A module that cannot be created has shown its box; the load ends there.
+        objCalcModule =
+            frame::LoadModuleObject("libfolquin.so", "cSTCondOutside", kForm, "Load", &creationError_);
+        if (objCalcModule.isNothing()) return;
         const std::string folder = frame::GetFluidDataFolder();
         frame::WriteLog("FCond_Load", "PPWF_" + folder);
         frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
@@ -414,31 +424,36 @@ void FCond::SetUnitTags() {
 
 void FCond::SetFixedDefaults(const std::string& code) {
     if (code == "T" || code == "M" || code == "1P" || code == "2P") {
-        msngBrineTin = 29.4f;
-        msngBrineTout = 35;
-        msngBrineFouling = kFoulingNormal;
-        msngRefTin = 85;
-        msngTdew = 44.5f;
-        msngSubcooling = 3;
-        msngRefFouling = 0;
+        values_.msngBrineTin = 29.4f;
+        values_.msngBrineTout = 35;
+        values_.msngBrineFouling = kFoulingNormal;
+        values_.msngRefTin = 85;
+        values_.msngTdew = 44.5f;
+        values_.msngSubcooling = 3;
+        values_.msngRefFouling = 0;
     } else if (code == "C" || code == "4P") {
-        msngBrineTin = 15;
-        msngBrineTout = 30;
-        msngBrineFouling = kFoulingNormal;
-        msngRefTin = 85;
-        msngTdew = 39.6f;
-        msngSubcooling = 3;
-        msngRefFouling = 0;
+        values_.msngBrineTin = 15;
+        values_.msngBrineTout = 30;
+        values_.msngBrineFouling = kFoulingNormal;
+        values_.msngRefTin = 85;
+        values_.msngTdew = 39.6f;
+        values_.msngSubcooling = 3;
+        values_.msngRefFouling = 0;
     }
     const int16_t unit = g.giUnitSystem;
-    txtBrine[3]->setText(Q(rating::ShownText(msngBrineTin, BrineBoxDefinition(3), unit, miUnitError)));
-    txtBrine[4]->setText(Q(rating::ShownText(msngBrineTout, BrineBoxDefinition(4), unit, miUnitError)));
-    txtBrine[5]->setText(Q(rating::ShownText(msngBrineFouling, BrineBoxDefinition(5), unit, miUnitError)));
-    txtRef[0]->setText(Q(rating::ShownText(msngRefTin, RefBoxDefinition(0), unit, miUnitError)));
-    txtRef[1]->setText(Q(rating::ShownText(msngTdew, RefBoxDefinition(1), unit, miUnitError)));
+    txtBrine[3]->setText(
+        Q(rating::ShownText(values_.msngBrineTin, BrineValueBoxNow(3).definition, unit, miUnitError)));
+    txtBrine[4]->setText(
+        Q(rating::ShownText(values_.msngBrineTout, BrineValueBoxNow(4).definition, unit, miUnitError)));
+    txtBrine[5]->setText(
+        Q(rating::ShownText(values_.msngBrineFouling, BrineValueBoxNow(5).definition, unit, miUnitError)));
+    txtRef[0]->setText(
+        Q(rating::ShownText(values_.msngRefTin, RefValueBox(0).definition, unit, miUnitError)));
+    txtRef[1]->setText(Q(rating::ShownText(values_.msngTdew, RefValueBox(1).definition, unit, miUnitError)));
     if (!mboLoading) UpdateTmean();
-    txtRef[2]->setText(Q(rating::ShownText(msngSubcooling, RefBoxDefinition(2), unit, miUnitError)));
-    txtRef[3]->setText(Q(frame::FormatNumber(msngRefFouling, "0.00")));
+    txtRef[2]->setText(
+        Q(rating::ShownText(values_.msngSubcooling, RefValueBox(2).definition, unit, miUnitError)));
+    txtRef[3]->setText(Q(frame::FormatNumber(values_.msngRefFouling, "0.00")));
     SelectOption(2);
 }
 
@@ -452,125 +467,11 @@ void FCond::SetCalculationFlags() {
 // ---------------------------------------------------------------------------------------------
 // Value boxes
 
-rating::ValueBoxDefinition FCond::BrineBoxDefinition(int index) const {
-    using rating::BoxBound;
-    rating::ValueBoxDefinition s;
-    s.quantity = kBrineTags[index];
-    switch (index) {
-        case 0:
-            s.lower = BoxBound::Fixed(0, "S");
-            s.upper = BoxBound::Internal(5500000, "L");
-            break;
-        case 1: {
-            s.quantity = -1;  // shown as typed
-            const int i = cboBrine->currentIndex();
-            if (i >= 0 && static_cast<size_t>(i) < g.gtCondBrines.size()) {
-                s.lower = BoxBound::Fixed(g.gtCondBrines[static_cast<size_t>(i)].sngConcMin, "L");
-                s.upper = BoxBound::Fixed(g.gtCondBrines[static_cast<size_t>(i)].sngConcMax, "L");
-            }
-            break;
-        }
-        case 2:
-            s.lower = BoxBound::Fixed(0, "S");
-            s.upper = BoxBound::Fixed(1.0E+35, "S");
-            break;
-        case 3:
-        case 4:
-            s.lower = BoxBound::Internal(-10, "L");
-            s.upper = BoxBound::Internal(140, "L");
-            break;
-        default: {
-            s.fouling = true;
-            s.lower = BoxBound::Fixed(0, "L");
-            const auto& cv = g.gsngCondCheckValues;
-            s.upper = BoxBound::Internal(cv.size() > 6 ? cv[6] : 0, "L");
-            break;
-        }
-    }
-    return s;
-}
-
-rating::ValueBoxDefinition FCond::RefBoxDefinition(int index) const {
-    using rating::BoxBound;
-    rating::ValueBoxDefinition s;
-    s.quantity = kRefTags[index];
-    switch (index) {
-        case 0:
-        case 1:
-            s.lower = BoxBound::Fixed(0, "L");
-            s.upper = BoxBound::Internal(160, "L");
-            break;
-        case 2:
-            s.lower = BoxBound::Fixed(0, "L");
-            s.upper = BoxBound::Internal(50, "L");
-            break;
-        case 3:
-            s.fouling = true;
-            s.lower = BoxBound::Fixed(0, "L");
-            s.upper = BoxBound::Internal(0.000344, "L");
-            break;
-        default:
-            break;  // the derived temperatures: a number, no bounds
-    }
-    return s;
-}
-
-float* FCond::BrineMember(int index) {
-    switch (index) {
-        case 0:
-            return &msngCapacity;
-        case 2:
-            return &msngBrineFlow;
-        case 3:
-            return &msngBrineTin;
-        case 4:
-            return &msngBrineTout;
-        case 5:
-            return &msngBrineFouling;
-        default:
-            return nullptr;
-    }
-}
-
-float* FCond::RefMember(int index) {
-    switch (index) {
-        case 0:
-            return &msngRefTin;
-        case 1:
-            return &msngTdew;
-        case 2:
-            return &msngSubcooling;
-        case 3:
-            return &msngRefFouling;
-        default:
-            return nullptr;
-    }
-}
-
-bool FCond::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) frame::SelectAllText(box);
-    } else if (event->type() == QEvent::FocusOut) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
-            for (int i = 0; i < 6; ++i) {
-                const size_t k = static_cast<size_t>(i);
-                if (box == txtBrine[k] &&
-                    frame::CheckEntry(S(box->text()), rating::EntryRulesFor(BrineBoxDefinition(i),
-                                                                            g.giUnitSystem, miUnitError))
-                        .accepted)
-                    txtBrine_LostFocus(i);
-                if (box == txtRef[k] &&
-                    frame::CheckEntry(S(box->text()),
-                                      rating::EntryRulesFor(RefBoxDefinition(i), g.giUnitSystem, miUnitError))
-                        .accepted)
-                    txtRef_LostFocus(i);
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+ValueBox FCond::BrineValueBoxNow(int index) const {
+    const int i = cboBrine->currentIndex();
+    const bool chosen = i >= 0 && static_cast<size_t>(i) < g.gtCondBrines.size();
+    return BrineValueBox(index, chosen ? &g.gtCondBrines[static_cast<size_t>(i)] : nullptr,
+                         g.gsngCondCheckValues);
 }
 
 bool FCond::LeaveBox(QLineEdit* box) {
@@ -606,7 +507,7 @@ void FCond::txtRef_Change(int) {
 bool FCond::txtBrine_Validate(int index) {
     QLineEdit* box = txtBrine[static_cast<size_t>(index)];
     const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(BrineBoxDefinition(index), g.giUnitSystem, miUnitError));
+        box, rating::EntryRulesFor(BrineValueBoxNow(index).definition, g.giUnitSystem, miUnitError));
     if (!mboLoading) {
         // Fouling advice for a hot outlet, also on a refused text.
         const int16_t unit = g.giUnitSystem;
@@ -630,7 +531,7 @@ bool FCond::txtBrine_Validate(int index) {
 bool FCond::txtRef_Validate(int index) {
     QLineEdit* box = txtRef[static_cast<size_t>(index)];
     const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(RefBoxDefinition(index), g.giUnitSystem, miUnitError));
+        box, rating::EntryRulesFor(RefValueBox(index).definition, g.giUnitSystem, miUnitError));
     if (!ok) frame::SelectAllText(box);
     return ok;
 }
@@ -647,22 +548,19 @@ bool FCond::Nozzle_Validate(QLineEdit* box, bool count) {
 
 void FCond::txtBrine_LostFocus(int index) {
     if (index == 1) UpdateCaption();
-    const std::string text = S(txtBrine[static_cast<size_t>(index)]->text());
-    if (text.empty()) return;
-    float* member = BrineMember(index);
-    if (!member) return;
-    if (auto value = rating::StoredValue(text, BrineBoxDefinition(index), g.giUnitSystem, miUnitError))
-        *member = *value;
+    KeepTypedValue(txtBrine[static_cast<size_t>(index)], BrineValueBoxNow(index));
 }
 
 void FCond::txtRef_LostFocus(int index) {
     if (index == 1) UpdateTmean();
-    const std::string text = S(txtRef[static_cast<size_t>(index)]->text());
-    if (text.empty()) return;
-    float* member = RefMember(index);
-    if (!member) return;
-    if (auto value = rating::StoredValue(text, RefBoxDefinition(index), g.giUnitSystem, miUnitError))
-        *member = *value;
+    KeepTypedValue(txtRef[static_cast<size_t>(index)], RefValueBox(index));
+}
+
+void FCond::KeepTypedValue(const QLineEdit* box, const ValueBox& described) {
+    const std::string text = S(box->text());
+    if (text.empty() || !described.member || !described.entered) return;
+    if (auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, miUnitError))
+        values_.*described.member = *value;
 }
 
 int FCond::SelectedOption() const {
@@ -688,14 +586,6 @@ void FCond::optBrine_Click(int index) {
     box->setBackgroundRole(QPalette::Button);
 }
 
-void FCond::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        frame::SendTab();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Choices
 
@@ -705,14 +595,15 @@ const frame::tFluidEntry& FCond::BrineEntry() const {
     return g.gtCondBrines[static_cast<size_t>(i)];
 }
 
+// The fluid codes travel as the lists' item data.
 float FCond::BrineCode() const {
-    return BrineEntry().sngCode;
+    if (cboBrine->currentIndex() < 0) basic::raise(basic::err::Subscript);
+    return cboBrine->currentData().toFloat();
 }
 
 float FCond::RefrigerantCode() const {
-    const int i = cboRef->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtCondRefrigerants.size()) basic::raise(basic::err::Subscript);
-    return g.gtCondRefrigerants[static_cast<size_t>(i)].sngCode;
+    if (cboRef->currentIndex() < 0) basic::raise(basic::err::Subscript);
+    return cboRef->currentData().toFloat();
 }
 
 const frame::ProductDatabase& FCond::Db() const {
@@ -750,7 +641,7 @@ void FCond::cboConfiguration_Click() {
         const int16_t nout = basic::CInt(number(txtNConnOut));
         msCfgCode = frame::GetPassesCode_C(static_cast<int16_t>(cboConfiguration->currentIndex()));
         if (mboLoading) return;
-        FillComboTubeMaterials_C(Db(), msCfgCode, BrineCode(), cboTubeMat, cboSeries, cboModel, events_,
+        FillComboTubeMaterials_C(Db(), msCfgCode, BrineCode(), cboTubeMat, cboSeries, cboModel, events_.get(),
                                  rating::ShowingSink());
         ClearResults();
         if (cboModel->currentText() != model) return;
@@ -769,14 +660,13 @@ void FCond::cboBrine_Click() {
         if (code != kUserFluid) {
             mtOtherFluid.boOK = false;
         } else if (!mboImporting) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            frame::WaitCursor hourglass;
             EditOtherFluid();
-            QApplication::restoreOverrideCursor();
         }
         ClearResults();
         UpdateCaption();
         if (mboLoading) return;
-        FillComboTubeMaterials_C(Db(), msCfgCode, code, cboTubeMat, cboSeries, cboModel, events_,
+        FillComboTubeMaterials_C(Db(), msCfgCode, code, cboTubeMat, cboSeries, cboModel, events_.get(),
                                  rating::ShowingSink());
         if (code > 10000) {
             for (int i = 0; i < cboSeries->count(); ++i) {
@@ -814,7 +704,8 @@ void FCond::RefreshComboSeries() {
         msQRangeList.clear();
         for (int i = 0; i < cboQRange->count(); ++i) msQRangeList.push_back(S(cboQRange->itemText(i)));
         FillCapacityRangeCombo(-1, g.giUnitSystem);
-        frame::FillComboFromRecordset(rs, QStringLiteral("SERIES"), cboSeries, QString(), false, events_);
+        frame::FillComboFromRecordset(rs, QStringLiteral("SERIES"), cboSeries, QString(), false,
+                                      events_.get());
         return;
     }
     Say(0, "No available series to calculate!");
@@ -949,157 +840,23 @@ bool FCond::ModuleReady(const std::string& routine) {
     return false;
 }
 
-void FCond::SetRefrigerant(int32_t& code, float& concentration, int32_t& err, std::string& msg) {
-    code = static_cast<int32_t>(std::lround(RefrigerantCode()));
-    concentration = calc::kUnset;
-    frame::WriteLog("SetRefrigerant",
-                    "Code=" + std::to_string(code) + "_Conc=" + basic::SingleText(concentration));
-    objCalcModule.call("SetFluid_CAS", int32_t(code), float(concentration), miRefSide, err, msg);
-}
-
-float FCond::GetAppPresRef(float temperature, float quality, int32_t& err, std::string& msg) {
-    int32_t code = 0;
-    float concentration = 0;
-    SetRefrigerant(code, concentration, err, msg);
-    if (frame::CheckCalcError(err, msg, true)) return calc::kUnset;
-    float value = 0;
-    objCalcModule.call("CalculateTPref", float(temperature), float(calc::kUnset), float(quality), value, err,
-                       msg);
-    if (frame::CheckCalcError(err, msg, true)) return calc::kUnset;
-    return value;
-}
-
 void FCond::UpdateTmean() {
     if (!ModuleReady("UpdateTmean")) return;
     frame::Guarded("UpdateTmean", kForm, [this] {
-        int32_t code = 0;
-        float concentration = 0;
-        SetRefrigerant(code, concentration, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) {
-            frame::WriteLog("UpdateTmean", std::to_string(lngErr) + "_" + sErrMsg);
-            return;
-        }
-        const std::string dew = S(txtRef[1]->text());
-        if (dew.empty()) {
+        const MeanTemperatures t = CalculateMeanTemperatures(
+            objCalcModule, RefrigerantCode(), S(txtRef[1]->text()), g.giUnitSystem, rating::ShowingSink());
+        if (t.outcome == MeanTemperatures::NoDew) {
             txtRef[4]->clear();
             txtRef[5]->clear();
-            return;
         }
-        double typed = 0;
-        if (!frame::ParseLocalNumber(dew, typed)) basic::raise(basic::err::TypeMismatch);
-        float tdew = frame::UnitCoversion(static_cast<float>(typed), g.giUnitSystem, -1, frame::kTemperature,
-                                          miUnitError);
-        float pcond = calc::kUnset;
-        float mean = 0, bubble = 0;
-        objCalcModule.call("CalculateMeanCondensingTemperature", tdew, pcond, mean, bubble, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        msngTbubble = bubble;
-        msngTmean = mean;
+        if (t.outcome != MeanTemperatures::Computed) return;
+        values_.msngTbubble = t.bubble;
+        values_.msngTmean = t.mean;
         txtRef[4]->setText(
-            Q(rating::ShownText(msngTbubble, RefBoxDefinition(4), g.giUnitSystem, miUnitError)));
-        txtRef[5]->setText(Q(rating::ShownText(msngTmean, RefBoxDefinition(5), g.giUnitSystem, miUnitError)));
+            Q(rating::ShownText(t.bubble, RefValueBox(4).definition, g.giUnitSystem, miUnitError)));
+        txtRef[5]->setText(
+            Q(rating::ShownText(t.mean, RefValueBox(5).definition, g.giUnitSystem, miUnitError)));
     });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Checks and heat balance
-
-bool FCond::CheckInputData(float maxVapourInlet, float maxVapourInletSecond) {
-    InputCheckData d;
-    d.brineCode = BrineCode();
-    const std::string series = S(cboSeries->currentText());
-    d.isMarineSeries = [&] { return IsMarineSeries(Db(), series, msCfgCode, rating::ShowingSink()); };
-    for (size_t i = 0; i < 6; ++i) {
-        d.texts[i] = S(txtBrine[i]->text());
-        d.texts[6 + i] = S(txtRef[i]->text());
-        // A box the user cannot see keeps its stored value.
-        d.required[i] = txtBrine[i]->isEnabled() && !txtBrine[i]->isHidden();
-        d.required[6 + i] = txtRef[i]->isEnabled() && !txtRef[i]->isHidden();
-    }
-    const auto& cv = g.gsngCondCheckValues;
-    d.minimumFouling = cv.size() > 5 ? cv[5] : 0;
-    d.maxVapourInlet = maxVapourInlet;
-    d.maxVapourInletSecond = maxVapourInletSecond;
-    d.unitSystem = g.giUnitSystem;
-    const InputCheckVerdict v = condenser::CheckInputData(d);
-    if (!v.foulingAdvice.empty()) Say(0, v.foulingAdvice);
-    if (v.ok) return true;
-    Say(0, v.message);
-    if (v.focusBox >= 0) {
-        QLineEdit* box = v.focusBox < 6 ? txtBrine[static_cast<size_t>(v.focusBox)]
-                                        : txtRef[static_cast<size_t>(v.focusBox - 6)];
-        if (box->isVisible()) box->setFocus();
-    }
-    return false;
-}
-
-bool FCond::CalculateThermalBalance() {
-    try {
-        int32_t code = 0;
-        float ro = calc::kUnset, cp = calc::kUnset;
-        if (mtOtherFluid.boOK) {
-            code = static_cast<int32_t>(kUserFluid);
-            ro = mtOtherFluid.sngDensity;
-            cp = mtOtherFluid.sngSpHeat;
-        } else {
-            code = static_cast<int32_t>(std::lround(GetBrineCode_C({BrineCode()}, 0)));
-            double conc = 0;
-            const std::string concText = S(txtBrine[1]->text());
-            if (!concText.empty() && !frame::ParseLocalNumber(concText, conc))
-                basic::raise(basic::err::TypeMismatch);
-            const float concentration = concText.empty() ? calc::kUnset : static_cast<float>(conc);
-            objCalcModule.call("SetFluid_CAS", int32_t(code), float(concentration), miBrineSide, lngErr,
-                               sErrMsg);
-            if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
-        }
-        const int option = SelectedOption();
-        int16_t iCase = BalanceCase(option);
-        float ti = calc::kUnset, tu = calc::kUnset, mv = calc::kUnset, q = calc::kUnset;
-        switch (iCase) {
-            case 4:
-                ti = msngBrineTin, tu = msngBrineTout, mv = msngBrineFlow;
-                break;
-            case 3:
-                ti = msngBrineTin, tu = msngBrineTout, q = msngCapacity;
-                break;
-            case 1:
-                mv = msngBrineFlow, tu = msngBrineTout, q = msngCapacity;
-                break;
-            case 2:
-                ti = msngBrineTin, q = msngCapacity, mv = msngBrineFlow;
-                break;
-            default:
-                break;
-        }
-        const float result =
-            static_cast<float>(objCalcModule
-                                   .call("BalanceBrineSide", iCase, ro, cp, int32_t(code), float(ti),
-                                         float(tu), float(mv), float(q), miBrineSide, lngErr, sErrMsg)
-                                   .toDouble());
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
-        if (iCase >= 1 && iCase <= 4) {
-            *BrineMember(option) = result;
-            txtBrine[static_cast<size_t>(option)]->setText(
-                Q(rating::ShownText(result, BrineBoxDefinition(option), g.giUnitSystem, miUnitError)));
-        }
-        return true;
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "CalculateThermalBalance", {}, 1);
-        return false;
-    }
-}
-
-bool FCond::CheckBalanceInputData() {
-    try {
-        const std::string refusal = condenser::CheckBalanceInputData(
-            msngBrineTin, msngBrineTout, msngTdew, cboFlow->currentIndex() == 0, g.giUnitSystem);
-        if (refusal.empty()) return true;
-        Say(0, refusal);
-        return false;
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "CheckBalanceInputData");
-        return false;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1129,15 +886,15 @@ CondenserInputs FCond::ReadInputs() const {
     in.sDout = S(txtDout->text());
     in.sNConnOut = S(txtNConnOut->text());
     in.boCustomNozzles = mboCustomNozzles;
-    in.sngCapacity = msngCapacity;
-    in.sngBrineFlow = msngBrineFlow;
-    in.sngBrineTin = msngBrineTin;
-    in.sngBrineTout = msngBrineTout;
-    in.sngBrineFouling = msngBrineFouling;
-    in.sngRefTin = msngRefTin;
-    in.sngTdew = msngTdew;
-    in.sngSubcooling = msngSubcooling;
-    in.sngRefFouling = msngRefFouling;
+    in.sngCapacity = values_.msngCapacity;
+    in.sngBrineFlow = values_.msngBrineFlow;
+    in.sngBrineTin = values_.msngBrineTin;
+    in.sngBrineTout = values_.msngBrineTout;
+    in.sngBrineFouling = values_.msngBrineFouling;
+    in.sngRefTin = values_.msngRefTin;
+    in.sngTdew = values_.msngTdew;
+    in.sngSubcooling = values_.msngSubcooling;
+    in.sngRefFouling = values_.msngRefFouling;
     in.tOtherFluid = mtOtherFluid;
     in.sngCheckValue = sngCheckValue;
     in.sVersion = msVersion;
@@ -1148,6 +905,44 @@ CondenserInputs FCond::ReadInputs() const {
     return in;
 }
 
+RunRequest FCond::ReadRunRequest() const {
+    RunRequest request;
+    request.inputs = ReadInputs();
+    request.sVersionMsg = msVersionMsg;
+    request.modelCount = cboModel->count();
+    request.sBrine = S(cboBrine->currentText());
+    request.resultTicked = chkResult->checkState() == Qt::Checked;
+    request.selectedOption = SelectedOption();
+    for (size_t i = 0; i < 6; ++i) {
+        request.texts[i] = S(txtBrine[i]->text());
+        request.texts[6 + i] = S(txtRef[i]->text());
+        // A box the user cannot see keeps its stored value.
+        request.required[i] = txtBrine[i]->isEnabled() && !txtBrine[i]->isHidden();
+        request.required[6 + i] = txtRef[i]->isEnabled() && !txtRef[i]->isHidden();
+    }
+    request.storedCheckValues = g.gsngCondCheckValues;
+    request.unitSystem = g.giUnitSystem;
+    return request;
+}
+
+bool FCond::Settle(const RunVerdict& verdict) {
+    sngCheckValue = verdict.sngCheckValue;
+    msVersion = verdict.sVersion;
+    msVersionMsg = verdict.sVersionMsg;
+    if (verdict.balancedOption >= 0) {
+        const ValueBox described = BrineValueBoxNow(verdict.balancedOption);
+        values_.*described.member = verdict.balancedValue;
+        txtBrine[static_cast<size_t>(verdict.balancedOption)]->setText(
+            Q(rating::ShownText(verdict.balancedValue, described.definition, g.giUnitSystem, miUnitError)));
+    }
+    if (verdict.focusBox >= 0) {
+        QLineEdit* box = verdict.focusBox < 6 ? txtBrine[static_cast<size_t>(verdict.focusBox)]
+                                              : txtRef[static_cast<size_t>(verdict.focusBox - 6)];
+        if (box->isVisible()) box->setFocus();
+    }
+    return verdict.ok;
+}
+
 void FCond::cmdCalculate_Click() {
     if (!ModuleReady("cmdCalculate_Click")) return;
     rating::RunScope scope(mboCalculating, LabCounter);
@@ -1155,80 +950,14 @@ void FCond::cmdCalculate_Click() {
         lngErr = 0;
         sErrMsg.clear();
         ClearResults();
-        const bool rnd = g.gboRnDVersion;
-        const std::string series = S(cboSeries->currentText());
-        const std::string refrigerant = S(cboRef->currentText());
-        if (cboModel->count() == 0) {
-            Say(0, "No model is available! Select a series or check the database.");
-            return;
-        }
-        if (!frame::IsTubeMaterialAllowed(S(cboTubeMat->currentText()), RefrigerantCode())) {
-            Say(0,
-                "The selected refrigerant is not compatible with the selected tube material: change your "
-                "input "
-                "data!");
-            return;
-        }
-        if (Upper(series) == "LUMAR" && Upper(refrigerant) != "R134A") {
-            Say(0,
-                "The selected series is optimized for R134a: use another series with " + refrigerant + " !");
-            if (!rnd) return;
-        }
-        // An empty dew box is missing input: refused by the completeness check with its message and
-        // the focus on the first empty box, not as a failed reading of the design temperature.
-        if (txtRef[1]->text().isEmpty() && !CheckInputData(0, 0)) return;
-        double typedDew = 0;
-        if (!frame::ParseLocalNumber(S(txtRef[1]->text()), typedDew)) basic::raise(basic::err::TypeMismatch);
-        const float design = rating::GetDesignTemperature(frame::UnitCoversion(
-            static_cast<float>(typedDew), g.giUnitSystem, -1, frame::kTemperature, miUnitError));
-        const float p = GetAppPresRef(design, 1.0f, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        if (p < 0) {
-            Say(0, "Please, contact HALVORN for checking the approval limits of the series " + series +
-                       " with " + refrigerant + " in the required Application conditions!");
-            if (!rnd) return;
-        }
-        sngCheckValue.assign(check::kCondenserSlots, 0.0f);
-        std::string refusal;
-        if (!AssignCheckValues_C(g.gsngCondCheckValues, sngCheckValue, refusal)) {
-            Say(1, refusal);
-            return;
-        }
-        CheckHPVersion_C(Db(), sngCheckValue, series, msngRefTin, p, msVersion, msVersionMsg,
-                         rating::ShowingSink());
-        if (Upper(S(cboBrine->currentText())) == "SEA WATER") {
-            sngCheckValue[16] *= 0.8f;
-            sngCheckValue[17] *= 0.8f;
-        }
-        if (chkResult->checkState() != Qt::Checked) {
-            Say(0,
-                "Nothing to calculate. Please check that the \"Find Tdew to get the entered capacity\" "
-                "check-box "
-                "is ticked!");
-            return;
-        }
-        if (!CheckInputData(sngCheckValue[check::kMaxVapourInlet], sngCheckValue[21])) return;
-        if (!CalculateThermalBalance()) return;
-        if (!CheckBalanceInputData()) return;
-        int32_t code = 0;
-        float concentration = 0;
-        SetRefrigerant(code, concentration, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        if (!CheckVersionConflict_C(Db(), sngCheckValue, series, msngBrineTout, p, msVersion, msVersionMsg,
-                                    rating::ShowingSink())) {
-            Say(0, msVersionMsg);
-            if (!rnd) return;
-        } else if (!msVersionMsg.empty()) {
-            if (msVersion == "HP" || msVersion == "T") {
-                Say(0, msVersionMsg);
-            } else {
-                Say(0, msVersionMsg + refrigerant + "!");
-                if (!rnd) return;
-            }
-        }
+        const rating::NoticeSink notify = rating::ShowingSink();
+        const RunVerdict before = CheckBeforeBalance(ReadRunRequest(), objCalcModule, Db(), notify);
+        if (!Settle(before)) return;
+        if (!Settle(BalanceSecondaryFluid(ReadRunRequest(), objCalcModule, notify))) return;
+        if (!Settle(CheckAfterBalance(ReadRunRequest(), before.p, objCalcModule, Db(), notify))) return;
         scope.startModels();
         CondenserRunHooks hooks;
-        hooks.notify = rating::ShowingSink();
+        hooks.notify = notify;
         hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
         CondenserRunResult run = RunCondenserSeries(ReadInputs(), objCalcModule, Db(), hooks);
         msVersion = run.sVersion;
@@ -1247,97 +976,58 @@ void FCond::cmdCalculate_Click() {
 // ---------------------------------------------------------------------------------------------
 // Result list
 
-namespace {
-
-struct ColumnDef {
-    const char* title;
-    int16_t quantity;
-    bool rnd;
-};
-
-const ColumnDef kColumns[22] = {
-    {"Model", 18, false},  {"---", 18, false},     {"  Margin  ", 25, false}, {"wDP", 30, false},
-    {"wVel", 16, false},   {"rTdew", 1, false},    {"Kmean", 10, true},       {"DTML", 0, true},
-    {"Sext", 9, false},    {"wNP", 18, false},     {"ODshell", 11, false},    {"LTot", 11, false},
-    {"LT", 11, true},      {"NT", 18, true},       {"rVol", 34, false},       {"wVol", 42, false},
-    {"wWMIN", 40, false},  {"wWMAX", 40, false},   {"rMFR", 6, true},         {"rDP", 30, true},
-    {"rVel_IN", 16, true}, {"rVel_OUT", 16, true},
-};
-
-}  // namespace
-
 void FCond::InitListHeaderNEW() {
     std::vector<frame::ResultColumn> columns;
-    for (const ColumnDef& c : kColumns) {
+    for (const ResultColumnDefinition& c : CondenserResultColumns()) {
         frame::ResultColumn column;
-        const bool shown = !c.rnd || g.gboRnDVersion;
+        const bool shown = !c.rndOnly || g.gboRnDVersion;
         column.title = shown ? QString(c.title) : QString(" ");
         column.quantity = shown ? c.quantity : int16_t(-1);
-        column.rndOnly = c.rnd;
+        column.rndOnly = c.rndOnly;
+        column.format = c.pattern;
+        column.unitPattern = column.format.empty();
+        column.unconverted = c.unconverted;
+        column.unsetText = "-";
         columns.push_back(column);
     }
     lstResult->setColumns(std::move(columns));
 }
 
 void FCond::ShowResult() {
-    try {
+    frame::Guarded("ShowResult", [this] {
         const int16_t remembered = miSelectedResult;
         QTreeWidget* list = lstResult->resultList();
         list->setVisible(false);
         lstResult->clearRows();
-        const int16_t unit = g.giUnitSystem;
         const bool rated = !(mtResults.size() == 1 && mtResults.front().sngResults.empty());
+        const std::vector<ResultColumnDefinition>& columns = CondenserResultColumns();
         for (size_t i = 0; rated && i < mtResults.size(); ++i) {
             const frame::tResultRecord& r = mtResults[i];
-            std::vector<frame::ResultCell> cells;
-            cells.push_back(frame::ResultCell::text(r.sModel));
-            cells.push_back(frame::ResultCell::text(" "));
             const bool usable = r.iStatus == -1 || r.iStatus == 0;
-            auto slot = [&](size_t k) { return k < r.sngResults.size() ? r.sngResults[k] : calc::kUnset; };
-            auto shown = [&](float value, int16_t quantity, const std::string& pattern = {}) {
-                if (value <= frame::kUnsetThreshold) return frame::ResultCell::text("-");
-                const float converted = frame::UnitCoversion(value, -1, unit, quantity, miUnitError);
-                return frame::ResultCell::text(frame::FormatNumber(
-                    converted, pattern.empty() ? rating::DisplayPattern(quantity, unit) : pattern));
-            };
-            auto whole = [&](float value) {
-                return value <= frame::kUnsetThreshold
-                           ? frame::ResultCell::text("-")
-                           : frame::ResultCell::text(frame::FormatNumber(value, "0"));
-            };
-            if (usable) {
-                cells.push_back(frame::ResultCell::text(r.sMargin));
-                cells.push_back(shown(slot(106), 30));
-                cells.push_back(shown(slot(94), 16));
-                cells.push_back(shown(slot(110), 1));
-                cells.push_back(shown(slot(136), 10));
-                cells.push_back(shown(slot(135), 0));
-                cells.push_back(shown(slot(7), 9));
-                cells.push_back(whole(slot(153)));
-                cells.push_back(shown(r.sngDEXT, 11));
-                cells.push_back(shown(r.sngLength / 1000.0f, 11));
-                cells.push_back(shown(slot(156), 11));
-                cells.push_back(whole(slot(154)));
-                cells.push_back(shown(r.sngVolumeR / 1000.0f, 34));
-                cells.push_back(shown(r.sngVolumeB / 1000.0f, 42));
-                cells.push_back(shown(slot(199), 40, "0.0"));
-                cells.push_back(shown(slot(198), 40, "0.0"));
-                cells.push_back(shown(slot(115), 6));
-                cells.push_back(shown(slot(123), 30));
-                cells.push_back(shown(slot(116), 16));
-                cells.push_back(shown(slot(118), 16));
-            } else {
-                for (int c = 2; c < 22; ++c) cells.push_back(frame::ResultCell::text("-"));
+            std::vector<frame::ResultCell> cells;
+            for (const ResultColumnDefinition& c : columns) {
+                switch (c.source) {
+                    case ResultSource::Model:
+                        cells.push_back(frame::ResultCell::text(r.sModel));
+                        break;
+                    case ResultSource::Sign:
+                        cells.push_back(frame::ResultCell::text(StatusSign(r.iStatus)));
+                        break;
+                    case ResultSource::Margin:
+                        cells.push_back(frame::ResultCell::text(usable ? r.sMargin : "-"));
+                        break;
+                    default:
+                        cells.push_back(usable ? frame::ResultCell::value(ResultColumnValue(c, r))
+                                               : frame::ResultCell::text("-"));
+                        break;
+                }
             }
             const int row = lstResult->addRow(std::move(cells), !usable);
-            QTreeWidgetItem* item = list->topLevelItem(row);
-            const char* sign = r.iStatus == -1 ? "-" : (r.iStatus == 0 ? "!!" : "?");
             const QColor colour = r.iStatus == -1
                                       ? QColor(0, 255, 0)
                                       : (r.iStatus == 0 ? QColor(255, 128, 0) : QColor(255, 0, 0));
-            item->setText(1, sign);
             lstResult->setCellStyle(row, 1, colour, true);
-            const bool negative = item->text(2).startsWith('-');
+            const bool negative = lstResult->cellText(row, 2).startsWith('-');
             lstResult->setCellStyle(
                 row, 2, negative ? QColor(255, 0, 0) : list->palette().color(QPalette::Text), true);
         }
@@ -1346,9 +1036,7 @@ void FCond::ShowResult() {
         miSelectedResult = mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, 68, false);
         lstResult->selectRow(miSelectedResult);
         LabCounter->setText(Q(mtResults[static_cast<size_t>(miSelectedResult)].sModel));
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "ShowResult");
-    }
+    });
 }
 
 void FCond::lstResult_ItemClick(int row) {
@@ -1367,7 +1055,7 @@ void FCond::cmdMsg_Click() {
     std::string message;
     for (const std::string& warning : r.sWarnings)
         if (rating::IsWarningShown(warning, r.iStatus, g.gboRnDVersion, g.gsCondCustomerWarnings,
-                                   rating::CondenserShownVersionCodes()))
+                                   CondenserShownVersionCodes()))
             message += warning + frame::kCrLf;
     if (!message.empty()) frame::ShowMessage(0, message, "Warnings about model " + r.sModel);
 }
@@ -1422,16 +1110,18 @@ void FCond::UpdateUnits(qint16, qint16 iTo) {
 void FCond::ConvertDisplayedValues(int16_t, int16_t toColumn) {
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        if (float* member = BrineMember(i); member && !box->text().isEmpty())
-            box->setText(Q(rating::ShownText(*member, BrineBoxDefinition(i), toColumn, miUnitError)));
+        const ValueBox described = BrineValueBoxNow(i);
+        if (described.member && !box->text().isEmpty())
+            box->setText(
+                Q(rating::ShownText(values_.*described.member, described.definition, toColumn, miUnitError)));
     }
-    const float refValues[6] = {msngRefTin, msngTdew, msngSubcooling, msngRefFouling, msngTbubble, msngTmean};
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = txtRef[static_cast<size_t>(i)];
+        const ValueBox described = RefValueBox(i);
         if (!box->text().isEmpty())
-            box->setText(Q(rating::ShownText(refValues[i], RefBoxDefinition(i), toColumn, miUnitError)));
+            box->setText(
+                Q(rating::ShownText(values_.*described.member, described.definition, toColumn, miUnitError)));
     }
-    if (mboCalculated) ShowResult();
 }
 
 void RegisterCondenserWindows() {
