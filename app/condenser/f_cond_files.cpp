@@ -19,6 +19,7 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "condenser/f_cond.h"
+#include "condenser/f_cond_parts.h"
 #include "condenser/internal_results_c.h"
 #include "condenser/job_lines.h"
 #include "frame/f_save_open.h"
@@ -37,24 +38,17 @@
 
 namespace condenser {
 
+using namespace fcond;
+
 namespace {
 
-using frame::g;
 using rating::JobValue;
 namespace L = cond_job;
 
-constexpr const char* kForm = "FCond";
 constexpr const char* kJobPattern = "*.cal";
 constexpr const char* kJobComment = "Text file (*.CAL)";
 // The condenser's entry of the application codes (8).
 constexpr size_t kCondenserApplication = 7;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
 
 // The kept value of a box, or nothing for an empty box.
 JobValue BoxValue(const QLineEdit* box, const KeptValues& values, const ValueBox& described) {
