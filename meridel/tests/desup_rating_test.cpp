@@ -235,12 +235,12 @@ const fluid_tables::Refrigerant& TablesOf(int32_t code) {
 // enthalpy difference, where the outlet state hardly depends on the losses.
 TEST(DesupRating, FixtureCasesRateOrBlock) {
     const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-rating-cases.json");
-    for (const auto& [name, c] : root["cases"].members) {
+    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
         const Result r = RateCase(c);
         if (r.lngErr != 0) {
             EXPECT_EQ(r.lngErr, 500000) << name << " " << r.sErrMsg;
             EXPECT_EQ(r.sErrMsg.substr(0, 2), "W5") << name << " " << r.sErrMsg;
-            continue;
+            return;
         }
         const auto in = c["sngIN"].floats();
         const auto& o = r.out;
@@ -261,7 +261,7 @@ TEST(DesupRating, FixtureCasesRateOrBlock) {
         if (hOut - VapourEnthalpy(refrigerant, Pin, in[din::kRefOutletT]) < 0.01 * (hIn - hOut)) {
             EXPECT_NEAR(m * (hIn - hOut), Q, 0.01 * Q) << name;
         }
-    }
+    });
 }
 
 // A model whose balance needs a refrigerant flow whose pressure drop reaches the inlet pressure
@@ -269,12 +269,12 @@ TEST(DesupRating, FixtureCasesRateOrBlock) {
 // at a pressure below 0.
 TEST(DesupRating, TubesThatCannotCarryTheFlowBlock) {
     const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-heavy-duty.json");
-    for (const auto& [name, c] : root["cases"].members) {
+    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
         const Result r = RateCase(c);
         EXPECT_EQ(r.lngErr, 500000) << name;
         EXPECT_EQ(r.sErrMsg, "W5543_-1E+35_-1E+35_18/") << name;
         EXPECT_EQ(r.out[dout::kQ], kUnset) << name;
-    }
+    });
 }
 
 // Models that rated before the iteration was kept inside the range of the secondary-fluid outlet
@@ -282,7 +282,7 @@ TEST(DesupRating, TubesThatCannotCarryTheFlowBlock) {
 // the rating answered before that change.
 TEST(DesupRating, ModelsThatRatedBeforeKeepTheirResults) {
     const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-rated-models.json");
-    for (const auto& [name, c] : root["cases"].members) {
+    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
         const Result r = RateCase(c);
         ASSERT_EQ(r.lngErr, 0) << name << " " << r.sErrMsg;
         EXPECT_EQ(r.sErrMsg, c["sErrMsg"].text) << name;
@@ -291,7 +291,7 @@ TEST(DesupRating, ModelsThatRatedBeforeKeepTheirResults) {
         for (std::size_t s = 0; s < expected.size(); ++s)
             EXPECT_EQ(std::bit_cast<uint32_t>(r.out[s]), std::bit_cast<uint32_t>(expected[s]))
                 << name << " " << s;
-    }
+    });
 }
 
 // A dead length as long as the tube leaves no exchange area: the desuperheater and both heat-pump

@@ -77,7 +77,9 @@ TEST(ImpossibleGeometry, TubeSideMethodsRefuseIt) {
 TEST(ImpossibleGeometry, TwoPhaseCoefficientsRefuseIt) {
     // Slots 12 and 13: base and tip diameter (the base diameter also gives the tube length).
     for (const char* method : {"CalculateALFAIvap", "CalculateALFAIcon"}) {
-        for (const auto& [slot, value] : {std::pair{12, 0.0}, std::pair{12, -0.0085}, std::pair{13, 0.0}}) {
+        for (const auto& change : {std::pair{12, 0.0}, std::pair{12, -0.0085}, std::pair{13, 0.0}}) {
+            const int slot = change.first;
+            const double value = change.second;
             tube_test::WithModule(tube_test::kR134a_0, [&](automation::Object& calc) {
                 std::vector<double> in(25, 0.0);
                 in[0] = 81;

@@ -5,12 +5,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace json_cases {
@@ -19,18 +16,18 @@ struct Value {
     enum class Kind { Null, Bool, Number, Text, Array, Object } kind = Kind::Null;
     std::string text;  // the number as written, or the text
     bool flag = false;
-    std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;  // in file order
+    std::vector<Value> items;       // of an array, or the values of an object's members
+    std::vector<std::string> keys;  // of an object's members, in file order
 
     const Value& operator[](const std::string& key) const {
-        for (const auto& [k, v] : members)
-            if (k == key) return v;
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (keys[k] == key) return items[k];
         throw std::runtime_error("no member " + key);
     }
-    bool has(const std::string& key) const {
-        for (const auto& m : members)
-            if (m.first == key) return true;
-        return false;
+    // Calls f(key, value) for the members of an object in file order.
+    template <class F>
+    void ForEachMember(F f) const {
+        for (std::size_t k = 0; k < keys.size(); ++k) f(keys[k], items[k]);
     }
     double number() const { return std::strtod(text.c_str(), nullptr); }
     std::vector<float> floats() const {
@@ -92,9 +89,9 @@ class Parser {
             ++i_;
             if (take('}')) return v;
             do {
-                std::string key = text();
+                v.keys.push_back(text());
                 expect(':');
-                v.members.emplace_back(std::move(key), value());
+                v.items.push_back(value());
             } while (take(','));
             expect('}');
         } else if (c == '[') {
