@@ -101,10 +101,11 @@ void Calculate(FEvap* w) {
 
 // The user's evaporator: SELBAR-E, every model, R407C, water 12 -> 7 degrees C at 100 kW, the flow
 // computed, the refrigerant side as the window starts.
-FEvap* EvaporatorRun(Program& program) {
+FEvap* EvaporatorRun(Program& program, const QString& capacity = "100", const QString& dew = {}) {
     FEvap* w = Open(program);
     if (!w || !Choose(w, "cboSeries", "SELBAR-E") || !Choose(w, "cboRef", "R407C")) return nullptr;
-    if (!Type(w, "txtBrine0", "100") || !Type(w, "txtBrine3", "12") || !Type(w, "txtBrine4", "7"))
+    if (!dew.isEmpty() && !Type(w, "txtRef2", dew)) return nullptr;
+    if (!Type(w, "txtBrine0", capacity) || !Type(w, "txtBrine3", "12") || !Type(w, "txtBrine4", "7"))
         return nullptr;
     Calculate(w);
     return w;
@@ -228,13 +229,15 @@ void FEvapTest::heatPumpRunRatesAsTheModule() {
 }
 
 void FEvapTest::listOutsideRnD() {
+    // 60 kW at -4 degrees C: some models sufficient, some not, some too large.
+    const QString kCapacity = "60", kDew = "-4";
     // The R&D list of every model, filtered by hand: status below 1, margin from -1 to 50 %, in
     // order of capacity, at most six from the last insufficient one.
     std::vector<std::string> expected;
     {
         Program program(true);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        FEvap* w = EvaporatorRun(program);
+        FEvap* w = EvaporatorRun(program, kCapacity, kDew);
         QVERIFY(w);
         std::vector<const frame::tResultRecord*> kept;
         for (const auto& r : w->Results())
@@ -244,9 +247,11 @@ void FEvapTest::listOutsideRnD() {
                          [](auto* a, auto* b) { return a->sngResults[62] < b->sngResults[62]; });
         for (auto* r : kept) expected.push_back(r->sModel);
         QVERIFY(expected.size() <= 6);
+        QVERIFY(expected.size() < w->Results().size());
     }
+    QVERIFY(!expected.empty());
     Program program(false);
-    FEvap* w = EvaporatorRun(program);
+    FEvap* w = EvaporatorRun(program, kCapacity, kDew);
     QVERIFY(w);
     QTreeWidget* list = w->findChild<QTreeWidget*>("lstResult");
     std::vector<std::string> listed;
