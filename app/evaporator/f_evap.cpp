@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +18,7 @@
 
 #include "calc/status.h"
 #include "evaporator/f_evap_support.h"
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
 #include "frame/message.h"
@@ -37,36 +37,6 @@ using frame::g;
 
 namespace {
 
-QLineEdit* NewBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignRight);
-    box->setMinimumWidth(70);
-    box->setMaximumWidth(120);
-    return box;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, const QString& name = {}) {
-    auto* label = new QLabel(text, parent);
-    if (!name.isEmpty()) label->setObjectName(name);
-    return label;
-}
-
-QComboBox* Combo(QWidget* parent, const QString& name) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setMinimumWidth(150);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return combo;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    if (!tip.isEmpty()) button->setToolTip(tip);
-    return button;
-}
-
 // The series the window opens on: the third of the list, or the last of a shorter one.
 int StartSeries(int count) {
     return count > 2 ? 2 : count - 1;
@@ -83,16 +53,7 @@ FEvap::FEvap(QWidget* parent) : QWidget(parent) {
     load();
 }
 
-FEvap::~FEvap() {
-    // The controls go after this body: no handler of the window may run on them meanwhile.
-    delete events_;
-    events_ = nullptr;
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->removeEventFilter(this);
-        child->disconnect(this);
-    }
-    lstResult->setRowSelectedHook({});
-}
+FEvap::~FEvap() = default;
 
 void FEvap::buildControls() {
     auto* root = new QVBoxLayout(this);
@@ -100,21 +61,21 @@ void FEvap::buildControls() {
     auto* fraProduct = new QGroupBox(this);
     fraProduct->setObjectName("fraProduct");
     auto* product = new QGridLayout(fraProduct);
-    cboApp = Combo(this, "cboApp");
-    cboSeries = Combo(this, "cboSeries");
-    cboTubeMat = Combo(this, "cboTubeMat");
-    cboNC = Combo(this, "cboNC");
-    cboModel = Combo(this, "cboModel");
-    cboFlow = Combo(this, "cboFlow");
-    Label16 = Caption(this, "Flow", "Label16");
-    cboCorr = Combo(this, "cboCorr");
-    cboNPref = Combo(this, "cboNPref");
+    cboApp = frame::NewCombo(this, "cboApp");
+    cboSeries = frame::NewCombo(this, "cboSeries");
+    cboTubeMat = frame::NewCombo(this, "cboTubeMat");
+    cboNC = frame::NewCombo(this, "cboNC");
+    cboModel = frame::NewCombo(this, "cboModel");
+    cboFlow = frame::NewCombo(this, "cboFlow");
+    Label16 = frame::NewCaption(this, "Flow", "Label16");
+    cboCorr = frame::NewCombo(this, "cboCorr");
+    cboNPref = frame::NewCombo(this, "cboNPref");
     cboNPref->setToolTip("No. of passes (refrigerant side): - = default from database");
-    labNPref = Caption(this, "NPref", "labNPref");
-    cboDPModel = Combo(this, "cboDPModel");
+    labNPref = frame::NewCaption(this, "NPref", "labNPref");
+    cboDPModel = frame::NewCombo(this, "cboDPModel");
     cboDPModel->setToolTip(
         "Select model for DPw calculation: - default; BD=Bell-Delaware; WJ=Wills-Johnston");
-    labDPModel = Caption(this, {}, "labDPModel");
+    labDPModel = frame::NewCaption(this, {}, "labDPModel");
     int row = 0;
     product->addWidget(cboApp, row++, 0, 1, 2);
     for (auto [caption, combo] :
@@ -122,7 +83,7 @@ void FEvap::buildControls() {
                                                                    {"Tube Material", cboTubeMat},
                                                                    {"No. of Circuits", cboNC},
                                                                    {"Model", cboModel}}) {
-        product->addWidget(Caption(this, caption), row, 0);
+        product->addWidget(frame::NewCaption(this, caption), row, 0);
         product->addWidget(combo, row++, 1);
     }
     product->addWidget(Label16, row, 0);
@@ -145,7 +106,7 @@ void FEvap::buildControls() {
     auto* fraBrine = new QGroupBox(this);
     fraBrine->setObjectName("fraBrine");
     auto* brine = new QGridLayout(fraBrine);
-    cboBrine = Combo(this, "cboBrine");
+    cboBrine = frame::NewCombo(this, "cboBrine");
     brine->addWidget(cboBrine, 0, 0, 1, 4);
     const char* brineTexts[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
                                  "Outlet Temperature", "Fouling  * 10000"};
@@ -156,9 +117,9 @@ void FEvap::buildControls() {
         optBrine[k]->setObjectName(QString("optBrine%1").arg(i));
         optBrine[k]->setFocusPolicy(Qt::ClickFocus);
         options->addButton(optBrine[k], i);
-        txtBrine[k] = NewBox(this, QString("txtBrine%1").arg(i));
-        LabBrineUnit[k] = Caption(this, {}, QString("LabBrineUnit%1").arg(i));
-        brineCaptions_[k] = Caption(this, brineTexts[i]);
+        txtBrine[k] = frame::NewValueBox(this, QString("txtBrine%1").arg(i));
+        LabBrineUnit[k] = frame::NewCaption(this, {}, QString("LabBrineUnit%1").arg(i));
+        brineCaptions_[k] = frame::NewCaption(this, brineTexts[i]);
         brine->addWidget(optBrine[k], i + 1, 0);
         brine->addWidget(brineCaptions_[k], i + 1, 1);
         brine->addWidget(txtBrine[k], i + 1, 2);
@@ -170,15 +131,15 @@ void FEvap::buildControls() {
     auto* fraRef = new QGroupBox(this);
     fraRef->setObjectName("fraRef");
     auto* ref = new QGridLayout(fraRef);
-    cboRef = Combo(this, "cboRef");
+    cboRef = frame::NewCombo(this, "cboRef");
     ref->addWidget(cboRef, 0, 0, 1, 3);
     const char* captionNames[7] = {"Label10", "Label12", "Label11", "Label14",
                                    "Label15", "Label17", "Label13"};
     for (int i = 0; i < 7; ++i) {
         const size_t k = static_cast<size_t>(i);
-        txtRef[k] = NewBox(this, QString("txtRef%1").arg(i));
-        refCaptions_[k] = Caption(this, i == 6 ? "Fouling * 10000" : "", captionNames[i]);
-        LabRefUnit[k] = Caption(this, {}, QString("LabRefUnit%1").arg(i));
+        txtRef[k] = frame::NewValueBox(this, QString("txtRef%1").arg(i));
+        refCaptions_[k] = frame::NewCaption(this, i == 6 ? "Fouling * 10000" : "", captionNames[i]);
+        LabRefUnit[k] = frame::NewCaption(this, {}, QString("LabRefUnit%1").arg(i));
         ref->addWidget(refCaptions_[k], i + 1, 0);
         ref->addWidget(txtRef[k], i + 1, 1);
         ref->addWidget(LabRefUnit[k], i + 1, 2);
@@ -194,9 +155,9 @@ void FEvap::buildControls() {
     const char* oilTexts[2] = {"Oil mass", "Oil viscosity"};
     for (int i = 0; i < 2; ++i) {
         const size_t k = static_cast<size_t>(i);
-        txtOil[k] = NewBox(fraOil, QString("txtOil%1").arg(i));
-        LabOilUnit[k] = Caption(fraOil, {}, QString("LabOilUnit%1").arg(i));
-        oil->addWidget(Caption(fraOil, oilTexts[i]), i, 0);
+        txtOil[k] = frame::NewValueBox(fraOil, QString("txtOil%1").arg(i));
+        LabOilUnit[k] = frame::NewCaption(fraOil, {}, QString("LabOilUnit%1").arg(i));
+        oil->addWidget(frame::NewCaption(fraOil, oilTexts[i]), i, 0);
         oil->addWidget(txtOil[k], i, 1);
         oil->addWidget(LabOilUnit[k], i, 2);
     }
@@ -219,19 +180,19 @@ void FEvap::buildControls() {
     root->addLayout(inputs);
 
     auto* buttons = new QHBoxLayout;
-    cmdCalculate = Button(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
-    cmdMsg = Button(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
-    cmdPrint = Button(this, "cmdPrint", {}, "Print/Save to file");
+    cmdCalculate = frame::NewButton(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
+    cmdMsg = frame::NewButton(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
+    cmdPrint = frame::NewButton(this, "cmdPrint", {}, "Print/Save to file");
     cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
-    cmdImport = Button(this, "cmdImport", "Import", "Import calculation data from file");
-    cmdExport = Button(this, "cmdExport", "Export", "Export calculation data to file");
-    cmdDefault = Button(this, "cmdDefault", "Set as default",
-                        "Click to save the entered data as default values for this application");
-    cmdSave = Button(this, "cmdSave", {}, "Save internal results  to csv file");
+    cmdImport = frame::NewButton(this, "cmdImport", "Import", "Import calculation data from file");
+    cmdExport = frame::NewButton(this, "cmdExport", "Export", "Export calculation data to file");
+    cmdDefault = frame::NewButton(this, "cmdDefault", "Set as default",
+                                  "Click to save the entered data as default values for this application");
+    cmdSave = frame::NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
     cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
-    cmdHP = Button(this, "cmdHP", "HP", "Change to Condenser (Heat Pump) application");
-    cmdClose = Button(this, "cmdClose", "Close", {});
-    labCounter = Caption(this, {}, "labCounter");
+    cmdHP = frame::NewButton(this, "cmdHP", "HP", "Change to Condenser (Heat Pump) application");
+    cmdClose = frame::NewButton(this, "cmdClose", "Close", {});
+    labCounter = frame::NewCaption(this, {}, "labCounter");
     for (QPushButton* b : {cmdCalculate, cmdMsg, cmdPrint, cmdImport, cmdExport, cmdDefault, cmdSave, cmdHP})
         buttons->addWidget(b);
     buttons->addWidget(labCounter, 1);
@@ -246,7 +207,8 @@ void FEvap::buildControls() {
 }
 
 void FEvap::wireEvents() {
-    events_ = new frame::FormEvents(this);
+    events_ = std::make_unique<frame::FormEvents>(this);
+    events_->enterMovesOn();
     events_->onComboClick(cboApp, [this] { cboApp_Click(); });
     events_->onComboClick(cboSeries, [this] { cboSeries_Click(); });
     events_->onComboClick(cboTubeMat, [this] { cboTubeMat_Click(); });
@@ -260,7 +222,7 @@ void FEvap::wireEvents() {
     events_->onComboClick(cboNPref, [this] { SelectionChanged(); });
     events_->onCheckClick(chkPoly, [this] { ClearResults(); });
     events_->onCheckClick(chkResult, [this] { ClearResults(); });
-    connect(lstICorr, &QListWidget::itemSelectionChanged, this, [this] { ClearResults(); });
+    connect(lstICorr, &QListWidget::itemSelectionChanged, &handlers_, [this] { ClearResults(); });
     for (int i = 0; i < 6; ++i) {
         connect(optBrine[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { optBrine_Click(i); });
@@ -270,25 +232,32 @@ void FEvap::wireEvents() {
                             [this, i] { return Validate(BoxGroup::Brine, i); });
     }
     for (int i = 0; i < 7; ++i) {
-        connect(txtRef[static_cast<size_t>(i)], &QLineEdit::textChanged, this, [this] {
+        connect(txtRef[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
             if (!mboUpdatingUnits) ClearResults();
         });
         events_->onValidate(txtRef[static_cast<size_t>(i)], [this, i] { return Validate(BoxGroup::Ref, i); });
     }
     for (int i = 0; i < 2; ++i) {
-        connect(txtOil[static_cast<size_t>(i)], &QLineEdit::textChanged, this, [this] {
+        connect(txtOil[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
             if (!mboUpdatingUnits) ClearResults();
         });
         events_->onValidate(txtOil[static_cast<size_t>(i)], [this, i] { return Validate(BoxGroup::Oil, i); });
     }
+    // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
+    for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil})
+        for (int i = 0; i < BoxCount(group); ++i)
+            events_->onLeave(
+                Box(group, i), [this, group, i] { return Accepted(group, i); },
+                [this, group, i] { LostFocus(group, i); });
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         events_->enableKeyNavigation(box);
-        box->installEventFilter(this);
+        events_->selectAllOnFocus(box);
     }
-    connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
-    connect(cmdMsg, &QPushButton::clicked, this, [this] { cmdMsg_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    lstResult->setRowSelectedHook([this](int row) { lstResult_ItemClick(row); });
+    connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
+    connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
+    connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
+            [this](int row) { lstResult_ItemClick(row); });
 }
 
 void FEvap::load() {
@@ -300,14 +269,10 @@ void FEvap::load() {
         int32_t height = 0, width = 0;
         frame::AdaptFormToResolution(this, height, width, QString());
         setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
-        // Without its module object the window stays usable; every module call then refuses
-        // with the creation message.
-        try {
-            objCalcModule = frame::CreateModuleObject(g.gsAppPath + "libmeridel.so", "cSTEvapInside");
-        } catch (const std::exception&) {
-            creationError_ = basic::currentErrorInfo();
-            frame::ReportError(creationError_, "Load", kForm);
-        }
+        // Without its module object the window stays usable; every module call then refuses with
+        // the creation message.
+        objCalcModule =
+            frame::LoadModuleObject("libmeridel.so", "cSTEvapInside", kForm, "Load", &creationError_);
         if (!objCalcModule.isNothing()) {
             const std::string folder = frame::GetFluidDataFolder();
             frame::WriteLog("FEvap_Load", "PhysProp path Set: " + folder);
@@ -378,14 +343,6 @@ void FEvap::SetUnitTags() {
         txtOil[static_cast<size_t>(i)]->setProperty("Tag", tag);
         LabOilUnit[static_cast<size_t>(i)]->setProperty("Tag", tag);
     }
-}
-
-void FEvap::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        frame::SendTab();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void FEvap::cmdClose_Click() {

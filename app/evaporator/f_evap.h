@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,15 +75,11 @@ class FEvap : public QWidget {
     frame::tOtherFluidData& OtherFluid() { return values_.tOtherFluid; }
     int32_t RefCorrCode() const { return mlngCorrRefCode; }
     const std::vector<float>& CheckValues() const { return sngCheckValue; }
-    frame::FormEvents* Events() const { return events_; }
+    frame::FormEvents* Events() const { return events_.get(); }
     QLineEdit* BrineBox(int i) const { return txtBrine[static_cast<size_t>(i)]; }
     QLineEdit* RefBox(int i) const { return txtRef[static_cast<size_t>(i)]; }
     QLineEdit* OilBox(int i) const { return txtOil[static_cast<size_t>(i)]; }
     QRadioButton* BrineOption(int i) const { return optBrine[static_cast<size_t>(i)]; }
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Build and load (f_evap.cpp).
@@ -120,6 +117,7 @@ class FEvap : public QWidget {
     QLineEdit* Box(BoxGroup group, int index) const;
     rating::ValueBoxDefinition Definition(BoxGroup group, int index) const;
     bool Validate(BoxGroup group, int index);
+    bool Accepted(BoxGroup group, int index);
     void LostFocus(BoxGroup group, int index);
     void txtBrine_Change(int index);
     void FoulingAdvice(int index);
@@ -167,8 +165,10 @@ class FEvap : public QWidget {
     int32_t mlngRefFactorCode = -1;
     int16_t miUnitError = 0;
 
-    // Controls.
-    frame::FormEvents* events_ = nullptr;
+    // Controls; the handlers are connected with handlers_ as their context, so none runs once the
+    // window is being destroyed.
+    QObject handlers_;
+    std::unique_ptr<frame::FormEvents> events_;
     QComboBox* cboApp = nullptr;
     QComboBox* cboSeries = nullptr;
     QComboBox* cboTubeMat = nullptr;

@@ -1,8 +1,6 @@
 // FEvap: the value boxes (entry checks, kept values, the computed quantity), the fouling advice
 // and the unit refresh.
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -71,8 +69,7 @@ bool FEvap::Validate(BoxGroup group, int index) {
 
 bool FEvap::LeaveBox(QLineEdit* box) {
     for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil}) {
-        const int count = group == BoxGroup::Brine ? 6 : (group == BoxGroup::Ref ? 7 : 2);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < BoxCount(group); ++i) {
             if (Box(group, i) != box) continue;
             if (!Validate(group, i)) return false;
             LostFocus(group, i);
@@ -82,26 +79,10 @@ bool FEvap::LeaveBox(QLineEdit* box) {
     return true;
 }
 
-bool FEvap::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) frame::SelectAllText(box);
-    } else if (event->type() == QEvent::FocusOut) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            // The lost-focus handler runs only for an accepted entry (a refused one keeps the focus).
-            for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil}) {
-                const int count = group == BoxGroup::Brine ? 6 : (group == BoxGroup::Ref ? 7 : 2);
-                for (int i = 0; i < count; ++i)
-                    if (Box(group, i) == box &&
-                        frame::CheckEntry(S(box->text()), rating::EntryRulesFor(Definition(group, i),
-                                                                                g.giUnitSystem, miUnitError))
-                            .accepted)
-                        LostFocus(group, i);
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+bool FEvap::Accepted(BoxGroup group, int index) {
+    return frame::CheckEntry(S(Box(group, index)->text()),
+                             rating::EntryRulesFor(Definition(group, index), g.giUnitSystem, miUnitError))
+        .accepted;
 }
 
 void FEvap::LostFocus(BoxGroup group, int index) {
@@ -197,8 +178,7 @@ void FEvap::ConvertDisplayedValues(int16_t, int16_t toColumn) {
     // Every non-empty box from its kept value, so that a unit change never alters a value; the
     // concentration keeps its text.
     for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil}) {
-        const int count = group == BoxGroup::Brine ? 6 : (group == BoxGroup::Ref ? 7 : 2);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < BoxCount(group); ++i) {
             QLineEdit* box = Box(group, i);
             const float* member = BoxMember(values_, group, i);
             if (member && !box->text().isEmpty())

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "calc/status.h"
+#include "condenser/condenser_tables.h"
 #include "evaporator/corrective_factors_e.h"
 #include "evaporator/evaporator_queries.h"
 #include "evaporator/evaporator_run.h"
@@ -43,64 +44,6 @@ namespace {
 constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
 constexpr int16_t kMarginSlot = 63;
 constexpr int16_t kDPModelSlot = 138;  // echo of the shell-side pressure-drop model
-
-// One column of the result list: title, quantity of its values, and the value of a record
-// (nothing for a text column, whose text comes from `text`).
-struct Column {
-    const char* title;
-    int16_t quantity;
-    bool rnd;
-    std::function<float(const frame::tResultRecord&)> value;
-    std::function<std::string(const frame::tResultRecord&)> text = {};
-    const char* format = "";  // fixed display pattern, else the unit system's
-    bool converted = true;
-};
-
-float Slot(const frame::tResultRecord& r, size_t k) {
-    return k < r.sngResults.size() ? r.sngResults[k] : calc::kUnset;
-}
-// (p / q) x a, "-" when the ratio cannot be formed.
-float Scaled(const frame::tResultRecord& r, size_t a, size_t p, size_t q) {
-    const float sa = Slot(r, a), sp = Slot(r, p), sq = Slot(r, q);
-    if (sa <= frame::kUnsetThreshold || sp <= frame::kUnsetThreshold || sq <= frame::kUnsetThreshold ||
-        sq == 0 || sp == 0)
-        return calc::kUnset;
-    return frame::ScaleByRatio(sa, sp, sq);
-}
-float PerThousand(float v) {
-    return v <= frame::kUnsetThreshold ? calc::kUnset : v / 1000.0f;
-}
-
-const std::vector<Column>& Columns() {
-    using R = const frame::tResultRecord&;
-    auto slot = [](size_t k) { return [k](R r) { return Slot(r, k); }; };
-    static const std::vector<Column> columns = {
-        {"Model", 18, false, {}, [](R r) { return r.sModel; }},
-        {"---", 18, false, {}, [](R) { return std::string(" "); }},
-        {"  Margin  ", 25, false, {}, [](R r) { return r.sMargin; }},
-        {"wVel", 16, true, slot(213)},
-        {"wDP", 30, false, slot(97)},
-        {"rVel", 16, false, slot(209)},
-        {"rMFR", 6, true, slot(129)},
-        {"rG", 39, true, slot(130)},
-        {"rDP", 30, false, slot(111)},
-        {"CFG", 18, false, {}, [](R r) { return r.sConfiguration; }},
-        {"rTdew", 1, false, slot(120)},
-        {"  x  ", 44, true, slot(118)},
-        {"Kmean", 10, true, [](R r) { return Scaled(r, 124, 171, 159); }},
-        {"DTml", 0, true, slot(123)},
-        {"Sext", 9, false, [](R r) { return Scaled(r, 7, 159, 171); }},
-        {"ODshell", 11, false, [](R r) { return r.sngDEXT; }},
-        {"Ltot", 11, false, [](R r) { return PerThousand(r.sngLength); }},
-        {"NT", 18, true, slot(194), {}, "0", false},
-        {"LT", 11, true, slot(156)},
-        {"wVol", 42, false, [](R r) { return PerThousand(r.sngVolumeB); }},
-        {"rVol", 34, false, [](R r) { return PerThousand(r.sngVolumeR); }},
-        {"wWMAX", 40, false, slot(216), {}, "0.0"},
-        {"HF", 33, true, [](R r) { return PerThousand(Slot(r, 218)); }},
-    };
-    return columns;
-}
 
 }  // namespace
 
@@ -315,60 +258,59 @@ void FEvap::cmdCalculate_Click() {
 
 void FEvap::InitListHeaderNEW() {
     std::vector<frame::ResultColumn> columns;
-    for (const Column& c : Columns()) {
+    for (const ResultColumnDefinition& c : EvaporatorResultColumns()) {
         frame::ResultColumn column;
-        const bool shown = !c.rnd || g.gboRnDVersion;
+        const bool shown = !c.rndOnly || g.gboRnDVersion;
         column.title = shown ? QString(c.title) : QString(" ");
         column.quantity = shown ? c.quantity : int16_t(-1);
-        column.rndOnly = c.rnd;
+        column.rndOnly = c.rndOnly;
+        column.format = c.pattern;
+        column.unitPattern = column.format.empty();
+        column.unconverted = c.unconverted;
+        column.unsetText = "-";
         columns.push_back(column);
     }
     lstResult->setColumns(std::move(columns));
 }
 
 void FEvap::ShowResult() {
-    try {
+    frame::Guarded("ShowResult", [this] {
         const int16_t remembered = miSelectedResult;
         QTreeWidget* list = lstResult->resultList();
         list->setVisible(false);
         lstResult->clearRows();
-        const int16_t unit = g.giUnitSystem;
         // Nothing rated: an empty list, shown.
         const bool rated = !(mtResults.size() == 1 && mtResults.front().sngResults.empty());
         for (size_t i = 0; rated && i < mtResults.size(); ++i) {
             const frame::tResultRecord& r = mtResults[i];
             const bool usable = r.iStatus == -1 || r.iStatus == 0;
             std::vector<frame::ResultCell> cells;
-            for (size_t c = 0; c < Columns().size(); ++c) {
-                const Column& column = Columns()[c];
-                if (c >= 2 && !usable) {
-                    cells.push_back(frame::ResultCell::text("-"));
-                } else if (column.text) {
-                    cells.push_back(frame::ResultCell::text(column.text(r)));
-                } else {
-                    const float value = column.value(r);
-                    if (value <= frame::kUnsetThreshold) {
-                        cells.push_back(frame::ResultCell::text("-"));
-                        continue;
-                    }
-                    const float shown =
-                        column.converted ? frame::UnitCoversion(value, -1, unit, column.quantity, miUnitError)
-                                         : value;
-                    const std::string pattern = *column.format
-                                                    ? std::string(column.format)
-                                                    : rating::DisplayPattern(column.quantity, unit);
-                    cells.push_back(frame::ResultCell::text(frame::FormatNumber(shown, pattern)));
+            for (const ResultColumnDefinition& c : EvaporatorResultColumns()) {
+                switch (c.source) {
+                    case ResultSource::Model:
+                        cells.push_back(frame::ResultCell::text(r.sModel));
+                        break;
+                    case ResultSource::Sign:
+                        cells.push_back(frame::ResultCell::text(condenser::StatusSign(r.iStatus)));
+                        break;
+                    case ResultSource::Margin:
+                        cells.push_back(frame::ResultCell::text(usable ? r.sMargin : "-"));
+                        break;
+                    case ResultSource::Configuration:
+                        cells.push_back(frame::ResultCell::text(usable ? r.sConfiguration : "-"));
+                        break;
+                    default:
+                        cells.push_back(usable ? frame::ResultCell::value(c.value(r))
+                                               : frame::ResultCell::text("-"));
+                        break;
                 }
             }
             const int row = lstResult->addRow(std::move(cells), !usable);
-            QTreeWidgetItem* item = list->topLevelItem(row);
-            const char* sign = r.iStatus == -1 ? "-" : (r.iStatus == 0 ? "!!" : "?");
             const QColor colour = r.iStatus == -1
                                       ? QColor(0, 255, 0)
                                       : (r.iStatus == 0 ? QColor(255, 128, 0) : QColor(255, 0, 0));
-            item->setText(1, sign);
             lstResult->setCellStyle(row, 1, colour, true);
-            const bool negative = item->text(2).startsWith('-');
+            const bool negative = lstResult->cellText(row, 2).startsWith('-');
             lstResult->setCellStyle(
                 row, 2, negative ? QColor(255, 0, 0) : list->palette().color(QPalette::Text), true);
         }
@@ -378,10 +320,8 @@ void FEvap::ShowResult() {
             mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, kMarginSlot, false);
         lstResult->selectRow(miSelectedResult);
         const frame::tResultRecord& selected = mtResults[static_cast<size_t>(miSelectedResult)];
-        ShowDPModelOfResult(Slot(selected, kDPModelSlot));
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "ShowResult");
-    }
+        if (selected.sngResults.size() > kDPModelSlot) ShowDPModelOfResult(selected.sngResults[kDPModelSlot]);
+    });
 }
 
 }  // namespace evaporator

@@ -22,6 +22,11 @@ struct BoxLimits {
     float concMax = 0;
 };
 
+// The number of boxes of a group.
+constexpr int BoxCount(BoxGroup group) {
+    return group == BoxGroup::Brine ? 6 : (group == BoxGroup::Ref ? 7 : 2);
+}
+
 // The box's quantity code (its unit label shows the same), -1 for none.
 int16_t BoxQuantity(BoxGroup group, int index);
 

@@ -203,6 +203,9 @@ TEST(EvaporatorRun, RunsThatEndEarly) {
          },
          {"The correction factor related with the refrigerant code 1004 is missing from the database. End of "
           "calculation!"}},
+        {"concentration that is not a number: never rated on half-filled inputs",
+         [](EvaporatorInputs& in) { in.sConcentration = "x"; },
+         {"Error 13\r\nType mismatch"}},
         {"series passes refused: the run goes on",
          [](EvaporatorInputs& in) { in.sNPref = "2"; },
          {"The series SELBAR-E could not be selected with 2 refrigerant passes.",

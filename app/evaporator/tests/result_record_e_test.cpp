@@ -211,3 +211,44 @@ TEST(ResultRecordE, StopCodesAndCustomerCodes) {
 
 }  // namespace
 }  // namespace evaporator
+
+namespace evaporator {
+namespace {
+
+TEST(ResultColumnsE, ValuesOfARecord) {
+    const std::vector<ResultColumnDefinition>& columns = EvaporatorResultColumns();
+    ASSERT_EQ(columns.size(), 23u);
+    auto column = [&](const char* title) {
+        for (const auto& c : columns)
+            if (std::string(c.title) == title) return c;
+        ADD_FAILURE() << title;
+        return columns.front();
+    };
+    frame::tResultRecord r;
+    r.sngResults.assign(221, calc::kUnset);
+    r.sngResults[124] = 2.0f;
+    r.sngResults[7] = 10.0f;
+    r.sngResults[171] = 3.0f;
+    r.sngResults[159] = 6.0f;
+    r.sngResults[218] = 4500.0f;
+    r.sngLength = 1800;
+    r.sngVolumeB = 51.3f;
+    // Kmean = 2 x 3 / 6, Sext = 10 x 6 / 3; lengths and volumes from mm and litres, heat flux / 1000.
+    EXPECT_FLOAT_EQ(column("Kmean").value(r), 1.0f);
+    EXPECT_FLOAT_EQ(column("Sext").value(r), 20.0f);
+    EXPECT_FLOAT_EQ(column("Ltot").value(r), 1.8f);
+    EXPECT_FLOAT_EQ(column("wVol").value(r), 0.0513f);
+    EXPECT_FLOAT_EQ(column("HF").value(r), 4.5f);
+    EXPECT_EQ(column("wDP").value(r), calc::kUnset);  // not computed: shown as "-"
+    // A model without external or internal surface per metre: no ratio, never a division by zero.
+    r.sngResults[159] = 0;
+    EXPECT_EQ(column("Kmean").value(r), calc::kUnset);
+    EXPECT_EQ(column("Sext").value(r), calc::kUnset);
+    // A record without outputs (the empty record of a cleared list).
+    EXPECT_EQ(column("rTdew").value(frame::tResultRecord()), calc::kUnset);
+    EXPECT_TRUE(column("NT").unconverted);
+    EXPECT_EQ(std::string(column("wWMAX").pattern), "0.0");
+}
+
+}  // namespace
+}  // namespace evaporator
