@@ -47,30 +47,15 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
         if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
         sngBrineDensity = calc::kUnset;
     }
-    int16_t iCase = condenser::BalanceCase(option);
-    float ti = calc::kUnset, tu = calc::kUnset, mv = calc::kUnset, q = calc::kUnset;
-    switch (iCase) {
-        case 4:
-            ti = in.sngBrineTin, tu = in.sngBrineTout, mv = in.sngBrineFlow;
-            break;
-        case 3:
-            ti = in.sngBrineTin, tu = in.sngBrineTout, q = in.sngCapacity;
-            break;
-        case 1:
-            mv = in.sngBrineFlow, tu = in.sngBrineTout, q = in.sngCapacity;
-            break;
-        case 2:
-            ti = in.sngBrineTin, q = in.sngCapacity, mv = in.sngBrineFlow;
-            break;
-        default:
-            break;
-    }
+    condenser::BalanceArguments a = condenser::BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout,
+                                                                   in.sngBrineFlow, in.sngCapacity);
+    int16_t& iCase = a.iCase;
     bool evaporating = in.boEvaporator;
-    const float x =
-        static_cast<float>(module
-                               .call("BalanceBrineSide", iCase, sngBrineDensity, cp, int32_t(code), float(ti),
-                                     float(tu), float(mv), float(q), side, evaporating, lngErr, sErrMsg)
-                               .toDouble());
+    const float x = static_cast<float>(module
+                                           .call("BalanceBrineSide", iCase, sngBrineDensity, cp,
+                                                 int32_t(code), float(a.ti), float(a.tu), float(a.mv),
+                                                 float(a.q), side, evaporating, lngErr, sErrMsg)
+                                           .toDouble());
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
     if (float* member = BalanceMember(in, option); member != nullptr && iCase != 0) *member = x;
     return true;
