@@ -110,6 +110,7 @@ QWidget* FCondChk::buildTableFrame(int f, const QString& title, const QStringLis
     for (int k = 0; k < labels.size(); ++k) {
         auto* box = new QLineEdit(group);
         box->setObjectName((velocity ? QStringLiteral("txtFields%1") : QStringLiteral("txtPre%1")).arg(k));
+        box->setMaximumWidth(110);
         const QString field = frame::limitTableFields(c.table.table()).at(k);
         if (field == QLatin1String("ID_TUBE"))
             events_->onValidate(box, [box] { return ValidateNumberBox(box, "integer"); });
@@ -142,15 +143,19 @@ QWidget* FCondChk::buildTableFrame(int f, const QString& title, const QStringLis
     c.status->setFrameShape(QFrame::Box);
     c.status->setStyleSheet(QStringLiteral("background: white;"));
     c.status->setEnabled(false);
-    c.status->setMinimumWidth(velocity ? 300 : 80);
+    c.status->setMinimumWidth(120);
 
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {c.first, c.previous}) row->addWidget(b);
-    row->addWidget(c.status, 1);
-    for (QPushButton* b : {c.next, c.last, c.edit, c.update, c.cancel, c.setDefault}) row->addWidget(b);
+    auto* moves = new QHBoxLayout;
+    for (QPushButton* b : {c.first, c.previous}) moves->addWidget(b);
+    moves->addWidget(c.status, 1);
+    for (QPushButton* b : {c.next, c.last}) moves->addWidget(b);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {c.edit, c.update, c.cancel, c.setDefault}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(grid);
-    layout->addLayout(row);
+    layout->addLayout(moves);
+    layout->addLayout(buttons);
 
     connect(c.first, &QPushButton::clicked, this, [this, f] { cmdFirst_Click(f); });
     connect(c.previous, &QPushButton::clicked, this, [this, f] { cmdPrevious_Click(f); });
@@ -238,32 +243,27 @@ std::string FCondChk::routine(const char* name, int f) const {
     return name + frames_[f]->suffix.toStdString() + "_Click";
 }
 
-void FCondChk::cmdFirst_Click(int f) {
-    frame::Guarded(routine("cmdFirst", f), [this, f] {
-        if (!frames_[f]->table.moveFirst()) frame::Beep();
+void FCondChk::move(int f, const char* name, bool (LimitTableFrame::*step)()) {
+    frame::Guarded(routine(name, f), [&] {
+        if (!(frames_[f]->table.*step)()) frame::Beep();
         showRow(f);
     });
+}
+
+void FCondChk::cmdFirst_Click(int f) {
+    move(f, "cmdFirst", &LimitTableFrame::moveFirst);
 }
 
 void FCondChk::cmdLast_Click(int f) {
-    frame::Guarded(routine("cmdLast", f), [this, f] {
-        if (!frames_[f]->table.moveLast()) frame::Beep();
-        showRow(f);
-    });
+    move(f, "cmdLast", &LimitTableFrame::moveLast);
 }
 
 void FCondChk::cmdNext_Click(int f) {
-    frame::Guarded(routine("cmdNext", f), [this, f] {
-        if (!frames_[f]->table.moveNext()) frame::Beep();
-        showRow(f);
-    });
+    move(f, "cmdNext", &LimitTableFrame::moveNext);
 }
 
 void FCondChk::cmdPrevious_Click(int f) {
-    frame::Guarded(routine("cmdPrevious", f), [this, f] {
-        if (!frames_[f]->table.movePrevious()) frame::Beep();
-        showRow(f);
-    });
+    move(f, "cmdPrevious", &LimitTableFrame::movePrevious);
 }
 
 void FCondChk::cmdEdit_Click(int f) {

@@ -69,6 +69,8 @@ class FCondChk : public QWidget {
     bool openTable(int f, const std::string& routine);
     // Boxes and status line of the current row (the refresh after every move).
     void showRow(int f);
+    // A move of the frame's rows under the handler `name`; a beep when there is no row to go to.
+    void move(int f, const char* name, bool (LimitTableFrame::*step)());
     void setButtons(int f, bool browse);
     void lockFields(int f, bool locked);
     void followEditing();

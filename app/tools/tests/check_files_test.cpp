@@ -400,6 +400,7 @@ void CheckFilesTest::evaporatorCaptionsAndHiddenEntries() {
     tooltest::WriteLines("echk.dat", lines);
     auto* w = program.open<FEvapChk>(kEvapItem);
     QCOMPARE(w->windowTitle(), QStringLiteral("Evaporator/HP check values"));
+    QCOMPARE(program.open<FEvapChk>(kEvapItem), w);  // one window, brought forward
     QVERIFY(w->findChild<QRadioButton*>("optApp0")->isChecked());
     QVERIFY(w->Evaporator());
     struct Shown {

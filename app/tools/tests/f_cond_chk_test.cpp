@@ -64,6 +64,7 @@ class FCondChkTest : public QObject {
     void statusLine_data();
     void statusLine();
     void movesStopAtTheEnds();
+    void updateReachesTheRating_data();
     void updateReachesTheRating();
     void cancelShowsTheStoredValue();
     void refusedUpdates_data();
@@ -150,19 +151,29 @@ void FCondChkTest::movesStopAtTheEnds() {
     QCOMPARE(Box(w, "txtPre0")->text(), QStringLiteral("QA"));
 }
 
+void FCondChkTest::updateReachesTheRating_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+}
+
 void FCondChkTest::updateReachesTheRating() {
+    QFETCH(QString, separator);
     ToolProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    frame::g.gsDecimalSeparator = separator.toStdString();
+    frame::g.gsOtherSeparator = QString(separator == "." ? ',' : '.').toStdString();
     auto* w = program.open<FCondChk>(kItem);
+    QCOMPARE(Box(w, "txtFields2")->text(), "0" + separator + "5");
     Click(w, "cmdEdit");
     QVERIFY(InEdit(w, FCondChk::kVelocity));
     QCOMPARE(Status(w, FCondChk::kVelocity), QStringLiteral("Edit record"));
     QVERIFY(!Box(w, "txtFields4")->isReadOnly());
-    tooltest::Type(Box(w, "txtFields4"), "2.7");
+    tooltest::Type(Box(w, "txtFields4"), "2" + separator + "7");
     Click(w, "cmdUpdate");
     QVERIFY(Browsing(w, FCondChk::kVelocity));
     QVERIFY(Box(w, "txtFields4")->isReadOnly());
-    QCOMPARE(Box(w, "txtFields4")->text(), QStringLiteral("2.7"));
+    QCOMPARE(Box(w, "txtFields4")->text(), "2" + separator + "7");
     QCOMPARE(Status(w, FCondChk::kVelocity),
              QStringLiteral("Rec 1: Low-finned tube 19 fpi - CU - DE=19.05mm"));
     QCOMPARE(program.sink.boxes().size(), size_t(0));
