@@ -177,6 +177,7 @@ void FCondChk::load() {
         setWindowIcon(QIcon(QString::fromStdString(frame::g.gsAppPath + "draw/logo.ico")));
         int32_t height = 0, width = 0;
         frame::AdaptFormToResolution(this, height, width, QString());
+        resize(size().expandedTo(sizeHint()));  // room for every box in this style's metrics
         frame::CenterForm(this);
         // A table that cannot be read ends the load: the frames after it stay empty.
         if (!openTable(kVelocity, "SetVelocityRange") || !openTable(kPressure, "SetPressureRange")) return;

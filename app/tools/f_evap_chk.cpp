@@ -98,6 +98,7 @@ void FEvapChk::load() {
         resize(523, 413);  // 7850 x 6200 twips
         int32_t height = 0, width = 0;
         frame::AdaptFormToResolution(this, height, width, QString());
+        resize(size().expandedTo(sizeHint()));  // room for every box in this style's metrics
         frame::CenterForm(this);
         setWindowIcon(QIcon(QString::fromStdString(frame::g.gsAppPath + "draw/logo.ico")));
         optApp[0]->setChecked(true);

@@ -438,7 +438,7 @@ void CheckFilesTest::evaporatorCaptionsAndHiddenEntries() {
             QCOMPARE(Label(w, s.box)->text(), s.caption);
             QCOMPARE(Box(w, s.box)->text(), s.text);
         }
-        w->parentWidget()->resize(560, 470);
+        w->parentWidget()->adjustSize();
         frametest::SaveScreenshot(w->parentWidget(),
                                   evap ? "tools_evap_chk_evaporator" : "tools_evap_chk_heat_pump");
     }

@@ -399,7 +399,7 @@ void FCondChkTest::keysFollowTheEditing() {
     tube->setFocus();
     QTest::keyClick(tube, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), next);
-    w->parentWidget()->resize(560, 520);
+    w->parentWidget()->adjustSize();
     frametest::SaveScreenshot(w->parentWidget(), "tools_cond_chk");
 }
 
