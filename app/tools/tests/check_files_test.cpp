@@ -2,6 +2,7 @@
 // temporary program folder: saves byte for byte, the entries the windows do not show, the
 // decimal separators, refusals, reading failures and the factory reset.  The files are decoded by
 // the test itself with the shift scheme; expected lines are written by hand from data/checks.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -444,6 +445,16 @@ void CheckFilesTest::evaporatorCaptionsAndHiddenEntries() {
     }
     QVERIFY(!w->Evaporator());
     QCOMPARE(program.sink.boxes().size(), size_t(0));
+    // Enter and Down move to the next box shown, Up back.
+    QApplication::setActiveWindow(&program.main());
+    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
+    Box(w, 6)->setFocus();
+    QTest::keyClick(Box(w, 6), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(w, 7)));
+    QTest::keyClick(Box(w, 7), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(w, 10)));  // 8 and 9 hidden
+    QTest::keyClick(Box(w, 10), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(w, 7)));
 }
 
 void CheckFilesTest::heatPumpSaveLeavesTheEvaporator() {

@@ -71,6 +71,7 @@ class FCondChkTest : public QObject {
     void refusedUpdates();
     void resetDefault_data();
     void resetDefault();
+    void resetDropsTheRowInEdit();
     void failedResetLeavesTheTable_data();
     void failedResetLeavesTheTable();
     void emptyTable();
@@ -316,6 +317,30 @@ void FCondChkTest::resetDefault() {
     QCOMPARE(w->Table(frame).position(), std::min(last, static_cast<int>(factory.size())));
     QVERIFY(Status(w, frame).startsWith(QStringLiteral("Rec %1").arg(w->Table(frame).position())));
     QVERIFY(Browsing(w, frame));
+}
+
+void FCondChkTest::resetDropsTheRowInEdit() {
+    ToolProgram program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    const QStringList factory = Rows("C_PMAX_DEFAULT", "SERIES");
+    QVERIFY(Exec("UPDATE C_PMAX SET DESIGNPRESSURE = 31 WHERE SERIES = 'QB'"));
+    auto* w = program.open<FCondChk>(kItem);
+    Click(w, "cmdNext1");
+    Click(w, "cmdNext1");
+    Click(w, "cmdEdit1");
+    tooltest::Type(Box(w, "txtPre1"), "44");
+    // The reset replaces the rows: the change typed into the row that was there goes with it,
+    // and the frame stays in edit on the same position.
+    Click(w, "cmdSetDefault1");
+    QCOMPARE(Rows("C_PMAX", "SERIES"), factory);
+    QVERIFY(InEdit(w, FCondChk::kPressure));
+    QVERIFY(w->Table(FCondChk::kPressure).pending().empty());
+    QCOMPARE(Box(w, "txtPre0")->text(), QStringLiteral("QB"));
+    QCOMPARE(Box(w, "txtPre1")->text(), QStringLiteral("30"));
+    Click(w, "cmdUpdate1");
+    QVERIFY(Browsing(w, FCondChk::kPressure));
+    QCOMPARE(Rows("C_PMAX", "SERIES"), factory);
+    QCOMPARE(program.sink.boxes().size(), size_t(0));
 }
 
 void FCondChkTest::failedResetLeavesTheTable_data() {
