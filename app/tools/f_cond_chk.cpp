@@ -111,11 +111,8 @@ QWidget* FCondChk::buildTableFrame(int f, const QString& title, const QStringLis
         auto* box = new QLineEdit(group);
         box->setObjectName((velocity ? QStringLiteral("txtFields%1") : QStringLiteral("txtPre%1")).arg(k));
         box->setMaximumWidth(110);
-        const QString field = frame::limitTableFields(c.table.table()).at(k);
-        if (field == QLatin1String("ID_TUBE"))
-            events_->onValidate(box, [box] { return ValidateNumberBox(box, "integer"); });
-        else if (field != QLatin1String("CFG") && field != QLatin1String("SERIES"))
-            events_->onValidate(box, [box] { return ValidateNumberBox(box, "double"); });
+        if (const char* type = c.table.numberType(k); *type)
+            events_->onValidate(box, [box, type] { return ValidateNumberBox(box, type); });
         connect(box, &QLineEdit::textChanged, this,
                 [this, f, k](const QString& text) { frames_[f]->table.setText(k, text); });
         const int row = velocity ? k % 3 : 0;

@@ -98,6 +98,17 @@ LimitTableFrame::Kind LimitTableFrame::kindOf(const QString& field) const {
     return Kind::Number;
 }
 
+const char* LimitTableFrame::numberType(int box) const {
+    switch (kindOf(fields_.at(box))) {
+        case Kind::Whole:
+            return "integer";
+        case Kind::Number:
+            return "double";
+        default:
+            return "";
+    }
+}
+
 std::optional<QVariant> LimitTableFrame::typedValue(const QString& field, const QString& text) const {
     if (kindOf(field) == Kind::Key) {
         if (text.trimmed().isEmpty()) return std::nullopt;

@@ -46,6 +46,9 @@ class LimitTableFrame {
     QVariant stored(const QString& field) const;
     qint64 rowId() const;
 
+    // The number type box k takes ("integer" for ID_TUBE, "double" for a limit), empty for a key.
+    const char* numberType(int box) const;
+
     // Editing: false on an empty table.  A text typed into box k while editing becomes a
     // pending change of that field of the current row (none when it is the stored text).
     bool beginEdit();
