@@ -72,6 +72,17 @@ QStringList Changed(const std::vector<std::string>& before, const std::vector<st
     }
     return changed;
 }
+// The file removed ("missing"), with line 6 holding no number ("bad"), or cut to 16 lines ("short").
+void Spoil(const std::string& file, const QString& problem) {
+    if (problem == "missing") {
+        std::filesystem::remove(g.gsAppPath + "data/" + file);
+        return;
+    }
+    std::vector<std::string> lines = Lines(file);
+    if (problem == "bad") lines[6] = "6;0.5";
+    if (problem == "short") lines.resize(16);
+    tooltest::WriteLines(file, lines);
+}
 QString LastBox(const frametest::ScriptedSink& sink) {
     const auto boxes = sink.boxes();
     return boxes.empty() ? QString() : boxes.back().text;
@@ -281,14 +292,7 @@ void CheckFilesTest::unreadableFileKeepsTheBoxes() {
     QFETCH(QString, message);
     ToolProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    std::vector<std::string> lines = Lines(FileOf(app));
-    if (problem == "missing") {
-        std::filesystem::remove(g.gsAppPath + "data/" + FileOf(app));
-    } else {
-        if (problem == "bad") lines[3] = "3;0.5";
-        if (problem == "short") lines.resize(15);
-        tooltest::WriteLines(FileOf(app), lines);
-    }
+    Spoil(FileOf(app), problem);
     const std::string before = Bytes(FileOf(app));
     const std::vector<float> memory = Memory(app);
     QWidget* w = Open(program, app);
@@ -371,14 +375,7 @@ void CheckFilesTest::badFactoryCopyChangesNothing() {
     QFETCH(QString, message);
     ToolProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    std::vector<std::string> lines = Lines(FactoryOf(app));
-    if (problem == "missing") {
-        std::filesystem::remove(g.gsAppPath + "data/" + FactoryOf(app));
-    } else {
-        if (problem == "bad") lines[6] = "6,abc";
-        if (problem == "short") lines.resize(16);
-        tooltest::WriteLines(FactoryOf(app), lines);
-    }
+    Spoil(FactoryOf(app), problem);
     QWidget* w = Open(program, app);
     tooltest::Type(Box(w, 4), "0.02");
     Save(w);
