@@ -75,6 +75,7 @@ class FCondChkTest : public QObject {
     void failedResetLeavesTheTable_data();
     void failedResetLeavesTheTable();
     void emptyTable();
+    void unreadableTableEndsTheLoad();
     void keysFollowTheEditing();
 };
 
@@ -386,6 +387,22 @@ void FCondChkTest::emptyTable() {
     QCOMPARE(Box(w, "txtFields0")->text(), QString());
     QCOMPARE(Box(w, "txtPre1")->text(), QString());
     QCOMPARE(program.sink.boxes().size(), size_t(0));
+}
+
+void FCondChkTest::unreadableTableEndsTheLoad() {
+    ToolProgram program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    QVERIFY(Exec("ALTER TABLE C_PMAX RENAME TO pmax_gone"));
+    auto* w = program.open<FCondChk>(kItem);
+    QVERIFY(w);
+    const auto boxes = program.sink.boxes();
+    QCOMPARE(boxes.size(), size_t(1));
+    QVERIFY(boxes[0].text.startsWith("Error "));
+    QVERIFY(boxes[0].text.endsWith("TABLE: C_PMAX\r\nROUTINE: SetPressureRange"));
+    // The velocity table before it is shown; the fixed values after it are not read.
+    QCOMPARE(Box(w, "txtFields0")->text(), QStringLiteral("1P"));
+    QCOMPARE(Box(w, "txtPre0")->text(), QString());
+    QCOMPARE(w->findChild<QLineEdit*>("Text20")->text(), QString());
 }
 
 void FCondChkTest::keysFollowTheEditing() {
