@@ -93,11 +93,8 @@ FCondChk::FCondChk(QWidget* parent) : QWidget(parent) {
     layout->addWidget(velocity);
     layout->addLayout(bottom);
 
-    // Enter moves on in every box; while a row is in edit it comes as the box's own Enter.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        connect(box, &QLineEdit::returnPressed, this, [this] {
-            if (!arrows_) frame::SendTab();
-        });
+    // Enter moves on anywhere in the window, also while a row is in edit and the arrows are off.
+    events_->enterMovesOn();
     followEditing();
     load();
 }

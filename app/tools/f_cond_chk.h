@@ -80,7 +80,7 @@ class FCondChk : public QWidget {
     CheckValuePanel* panel_ = nullptr;
     QPushButton* cmdClose = nullptr;
     frame::FormEvents* events_ = nullptr;
-    // Enter, Up and Down between the boxes while no row is in edit.
+    // Up and Down (and Enter) between the boxes while no row is in edit.
     QPointer<frame::FormEvents> arrows_;
 };
 

@@ -89,6 +89,7 @@ FEvapChk::FEvapChk(QWidget* parent) : QWidget(parent) {
     layout->addLayout(options);
     layout->addWidget(frameBox);
     for (int k = 0; k < panel_->boxCount(); ++k) events_->enableKeyNavigation(panel_->box(k));
+    events_->enterMovesOn();
     load();
 }
 

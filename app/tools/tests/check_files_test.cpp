@@ -452,6 +452,14 @@ void CheckFilesTest::evaporatorCaptionsAndHiddenEntries() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(w, 10)));  // 8 and 9 hidden
     QTest::keyClick(Box(w, 10), Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(w, 7)));
+    // Enter on a button moves on too, without pressing it.
+    const std::string stored = Bytes("hchk.dat");
+    auto* save = w->findChild<QPushButton*>("cmdSave");
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(w->findChild<QPushButton*>("cmdSetDefaultFixed")));
+    QVERIFY(Bytes("hchk.dat") == stored);
 }
 
 void CheckFilesTest::heatPumpSaveLeavesTheEvaporator() {
