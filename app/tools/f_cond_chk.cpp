@@ -64,14 +64,13 @@ FCondChk::FCondChk(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FCondChk"));
     setWindowTitle(QStringLiteral("Condenser check values"));
-    // The first child, so that it goes before the boxes it checks.
-    events_ = new frame::FormEvents(this);
+    events_ = std::make_unique<frame::FormEvents>(this);
     frames_[kVelocity] = std::make_unique<TableControls>(frame::LimitTable::VelocityRange, 6);
     frames_[kPressure] = std::make_unique<TableControls>(frame::LimitTable::DesignPressure, 2);
     frames_[kPressure]->suffix = QStringLiteral("1");
 
     auto* fixed = new QGroupBox(QStringLiteral("Fixed check values"), this);
-    panel_ = new CheckValuePanel(CheckApplication::Condenser, kFixedLeftColumn, false, events_, fixed);
+    panel_ = new CheckValuePanel(CheckApplication::Condenser, kFixedLeftColumn, false, events_.get(), fixed);
     (new QVBoxLayout(fixed))->addWidget(panel_);
     QWidget* velocity = buildTableFrame(
         kVelocity, QStringLiteral("Brine velocity range"),
@@ -83,7 +82,7 @@ FCondChk::FCondChk(QWidget* parent) : QWidget(parent) {
     frames_[kPressure]->boxes[0]->setStyleSheet(
         QStringLiteral("font-weight: bold; background: palette(button);"));
     cmdClose = Button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(pressure, 1);
@@ -99,6 +98,8 @@ FCondChk::FCondChk(QWidget* parent) : QWidget(parent) {
     load();
 }
 
+FCondChk::~FCondChk() = default;
+
 QWidget* FCondChk::buildTableFrame(int f, const QString& title, const QStringList& labels) {
     TableControls& c = *frames_[f];
     const bool velocity = f == kVelocity;
@@ -110,7 +111,7 @@ QWidget* FCondChk::buildTableFrame(int f, const QString& title, const QStringLis
         box->setMaximumWidth(110);
         if (const char* type = c.table.numberType(k); *type)
             events_->onValidate(box, [box, type] { return ValidateNumberBox(box, type); });
-        connect(box, &QLineEdit::textChanged, this,
+        connect(box, &QLineEdit::textChanged, &handlers_,
                 [this, f, k](const QString& text) { frames_[f]->table.setText(k, text); });
         const int row = velocity ? k % 3 : 0;
         const int column = velocity ? (k / 3) * 2 : k * 2;
@@ -151,14 +152,14 @@ QWidget* FCondChk::buildTableFrame(int f, const QString& title, const QStringLis
     layout->addLayout(moves);
     layout->addLayout(buttons);
 
-    connect(c.first, &QPushButton::clicked, this, [this, f] { cmdFirst_Click(f); });
-    connect(c.previous, &QPushButton::clicked, this, [this, f] { cmdPrevious_Click(f); });
-    connect(c.next, &QPushButton::clicked, this, [this, f] { cmdNext_Click(f); });
-    connect(c.last, &QPushButton::clicked, this, [this, f] { cmdLast_Click(f); });
-    connect(c.edit, &QPushButton::clicked, this, [this, f] { cmdEdit_Click(f); });
-    connect(c.update, &QPushButton::clicked, this, [this, f] { cmdUpdate_Click(f); });
-    connect(c.cancel, &QPushButton::clicked, this, [this, f] { cmdCancel_Click(f); });
-    connect(c.setDefault, &QPushButton::clicked, this, [this, f] { cmdSetDefault_Click(f); });
+    connect(c.first, &QPushButton::clicked, &handlers_, [this, f] { cmdFirst_Click(f); });
+    connect(c.previous, &QPushButton::clicked, &handlers_, [this, f] { cmdPrevious_Click(f); });
+    connect(c.next, &QPushButton::clicked, &handlers_, [this, f] { cmdNext_Click(f); });
+    connect(c.last, &QPushButton::clicked, &handlers_, [this, f] { cmdLast_Click(f); });
+    connect(c.edit, &QPushButton::clicked, &handlers_, [this, f] { cmdEdit_Click(f); });
+    connect(c.update, &QPushButton::clicked, &handlers_, [this, f] { cmdUpdate_Click(f); });
+    connect(c.cancel, &QPushButton::clicked, &handlers_, [this, f] { cmdCancel_Click(f); });
+    connect(c.setDefault, &QPushButton::clicked, &handlers_, [this, f] { cmdSetDefault_Click(f); });
     setButtons(f, true);
     lockFields(f, true);
     return group;
@@ -226,11 +227,11 @@ bool FCondChk::Editing() const {
 
 void FCondChk::followEditing() {
     if (Editing()) {
-        delete arrows_;
+        arrows_.reset();
         return;
     }
     if (arrows_) return;
-    arrows_ = new frame::FormEvents(this);
+    arrows_ = std::make_unique<frame::FormEvents>(this);
     for (QLineEdit* box : findChildren<QLineEdit*>()) arrows_->enableKeyNavigation(box);
 }
 

@@ -5,7 +5,6 @@
 // drops them, "Reset default" restores the table from its factory copy.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -36,6 +35,7 @@ class FCondChk : public QWidget {
     static constexpr int kPressure = 1;  // "Design pressure (relative)": txtPre, lblStatus1, cmdFirst1 ...
 
     explicit FCondChk(QWidget* parent = nullptr);
+    ~FCondChk() override;
 
     // The buttons of table frame f.
     void cmdFirst_Click(int f);
@@ -79,9 +79,12 @@ class FCondChk : public QWidget {
     std::unique_ptr<TableControls> frames_[2];
     CheckValuePanel* panel_ = nullptr;
     QPushButton* cmdClose = nullptr;
-    frame::FormEvents* events_ = nullptr;
+    // The context of every connection to the window's handlers and the window's event habits:
+    // they go with the members, before the controls are destroyed.
+    QObject handlers_;
+    std::unique_ptr<frame::FormEvents> events_;
     // Up and Down (and Enter) between the boxes while no row is in edit.
-    QPointer<frame::FormEvents> arrows_;
+    std::unique_ptr<frame::FormEvents> arrows_;
 };
 
 }  // namespace tools

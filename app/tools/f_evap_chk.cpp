@@ -60,8 +60,7 @@ FEvapChk::FEvapChk(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FEvapChk"));
     setWindowTitle(QStringLiteral("Evaporator/HP check values"));
-    // The first child, so that it goes before the boxes it checks.
-    events_ = new frame::FormEvents(this);
+    events_ = std::make_unique<frame::FormEvents>(this);
 
     const QString optionStyle = QStringLiteral(
         "QRadioButton { font-weight: bold; color: palette(highlighted-text);"
@@ -74,16 +73,16 @@ FEvapChk::FEvapChk(QWidget* parent) : QWidget(parent) {
         optApp[i]->setObjectName(QStringLiteral("optApp%1").arg(i));
         optApp[i]->setStyleSheet(optionStyle.arg(QLatin1String(colours[i])));
         options->addWidget(optApp[i]);
-        connect(optApp[i], &QRadioButton::clicked, this, [this, i] { optApp_Click(i); });
+        connect(optApp[i], &QRadioButton::clicked, &handlers_, [this, i] { optApp_Click(i); });
     }
 
     auto* frameBox = new QGroupBox(this);
-    panel_ = new CheckValuePanel(CheckApplication::Evaporator, kLeftColumn, true, events_, frameBox);
+    panel_ = new CheckValuePanel(CheckApplication::Evaporator, kLeftColumn, true, events_.get(), frameBox);
     cmdClose = new QPushButton(QStringLiteral("&Close"), frameBox);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     panel_->buttonRow()->addWidget(cmdClose);
     (new QVBoxLayout(frameBox))->addWidget(panel_);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
@@ -92,6 +91,8 @@ FEvapChk::FEvapChk(QWidget* parent) : QWidget(parent) {
     events_->enterMovesOn();
     load();
 }
+
+FEvapChk::~FEvapChk() = default;
 
 void FEvapChk::load() {
     frame::Guarded("FEvapChk_Load", [this] {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "tools/check_value_files.h"
 
@@ -26,6 +27,7 @@ class FEvapChk : public QWidget {
     Q_OBJECT
   public:
     explicit FEvapChk(QWidget* parent = nullptr);
+    ~FEvapChk() override;
 
     // The option clicked: its application's file shown, or, when it cannot be read, the option
     // of the application still shown selected again.
@@ -39,10 +41,13 @@ class FEvapChk : public QWidget {
     void load();
 
     bool boEvaporator = true;
-    frame::FormEvents* events_ = nullptr;
     CheckValuePanel* panel_ = nullptr;
     QRadioButton* optApp[2] = {nullptr, nullptr};
     QPushButton* cmdClose = nullptr;
+    // The context of the connections to the window's handlers and the event habits: they go
+    // with the members, before the controls are destroyed.
+    QObject handlers_;
+    std::unique_ptr<frame::FormEvents> events_;
 };
 
 }  // namespace tools
