@@ -3,6 +3,7 @@
 #include "condenser/f_cond.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "tools/tool_windows.h"
 
 // Each window joins its menu item here, as a new window per click or as the single one:
 //   frame::RegisterWindow("mnuApplicationCondRating", {[] { return new FCond(); }, false});
@@ -10,4 +11,5 @@
 void RegisterProgramWindows() {
     condenser::RegisterCondenserWindows();
     evaporator::RegisterEvaporatorWindows();
+    tools::RegisterToolWindows();
 }
