@@ -132,7 +132,7 @@ struct TableRowContent {
     double lineHeight = 0;
 };
 struct Block {
-    enum Kind { Paragraph, TextAt, Table, PageBreak } kind = Paragraph;
+    enum Kind { Paragraph, TextAt, Table } kind = Paragraph;
     // Paragraph and text(): the text, its font, alignment and (text()) position.
     std::string text;
     FontSpec font;

@@ -12,6 +12,7 @@
 #include "frame/program_state.h"
 #include "model_document.h"
 #include "pdf_tools.h"
+#include "print/document_view.h"
 #include "print/font_metrics.h"
 #include "print/office_conversion.h"
 #include "print/page_dump.h"
@@ -188,6 +189,25 @@ class DocumentTest : public QObject {
                 QCOMPARE(device.engine.pictures.size(), doc.pages()[static_cast<size_t>(p)].pictures.size());
             }
         }
+    }
+
+    void previewWidgetShowsEveryPageAtTheZoom() {
+        ScriptedSink sink;
+        ReportDocument doc;
+        printtest::BuildModelDocument(doc, dict_);
+        print::DocumentView view;
+        view.resize(900, 1000);
+        view.setDocument(&doc);
+        view.setZoom(100);
+        QWidget* pages = view.widget();
+        // A4 at 96 dpi is 794 x 1123 pixels; three pages with 12-pixel gaps.
+        QCOMPARE(pages->size(), QSize(794 + 24, 3 * (1123 + 12) + 12));
+        view.setZoom(150);
+        QCOMPARE(pages->width(), 1191 + 24);
+        view.setZoom(100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        frametest::SaveScreenshot(&view, "print_preview_zoom_100");
     }
 
     void pdfHasTheLayoutsPagesAndWords() {
