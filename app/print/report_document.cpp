@@ -303,8 +303,8 @@ void ReportDocument::text(const std::string& text) {
         block.sameLine = continuing;
         blocks_.push_back(block);
         PlacedText placed = PlaceText(font_, line, x, textLineTop_);
-        pages_.back().texts.push_back(placed);
         x += placed.width;
+        if (!TrimmedRight(line).isEmpty()) pages_.back().texts.push_back(std::move(placed));
         rest = rest.mid(line.size());
         first = false;
         if (!rest.isEmpty()) {

@@ -10,14 +10,21 @@
 // Layout rules:
 // - A paragraph wraps at the right margin (line breaks in its text are kept); a paragraph that
 //   does not fit moves whole to the next page; one taller than a page body breaks between lines.
-// - Text written with text() starts at currentX() on the current line and does not end it; the next
-//   paragraph or table starts below it.
+// - Text written with text() starts at currentX() on the current line and does not end it; what
+//   does not fit before the right margin goes on at the left margin below; the next paragraph or
+//   table starts below it.
 // - A table is laid out when it ends (endTable()); an addTable() outside startTable()/endTable()
 //   is a table of its own, laid out at once.  Text wider than its cell wraps inside it; a row that
 //   does not fit moves whole to the next page, a row taller than a page body breaks between lines.
 //   Nothing is clipped.
 // - Pictures sit from the page's top-left edge and do not move the text.
 // - The page count is exact at any moment: it counts the pages the layout has opened so far.
+//
+// The rest of the printing: report_blocks.h (page header, rows, empty lines, text at a position,
+// drawing page, the generators' skeleton and error scheme), print_dictionary.h (the translation
+// dictionary), value_texts.h and model_designation.h (composed value texts and designations),
+// page_painter.h (preview painting, printer, PDF), document_view.h (the preview widget),
+// rtf_writer.h and office_conversion.h (the MS Word output), page_dump.h (pages as text).
 //
 // Failures raise basic::RunError with the number a generator's handler expects: a content call
 // outside an open document or a cell setting outside an open table is an invalid call (5), a

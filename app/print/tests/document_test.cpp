@@ -417,6 +417,39 @@ class DocumentTest : public QObject {
         QCOMPARE(lines, 120);
     }
 
+    void textAtAPositionWrapsAtTheRightMargin() {
+        ReportDocument doc;
+        print::SetPageMargins(doc);
+        doc.startDoc();
+        const double right = print::kPageWidth - doc.marginRight();
+        print::PrintTextAt(doc, "one two three four five six seven eight nine ten", 14.0f, "Arial", false,
+                           false, false, 10);
+        doc.paragraph("below");
+        doc.endDoc();
+        const auto& texts = doc.pages()[0].texts;
+        QVERIFY(texts.size() >= 3);
+        QVERIFY(qAbs(texts[0].x - (doc.marginLeft() + 14 * 1440 / 2.54)) < 0.01);
+        QString joined;
+        for (size_t k = 0; k + 1 < texts.size(); ++k) {
+            QVERIFY(texts[k].x + texts[k].width <= right + 0.01);
+            if (k > 0) QVERIFY(qAbs(texts[k].x - doc.marginLeft()) < 0.01);  // the rest goes on below
+            joined += texts[k].text + " ";
+        }
+        QCOMPARE(joined.simplified(), QString("one two three four five six seven eight nine ten"));
+        QVERIFY(texts.back().baseline > texts[texts.size() - 2].baseline);  // the paragraph starts below
+    }
+
+    void tableBorders() {
+        ReportDocument doc;
+        doc.startDoc();
+        doc.setTableBorder(0);
+        doc.addTable("<+2cm|<+2cm", "", {"a", "b"});
+        QVERIFY(doc.pages()[0].rules.empty());
+        doc.setTableBorder(1);
+        doc.addTable("<+2cm|<+2cm", "", {"a", "b"});
+        QVERIFY(!doc.pages()[0].rules.empty());
+    }
+
     void cellSettingsAndInvalidCalls() {
         ReportDocument doc;
         const auto number = [](const std::function<void()>& f) {
