@@ -210,6 +210,16 @@ class DocumentTest : public QObject {
         frametest::SaveScreenshot(&view, "print_preview_zoom_100");
     }
 
+    void printerDialogThroughTheSink() {
+        ScriptedSink sink;
+        sink.dialogScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        sink.dialogScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
+        QPrinter printer;
+        QCOMPARE(print::DocumentView::PrinterDialog(printer), 1);  // confirmed: the caller rebuilds
+        QCOMPARE(print::DocumentView::PrinterDialog(printer), 0);
+        QCOMPARE(sink.unscripted, 0);
+    }
+
     void pdfHasTheLayoutsPagesAndWords() {
         ScriptedSink sink;
         ReportDocument doc;
