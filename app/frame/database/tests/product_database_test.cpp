@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "database/product_database.h"
@@ -98,6 +100,102 @@ TEST(ProductDatabase, RunsSavedQueriesWithBoundValues) {
     DbError closed;
     db.runSavedQuery("GetModels", {}, closed);
     EXPECT_EQ(closed.number, dberr::kNotOpen);
+}
+
+// Another program on the same file: a connection that gives up at once when the file is locked.
+class OtherProgram {
+  public:
+    explicit OtherProgram(const QString& path) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kName);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~OtherProgram() {
+        QSqlDatabase::database(kName, false).close();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    bool exec(const QString& statement) {
+        return QSqlQuery(QSqlDatabase::database(kName, false)).exec(statement);
+    }
+
+  private:
+    static constexpr const char* kName = "other-program";
+};
+
+QStringList modelsOf(const ProductDatabase& db, const char* series, DbError& err) {
+    RecordSet rs = db.runSavedQuery("GetModels", {{"[Model?]", "%"}, {"[SERIES?]", series}}, err);
+    QStringList models;
+    for (; !rs.eof(); rs.moveNext()) models << rs.text("Model", err);
+    return models;
+}
+
+// A read scope keeps the file's shared lock from its first read to its end, so another program
+// cannot write in between; the lock goes with the outermost scope, and the reads after it see the
+// other program's change.
+TEST(ProductDatabase, ReadScopeHoldsTheLockUntilItEnds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.db");
+    ASSERT_TRUE(testing::makeDatabase(path, kFixture));
+    ProductDatabase db;
+    ASSERT_FALSE(db.open(path).failed());
+    OtherProgram other(path);
+    DbError err;
+    {
+        ReadScope run(db);
+        EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA112", "QA_12"}));
+        {
+            ReadScope inner(db);
+            EXPECT_EQ(modelsOf(db, "QB", err), QStringList{"QB20"});
+        }
+        EXPECT_FALSE(other.exec("UPDATE M SET Series = 'QA' WHERE Model = 'QB20'"));
+        EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA112", "QA_12"}));
+    }
+    EXPECT_TRUE(other.exec("UPDATE M SET Series = 'QA' WHERE Model = 'QB20'"));
+    EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA112", "QA_12", "QB20"}));
+    {
+        // A scope over a closed database, and a database closed inside a scope, leave no lock.
+        ProductDatabase closed;
+        ReadScope none(closed);
+        ReadScope run(db);
+        EXPECT_EQ(modelsOf(db, "QB", err), QStringList{});
+        db.close();
+        EXPECT_TRUE(other.exec("UPDATE M SET Series = 'QB' WHERE Model = 'QB20'"));
+    }
+    EXPECT_FALSE(err.failed()) << err.description.toStdString();
+}
+
+// A saved query is run as its stored text stands at the time, even when the text changes while
+// the database is open.
+TEST(ProductDatabase, ChangedSavedQueriesAreReadAfresh) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.db");
+    ASSERT_TRUE(testing::makeDatabase(path, kFixture));
+    ProductDatabase db;
+    ASSERT_FALSE(db.open(path).failed());
+    OtherProgram other(path);
+    DbError err;
+    EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA112", "QA_12"}));
+    ASSERT_TRUE(
+        other.exec("UPDATE saved_queries SET sql = replace(sql, 'ORDER BY Model', "
+                   "'ORDER BY Model DESC') WHERE name = 'GetModels'"));
+    EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA_12", "QA112"}));
+    EXPECT_FALSE(err.failed());
+
+    ASSERT_TRUE(
+        other.exec("UPDATE saved_queries SET sql = 'PARAMETERS [Model?] Text, [SERIES?] Text "
+                   "SELECT Model FROM M' WHERE name = 'GetModels'"));
+    for (int i = 0; i < 2; ++i) {
+        DbError broken;
+        modelsOf(db, "QA", broken);
+        EXPECT_EQ(broken.number, dberr::kCommandFailed);
+        EXPECT_TRUE(broken.description.contains("without ';'"));
+        EXPECT_EQ(db.savedQuery("GetModels", broken).name, "GetModels");  // read as far as it goes
+    }
+    ASSERT_TRUE(other.exec("DELETE FROM saved_queries"));
+    DbError gone;
+    modelsOf(db, "QA", gone);
+    EXPECT_EQ(gone.number, dberr::kQueryNotFound);
 }
 
 }  // namespace
