@@ -1,5 +1,6 @@
 #include "database/product_database.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,6 +64,7 @@ struct ProductDatabase::Cache {
         SavedQuery query;
         DbError parseError;
         bool parsed = false;
+        quint64 checkedIn = 0;  // the read transaction in which stored was last read, 0 none
     };
     // One statement per saved query that has run; the bound only keeps a database of very many
     // queries from holding them all.
@@ -72,7 +74,10 @@ struct ProductDatabase::Cache {
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements;
     std::unordered_map<QString, Parsed> queries;  // by the name asked
     int readScopes = 0;
-    bool reading = false;  // a read transaction of the scopes is open
+    bool reading = false;          // a read transaction of the scopes is open
+    bool readRefused = false;      // the scopes' transaction could not begin: read without one
+    quint64 readNumber = 0;        // counts the read transactions begun
+    QMetaObject::Connection idle;  // ends the read transaction when the thread waits for events
 };
 
 ProductDatabase::ProductDatabase()
@@ -120,7 +125,6 @@ DbError ProductDatabase::open(const QString& path) {
     }
     path_ = path;
     cache_->db = QSqlDatabase::database(connectionName_, false);
-    if (cache_->readScopes > 0) beginRead();
     return err;
 }
 
@@ -148,6 +152,7 @@ QSqlDatabase ProductDatabase::connection() const {
 
 QSqlQuery* ProductDatabase::execute(const QString& statement, const std::vector<QVariant>& values,
                                     DbError& err) const {
+    if (cache_->readScopes > 0 && !cache_->reading && !cache_->readRefused) beginRead();
     auto found = cache_->statements.find(statement);
     if (found == cache_->statements.end()) {
         auto query = std::make_unique<QSqlQuery>(cache_->db);
@@ -183,6 +188,13 @@ const SavedQuery* ProductDatabase::parsedQuery(const QString& name, DbError& err
         err.set(dberr::kNotOpen, notOpenText());
         return nullptr;
     }
+    // Inside one read transaction the stored text cannot change: it is read once per transaction.
+    const auto known = cache_->queries.find(name);
+    if (cache_->reading && known != cache_->queries.end() && known->second.checkedIn == cache_->readNumber) {
+        const Cache::Parsed& entry = known->second;
+        if (entry.parseError.failed()) err.set(entry.parseError.number, entry.parseError.description);
+        return &entry.query;
+    }
     static const QString lookup = QStringLiteral("SELECT sql FROM saved_queries WHERE name = ?");
     DbError own;
     RecordSet found = fetch(lookup, {QVariant(name)}, own);
@@ -204,6 +216,7 @@ const SavedQuery* ProductDatabase::parsedQuery(const QString& name, DbError& err
         entry.parseError = DbError();
         entry.query = SavedQuery::parse(name, stored, entry.parseError);
     }
+    entry.checkedIn = cache_->reading ? cache_->readNumber : 0;
     if (entry.parseError.failed()) err.set(entry.parseError.number, entry.parseError.description);
     return &entry.query;
 }
@@ -262,28 +275,41 @@ DbError ProductDatabase::writeTransaction(const std::function<bool(QSqlQuery&, D
             db.rollback();
         }
     }
-    if (cache_->readScopes > 0) beginRead();
     return err;
 }
 
+// Begun by the first read of a scope (again after a write or a wait), so that the lock is held only
+// while the run is reading.
 void ProductDatabase::beginRead() const {
     if (cache_->reading || !cache_->db.isOpen()) return;
     cache_->reading = cache_->db.transaction();
+    if (!cache_->reading) {
+        cache_->readRefused = true;
+        return;
+    }
+    ++cache_->readNumber;
+    // A run that waits for the user (a message box between two models) holds no lock meanwhile.
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance())
+        cache_->idle =
+            QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, [this] { endRead(); });
 }
 
 void ProductDatabase::endRead() const {
     if (!cache_->reading) return;
+    QObject::disconnect(cache_->idle);
     cache_->reading = false;
     // Nothing was written, so ending either way only releases the lock.
     if (!cache_->db.commit()) cache_->db.rollback();
 }
 
 ReadScope::ReadScope(const ProductDatabase& db) : db_(db) {
-    if (db_.cache_->readScopes++ == 0) db_.beginRead();
+    ++db_.cache_->readScopes;
 }
 
 ReadScope::~ReadScope() {
-    if (--db_.cache_->readScopes == 0) db_.endRead();
+    if (--db_.cache_->readScopes > 0) return;
+    db_.endRead();
+    db_.cache_->readRefused = false;
 }
 
 }  // namespace frame

@@ -58,7 +58,7 @@ class ProductDatabase {
 
     // Runs work in one write transaction on the connection: committed when work returns true,
     // rolled back when it returns false or the commit fails.  A read transaction of a ReadScope
-    // is ended first (and begun again after), so that the change is committed at once.
+    // is ended first (the next read begins another), so that the change is committed at once.
     DbError writeTransaction(const std::function<bool(QSqlQuery&, DbError&)>& work) const;
 
   private:
@@ -80,10 +80,13 @@ class ProductDatabase {
 };
 
 // While alive, the reads of the database share one read transaction, which ends with the scope
-// (SQLite then takes and releases its shared file lock once, instead of around every statement).
-// Scopes may nest: the outermost one ends the transaction.  Hold one around a run of reads that
-// ends by itself, such as a calculation run over a series; another program that writes to the
-// file meanwhile waits for the run's end, as it would for one long statement.
+// (SQLite then takes and releases its shared file lock once, instead of around every statement,
+// and a saved query's stored text is read once).  The transaction begins with the first read; it
+// also ends when the thread waits for events (a message box in the middle of a run) and begins
+// again with the next read.  Scopes may nest: the outermost one ends the transaction.  Hold one
+// around a run of reads, such as a calculation run over a series; another program that writes to
+// the file meanwhile waits for the run's reads, as it would for one long statement.  Inside a
+// scope, change the database through writeTransaction only.
 class ReadScope {
   public:
     explicit ReadScope(const ProductDatabase& db);

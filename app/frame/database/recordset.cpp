@@ -49,6 +49,18 @@ bool asciiFoldedHash(QStringView name, size_t& hash) {
     return true;
 }
 
+// Equality of two ASCII names, letter case aside.
+bool asciiEqualFolded(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 'A' && x <= 'Z') x = static_cast<char16_t>(x + ('a' - 'A'));
+        if (y >= 'A' && y <= 'Z') y = static_cast<char16_t>(y + ('a' - 'A'));
+        if (x != y) return false;
+    }
+    return true;
+}
+
 int firstEqualField(const QStringList& fields, QStringView name) {
     for (int i = 0; i < fields.size(); ++i) {
         if (QStringView(fields[i]).compare(name, Qt::CaseInsensitive) == 0) return i;
@@ -84,8 +96,7 @@ class RecordSet::FieldPositions {
         auto it = std::lower_bound(entries_.begin(), entries_.end(), hash,
                                    [](const Entry& e, size_t h) { return e.hash < h; });
         for (; it != entries_.end() && it->hash == hash; ++it) {
-            if (QStringView(fields[it->position]).compare(name, Qt::CaseInsensitive) == 0)
-                return it->position;
+            if (asciiEqualFolded(fields[it->position], name)) return it->position;
         }
         return -1;
     }

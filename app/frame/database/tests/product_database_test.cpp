@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "database/product_database.h"
 #include "test_database.h"
@@ -165,6 +168,32 @@ TEST(ProductDatabase, ReadScopeHoldsTheLockUntilItEnds) {
     EXPECT_FALSE(err.failed()) << err.description.toStdString();
 }
 
+// A run that waits for the user between two reads (a message box's event loop) holds no lock
+// meanwhile: another program can write, and the run's next read takes the lock again.
+TEST(ProductDatabase, ReadScopeLetsGoWhileWaitingForEvents) {
+    int argc = 1;
+    char program[] = "frame_database_tests";
+    char* argv[] = {program, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.db");
+    ASSERT_TRUE(testing::makeDatabase(path, kFixture));
+    ProductDatabase db;
+    ASSERT_FALSE(db.open(path).failed());
+    OtherProgram other(path);
+    DbError err;
+    ReadScope run(db);
+    EXPECT_EQ(modelsOf(db, "QB", err), QStringList{"QB20"});
+    EXPECT_FALSE(other.exec("UPDATE M SET Series = 'QA' WHERE Model = 'QB20'"));
+    QEventLoop wait;
+    QTimer::singleShot(20, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_TRUE(other.exec("UPDATE M SET Series = 'QA' WHERE Model = 'QB20'"));
+    EXPECT_EQ(modelsOf(db, "QB", err), QStringList{});
+    EXPECT_FALSE(other.exec("UPDATE M SET Series = 'QB' WHERE Model = 'QB20'"));
+    EXPECT_FALSE(err.failed()) << err.description.toStdString();
+}
+
 // A saved query is run as its stored text stands at the time, even when the text changes while
 // the database is open.
 TEST(ProductDatabase, ChangedSavedQueriesAreReadAfresh) {
@@ -180,6 +209,18 @@ TEST(ProductDatabase, ChangedSavedQueriesAreReadAfresh) {
         other.exec("UPDATE saved_queries SET sql = replace(sql, 'ORDER BY Model', "
                    "'ORDER BY Model DESC') WHERE name = 'GetModels'"));
     EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA_12", "QA112"}));
+    // The same between two runs, each holding a read scope.
+    {
+        ReadScope run(db);
+        EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA_12", "QA112"}));
+    }
+    ASSERT_TRUE(
+        other.exec("UPDATE saved_queries SET sql = replace(sql, ' DESC', '') WHERE name = 'GetModels'"));
+    {
+        ReadScope run(db);
+        EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA112", "QA_12"}));
+        EXPECT_EQ(modelsOf(db, "QA", err), (QStringList{"QA112", "QA_12"}));
+    }
     EXPECT_FALSE(err.failed());
 
     ASSERT_TRUE(
