@@ -1,11 +1,15 @@
 #include "program_windows.h"
 
 #include "condenser/f_cond.h"
+#include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "tools/tool_windows.h"
 
 // Each window joins its menu item here, as a new window per click or as the single one:
 //   frame::RegisterWindow("mnuApplicationCondRating", {[] { return new FCond(); }, false});
 // An item without a window tells the user that the window is not available in this version.
 void RegisterProgramWindows() {
     condenser::RegisterCondenserWindows();
+    evaporator::RegisterEvaporatorWindows();
+    tools::RegisterToolWindows();
 }
