@@ -40,6 +40,7 @@ bool NotApprovedRefrigerant(const std::string& series, const std::string& refrig
 
 CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automation::Object& module,
                                       const frame::ProductDatabase& db, const CondenserRunHooks& hooks) {
+    const frame::ReadScope reads(db);  // one read transaction for the run's queries
     CondenserRunResult out;
     out.sVersion = in.sVersion;
     out.boCustomNozzles = in.boCustomNozzles;
