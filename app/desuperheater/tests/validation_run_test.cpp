@@ -40,7 +40,10 @@ std::string ModelLine(const std::string& name) {
 }
 
 struct Files {
-    fs::path folder = fs::temp_directory_path() / "desuph_validation_test";
+    // One folder per test: the tests of this program may run at the same time.
+    fs::path folder =
+        fs::temp_directory_path() /
+        (std::string("desuph_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Files(const std::vector<std::string>& tests) {
         fs::create_directories(folder);
         std::ofstream m(folder / kValidationModelsFile, std::ios::binary);
