@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -96,23 +97,19 @@ std::string GetFluidDataFolder() {
     return g.gsAppPath + "veltrop";
 }
 
-namespace {
-
-void sendKey(int key, Qt::KeyboardModifiers modifiers) {
+void SendKeyEvent(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QWidget* target = QApplication::focusWidget();
     if (!target) return;
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(target, &press);
+    QKeyEvent event(type, key, modifiers, text);
+    QApplication::sendEvent(target, &event);
 }
 
-}  // namespace
-
 void SendTab() {
-    sendKey(Qt::Key_Tab, Qt::NoModifier);
+    SendKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
 }
 
 void SendShiftTab() {
-    sendKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    SendKeyEvent(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
 void EnterToTab(int16_t& keyAscii) {
@@ -139,6 +136,25 @@ void SelectAllText(QWidget* control) {
         t->selectAll();
     else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
         p->selectAll();
+}
+
+int16_t CheckBoxValue(const QCheckBox* box) {
+    switch (box->checkState()) {
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace frame

@@ -2,9 +2,11 @@
 // fluid library's folder, and the keyboard and focus routines.
 #pragma once
 
+#include <QEvent>
 #include <QString>
 #include <string>
 
+class QCheckBox;
 class QWidget;
 
 namespace frame {
@@ -27,11 +29,25 @@ void OpenUrl(const QString& address);
 // The fluid library's working folder: gsAppPath + "veltrop", without a trailing "/".
 std::string GetFluidDataFolder();
 
-// Keyboard and focus: Enter and Down go to the next control, Up to the previous one.
+// Keyboard and focus: a key event to the widget that has the focus (nothing when none has it);
+// Enter and Down go to the next control, Up to the previous one.
+void SendKeyEvent(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text = {});
 void SendTab();
 void SendShiftTab();
 void EnterToTab(int16_t& keyAscii);
 void ArrowToTab(int16_t keyCode);
 void SelectAllText(QWidget* control);
+
+// A check box's value as the job files and print options keep it: 0 unticked, 1 ticked, 2 grey.
+int16_t CheckBoxValue(const QCheckBox* box);
+
+// The hourglass for the life of the object.
+class WaitCursor {
+  public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace frame
