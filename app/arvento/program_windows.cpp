@@ -1,6 +1,7 @@
 #include "program_windows.h"
 
 #include "condenser/f_cond.h"
+#include "desuperheater/f_desup.h"
 #include "frame/window_registry.h"
 
 // Each window joins its menu item here, as a new window per click or as the single one:
@@ -8,4 +9,5 @@
 // An item without a window tells the user that the window is not available in this version.
 void RegisterProgramWindows() {
     condenser::RegisterCondenserWindows();
+    desuperheater::RegisterDesupWindows();
 }

@@ -32,7 +32,13 @@ const rating::JobFormat& DesupJobFormat() {
         set(desup_job::NozzleDin, 3, K::RealOrMinusOne);
         return f;
     }();
+    static const bool registered = (rating::RegisterJobFormat(format), true);
+    (void)registered;
     return format;
+}
+
+void RegisterDesupJobFormat() {
+    DesupJobFormat();
 }
 
 }  // namespace desuperheater

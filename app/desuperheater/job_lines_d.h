@@ -37,6 +37,9 @@ enum Line : size_t {
 };
 }  // namespace desup_job
 
+// The table, registered with the job-file tables of rating::FindJobFormat on first use.
 const rating::JobFormat& DesupJobFormat();
+// Registers the desuperheater's table by its tag (for the tools that find a table by a file's tag).
+void RegisterDesupJobFormat();
 
 }  // namespace desuperheater

@@ -140,6 +140,14 @@ std::string PrintForm(double x) {
 
 std::string ValidationLine(const std::vector<std::string>& t, const std::vector<float>& out, int32_t lngErr,
                            const std::string& sErrMsg) {
+    // A module message may hold line breaks (an error names its routine on a line of its own):
+    // on one line, so that every test keeps its one line of the file.
+    std::string message = sErrMsg;
+    for (size_t at = message.find_first_of("\r\n"); at != std::string::npos;
+         at = message.find_first_of("\r\n", at)) {
+        const size_t end = message.find_first_not_of("\r\n", at);
+        message.replace(at, (end == std::string::npos ? message.size() : end) - at, " ");
+    }
     auto o = [&](int slot) { return static_cast<double>(out.at(static_cast<size_t>(slot))); };
     const double flow = Number(t[kFlow]), massFlow = Number(t[kMassFlow]), dp = Number(t[kDpBar]);
     const auto flowDev = static_cast<float>(basic::Div((o(O::kBrineFlow) * 3600 - flow) * 100, flow));
@@ -154,7 +162,7 @@ std::string ValidationLine(const std::vector<std::string>& t, const std::vector<
           f(o(O::kShellDpBundle) / 1000), f(o(O::kAlfaE)), f(o(O::kAlfaI)), f(o(O::kK)), f(o(O::kLMTD)),
           f(o(O::kEMTD)), PrintForm(o(O::kRefInletP) / 100000)})
         line += "," + v;
-    return line + "," + PrintForm(static_cast<double>(lngErr)) + "," + sErrMsg;
+    return line + "," + PrintForm(static_cast<double>(lngErr)) + "," + message;
 }
 
 std::string UnratedValidationLine(const std::vector<std::string>& t, int32_t code,

@@ -166,6 +166,15 @@ TEST(DesupValidation, FailuresEndTheRunKeepingTheLinesWritten) {
         EXPECT_EQ(files.Result("out").size(), 2u);
     }
     {
+        // A module message on two lines stays on the test's one line.
+        const std::vector<std::string> test =
+            frame::SplitText("a,2,1,DSH-1,T1,no,1,0,81,30,35,75,45,1.9,0.35,620,25000,40,0.80", ',');
+        const std::string line = ValidationLine(test, std::vector<float>(201, 1.0f), 11,
+                                                "Division by zero\r\nMakeRatingDesuperheater");
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        EXPECT_TRUE(line.ends_with(",Division by zero MakeRatingDesuperheater"));
+    }
+    {
         // A test line of too few fields.
         notices.clear();
         Files files({"a,2,1,DSH-1"});
