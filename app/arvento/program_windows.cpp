@@ -2,7 +2,9 @@
 
 #include "condenser/f_cond.h"
 #include "desuperheater/f_desup.h"
+#include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "tools/tool_windows.h"
 
 // Each window joins its menu item here, as a new window per click or as the single one:
 //   frame::RegisterWindow("mnuApplicationCondRating", {[] { return new FCond(); }, false});
@@ -10,4 +12,6 @@
 void RegisterProgramWindows() {
     condenser::RegisterCondenserWindows();
     desuperheater::RegisterDesupWindows();
+    evaporator::RegisterEvaporatorWindows();
+    tools::RegisterToolWindows();
 }

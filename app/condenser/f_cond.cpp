@@ -58,6 +58,11 @@ namespace condenser {
 
 using namespace fcond;
 
+using frame::NewButton;
+using frame::NewCaption;
+using frame::NewCombo;
+using frame::NewValueBox;
+
 FCond::FCond(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(kForm);
@@ -76,28 +81,28 @@ void FCond::buildControls() {
     auto* fraProduct = new QGroupBox(this);
     fraProduct->setObjectName("fraProduct");
     auto* product = new QGridLayout(fraProduct);
-    cboConfiguration = frame::NewList(this, "cboConfiguration");
-    cboFlow = frame::NewList(this, "cboFlow");
-    cboTubeMat = frame::NewList(this, "cboTubeMat");
-    cboSeries = frame::NewList(this, "cboSeries");
-    cboQRange = frame::NewList(this, "cboQRange");
+    cboConfiguration = NewCombo(this, "cboConfiguration");
+    cboFlow = NewCombo(this, "cboFlow");
+    cboTubeMat = NewCombo(this, "cboTubeMat");
+    cboSeries = NewCombo(this, "cboSeries");
+    cboQRange = NewCombo(this, "cboQRange");
     cboQRange->setEnabled(false);
-    cboModel = frame::NewList(this, "cboModel");
-    cboCorr = frame::NewList(this, "cboCorr");
-    labCorr = frame::NewCaption(this, {}, "labCorr");
-    Label16 = frame::NewCaption(this, "Flow", "Label16");
+    cboModel = NewCombo(this, "cboModel");
+    cboCorr = NewCombo(this, "cboCorr");
+    labCorr = NewCaption(this, {}, "labCorr");
+    Label16 = NewCaption(this, "Flow", "Label16");
     int row = 0;
-    product->addWidget(frame::NewCaption(this, "Passes no. (tube side)"), row, 0);
+    product->addWidget(NewCaption(this, "Passes no. (tube side)"), row, 0);
     product->addWidget(cboConfiguration, row++, 1);
     product->addWidget(Label16, row, 0);
     product->addWidget(cboFlow, row++, 1);
-    product->addWidget(frame::NewCaption(this, "Tube Material"), row, 0);
+    product->addWidget(NewCaption(this, "Tube Material"), row, 0);
     product->addWidget(cboTubeMat, row++, 1);
-    product->addWidget(frame::NewCaption(this, "Series"), row, 0);
+    product->addWidget(NewCaption(this, "Series"), row, 0);
     product->addWidget(cboSeries, row++, 1);
-    product->addWidget(frame::NewCaption(this, "Nom. Capacity"), row, 0);
+    product->addWidget(NewCaption(this, "Nom. Capacity"), row, 0);
     product->addWidget(cboQRange, row++, 1);
-    product->addWidget(frame::NewCaption(this, "Model"), row, 0);
+    product->addWidget(NewCaption(this, "Model"), row, 0);
     product->addWidget(cboModel, row++, 1);
     product->addWidget(labCorr, row, 0);
     product->addWidget(cboCorr, row++, 1);
@@ -106,7 +111,7 @@ void FCond::buildControls() {
     auto* fraBrine = new QGroupBox(this);
     fraBrine->setObjectName("fraBrine");
     auto* brine = new QGridLayout(fraBrine);
-    cboBrine = frame::NewList(this, "cboBrine");
+    cboBrine = NewCombo(this, "cboBrine");
     brine->addWidget(cboBrine, 0, 0, 1, 4);
     const char* brineCaptions[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
                                     "Outlet Temperature", "Fouling  * 10000"};
@@ -117,10 +122,10 @@ void FCond::buildControls() {
         optBrine[k]->setObjectName(QString("optBrine%1").arg(i));
         optBrine[k]->setFocusPolicy(Qt::ClickFocus);  // Enter and the arrows go from box to box
         options->addButton(optBrine[k], i);
-        txtBrine[k] = frame::NewValueBox(this, QString("txtBrine%1").arg(i));
-        LabBrineUnit[k] = frame::NewCaption(this, {}, QString("LabBrineUnit%1").arg(i));
+        txtBrine[k] = NewValueBox(this, QString("txtBrine%1").arg(i));
+        LabBrineUnit[k] = NewCaption(this, {}, QString("LabBrineUnit%1").arg(i));
         brine->addWidget(optBrine[k], i + 1, 0);
-        brine->addWidget(frame::NewCaption(this, brineCaptions[i]), i + 1, 1);
+        brine->addWidget(NewCaption(this, brineCaptions[i]), i + 1, 1);
         brine->addWidget(txtBrine[k], i + 1, 2);
         brine->addWidget(LabBrineUnit[k], i + 1, 3);
     }
@@ -131,14 +136,14 @@ void FCond::buildControls() {
     auto* fraRef = new QGroupBox(this);
     fraRef->setObjectName("fraRef");
     auto* ref = new QGridLayout(fraRef);
-    cboRef = frame::NewList(this, "cboRef");
+    cboRef = NewCombo(this, "cboRef");
     ref->addWidget(cboRef, 0, 0, 1, 3);
     const char* refCaptions[6] = {"Inlet Vapor Temp.", "Cond.Temp. (DEW)", "Subcooling DT",
                                   "Fouling * 10000",   "Tbubble",          "Tmean"};
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
-        txtRef[k] = frame::NewValueBox(this, QString("txtRef%1").arg(i));
-        QLabel* caption = frame::NewCaption(this, refCaptions[i]);
+        txtRef[k] = NewValueBox(this, QString("txtRef%1").arg(i));
+        QLabel* caption = NewCaption(this, refCaptions[i]);
         if (i == 3) {
             Label13 = caption;
             Label13->setObjectName("Label13");
@@ -146,7 +151,7 @@ void FCond::buildControls() {
         ref->addWidget(caption, i + 1, 0);
         ref->addWidget(txtRef[k], i + 1, 1);
         if (i < 4) {
-            LabRefUnit[k] = frame::NewCaption(this, {}, QString("LabRefUnit%1").arg(i));
+            LabRefUnit[k] = NewCaption(this, {}, QString("LabRefUnit%1").arg(i));
             ref->addWidget(LabRefUnit[k], i + 1, 2);
         }
     }
@@ -170,18 +175,18 @@ void FCond::buildControls() {
     auto* noz = new QGridLayout(fraNozzle);
     chkRefNoz = new QCheckBox("Customize nozzles", fraNozzle);
     chkRefNoz->setObjectName("chkRefNoz");
-    txtDin = frame::NewValueBox(fraNozzle, "txtDin");
-    txtNConnIn = frame::NewValueBox(fraNozzle, "txtNConnIn");
-    txtDout = frame::NewValueBox(fraNozzle, "txtDout");
-    txtNConnOut = frame::NewValueBox(fraNozzle, "txtNConnOut");
+    txtDin = NewValueBox(fraNozzle, "txtDin");
+    txtNConnIn = NewValueBox(fraNozzle, "txtNConnIn");
+    txtDout = NewValueBox(fraNozzle, "txtDout");
+    txtNConnOut = NewValueBox(fraNozzle, "txtNConnOut");
     noz->addWidget(chkRefNoz, 0, 0, 1, 4);
-    noz->addWidget(frame::NewCaption(fraNozzle, "D in (mm)"), 1, 0);
+    noz->addWidget(NewCaption(fraNozzle, "D in (mm)"), 1, 0);
     noz->addWidget(txtDin, 1, 1);
-    noz->addWidget(frame::NewCaption(fraNozzle, "No."), 1, 2);
+    noz->addWidget(NewCaption(fraNozzle, "No."), 1, 2);
     noz->addWidget(txtNConnIn, 1, 3);
-    noz->addWidget(frame::NewCaption(fraNozzle, "D out (mm)"), 2, 0);
+    noz->addWidget(NewCaption(fraNozzle, "D out (mm)"), 2, 0);
     noz->addWidget(txtDout, 2, 1);
-    noz->addWidget(frame::NewCaption(fraNozzle, "No."), 2, 2);
+    noz->addWidget(NewCaption(fraNozzle, "No."), 2, 2);
     noz->addWidget(txtNConnOut, 2, 3);
     opt->addWidget(fraNozzle);
     opt->addStretch(1);
@@ -195,18 +200,18 @@ void FCond::buildControls() {
 
     // Buttons.
     auto* buttons = new QHBoxLayout;
-    cmdCalculate = frame::NewButton(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
-    cmdMsg = frame::NewButton(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
-    cmdPrint = frame::NewButton(this, "cmdPrint", {}, "Print/Save to file");
+    cmdCalculate = NewButton(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
+    cmdMsg = NewButton(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
+    cmdPrint = NewButton(this, "cmdPrint", {}, "Print/Save to file");
     cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
-    cmdImport = frame::NewButton(this, "cmdImport", "Import", "Import calculation data from file");
-    cmdExport = frame::NewButton(this, "cmdExport", "Export", "Export calculation data to file");
-    cmdDefault = frame::NewButton(this, "cmdDefault", "Set as default",
-                                  "Click to save the entered data as default values for this application");
-    cmdSave = frame::NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
+    cmdImport = NewButton(this, "cmdImport", "Import", "Import calculation data from file");
+    cmdExport = NewButton(this, "cmdExport", "Export", "Export calculation data to file");
+    cmdDefault = NewButton(this, "cmdDefault", "Set as default",
+                           "Click to save the entered data as default values for this application");
+    cmdSave = NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
     cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
-    cmdClose = frame::NewButton(this, "cmdClose", "Close", {});
-    LabCounter = frame::NewCaption(this, {}, "LabCounter");
+    cmdClose = NewButton(this, "cmdClose", "Close", {});
+    LabCounter = NewCaption(this, {}, "LabCounter");
     for (QPushButton* b : {cmdCalculate, cmdMsg, cmdPrint, cmdImport, cmdExport, cmdDefault, cmdSave})
         buttons->addWidget(b);
     buttons->addWidget(LabCounter, 1);

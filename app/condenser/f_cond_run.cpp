@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -53,6 +54,7 @@
 #include "rating/design_temperature.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
+#include "rating/status_row.h"
 #include "rating/warning_filter.h"
 
 namespace condenser {

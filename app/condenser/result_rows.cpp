@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 
 #include "frame/result_list.h"
+#include "rating/status_row.h"
 
 namespace condenser {
 
@@ -51,13 +52,7 @@ bool ListResults(frame::ResultList* list, const std::vector<ResultColumnDefiniti
                     break;
             }
         }
-        const int row = list->addRow(std::move(cells), !usable);
-        const QColor colour =
-            r.iStatus == -1 ? QColor(0, 255, 0) : (r.iStatus == 0 ? QColor(255, 128, 0) : QColor(255, 0, 0));
-        list->setCellStyle(row, 1, colour, true);
-        const bool negative = list->cellText(row, 2).startsWith('-');
-        list->setCellStyle(row, 2, negative ? QColor(255, 0, 0) : rows->palette().color(QPalette::Text),
-                           true);
+        rating::StyleStatusRow(list, list->addRow(std::move(cells), !usable), r.iStatus);
     }
     rows->setVisible(true);
     return rated;

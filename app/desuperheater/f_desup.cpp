@@ -51,15 +51,15 @@ void FDesup::buildControls() {
     auto* fraProduct = new QGroupBox(this);
     fraProduct->setObjectName("fraProduct");
     auto* product = new QGridLayout(fraProduct);
-    cboConfiguration = frame::NewList(this, "cboConfiguration");
-    cboFlow = frame::NewList(this, "cboFlow");
+    cboConfiguration = frame::NewCombo(this, "cboConfiguration");
+    cboFlow = frame::NewCombo(this, "cboFlow");
     labFlow = frame::NewCaption(this, "Flow", "labFlow");
-    cboTubeMat = frame::NewList(this, "cboTubeMat");
-    cboSeries = frame::NewList(this, "cboSeries");
-    cboQRange = frame::NewList(this, "cboQRange");
+    cboTubeMat = frame::NewCombo(this, "cboTubeMat");
+    cboSeries = frame::NewCombo(this, "cboSeries");
+    cboQRange = frame::NewCombo(this, "cboQRange");
     cboQRange->setEnabled(false);
-    cboModel = frame::NewList(this, "cboModel");
-    cboCorr = frame::NewList(this, "cboCorr");
+    cboModel = frame::NewCombo(this, "cboModel");
+    cboCorr = frame::NewCombo(this, "cboCorr");
     labCorr = frame::NewCaption(this, {}, "labCorr");
     int row = 0;
     product->addWidget(frame::NewCaption(this, "Passes no. (tube side)"), row, 0);
@@ -94,7 +94,7 @@ void FDesup::buildControls() {
     auto* fraBrine = new QGroupBox(this);
     fraBrine->setObjectName("fraBrine");
     auto* brine = new QGridLayout(fraBrine);
-    cboBrine = frame::NewList(this, "cboBrine");
+    cboBrine = frame::NewCombo(this, "cboBrine");
     cboBrine->setStyleSheet("QComboBox { color: white; background-color: blue; }");
     brine->addWidget(cboBrine, 0, 0, 1, 3);
     const char* brineCaptions[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
@@ -102,7 +102,7 @@ void FDesup::buildControls() {
     auto* fraRef = new QGroupBox(this);
     fraRef->setObjectName("fraRef");
     auto* ref = new QGridLayout(fraRef);
-    cboRef = frame::NewList(this, "cboRef");
+    cboRef = frame::NewCombo(this, "cboRef");
     cboRef->setStyleSheet("QComboBox { color: white; background-color: red; }");
     ref->addWidget(cboRef, 0, 0, 1, 3);
     const char* refCaptions[6] = {"Inlet vapor Pressure", "Cond.Temp. (DEW)", "Vapor inlet Temp.",

@@ -23,7 +23,7 @@ QLabel* NewCaption(QWidget* parent, const QString& text, const QString& name) {
     return label;
 }
 
-QComboBox* NewList(QWidget* parent, const QString& name) {
+QComboBox* NewCombo(QWidget* parent, const QString& name) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setMinimumWidth(150);

@@ -1,6 +1,6 @@
-// The controls of the rating windows, each kind built one way: value boxes aligned right with room
-// for the unit label beside, captions, drop-down lists that fit their items and buttons with their
-// tool tips, each named as the window's handlers and tests find it.
+// The controls of the rating windows made once: a value box, a caption, a drop-down list and a
+// button, each with its object name (the name the windows' tests find it by) and the habits the
+// windows share (right-aligned values, lists as wide as their items, tool tips).
 #pragma once
 
 #include <QString>
@@ -15,7 +15,7 @@ namespace frame {
 
 QLineEdit* NewValueBox(QWidget* parent, const QString& name);
 QLabel* NewCaption(QWidget* parent, const QString& text, const QString& name = {});
-QComboBox* NewList(QWidget* parent, const QString& name);
+QComboBox* NewCombo(QWidget* parent, const QString& name);
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, const QString& tip);
 
 // Closes a window of the main window (its frame) or, shown on its own, the window itself.
