@@ -423,14 +423,7 @@ void FCond::SaveInternalResults(const std::string& path) {
 // Printing
 
 void FCond::cmdPrint_Click() {
-    const bool empty = lstResult->rowCount() == 0;
-    const size_t selected = static_cast<size_t>(miSelectedResult);
-    const int16_t status = empty || selected >= mtResults.size() ? 0 : mtResults[selected].iStatus;
-    const std::string refusal = rating::PrintRefusal(empty, status);
-    if (!refusal.empty()) {
-        frame::ShowMessage(0, refusal, "WARNING");
-        return;
-    }
+    if (rating::RefusePrinting(lstResult->rowCount() == 0, mtResults, miSelectedResult)) return;
     SetPrintData();
     rating::OpenPrintDialog();
 }
