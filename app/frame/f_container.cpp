@@ -116,8 +116,12 @@ void FContainer::buildMenus() {
     mnuSetUnits_ = addMenu(settings, "mnuSetUnits", "S&ystem of Measurements");
     // Held but never shown: the products version is fixed for the run by data/pver.dat.
     QMenu* products = addMenu(settings, "mnuSetProducts", "Products &version");
-    addItem(products, "mnuSetProductsStandard", "&CE code")->setCheckable(true);
-    addItem(products, "mnuSetProductsAmerican", "&ASME code")->setCheckable(true);
+    addItem(products, "mnuSetProductsStandard", "&CE code", [this] {
+        mnuSetProducts_Click(0);
+    })->setCheckable(true);
+    addItem(products, "mnuSetProductsAmerican", "&ASME code", [this] {
+        mnuSetProducts_Click(1);
+    })->setCheckable(true);
     products->menuAction()->setVisible(false);
 
     mnuApplication_ = addMenu(nullptr, "mnuApplication", "&Application");
@@ -130,8 +134,9 @@ void FContainer::buildMenus() {
     addSeparator(cond, "mnuApplicationCondSep1");
     addWindowItem(cond, "mnuApplicationCondChk", "&Edit check values");
     QMenu* db = addMenu(cond, "mnuApplicationCondDB", "&Database");
-    addItem(db, "mnuApplicationCondDBtest", "&Test database connection");
-    addItem(db, "mnuApplicationCondDBModels", "&Models");
+    addItem(db, "mnuApplicationCondDBtest", "&Test database connection",
+            [this] { mnuApplicationCondDBtest_Click(); });
+    addItem(db, "mnuApplicationCondDBModels", "&Models", [this] { mnuApplicationCondDBModels_Click(); });
     db->menuAction()->setVisible(false);
     QMenu* desup = addMenu(mnuApplication_, "mnuApplicationDesup", "&Desuperheater");
     addWindowItem(desup, "mnuApplicationDesupRating", "&Calculate");

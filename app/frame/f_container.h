@@ -43,6 +43,17 @@ class FContainer : public QMainWindow {
     void CloseTheProgram();
     void ManageExitProgram();
 
+    // Items the menus hold but never show: the products version and the database submenu.
+    void mnuSetProducts_Click(int version);
+    bool ConfirmProductsChange();
+    // Closes the other windows and reopens the connection on the database of the version; false
+    // when that failed (the program then ends).
+    bool SwitchDatabase(int version);
+    void SetMenuForProducts();
+    void QuitProgram();
+    void mnuApplicationCondDBtest_Click();
+    void mnuApplicationCondDBModels_Click();
+
     QMdiArea* mdiArea() const { return mdi_; }
     QList<QWidget*> childWindows() const;
     QAction* menuItem(const QString& name) const;

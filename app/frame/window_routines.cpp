@@ -97,23 +97,19 @@ std::string GetFluidDataFolder() {
     return g.gsAppPath + "veltrop";
 }
 
-namespace {
-
-void sendKey(int key, Qt::KeyboardModifiers modifiers) {
+void SendKeyEvent(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QWidget* target = QApplication::focusWidget();
     if (!target) return;
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(target, &press);
+    QKeyEvent event(type, key, modifiers, text);
+    QApplication::sendEvent(target, &event);
 }
 
-}  // namespace
-
 void SendTab() {
-    sendKey(Qt::Key_Tab, Qt::NoModifier);
+    SendKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
 }
 
 void SendShiftTab() {
-    sendKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    SendKeyEvent(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
 void EnterToTab(int16_t& keyAscii) {

@@ -2,6 +2,7 @@
 // fluid library's folder, and the keyboard and focus routines.
 #pragma once
 
+#include <QEvent>
 #include <QString>
 #include <string>
 
@@ -28,7 +29,9 @@ void OpenUrl(const QString& address);
 // The fluid library's working folder: gsAppPath + "veltrop", without a trailing "/".
 std::string GetFluidDataFolder();
 
-// Keyboard and focus: Enter and Down go to the next control, Up to the previous one.
+// Keyboard and focus: a key event to the widget that has the focus (nothing when none has it);
+// Enter and Down go to the next control, Up to the previous one.
+void SendKeyEvent(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text = {});
 void SendTab();
 void SendShiftTab();
 void EnterToTab(int16_t& keyAscii);

@@ -25,6 +25,7 @@
 
 using namespace frame;
 using frametest::ScriptedSink;
+using frametest::StartMainWindow;
 using frametest::TempProgram;
 
 // A window with the unit-change method, recording its calls.
@@ -36,19 +37,6 @@ class UnitsWindow : public QWidget {
 };
 
 namespace {
-
-std::unique_ptr<FContainer> startMainWindow(const TempProgram& program, bool rnd = false) {
-    ResetProgramState();
-    SetAppPath(program.path());
-    program.copyDatabases();
-    GetPgmInfo();
-    InitSession();
-    g.gboRnDVersion = rnd;
-    auto window = std::make_unique<FContainer>();
-    window->Load();
-    window->show();
-    return window;
-}
 
 bool visible(FContainer& w, const char* item) {
     QAction* a = w.menuItem(item);
@@ -74,7 +62,7 @@ class MainWindowTest : public QObject {
         for (bool rnd : {false, true}) {
             ScriptedSink sink;
             sink.strict = true;
-            auto w = startMainWindow(program, rnd);
+            auto w = StartMainWindow(program, rnd);
             QCOMPARE(w->property("Tag").toString(), QString("FContainer"));
             QCOMPARE(w->windowTitle(), QString("ARVENTO 4.0.2 - December 2026"));
             QCOMPARE(w->findChild<QLabel*>("Date")->text(), QDate::currentDate().toString("dd.MM.yyyy"));
@@ -110,7 +98,7 @@ class MainWindowTest : public QObject {
     void newAndSingleWindows() {
         TempProgram program;
         ScriptedSink sink;
-        auto w = startMainWindow(program);
+        auto w = StartMainWindow(program);
         RegisterWindow("mnuApplicationCondRating", {[] { return new UnitsWindow(); }, false});
         RegisterWindow("mnuApplicationCondChk", {[] { return new UnitsWindow(); }, true});
         w->menuItem("mnuApplicationCondRating")->trigger();
@@ -130,7 +118,7 @@ class MainWindowTest : public QObject {
     void unitChangeReachesEveryWindowWithTheMethod() {
         TempProgram program;
         ScriptedSink sink;
-        auto w = startMainWindow(program);
+        auto w = StartMainWindow(program);
         QCOMPARE(g.giUnitSystem, int16_t(1));
         QVERIFY(w->menuItem("mnuSetUnitsItem_1")->isChecked());
         RegisterWindow("mnuApplicationCondRating", {[] { return new UnitsWindow(); }, false});
@@ -163,7 +151,7 @@ class MainWindowTest : public QObject {
         program.write("data/smu.dat", "7\r\n");
         ScriptedSink sink;
         sink.strict = true;
-        auto w = startMainWindow(program);
+        auto w = StartMainWindow(program);
         QCOMPARE(g.giUnitSystem, int16_t(0));
         QVERIFY(w->menuItem("mnuSetUnitsItem_0")->isChecked());
         QCOMPARE(sink.log.size(), size_t(0));
@@ -173,7 +161,7 @@ class MainWindowTest : public QObject {
     void quitting() {
         TempProgram program;
         ScriptedSink sink;
-        auto w = startMainWindow(program);
+        auto w = StartMainWindow(program);
         RegisterWindow("mnuApplicationCondRating", {[] { return new UnitsWindow(); }, false});
         w->OpenMenuWindow("mnuApplicationCondRating");
         w->menuItem("mnuSetUnitsItem_2")->trigger();
@@ -199,7 +187,7 @@ class MainWindowTest : public QObject {
     void connectToDatabase() {
         TempProgram program;
         ScriptedSink sink;
-        auto w = startMainWindow(program);
+        auto w = StartMainWindow(program);
         QVERIFY(QString::fromStdString(g.gsDBFile).endsWith("data/stgen.db"));
         RegisterWindow("mnuApplicationCondRating", {[] { return new UnitsWindow(); }, false});
         // Cancelled in the file dialog: the windows are closed all the same, the connection stays.
@@ -260,7 +248,7 @@ class MainWindowTest : public QObject {
     void helpDocuments() {
         TempProgram program;
         ScriptedSink sink;
-        auto w = startMainWindow(program);
+        auto w = StartMainWindow(program);
         w->menuItem("mnuHelpUserManual")->trigger();
         QCOMPARE(sink.boxes().size(), size_t(1));
         QCOMPARE(sink.boxes()[0].title, QString("Warning"));

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame/program_state.h"
+#include "frame/startup.h"
 #include "scramble/shift_scheme.h"
 #include "scramble/stream_scheme.h"
 
@@ -197,6 +199,19 @@ bool TempProgram::copyDatabases() const {
         std::filesystem::copy_file(std::string(PROGRAM_DIR "data/") + name, file(std::string("data/") + name),
                                    std::filesystem::copy_options::overwrite_existing);
     return true;
+}
+
+std::unique_ptr<frame::FContainer> StartMainWindow(const TempProgram& program, bool rnd) {
+    frame::ResetProgramState();
+    frame::SetAppPath(program.path());
+    program.copyDatabases();
+    frame::GetPgmInfo();
+    frame::InitSession();
+    frame::g.gboRnDVersion = rnd;
+    auto window = std::make_unique<frame::FContainer>();
+    window->Load();
+    window->show();
+    return window;
 }
 
 void SaveScreenshot(QWidget* widget, const QString& name) {

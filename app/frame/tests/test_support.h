@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/f_container.h"
 #include "frame/ui_sink.h"
 
 namespace frametest {
@@ -70,6 +72,9 @@ class TempProgram {
   private:
     QTemporaryDir dir_;
 };
+
+// A main window loaded on the program folder (its product databases copied), shown.
+std::unique_ptr<frame::FContainer> StartMainWindow(const TempProgram& program, bool rnd = false);
 
 // The real product databases of the build (skip the test when they are not built).
 bool DatabasesBuilt();

@@ -1,0 +1,14 @@
+#include "tools/tool_windows.h"
+
+#include "frame/window_registry.h"
+#include "tools/f_cond_chk.h"
+#include "tools/f_evap_chk.h"
+
+namespace tools {
+
+void RegisterToolWindows() {
+    frame::RegisterWindow("mnuApplicationCondChk", {[] { return new FCondChk(); }, true});
+    frame::RegisterWindow("mnuApplicationEvapChk", {[] { return new FEvapChk(); }, true});
+}
+
+}  // namespace tools
