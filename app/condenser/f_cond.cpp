@@ -394,10 +394,12 @@ void FCond::load() {
 
 void FCond::SetUnitTags() {
     for (size_t i = 0; i < 6; ++i) {
-        txtBrine[i]->setProperty("Tag", QString::number(kBrineTags[i]));
-        LabBrineUnit[i]->setProperty("Tag", QString::number(kBrineTags[i]));
-        txtRef[i]->setProperty("Tag", QString::number(kRefTags[i]));
-        if (i < 4) LabRefUnit[i]->setProperty("Tag", QString::number(kRefTags[i]));
+        const int16_t brineTag = BrineValueBoxNow(static_cast<int>(i)).unitTag;
+        const int16_t refTag = RefValueBox(static_cast<int>(i)).unitTag;
+        txtBrine[i]->setProperty("Tag", QString::number(brineTag));
+        LabBrineUnit[i]->setProperty("Tag", QString::number(brineTag));
+        txtRef[i]->setProperty("Tag", QString::number(refTag));
+        if (i < 4) LabRefUnit[i]->setProperty("Tag", QString::number(refTag));
     }
 }
 
