@@ -206,7 +206,7 @@ void FCond::cboModel_Click() {
 }
 
 void FCond::UpdateNozzle(const std::string& series, const std::string& model) {
-    try {
+    frame::Guarded("/UpdateNozzle", [&] {
         chkRefNoz->setEnabled(false);
         mboCustomNozzles = false;
         const std::array<QLineEdit*, 4> boxes = {txtDin, txtDout, txtNConnIn, txtNConnOut};
@@ -228,9 +228,7 @@ void FCond::UpdateNozzle(const std::string& series, const std::string& model) {
         txtDout->setText(Q(frame::LocalNumberText(dout)));
         for (QLineEdit* box : boxes) box->setEnabled(false);
         chkRefNoz->setEnabled(true);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "/UpdateNozzle");
-    }
+    });
 }
 
 void FCond::chkRefNoz_Click() {
@@ -258,14 +256,11 @@ void FCond::cboCorr_Click() {
             frame::InputBox(prompt, "Select the reference refrigerant", "81");
         double value = 0;
         if (answer && frame::ParseLocalNumber(S(answer->trimmed()), value)) {
-            try {
+            frame::Guarded("cboCorr_Click", kForm, [&] {
                 mlngCorrRefCode = basic::CLng(value);
                 labCorr->setText(QString::number(mlngCorrRefCode));
-                return;
-            } catch (const std::exception&) {
-                frame::ReportError(basic::currentErrorInfo(), "cboCorr_Click", kForm);
-                return;
-            }
+            });
+            return;
         }
         Say(0, "Please, enter a valid number");
     }

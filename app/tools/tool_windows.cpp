@@ -1,6 +1,7 @@
 #include "tools/tool_windows.h"
 
 #include "frame/window_registry.h"
+#include "tools/f_cond_brine_dp.h"
 #include "tools/f_cond_chk.h"
 #include "tools/f_evap_chk.h"
 
@@ -9,6 +10,7 @@ namespace tools {
 void RegisterToolWindows() {
     frame::RegisterWindow("mnuApplicationCondChk", {[] { return new FCondChk(); }, true});
     frame::RegisterWindow("mnuApplicationEvapChk", {[] { return new FEvapChk(); }, true});
+    frame::RegisterWindow("mnuApplicationCondWDP", {[] { return new FCondBrineDP(); }, false});
 }
 
 }  // namespace tools
