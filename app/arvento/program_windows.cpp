@@ -2,10 +2,12 @@
 
 #include "condenser/f_cond.h"
 #include "frame/window_registry.h"
+#include "tools/tool_windows.h"
 
 // Each window joins its menu item here, as a new window per click or as the single one:
 //   frame::RegisterWindow("mnuApplicationCondRating", {[] { return new FCond(); }, false});
 // An item without a window tells the user that the window is not available in this version.
 void RegisterProgramWindows() {
     condenser::RegisterCondenserWindows();
+    tools::RegisterToolWindows();
 }

@@ -34,9 +34,16 @@ automation::Object CreateModuleObject(const std::string& modulePath, const std::
 }
 
 automation::Object LoadModuleObject(const std::string& moduleFile, const std::string& className,
-                                    const std::string& form, const std::string& routine) {
+                                    const std::string& form, const std::string& routine,
+                                    basic::ErrorInfo* failure) {
     automation::Object module;
-    Guarded(routine, form, [&] { module = CreateModuleObject(g.gsAppPath + moduleFile, className); });
+    try {
+        module = CreateModuleObject(g.gsAppPath + moduleFile, className);
+    } catch (const std::exception&) {
+        const basic::ErrorInfo error = basic::currentErrorInfo();
+        if (failure) *failure = error;
+        ReportError(error, routine, form);
+    }
     return module;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "automation/object.h"
+#include "basic/run_error.h"
 
 namespace frame {
 
@@ -23,9 +24,11 @@ automation::Object CreateModuleObject(const std::string& modulePath, const std::
 // What a window does while it loads: creates its object from gsAppPath + moduleFile and sets the
 // fluid library's working folder.  A failure shows "Error <n>", the description, title
 // "Warning!" (style 0, the window's form name and routine) and gives a Nothing object: the window
-// stays open and every later call raises 424 "Object required" in the caller's handler.
+// stays open and every later call raises 424 "Object required" in the caller's handler.  The
+// error of a failed creation comes back in `failure` when given (a window that names it again).
 automation::Object LoadModuleObject(const std::string& moduleFile, const std::string& className,
-                                    const std::string& form, const std::string& routine = "Load");
+                                    const std::string& form, const std::string& routine = "Load",
+                                    basic::ErrorInfo* failure = nullptr);
 
 // The module's SetWorkingFolder_CAS with the fluid library's folder; the status pair comes back.
 void SetWorkingFolder_CAS(const automation::Object& module, int32_t& lngErr, std::string& sErrMsg);

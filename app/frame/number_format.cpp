@@ -94,6 +94,14 @@ std::string LocalNumberText(float value) {
     return WithDecimalSeparator(basic::SingleText(value));
 }
 
+std::string WithFileSeparator(std::string text) {
+    const std::string& separator = g.gsDecimalSeparator;
+    if (separator.empty() || separator == ".") return text;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1))
+        text.replace(at, separator.size(), ".");
+    return text;
+}
+
 std::string LocalNumberText(double value) {
     return WithDecimalSeparator(basic::DoubleText(value));
 }

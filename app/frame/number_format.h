@@ -28,6 +28,8 @@ std::string LocalNumberText(float value);
 std::string LocalNumberText(double value);
 // "." in a number text replaced by the user's decimal separator.
 std::string WithDecimalSeparator(std::string text);
+// The user's decimal separator in a number text replaced by "." (the files' separator).
+std::string WithFileSeparator(std::string text);
 
 // A number as typed in a box: optional sign, digits with one decimal mark ("." or ","),
 // optional exponent; no thousands separator.  False for anything else.

@@ -1,0 +1,16 @@
+#include "tools/tool_windows.h"
+
+#include "frame/window_registry.h"
+#include "tools/f_brine_pp.h"
+#include "tools/f_cond_rpp.h"
+#include "tools/f_evap_rpp.h"
+
+namespace tools {
+
+void RegisterToolWindows() {
+    frame::RegisterWindow("mnuApplicationBrinePP", {[] { return new FBrinePP(); }, false});
+    frame::RegisterWindow("mnuApplicationCondPP", {[] { return new FCondRPP(); }, false});
+    frame::RegisterWindow("mnuApplicationEvapPP", {[] { return new FEvapRPP(); }, false});
+}
+
+}  // namespace tools
