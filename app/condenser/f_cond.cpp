@@ -1,3 +1,4 @@
+// The condenser window: its controls built and wired, the load, the presets and the unit change.
 #include "condenser/f_cond.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@
 #include "condenser/combo_fillers.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/condenser_run.h"
+#include "condenser/condenser_tables.h"
+#include "condenser/f_cond_parts.h"
 #include "condenser/input_checks.h"
 #include "condenser/model_inputs.h"
 #include "frame/db_routines.h"
@@ -52,32 +55,9 @@
 
 namespace condenser {
 
+using namespace fcond;
+
 namespace {
-
-using frame::g;
-
-constexpr const char* kForm = "FCond";
-constexpr float kUserFluid = 9999.0f;
-constexpr float kSeaWater = 10001.0f;
-constexpr float kFoulingScale = 10000.0f;
-// Fouling factors the window suggests (m2 K/W) and the outlet temperature above which the higher
-// one applies (degrees C).
-constexpr float kFoulingNormal = 0.000043f;
-constexpr float kFoulingHot = 0.000065f;
-constexpr float kFoulingSeaWater = 0.000086f;
-constexpr float kHotOutlet = 60.0f;
-
-const int16_t kBrineTags[6] = {frame::kCapacity,    frame::kPercentage,  frame::kVolumeFlowRate,
-                               frame::kTemperature, frame::kTemperature, frame::kFoulingFactor};
-const int16_t kRefTags[6] = {frame::kTemperature,   frame::kTemperature, frame::kTemperatureDifference,
-                             frame::kFoulingFactor, frame::kTemperature, frame::kTemperature};
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
 
 QLineEdit* Box(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(parent);
@@ -109,14 +89,6 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, c
     return button;
 }
 
-std::string Upper(const std::string& text) {
-    return Q(text).toUpper().toStdString();
-}
-
-void Say(int16_t style, const std::string& text, const std::string& title = "Warning!") {
-    frame::ShowMessage(style, text, title);
-}
-
 }  // namespace
 
 FCond::FCond(QWidget* parent) : QWidget(parent) {
@@ -128,17 +100,7 @@ FCond::FCond(QWidget* parent) : QWidget(parent) {
     load();
 }
 
-FCond::~FCond() {
-    // The controls go after this body: no handler of the window may run on them meanwhile (the
-    // focus moves as they are destroyed).
-    delete events_;
-    events_ = nullptr;
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->removeEventFilter(this);
-        child->disconnect(this);
-    }
-    lstResult->setRowSelectedHook({});
-}
+FCond::~FCond() = default;
 
 void FCond::buildControls() {
     auto* root = new QVBoxLayout(this);
@@ -292,7 +254,8 @@ void FCond::buildControls() {
 }
 
 void FCond::wireEvents() {
-    events_ = new frame::FormEvents(this);
+    events_ = std::make_unique<frame::FormEvents>(this);
+    events_->enterMovesOn();
     events_->onComboClick(cboConfiguration, [this] { cboConfiguration_Click(); });
     events_->onComboClick(cboBrine, [this] { cboBrine_Click(); });
     events_->onComboClick(cboTubeMat, [this] { cboTubeMat_Click(); });
@@ -306,30 +269,50 @@ void FCond::wireEvents() {
     events_->onCheckClick(chkRefNoz, [this] { chkRefNoz_Click(); });
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
-        connect(optBrine[k], &QRadioButton::clicked, this, [this, i] { optBrine_Click(i); });
-        connect(txtBrine[k], &QLineEdit::textChanged, this, [this, i] { txtBrine_Change(i); });
-        connect(txtRef[k], &QLineEdit::textChanged, this, [this, i] { txtRef_Change(i); });
+        connect(optBrine[k], &QRadioButton::clicked, &handlers_, [this, i] { optBrine_Click(i); });
+        connect(txtBrine[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtBrine_Change(i); });
+        connect(txtRef[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtRef_Change(i); });
         events_->onValidate(txtBrine[k], [this, i] { return txtBrine_Validate(i); });
         events_->onValidate(txtRef[k], [this, i] { return txtRef_Validate(i); });
+        // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
+        events_->onLeave(
+            txtBrine[k],
+            [this, i] {
+                return frame::CheckEntry(
+                           S(txtBrine[static_cast<size_t>(i)]->text()),
+                           rating::EntryRulesFor(BrineValueBoxNow(i).definition, g.giUnitSystem, miUnitError))
+                    .accepted;
+            },
+            [this, i] { txtBrine_LostFocus(i); });
+        events_->onLeave(
+            txtRef[k],
+            [this, i] {
+                return frame::CheckEntry(
+                           S(txtRef[static_cast<size_t>(i)]->text()),
+                           rating::EntryRulesFor(RefValueBox(i).definition, g.giUnitSystem, miUnitError))
+                    .accepted;
+            },
+            [this, i] { txtRef_LostFocus(i); });
     }
     for (QLineEdit* box : {txtDin, txtDout, txtNConnIn, txtNConnOut}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { ClearResults(); });
+        connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
         const bool count = box == txtNConnIn || box == txtNConnOut;
         events_->onValidate(box, [this, box, count] { return Nozzle_Validate(box, count); });
     }
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         events_->enableKeyNavigation(box);
-        box->installEventFilter(this);
+        events_->selectAllOnFocus(box);
     }
-    connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
-    connect(cmdMsg, &QPushButton::clicked, this, [this] { cmdMsg_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
-    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    lstResult->setRowSelectedHook([this](int row) { lstResult_ItemClick(row); });
+    connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
+    connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
+    connect(cmdDefault, &QPushButton::clicked, &handlers_, [this] { cmdDefault_Click(); });
+    connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
+    connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
+    connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, &handlers_, [this] { cmdPrint_Click(); });
+    connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
+            [this](int row) { lstResult_ItemClick(row); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,12 +327,10 @@ void FCond::load() {
         int32_t height = 0, width = 0;
         frame::AdaptFormToResolution(this, height, width, QString());
         setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
-        try {
-            objCalcModule = frame::CreateModuleObject(g.gsAppPath + "libfolquin.so", "cSTCondOutside");
-        } catch (const std::exception&) {
-            creationError_ = basic::currentErrorInfo();
-            throw;
-        }
+        // A module that cannot be created has shown its box; the load ends there.
+        objCalcModule =
+            frame::LoadModuleObject("libfolquin.so", "cSTCondOutside", kForm, "Load", &creationError_);
+        if (objCalcModule.isNothing()) return;
         const std::string folder = frame::GetFluidDataFolder();
         frame::WriteLog("FCond_Load", "PPWF_" + folder);
         frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
@@ -414,31 +395,36 @@ void FCond::SetUnitTags() {
 
 void FCond::SetFixedDefaults(const std::string& code) {
     if (code == "T" || code == "M" || code == "1P" || code == "2P") {
-        msngBrineTin = 29.4f;
-        msngBrineTout = 35;
-        msngBrineFouling = kFoulingNormal;
-        msngRefTin = 85;
-        msngTdew = 44.5f;
-        msngSubcooling = 3;
-        msngRefFouling = 0;
+        values_.msngBrineTin = 29.4f;
+        values_.msngBrineTout = 35;
+        values_.msngBrineFouling = kFoulingNormal;
+        values_.msngRefTin = 85;
+        values_.msngTdew = 44.5f;
+        values_.msngSubcooling = 3;
+        values_.msngRefFouling = 0;
     } else if (code == "C" || code == "4P") {
-        msngBrineTin = 15;
-        msngBrineTout = 30;
-        msngBrineFouling = kFoulingNormal;
-        msngRefTin = 85;
-        msngTdew = 39.6f;
-        msngSubcooling = 3;
-        msngRefFouling = 0;
+        values_.msngBrineTin = 15;
+        values_.msngBrineTout = 30;
+        values_.msngBrineFouling = kFoulingNormal;
+        values_.msngRefTin = 85;
+        values_.msngTdew = 39.6f;
+        values_.msngSubcooling = 3;
+        values_.msngRefFouling = 0;
     }
     const int16_t unit = g.giUnitSystem;
-    txtBrine[3]->setText(Q(rating::ShownText(msngBrineTin, BrineBoxDefinition(3), unit, miUnitError)));
-    txtBrine[4]->setText(Q(rating::ShownText(msngBrineTout, BrineBoxDefinition(4), unit, miUnitError)));
-    txtBrine[5]->setText(Q(rating::ShownText(msngBrineFouling, BrineBoxDefinition(5), unit, miUnitError)));
-    txtRef[0]->setText(Q(rating::ShownText(msngRefTin, RefBoxDefinition(0), unit, miUnitError)));
-    txtRef[1]->setText(Q(rating::ShownText(msngTdew, RefBoxDefinition(1), unit, miUnitError)));
+    txtBrine[3]->setText(
+        Q(rating::ShownText(values_.msngBrineTin, BrineValueBoxNow(3).definition, unit, miUnitError)));
+    txtBrine[4]->setText(
+        Q(rating::ShownText(values_.msngBrineTout, BrineValueBoxNow(4).definition, unit, miUnitError)));
+    txtBrine[5]->setText(
+        Q(rating::ShownText(values_.msngBrineFouling, BrineValueBoxNow(5).definition, unit, miUnitError)));
+    txtRef[0]->setText(
+        Q(rating::ShownText(values_.msngRefTin, RefValueBox(0).definition, unit, miUnitError)));
+    txtRef[1]->setText(Q(rating::ShownText(values_.msngTdew, RefValueBox(1).definition, unit, miUnitError)));
     if (!mboLoading) UpdateTmean();
-    txtRef[2]->setText(Q(rating::ShownText(msngSubcooling, RefBoxDefinition(2), unit, miUnitError)));
-    txtRef[3]->setText(Q(frame::FormatNumber(msngRefFouling, "0.00")));
+    txtRef[2]->setText(
+        Q(rating::ShownText(values_.msngSubcooling, RefValueBox(2).definition, unit, miUnitError)));
+    txtRef[3]->setText(Q(frame::FormatNumber(values_.msngRefFouling, "0.00")));
     SelectOption(2);
 }
 
@@ -447,952 +433,6 @@ void FCond::SetCalculationFlags() {
     events_->setChecked(chkSuph, true);
     events_->setChecked(chkResult, true);
     events_->setChecked(chkPhysProp, false);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Value boxes
-
-rating::ValueBoxDefinition FCond::BrineBoxDefinition(int index) const {
-    using rating::BoxBound;
-    rating::ValueBoxDefinition s;
-    s.quantity = kBrineTags[index];
-    switch (index) {
-        case 0:
-            s.lower = BoxBound::Fixed(0, "S");
-            s.upper = BoxBound::Internal(5500000, "L");
-            break;
-        case 1: {
-            s.quantity = -1;  // shown as typed
-            const int i = cboBrine->currentIndex();
-            if (i >= 0 && static_cast<size_t>(i) < g.gtCondBrines.size()) {
-                s.lower = BoxBound::Fixed(g.gtCondBrines[static_cast<size_t>(i)].sngConcMin, "L");
-                s.upper = BoxBound::Fixed(g.gtCondBrines[static_cast<size_t>(i)].sngConcMax, "L");
-            }
-            break;
-        }
-        case 2:
-            s.lower = BoxBound::Fixed(0, "S");
-            s.upper = BoxBound::Fixed(1.0E+35, "S");
-            break;
-        case 3:
-        case 4:
-            s.lower = BoxBound::Internal(-10, "L");
-            s.upper = BoxBound::Internal(140, "L");
-            break;
-        default: {
-            s.fouling = true;
-            s.lower = BoxBound::Fixed(0, "L");
-            const auto& cv = g.gsngCondCheckValues;
-            s.upper = BoxBound::Internal(cv.size() > 6 ? cv[6] : 0, "L");
-            break;
-        }
-    }
-    return s;
-}
-
-rating::ValueBoxDefinition FCond::RefBoxDefinition(int index) const {
-    using rating::BoxBound;
-    rating::ValueBoxDefinition s;
-    s.quantity = kRefTags[index];
-    switch (index) {
-        case 0:
-        case 1:
-            s.lower = BoxBound::Fixed(0, "L");
-            s.upper = BoxBound::Internal(160, "L");
-            break;
-        case 2:
-            s.lower = BoxBound::Fixed(0, "L");
-            s.upper = BoxBound::Internal(50, "L");
-            break;
-        case 3:
-            s.fouling = true;
-            s.lower = BoxBound::Fixed(0, "L");
-            s.upper = BoxBound::Internal(0.000344, "L");
-            break;
-        default:
-            break;  // the derived temperatures: a number, no bounds
-    }
-    return s;
-}
-
-float* FCond::BrineMember(int index) {
-    switch (index) {
-        case 0:
-            return &msngCapacity;
-        case 2:
-            return &msngBrineFlow;
-        case 3:
-            return &msngBrineTin;
-        case 4:
-            return &msngBrineTout;
-        case 5:
-            return &msngBrineFouling;
-        default:
-            return nullptr;
-    }
-}
-
-float* FCond::RefMember(int index) {
-    switch (index) {
-        case 0:
-            return &msngRefTin;
-        case 1:
-            return &msngTdew;
-        case 2:
-            return &msngSubcooling;
-        case 3:
-            return &msngRefFouling;
-        default:
-            return nullptr;
-    }
-}
-
-bool FCond::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) frame::SelectAllText(box);
-    } else if (event->type() == QEvent::FocusOut) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
-            for (int i = 0; i < 6; ++i) {
-                const size_t k = static_cast<size_t>(i);
-                if (box == txtBrine[k] &&
-                    frame::CheckEntry(S(box->text()), rating::EntryRulesFor(BrineBoxDefinition(i),
-                                                                            g.giUnitSystem, miUnitError))
-                        .accepted)
-                    txtBrine_LostFocus(i);
-                if (box == txtRef[k] &&
-                    frame::CheckEntry(S(box->text()),
-                                      rating::EntryRulesFor(RefBoxDefinition(i), g.giUnitSystem, miUnitError))
-                        .accepted)
-                    txtRef_LostFocus(i);
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool FCond::LeaveBox(QLineEdit* box) {
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (box == txtBrine[k]) {
-            if (!txtBrine_Validate(i)) return false;
-            txtBrine_LostFocus(i);
-            return true;
-        }
-        if (box == txtRef[k]) {
-            if (!txtRef_Validate(i)) return false;
-            txtRef_LostFocus(i);
-            return true;
-        }
-    }
-    if (box == txtDin || box == txtDout) return Nozzle_Validate(box, false);
-    if (box == txtNConnIn || box == txtNConnOut) return Nozzle_Validate(box, true);
-    return true;
-}
-
-void FCond::txtBrine_Change(int) {
-    if (mboCalculating || mboUpdatingUnits) return;
-    const int option = SelectedOption();
-    if (option >= 0) txtBrine[static_cast<size_t>(option)]->clear();
-    ClearResults();
-}
-
-void FCond::txtRef_Change(int) {
-    if (!mboUpdatingUnits) ClearResults();
-}
-
-bool FCond::txtBrine_Validate(int index) {
-    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(BrineBoxDefinition(index), g.giUnitSystem, miUnitError));
-    if (!mboLoading) {
-        // Fouling advice for a hot outlet, also on a refused text.
-        const int16_t unit = g.giUnitSystem;
-        double shownFouling = 0;
-        frame::ParseLocalNumber(S(txtBrine[5]->text()), shownFouling);
-        float advised = 0;
-        const float limit = frame::UnitCoversion(kHotOutlet, -1, unit, frame::kTemperature, miUnitError);
-        const float low = frame::UnitCoversion(kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
-        const float high = frame::UnitCoversion(kFoulingHot, -1, unit, frame::kFoulingFactor, miUnitError);
-        if (frame::CheckFoulingFactorTemp(static_cast<int16_t>(index), S(box->text()),
-                                          static_cast<float>(shownFouling), limit, low, high, advised)) {
-            const double advisedRead = std::stod(basic::SingleText(advised));
-            txtBrine[5]->setText(Q(frame::LocalNumberText(basic::Round(advisedRead * kFoulingScale, 2))));
-            txtBrine_LostFocus(5);
-        }
-    }
-    if (!ok) frame::SelectAllText(box);
-    return ok;
-}
-
-bool FCond::txtRef_Validate(int index) {
-    QLineEdit* box = txtRef[static_cast<size_t>(index)];
-    const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(RefBoxDefinition(index), g.giUnitSystem, miUnitError));
-    if (!ok) frame::SelectAllText(box);
-    return ok;
-}
-
-bool FCond::Nozzle_Validate(QLineEdit* box, bool count) {
-    rating::ValueBoxDefinition s;
-    s.type = count ? "integer" : "single";
-    s.lower = rating::BoxBound::Fixed(0, "S");
-    s.upper = rating::BoxBound::Fixed(count ? 10 : 1000, "L");
-    const bool ok = frame::ValidateTextBox(box, rating::EntryRulesFor(s, g.giUnitSystem, miUnitError));
-    if (!ok) frame::SelectAllText(box);
-    return ok;
-}
-
-void FCond::txtBrine_LostFocus(int index) {
-    if (index == 1) UpdateCaption();
-    const std::string text = S(txtBrine[static_cast<size_t>(index)]->text());
-    if (text.empty()) return;
-    float* member = BrineMember(index);
-    if (!member) return;
-    if (auto value = rating::StoredValue(text, BrineBoxDefinition(index), g.giUnitSystem, miUnitError))
-        *member = *value;
-}
-
-void FCond::txtRef_LostFocus(int index) {
-    if (index == 1) UpdateTmean();
-    const std::string text = S(txtRef[static_cast<size_t>(index)]->text());
-    if (text.empty()) return;
-    float* member = RefMember(index);
-    if (!member) return;
-    if (auto value = rating::StoredValue(text, RefBoxDefinition(index), g.giUnitSystem, miUnitError))
-        *member = *value;
-}
-
-int FCond::SelectedOption() const {
-    for (int i = 0; i < 6; ++i)
-        if (optBrine[static_cast<size_t>(i)]->isChecked()) return i;
-    return -1;
-}
-
-void FCond::SelectOption(int index) {
-    optBrine[static_cast<size_t>(index)]->setChecked(true);
-    optBrine_Click(index);
-}
-
-void FCond::optBrine_Click(int index) {
-    for (size_t i = 0; i < 6; ++i) {
-        if (i == 1) continue;
-        txtBrine[i]->setEnabled(true);
-        txtBrine[i]->setBackgroundRole(QPalette::Base);
-    }
-    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    box->clear();
-    box->setEnabled(false);
-    box->setBackgroundRole(QPalette::Button);
-}
-
-void FCond::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        frame::SendTab();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Choices
-
-const frame::tFluidEntry& FCond::BrineEntry() const {
-    const int i = cboBrine->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtCondBrines.size()) basic::raise(basic::err::Subscript);
-    return g.gtCondBrines[static_cast<size_t>(i)];
-}
-
-float FCond::BrineCode() const {
-    return BrineEntry().sngCode;
-}
-
-float FCond::RefrigerantCode() const {
-    const int i = cboRef->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtCondRefrigerants.size()) basic::raise(basic::err::Subscript);
-    return g.gtCondRefrigerants[static_cast<size_t>(i)].sngCode;
-}
-
-const frame::ProductDatabase& FCond::Db() const {
-    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
-    return *g.gdbProducts;
-}
-
-void FCond::ClearResults() {
-    const int option = SelectedOption();
-    if (option >= 0) txtBrine[static_cast<size_t>(option)]->clear();
-    lstResult->clearRows();
-    LabCounter->setText(QString());
-    mtResults.assign(1, frame::tResultRecord());
-    mboCalculated = false;
-}
-
-void FCond::ClearBrineBoxes() {
-    for (QLineEdit* box : txtBrine) box->clear();
-}
-
-void FCond::ClearRefBoxes() {
-    for (QLineEdit* box : txtRef) box->clear();
-}
-
-void FCond::cboConfiguration_Click() {
-    frame::Guarded("cboConfiguration_Click", kForm, [this] {
-        const QString model = cboModel->currentText();
-        auto number = [](QLineEdit* box) {
-            double v = 0;
-            return frame::ParseLocalNumber(S(box->text()), v) ? v : 0.0;
-        };
-        const float din = static_cast<float>(number(txtDin));
-        const float dout = static_cast<float>(number(txtDout));
-        const int16_t nin = basic::CInt(number(txtNConnIn));
-        const int16_t nout = basic::CInt(number(txtNConnOut));
-        msCfgCode = frame::GetPassesCode_C(static_cast<int16_t>(cboConfiguration->currentIndex()));
-        if (mboLoading) return;
-        FillComboTubeMaterials_C(Db(), msCfgCode, BrineCode(), cboTubeMat, cboSeries, cboModel, events_,
-                                 rating::ShowingSink());
-        ClearResults();
-        if (cboModel->currentText() != model) return;
-        if (din > 0) txtDin->setText(Q(frame::LocalNumberText(din)));
-        if (nin > 0) txtNConnIn->setText(QString::number(nin));
-        if (dout > 0) txtDout->setText(Q(frame::LocalNumberText(dout)));
-        if (nout > 0) txtNConnOut->setText(QString::number(nout));
-    });
-}
-
-void FCond::cboBrine_Click() {
-    frame::Guarded("cboBrine_Click", kForm, [this] {
-        const frame::tFluidEntry& entry = BrineEntry();
-        frame::EnableLimitedText(entry, txtBrine[1]);
-        const float code = entry.sngCode;
-        if (code != kUserFluid) {
-            mtOtherFluid.boOK = false;
-        } else if (!mboImporting) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            EditOtherFluid();
-            QApplication::restoreOverrideCursor();
-        }
-        ClearResults();
-        UpdateCaption();
-        if (mboLoading) return;
-        FillComboTubeMaterials_C(Db(), msCfgCode, code, cboTubeMat, cboSeries, cboModel, events_,
-                                 rating::ShowingSink());
-        if (code > 10000) {
-            for (int i = 0; i < cboSeries->count(); ++i) {
-                if (cboSeries->itemText(i) != "VKB") continue;
-                if (cboSeries->currentIndex() != i) events_->setComboIndex(cboSeries, i);
-                break;
-            }
-        }
-        const int16_t unit = g.giUnitSystem;
-        double shown = 0;
-        frame::ParseLocalNumber(S(txtBrine[5]->text()), shown);
-        const float fouling = static_cast<float>(shown / kFoulingScale);
-        const float normal =
-            frame::UnitCoversion(kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
-        const float sea =
-            frame::UnitCoversion(kFoulingSeaWater, -1, unit, frame::kFoulingFactor, miUnitError);
-        float advised = 0;
-        if (frame::CheckSeaWaterFouling(code, fouling, normal, sea, advised)) {
-            txtBrine[5]->setText(Q(frame::LocalNumberText(basic::Round(double(advised) * kFoulingScale, 2))));
-            txtBrine_LostFocus(5);
-        }
-    });
-}
-
-void FCond::cboTubeMat_Click() {
-    frame::Guarded("cboTubeMat_Click", kForm, [this] { RefreshComboSeries(); });
-}
-
-void FCond::RefreshComboSeries() {
-    const float code = GetQueryBrineCode_C(BrineCode());
-    frame::RecordSet rs;
-    if (!GetSeries_C(Db(), rs, msCfgCode, code, S(cboTubeMat->currentText()), rating::ShowingSink())) return;
-    if (rs.recordCount() > 0) {
-        frame::FillComboFromRecordset(rs, QStringLiteral("QRANGE"), cboQRange, QString(), false);
-        msQRangeList.clear();
-        for (int i = 0; i < cboQRange->count(); ++i) msQRangeList.push_back(S(cboQRange->itemText(i)));
-        FillCapacityRangeCombo(-1, g.giUnitSystem);
-        frame::FillComboFromRecordset(rs, QStringLiteral("SERIES"), cboSeries, QString(), false, events_);
-        return;
-    }
-    Say(0, "No available series to calculate!");
-    cboSeries->clear();
-    cboModel->clear();
-}
-
-void FCond::cboSeries_Click() {
-    try {
-        ClearResults();
-        cboQRange->setCurrentIndex(cboSeries->currentIndex() < cboQRange->count() ? cboSeries->currentIndex()
-                                                                                  : -1);
-        const std::string model = S(cboModel->currentText());
-        cboModel->clear();
-        frame::RecordSet rs;
-        if (GetModels_C(Db(), rs, msCfgCode, S(cboSeries->currentText()), rating::ShowingSink()))
-            frame::FillComboFromRecordset(rs, QStringLiteral("MODEL"), cboModel, QStringLiteral("-- ALL --"),
-                                          false);
-        events_->setComboIndex(cboModel, frame::FindComboItem(cboModel, model));
-        ApplySeriesRefrigerantRule();
-    } catch (const std::exception&) {
-        const basic::ErrorInfo info = basic::currentErrorInfo();
-        if (info.number != 380) frame::ReportError(info, "cboSeries_Click", kForm);
-    }
-}
-
-void FCond::cboModel_Click() {
-    frame::Guarded("cboModel_Click", kForm, [this] {
-        ClearResults();
-        UpdateCaption();
-        UpdateNozzle(S(cboSeries->currentText()), S(cboModel->currentText()));
-    });
-}
-
-void FCond::UpdateNozzle(const std::string& series, const std::string& model) {
-    try {
-        chkRefNoz->setEnabled(false);
-        mboCustomNozzles = false;
-        const std::array<QLineEdit*, 4> boxes = {txtDin, txtDout, txtNConnIn, txtNConnOut};
-        if (cboModel->currentIndex() <= 0) {
-            for (QLineEdit* box : boxes) {
-                box->clear();
-                box->setEnabled(false);
-            }
-            return;
-        }
-        float refin = 0, refout = 0;
-        int16_t nozzleCfg = 0;
-        GetRefNozzle_C(Db(), series, model, refin, refout, nozzleCfg, rating::ShowingSink(), "/UpdateNozzle");
-        txtDin->setText(Q(frame::LocalNumberText(basic::Round(double(refin) * 1000, 3))));
-        txtNConnIn->setText("1");
-        const int n = nozzleCfg == 2 || nozzleCfg == 3 ? 2 : 1;
-        txtNConnOut->setText(QString::number(n));
-        const float dout = static_cast<float>(basic::Round(double(refout) * 1000 / std::sqrt(double(n)), 3));
-        txtDout->setText(Q(frame::LocalNumberText(dout)));
-        for (QLineEdit* box : boxes) box->setEnabled(false);
-        chkRefNoz->setEnabled(true);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "/UpdateNozzle");
-    }
-}
-
-void FCond::chkRefNoz_Click() {
-    for (QLineEdit* box : {txtDin, txtDout, txtNConnIn, txtNConnOut}) box->setEnabled(chkRefNoz->isChecked());
-}
-
-void FCond::cboRef_Click() {
-    frame::Guarded("cboRef_Click", kForm, [this] {
-        ClearResults();
-        UpdateTmean();
-        UpdateCaption();
-    });
-}
-
-void FCond::cboCorr_Click() {
-    mlngCorrRefCode = -1;
-    ClearResults();
-    labCorr->clear();
-    if (cboCorr->currentIndex() != 3) return;
-    const QString prompt = QString("Select which refrigerant is to be considered to get the capacity") +
-                           " corrective factors:" + "\r\n" + "81=R134a" + "\r\n" + "1004=R407C" + "\r\n" +
-                           "1001=R404A";
-    while (true) {
-        const std::optional<QString> answer =
-            frame::InputBox(prompt, "Select the reference refrigerant", "81");
-        double value = 0;
-        if (answer && frame::ParseLocalNumber(S(answer->trimmed()), value)) {
-            try {
-                mlngCorrRefCode = basic::CLng(value);
-                labCorr->setText(QString::number(mlngCorrRefCode));
-                return;
-            } catch (const std::exception&) {
-                frame::ReportError(basic::currentErrorInfo(), "cboCorr_Click", kForm);
-                return;
-            }
-        }
-        Say(0, "Please, enter a valid number");
-    }
-}
-
-void FCond::UpdateCaption() {
-    QString model = cboModel->currentText();
-    model.remove("--");
-    const QString fluid = mtOtherFluid.boOK ? Q(mtOtherFluid.sName) : cboBrine->currentText();
-    const QString conc = txtBrine[1]->text();
-    setWindowTitle("Condenser: " + model + " [" + cboConfiguration->currentText() + "]" + " -  Fluids:  " +
-                   cboRef->currentText() + "  /  " + fluid + " " + conc + (conc.isEmpty() ? "" : "%"));
-}
-
-void FCond::ApplySeriesRefrigerantRule() {
-    if (Upper(S(cboSeries->currentText())) == "LUMAR") {
-        const int index = frame::FindComboItem(cboRef, "R134a");
-        if (cboRef->currentIndex() != index) events_->setComboIndex(cboRef, index);
-        cboRef->setEnabled(g.gboRnDVersion);
-    } else {
-        cboRef->setEnabled(true);
-    }
-}
-
-void FCond::FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn) {
-    rating::FillCapacityRangeCombo(cboQRange, msQRangeList, fromColumn, toColumn, miUnitError);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Module calls
-
-bool FCond::ModuleReady(const std::string& routine) {
-    if (!objCalcModule.isNothing()) return true;
-    basic::ErrorInfo info = creationError_;
-    if (info.number == 0) info = {424, "Object required"};
-    frame::ReportError(info, routine, kForm);
-    return false;
-}
-
-void FCond::SetRefrigerant(int32_t& code, float& concentration, int32_t& err, std::string& msg) {
-    code = static_cast<int32_t>(std::lround(RefrigerantCode()));
-    concentration = calc::kUnset;
-    frame::WriteLog("SetRefrigerant",
-                    "Code=" + std::to_string(code) + "_Conc=" + basic::SingleText(concentration));
-    objCalcModule.call("SetFluid_CAS", int32_t(code), float(concentration), miRefSide, err, msg);
-}
-
-float FCond::GetAppPresRef(float temperature, float quality, int32_t& err, std::string& msg) {
-    int32_t code = 0;
-    float concentration = 0;
-    SetRefrigerant(code, concentration, err, msg);
-    if (frame::CheckCalcError(err, msg, true)) return calc::kUnset;
-    float value = 0;
-    objCalcModule.call("CalculateTPref", float(temperature), float(calc::kUnset), float(quality), value, err,
-                       msg);
-    if (frame::CheckCalcError(err, msg, true)) return calc::kUnset;
-    return value;
-}
-
-void FCond::UpdateTmean() {
-    if (!ModuleReady("UpdateTmean")) return;
-    frame::Guarded("UpdateTmean", kForm, [this] {
-        int32_t code = 0;
-        float concentration = 0;
-        SetRefrigerant(code, concentration, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) {
-            frame::WriteLog("UpdateTmean", std::to_string(lngErr) + "_" + sErrMsg);
-            return;
-        }
-        const std::string dew = S(txtRef[1]->text());
-        if (dew.empty()) {
-            txtRef[4]->clear();
-            txtRef[5]->clear();
-            return;
-        }
-        double typed = 0;
-        if (!frame::ParseLocalNumber(dew, typed)) basic::raise(basic::err::TypeMismatch);
-        float tdew = frame::UnitCoversion(static_cast<float>(typed), g.giUnitSystem, -1, frame::kTemperature,
-                                          miUnitError);
-        float pcond = calc::kUnset;
-        float mean = 0, bubble = 0;
-        objCalcModule.call("CalculateMeanCondensingTemperature", tdew, pcond, mean, bubble, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        msngTbubble = bubble;
-        msngTmean = mean;
-        txtRef[4]->setText(
-            Q(rating::ShownText(msngTbubble, RefBoxDefinition(4), g.giUnitSystem, miUnitError)));
-        txtRef[5]->setText(Q(rating::ShownText(msngTmean, RefBoxDefinition(5), g.giUnitSystem, miUnitError)));
-    });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Checks and heat balance
-
-bool FCond::CheckInputData(float maxVapourInlet, float maxVapourInletSecond) {
-    InputCheckData d;
-    d.brineCode = BrineCode();
-    const std::string series = S(cboSeries->currentText());
-    d.isMarineSeries = [&] { return IsMarineSeries(Db(), series, msCfgCode, rating::ShowingSink()); };
-    for (size_t i = 0; i < 6; ++i) {
-        d.texts[i] = S(txtBrine[i]->text());
-        d.texts[6 + i] = S(txtRef[i]->text());
-        // A box the user cannot see keeps its stored value.
-        d.required[i] = txtBrine[i]->isEnabled() && !txtBrine[i]->isHidden();
-        d.required[6 + i] = txtRef[i]->isEnabled() && !txtRef[i]->isHidden();
-    }
-    const auto& cv = g.gsngCondCheckValues;
-    d.minimumFouling = cv.size() > 5 ? cv[5] : 0;
-    d.maxVapourInlet = maxVapourInlet;
-    d.maxVapourInletSecond = maxVapourInletSecond;
-    d.unitSystem = g.giUnitSystem;
-    const InputCheckVerdict v = condenser::CheckInputData(d);
-    if (!v.foulingAdvice.empty()) Say(0, v.foulingAdvice);
-    if (v.ok) return true;
-    Say(0, v.message);
-    if (v.focusBox >= 0) {
-        QLineEdit* box = v.focusBox < 6 ? txtBrine[static_cast<size_t>(v.focusBox)]
-                                        : txtRef[static_cast<size_t>(v.focusBox - 6)];
-        if (box->isVisible()) box->setFocus();
-    }
-    return false;
-}
-
-bool FCond::CalculateThermalBalance() {
-    try {
-        int32_t code = 0;
-        float ro = calc::kUnset, cp = calc::kUnset;
-        if (mtOtherFluid.boOK) {
-            code = static_cast<int32_t>(kUserFluid);
-            ro = mtOtherFluid.sngDensity;
-            cp = mtOtherFluid.sngSpHeat;
-        } else {
-            code = static_cast<int32_t>(std::lround(GetBrineCode_C({BrineCode()}, 0)));
-            double conc = 0;
-            const std::string concText = S(txtBrine[1]->text());
-            if (!concText.empty() && !frame::ParseLocalNumber(concText, conc))
-                basic::raise(basic::err::TypeMismatch);
-            const float concentration = concText.empty() ? calc::kUnset : static_cast<float>(conc);
-            objCalcModule.call("SetFluid_CAS", int32_t(code), float(concentration), miBrineSide, lngErr,
-                               sErrMsg);
-            if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
-        }
-        const int option = SelectedOption();
-        int16_t iCase = BalanceCase(option);
-        float ti = calc::kUnset, tu = calc::kUnset, mv = calc::kUnset, q = calc::kUnset;
-        switch (iCase) {
-            case 4:
-                ti = msngBrineTin, tu = msngBrineTout, mv = msngBrineFlow;
-                break;
-            case 3:
-                ti = msngBrineTin, tu = msngBrineTout, q = msngCapacity;
-                break;
-            case 1:
-                mv = msngBrineFlow, tu = msngBrineTout, q = msngCapacity;
-                break;
-            case 2:
-                ti = msngBrineTin, q = msngCapacity, mv = msngBrineFlow;
-                break;
-            default:
-                break;
-        }
-        const float result =
-            static_cast<float>(objCalcModule
-                                   .call("BalanceBrineSide", iCase, ro, cp, int32_t(code), float(ti),
-                                         float(tu), float(mv), float(q), miBrineSide, lngErr, sErrMsg)
-                                   .toDouble());
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
-        if (iCase >= 1 && iCase <= 4) {
-            *BrineMember(option) = result;
-            txtBrine[static_cast<size_t>(option)]->setText(
-                Q(rating::ShownText(result, BrineBoxDefinition(option), g.giUnitSystem, miUnitError)));
-        }
-        return true;
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "CalculateThermalBalance", {}, 1);
-        return false;
-    }
-}
-
-bool FCond::CheckBalanceInputData() {
-    try {
-        const std::string refusal = condenser::CheckBalanceInputData(
-            msngBrineTin, msngBrineTout, msngTdew, cboFlow->currentIndex() == 0, g.giUnitSystem);
-        if (refusal.empty()) return true;
-        Say(0, refusal);
-        return false;
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "CheckBalanceInputData");
-        return false;
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Calculate
-
-CondenserInputs FCond::ReadInputs() const {
-    CondenserInputs in;
-    in.sCfgCode = msCfgCode;
-    in.flowIndex = cboFlow->currentIndex();
-    in.sTubeMaterial = S(cboTubeMat->currentText());
-    in.sSeries = S(cboSeries->currentText());
-    in.modelIndex = cboModel->currentIndex();
-    in.sModel = S(cboModel->currentText());
-    in.brineCode = BrineCode();
-    in.sConcentration = S(txtBrine[1]->text());
-    in.refrigerantCode = RefrigerantCode();
-    in.sRefrigerant = S(cboRef->currentText());
-    in.corrIndex = cboCorr->currentIndex();
-    in.lngCorrRefCode = mlngCorrRefCode;
-    in.chkPhysProp = chkPhysProp->isChecked();
-    in.chkSubc = chkSubc->isChecked();
-    in.chkSuph = chkSuph->isChecked();
-    in.chkResult = chkResult->checkState() != Qt::Unchecked;
-    in.chkRefNoz = chkRefNoz->isChecked();
-    in.sDin = S(txtDin->text());
-    in.sNConnIn = S(txtNConnIn->text());
-    in.sDout = S(txtDout->text());
-    in.sNConnOut = S(txtNConnOut->text());
-    in.boCustomNozzles = mboCustomNozzles;
-    in.sngCapacity = msngCapacity;
-    in.sngBrineFlow = msngBrineFlow;
-    in.sngBrineTin = msngBrineTin;
-    in.sngBrineTout = msngBrineTout;
-    in.sngBrineFouling = msngBrineFouling;
-    in.sngRefTin = msngRefTin;
-    in.sngTdew = msngTdew;
-    in.sngSubcooling = msngSubcooling;
-    in.sngRefFouling = msngRefFouling;
-    in.tOtherFluid = mtOtherFluid;
-    in.sngCheckValue = sngCheckValue;
-    in.sVersion = msVersion;
-    in.rndMode = g.gboRnDVersion;
-    in.productsVersion = g.giProductsVersion;
-    in.calcParameters = g.gsngCondCalcParameters;
-    in.customerCodes = g.gsCondCustomerWarnings;
-    return in;
-}
-
-void FCond::cmdCalculate_Click() {
-    if (!ModuleReady("cmdCalculate_Click")) return;
-    rating::RunScope scope(mboCalculating, LabCounter);
-    try {
-        lngErr = 0;
-        sErrMsg.clear();
-        ClearResults();
-        const bool rnd = g.gboRnDVersion;
-        const std::string series = S(cboSeries->currentText());
-        const std::string refrigerant = S(cboRef->currentText());
-        if (cboModel->count() == 0) {
-            Say(0, "No model is available! Select a series or check the database.");
-            return;
-        }
-        if (!frame::IsTubeMaterialAllowed(S(cboTubeMat->currentText()), RefrigerantCode())) {
-            Say(0,
-                "The selected refrigerant is not compatible with the selected tube material: change your "
-                "input "
-                "data!");
-            return;
-        }
-        if (Upper(series) == "LUMAR" && Upper(refrigerant) != "R134A") {
-            Say(0,
-                "The selected series is optimized for R134a: use another series with " + refrigerant + " !");
-            if (!rnd) return;
-        }
-        // An empty dew box is missing input: refused by the completeness check with its message and
-        // the focus on the first empty box, not as a failed reading of the design temperature.
-        if (txtRef[1]->text().isEmpty() && !CheckInputData(0, 0)) return;
-        double typedDew = 0;
-        if (!frame::ParseLocalNumber(S(txtRef[1]->text()), typedDew)) basic::raise(basic::err::TypeMismatch);
-        const float design = rating::GetDesignTemperature(frame::UnitCoversion(
-            static_cast<float>(typedDew), g.giUnitSystem, -1, frame::kTemperature, miUnitError));
-        const float p = GetAppPresRef(design, 1.0f, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        if (p < 0) {
-            Say(0, "Please, contact HALVORN for checking the approval limits of the series " + series +
-                       " with " + refrigerant + " in the required Application conditions!");
-            if (!rnd) return;
-        }
-        sngCheckValue.assign(check::kCondenserSlots, 0.0f);
-        std::string refusal;
-        if (!AssignCheckValues_C(g.gsngCondCheckValues, sngCheckValue, refusal)) {
-            Say(1, refusal);
-            return;
-        }
-        CheckHPVersion_C(Db(), sngCheckValue, series, msngRefTin, p, msVersion, msVersionMsg,
-                         rating::ShowingSink());
-        if (Upper(S(cboBrine->currentText())) == "SEA WATER") {
-            sngCheckValue[16] *= 0.8f;
-            sngCheckValue[17] *= 0.8f;
-        }
-        if (chkResult->checkState() != Qt::Checked) {
-            Say(0,
-                "Nothing to calculate. Please check that the \"Find Tdew to get the entered capacity\" "
-                "check-box "
-                "is ticked!");
-            return;
-        }
-        if (!CheckInputData(sngCheckValue[check::kMaxVapourInlet], sngCheckValue[21])) return;
-        if (!CalculateThermalBalance()) return;
-        if (!CheckBalanceInputData()) return;
-        int32_t code = 0;
-        float concentration = 0;
-        SetRefrigerant(code, concentration, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        if (!CheckVersionConflict_C(Db(), sngCheckValue, series, msngBrineTout, p, msVersion, msVersionMsg,
-                                    rating::ShowingSink())) {
-            Say(0, msVersionMsg);
-            if (!rnd) return;
-        } else if (!msVersionMsg.empty()) {
-            if (msVersion == "HP" || msVersion == "T") {
-                Say(0, msVersionMsg);
-            } else {
-                Say(0, msVersionMsg + refrigerant + "!");
-                if (!rnd) return;
-            }
-        }
-        scope.startModels();
-        CondenserRunHooks hooks;
-        hooks.notify = rating::ShowingSink();
-        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
-        CondenserRunResult run = RunCondenserSeries(ReadInputs(), objCalcModule, Db(), hooks);
-        msVersion = run.sVersion;
-        msStdMarker = run.sStdMarker;
-        mboCustomNozzles = run.boCustomNozzles;
-        mboCalculated = run.calculated;
-        mtResults = std::move(run.records);
-        if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
-        if (run.listed) ShowResult();
-    } catch (const std::exception&) {
-        mboCalculated = false;
-        frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Result list
-
-namespace {
-
-struct ColumnDef {
-    const char* title;
-    int16_t quantity;
-    bool rnd;
-};
-
-const ColumnDef kColumns[22] = {
-    {"Model", 18, false},  {"---", 18, false},     {"  Margin  ", 25, false}, {"wDP", 30, false},
-    {"wVel", 16, false},   {"rTdew", 1, false},    {"Kmean", 10, true},       {"DTML", 0, true},
-    {"Sext", 9, false},    {"wNP", 18, false},     {"ODshell", 11, false},    {"LTot", 11, false},
-    {"LT", 11, true},      {"NT", 18, true},       {"rVol", 34, false},       {"wVol", 42, false},
-    {"wWMIN", 40, false},  {"wWMAX", 40, false},   {"rMFR", 6, true},         {"rDP", 30, true},
-    {"rVel_IN", 16, true}, {"rVel_OUT", 16, true},
-};
-
-}  // namespace
-
-void FCond::InitListHeaderNEW() {
-    std::vector<frame::ResultColumn> columns;
-    for (const ColumnDef& c : kColumns) {
-        frame::ResultColumn column;
-        const bool shown = !c.rnd || g.gboRnDVersion;
-        column.title = shown ? QString(c.title) : QString(" ");
-        column.quantity = shown ? c.quantity : int16_t(-1);
-        column.rndOnly = c.rnd;
-        columns.push_back(column);
-    }
-    lstResult->setColumns(std::move(columns));
-}
-
-void FCond::ShowResult() {
-    try {
-        const int16_t remembered = miSelectedResult;
-        QTreeWidget* list = lstResult->resultList();
-        list->setVisible(false);
-        lstResult->clearRows();
-        const int16_t unit = g.giUnitSystem;
-        const bool rated = !(mtResults.size() == 1 && mtResults.front().sngResults.empty());
-        for (size_t i = 0; rated && i < mtResults.size(); ++i) {
-            const frame::tResultRecord& r = mtResults[i];
-            std::vector<frame::ResultCell> cells;
-            cells.push_back(frame::ResultCell::text(r.sModel));
-            cells.push_back(frame::ResultCell::text(" "));
-            const bool usable = r.iStatus == -1 || r.iStatus == 0;
-            auto slot = [&](size_t k) { return k < r.sngResults.size() ? r.sngResults[k] : calc::kUnset; };
-            auto shown = [&](float value, int16_t quantity, const std::string& pattern = {}) {
-                if (value <= frame::kUnsetThreshold) return frame::ResultCell::text("-");
-                const float converted = frame::UnitCoversion(value, -1, unit, quantity, miUnitError);
-                return frame::ResultCell::text(frame::FormatNumber(
-                    converted, pattern.empty() ? rating::DisplayPattern(quantity, unit) : pattern));
-            };
-            auto whole = [&](float value) {
-                return value <= frame::kUnsetThreshold
-                           ? frame::ResultCell::text("-")
-                           : frame::ResultCell::text(frame::FormatNumber(value, "0"));
-            };
-            if (usable) {
-                cells.push_back(frame::ResultCell::text(r.sMargin));
-                cells.push_back(shown(slot(106), 30));
-                cells.push_back(shown(slot(94), 16));
-                cells.push_back(shown(slot(110), 1));
-                cells.push_back(shown(slot(136), 10));
-                cells.push_back(shown(slot(135), 0));
-                cells.push_back(shown(slot(7), 9));
-                cells.push_back(whole(slot(153)));
-                cells.push_back(shown(r.sngDEXT, 11));
-                cells.push_back(shown(r.sngLength / 1000.0f, 11));
-                cells.push_back(shown(slot(156), 11));
-                cells.push_back(whole(slot(154)));
-                cells.push_back(shown(r.sngVolumeR / 1000.0f, 34));
-                cells.push_back(shown(r.sngVolumeB / 1000.0f, 42));
-                cells.push_back(shown(slot(199), 40, "0.0"));
-                cells.push_back(shown(slot(198), 40, "0.0"));
-                cells.push_back(shown(slot(115), 6));
-                cells.push_back(shown(slot(123), 30));
-                cells.push_back(shown(slot(116), 16));
-                cells.push_back(shown(slot(118), 16));
-            } else {
-                for (int c = 2; c < 22; ++c) cells.push_back(frame::ResultCell::text("-"));
-            }
-            const int row = lstResult->addRow(std::move(cells), !usable);
-            QTreeWidgetItem* item = list->topLevelItem(row);
-            const char* sign = r.iStatus == -1 ? "-" : (r.iStatus == 0 ? "!!" : "?");
-            const QColor colour = r.iStatus == -1
-                                      ? QColor(0, 255, 0)
-                                      : (r.iStatus == 0 ? QColor(255, 128, 0) : QColor(255, 0, 0));
-            item->setText(1, sign);
-            lstResult->setCellStyle(row, 1, colour, true);
-            const bool negative = item->text(2).startsWith('-');
-            lstResult->setCellStyle(
-                row, 2, negative ? QColor(255, 0, 0) : list->palette().color(QPalette::Text), true);
-        }
-        list->setVisible(true);
-        if (!rated) return;
-        miSelectedResult = mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, 68, false);
-        lstResult->selectRow(miSelectedResult);
-        LabCounter->setText(Q(mtResults[static_cast<size_t>(miSelectedResult)].sModel));
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "ShowResult");
-    }
-}
-
-void FCond::lstResult_ItemClick(int row) {
-    if (row < 0 || static_cast<size_t>(row) >= mtResults.size()) return;
-    miSelectedResult = static_cast<int16_t>(row);
-    const frame::tResultRecord& r = mtResults[static_cast<size_t>(row)];
-    cmdMsg->setEnabled(!r.sWarnings.empty() && !r.sWarnings.front().empty());
-    LabCounter->setText(Q(r.sModel));
-}
-
-void FCond::cmdMsg_Click() {
-    if (lstResult->rowCount() == 0) return;
-    frame::tResultRecord& r = mtResults[static_cast<size_t>(miSelectedResult)];
-    if (r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) frame::GetMessage(r.sErrText, r.sWarnings);
-    if (r.sWarnings.empty() || r.sWarnings.front().empty()) return;
-    std::string message;
-    for (const std::string& warning : r.sWarnings)
-        if (rating::IsWarningShown(warning, r.iStatus, g.gboRnDVersion, g.gsCondCustomerWarnings,
-                                   rating::CondenserShownVersionCodes()))
-            message += warning + frame::kCrLf;
-    if (!message.empty()) frame::ShowMessage(0, message, "Warnings about model " + r.sModel);
-}
-
-void FCond::cmdClose_Click() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
-
-void FCond::cmdDefault_Click() {
-    if (!Export2File(DefaultInputsPath())) Say(0, "Default values have not been set!");
-}
-
-void FCond::cmdExport_Click() {
-    Export2File({});
-}
-
-void FCond::cmdImport_Click() {
-    ImportFromFile({});
-}
-
-std::string FCond::DefaultInputsPath() const {
-    return g.gsAppPath + "data/" + (g.giProductsVersion != 0 ? "c_usadef.dat" : "c_default.dat");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1422,16 +462,18 @@ void FCond::UpdateUnits(qint16, qint16 iTo) {
 void FCond::ConvertDisplayedValues(int16_t, int16_t toColumn) {
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        if (float* member = BrineMember(i); member && !box->text().isEmpty())
-            box->setText(Q(rating::ShownText(*member, BrineBoxDefinition(i), toColumn, miUnitError)));
+        const ValueBox described = BrineValueBoxNow(i);
+        if (described.member && !box->text().isEmpty())
+            box->setText(
+                Q(rating::ShownText(values_.*described.member, described.definition, toColumn, miUnitError)));
     }
-    const float refValues[6] = {msngRefTin, msngTdew, msngSubcooling, msngRefFouling, msngTbubble, msngTmean};
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = txtRef[static_cast<size_t>(i)];
+        const ValueBox described = RefValueBox(i);
         if (!box->text().isEmpty())
-            box->setText(Q(rating::ShownText(refValues[i], RefBoxDefinition(i), toColumn, miUnitError)));
+            box->setText(
+                Q(rating::ShownText(values_.*described.member, described.definition, toColumn, miUnitError)));
     }
-    if (mboCalculated) ShowResult();
 }
 
 void RegisterCondenserWindows() {

@@ -5,15 +5,19 @@
 // RunCondenserSeries on the inputs read from the controls.
 #pragma once
 
+#include <QObject>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "automation/object.h"
 #include "basic/run_error.h"
 #include "condenser/condenser_inputs.h"
+#include "condenser/kept_values.h"
+#include "condenser/run_preparation.h"
 #include "frame/types.h"
 #include "rating/value_boxes.h"
 
@@ -43,60 +47,25 @@ class FCond : public QWidget {
     explicit FCond(QWidget* parent = nullptr);
     ~FCond() override;
 
-    // Unit change of the main window: labels, result header, capacity ranges and every value box
-    // rendered again in unit system iTo from the values kept.
+    // Unit change of the main window: labels, result header and units, capacity ranges and
+    // every value box rendered again in unit system iTo from the values kept.
     Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
-    // The result list from the records of the last run; the best record selected (the selected
-    // one while the units change).
+
+    // The test seams.  The result list from the records of the last run, the best record
+    // selected.
     void ShowResult();
-    void InitListHeaderNEW();
-
-    // Buttons and list.
-    void cmdCalculate_Click();
-    void cmdMsg_Click();
-    void cmdClose_Click();
-    void cmdDefault_Click();
-    void cmdExport_Click();
-    void cmdImport_Click();
-    void cmdSave_Click();
-    void cmdPrint_Click();
-    void lstResult_ItemClick(int row);
-
     // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
     bool LeaveBox(QLineEdit* box);
-    void txtBrine_LostFocus(int index);
-    void txtRef_LostFocus(int index);
-
-    // Presets and options.
+    // The presets of a passes code.
     void SetFixedDefaults(const std::string& configuration);
-    void SetCalculationFlags();
-
-    // The inputs of a run as the controls and members hold them.
+    // The inputs of a run as the controls and the kept values hold them.
     CondenserInputs ReadInputs() const;
-
-    // Checks and heat balance before a run (messages shown; false stops the run).
-    bool CheckInputData(float maxVapourInlet, float maxVapourInletSecond);
-    bool CalculateThermalBalance();
-    bool CheckBalanceInputData();
-
-    // The series rule of LUMAR (refrigerant R134a) and the capacity ranges of the listed series.
-    void ApplySeriesRefrigerantRule();
-    void FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn);
-
-    // Job files, default inputs, the user-defined fluid, internal results and printing: the
-    // routines of f_cond_files.cpp.
+    // Job files: written whole, read and checked whole before anything is applied (f_cond_files.cpp).
     bool Export2File(const std::string& path);
     bool ImportFromFile(const std::string& path);
-    void LoadDefaults();
     std::string DefaultInputsPath() const;
-    // The user-defined secondary fluid chosen in the fluid list (not while a job is imported):
-    // its dialog, filled from mtOtherFluid when that is valid, sets mtOtherFluid.
-    void EditOtherFluid();
-    void SaveInternalResults(const std::string& path);
-    // The selected result and the window's choices into the print snapshot.
-    void SetPrintData();
 
-    // State for the job files, the print snapshot and tests.
+    // Read-only state for the job files, the print snapshot and tests.
     const std::vector<frame::tResultRecord>& Results() const { return mtResults; }
     int16_t SelectedResult() const { return miSelectedResult; }
     bool Calculated() const { return mboCalculated; }
@@ -107,52 +76,59 @@ class FCond : public QWidget {
     const std::string& ConfigurationCode() const { return msCfgCode; }
     frame::tOtherFluidData& OtherFluid() { return mtOtherFluid; }
     int32_t RefCorrCode() const { return mlngCorrRefCode; }
-    void SetImporting(bool importing) { mboImporting = importing; }
     bool Importing() const { return mboImporting; }
     std::string& LastFolder() { return msLastFolder; }
-
-    // The values kept, in the modules' units (the boxes' members).
-    float msngCapacity = 0;
-    float msngBrineFlow = 0;
-    float msngBrineTin = 0;
-    float msngBrineTout = 0;
-    float msngBrineFouling = 0;
-    float msngRefTin = 0;
-    float msngTdew = 0;
-    float msngTbubble = 0;
-    float msngTmean = 0;
-    float msngSubcooling = 0;
-    float msngRefFouling = 0;
-
-    QLineEdit* BrineBox(int i) const { return txtBrine[static_cast<size_t>(i)]; }
-    QLineEdit* RefBox(int i) const { return txtRef[static_cast<size_t>(i)]; }
+    // The values kept, in the modules' units (the boxes' values).
+    const KeptValues& Values() const { return values_; }
     QRadioButton* BrineOption(int i) const { return optBrine[static_cast<size_t>(i)]; }
-    frame::FormEvents* Events() const { return events_; }
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    frame::FormEvents* Events() const { return events_.get(); }
 
   private:
+    // Build and load (f_cond.cpp).
+    void buildControls();
+    void load();
+    void wireEvents();
+    void SetUnitTags();
+    void SetCalculationFlags();
+    void InitListHeaderNEW();
+    void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
+
+    // Buttons and list (f_cond_run.cpp).
+    void cmdCalculate_Click();
+    void cmdMsg_Click();
+    void cmdClose_Click();
+    void cmdDefault_Click();
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void lstResult_ItemClick(int row);
+    // What the checks before a run read of the window, and a verdict's settled values, balanced
+    // box and focus taken over; true when the run goes on.
+    RunRequest ReadRunRequest() const;
+    bool Settle(const RunVerdict& verdict);
+
+    // Job files, default inputs, the user-defined fluid, internal results and printing
+    // (f_cond_files.cpp).
+    void LoadDefaults();
+    // The user-defined secondary fluid chosen in the fluid list (not while a job is imported):
+    // its dialog, filled from mtOtherFluid when that is valid, sets mtOtherFluid.
+    void EditOtherFluid();
+    void SaveInternalResults(const std::string& path);
+    // The selected result and the window's choices into the print snapshot.
+    void SetPrintData();
+
     // Job files (f_cond_files.cpp): the inputs as the lines of a job file, the checks of a read
     // file, the lines applied through the controls, and the inputs kept to undo an import.
     struct InputsBeforeImport;
     std::vector<rating::JobValue> JobValues() const;
     void CheckJobValues(const std::vector<rating::JobValue>& values) const;
     bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring, std::string& failure);
-    void SetCheckValue(QCheckBox* box, int value);
     void KeepInputs(InputsBeforeImport& kept) const;
     void PutInputsBack(const InputsBeforeImport& kept);
-    std::array<float*, 11> ValueMembers();
     std::array<QLineEdit*, 4> NozzleBoxes() const;
 
-    void buildControls();
-    void load();
-    void wireEvents();
-    void SetUnitTags();
-    void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
-
-    // Choices.
+    // Choices (f_cond_choices.cpp).
     void cboConfiguration_Click();
     void cboBrine_Click();
     void cboTubeMat_Click();
@@ -171,23 +147,24 @@ class FCond : public QWidget {
     void ClearBrineBoxes();
     void ClearRefBoxes();
     int SelectedOption() const;
+    // The series rule of LUMAR (refrigerant R134a) and the capacity ranges of the listed series.
+    void ApplySeriesRefrigerantRule();
+    void FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn);
 
-    // Box handlers.
+    // Value boxes (f_cond_boxes.cpp).
     void txtBrine_Change(int index);
     void txtRef_Change(int index);
     bool txtBrine_Validate(int index);
     bool txtRef_Validate(int index);
     bool Nozzle_Validate(QLineEdit* box, bool count);
-    rating::ValueBoxDefinition BrineBoxDefinition(int index) const;
-    rating::ValueBoxDefinition RefBoxDefinition(int index) const;
-    float* BrineMember(int index);
-    float* RefMember(int index);
+    void txtBrine_LostFocus(int index);
+    void txtRef_LostFocus(int index);
+    // The secondary-fluid box as described for the fluid chosen; the value typed into a box kept.
+    ValueBox BrineValueBoxNow(int index) const;
+    void KeepTypedValue(const QLineEdit* box, const ValueBox& described);
 
-    // Module calls.
+    // The module object, the product database and the fluids chosen.
     bool ModuleReady(const std::string& routine);
-    void SetRefrigerant(int32_t& code, float& concentration, int32_t& lngErr, std::string& sErrMsg);
-    float GetAppPresRef(float temperature, float quality, int32_t& lngErr, std::string& sErrMsg);
-    void RunSeries();
 
     const frame::ProductDatabase& Db() const;
     const frame::tFluidEntry& BrineEntry() const;
@@ -199,6 +176,9 @@ class FCond : public QWidget {
     basic::ErrorInfo creationError_;
     int32_t lngErr = 0;
     std::string sErrMsg;
+
+    // The values the boxes show, in the modules' units.
+    KeptValues values_;
 
     // Arrays and records of the run.
     std::vector<float> sngCheckValue;
@@ -226,8 +206,13 @@ class FCond : public QWidget {
     float msngMarginMin = -1;
     float msngMarginMax = 75;
 
+    // The context of every connection to the window's handlers and the window's event habits:
+    // both go with the members, before the controls are destroyed, so no handler runs on a
+    // control meanwhile.
+    QObject handlers_;
+    std::unique_ptr<frame::FormEvents> events_;
+
     // Controls.
-    frame::FormEvents* events_ = nullptr;
     QComboBox* cboConfiguration = nullptr;
     QComboBox* cboFlow = nullptr;
     QComboBox* cboTubeMat = nullptr;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <array>
 
 #include "basic/number_text.h"
@@ -18,7 +19,9 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "condenser/f_cond.h"
+#include "condenser/f_cond_parts.h"
 #include "condenser/internal_results_c.h"
+#include "condenser/job_lines.h"
 #include "frame/f_save_open.h"
 #include "frame/form_events.h"
 #include "frame/job_stamp.h"
@@ -27,7 +30,7 @@
 #include "frame/program_state.h"
 #include "frame/result_list.h"
 #include "frame/ui_sink.h"
-#include "rating/condenser_job_lines.h"
+#include "frame/window_routines.h"
 #include "rating/f_other_fluid.h"
 #include "rating/job_file.h"
 #include "rating/print_hand_off.h"
@@ -35,63 +38,22 @@
 
 namespace condenser {
 
+using namespace fcond;
+
 namespace {
 
-using frame::g;
 using rating::JobValue;
-namespace L = rating::cond_job;
+namespace L = cond_job;
 
-constexpr const char* kForm = "FCond";
 constexpr const char* kJobPattern = "*.cal";
 constexpr const char* kJobComment = "Text file (*.CAL)";
 // The condenser's entry of the application codes (8).
 constexpr size_t kCondenserApplication = 7;
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
-// Shows the program's file dialog for job or CSV files; false when it was cancelled.
-bool AskFile(QWidget* window, int16_t mode, const char* pattern, const char* comment,
-             const std::string& folder) {
-    g.giDialogMode = mode;
-    g.gsDialogPattern = pattern;
-    g.gsDialogComment = comment;
-    g.gsDialogFolder = frame::RemoveTrailingBackslash(folder);
-    {
-        frame::FSaveOpen dialog(window);
-        frame::ExecDialog(dialog);
-    }
-    window->repaint();
-    return !g.gsDialogFile.empty();
-}
-
-// The concentration as typed, with "." as decimal separator (the file's), and back.
-std::string WithFileSeparator(std::string text) {
-    const std::string& separator = g.gsDecimalSeparator;
-    if (separator.empty() || separator == ".") return text;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1))
-        text.replace(at, separator.size(), ".");
-    return text;
-}
-
-// A check box's value: 0 unticked, 1 ticked, 2 grey.
-int16_t CheckValue(const QCheckBox* box) {
-    switch (box->checkState()) {
-        case Qt::Checked:
-            return 1;
-        case Qt::PartiallyChecked:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
-JobValue BoxValue(const QLineEdit* box, float member) {
-    return box->text().isEmpty() ? JobValue::Empty() : JobValue::Number(member);
+// The kept value of a box, or nothing for an empty box.
+JobValue BoxValue(const QLineEdit* box, const KeptValues& values, const ValueBox& described) {
+    if (box->text().isEmpty()) return JobValue::Empty();
+    return JobValue::Number(described.member ? values.*described.member : 0.0f);
 }
 
 // The number of a nozzle box as a 32-bit float, or nothing for an empty box.
@@ -102,10 +64,9 @@ JobValue NozzleValue(const QLineEdit* box) {
     return JobValue::Number(static_cast<float>(value));
 }
 
-int FluidIndex(const std::vector<frame::tFluidEntry>& list, double code) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].sngCode == static_cast<float>(code)) return static_cast<int>(i);
-    return -1;
+// The item of a fluid list whose code (the item's data) is the code read, or -1.
+int FluidIndex(const QComboBox* combo, double code) {
+    return combo->findData(static_cast<float>(code));
 }
 
 // What a control answers to a value it cannot take.
@@ -127,19 +88,6 @@ std::string NotAvailable(const char* kind, const std::string& value) {
     return kind + value + " is not available to calculate. Importing data is not possible!";
 }
 
-// Keeps the importing state for the time of an import and clears it on every way out.
-class ImportingScope {
-  public:
-    ImportingScope(bool& flag, bool importing) : flag_(flag) { flag_ = importing; }
-    ~ImportingScope() { flag_ = false; }
-    ImportingScope(const ImportingScope&) = delete;
-    ImportingScope& operator=(const ImportingScope&) = delete;
-    void set(bool importing) { flag_ = importing; }
-
-  private:
-    bool& flag_;
-};
-
 }  // namespace
 
 // What an import may change, kept to put the window back when a list lookup fails.
@@ -148,17 +96,12 @@ struct FCond::InputsBeforeImport {
     std::array<QString, 6> brineTexts;
     std::array<QString, 6> refTexts;
     std::array<QString, 4> nozzleTexts;
-    std::array<float, 11> members{};
+    KeptValues kept;
     frame::tOtherFluidData otherFluid;
     bool customNozzles = false;
     int32_t corrRefCode = -1;
     QString corrLabel;
 };
-
-std::array<float*, 11> FCond::ValueMembers() {
-    return {&msngCapacity, &msngBrineFlow, &msngBrineTin,   &msngBrineTout,  &msngBrineFouling, &msngRefTin,
-            &msngTdew,     &msngTbubble,   &msngSubcooling, &msngRefFouling, &msngTmean};
-}
 
 std::array<QLineEdit*, 4> FCond::NozzleBoxes() const {
     return {txtDin, txtNConnIn, txtDout, txtNConnOut};
@@ -176,13 +119,11 @@ std::vector<JobValue> FCond::JobValues() const {
     v[L::TubeMaterial] = JobValue::Text(S(cboTubeMat->currentText()));
     v[L::Series] = JobValue::Text(S(cboSeries->currentText()));
     v[L::Model] = JobValue::Text(S(cboModel->currentText()));
-    const float brineMembers[6] = {msngCapacity,    0, msngBrineFlow, msngBrineTin, msngBrineTout,
-                                   msngBrineFouling};
     for (size_t i = 0; i < 6; ++i) {
         v[L::OptBrine0 + i] = JobValue::Number(optBrine[i]->isChecked() ? -1 : 0);
-        v[L::BrineBox0 + i] = BoxValue(txtBrine[i], brineMembers[i]);
+        v[L::BrineBox0 + i] = BoxValue(txtBrine[i], values_, BrineValueBoxNow(static_cast<int>(i)));
     }
-    v[L::BrineBox0 + 1] = JobValue::Text(WithFileSeparator(S(txtBrine[1]->text())));
+    v[L::BrineBox0 + 1] = JobValue::Text(frame::WithFileSeparator(S(txtBrine[1]->text())));
     v[L::BrineCodeAgain] = JobValue::Number(brineCode);
     v[L::OtherFluidOK] = JobValue::Number(mtOtherFluid.boOK ? -1 : 0);
     v[L::OtherFluidName] = JobValue::Text(mtOtherFluid.sName);
@@ -192,14 +133,13 @@ std::vector<JobValue> FCond::JobValues() const {
     v[L::OtherFluidViscosity] = JobValue::Number(mtOtherFluid.sngViscosity);
     v[L::OtherFluidFPoint] = JobValue::Number(mtOtherFluid.sngFPoint);
     v[L::RefCode] = JobValue::Number(RefrigerantCode());
-    const float refMembers[6] = {msngRefTin,     msngTdew,    msngSubcooling,
-                                 msngRefFouling, msngTbubble, msngTmean};
-    for (size_t i = 0; i < 6; ++i) v[L::RefBox0 + i] = BoxValue(txtRef[i], refMembers[i]);
-    v[L::ChkSuph] = JobValue::Number(CheckValue(chkSuph));
-    v[L::ChkSubc] = JobValue::Number(CheckValue(chkSubc));
-    v[L::ChkResult] = JobValue::Number(CheckValue(chkResult));
+    for (size_t i = 0; i < 6; ++i)
+        v[L::RefBox0 + i] = BoxValue(txtRef[i], values_, RefValueBox(static_cast<int>(i)));
+    v[L::ChkSuph] = JobValue::Number(frame::CheckBoxValue(chkSuph));
+    v[L::ChkSubc] = JobValue::Number(frame::CheckBoxValue(chkSubc));
+    v[L::ChkResult] = JobValue::Number(frame::CheckBoxValue(chkResult));
     v[L::CorrIndex] = JobValue::Number(cboCorr->currentIndex());
-    v[L::ChkPhysProp] = JobValue::Number(CheckValue(chkPhysProp));
+    v[L::ChkPhysProp] = JobValue::Number(frame::CheckBoxValue(chkPhysProp));
     const std::array<QLineEdit*, 4> nozzles = NozzleBoxes();
     for (size_t i = 0; i < 4; ++i) v[L::NozzleDin + i] = NozzleValue(nozzles[i]);
     return v;
@@ -208,14 +148,15 @@ std::vector<JobValue> FCond::JobValues() const {
 bool FCond::Export2File(const std::string& given) {
     std::string path = given;
     if (path.empty()) {
-        if (!AskFile(this, -1, kJobPattern, kJobComment, msLastFolder)) return true;
-        msLastFolder = g.gsDialogFolder;
-        path = g.gsDialogFile;
+        const auto chosen = frame::AskFileName(this, -1, kJobPattern, kJobComment, msLastFolder);
+        if (!chosen) return true;
+        msLastFolder = chosen->parent_path().string();
+        path = chosen->string();
     }
     try {
         const frame::tPgmInfo& p = g.gtPgmInfo;
-        rating::WriteJobFile(path, rating::CondenserJobFormat(),
-                             p.sPgmName + "/" + p.sPgmVersion + "/" + p.sPgmDate, JobValues());
+        rating::WriteJobFile(path, CondenserJobFormat(), p.sPgmName + "/" + p.sPgmVersion + "/" + p.sPgmDate,
+                             JobValues());
         return true;
     } catch (const std::exception&) {
         frame::ReportError(basic::currentErrorInfo(), "Export2File", {}, 1);
@@ -229,15 +170,16 @@ bool FCond::Export2File(const std::string& given) {
 bool FCond::ImportFromFile(const std::string& given) {
     std::string path = given;
     if (path.empty()) {
-        if (!AskFile(this, 0, kJobPattern, kJobComment, msLastFolder)) return true;
-        path = g.gsDialogFile;
+        const auto chosen = frame::AskFileName(this, 0, kJobPattern, kJobComment, msLastFolder);
+        if (!chosen) return true;
+        path = chosen->string();
     }
     // A file the user chose keeps the imported fluid record; the default file (a path given by
-    // the caller) lets the fluid choice ask for it.
-    ImportingScope importing(mboImporting, given.empty());
+    // the caller) lets the fluid choice ask for it.  The state goes back on every way out.
+    QScopedValueRollback<bool> importing(mboImporting, given.empty());
     rating::JobReadResult read;
     try {
-        read = rating::ReadJobFile(path, rating::CondenserJobFormat(), frame::BadImportedFile);
+        read = rating::ReadJobFile(path, CondenserJobFormat(), frame::BadImportedFile);
         if (read.outcome == rating::JobReadOutcome::Read) CheckJobValues(read.values);
     } catch (const std::exception&) {
         frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
@@ -268,7 +210,7 @@ bool FCond::ImportFromFile(const std::string& given) {
         error = basic::currentErrorInfo();
     }
     // The window goes back as it was, still importing, so no dialog opens on the way.
-    importing.set(true);
+    mboImporting = true;
     try {
         PutInputsBack(before);
     } catch (const std::exception&) {
@@ -297,13 +239,13 @@ namespace {
 
 // A value line into its box: the box emptied, then (for a number) the member set and the value
 // shown in the current unit system.  An empty line leaves the member as it was.
-void ApplyValueBox(QLineEdit* box, float* member, const rating::ValueBoxDefinition& definition,
-                   const JobValue& value, int16_t& unitError) {
+void ApplyValueBox(QLineEdit* box, KeptValues& values, const ValueBox& described, const JobValue& value,
+                   int16_t& unitError) {
     box->clear();
     if (value.empty) return;
-    if (member) *member = static_cast<float>(value.number);
-    box->setText(
-        Q(rating::ShownText(static_cast<float>(value.number), definition, g.giUnitSystem, unitError)));
+    if (described.member) values.*described.member = static_cast<float>(value.number);
+    box->setText(Q(rating::ShownText(static_cast<float>(value.number), described.definition, g.giUnitSystem,
+                                     unitError)));
 }
 
 }  // namespace
@@ -330,10 +272,10 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     };
     // The default file opens the user-fluid dialog when it selects that fluid: the dialog shows
     // the file's fluid, and what the user answers there is the fluid kept.
-    const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == rating::kUserFluidCode;
+    const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == kUserFluidCode;
     if (userFluid && !mboImporting) fluidOfTheFile();
     otherFluidAsked_ = false;
-    const int brine = FluidIndex(g.gtCondBrines, v[L::BrineCode].number);
+    const int brine = FluidIndex(cboBrine, v[L::BrineCode].number);
     if (brine >= 0) events_->setComboIndex(cboBrine, brine);
     events_->setComboIndex(cboConfiguration, static_cast<int>(v[L::Configuration].number));
     events_->setComboIndex(cboFlow, static_cast<int>(v[L::Flow].number));
@@ -351,23 +293,23 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
             if (!value.text.empty()) box->setText(Q(frame::WithDecimalSeparator(value.text)));
             continue;
         }
-        ApplyValueBox(box, BrineMember(i), BrineBoxDefinition(i), value, miUnitError);
+        ApplyValueBox(box, values_, BrineValueBoxNow(i), value, miUnitError);
     }
 
     const double code = v[L::BrineCodeAgain].number;
-    const int again = FluidIndex(g.gtCondBrines, code);
+    const int again = FluidIndex(cboBrine, code);
     if (again < 0) {
         failure = NotAvailable("The brine ", basic::SingleText(static_cast<float>(code)));
         if (!restoring) return false;
     } else if (again != cboBrine->currentIndex()) {
         events_->setComboIndex(cboBrine, again);
     }
-    if (static_cast<float>(code) == rating::kUserFluidCode) {
+    if (static_cast<float>(code) == kUserFluidCode) {
         if (!otherFluidAsked_) fluidOfTheFile();
         UpdateCaption();
     }
 
-    const int ref = FluidIndex(g.gtCondRefrigerants, v[L::RefCode].number);
+    const int ref = FluidIndex(cboRef, v[L::RefCode].number);
     if (ref < 0) {
         failure =
             NotAvailable("The refrigerant ", basic::SingleText(static_cast<float>(v[L::RefCode].number)));
@@ -375,21 +317,19 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     } else {
         events_->setComboIndex(cboRef, ref);
     }
-    float* refMembers[6] = {&msngRefTin,     &msngTdew,    &msngSubcooling,
-                            &msngRefFouling, &msngTbubble, &msngTmean};
     for (int i = 0; i < 6; ++i)
-        ApplyValueBox(txtRef[static_cast<size_t>(i)], refMembers[i], RefBoxDefinition(i),
+        ApplyValueBox(txtRef[static_cast<size_t>(i)], values_, RefValueBox(i),
                       v[L::RefBox0 + static_cast<size_t>(i)], miUnitError);
 
     const std::pair<QCheckBox*, size_t> checks[] = {
         {chkSuph, L::ChkSuph}, {chkSubc, L::ChkSubc}, {chkResult, L::ChkResult}};
-    for (auto [box, line] : checks) SetCheckValue(box, static_cast<int>(v[line].number));
+    for (auto [box, line] : checks) events_->setCheckValue(box, static_cast<int>(v[line].number));
     const int corr = static_cast<int>(v[L::CorrIndex].number);
     if (restoring)
         cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
     else
         events_->setComboIndex(cboCorr, corr);
-    SetCheckValue(chkPhysProp, static_cast<int>(v[L::ChkPhysProp].number));
+    events_->setCheckValue(chkPhysProp, static_cast<int>(v[L::ChkPhysProp].number));
 
     // A nozzle above 0 goes into its box; nozzle sizes that came with the file are the ones to
     // use, so "Customize nozzles" is ticked for them.
@@ -407,17 +347,6 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     return true;
 }
 
-void FCond::SetCheckValue(QCheckBox* box, int value) {
-    if (value == 2) {
-        events_->setChecked(box, true);
-        box->setTristate(true);
-        box->setCheckState(Qt::PartiallyChecked);
-    } else {
-        box->setTristate(false);
-        events_->setChecked(box, value == 1);
-    }
-}
-
 void FCond::KeepInputs(InputsBeforeImport& kept) const {
     kept.values = JobValues();
     for (size_t i = 0; i < 6; ++i) {
@@ -426,8 +355,7 @@ void FCond::KeepInputs(InputsBeforeImport& kept) const {
     }
     const std::array<QLineEdit*, 4> nozzles = NozzleBoxes();
     for (size_t i = 0; i < 4; ++i) kept.nozzleTexts[i] = nozzles[i]->text();
-    const std::array<float*, 11> members = const_cast<FCond*>(this)->ValueMembers();
-    for (size_t i = 0; i < members.size(); ++i) kept.members[i] = *members[i];
+    kept.kept = values_;
     kept.otherFluid = mtOtherFluid;
     kept.customNozzles = chkRefNoz->isChecked();
     kept.corrRefCode = mlngCorrRefCode;
@@ -445,8 +373,7 @@ void FCond::PutInputsBack(const InputsBeforeImport& kept) {
     for (size_t i = 0; i < 4; ++i) nozzles[i]->setText(kept.nozzleTexts[i]);
     events_->setChecked(chkRefNoz, kept.customNozzles);
     chkRefNoz_Click();
-    const std::array<float*, 11> members = ValueMembers();
-    for (size_t i = 0; i < members.size(); ++i) *members[i] = kept.members[i];
+    values_ = kept.kept;
     mtOtherFluid = kept.otherFluid;
     mlngCorrRefCode = kept.corrRefCode;
     labCorr->setText(kept.corrLabel);
@@ -469,16 +396,18 @@ void FCond::EditOtherFluid() {
 // Internal results
 
 void FCond::cmdSave_Click() {
-    if (lstResult->rowCount() == 0) return;
-    if (!AskFile(this, -1, "*.csv", "Comma Sep. Value (*.CSV)", msLastFolder)) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    msLastFolder = g.gsDialogFolder;
-    cmdSave->setStyleSheet("background-color: red;");
-    cmdSave->repaint();
-    SaveInternalResults(g.gsDialogFile);
-    cmdSave->setStyleSheet(QString());
-    cmdSave->repaint();
-    QApplication::restoreOverrideCursor();
+    frame::Guarded("cmdSave_Click", kForm, [this] {
+        if (lstResult->rowCount() == 0) return;
+        const auto chosen = frame::AskFileName(this, -1, "*.csv", "Comma Sep. Value (*.CSV)", msLastFolder);
+        if (!chosen) return;
+        frame::WaitCursor hourglass;
+        msLastFolder = chosen->parent_path().string();
+        cmdSave->setStyleSheet("background-color: red;");
+        cmdSave->repaint();
+        SaveInternalResults(chosen->string());
+        cmdSave->setStyleSheet(QString());
+        cmdSave->repaint();
+    });
 }
 
 void FCond::SaveInternalResults(const std::string& path) {
@@ -513,8 +442,9 @@ void FCond::SetPrintData() {
     c.tOtherFluid = mtOtherFluid;
     c.sTubeMaterial = S(cboTubeMat->currentText());
     c.iApplicationCode = g.giApplicationCode[kCondenserApplication];
-    c.sOptions = rating::PrintOptionsText(CheckValue(chkSuph), CheckValue(chkSubc), CheckValue(chkResult),
-                                          cboCorr->currentIndex(), mlngCorrRefCode, CheckValue(chkPhysProp));
+    c.sOptions = rating::PrintOptionsText(frame::CheckBoxValue(chkSuph), frame::CheckBoxValue(chkSubc),
+                                          frame::CheckBoxValue(chkResult), cboCorr->currentIndex(),
+                                          mlngCorrRefCode, frame::CheckBoxValue(chkPhysProp));
     rating::SetPrintData(mtResults.at(static_cast<size_t>(miSelectedResult)), c);
 }
 

@@ -1,5 +1,7 @@
 #include "condenser/internal_results_c.h"
 
+#include "condenser/condenser_tables.h"
+
 #include "frame/program_state.h"
 #include "rating/internal_results.h"
 
@@ -13,7 +15,7 @@ void SaveInternalResults_C(const std::string& /*brineName*/, const std::string& 
         records.push_back({r.sModel, r.sConfiguration, r.iStatus, r.sMargin, &r.sngResults, r.sErrText});
     const frame::tPgmInfo& p = frame::g.gtPgmInfo;
     rating::WriteInternalResults(path, p.sPgmName + " " + p.sPgmVersion + " - " + p.sPgmDate,
-                                 rating::CondenserInternalResultsTable(), records);
+                                 CondenserInternalResultsTable(), records);
 }
 
 }  // namespace condenser

@@ -1,5 +1,7 @@
 #include "condenser/result_record.h"
 
+#include "condenser/condenser_tables.h"
+
 #include "basic/format.h"
 #include "basic/number_text.h"
 #include "basic/parse.h"
@@ -93,8 +95,7 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
         if (lngErr == 0 || lngErr == calc::kBlocking) {
             frame::GetMessage(sErrMsg, r.sWarnings);
             if (r.sWarnings.empty()) r.sWarnings.assign(1, std::string());
-            r.iStatus =
-                rating::ClassifyWarningCode(lngErr, sErrMsg, rating::CondenserStopCodes(), customerCodes);
+            r.iStatus = rating::ClassifyWarningCode(lngErr, sErrMsg, CondenserStopCodes(), customerCodes);
         } else {
             r.sWarnings[0] = "Error " + std::to_string(lngErr) + "\r\n" + sErrMsg;
             r.iStatus = rating::status::kStop;

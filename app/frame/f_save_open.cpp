@@ -213,4 +213,19 @@ void FSaveOpen::done(int result) {
     QDialog::done(result);
 }
 
+std::optional<std::filesystem::path> AskFileName(QWidget* parent, int16_t mode, const std::string& pattern,
+                                                 const std::string& comment, const std::string& folder) {
+    g.giDialogMode = mode;
+    g.gsDialogPattern = pattern;
+    g.gsDialogComment = comment;
+    g.gsDialogFolder = RemoveTrailingBackslash(folder);
+    {
+        FSaveOpen dialog(parent);
+        ExecDialog(dialog);
+    }
+    if (parent) parent->repaint();
+    if (g.gsDialogFile.empty()) return std::nullopt;
+    return std::filesystem::path(g.gsDialogFile);
+}
+
 }  // namespace frame

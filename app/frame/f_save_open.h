@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -16,6 +19,12 @@ namespace frame {
 
 // The start folder without one trailing "/" (the root "/" stays).
 std::string RemoveTrailingBackslash(const std::string& path);
+
+// The program's file dialog for the files of one pattern ("*.cal"), titled by its comment, in
+// mode 0 (open) or -1 (save), starting in the folder: the path chosen, or nothing when the user
+// cancelled.  The folder the user ended in is the path's parent.  The window behind is repainted.
+std::optional<std::filesystem::path> AskFileName(QWidget* parent, int16_t mode, const std::string& pattern,
+                                                 const std::string& comment, const std::string& folder);
 
 class FSaveOpen : public QDialog {
     Q_OBJECT

@@ -7,17 +7,54 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "frame/window_routines.h"
 
 namespace frame {
 
+namespace {
+
+// The one application-wide filter: it hands every event to the FormEvents of the open windows,
+// the latest first, until one takes it.
+class ApplicationFilter : public QObject {
+  public:
+    static ApplicationFilter& instance() {
+        static ApplicationFilter* filter = new ApplicationFilter();
+        return *filter;
+    }
+    void add(FormEvents* events) {
+        if (forms_.empty()) qApp->installEventFilter(this);
+        forms_.push_back(events);
+    }
+    void remove(FormEvents* events) {
+        forms_.erase(std::remove(forms_.begin(), forms_.end(), events), forms_.end());
+        if (forms_.empty() && qApp) qApp->removeEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A handler may open or close a window meanwhile: the list is read afresh each step.
+        for (size_t i = forms_.size(); i > 0; --i) {
+            if (i > forms_.size()) continue;
+            if (forms_[i - 1]->filter(watched, event)) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::vector<FormEvents*> forms_;
+};
+
+}  // namespace
+
 FormEvents::FormEvents(QWidget* form) : QObject(form), form_(form) {
-    qApp->installEventFilter(this);
+    ApplicationFilter::instance().add(this);
 }
 
 FormEvents::~FormEvents() {
-    qApp->removeEventFilter(this);
+    ApplicationFilter::instance().remove(this);
 }
 
 void FormEvents::onComboClick(QComboBox* combo, std::function<void()> handler) {
@@ -42,6 +79,14 @@ void FormEvents::enableKeyNavigation(QWidget* control) {
     navigation_[control] = true;
 }
 
+void FormEvents::onLeave(QWidget* box, std::function<bool()> accepted, std::function<void()> handler) {
+    leaves_[box] = {std::move(accepted), std::move(handler)};
+}
+
+void FormEvents::selectAllOnFocus(QWidget* box, SelectAll when) {
+    selectAll_[box] = when;
+}
+
 void FormEvents::setComboIndex(QComboBox* combo, int index) {
     {
         QSignalBlocker block(combo);
@@ -57,6 +102,17 @@ void FormEvents::setChecked(QCheckBox* check, bool checked) {
         check->setChecked(checked);
     }
     if (auto it = clicks_.find(check); it != clicks_.end()) it->second();
+}
+
+void FormEvents::setCheckValue(QCheckBox* check, int value) {
+    if (value == 2) {
+        setChecked(check, true);
+        check->setTristate(true);
+        check->setCheckState(Qt::PartiallyChecked);
+    } else {
+        check->setTristate(false);
+        setChecked(check, value == 1);
+    }
 }
 
 bool FormEvents::validate(QWidget* box) {
@@ -77,7 +133,42 @@ bool FormEvents::validateFocused() {
     return !focus || validate(focus);
 }
 
-bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
+void FormEvents::leave(QObject* box) {
+    auto it = leaves_.find(box);
+    if (it == leaves_.end()) return;
+    // The handlers are copied: a handler may register the box again.
+    const auto [accepted, handler] = it->second;
+    if (accepted()) handler();
+}
+
+bool FormEvents::filter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto it = selectAll_.find(watched); it != selectAll_.end()) {
+            auto* box = static_cast<QWidget*>(watched);
+            if (it->second == SelectAll::AtOnce)
+                SelectAllText(box);
+            else
+                QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && leaves_.count(watched)) {
+        const bool taken = filterEvent(watched, event);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) leave(watched);
+        return taken;
+    }
+    if (event->type() == QEvent::KeyPress && enterMovesOn_ && watched == form_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            SendTab();
+            return true;
+        }
+    }
+    return filterEvent(watched, event);
+}
+
+bool FormEvents::filterEvent(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     const bool focusInForm = focus && form_->isAncestorOf(focus);
     switch (event->type()) {
@@ -140,7 +231,7 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 }  // namespace frame

@@ -6,8 +6,13 @@
 //    when it answers false the focus stays in the box with its text selected and the click or
 //    key that would have moved the focus is cancelled;
 //  - Enter and Down move the focus to the next control, Up to the previous one, in the boxes
-//    the window lists.
-// A window makes one FormEvents (a child of the window) and registers its controls with it.
+//    the window lists;
+//  - a leave handler runs as the focus leaves its box (not for a switch of window or a popup),
+//    only when the box's entry is accepted;
+//  - a box listed for it selects its whole text when it gets the focus;
+//  - Enter that no control of the window took moves the focus on, as Tab does.
+// A window makes one FormEvents (a child of the window) and registers its controls with it.  One
+// application-wide filter serves the FormEvents of every open window.
 #pragma once
 
 #include <QObject>
@@ -31,25 +36,43 @@ class FormEvents : public QObject {
     void onValidate(QWidget* box, std::function<bool()> handler);
     // Enter, Down and Up move the focus from this control.
     void enableKeyNavigation(QWidget* control);
+    // The leave handler of a box: it runs as the focus leaves the box (not for a switch of window
+    // or a popup), after its validate handler, when `accepted` answers true for the entry shown.
+    void onLeave(QWidget* box, std::function<bool()> accepted, std::function<void()> handler);
+    // The box selects its whole text when it gets the focus: at once, or after the focus has
+    // settled (when the box itself would place the cursor on a click).
+    enum class SelectAll { AtOnce, AfterFocus };
+    void selectAllOnFocus(QWidget* box, SelectAll when = SelectAll::AtOnce);
+    // Enter pressed in the window and taken by none of its controls moves the focus on.
+    void enterMovesOn() { enterMovesOn_ = true; }
 
     // Selection and value set by code, running the Click handler as described above.
     void setComboIndex(QComboBox* combo, int index);
     void setChecked(QCheckBox* check, bool checked);
+    // A check box's value from a file: 2 the grey state (after the handler of a tick), 1 ticked,
+    // 0 unticked.
+    void setCheckValue(QCheckBox* check, int value);
 
     // Runs the validate handler of the box that has the focus, as when the focus leaves it.
     // True when there is none or it accepts.
     bool validateFocused();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The filter of the window's events (called by the one application-wide filter): true when
+    // the event is taken.
+    bool filter(QObject* watched, QEvent* event);
 
   private:
+    bool filterEvent(QObject* watched, QEvent* event);
     bool validate(QWidget* box);
+    void leave(QObject* box);
 
     QWidget* form_;
     std::map<QObject*, std::function<void()>> clicks_;
     std::map<QObject*, std::function<bool()>> validators_;
     std::map<QObject*, bool> navigation_;
+    std::map<QObject*, std::pair<std::function<bool()>, std::function<void()>>> leaves_;
+    std::map<QObject*, SelectAll> selectAll_;
+    bool enterMovesOn_ = false;
     QWidget* validating_ = nullptr;
     QWidget* passed_ = nullptr;
     bool keyMoveValidated_ = false;  // box whose handler accepted for the focus change under way

@@ -40,7 +40,8 @@ void AlignListViewColumnWidths(QTreeWidget* listView1, QTreeWidget* listView2) {
 void FillFluidCombo(QComboBox* combo, const std::vector<tFluidEntry>& fluids, int16_t index,
                     FormEvents* events) {
     combo->clear();
-    for (const tFluidEntry& fluid : fluids) combo->addItem(QString::fromStdString(fluid.sName));
+    for (const tFluidEntry& fluid : fluids)
+        combo->addItem(QString::fromStdString(fluid.sName), fluid.sngCode);
     if (index < 0) return;
     if (events)
         events->setComboIndex(combo, index);

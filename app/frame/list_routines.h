@@ -19,8 +19,9 @@ void AutoSizeListViewColumns(QTreeWidget* listView);
 // list).  A second list with fewer columns raises subscript error 9 and changes nothing.
 void AlignListViewColumnWidths(QTreeWidget* listView1, QTreeWidget* listView2);
 
-// Combo fillers.  FillFluidCombo clears the list first and selects `index` when it is 0 or more,
-// through the form's event helper when given (so the Click handler runs); the others append.
+// Combo fillers.  FillFluidCombo clears the list first, gives each item its fluid code as item
+// data (a float) and selects `index` when it is 0 or more, through the form's event helper when
+// given (so the Click handler runs); the others append.
 void FillFluidCombo(QComboBox* combo, const std::vector<tFluidEntry>& fluids, int16_t index,
                     FormEvents* events = nullptr);
 void FillCorrectionCombo(QComboBox* combo, const std::string& loadLabel);

@@ -40,7 +40,7 @@ ResultList::ResultList(QWidget* parent) : QWidget(parent), header_(MakeList(this
     layout->addWidget(header_);
     layout->addWidget(list_, 1);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current && hook_) hook_(list_->indexOfTopLevelItem(current));
+        if (current) emit rowSelected(list_->indexOfTopLevelItem(current));
     });
     // The header list follows the result list when it scrolls sideways.
     connect(list_->horizontalScrollBar(), &QScrollBar::valueChanged, header_->horizontalScrollBar(),
@@ -87,7 +87,7 @@ void ResultList::selectRow(int row) {
         return;
     }
     if (list_->currentItem() == item) {
-        if (hook_) hook_(row);
+        emit rowSelected(row);
     } else {
         list_->setCurrentItem(item);
     }
@@ -119,10 +119,16 @@ QString ResultList::unitText(int column) const {
 QString ResultList::shownText(const ResultCell& cell, const ResultColumn& column, bool withoutResults) const {
     if (column.rndOnly && !g.gboRnDVersion && !withoutResults) return {};
     if (!cell.isValue) return QString::fromStdString(cell.textValue);
-    if (cell.internalValue <= kUnsetThreshold) return {};
-    if (column.quantity < 0) return QString::fromStdString(FormatNumber(cell.internalValue, column.format));
+    if (cell.internalValue <= kUnsetThreshold) return QString::fromStdString(column.unsetText);
+    if (column.quantity < 0 || column.unconverted)
+        return QString::fromStdString(FormatNumber(cell.internalValue, column.format));
     const float shown = UnitCoversion(cell.internalValue, -1, g.giUnitSystem, column.quantity);
-    return QString::fromStdString(FormatNumber(shown, column.format));
+    std::string pattern = column.format;
+    if (column.unitPattern)
+        pattern = g.gtUnitStrings.has(g.giUnitSystem, column.quantity)
+                      ? g.gtUnitStrings.at(g.giUnitSystem, column.quantity).sFormat
+                      : std::string();
+    return QString::fromStdString(FormatNumber(shown, pattern));
 }
 
 void ResultList::renderRow(int row) {

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,12 @@ struct ResultColumn {
     int16_t quantity = -1;  // quantity code of the values; -1 for a text column without unit
     std::string format;     // display pattern of the values ("" chooses by magnitude)
     bool rndOnly = false;   // blank outside R&D mode
+    // The display pattern of the quantity in the unit system shown (the units table's), in place
+    // of `format`, as the value boxes show the same quantity.
+    bool unitPattern = false;
+    // The value is shown as it stands, in `format`, without a unit conversion.
+    bool unconverted = false;
+    std::string unsetText{};  // the text of an unset value
 };
 
 // A cell: a value in the calculation modules' units (shown converted and formatted), or a text.
@@ -35,6 +40,7 @@ struct ResultCell {
 };
 
 class ResultList : public QWidget {
+    Q_OBJECT
   public:
     explicit ResultList(QWidget* parent = nullptr);
 
@@ -48,11 +54,9 @@ class ResultList : public QWidget {
     int rowCount() const { return static_cast<int>(rows_.size()); }
     void setCellStyle(int row, int column, const QColor& colour, bool bold);
 
-    // Selects the row (runs the hook); -1 clears the selection.
+    // Selects the row (rowSelected follows); -1 clears the selection.
     void selectRow(int row);
     int selectedRow() const;
-    // Called with the row index after a row has been selected, by the user or by code.
-    void setRowSelectedHook(std::function<void(int)> hook) { hook_ = std::move(hook); }
 
     // Unit row and every value again in the current unit system; the selection stays.
     void updateUnits();
@@ -61,6 +65,10 @@ class ResultList : public QWidget {
     QString unitText(int column) const;
     QTreeWidget* headerList() const { return header_; }
     QTreeWidget* resultList() const { return list_; }
+
+  signals:
+    // A row has been selected, by the user or by code.
+    void rowSelected(int row);
 
   private:
     struct Row {
@@ -77,7 +85,6 @@ class ResultList : public QWidget {
     QTreeWidget* list_;
     std::vector<ResultColumn> columns_;
     std::vector<Row> rows_;
-    std::function<void(int)> hook_;
 };
 
 }  // namespace frame

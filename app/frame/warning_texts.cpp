@@ -120,6 +120,11 @@ void GetMessage(std::string& sList, std::vector<std::string>& sMessages) {
 bool CheckCalcError(int32_t lngErr, std::string& sErrMsg, bool boShowMessage) {
     if (lngErr == 0) return false;
     if (!boShowMessage) return true;
+    ShowMessage(1, CalcErrorPrompt(lngErr, sErrMsg), "Warning!");
+    return true;
+}
+
+std::string CalcErrorPrompt(int32_t lngErr, std::string& sErrMsg) {
     std::vector<std::string> texts;
     if (lngErr == kBlockingStatus)
         GetMessage(sErrMsg, texts);
@@ -127,8 +132,7 @@ bool CheckCalcError(int32_t lngErr, std::string& sErrMsg, bool boShowMessage) {
         texts.push_back("Error " + std::to_string(lngErr) + kCrLf + sErrMsg);
     std::string prompt;
     for (const std::string& text : texts) prompt += text + kCrLf;
-    ShowMessage(1, prompt, "Warning!");
-    return true;
+    return prompt;
 }
 
 std::string GetTranslatedMessage(const std::vector<std::string>& sItems,

@@ -21,6 +21,8 @@ using TranslationDictionary = std::unordered_map<std::string, std::string>;
 // (style 1, "Warning!") shows "Error <n>" and the message, or for 500000 the texts of all
 // warnings.  Neither lngErr nor sErrMsg is cleared; a trailing "/" of a warning list goes.
 bool CheckCalcError(int32_t lngErr, std::string& sErrMsg, bool boShowMessage);
+// The text CheckCalcError shows (style 1, "Warning!") for a module status other than 0.
+std::string CalcErrorPrompt(int32_t lngErr, std::string& sErrMsg);
 
 // One message text per item of the list, in order, looked up with the saved query Get_Message.
 // An item whose code has no text, whose text is Null or whose values cannot be filled gives

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+class QCheckBox;
 class QWidget;
 
 namespace frame {
@@ -36,5 +37,17 @@ void SendShiftTab();
 void EnterToTab(int16_t& keyAscii);
 void ArrowToTab(int16_t keyCode);
 void SelectAllText(QWidget* control);
+
+// A check box's value as the job files and print options keep it: 0 unticked, 1 ticked, 2 grey.
+int16_t CheckBoxValue(const QCheckBox* box);
+
+// The hourglass for the life of the object.
+class WaitCursor {
+  public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace frame

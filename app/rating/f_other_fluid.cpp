@@ -4,11 +4,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <memory>
 
 #include "frame/entry_validation.h"
@@ -102,12 +100,13 @@ FOtherFluid::FOtherFluid(QWidget* parent) : QDialog(parent) {
     grid->setColumnStretch(1, 1);
 
     events_ = new frame::FormEvents(this);
+    events_->enterMovesOn();
     events_->enableKeyNavigation(txtName_);
-    txtName_->installEventFilter(this);
+    events_->selectAllOnFocus(txtName_, frame::FormEvents::SelectAll::AfterFocus);
     for (int i = 0; i < kValueCount; ++i) {
         events_->onValidate(txtVal_[i], [this, i] { return validateValue(i); });
         events_->enableKeyNavigation(txtVal_[i]);
-        txtVal_[i]->installEventFilter(this);
+        events_->selectAllOnFocus(txtVal_[i], frame::FormEvents::SelectAll::AfterFocus);
     }
     connect(txtName_, &QLineEdit::textEdited, this, &FOtherFluid::nameEdited);
     connect(cmdOK, &QPushButton::clicked, this, &FOtherFluid::okClicked);
@@ -245,22 +244,6 @@ void FOtherFluid::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
-}
-
-void FOtherFluid::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        frame::SendTab();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool FOtherFluid::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void GetOtherFluidData(const FOtherFluid& dialog, frame::tOtherFluidData& record) {

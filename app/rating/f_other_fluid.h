@@ -59,8 +59,6 @@ class FOtherFluid : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   public slots:
     void reject() override;  // Escape: as Cancel

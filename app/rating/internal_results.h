@@ -52,7 +52,4 @@ void WriteInternalResults(const std::filesystem::path& path, const std::string& 
                           const InternalResultsTable& table,
                           const std::vector<InternalResultsRecord>& records);
 
-// The table of the condenser window: 34 titled columns and the units of slots 1 to 200.
-const InternalResultsTable& CondenserInternalResultsTable();
-
 }  // namespace rating

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <map>
 
 #include "basic/number_text.h"
 #include "basic/parse.h"
@@ -75,7 +76,21 @@ std::string Upper(std::string s) {
     return s;
 }
 
+std::map<std::string, const JobFormat*>& Registry() {
+    static std::map<std::string, const JobFormat*> formats;
+    return formats;
+}
+
 }  // namespace
+
+void RegisterJobFormat(const JobFormat& format) {
+    Registry()[Upper(format.tag)] = &format;
+}
+
+const JobFormat* FindJobFormat(const std::string& tag) {
+    const auto it = Registry().find(Upper(tag));
+    return it == Registry().end() ? nullptr : it->second;
+}
 
 bool JobLinePresent(const JobFormat& format, const std::vector<JobValue>& values, size_t i) {
     const JobLine& line = format.lines[i];

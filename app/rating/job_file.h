@@ -50,6 +50,14 @@ struct JobValue {
     static JobValue Empty() { return {{}, 0, true}; }
 };
 
+// The registry of job-line tables by application tag: each window's library registers its table
+// (the object stays where it is, so it must live as long as the program), and a tool that meets a
+// file by its tag finds the table here.  A second table with a tag already registered replaces
+// the first.
+void RegisterJobFormat(const JobFormat& format);
+// The table registered under the tag (letter case aside, as files compare it), or nullptr.
+const JobFormat* FindJobFormat(const std::string& tag);
+
 // True when line i of the table is in a file holding these values.
 bool JobLinePresent(const JobFormat& format, const std::vector<JobValue>& values, size_t i);
 

@@ -17,10 +17,4 @@ int16_t ClassifyWarningCode(int32_t lngErr, const std::string& sWarningList,
     return ContainsAny(sWarningList, customerCodes) ? status::kCustomer : status::kClean;
 }
 
-const std::vector<std::string>& CondenserStopCodes() {
-    static const std::vector<std::string> codes = {"W5001", "W5003", "W5006", "W5007", "W5015", "W5016",
-                                                   "W5017", "W5018", "W5022", "W5830", "W5835"};
-    return codes;
-}
-
 }  // namespace rating

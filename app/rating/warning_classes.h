@@ -24,7 +24,4 @@ int16_t ClassifyWarningCode(int32_t lngErr, const std::string& sWarningList,
                             const std::vector<std::string>& stopCodes,
                             const std::vector<std::string>& customerCodes);
 
-// The blocking codes that end the condenser model loop.
-const std::vector<std::string>& CondenserStopCodes();
-
 }  // namespace rating

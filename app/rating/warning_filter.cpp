@@ -22,9 +22,4 @@ bool IsWarningShown(const std::string& warning, int16_t status, bool rndMode,
     return false;
 }
 
-const std::vector<std::string>& CondenserShownVersionCodes() {
-    static const std::vector<std::string> codes = {"W0046", "W0045"};
-    return codes;
-}
-
 }  // namespace rating

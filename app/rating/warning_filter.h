@@ -13,7 +13,4 @@ bool IsWarningShown(const std::string& warning, int16_t status, bool rndMode,
                     const std::vector<std::string>& customerCodes,
                     const std::vector<std::string>& extraCodes);
 
-// The extra codes of the condenser window: the two version warnings of the QA series.
-const std::vector<std::string>& CondenserShownVersionCodes();
-
 }  // namespace rating

@@ -405,7 +405,7 @@ void FCondFilesTest::setAsDefault() {
     QCOMPARE(Combo(next, "cboSeries")->currentText(), QString("VKA"));
     QCOMPARE(Box(next, "txtBrine0")->text(), QString("350.0"));
     QCOMPARE(Box(next, "txtRef1")->text(), QString("42.00"));
-    QCOMPARE(next->msngTdew, 42.0f);
+    QCOMPARE(next->Values().msngTdew, 42.0f);
     COMPARE_FILES(Exported(next, g.gsAppPath + "next.cal"), defaults);
 }
 
@@ -472,7 +472,7 @@ void FCondFilesTest::missingDefaultFile() {
         QVERIFY2(boxes.back().text.startsWith("Error 53\r\nFile not found"), qPrintable(boxes.back().text));
         QCOMPARE(boxes.back().icon, frame::BoxIcon::Critical);
         QVERIFY(Box(w, "txtBrine0")->text().isEmpty());
-        QCOMPARE(w->msngBrineTin, 29.4f);
+        QCOMPARE(w->Values().msngBrineTin, 29.4f);
         QCOMPARE(Box(w, "txtRef1")->text(), QString("44.50"));
         QVERIFY(w->BrineOption(2)->isChecked());
     }
@@ -513,8 +513,8 @@ void FCondFilesTest::userFluidChoice() {
     QVERIFY2(!condtest::ModuleRates(w) || w->Calculated(),
              qPrintable(Messages(program.sink, before).join("|")));
     const double flow = 300000.0 / (1050.0 * 3600.0 * 5.0);
-    QVERIFY2(std::abs(w->msngBrineFlow - flow) <= 1e-6 * flow,
-             qPrintable(QString::number(w->msngBrineFlow, 'g', 9) + " " +
+    QVERIFY2(std::abs(w->Values().msngBrineFlow - flow) <= 1e-6 * flow,
+             qPrintable(QString::number(w->Values().msngBrineFlow, 'g', 9) + " " +
                         Messages(program.sink, before).join("|")));
 
     // The rating gets cp, k, rho, mu and the freezing point in slots 3 to 7.

@@ -249,10 +249,10 @@ void FCondRunTest::rowsWarningsAndAnEmptyList() {
         w->findChild<QPushButton*>("cmdCalculate")->click();
         const auto [rho, cp] = Water(32.5);
         const double capacity = 50.0 / 3600 * rho * cp * 5;
-        QVERIFY2(std::abs(w->msngCapacity - capacity) / capacity < 0.001,
-                 qPrintable(QString("%1 against %2").arg(w->msngCapacity).arg(capacity)));
+        QVERIFY2(std::abs(w->Values().msngCapacity - capacity) / capacity < 0.001,
+                 qPrintable(QString("%1 against %2").arg(w->Values().msngCapacity).arg(capacity)));
         QCOMPARE(Box(w, "txtBrine0")->text(),
-                 QString::fromStdString(frame::FormatNumber(w->msngCapacity / 1000, "")));
+                 QString::fromStdString(frame::FormatNumber(w->Values().msngCapacity / 1000, "")));
         QVERIFY(w->Calculated());
     }
     {
@@ -292,13 +292,13 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
         // The flow the window keeps: Q / (rho cp dT), water at the mean 32.5 C.
         const auto [rho, cp] = Water(32.5);
         const double flow = 300000.0 / (rho * cp * 5.0);
-        QVERIFY2(std::abs(w->msngBrineFlow - flow) / flow < 0.001,
-                 qPrintable(QString("%1 against %2").arg(w->msngBrineFlow).arg(flow)));
+        QVERIFY2(std::abs(w->Values().msngBrineFlow - flow) / flow < 0.001,
+                 qPrintable(QString("%1 against %2").arg(w->Values().msngBrineFlow).arg(flow)));
         // In R&D mode every model of the series has its row.
         rndRecords = w->Results();
         QCOMPARE(rndRecords.size(), size_t(7));
         QCOMPARE(w->findChild<QTreeWidget*>("lstResult")->topLevelItemCount(), 7);
-        byHand = RateByHand(w->msngBrineFlow);
+        byHand = RateByHand(w->Values().msngBrineFlow);
         for (const auto& r : rndRecords) {
             QVERIFY2(byHand.count(r.sModel), r.sModel.c_str());
             const std::vector<float>& expected = byHand[r.sModel];

@@ -131,10 +131,10 @@ void FCondTest::builtInDefaults() {
     for (const Case& c : cases) {
         w->BrineOption(0)->click();
         w->SetFixedDefaults(c.code);
-        QCOMPARE(w->msngBrineTin, c.tin);
-        QCOMPARE(w->msngBrineTout, c.tout);
-        QCOMPARE(w->msngTdew, c.dew);
-        QCOMPARE(w->msngSubcooling, 3.0f);
+        QCOMPARE(w->Values().msngBrineTin, c.tin);
+        QCOMPARE(w->Values().msngBrineTout, c.tout);
+        QCOMPARE(w->Values().msngTdew, c.dew);
+        QCOMPARE(w->Values().msngSubcooling, 3.0f);
         QCOMPARE(Box(w, "txtRef1")->text(), c.dewText);
         QCOMPARE(Box(w, "txtRef2")->text(), QString("5.40"));
         QCOMPARE(Box(w, "txtRef3")->text(), QString("0.00"));
@@ -169,7 +169,7 @@ void FCondTest::keysMoveTheFocus() {
     QCOMPARE(QApplication::focusWidget(), capacity);
     QTest::keyClicks(capacity, "250");
     QTest::keyClick(capacity, Qt::Key_Return);
-    QCOMPARE(w->msngCapacity, 250000.0f);
+    QCOMPARE(w->Values().msngCapacity, 250000.0f);
     QWidget* next = QApplication::focusWidget();
     QVERIFY(next != capacity);
     QTest::keyClick(next, Qt::Key_Up);
@@ -182,7 +182,7 @@ void FCondTest::keysMoveTheFocus() {
     QTest::keyClicks(capacity, "0");
     QTest::keyClick(capacity, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), capacity);
-    QCOMPARE(w->msngCapacity, 250000.0f);
+    QCOMPARE(w->Values().msngCapacity, 250000.0f);
 }
 
 void FCondTest::loadsFromTheMenuWithItsDefaults() {
@@ -203,8 +203,8 @@ void FCondTest::loadsFromTheMenuWithItsDefaults() {
     QCOMPARE(Combo(w, "cboModel")->itemText(0), QString("-- ALL --"));
     QCOMPARE(w->windowTitle(), QString("Condenser:  ALL  [2] -  Fluids:  R134a  /  Water "));
     // The built-in inputs of two passes; the flow is the computed quantity.
-    QCOMPARE(w->msngBrineTin, 29.4f);
-    QCOMPARE(w->msngTdew, 44.5f);
+    QCOMPARE(w->Values().msngBrineTin, 29.4f);
+    QCOMPARE(w->Values().msngTdew, 44.5f);
     QVERIFY(w->BrineOption(2)->isChecked());
     QVERIFY(!Box(w, "txtBrine2")->isEnabled());
     QVERIFY(Box(w, "txtBrine2")->text().isEmpty());
@@ -265,7 +265,7 @@ void FCondTest::choicesCascade() {
     // Sea water offers its fouling factor (0.86 times 10000) over the smaller one typed.
     QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.86"));
     QVERIFY(LastBox(program.sink).startsWith("By chosing sea water as secondary fluid a fouling factor of "));
-    QCOMPARE(w->msngBrineFouling, 0.000086f);
+    QCOMPARE(w->Values().msngBrineFouling, 0.000086f);
 
     // One model: its nozzles, 1 inlet, outlet per the nozzle configuration; "-- ALL --" empties them.
     // Back to water with the sea-water factor: advice only, the factor stays.
@@ -330,14 +330,14 @@ void FCondTest::bubbleAndMeanTemperatures() {
     const SaturationTable r407c("R407C");
     const double pDew = r407c.at("T", 40.0, "p_dew");
     const double bubble = r407c.at("p_bubble", pDew, "T");
-    QVERIFY(std::abs(w->msngTbubble - bubble) < 0.05);
-    QVERIFY(std::abs(w->msngTmean - (40.0 + bubble) / 2) < 0.03);
+    QVERIFY(std::abs(w->Values().msngTbubble - bubble) < 0.05);
+    QVERIFY(std::abs(w->Values().msngTmean - (40.0 + bubble) / 2) < 0.03);
     QVERIFY(bubble < 36.0);  // a glide of about 4.5 K
     // An empty dew temperature empties both.
     QVERIFY(Type(w, "txtRef1", ""));
     QVERIFY(Box(w, "txtRef4")->text().isEmpty());
     QVERIFY(Box(w, "txtRef5")->text().isEmpty());
-    QCOMPARE(w->msngTdew, 40.0f);  // an empty box keeps the value
+    QCOMPARE(w->Values().msngTdew, 40.0f);  // an empty box keeps the value
 }
 
 void FCondTest::valueBoxesKeepInternalUnits() {
@@ -349,9 +349,9 @@ void FCondTest::valueBoxesKeepInternalUnits() {
     QCOMPARE(Box(w, "txtRef1")->text(), QString("112.10"));
     QCOMPARE(Box(w, "txtRef2")->text(), QString("5.40"));
     QVERIFY(Type(w, "txtRef1", "95"));
-    QCOMPARE(w->msngTdew, 35.0f);
+    QCOMPARE(w->Values().msngTdew, 35.0f);
     QVERIFY(Type(w, "txtBrine0", "1000000"));  // Btu/h
-    QVERIFY(std::abs(w->msngCapacity - 293071.1f) < 0.1f);
+    QVERIFY(std::abs(w->Values().msngCapacity - 293071.1f) < 0.1f);
     // Back to SI and again to US: the same texts.
     frame::g.giUnitSystem = 0;
     w->UpdateUnits(2, 0);
@@ -407,10 +407,11 @@ void FCondTest::foulingAdviceOfAHotOutlet() {
                     advised << program.sink.boxes()[i].text;
             QCOMPARE(advised, step.message.isEmpty() ? QStringList() : QStringList{step.message});
             QCOMPARE(Box(w, "txtBrine5")->text(), QString(step.box));
-            QVERIFY2(
-                std::abs(w->msngBrineFouling - step.kept) <= 1e-5f * step.kept,
-                qPrintable(
-                    QString("%1: %2 against %3").arg(step.outlet).arg(w->msngBrineFouling).arg(step.kept)));
+            QVERIFY2(std::abs(w->Values().msngBrineFouling - step.kept) <= 1e-5f * step.kept,
+                     qPrintable(QString("%1: %2 against %3")
+                                    .arg(step.outlet)
+                                    .arg(w->Values().msngBrineFouling)
+                                    .arg(step.kept)));
         }
     }
 }

@@ -115,7 +115,7 @@ class ListsTest : public QObject {
                          {"DP", kPressureDrop, "0.0", false},
                          {"rAlfa", kHeatTransferCoefficient, "0", true}});
         std::vector<int> selected;
-        list.setRowSelectedHook([&](int row) { selected.push_back(row); });
+        QObject::connect(&list, &ResultList::rowSelected, [&](int row) { selected.push_back(row); });
         list.addRow({ResultCell::text("CX 120"), ResultCell::value(125300), ResultCell::value(35),
                      ResultCell::value(42000), ResultCell::value(1850)});
         list.addRow({ResultCell::text("CX 150"), ResultCell::value(150000), ResultCell::value(-1E35f),

@@ -7,10 +7,13 @@
 #include <sstream>
 
 #include "basic/run_error.h"
+#include "condenser/condenser_tables.h"
 #include "scramble/text_lines.h"
 
 namespace rating {
 namespace {
+
+using condenser::CondenserInternalResultsTable;
 
 namespace fs = std::filesystem;
 

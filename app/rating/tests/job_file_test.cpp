@@ -8,13 +8,15 @@
 #include <sstream>
 
 #include "basic/run_error.h"
-#include "rating/condenser_job_lines.h"
+#include "condenser/job_lines.h"
 #include "scramble/text_lines.h"
 
 namespace rating {
 namespace {
 
 namespace fs = std::filesystem;
+using condenser::CondenserJobFormat;
+namespace cond_job = condenser::cond_job;
 using L = cond_job::Line;
 
 const std::string kStamp = "Arvento/4.0.2/December 2026";

@@ -1,9 +1,12 @@
 #include "rating/warning_classes.h"
+#include "condenser/condenser_tables.h"
 
 #include <gtest/gtest.h>
 
 namespace rating {
 namespace {
+
+using condenser::CondenserStopCodes;
 
 const std::vector<std::string> kCustomer = {"W0010", "W0830"};
 

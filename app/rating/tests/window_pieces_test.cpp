@@ -4,6 +4,7 @@
 
 #include "basic/run_error.h"
 #include "calc/status.h"
+#include "condenser/condenser_tables.h"
 #include "frame/ui_sink.h"
 #include "rating/capacity_range.h"
 #include "rating/series_run.h"
@@ -13,6 +14,8 @@
 
 namespace rating {
 namespace {
+
+using condenser::CondenserShownVersionCodes;
 
 class Units : public ::testing::Test {
   protected:

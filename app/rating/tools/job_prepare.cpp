@@ -3,10 +3,10 @@
 //   job_prepare RELEASE SOURCE OUT
 //
 // RELEASE is the release source (program name, version, date, one a line) that gives the stamp;
-// SOURCE holds the file from its application tag on, one value a line.  The tool reads SOURCE
-// back through the job reader with the window's line table, so a default file that the window
-// would refuse stops the build, and writes OUT through the job writer (CR LF lines, the numbers
-// in the program's own number text).
+// SOURCE holds the file from its application tag on, one value a line.  The tool finds the line
+// table registered under that tag, reads SOURCE back through the job reader with it, so a default file that
+// the window would refuse stops the build, and writes OUT through the job writer (CR LF lines, the numbers in
+// the program's own number text).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "basic/run_error.h"
-#include "rating/condenser_job_lines.h"
+#include "condenser/job_lines.h"
 #include "rating/job_file.h"
 #include "scramble/text_lines.h"
 
@@ -40,10 +40,16 @@ int main(int argc, char** argv) {
     std::ostringstream source;
     source << in.rdbuf();
 
-    const rating::JobFormat& format = rating::CondenserJobFormat();
+    // The tables of the rating windows, found by the tag on the first line of SOURCE.
+    condenser::RegisterCondenserJobFormat();
+    const std::string text = source.str();
+    const std::string tag = rating::JobLineItem(text.substr(0, text.find_first_of("\r\n")));
+    const rating::JobFormat* found = rating::FindJobFormat(tag);
+    if (!found) return Fail(argv[2], "no line table for the tag \"" + tag + "\"");
+    const rating::JobFormat& format = *found;
     try {
-        const rating::JobReadResult read = rating::ParseJobFile(stamp + "\n" + source.str(), format,
-                                                                [](const std::string&) { return false; });
+        const rating::JobReadResult read =
+            rating::ParseJobFile(stamp + "\n" + text, format, [](const std::string&) { return false; });
         if (read.outcome != rating::JobReadOutcome::Read)
             return Fail(argv[2], "not a " + format.tag + " file");
         rating::WriteJobFile(argv[3], format, stamp, read.values);

@@ -7,7 +7,7 @@
 
 #include "rating/job_file.h"
 
-namespace rating {
+namespace condenser {
 
 namespace cond_job {
 // Index of each line in the table (file line = index + 3).
@@ -45,6 +45,12 @@ enum Line : size_t {
 
 inline constexpr float kUserFluidCode = 9999;
 
-const JobFormat& CondenserJobFormat();
+// The application tag of the condenser's job files.
+inline constexpr const char* kCondenserJobTag = "CondOut";
 
-}  // namespace rating
+// The table, registered with the job-file tables of rating::FindJobFormat on first use.
+const rating::JobFormat& CondenserJobFormat();
+// Registers the condenser's table by its tag (for the tools that find a table by a file's tag).
+void RegisterCondenserJobFormat();
+
+}  // namespace condenser

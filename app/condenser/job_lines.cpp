@@ -1,12 +1,12 @@
-#include "rating/condenser_job_lines.h"
+#include "condenser/job_lines.h"
 
-namespace rating {
+namespace condenser {
 
-const JobFormat& CondenserJobFormat() {
-    static const JobFormat format = [] {
-        using K = JobLineKind;
-        JobFormat f;
-        f.tag = "CondOut";
+const rating::JobFormat& CondenserJobFormat() {
+    static const rating::JobFormat format = [] {
+        using K = rating::JobLineKind;
+        rating::JobFormat f;
+        f.tag = kCondenserJobTag;
         f.lines.resize(cond_job::Count);
         auto set = [&f](size_t first, size_t count, K kind) {
             for (size_t i = first; i < first + count; ++i) f.lines[i].kind = kind;
@@ -31,7 +31,13 @@ const JobFormat& CondenserJobFormat() {
         set(cond_job::NozzleDin, 4, K::RealOrMinusOne);
         return f;
     }();
+    static const bool registered = (rating::RegisterJobFormat(format), true);
+    (void)registered;
     return format;
 }
 
-}  // namespace rating
+void RegisterCondenserJobFormat() {
+    CondenserJobFormat();
+}
+
+}  // namespace condenser

@@ -1,0 +1,183 @@
+// The condenser window's value boxes: their checks, the values kept as they are left, the
+// option of the computed quantity.
+#include "condenser/f_cond.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "basic/number_text.h"
+#include "basic/rounding.h"
+#include "calc/status.h"
+#include "condenser/check_values.h"
+#include "condenser/combo_fillers.h"
+#include "condenser/condenser_queries.h"
+#include "condenser/condenser_run.h"
+#include "condenser/condenser_tables.h"
+#include "condenser/f_cond_parts.h"
+#include "condenser/input_checks.h"
+#include "condenser/model_inputs.h"
+#include "frame/db_routines.h"
+#include "frame/entry_validation.h"
+#include "frame/form_events.h"
+#include "frame/list_routines.h"
+#include "frame/message.h"
+#include "frame/module_object.h"
+#include "frame/number_format.h"
+#include "frame/product_rules.h"
+#include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+#include "frame/result_list.h"
+#include "frame/result_ordering.h"
+#include "frame/ui_sink.h"
+#include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
+#include "frame/window_registry.h"
+#include "frame/window_routines.h"
+#include "rating/capacity_range.h"
+#include "rating/design_temperature.h"
+#include "rating/notice.h"
+#include "rating/series_run.h"
+#include "rating/warning_filter.h"
+
+namespace condenser {
+
+using namespace fcond;
+
+// ---------------------------------------------------------------------------------------------
+// Value boxes
+
+ValueBox FCond::BrineValueBoxNow(int index) const {
+    const int i = cboBrine->currentIndex();
+    const bool chosen = i >= 0 && static_cast<size_t>(i) < g.gtCondBrines.size();
+    return BrineValueBox(index, chosen ? &g.gtCondBrines[static_cast<size_t>(i)] : nullptr,
+                         g.gsngCondCheckValues);
+}
+
+bool FCond::LeaveBox(QLineEdit* box) {
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (box == txtBrine[k]) {
+            if (!txtBrine_Validate(i)) return false;
+            txtBrine_LostFocus(i);
+            return true;
+        }
+        if (box == txtRef[k]) {
+            if (!txtRef_Validate(i)) return false;
+            txtRef_LostFocus(i);
+            return true;
+        }
+    }
+    if (box == txtDin || box == txtDout) return Nozzle_Validate(box, false);
+    if (box == txtNConnIn || box == txtNConnOut) return Nozzle_Validate(box, true);
+    return true;
+}
+
+void FCond::txtBrine_Change(int) {
+    if (mboCalculating || mboUpdatingUnits) return;
+    const int option = SelectedOption();
+    if (option >= 0) txtBrine[static_cast<size_t>(option)]->clear();
+    ClearResults();
+}
+
+void FCond::txtRef_Change(int) {
+    if (!mboUpdatingUnits) ClearResults();
+}
+
+bool FCond::txtBrine_Validate(int index) {
+    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
+    const bool ok = frame::ValidateTextBox(
+        box, rating::EntryRulesFor(BrineValueBoxNow(index).definition, g.giUnitSystem, miUnitError));
+    if (!mboLoading) {
+        // Fouling advice for a hot outlet, also on a refused text.
+        const int16_t unit = g.giUnitSystem;
+        double shownFouling = 0;
+        frame::ParseLocalNumber(S(txtBrine[5]->text()), shownFouling);
+        float advised = 0;
+        const float limit = frame::UnitCoversion(kHotOutlet, -1, unit, frame::kTemperature, miUnitError);
+        const float low = frame::UnitCoversion(kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
+        const float high = frame::UnitCoversion(kFoulingHot, -1, unit, frame::kFoulingFactor, miUnitError);
+        if (frame::CheckFoulingFactorTemp(static_cast<int16_t>(index), S(box->text()),
+                                          static_cast<float>(shownFouling), limit, low, high, advised)) {
+            const double advisedRead = std::stod(basic::SingleText(advised));
+            txtBrine[5]->setText(Q(frame::LocalNumberText(basic::Round(advisedRead * kFoulingScale, 2))));
+            txtBrine_LostFocus(5);
+        }
+    }
+    if (!ok) frame::SelectAllText(box);
+    return ok;
+}
+
+bool FCond::txtRef_Validate(int index) {
+    QLineEdit* box = txtRef[static_cast<size_t>(index)];
+    const bool ok = frame::ValidateTextBox(
+        box, rating::EntryRulesFor(RefValueBox(index).definition, g.giUnitSystem, miUnitError));
+    if (!ok) frame::SelectAllText(box);
+    return ok;
+}
+
+bool FCond::Nozzle_Validate(QLineEdit* box, bool count) {
+    rating::ValueBoxDefinition s;
+    s.type = count ? "integer" : "single";
+    s.lower = rating::BoxBound::Fixed(0, "S");
+    s.upper = rating::BoxBound::Fixed(count ? 10 : 1000, "L");
+    const bool ok = frame::ValidateTextBox(box, rating::EntryRulesFor(s, g.giUnitSystem, miUnitError));
+    if (!ok) frame::SelectAllText(box);
+    return ok;
+}
+
+void FCond::txtBrine_LostFocus(int index) {
+    if (index == 1) UpdateCaption();
+    KeepTypedValue(txtBrine[static_cast<size_t>(index)], BrineValueBoxNow(index));
+}
+
+void FCond::txtRef_LostFocus(int index) {
+    if (index == 1) UpdateTmean();
+    KeepTypedValue(txtRef[static_cast<size_t>(index)], RefValueBox(index));
+}
+
+void FCond::KeepTypedValue(const QLineEdit* box, const ValueBox& described) {
+    const std::string text = S(box->text());
+    if (text.empty() || !described.member || !described.entered) return;
+    if (auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, miUnitError))
+        values_.*described.member = *value;
+}
+
+int FCond::SelectedOption() const {
+    for (int i = 0; i < 6; ++i)
+        if (optBrine[static_cast<size_t>(i)]->isChecked()) return i;
+    return -1;
+}
+
+void FCond::SelectOption(int index) {
+    optBrine[static_cast<size_t>(index)]->setChecked(true);
+    optBrine_Click(index);
+}
+
+void FCond::optBrine_Click(int index) {
+    for (size_t i = 0; i < 6; ++i) {
+        if (i == 1) continue;
+        txtBrine[i]->setEnabled(true);
+        txtBrine[i]->setBackgroundRole(QPalette::Base);
+    }
+    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
+    box->clear();
+    box->setEnabled(false);
+    box->setBackgroundRole(QPalette::Button);
+}
+
+}  // namespace condenser

@@ -1,0 +1,285 @@
+// The condenser window's run and list: the inputs read, the checks before the run, the
+// series rated, the result list, warnings and the buttons.
+#include "condenser/f_cond.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "basic/number_text.h"
+#include "basic/rounding.h"
+#include "calc/status.h"
+#include "condenser/check_values.h"
+#include "condenser/combo_fillers.h"
+#include "condenser/condenser_queries.h"
+#include "condenser/condenser_run.h"
+#include "condenser/condenser_tables.h"
+#include "condenser/f_cond_parts.h"
+#include "condenser/input_checks.h"
+#include "condenser/model_inputs.h"
+#include "frame/db_routines.h"
+#include "frame/entry_validation.h"
+#include "frame/form_events.h"
+#include "frame/list_routines.h"
+#include "frame/message.h"
+#include "frame/module_object.h"
+#include "frame/number_format.h"
+#include "frame/product_rules.h"
+#include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+#include "frame/result_list.h"
+#include "frame/result_ordering.h"
+#include "frame/ui_sink.h"
+#include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
+#include "frame/window_registry.h"
+#include "frame/window_routines.h"
+#include "rating/capacity_range.h"
+#include "rating/design_temperature.h"
+#include "rating/notice.h"
+#include "rating/series_run.h"
+#include "rating/warning_filter.h"
+
+namespace condenser {
+
+using namespace fcond;
+
+// ---------------------------------------------------------------------------------------------
+// Calculate
+
+CondenserInputs FCond::ReadInputs() const {
+    CondenserInputs in;
+    in.sCfgCode = msCfgCode;
+    in.flowIndex = cboFlow->currentIndex();
+    in.sTubeMaterial = S(cboTubeMat->currentText());
+    in.sSeries = S(cboSeries->currentText());
+    in.modelIndex = cboModel->currentIndex();
+    in.sModel = S(cboModel->currentText());
+    in.brineCode = BrineCode();
+    in.sConcentration = S(txtBrine[1]->text());
+    in.refrigerantCode = RefrigerantCode();
+    in.sRefrigerant = S(cboRef->currentText());
+    in.corrIndex = cboCorr->currentIndex();
+    in.lngCorrRefCode = mlngCorrRefCode;
+    in.chkPhysProp = chkPhysProp->isChecked();
+    in.chkSubc = chkSubc->isChecked();
+    in.chkSuph = chkSuph->isChecked();
+    in.chkResult = chkResult->checkState() != Qt::Unchecked;
+    in.chkRefNoz = chkRefNoz->isChecked();
+    in.sDin = S(txtDin->text());
+    in.sNConnIn = S(txtNConnIn->text());
+    in.sDout = S(txtDout->text());
+    in.sNConnOut = S(txtNConnOut->text());
+    in.boCustomNozzles = mboCustomNozzles;
+    in.sngCapacity = values_.msngCapacity;
+    in.sngBrineFlow = values_.msngBrineFlow;
+    in.sngBrineTin = values_.msngBrineTin;
+    in.sngBrineTout = values_.msngBrineTout;
+    in.sngBrineFouling = values_.msngBrineFouling;
+    in.sngRefTin = values_.msngRefTin;
+    in.sngTdew = values_.msngTdew;
+    in.sngSubcooling = values_.msngSubcooling;
+    in.sngRefFouling = values_.msngRefFouling;
+    in.tOtherFluid = mtOtherFluid;
+    in.sngCheckValue = sngCheckValue;
+    in.sVersion = msVersion;
+    in.rndMode = g.gboRnDVersion;
+    in.productsVersion = g.giProductsVersion;
+    in.calcParameters = g.gsngCondCalcParameters;
+    in.customerCodes = g.gsCondCustomerWarnings;
+    return in;
+}
+
+RunRequest FCond::ReadRunRequest() const {
+    RunRequest request;
+    request.inputs = ReadInputs();
+    request.sVersionMsg = msVersionMsg;
+    request.modelCount = cboModel->count();
+    request.sBrine = S(cboBrine->currentText());
+    request.resultTicked = chkResult->checkState() == Qt::Checked;
+    request.selectedOption = SelectedOption();
+    for (size_t i = 0; i < 6; ++i) {
+        request.texts[i] = S(txtBrine[i]->text());
+        request.texts[6 + i] = S(txtRef[i]->text());
+        // A box the user cannot see keeps its stored value.
+        request.required[i] = txtBrine[i]->isEnabled() && !txtBrine[i]->isHidden();
+        request.required[6 + i] = txtRef[i]->isEnabled() && !txtRef[i]->isHidden();
+    }
+    request.storedCheckValues = g.gsngCondCheckValues;
+    request.unitSystem = g.giUnitSystem;
+    return request;
+}
+
+bool FCond::Settle(const RunVerdict& verdict) {
+    sngCheckValue = verdict.sngCheckValue;
+    msVersion = verdict.sVersion;
+    msVersionMsg = verdict.sVersionMsg;
+    if (verdict.balancedOption >= 0) {
+        const ValueBox described = BrineValueBoxNow(verdict.balancedOption);
+        values_.*described.member = verdict.balancedValue;
+        txtBrine[static_cast<size_t>(verdict.balancedOption)]->setText(
+            Q(rating::ShownText(verdict.balancedValue, described.definition, g.giUnitSystem, miUnitError)));
+    }
+    if (verdict.focusBox >= 0) {
+        QLineEdit* box = verdict.focusBox < 6 ? txtBrine[static_cast<size_t>(verdict.focusBox)]
+                                              : txtRef[static_cast<size_t>(verdict.focusBox - 6)];
+        if (box->isVisible()) box->setFocus();
+    }
+    return verdict.ok;
+}
+
+void FCond::cmdCalculate_Click() {
+    if (!ModuleReady("cmdCalculate_Click")) return;
+    rating::RunScope scope(mboCalculating, LabCounter);
+    try {
+        lngErr = 0;
+        sErrMsg.clear();
+        ClearResults();
+        const rating::NoticeSink notify = rating::ShowingSink();
+        const RunVerdict before = CheckBeforeBalance(ReadRunRequest(), objCalcModule, Db(), notify);
+        if (!Settle(before)) return;
+        if (!Settle(BalanceSecondaryFluid(ReadRunRequest(), objCalcModule, notify))) return;
+        if (!Settle(CheckAfterBalance(ReadRunRequest(), before.p, objCalcModule, Db(), notify))) return;
+        scope.startModels();
+        CondenserRunHooks hooks;
+        hooks.notify = notify;
+        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
+        CondenserRunResult run = RunCondenserSeries(ReadInputs(), objCalcModule, Db(), hooks);
+        msVersion = run.sVersion;
+        msStdMarker = run.sStdMarker;
+        mboCustomNozzles = run.boCustomNozzles;
+        mboCalculated = run.calculated;
+        mtResults = std::move(run.records);
+        if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
+        if (run.listed) ShowResult();
+    } catch (const std::exception&) {
+        mboCalculated = false;
+        frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Result list
+
+void FCond::InitListHeaderNEW() {
+    std::vector<frame::ResultColumn> columns;
+    for (const ResultColumnDefinition& c : CondenserResultColumns()) {
+        frame::ResultColumn column;
+        const bool shown = !c.rndOnly || g.gboRnDVersion;
+        column.title = shown ? QString(c.title) : QString(" ");
+        column.quantity = shown ? c.quantity : int16_t(-1);
+        column.rndOnly = c.rndOnly;
+        column.format = c.pattern;
+        column.unitPattern = column.format.empty();
+        column.unconverted = c.unconverted;
+        column.unsetText = "-";
+        columns.push_back(column);
+    }
+    lstResult->setColumns(std::move(columns));
+}
+
+void FCond::ShowResult() {
+    frame::Guarded("ShowResult", [this] {
+        const int16_t remembered = miSelectedResult;
+        QTreeWidget* list = lstResult->resultList();
+        list->setVisible(false);
+        lstResult->clearRows();
+        const bool rated = !(mtResults.size() == 1 && mtResults.front().sngResults.empty());
+        const std::vector<ResultColumnDefinition>& columns = CondenserResultColumns();
+        for (size_t i = 0; rated && i < mtResults.size(); ++i) {
+            const frame::tResultRecord& r = mtResults[i];
+            const bool usable = r.iStatus == -1 || r.iStatus == 0;
+            std::vector<frame::ResultCell> cells;
+            for (const ResultColumnDefinition& c : columns) {
+                switch (c.source) {
+                    case ResultSource::Model:
+                        cells.push_back(frame::ResultCell::text(r.sModel));
+                        break;
+                    case ResultSource::Sign:
+                        cells.push_back(frame::ResultCell::text(StatusSign(r.iStatus)));
+                        break;
+                    case ResultSource::Margin:
+                        cells.push_back(frame::ResultCell::text(usable ? r.sMargin : "-"));
+                        break;
+                    default:
+                        cells.push_back(usable ? frame::ResultCell::value(ResultColumnValue(c, r))
+                                               : frame::ResultCell::text("-"));
+                        break;
+                }
+            }
+            const int row = lstResult->addRow(std::move(cells), !usable);
+            const QColor colour = r.iStatus == -1
+                                      ? QColor(0, 255, 0)
+                                      : (r.iStatus == 0 ? QColor(255, 128, 0) : QColor(255, 0, 0));
+            lstResult->setCellStyle(row, 1, colour, true);
+            const bool negative = lstResult->cellText(row, 2).startsWith('-');
+            lstResult->setCellStyle(
+                row, 2, negative ? QColor(255, 0, 0) : list->palette().color(QPalette::Text), true);
+        }
+        list->setVisible(true);
+        if (!rated) return;
+        miSelectedResult = mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, 68, false);
+        lstResult->selectRow(miSelectedResult);
+        LabCounter->setText(Q(mtResults[static_cast<size_t>(miSelectedResult)].sModel));
+    });
+}
+
+void FCond::lstResult_ItemClick(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= mtResults.size()) return;
+    miSelectedResult = static_cast<int16_t>(row);
+    const frame::tResultRecord& r = mtResults[static_cast<size_t>(row)];
+    cmdMsg->setEnabled(!r.sWarnings.empty() && !r.sWarnings.front().empty());
+    LabCounter->setText(Q(r.sModel));
+}
+
+void FCond::cmdMsg_Click() {
+    if (lstResult->rowCount() == 0) return;
+    frame::tResultRecord& r = mtResults[static_cast<size_t>(miSelectedResult)];
+    if (r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) frame::GetMessage(r.sErrText, r.sWarnings);
+    if (r.sWarnings.empty() || r.sWarnings.front().empty()) return;
+    std::string message;
+    for (const std::string& warning : r.sWarnings)
+        if (rating::IsWarningShown(warning, r.iStatus, g.gboRnDVersion, g.gsCondCustomerWarnings,
+                                   CondenserShownVersionCodes()))
+            message += warning + frame::kCrLf;
+    if (!message.empty()) frame::ShowMessage(0, message, "Warnings about model " + r.sModel);
+}
+
+void FCond::cmdClose_Click() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void FCond::cmdDefault_Click() {
+    if (!Export2File(DefaultInputsPath())) Say(0, "Default values have not been set!");
+}
+
+void FCond::cmdExport_Click() {
+    Export2File({});
+}
+
+void FCond::cmdImport_Click() {
+    ImportFromFile({});
+}
+
+std::string FCond::DefaultInputsPath() const {
+    return g.gsAppPath + "data/" + (g.giProductsVersion != 0 ? "c_usadef.dat" : "c_default.dat");
+}
+
+}  // namespace condenser

@@ -1,0 +1,288 @@
+#include "condenser/run_preparation.h"
+
+#include <QString>
+#include <cmath>
+
+#include "basic/number_text.h"
+#include "basic/run_error.h"
+#include "calc/status.h"
+#include "condenser/approval_stops.h"
+#include "condenser/check_values.h"
+#include "condenser/condenser_queries.h"
+#include "condenser/input_checks.h"
+#include "condenser/model_inputs.h"
+#include "frame/message.h"
+#include "frame/number_format.h"
+#include "frame/product_rules.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
+#include "rating/design_temperature.h"
+
+namespace condenser {
+
+namespace {
+
+constexpr int16_t kRefSide = 1;
+constexpr int16_t kBrineSide = 2;
+constexpr float kUserFluid = 9999.0f;
+
+std::string Upper(const std::string& text) {
+    return QString::fromStdString(text).toUpper().toStdString();
+}
+
+void Say(const rating::NoticeSink& notify, int16_t style, const std::string& text) {
+    notify({style, text, "Warning!", {}});
+}
+
+// CheckCalcError with its box: true when the caller stops.
+bool CalcError(int32_t lngErr, std::string& sErrMsg, const rating::NoticeSink& notify) {
+    if (lngErr == 0) return false;
+    Say(notify, 1, frame::CalcErrorPrompt(lngErr, sErrMsg));
+    return true;
+}
+
+RunVerdict Settled(const RunRequest& request) {
+    RunVerdict v;
+    v.sngCheckValue = request.inputs.sngCheckValue;
+    v.sVersion = request.inputs.sVersion;
+    v.sVersionMsg = request.sVersionMsg;
+    return v;
+}
+
+RunVerdict& Stop(RunVerdict& v, int focusBox = -1) {
+    v.ok = false;
+    v.focusBox = focusBox;
+    return v;
+}
+
+}  // namespace
+
+void SelectRefrigerant(const automation::Object& module, float refrigerantCode, int32_t& lngErr,
+                       std::string& sErrMsg) {
+    const auto code = static_cast<int32_t>(std::lround(refrigerantCode));
+    const float concentration = calc::kUnset;
+    frame::WriteLog("SetRefrigerant",
+                    "Code=" + std::to_string(code) + "_Conc=" + basic::SingleText(concentration));
+    module.call("SetFluid_CAS", int32_t(code), float(concentration), kRefSide, lngErr, sErrMsg);
+}
+
+float GetAppPresRef(const automation::Object& module, float refrigerantCode, float temperature, float quality,
+                    int32_t& lngErr, std::string& sErrMsg, const rating::NoticeSink& notify) {
+    SelectRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
+    if (CalcError(lngErr, sErrMsg, notify)) return calc::kUnset;
+    float value = 0;
+    module.call("CalculateTPref", float(temperature), float(calc::kUnset), float(quality), value, lngErr,
+                sErrMsg);
+    if (CalcError(lngErr, sErrMsg, notify)) return calc::kUnset;
+    return value;
+}
+
+MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, float refrigerantCode,
+                                           const std::string& dewText, int16_t unitSystem,
+                                           const rating::NoticeSink& notify) {
+    MeanTemperatures t;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    SelectRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
+    if (CalcError(lngErr, sErrMsg, notify)) {
+        frame::WriteLog("UpdateTmean", std::to_string(lngErr) + "_" + sErrMsg);
+        return t;
+    }
+    if (dewText.empty()) {
+        t.outcome = MeanTemperatures::NoDew;
+        return t;
+    }
+    double typed = 0;
+    if (!frame::ParseLocalNumber(dewText, typed)) basic::raise(basic::err::TypeMismatch);
+    int16_t unitError = 0;
+    float tdew =
+        frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kTemperature, unitError);
+    float pcond = calc::kUnset;
+    float mean = 0, bubble = 0;
+    module.call("CalculateMeanCondensingTemperature", tdew, pcond, mean, bubble, lngErr, sErrMsg);
+    if (CalcError(lngErr, sErrMsg, notify)) return t;
+    t.outcome = MeanTemperatures::Computed;
+    t.bubble = bubble;
+    t.mean = mean;
+    return t;
+}
+
+RunVerdict CheckEnteredValues(const RunRequest& request, const frame::ProductDatabase& db,
+                              float maxVapourInlet, float maxVapourInletSecond,
+                              const rating::NoticeSink& notify) {
+    const CondenserInputs& in = request.inputs;
+    InputCheckData d;
+    d.brineCode = in.brineCode;
+    d.isMarineSeries = [&] { return IsMarineSeries(db, in.sSeries, in.sCfgCode, notify); };
+    d.texts = request.texts;
+    d.required = request.required;
+    const auto& cv = request.storedCheckValues;
+    d.minimumFouling = cv.size() > 5 ? cv[5] : 0;
+    d.maxVapourInlet = maxVapourInlet;
+    d.maxVapourInletSecond = maxVapourInletSecond;
+    d.unitSystem = request.unitSystem;
+    const InputCheckVerdict checked = CheckInputData(d);
+    if (!checked.foulingAdvice.empty()) Say(notify, 0, checked.foulingAdvice);
+    RunVerdict v = Settled(request);
+    if (checked.ok) return v;
+    Say(notify, 0, checked.message);
+    return Stop(v, checked.focusBox);
+}
+
+RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Object& module,
+                              const frame::ProductDatabase& db, const rating::NoticeSink& notify) {
+    const CondenserInputs& in = request.inputs;
+    const bool rnd = in.rndMode;
+    RunVerdict v = Settled(request);
+    if (request.modelCount == 0) {
+        Say(notify, 0, "No model is available! Select a series or check the database.");
+        return Stop(v);
+    }
+    if (!frame::IsTubeMaterialAllowed(in.sTubeMaterial, in.refrigerantCode)) {
+        Say(notify, 0,
+            "The selected refrigerant is not compatible with the selected tube material: change your input "
+            "data!");
+        return Stop(v);
+    }
+    if (Upper(in.sSeries) == "LUMAR" && Upper(in.sRefrigerant) != "R134A") {
+        Say(notify, 0,
+            "The selected series is optimized for R134a: use another series with " + in.sRefrigerant + " !");
+        if (!rnd) return Stop(v);
+    }
+    // An empty dew box is missing input: refused by the completeness check with its message and
+    // the focus on the first empty box, not as a failed reading of the design temperature.
+    const std::string& dewText = request.texts[kRefBox + 1];
+    if (dewText.empty()) {
+        const RunVerdict missing = CheckEnteredValues(request, db, 0, 0, notify);
+        if (!missing.ok) return missing;
+    }
+    double typedDew = 0;
+    if (!frame::ParseLocalNumber(dewText, typedDew)) basic::raise(basic::err::TypeMismatch);
+    int16_t unitError = 0;
+    const float design = rating::GetDesignTemperature(frame::UnitCoversion(
+        static_cast<float>(typedDew), request.unitSystem, -1, frame::kTemperature, unitError));
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    v.p = GetAppPresRef(module, in.refrigerantCode, design, 1.0f, lngErr, sErrMsg, notify);
+    if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
+    if (const ApprovalStop stop = ApprovalPressureStop(v.p, in.sSeries, in.sRefrigerant, rnd); stop.show) {
+        Say(notify, 0, stop.message);
+        if (stop.stop) return Stop(v);
+    }
+    v.sngCheckValue.assign(check::kCondenserSlots, 0.0f);
+    std::string refusal;
+    if (!AssignCheckValues_C(request.storedCheckValues, v.sngCheckValue, refusal)) {
+        Say(notify, 1, refusal);
+        return Stop(v);
+    }
+    CheckHPVersion_C(db, v.sngCheckValue, in.sSeries, in.sngRefTin, v.p, v.sVersion, v.sVersionMsg, notify);
+    // Sea water: the secondary-fluid velocity limits of the nozzles and of the maximum flow derated.
+    if (Upper(request.sBrine) == "SEA WATER") {
+        v.sngCheckValue[16] *= 0.8f;
+        v.sngCheckValue[17] *= 0.8f;
+    }
+    if (!request.resultTicked) {
+        Say(notify, 0,
+            "Nothing to calculate. Please check that the \"Find Tdew to get the entered capacity\" check-box "
+            "is ticked!");
+        return Stop(v);
+    }
+    RunVerdict entered =
+        CheckEnteredValues(request, db, v.sngCheckValue[check::kMaxVapourInlet], v.sngCheckValue[21], notify);
+    if (!entered.ok) return Stop(v, entered.focusBox);
+    return v;
+}
+
+RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Object& module,
+                                 const rating::NoticeSink& notify) {
+    const CondenserInputs& in = request.inputs;
+    RunVerdict v = Settled(request);
+    try {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        int32_t code = 0;
+        float ro = calc::kUnset, cp = calc::kUnset;
+        if (in.tOtherFluid.boOK) {
+            code = static_cast<int32_t>(kUserFluid);
+            ro = in.tOtherFluid.sngDensity;
+            cp = in.tOtherFluid.sngSpHeat;
+        } else {
+            code = static_cast<int32_t>(std::lround(GetBrineCode_C({in.brineCode}, 0)));
+            double conc = 0;
+            const std::string& concText = request.texts[kBrineBox + 1];
+            if (!concText.empty() && !frame::ParseLocalNumber(concText, conc))
+                basic::raise(basic::err::TypeMismatch);
+            const float concentration = concText.empty() ? calc::kUnset : static_cast<float>(conc);
+            module.call("SetFluid_CAS", int32_t(code), float(concentration), kBrineSide, lngErr, sErrMsg);
+            if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
+        }
+        const int option = request.selectedOption;
+        int16_t iCase = BalanceCase(option);
+        float ti = calc::kUnset, tu = calc::kUnset, mv = calc::kUnset, q = calc::kUnset;
+        switch (iCase) {
+            case 4:
+                ti = in.sngBrineTin, tu = in.sngBrineTout, mv = in.sngBrineFlow;
+                break;
+            case 3:
+                ti = in.sngBrineTin, tu = in.sngBrineTout, q = in.sngCapacity;
+                break;
+            case 1:
+                mv = in.sngBrineFlow, tu = in.sngBrineTout, q = in.sngCapacity;
+                break;
+            case 2:
+                ti = in.sngBrineTin, q = in.sngCapacity, mv = in.sngBrineFlow;
+                break;
+            default:
+                break;
+        }
+        int16_t brineSide = kBrineSide;
+        const float result =
+            static_cast<float>(module
+                                   .call("BalanceBrineSide", iCase, ro, cp, int32_t(code), float(ti),
+                                         float(tu), float(mv), float(q), brineSide, lngErr, sErrMsg)
+                                   .toDouble());
+        if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
+        if (iCase >= 1 && iCase <= 4) {
+            v.balancedOption = option;
+            v.balancedValue = result;
+        }
+        return v;
+    } catch (const std::exception&) {
+        const basic::ErrorInfo info = basic::currentErrorInfo();
+        notify({1, rating::ErrorText(info.number, info.description), "Warning!", "CalculateThermalBalance"});
+        return Stop(v);
+    }
+}
+
+RunVerdict CheckAfterBalance(const RunRequest& request, float p, const automation::Object& module,
+                             const frame::ProductDatabase& db, const rating::NoticeSink& notify) {
+    const CondenserInputs& in = request.inputs;
+    RunVerdict v = Settled(request);
+    v.p = p;
+    try {
+        const std::string refusal = CheckBalanceInputData(in.sngBrineTin, in.sngBrineTout, in.sngTdew,
+                                                          in.flowIndex == 0, request.unitSystem);
+        if (!refusal.empty()) {
+            Say(notify, 0, refusal);
+            return Stop(v);
+        }
+    } catch (const std::exception&) {
+        const basic::ErrorInfo info = basic::currentErrorInfo();
+        notify({0, rating::ErrorText(info.number, info.description), "Warning!", "CheckBalanceInputData"});
+        return Stop(v);
+    }
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    SelectRefrigerant(module, in.refrigerantCode, lngErr, sErrMsg);
+    if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
+    const bool noConflict = CheckVersionConflict_C(db, v.sngCheckValue, in.sSeries, in.sngBrineTout, p,
+                                                   v.sVersion, v.sVersionMsg, notify);
+    const ApprovalStop stop =
+        VersionConflictStop(noConflict, v.sVersion, v.sVersionMsg, in.sRefrigerant, in.rndMode);
+    if (stop.show) Say(notify, 0, stop.message);
+    if (stop.stop) return Stop(v);
+    return v;
+}
+
+}  // namespace condenser
