@@ -1,7 +1,6 @@
 #include "tools/property_window.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -37,32 +36,6 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The program's file dialog for one pattern, in mode 0 (open) or -1 (save): the path chosen, or
-// nothing when cancelled.  The window behind is repainted.
-std::optional<std::filesystem::path> AskFileName(QWidget* parent, int16_t mode, const std::string& pattern,
-                                                 const std::string& comment, const std::string& folder) {
-    g.giDialogMode = mode;
-    g.gsDialogPattern = pattern;
-    g.gsDialogComment = comment;
-    g.gsDialogFolder = frame::RemoveTrailingBackslash(folder);
-    {
-        frame::FSaveOpen dialog(parent);
-        frame::ExecDialog(dialog);
-    }
-    if (parent) parent->repaint();
-    if (g.gsDialogFile.empty()) return std::nullopt;
-    return std::filesystem::path(g.gsDialogFile);
-}
-
-// The hourglass while a handler works; the normal pointer back whatever happens.
-class Hourglass {
-  public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 // The red Save button while a file is written, with the hourglass; both back whatever happens.
 class SavingState {
   public:
@@ -75,7 +48,7 @@ class SavingState {
     SavingState& operator=(const SavingState&) = delete;
 
   private:
-    Hourglass hourglass_;
+    frame::WaitCursor hourglass_;
     QPushButton* button_;
 };
 
@@ -114,10 +87,7 @@ PropertyWindow::~PropertyWindow() {
     // No handler may run on the controls while they are destroyed.
     delete events_;
     events_ = nullptr;
-    for (QLineEdit* box : inputs_) {
-        box->removeEventFilter(this);
-        box->disconnect(this);
-    }
+    for (QLineEdit* box : inputs_) box->disconnect(this);
 }
 
 void PropertyWindow::MakeButtons() {
@@ -177,7 +147,7 @@ void PropertyWindow::AddInputBox(QLineEdit* box, QLabel* unit, int16_t quantity,
     SetBoxQuantity(box, unit, quantity);
     inputs_.push_back(box);
     members_.emplace_back(box, member);
-    box->installEventFilter(this);
+    events_->selectAllOnFocus(box);
     events_->onValidate(box, [this, box] { return LeaveBox(box); });
     events_->enableKeyNavigation(box);
     connect(box, &QLineEdit::textChanged, this, [this] {
@@ -204,7 +174,7 @@ rating::ValueBoxDefinition PropertyWindow::Definition(const QLineEdit* box) {
 
 void PropertyWindow::AddCheckedBox(QLineEdit* box, std::function<bool()> check) {
     checks_[box] = check;
-    box->installEventFilter(this);
+    events_->selectAllOnFocus(box);
     events_->onValidate(box, [this, box] { return LeaveBox(box); });
     events_->enableKeyNavigation(box);
 }
@@ -228,12 +198,6 @@ bool PropertyWindow::LeaveBox(QLineEdit* box) {
                 *member = *v;
     BoxLeft(box);
     return true;
-}
-
-bool PropertyWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) frame::SelectAllText(box);
-    return QWidget::eventFilter(watched, event);
 }
 
 void PropertyWindow::ClearResults() {
@@ -295,7 +259,7 @@ void PropertyWindow::cmdCalculate_Click() {
     ClearResults();
     if (!ModuleReady("cmdCalculate")) return;
     frame::Guarded("cmdCalculate", [&] {
-        Hourglass hourglass;
+        frame::WaitCursor hourglass;
         if (!Calculate()) return;
         boCalculated = true;
         UpdateUnits(-1, g.giUnitSystem);
@@ -310,7 +274,7 @@ void PropertyWindow::SaveToCsv(const std::filesystem::path& file) const {
 
 void PropertyWindow::cmdSave_Click() {
     frame::Guarded("cmdSave", [&] {
-        const auto chosen = AskFileName(this, -1, "*.csv", "Comma Sep. Value (*.CSV)", sSaveFolder);
+        const auto chosen = frame::AskFileName(this, -1, "*.csv", "Comma Sep. Value (*.CSV)", sSaveFolder);
         if (!chosen) return;
         SavingState saving(cmdSave);
         sSaveFolder = chosen->parent_path().string() + "/";
@@ -330,7 +294,7 @@ void PropertyWindow::PrintImage(QPrinter& printer) {
 
 void PropertyWindow::cmdPrint_Click() {
     frame::Guarded("cmdPrint", [&] {
-        Hourglass hourglass;
+        frame::WaitCursor hourglass;
         QPrinter printer(QPrinter::HighResolution);
         frame::ChooseProgramPrinter(printer);
         PrintImage(printer);

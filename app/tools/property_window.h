@@ -53,7 +53,6 @@ class PropertyWindow : public QWidget {
     bool Calculated() const { return boCalculated; }
     const automation::Object& CalcModule() const { return objCalcModule; }
     frame::FormEvents* Events() const { return events_; }
-    const std::vector<float>& Results() const { return sngRes; }
 
   protected:
     PropertyWindow(const char* form, const char* moduleFile, const char* className, QWidget* parent);
@@ -117,8 +116,6 @@ class PropertyWindow : public QWidget {
     QPushButton* cmdClose = nullptr;
 
   private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     std::string moduleFile_;
     std::string className_;
     QWidget* buttons_ = nullptr;
