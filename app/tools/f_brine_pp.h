@@ -37,7 +37,6 @@ class FBrinePP : public PropertyWindow {
     void buildControls();
     const BrineApplication& Application() const;
 
-    static constexpr int16_t iBrineSide = 2;
     std::vector<BrineApplication> applications_;
     QComboBox* cboApp = nullptr;
     QComboBox* cboBrine = nullptr;

@@ -33,7 +33,6 @@ class FCondRPP : public PropertyWindow {
   private:
     void buildControls();
 
-    static constexpr int16_t iRefrigerantSide = 1;
     QComboBox* cboRef = nullptr;
     std::array<QLineEdit*, 4> txtIN{};
     std::array<QLabel*, 4> labIN{};

@@ -40,7 +40,6 @@ class FEvapRPP : public PropertyWindow {
     void buildControls();
     bool PressureMode() const;
 
-    static constexpr int16_t iRefrigerantSide = 2;
     QComboBox* cboRef = nullptr;
     QComboBox* cboIN = nullptr;
     std::array<QLineEdit*, 5> txtIN{};

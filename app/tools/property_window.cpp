@@ -81,6 +81,7 @@ PropertyWindow::PropertyWindow(const char* form, const char* moduleFile, const c
     setObjectName(form);
     setProperty("Tag", QString());
     events_ = new frame::FormEvents(this);
+    events_->enterMovesOn();
 }
 
 PropertyWindow::~PropertyWindow() {

@@ -97,6 +97,7 @@ class PropertyWindowsTest : public QObject {
     void unitsRoundTrip_data();
     void unitsRoundTrip();
     void typingClearsResults();
+    void twoWindowsAreIndependent();
     void decimalMarks();
     void withoutModule();
     void screenshots();
@@ -531,6 +532,32 @@ void PropertyWindowsTest::typingClearsResults() {
     QVERIFY(!w->Calculated());
     QCOMPARE(Text(w, "txtDew1"), QString());
     QCOMPARE(Text(w, "txtIN1"), QString("40.00"));
+}
+
+// Two condensing windows opened side by side keep their own module objects, inputs and results.
+void PropertyWindowsTest::twoWindowsAreIndependent() {
+    ToolProgram program(kSI);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    auto* first = program.open<tools::FCondRPP>("mnuApplicationCondPP");
+    auto* second = program.open<tools::FCondRPP>("mnuApplicationCondPP");
+    QVERIFY(first && second && first != second);
+    QVERIFY(first->CalcModule().get() != second->CalcModule().get());
+    QVERIFY(Choose(second, "cboRef", "R134a"));
+    for (auto* w : {first, second}) {
+        QVERIFY(Type(w, "txtIN0", "70"));
+        QVERIFY(Type(w, "txtIN1", "40"));
+        QVERIFY(Type(w, "txtIN2", "5"));
+    }
+    first->cmdCalculate_Click();
+    second->cmdCalculate_Click();
+    QVERIFY(first->Calculated() && second->Calculated());
+    // Each window selected its own refrigerant before calculating.
+    QVERIFY(Shows(Text(first, "txtGen0"), Saturation("R407C", 40, "p_dew") / 1e5, 0.0005));
+    QVERIFY(Shows(Text(second, "txtGen0"), Saturation("R134a", 40, "p_dew") / 1e5, 0.0005));
+    QVERIFY(Type(second, "txtIN2", "4"));
+    QVERIFY(!second->Calculated());
+    QVERIFY(first->Calculated());
+    QVERIFY(!Text(first, "txtDew0").isEmpty());
 }
 
 // "12,5" and "12.5" are both twelve and a half under either display separator; letters beep,
