@@ -6,18 +6,15 @@
 // window itself adds to the rating.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "automation/create_object.h"
 #include "condenser/check_values.h"
 #include "condenser/condenser_run.h"
 #include "database/product_database.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "window_run_timer.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The program's settings and data read from the build's program folder (nothing is written).
 void LoadProgramData() {
@@ -77,19 +74,12 @@ void WindowRunOfASeries(benchmark::State& state) {
     module.call("SetFluid_CAS", int32_t(1), -1E35f, brineSide, lngErr, sErrMsg);
     const condenser::CondenserInputs in = Inputs();
 
-    Clock::duration inRating{};
-    Clock::time_point started;
-    int64_t models = 0;
+    WindowRunTimer timer;
     condenser::CondenserRunHooks hooks;
     hooks.notify = [](const rating::Notice&) {};
-    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>&) {
-        started = Clock::now();
-    };
-    hooks.afterRating = [&] {
-        inRating += Clock::now() - started;
-        ++models;
-    };
-    const Clock::time_point begin = Clock::now();
+    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>&) { timer.ratingStarts(); };
+    hooks.afterRating = [&] { timer.ratingEnds(); };
+    timer.start();
     size_t listed = 0;
     for (auto _ : state) {
         condenser::CondenserRunResult result =
@@ -97,15 +87,7 @@ void WindowRunOfASeries(benchmark::State& state) {
         listed = result.records.size();
         benchmark::DoNotOptimize(result);
     }
-    const double total = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    const double rating = std::chrono::duration<double, std::milli>(inRating).count();
-    const double perModel = models ? total / static_cast<double>(models) : 0;
-    state.counters["models_per_run"] = static_cast<double>(models) / static_cast<double>(state.iterations());
-    state.counters["listed"] = static_cast<double>(listed);
-    state.counters["ms_per_model"] = perModel;
-    state.counters["ms_per_model_outside_rating"] =
-        models ? (total - rating) / static_cast<double>(models) : 0;
-    state.counters["share_outside_rating_pct"] = total > 0 ? 100.0 * (total - rating) / total : 0;
+    timer.report(state, listed);
     frame::g.gdbProducts->close();
     frame::ResetProgramState();
 }

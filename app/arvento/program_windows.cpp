@@ -1,6 +1,7 @@
 #include "program_windows.h"
 
 #include "condenser/f_cond.h"
+#include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
 #include "tools/tool_windows.h"
 
@@ -9,5 +10,6 @@
 // An item without a window tells the user that the window is not available in this version.
 void RegisterProgramWindows() {
     condenser::RegisterCondenserWindows();
+    evaporator::RegisterEvaporatorWindows();
     tools::RegisterToolWindows();
 }

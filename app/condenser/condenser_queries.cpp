@@ -4,6 +4,7 @@
 
 #include "basic/number_text.h"
 #include "basic/run_error.h"
+#include "rating/reported_query.h"
 
 namespace condenser {
 
@@ -23,24 +24,12 @@ QueryParameter Long(const char* name, int32_t value) {
     return {QString::fromLatin1(name), QVariant(value)};
 }
 
-// Reports a failure as the routine's critical message; true when there was none.
-bool Reported(const DbError& err, const std::string& routine, const rating::NoticeSink& sink) {
-    if (!err.failed()) return true;
-    if (sink) sink({1, rating::ErrorText(err.number, err.description.toStdString()), "Warning!", routine});
-    return false;
-}
+using rating::Reported;
 
 bool RunInto(const frame::ProductDatabase& db, const char* query,
              const std::vector<QueryParameter>& parameters, RecordSet& rs, const std::string& routine,
              const rating::NoticeSink& sink) {
-    DbError err;
-    RecordSet result = db.runSavedQuery(QString::fromLatin1(query), parameters, err);
-    if (!Reported(err, routine, sink)) {
-        rs = RecordSet();
-        return false;
-    }
-    rs = std::move(result);
-    return true;
+    return rating::RunReportedQuery(db, query, parameters, rs, routine, sink);
 }
 
 // 100000 x (1 + gauge bar x factor), formed in double precision.

@@ -28,6 +28,8 @@ std::string PassTable(const std::string& configuration) {
     return configuration;
 }
 
+}  // namespace
+
 // The REFCODE text of the first record whose list holds the code, "-999" when none does.
 // A list item that is not a whole number is a fault of the table.
 QString MatchingRefCode(frame::RecordSet& rs, int32_t code, frame::DbError& err) {
@@ -45,8 +47,6 @@ QString MatchingRefCode(frame::RecordSet& rs, int32_t code, frame::DbError& err)
     }
     return QStringLiteral("-999");
 }
-
-}  // namespace
 
 bool AssignCorrectiveFactors_C(const frame::ProductDatabase& db, const std::string& series,
                                const std::string& model, const std::string& tubeMaterial,

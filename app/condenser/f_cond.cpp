@@ -32,6 +32,7 @@
 #include "condenser/model_inputs.h"
 #include "frame/db_routines.h"
 #include "frame/entry_validation.h"
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
 #include "frame/message.h"
@@ -57,39 +58,10 @@ namespace condenser {
 
 using namespace fcond;
 
-namespace {
-
-QLineEdit* Box(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignRight);
-    box->setMinimumWidth(70);
-    box->setMaximumWidth(120);  // the unit labels beside keep their room
-    return box;
-}
-
-QLabel* Caption(QWidget* parent, const QString& text, const QString& name = {}) {
-    auto* label = new QLabel(text, parent);
-    if (!name.isEmpty()) label->setObjectName(name);
-    return label;
-}
-
-QComboBox* Combo(QWidget* parent, const QString& name) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setMinimumWidth(150);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return combo;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    if (!tip.isEmpty()) button->setToolTip(tip);
-    return button;
-}
-
-}  // namespace
+using frame::NewButton;
+using frame::NewCaption;
+using frame::NewCombo;
+using frame::NewValueBox;
 
 FCond::FCond(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -109,28 +81,28 @@ void FCond::buildControls() {
     auto* fraProduct = new QGroupBox(this);
     fraProduct->setObjectName("fraProduct");
     auto* product = new QGridLayout(fraProduct);
-    cboConfiguration = Combo(this, "cboConfiguration");
-    cboFlow = Combo(this, "cboFlow");
-    cboTubeMat = Combo(this, "cboTubeMat");
-    cboSeries = Combo(this, "cboSeries");
-    cboQRange = Combo(this, "cboQRange");
+    cboConfiguration = NewCombo(this, "cboConfiguration");
+    cboFlow = NewCombo(this, "cboFlow");
+    cboTubeMat = NewCombo(this, "cboTubeMat");
+    cboSeries = NewCombo(this, "cboSeries");
+    cboQRange = NewCombo(this, "cboQRange");
     cboQRange->setEnabled(false);
-    cboModel = Combo(this, "cboModel");
-    cboCorr = Combo(this, "cboCorr");
-    labCorr = Caption(this, {}, "labCorr");
-    Label16 = Caption(this, "Flow", "Label16");
+    cboModel = NewCombo(this, "cboModel");
+    cboCorr = NewCombo(this, "cboCorr");
+    labCorr = NewCaption(this, {}, "labCorr");
+    Label16 = NewCaption(this, "Flow", "Label16");
     int row = 0;
-    product->addWidget(Caption(this, "Passes no. (tube side)"), row, 0);
+    product->addWidget(NewCaption(this, "Passes no. (tube side)"), row, 0);
     product->addWidget(cboConfiguration, row++, 1);
     product->addWidget(Label16, row, 0);
     product->addWidget(cboFlow, row++, 1);
-    product->addWidget(Caption(this, "Tube Material"), row, 0);
+    product->addWidget(NewCaption(this, "Tube Material"), row, 0);
     product->addWidget(cboTubeMat, row++, 1);
-    product->addWidget(Caption(this, "Series"), row, 0);
+    product->addWidget(NewCaption(this, "Series"), row, 0);
     product->addWidget(cboSeries, row++, 1);
-    product->addWidget(Caption(this, "Nom. Capacity"), row, 0);
+    product->addWidget(NewCaption(this, "Nom. Capacity"), row, 0);
     product->addWidget(cboQRange, row++, 1);
-    product->addWidget(Caption(this, "Model"), row, 0);
+    product->addWidget(NewCaption(this, "Model"), row, 0);
     product->addWidget(cboModel, row++, 1);
     product->addWidget(labCorr, row, 0);
     product->addWidget(cboCorr, row++, 1);
@@ -139,7 +111,7 @@ void FCond::buildControls() {
     auto* fraBrine = new QGroupBox(this);
     fraBrine->setObjectName("fraBrine");
     auto* brine = new QGridLayout(fraBrine);
-    cboBrine = Combo(this, "cboBrine");
+    cboBrine = NewCombo(this, "cboBrine");
     brine->addWidget(cboBrine, 0, 0, 1, 4);
     const char* brineCaptions[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
                                     "Outlet Temperature", "Fouling  * 10000"};
@@ -150,10 +122,10 @@ void FCond::buildControls() {
         optBrine[k]->setObjectName(QString("optBrine%1").arg(i));
         optBrine[k]->setFocusPolicy(Qt::ClickFocus);  // Enter and the arrows go from box to box
         options->addButton(optBrine[k], i);
-        txtBrine[k] = Box(this, QString("txtBrine%1").arg(i));
-        LabBrineUnit[k] = Caption(this, {}, QString("LabBrineUnit%1").arg(i));
+        txtBrine[k] = NewValueBox(this, QString("txtBrine%1").arg(i));
+        LabBrineUnit[k] = NewCaption(this, {}, QString("LabBrineUnit%1").arg(i));
         brine->addWidget(optBrine[k], i + 1, 0);
-        brine->addWidget(Caption(this, brineCaptions[i]), i + 1, 1);
+        brine->addWidget(NewCaption(this, brineCaptions[i]), i + 1, 1);
         brine->addWidget(txtBrine[k], i + 1, 2);
         brine->addWidget(LabBrineUnit[k], i + 1, 3);
     }
@@ -164,14 +136,14 @@ void FCond::buildControls() {
     auto* fraRef = new QGroupBox(this);
     fraRef->setObjectName("fraRef");
     auto* ref = new QGridLayout(fraRef);
-    cboRef = Combo(this, "cboRef");
+    cboRef = NewCombo(this, "cboRef");
     ref->addWidget(cboRef, 0, 0, 1, 3);
     const char* refCaptions[6] = {"Inlet Vapor Temp.", "Cond.Temp. (DEW)", "Subcooling DT",
                                   "Fouling * 10000",   "Tbubble",          "Tmean"};
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
-        txtRef[k] = Box(this, QString("txtRef%1").arg(i));
-        QLabel* caption = Caption(this, refCaptions[i]);
+        txtRef[k] = NewValueBox(this, QString("txtRef%1").arg(i));
+        QLabel* caption = NewCaption(this, refCaptions[i]);
         if (i == 3) {
             Label13 = caption;
             Label13->setObjectName("Label13");
@@ -179,7 +151,7 @@ void FCond::buildControls() {
         ref->addWidget(caption, i + 1, 0);
         ref->addWidget(txtRef[k], i + 1, 1);
         if (i < 4) {
-            LabRefUnit[k] = Caption(this, {}, QString("LabRefUnit%1").arg(i));
+            LabRefUnit[k] = NewCaption(this, {}, QString("LabRefUnit%1").arg(i));
             ref->addWidget(LabRefUnit[k], i + 1, 2);
         }
     }
@@ -203,18 +175,18 @@ void FCond::buildControls() {
     auto* noz = new QGridLayout(fraNozzle);
     chkRefNoz = new QCheckBox("Customize nozzles", fraNozzle);
     chkRefNoz->setObjectName("chkRefNoz");
-    txtDin = Box(fraNozzle, "txtDin");
-    txtNConnIn = Box(fraNozzle, "txtNConnIn");
-    txtDout = Box(fraNozzle, "txtDout");
-    txtNConnOut = Box(fraNozzle, "txtNConnOut");
+    txtDin = NewValueBox(fraNozzle, "txtDin");
+    txtNConnIn = NewValueBox(fraNozzle, "txtNConnIn");
+    txtDout = NewValueBox(fraNozzle, "txtDout");
+    txtNConnOut = NewValueBox(fraNozzle, "txtNConnOut");
     noz->addWidget(chkRefNoz, 0, 0, 1, 4);
-    noz->addWidget(Caption(fraNozzle, "D in (mm)"), 1, 0);
+    noz->addWidget(NewCaption(fraNozzle, "D in (mm)"), 1, 0);
     noz->addWidget(txtDin, 1, 1);
-    noz->addWidget(Caption(fraNozzle, "No."), 1, 2);
+    noz->addWidget(NewCaption(fraNozzle, "No."), 1, 2);
     noz->addWidget(txtNConnIn, 1, 3);
-    noz->addWidget(Caption(fraNozzle, "D out (mm)"), 2, 0);
+    noz->addWidget(NewCaption(fraNozzle, "D out (mm)"), 2, 0);
     noz->addWidget(txtDout, 2, 1);
-    noz->addWidget(Caption(fraNozzle, "No."), 2, 2);
+    noz->addWidget(NewCaption(fraNozzle, "No."), 2, 2);
     noz->addWidget(txtNConnOut, 2, 3);
     opt->addWidget(fraNozzle);
     opt->addStretch(1);
@@ -228,18 +200,18 @@ void FCond::buildControls() {
 
     // Buttons.
     auto* buttons = new QHBoxLayout;
-    cmdCalculate = Button(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
-    cmdMsg = Button(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
-    cmdPrint = Button(this, "cmdPrint", {}, "Print/Save to file");
+    cmdCalculate = NewButton(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
+    cmdMsg = NewButton(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
+    cmdPrint = NewButton(this, "cmdPrint", {}, "Print/Save to file");
     cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
-    cmdImport = Button(this, "cmdImport", "Import", "Import calculation data from file");
-    cmdExport = Button(this, "cmdExport", "Export", "Export calculation data to file");
-    cmdDefault = Button(this, "cmdDefault", "Set as default",
-                        "Click to save the entered data as default values for this application");
-    cmdSave = Button(this, "cmdSave", {}, "Save internal results  to csv file");
+    cmdImport = NewButton(this, "cmdImport", "Import", "Import calculation data from file");
+    cmdExport = NewButton(this, "cmdExport", "Export", "Export calculation data to file");
+    cmdDefault = NewButton(this, "cmdDefault", "Set as default",
+                           "Click to save the entered data as default values for this application");
+    cmdSave = NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
     cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
-    cmdClose = Button(this, "cmdClose", "Close", {});
-    LabCounter = Caption(this, {}, "LabCounter");
+    cmdClose = NewButton(this, "cmdClose", "Close", {});
+    LabCounter = NewCaption(this, {}, "LabCounter");
     for (QPushButton* b : {cmdCalculate, cmdMsg, cmdPrint, cmdImport, cmdExport, cmdDefault, cmdSave})
         buttons->addWidget(b);
     buttons->addWidget(LabCounter, 1);

@@ -52,6 +52,7 @@
 #include "rating/design_temperature.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
+#include "rating/status_row.h"
 #include "rating/warning_filter.h"
 
 namespace condenser {
@@ -221,14 +222,7 @@ void FCond::ShowResult() {
                         break;
                 }
             }
-            const int row = lstResult->addRow(std::move(cells), !usable);
-            const QColor colour = r.iStatus == -1
-                                      ? QColor(0, 255, 0)
-                                      : (r.iStatus == 0 ? QColor(255, 128, 0) : QColor(255, 0, 0));
-            lstResult->setCellStyle(row, 1, colour, true);
-            const bool negative = lstResult->cellText(row, 2).startsWith('-');
-            lstResult->setCellStyle(
-                row, 2, negative ? QColor(255, 0, 0) : list->palette().color(QPalette::Text), true);
+            rating::StyleStatusRow(lstResult, lstResult->addRow(std::move(cells), !usable), r.iStatus);
         }
         list->setVisible(true);
         if (!rated) return;

@@ -2,6 +2,7 @@
 
 #include "basic/rounding.h"
 #include "basic/run_error.h"
+#include "calc/status.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
@@ -99,6 +100,28 @@ int16_t BalanceCase(int optionIndex) {
         default:
             return 0;
     }
+}
+
+BalanceArguments BalanceArgumentsFor(int optionIndex, float brineTin, float brineTout, float brineFlow,
+                                     float capacity) {
+    BalanceArguments a{BalanceCase(optionIndex), calc::kUnset, calc::kUnset, calc::kUnset, calc::kUnset};
+    switch (a.iCase) {
+        case 4:
+            a.ti = brineTin, a.tu = brineTout, a.mv = brineFlow;
+            break;
+        case 3:
+            a.ti = brineTin, a.tu = brineTout, a.q = capacity;
+            break;
+        case 1:
+            a.mv = brineFlow, a.tu = brineTout, a.q = capacity;
+            break;
+        case 2:
+            a.ti = brineTin, a.q = capacity, a.mv = brineFlow;
+            break;
+        default:
+            break;
+    }
+    return a;
 }
 
 }  // namespace condenser

@@ -218,29 +218,14 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
             if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
         }
         const int option = request.selectedOption;
-        int16_t iCase = BalanceCase(option);
-        float ti = calc::kUnset, tu = calc::kUnset, mv = calc::kUnset, q = calc::kUnset;
-        switch (iCase) {
-            case 4:
-                ti = in.sngBrineTin, tu = in.sngBrineTout, mv = in.sngBrineFlow;
-                break;
-            case 3:
-                ti = in.sngBrineTin, tu = in.sngBrineTout, q = in.sngCapacity;
-                break;
-            case 1:
-                mv = in.sngBrineFlow, tu = in.sngBrineTout, q = in.sngCapacity;
-                break;
-            case 2:
-                ti = in.sngBrineTin, q = in.sngCapacity, mv = in.sngBrineFlow;
-                break;
-            default:
-                break;
-        }
+        BalanceArguments a =
+            BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout, in.sngBrineFlow, in.sngCapacity);
+        int16_t& iCase = a.iCase;
         int16_t brineSide = kBrineSide;
         const float result =
             static_cast<float>(module
-                                   .call("BalanceBrineSide", iCase, ro, cp, int32_t(code), float(ti),
-                                         float(tu), float(mv), float(q), brineSide, lngErr, sErrMsg)
+                                   .call("BalanceBrineSide", iCase, ro, cp, int32_t(code), float(a.ti),
+                                         float(a.tu), float(a.mv), float(a.q), brineSide, lngErr, sErrMsg)
                                    .toDouble());
         if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
         if (iCase >= 1 && iCase <= 4) {

@@ -5,6 +5,7 @@
 #include "basic/parse.h"
 #include "basic/run_error.h"
 #include "condenser/model_inputs.h"
+#include "evaporator/model_inputs_e.h"
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/program_state.h"
@@ -187,7 +188,7 @@ int SelectableFluid(const std::vector<frame::tFluidEntry>& fluids, int applicati
 float ApplicationFluidCode(int application, int16_t index) {
     switch (application) {
         case 0:
-            return EvaporatorBrineCode(index);
+            return evaporator::GetBrineCode_E(index);
         case 1: {
             std::vector<float> codes;
             for (const frame::tFluidEntry& e : g.gtCondBrines) codes.push_back(e.sngCode);
@@ -198,10 +199,6 @@ float ApplicationFluidCode(int application, int16_t index) {
         default:
             return frame::GetOilCode_ThermalOil(index);
     }
-}
-
-float EvaporatorBrineCode(int16_t index) {
-    return basic::At(g.gtEvapBrines, index).sngCode;
 }
 
 }  // namespace tools

@@ -120,7 +120,4 @@ int SelectableFluid(const std::vector<frame::tFluidEntry>& fluids, int applicati
 // The module's fluid code of an entry of an application's list.
 float ApplicationFluidCode(int application, int16_t index);
 
-// The fluid code of an entry of the evaporator's secondary-fluid list.
-float EvaporatorBrineCode(int16_t index);
-
 }  // namespace tools

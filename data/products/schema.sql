@@ -265,6 +265,8 @@ CREATE TABLE E_CorrectiveFactors (
     "ALL"    INTEGER NOT NULL DEFAULT 0 CHECK ("ALL" IN (0, 1)),
     RowOrder INTEGER NOT NULL
 );
+-- The rows of one model, read for every model a calculation rates.
+CREATE INDEX E_CorrectiveFactors_Model ON E_CorrectiveFactors (SERIES, MODEL);
 
 -- Factors per reference refrigerant.
 CREATE TABLE E_CorrFactorsRef (

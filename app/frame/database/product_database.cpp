@@ -97,6 +97,7 @@ void ProductDatabase::close() {
     }
     QSqlDatabase::removeDatabase(connectionName_);
     path_.clear();
+    queries_.clear();
 }
 
 bool ProductDatabase::isOpen() const {
@@ -112,6 +113,7 @@ SavedQuery ProductDatabase::savedQuery(const QString& name, DbError& err) const 
         err.set(dberr::kNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
         return SavedQuery();
     }
+    if (const auto kept = queries_.find(name); kept != queries_.end()) return kept->second;
     DbError own;
     RecordSet found = fetchAll(connection(), QStringLiteral("SELECT sql FROM saved_queries WHERE name = ?"),
                                {QVariant(name)}, own);
@@ -124,7 +126,14 @@ SavedQuery ProductDatabase::savedQuery(const QString& name, DbError& err) const 
         err.set(own.number, own.description);
         return SavedQuery();
     }
-    return SavedQuery::parse(name, stored, err);
+    DbError parsed;
+    SavedQuery query = SavedQuery::parse(name, stored, parsed);
+    if (parsed.failed()) {
+        err.set(parsed.number, parsed.description);
+        return query;
+    }
+    queries_[name] = query;
+    return query;
 }
 
 QStringList ProductDatabase::savedQueryNames(DbError& err) const {

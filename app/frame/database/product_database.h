@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 #include "database/db_error.h"
@@ -50,6 +51,9 @@ class ProductDatabase {
   private:
     QString connectionName_;
     QString path_;
+    // The saved queries read so far, by name: the program never changes them while a database
+    // is open, and a calculation runs several per model.
+    mutable std::map<QString, SavedQuery> queries_;
 };
 
 // Runs a prepared statement with its values and fetches every record.

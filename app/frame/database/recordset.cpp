@@ -88,10 +88,12 @@ DbError RecordSet::setAbsolutePosition(int position) {
 }
 
 int RecordSet::fieldIndex(const QString& field) const {
-    for (int i = 0; i < fields_.size(); ++i) {
-        if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) return i;
-    }
-    return -1;
+    if (const auto kept = positions_.constFind(field); kept != positions_.constEnd()) return *kept;
+    int position = -1;
+    for (int i = 0; i < fields_.size() && position < 0; ++i)
+        if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) position = i;
+    positions_.insert(field, position);
+    return position;
 }
 
 const QVariantList* RecordSet::current(DbError& err) const {

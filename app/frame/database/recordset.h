@@ -11,6 +11,7 @@
 // its first failure: 3265 for an unknown field, 3021 without a current record, 94 for a Null
 // read as number or text, 13 for a text that is not a number.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -59,6 +60,9 @@ class RecordSet {
     const QVariantList* current(DbError& err) const;
 
     QStringList fields_;
+    // Field positions by the names asked for so far: a model loop reads the same fields of every
+    // record.
+    mutable QHash<QString, int> positions_;
     std::vector<QVariantList> records_;
     std::vector<int> view_;  // records shown, in order
     int position_ = 0;

@@ -1,0 +1,380 @@
+#include "evaporator/f_evap.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "calc/status.h"
+#include "evaporator/f_evap_support.h"
+#include "frame/form_controls.h"
+#include "frame/form_events.h"
+#include "frame/list_routines.h"
+#include "frame/message.h"
+#include "frame/module_object.h"
+#include "frame/program_state.h"
+#include "frame/result_list.h"
+#include "frame/warning_texts.h"
+#include "frame/window_registry.h"
+#include "frame/window_routines.h"
+#include "rating/notice.h"
+
+namespace evaporator {
+
+using namespace window;
+using frame::g;
+
+namespace {
+
+// The series the window opens on: the third of the list, or the last of a shorter one.
+int StartSeries(int count) {
+    return count > 2 ? 2 : count - 1;
+}
+
+}  // namespace
+
+FEvap::FEvap(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(kForm);
+    setProperty("Tag", QString());
+    buildControls();
+    wireEvents();
+    load();
+}
+
+FEvap::~FEvap() = default;
+
+void FEvap::buildControls() {
+    auto* root = new QVBoxLayout(this);
+
+    auto* fraProduct = new QGroupBox(this);
+    fraProduct->setObjectName("fraProduct");
+    auto* product = new QGridLayout(fraProduct);
+    cboApp = frame::NewCombo(this, "cboApp");
+    cboSeries = frame::NewCombo(this, "cboSeries");
+    cboTubeMat = frame::NewCombo(this, "cboTubeMat");
+    cboNC = frame::NewCombo(this, "cboNC");
+    cboModel = frame::NewCombo(this, "cboModel");
+    cboFlow = frame::NewCombo(this, "cboFlow");
+    Label16 = frame::NewCaption(this, "Flow", "Label16");
+    cboCorr = frame::NewCombo(this, "cboCorr");
+    cboNPref = frame::NewCombo(this, "cboNPref");
+    cboNPref->setToolTip("No. of passes (refrigerant side): - = default from database");
+    labNPref = frame::NewCaption(this, "NPref", "labNPref");
+    cboDPModel = frame::NewCombo(this, "cboDPModel");
+    cboDPModel->setToolTip(
+        "Select model for DPw calculation: - default; BD=Bell-Delaware; WJ=Wills-Johnston");
+    labDPModel = frame::NewCaption(this, {}, "labDPModel");
+    int row = 0;
+    product->addWidget(cboApp, row++, 0, 1, 2);
+    for (auto [caption, combo] :
+         std::initializer_list<std::pair<const char*, QComboBox*>>{{"Series", cboSeries},
+                                                                   {"Tube Material", cboTubeMat},
+                                                                   {"No. of Circuits", cboNC},
+                                                                   {"Model", cboModel}}) {
+        product->addWidget(frame::NewCaption(this, caption), row, 0);
+        product->addWidget(combo, row++, 1);
+    }
+    product->addWidget(Label16, row, 0);
+    product->addWidget(cboFlow, row++, 1);
+    product->addWidget(cboCorr, row++, 1);
+    product->addWidget(labNPref, row, 0);
+    product->addWidget(cboNPref, row++, 1);
+    product->addWidget(labDPModel, row, 0);
+    product->addWidget(cboDPModel, row++, 1);
+    lstICorr = new QListWidget(this);
+    lstICorr->setObjectName("lstICorr");
+    lstICorr->setToolTip(
+        QString("Check to exclude the corrective factor vs size and the performance correction vs Te "
+                "at low temperature  (< - 5") +
+        QChar(0xB0) + "C)");
+    lstICorr->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstICorr->setMaximumHeight(45);
+    product->addWidget(lstICorr, row++, 0, 1, 2);
+
+    auto* fraBrine = new QGroupBox(this);
+    fraBrine->setObjectName("fraBrine");
+    auto* brine = new QGridLayout(fraBrine);
+    cboBrine = frame::NewCombo(this, "cboBrine");
+    brine->addWidget(cboBrine, 0, 0, 1, 4);
+    const char* brineTexts[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
+                                 "Outlet Temperature", "Fouling  * 10000"};
+    auto* options = new QButtonGroup(this);
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        optBrine[k] = new QRadioButton(this);
+        optBrine[k]->setObjectName(QString("optBrine%1").arg(i));
+        optBrine[k]->setFocusPolicy(Qt::ClickFocus);
+        options->addButton(optBrine[k], i);
+        txtBrine[k] = frame::NewValueBox(this, QString("txtBrine%1").arg(i));
+        LabBrineUnit[k] = frame::NewCaption(this, {}, QString("LabBrineUnit%1").arg(i));
+        brineCaptions_[k] = frame::NewCaption(this, brineTexts[i]);
+        brine->addWidget(optBrine[k], i + 1, 0);
+        brine->addWidget(brineCaptions_[k], i + 1, 1);
+        brine->addWidget(txtBrine[k], i + 1, 2);
+        brine->addWidget(LabBrineUnit[k], i + 1, 3);
+    }
+    optBrine[1]->setVisible(false);
+    optBrine[5]->setVisible(false);
+
+    auto* fraRef = new QGroupBox(this);
+    fraRef->setObjectName("fraRef");
+    auto* ref = new QGridLayout(fraRef);
+    cboRef = frame::NewCombo(this, "cboRef");
+    ref->addWidget(cboRef, 0, 0, 1, 3);
+    const char* captionNames[7] = {"Label10", "Label12", "Label11", "Label14",
+                                   "Label15", "Label17", "Label13"};
+    for (int i = 0; i < 7; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        txtRef[k] = frame::NewValueBox(this, QString("txtRef%1").arg(i));
+        refCaptions_[k] = frame::NewCaption(this, i == 6 ? "Fouling * 10000" : "", captionNames[i]);
+        LabRefUnit[k] = frame::NewCaption(this, {}, QString("LabRefUnit%1").arg(i));
+        ref->addWidget(refCaptions_[k], i + 1, 0);
+        ref->addWidget(txtRef[k], i + 1, 1);
+        ref->addWidget(LabRefUnit[k], i + 1, 2);
+    }
+    txtRef[3]->setEnabled(false);
+    txtRef[4]->setEnabled(false);
+    LabRefUnit[3]->setVisible(false);
+    LabRefUnit[4]->setVisible(false);
+
+    fraOil = new QGroupBox(this);
+    fraOil->setObjectName("fraOil");
+    auto* oil = new QGridLayout(fraOil);
+    const char* oilTexts[2] = {"Oil mass", "Oil viscosity"};
+    for (int i = 0; i < 2; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        txtOil[k] = frame::NewValueBox(fraOil, QString("txtOil%1").arg(i));
+        LabOilUnit[k] = frame::NewCaption(fraOil, {}, QString("LabOilUnit%1").arg(i));
+        oil->addWidget(frame::NewCaption(fraOil, oilTexts[i]), i, 0);
+        oil->addWidget(txtOil[k], i, 1);
+        oil->addWidget(LabOilUnit[k], i, 2);
+    }
+    chkPoly = new QCheckBox("Use polynomia", this);
+    chkPoly->setObjectName("chkPoly");
+    chkResult = new QCheckBox("Find Tdew to get the entered capacity", this);
+    chkResult->setObjectName("chkResult");
+    auto* fraOptions = new QWidget(this);
+    auto* opt = new QVBoxLayout(fraOptions);
+    opt->addWidget(fraOil);
+    opt->addWidget(chkPoly);
+    opt->addWidget(chkResult);
+    opt->addStretch(1);
+
+    auto* inputs = new QHBoxLayout;
+    inputs->addWidget(fraProduct);
+    inputs->addWidget(fraBrine);
+    inputs->addWidget(fraRef);
+    inputs->addWidget(fraOptions);
+    root->addLayout(inputs);
+
+    auto* buttons = new QHBoxLayout;
+    cmdCalculate = frame::NewButton(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
+    cmdMsg = frame::NewButton(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
+    cmdPrint = frame::NewButton(this, "cmdPrint", {}, "Print/Save to file");
+    cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
+    cmdImport = frame::NewButton(this, "cmdImport", "Import", "Import calculation data from file");
+    cmdExport = frame::NewButton(this, "cmdExport", "Export", "Export calculation data to file");
+    cmdDefault = frame::NewButton(this, "cmdDefault", "Set as default",
+                                  "Click to save the entered data as default values for this application");
+    cmdSave = frame::NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
+    cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
+    cmdHP = frame::NewButton(this, "cmdHP", "HP", "Change to Condenser (Heat Pump) application");
+    cmdClose = frame::NewButton(this, "cmdClose", "Close", {});
+    labCounter = frame::NewCaption(this, {}, "labCounter");
+    for (QPushButton* b : {cmdCalculate, cmdMsg, cmdPrint, cmdImport, cmdExport, cmdDefault, cmdSave, cmdHP})
+        buttons->addWidget(b);
+    buttons->addWidget(labCounter, 1);
+    buttons->addWidget(cmdClose);
+    root->addLayout(buttons);
+
+    lstResult = new frame::ResultList(this);
+    lstResult->setObjectName("resultList");
+    lstResult->headerList()->setObjectName("lstHeader");
+    lstResult->resultList()->setObjectName("lstResult");
+    root->addWidget(lstResult, 1);
+}
+
+void FEvap::wireEvents() {
+    events_ = std::make_unique<frame::FormEvents>(this);
+    events_->enterMovesOn();
+    events_->onComboClick(cboApp, [this] { cboApp_Click(); });
+    events_->onComboClick(cboSeries, [this] { cboSeries_Click(); });
+    events_->onComboClick(cboTubeMat, [this] { cboTubeMat_Click(); });
+    events_->onComboClick(cboNC, [this] { cboTubeMat_Click(); });
+    events_->onComboClick(cboModel, [this] { cboModel_Click(); });
+    events_->onComboClick(cboRef, [this] { cboRef_Click(); });
+    events_->onComboClick(cboBrine, [this] { cboBrine_Click(); });
+    events_->onComboClick(cboCorr, [this] { cboCorr_Click(); });
+    events_->onComboClick(cboDPModel, [this] { ClearResults(); });
+    events_->onComboClick(cboFlow, [this] { SelectionChanged(); });
+    events_->onComboClick(cboNPref, [this] { SelectionChanged(); });
+    events_->onCheckClick(chkPoly, [this] { ClearResults(); });
+    events_->onCheckClick(chkResult, [this] { ClearResults(); });
+    connect(lstICorr, &QListWidget::itemSelectionChanged, &handlers_, [this] { ClearResults(); });
+    for (int i = 0; i < 6; ++i) {
+        connect(optBrine[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { optBrine_Click(i); });
+        connect(txtBrine[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
+                [this, i] { txtBrine_Change(i); });
+        events_->onValidate(txtBrine[static_cast<size_t>(i)],
+                            [this, i] { return Validate(BoxGroup::Brine, i); });
+    }
+    for (int i = 0; i < 7; ++i) {
+        connect(txtRef[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
+            if (!mboUpdatingUnits) ClearResults();
+        });
+        events_->onValidate(txtRef[static_cast<size_t>(i)], [this, i] { return Validate(BoxGroup::Ref, i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        connect(txtOil[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
+            if (!mboUpdatingUnits) ClearResults();
+        });
+        events_->onValidate(txtOil[static_cast<size_t>(i)], [this, i] { return Validate(BoxGroup::Oil, i); });
+    }
+    // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
+    for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil})
+        for (int i = 0; i < BoxCount(group); ++i)
+            events_->onLeave(
+                Box(group, i), [this, group, i] { return Accepted(group, i); },
+                [this, group, i] { LostFocus(group, i); });
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        events_->enableKeyNavigation(box);
+        events_->selectAllOnFocus(box);
+    }
+    connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
+    connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
+    connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
+            [this](int row) { lstResult_ItemClick(row); });
+}
+
+void FEvap::load() {
+    mboLoading = true;
+    mboImporting = false;
+    try {
+        frame::SetFormFont(this, "Arial");
+        resize(913, 483);  // 13700 x 7250 twips
+        int32_t height = 0, width = 0;
+        frame::AdaptFormToResolution(this, height, width, QString());
+        setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
+        // Without its module object the window stays usable; every module call then refuses with
+        // the creation message.
+        objCalcModule =
+            frame::LoadModuleObject("libmeridel.so", "cSTEvapInside", kForm, "Load", &creationError_);
+        if (!objCalcModule.isNothing()) {
+            const std::string folder = frame::GetFluidDataFolder();
+            frame::WriteLog("FEvap_Load", "PhysProp path Set: " + folder);
+            frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
+            if (lngErr > 0) frame::ShowMessage(1, rating::ErrorText(lngErr, sErrMsg), "Error", kForm);
+        }
+        miBrineSide = 1;
+        miRefSide = 2;
+        events_->setChecked(chkPoly, false);
+        for (const char* item : {"-", "BD", "WJ"}) cboDPModel->addItem(item);
+        events_->setComboIndex(cboDPModel, 0);
+        for (const char* item : {"Evaporator", "Condenser (Heat Pump)"}) cboApp->addItem(item);
+        events_->setComboIndex(cboApp, 0);
+        frame::FillFlowCombo(cboFlow);
+        events_->setComboIndex(cboFlow, 0);
+        FillSeriesCombo();
+        events_->setComboIndex(cboSeries, StartSeries(cboSeries->count()));
+        FillTubeMaterialCombo();
+        events_->setComboIndex(cboTubeMat, cboTubeMat->count() > 0 ? 0 : -1);
+        for (const char* item : {"1", "2", "3", "4"}) cboNC->addItem(item);
+        events_->setComboIndex(cboNC, 0);
+        ClearBrineBoxes();
+        ClearRefBoxes();
+        frame::FillFluidCombo(cboRef, g.gtEvapRefrigerants, -1);
+        ShowSeriesRefrigerants();
+        frame::FillFluidCombo(cboBrine, g.gtEvapBrines, -1);
+        events_->setComboIndex(cboBrine, frame::FindComboItem(cboBrine, "Water"));
+        events_->setChecked(chkResult, true);
+        frame::FillCorrectionCombo(cboCorr, "FEvap_Load");
+        events_->setComboIndex(cboCorr, 1);
+        RefreshComboModels();
+        frame::FillRefPassesCombo(cboNPref);
+        events_->setComboIndex(cboNPref, 0);
+        InitListHeaderNEW();
+        values_.tOtherFluid.boOK = false;
+        SetFixedDefaults();
+        labCounter->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 labNPref, cboNPref, lstICorr, cboDPModel, labDPModel, cboFlow, Label16, cboCorr,
+                 refCaptions_[6], txtRef[6], LabRefUnit[6], cmdSave, fraOil})
+            w->setVisible(g.gboRnDVersion);
+        chkPoly->setVisible(false);
+        chkResult->setVisible(false);
+        chkResult->setEnabled(true);
+        mboCalculated = false;
+        SetUnitTags();
+        UpdateUnits(-1, g.giUnitSystem);
+        mboUpdatingUnits = false;
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "Load", kForm);
+    }
+    mboLoading = false;
+}
+
+void FEvap::SetUnitTags() {
+    for (int i = 0; i < 6; ++i) {
+        const QString tag = QString::number(BoxQuantity(BoxGroup::Brine, i));
+        txtBrine[static_cast<size_t>(i)]->setProperty("Tag", tag);
+        LabBrineUnit[static_cast<size_t>(i)]->setProperty("Tag", tag);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const QString tag = QString::number(BoxQuantity(BoxGroup::Ref, i));
+        txtRef[static_cast<size_t>(i)]->setProperty("Tag", tag);
+        if (i != 3 && i != 4) LabRefUnit[static_cast<size_t>(i)]->setProperty("Tag", tag);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QString tag = QString::number(BoxQuantity(BoxGroup::Oil, i));
+        txtOil[static_cast<size_t>(i)]->setProperty("Tag", tag);
+        LabOilUnit[static_cast<size_t>(i)]->setProperty("Tag", tag);
+    }
+}
+
+void FEvap::cmdClose_Click() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void FEvap::cmdMsg_Click() {
+    frame::Guarded("cmdMsg_Click", kForm, [this] {
+        if (lstResult->rowCount() == 0) return;
+        frame::tResultRecord& r = mtResults.at(static_cast<size_t>(miSelectedResult));
+        if (r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) frame::GetMessage(r.sErrText, r.sWarnings);
+        if (r.sWarnings.empty() || r.sWarnings.front().empty()) return;
+        std::string message;
+        for (const std::string& warning : r.sWarnings)
+            if (IsWarningShown(warning, r.iStatus)) message += warning + frame::kCrLf;
+        if (!message.empty()) frame::ShowMessage(0, message, "Warnings about model " + r.sModel);
+    });
+}
+
+void FEvap::lstResult_ItemClick(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= mtResults.size()) return;
+    miSelectedResult = static_cast<int16_t>(row);
+    const frame::tResultRecord& r = mtResults[static_cast<size_t>(row)];
+    cmdMsg->setEnabled(!r.sWarnings.empty() && !r.sWarnings.front().empty());
+    if (r.sngResults.size() > 138) ShowDPModelOfResult(r.sngResults[138]);
+}
+
+void RegisterEvaporatorWindows() {
+    frame::RegisterWindow("mnuApplicationEvapRating", {[] { return new FEvap(); }, false});
+}
+
+}  // namespace evaporator

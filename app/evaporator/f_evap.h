@@ -1,0 +1,215 @@
+// FEvap: the evaporator and heat-pump rating window.  The user picks the application (evaporator
+// or the condenser of a heat pump), series, tube material, circuits, model, refrigerant and
+// secondary fluid, types the thermal conditions and rates the series; the rated models are listed
+// with their margins and warnings.  The window keeps every value in the calculation modules'
+// units (one EvaporatorInputs record) and shows it in the chosen unit system; its calculation run
+// is RunEvaporatorSeries on the inputs read from the controls.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automation/object.h"
+#include "basic/run_error.h"
+#include "evaporator/evaporator_inputs.h"
+#include "evaporator/value_box_table.h"
+#include "frame/types.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace frame {
+class FormEvents;
+class ProductDatabase;
+class ResultList;
+}  // namespace frame
+
+namespace evaporator {
+
+class FEvap : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FEvap(QWidget* parent = nullptr);
+    ~FEvap() override;
+
+    // Unit change of the main window: labels, result header and every value box rendered again
+    // in unit system iTo from the values kept.
+    Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
+    void InitListHeaderNEW();
+    // The result list from the records of the last run; the best record selected (the selected
+    // one while the units change).
+    void ShowResult();
+
+    void cmdCalculate_Click();
+    void cmdMsg_Click();
+    void cmdClose_Click();
+    void lstResult_ItemClick(int row);
+
+    // The series limits of the nominal point; may raise the smallest vapour velocity.
+    bool CheckSeriesVSTMin(float& sngVapourVelocityMin);
+
+    // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
+    bool LeaveBox(QLineEdit* box);
+
+    // The inputs of a run as the controls and the kept values hold them.
+    EvaporatorInputs ReadInputs() const;
+
+    // State for tests.
+    const std::vector<frame::tResultRecord>& Results() const { return mtResults; }
+    int16_t SelectedResult() const { return miSelectedResult; }
+    bool Calculated() const { return mboCalculated; }
+    bool Calculating() const { return mboCalculating; }
+    bool Evaporator() const { return mboEvaporator; }
+    const automation::Object& CalcModule() const { return objCalcModule; }
+    const EvaporatorInputs& Values() const { return values_; }
+    frame::tOtherFluidData& OtherFluid() { return values_.tOtherFluid; }
+    int32_t RefCorrCode() const { return mlngCorrRefCode; }
+    const std::vector<float>& CheckValues() const { return sngCheckValue; }
+    frame::FormEvents* Events() const { return events_.get(); }
+    QLineEdit* BrineBox(int i) const { return txtBrine[static_cast<size_t>(i)]; }
+    QLineEdit* RefBox(int i) const { return txtRef[static_cast<size_t>(i)]; }
+    QLineEdit* OilBox(int i) const { return txtOil[static_cast<size_t>(i)]; }
+    QRadioButton* BrineOption(int i) const { return optBrine[static_cast<size_t>(i)]; }
+
+  private:
+    // Build and load (f_evap.cpp).
+    void buildControls();
+    void wireEvents();
+    void load();
+    void SetUnitTags();
+
+    // Choices and modes (f_evap_choices.cpp).
+    void cboApp_Click();
+    void cboSeries_Click();
+    void cboTubeMat_Click();
+    void cboModel_Click();
+    void cboRef_Click();
+    void cboBrine_Click();
+    void cboCorr_Click();
+    void SelectionChanged();
+    void FillSeriesCombo();
+    void FillTubeMaterialCombo();
+    void RefreshComboModels();
+    void RefreshComboFlow();
+    void ShowSeriesRefrigerants();
+    void RestrictTubeMaterial();
+    void SetApplicationLabels();
+    void FillCorrectionExclusions(bool evaporatorMode);
+    void SetFixedDefaults();
+    void UpdateCaption();
+    void UpdateTmean();
+    void ClearResults();
+    void ClearBrineBoxes();
+    void ClearRefBoxes();
+    bool RefreshAllowed() const { return !mboLoading || mboImporting; }
+
+    // Value boxes and units (f_evap_boxes.cpp).
+    QLineEdit* Box(BoxGroup group, int index) const;
+    rating::ValueBoxDefinition Definition(BoxGroup group, int index) const;
+    bool Validate(BoxGroup group, int index);
+    bool Accepted(BoxGroup group, int index);
+    void LostFocus(BoxGroup group, int index);
+    void txtBrine_Change(int index);
+    void FoulingAdvice(int index);
+    void optBrine_Click(int index);
+    void SelectOption(int index);
+    int SelectedOption() const;
+    void ShowValue(BoxGroup group, int index);
+    void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
+    void ShowDPModelOfResult(float value);
+
+    // Run and list (f_evap_run.cpp).
+    bool ModuleReady(const std::string& routine);
+    bool CheckInputData();
+    bool CalculateThermalBalance(float& sngBrineDensity);
+    bool CheckBalanceInputData();
+    bool IsWarningShown(const std::string& text, int16_t status) const;
+
+    const frame::ProductDatabase& Db() const;
+    const frame::tFluidEntry& BrineEntry() const;
+    float RefrigerantCode() const;
+
+    // Module object and status pair.
+    automation::Object objCalcModule;
+    basic::ErrorInfo creationError_;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+
+    // The values kept, in the modules' units, and the run's records.
+    EvaporatorInputs values_;
+    std::vector<float> sngCheckValue;
+    std::vector<frame::tResultRecord> mtResults;
+    int16_t miSelectedResult = 0;
+
+    std::string msVersion;
+    bool mboEvaporator = true;
+    bool mboLoading = false;
+    bool mboImporting = false;
+    bool mboCalculating = false;
+    bool mboCalculated = false;
+    bool mboUpdatingUnits = false;
+    bool mboCombinedEvapHP = false;
+    int16_t miRefSide = 2;
+    int16_t miBrineSide = 1;
+    int32_t mlngCorrRefCode = -1;
+    int32_t mlngRefFactorCode = -1;
+    int16_t miUnitError = 0;
+
+    // Controls; the handlers are connected with handlers_ as their context, so none runs once the
+    // window is being destroyed.
+    QObject handlers_;
+    std::unique_ptr<frame::FormEvents> events_;
+    QComboBox* cboApp = nullptr;
+    QComboBox* cboSeries = nullptr;
+    QComboBox* cboTubeMat = nullptr;
+    QComboBox* cboNC = nullptr;
+    QComboBox* cboModel = nullptr;
+    QComboBox* cboRef = nullptr;
+    QComboBox* cboBrine = nullptr;
+    QComboBox* cboFlow = nullptr;
+    QLabel* Label16 = nullptr;  // "Flow"
+    QComboBox* cboCorr = nullptr;
+    QComboBox* cboNPref = nullptr;
+    QLabel* labNPref = nullptr;
+    QComboBox* cboDPModel = nullptr;
+    QLabel* labDPModel = nullptr;
+    QListWidget* lstICorr = nullptr;
+    std::array<QLineEdit*, 6> txtBrine{};
+    std::array<QRadioButton*, 6> optBrine{};
+    std::array<QLabel*, 6> LabBrineUnit{};
+    std::array<QLabel*, 6> brineCaptions_{};
+    std::array<QLineEdit*, 7> txtRef{};
+    std::array<QLabel*, 7> LabRefUnit{};
+    std::array<QLabel*, 7> refCaptions_{};  // Label10, Label12, Label11, Label14, Label15, Label17, Label13
+    std::array<QLineEdit*, 2> txtOil{};
+    std::array<QLabel*, 2> LabOilUnit{};
+    QGroupBox* fraOil = nullptr;
+    QCheckBox* chkPoly = nullptr;
+    QCheckBox* chkResult = nullptr;
+    frame::ResultList* lstResult = nullptr;
+    QLabel* labCounter = nullptr;
+    QPushButton* cmdCalculate = nullptr;
+    QPushButton* cmdMsg = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdDefault = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdHP = nullptr;
+    QPushButton* cmdClose = nullptr;
+};
+
+// Joins the evaporator window to the main window's menu.
+void RegisterEvaporatorWindows();
+
+}  // namespace evaporator

@@ -1,0 +1,321 @@
+// FEvap: the checks before a run, the run itself and the result list.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <functional>
+
+#include "calc/status.h"
+#include "condenser/condenser_tables.h"
+#include "evaporator/corrective_factors_e.h"
+#include "evaporator/evaporator_queries.h"
+#include "evaporator/evaporator_run.h"
+#include "evaporator/evaporator_tables.h"
+#include "evaporator/f_evap.h"
+#include "evaporator/f_evap_support.h"
+#include "evaporator/input_checks_e.h"
+#include "evaporator/model_inputs_e.h"
+#include "evaporator/pressure_version.h"
+#include "evaporator/series_rules.h"
+#include "evaporator/thermal_balance_e.h"
+#include "frame/form_events.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "frame/result_list.h"
+#include "frame/result_ordering.h"
+#include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
+#include "rating/notice.h"
+#include "rating/series_run.h"
+#include "rating/status_row.h"
+#include "rating/value_boxes.h"
+#include "rating/warning_filter.h"
+
+namespace evaporator {
+
+using namespace window;
+using frame::g;
+
+namespace {
+
+constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
+constexpr int16_t kMarginSlot = 63;
+constexpr int16_t kDPModelSlot = 138;  // echo of the shell-side pressure-drop model
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+const frame::ProductDatabase& FEvap::Db() const {
+    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
+    return *g.gdbProducts;
+}
+
+const frame::tFluidEntry& FEvap::BrineEntry() const {
+    const int i = cboBrine->currentIndex();
+    if (i < 0 || static_cast<size_t>(i) >= g.gtEvapBrines.size()) basic::raise(basic::err::Subscript);
+    return g.gtEvapBrines[static_cast<size_t>(i)];
+}
+
+float FEvap::RefrigerantCode() const {
+    const int i = cboRef->currentIndex();
+    if (i < 0 || static_cast<size_t>(i) >= g.gtEvapRefrigerants.size()) basic::raise(basic::err::Subscript);
+    return g.gtEvapRefrigerants[static_cast<size_t>(i)].sngCode;
+}
+
+bool FEvap::ModuleReady(const std::string& routine) {
+    if (!objCalcModule.isNothing()) return true;
+    basic::ErrorInfo info = creationError_;
+    if (info.number == 0) info = {424, "Object required"};
+    frame::ReportError(info, routine, kForm);
+    return false;
+}
+
+bool FEvap::IsWarningShown(const std::string& text, int16_t status) const {
+    return rating::IsWarningShown(text, status, g.gboRnDVersion,
+                                  GetCustomerWarningCodes_E(g.gsEvapCustomerWarnings),
+                                  EvaporatorShownVersionCodes());
+}
+
+EvaporatorInputs FEvap::ReadInputs() const {
+    EvaporatorInputs in = values_;
+    in.boEvaporator = mboEvaporator;
+    in.sSeries = S(cboSeries->currentText());
+    in.modelIndex = cboModel->currentIndex();
+    in.sModel = S(cboModel->currentText());
+    in.sNC = S(cboNC->currentText());
+    in.sNPref = S(cboNPref->currentText());
+    in.sTubeMaterial = S(cboTubeMat->currentText());
+    in.flowIndex = cboFlow->currentIndex();
+    in.dpModelIndex = cboDPModel->currentIndex();
+    in.corrIndex = cboCorr->currentIndex();
+    in.lngCorrRefCode = mlngCorrRefCode;
+    in.lngRefFactorCode = mlngRefFactorCode;
+    in.brineCode = GetBrineCode_E(static_cast<int16_t>(cboBrine->currentIndex()));
+    in.sConcentration = S(txtBrine[1]->text());
+    in.refrigerantCode = RefrigerantCode();
+    in.sRefrigerant = S(cboRef->currentText());
+    in.chkPoly = chkPoly->checkState() != Qt::Unchecked;
+    in.chkResult = chkResult->checkState() != Qt::Unchecked;
+    in.excludeSizeCorrection = lstICorr->count() > 0 && lstICorr->item(0)->isSelected();
+    in.excludeLowTCorrection = lstICorr->count() > 1 && lstICorr->item(1)->isSelected();
+    in.sngCheckValue = sngCheckValue;
+    in.rndMode = g.gboRnDVersion;
+    in.productsVersion = g.giProductsVersion;
+    in.calcParameters = g.gsngEvapCalcParameters;
+    in.customerCodes = GetCustomerWarningCodes_E(g.gsEvapCustomerWarnings);
+    return in;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+bool FEvap::CheckSeriesVSTMin(float& sngVapourVelocityMin) {
+    std::string message;
+    const bool ok = evaporator::CheckSeriesVSTMin(sngVapourVelocityMin, S(cboSeries->currentText()),
+                                                  values_.sngRefValue[ref::kTdew], values_.sngBrineTout,
+                                                  g.gboRnDVersion, g.giUnitSystem, message);
+    if (!message.empty()) Say(0, message);
+    return ok;
+}
+
+bool FEvap::CheckInputData() {
+    InputCheckData d;
+    d.boEvaporator = mboEvaporator;
+    d.refrigerantCode = RefrigerantCode();
+    d.sTubeMaterial = S(cboTubeMat->currentText());
+    for (int i = 0; i < kBrineBoxes + kRefBoxes; ++i) {
+        QLineEdit* box =
+            i < kBrineBoxes ? txtBrine[static_cast<size_t>(i)] : txtRef[static_cast<size_t>(i - kRefBox)];
+        d.texts[static_cast<size_t>(i)] = S(box->text());
+        d.required[static_cast<size_t>(i)] = box->isEnabled() && !box->isHidden();
+    }
+    d.oilTexts = {S(txtOil[0]->text()), S(txtOil[1]->text())};
+    const std::vector<float>& table = mboEvaporator ? g.gsngEvapCheckValues : g.gsngHPCheckValues;
+    d.minimumFouling = table.empty() ? 0 : table[0];
+    d.unitSystem = g.giUnitSystem;
+    d.sSeries = S(cboSeries->currentText());
+    d.sngTdew = values_.sngRefValue[ref::kTdew];
+    d.sngBrineTout = values_.sngBrineTout;
+    d.rndMode = g.gboRnDVersion;
+    const InputCheckVerdict v = evaporator::CheckInputData(d);
+    for (int i = 0; i < 2; ++i)
+        if (txtOil[static_cast<size_t>(i)]->text() != Q(v.oilTexts[static_cast<size_t>(i)]))
+            txtOil[static_cast<size_t>(i)]->setText(Q(v.oilTexts[static_cast<size_t>(i)]));
+    for (const std::string& notice : v.notices) Say(0, notice);
+    if (sngCheckValue.size() > 6) sngCheckValue[6] *= v.vapourVelocityFactor;
+    if (v.ok) return true;
+    if (!v.message.empty()) Say(0, v.message);
+    if (v.focusBox >= 0) {
+        QLineEdit* box = v.focusBox < kBrineBoxes ? txtBrine[static_cast<size_t>(v.focusBox)]
+                                                  : txtRef[static_cast<size_t>(v.focusBox - kRefBox)];
+        if (box->isVisible()) box->setFocus();
+    }
+    return false;
+}
+
+bool FEvap::CalculateThermalBalance(float& sngBrineDensity) {
+    try {
+        EvaporatorInputs in = ReadInputs();
+        const int option = SelectedOption();
+        if (!evaporator::CalculateThermalBalance(objCalcModule, option, in, sngBrineDensity, lngErr, sErrMsg))
+            return false;
+        if (float* member = BalanceMember(values_, option)) {
+            *member = *BalanceMember(in, option);
+            ShowValue(BoxGroup::Brine, option);
+        }
+        return true;
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "CalculateThermalBalance", {}, 1);
+        return false;
+    }
+}
+
+bool FEvap::CheckBalanceInputData() {
+    try {
+        const std::string refusal =
+            evaporator::CheckBalanceInputData(ReadInputs(), sngCheckValue, g.giUnitSystem);
+        if (refusal.empty()) return true;
+        Say(0, refusal);
+        return false;
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "CheckBalanceInputData");
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculate
+
+void FEvap::cmdCalculate_Click() {
+    if (!ModuleReady("cmdCalculate_Click")) return;
+    rating::RunScope scope(mboCalculating, labCounter);
+    try {
+        ClearResults();
+        if (cboModel->count() == 0) {
+            Say(0, "No model is available: change your input!");
+            return;
+        }
+        sngCheckValue.assign(kCheckValueSlots, 0.0f);
+        AssignCheckValues_E(mboEvaporator, sngCheckValue);
+        const EvaporatorInputs selections = ReadInputs();
+        AssignCorrectionExclusions_E(mboEvaporator, g.gboRnDVersion, selections.excludeSizeCorrection,
+                                     selections.excludeLowTCorrection, sngCheckValue);
+        if (!CheckInputData()) return;
+        if (chkResult->checkState() != Qt::Checked) {
+            Say(0,
+                "Nothing to calculated. Please check that the \"Find Tdew to get the entered capacity\" "
+                "check-box "
+                "is ticked!");
+            return;
+        }
+        float density = calc::kUnset;
+        if (!CalculateThermalBalance(density)) return;
+        values_.sngBrineDensity = density;
+        int32_t code = 0;
+        float concentration = 0;
+        SetRefrigerant(objCalcModule, RefrigerantCode(), code, concentration, lngErr, sErrMsg);
+        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
+        const std::string series = S(cboSeries->currentText());
+        if (UpperSeries(series) == "GLAVION" || UpperSeries(series) == "YR")
+            AssignSeriesChkVal_E(Db(), series, sngCheckValue[8], sngCheckValue[12], rating::ShowingSink());
+        if (!CheckBalanceInputData()) return;
+        if (mboEvaporator) {
+            auto typed = [&](int i) {
+                double v = 0;
+                if (!frame::ParseLocalNumber(S(txtRef[static_cast<size_t>(i)]->text()), v))
+                    basic::raise(basic::err::TypeMismatch);
+                return frame::UnitCoversion(static_cast<float>(v), g.giUnitSystem, -1,
+                                            BoxQuantity(BoxGroup::Ref, i), miUnitError);
+            };
+            CheckInletQuality(objCalcModule, mboEvaporator, code, typed(2), typed(0), typed(1), lngErr,
+                              sErrMsg, rating::ShowingSink());
+            if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
+        }
+        scope.startModels();
+        EvaporatorRunHooks hooks;
+        hooks.notify = rating::ShowingSink();
+        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
+        EvaporatorInputs in = ReadInputs();
+        EvaporatorRunResult run = RunEvaporatorSeries(in, objCalcModule, Db(), hooks);
+        msVersion = run.sVersion;
+        mboCalculated = run.calculated;
+        mtResults = std::move(run.records);
+        if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
+        if (run.listed) ShowResult();
+    } catch (const std::exception&) {
+        mboCalculated = false;
+        frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Result list
+
+void FEvap::InitListHeaderNEW() {
+    std::vector<frame::ResultColumn> columns;
+    for (const ResultColumnDefinition& c : EvaporatorResultColumns()) {
+        frame::ResultColumn column;
+        const bool shown = !c.rndOnly || g.gboRnDVersion;
+        column.title = shown ? QString(c.title) : QString(" ");
+        column.quantity = shown ? c.quantity : int16_t(-1);
+        column.rndOnly = c.rndOnly;
+        column.format = c.pattern;
+        column.unitPattern = column.format.empty();
+        column.unconverted = c.unconverted;
+        column.unsetText = "-";
+        columns.push_back(column);
+    }
+    lstResult->setColumns(std::move(columns));
+}
+
+void FEvap::ShowResult() {
+    frame::Guarded("ShowResult", [this] {
+        const int16_t remembered = miSelectedResult;
+        QTreeWidget* list = lstResult->resultList();
+        list->setVisible(false);
+        lstResult->clearRows();
+        // Nothing rated: an empty list, shown.
+        const bool rated = !(mtResults.size() == 1 && mtResults.front().sngResults.empty());
+        for (size_t i = 0; rated && i < mtResults.size(); ++i) {
+            const frame::tResultRecord& r = mtResults[i];
+            const bool usable = r.iStatus == -1 || r.iStatus == 0;
+            std::vector<frame::ResultCell> cells;
+            for (const ResultColumnDefinition& c : EvaporatorResultColumns()) {
+                switch (c.source) {
+                    case ResultSource::Model:
+                        cells.push_back(frame::ResultCell::text(r.sModel));
+                        break;
+                    case ResultSource::Sign:
+                        cells.push_back(frame::ResultCell::text(condenser::StatusSign(r.iStatus)));
+                        break;
+                    case ResultSource::Margin:
+                        cells.push_back(frame::ResultCell::text(usable ? r.sMargin : "-"));
+                        break;
+                    case ResultSource::Configuration:
+                        cells.push_back(frame::ResultCell::text(usable ? r.sConfiguration : "-"));
+                        break;
+                    default:
+                        cells.push_back(usable ? frame::ResultCell::value(c.value(r))
+                                               : frame::ResultCell::text("-"));
+                        break;
+                }
+            }
+            rating::StyleStatusRow(lstResult, lstResult->addRow(std::move(cells), !usable), r.iStatus);
+        }
+        list->setVisible(true);
+        if (!rated) return;
+        miSelectedResult =
+            mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, kMarginSlot, false);
+        lstResult->selectRow(miSelectedResult);
+        const frame::tResultRecord& selected = mtResults[static_cast<size_t>(miSelectedResult)];
+        if (selected.sngResults.size() > kDPModelSlot) ShowDPModelOfResult(selected.sngResults[kDPModelSlot]);
+    });
+}
+
+}  // namespace evaporator

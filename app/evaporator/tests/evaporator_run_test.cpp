@@ -1,0 +1,246 @@
+// The evaporator and heat-pump series runs with the real module object on the sample database:
+// the arrays each model is rated with, rebuilt here from the model rows and the slot tables, the
+// results bit for bit, the pressure version and PED category by hand, and the ways a run ends.
+#include "evaporator/evaporator_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+#include "automation/create_object.h"
+#include "calc/status.h"
+#include "evaporator/thermal_balance_e.h"
+#include "frame/program_state.h"
+#include "rating/result_status.h"
+#include "rating/warning_classes.h"
+#include "replay_support.h"
+#include "sample_database.h"
+
+namespace evaporator {
+namespace {
+
+namespace testing = ::condenser::testing;
+using evaptest::Module;
+
+// The sample database, also as the program's connection (message texts, PED groups), which
+// other tests of this program may have reset.
+const frame::ProductDatabase& Products() {
+    const frame::ProductDatabase& db = testing::SampleDatabase();
+    frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(const_cast<frame::ProductDatabase*>(&db),
+                                                                   [](frame::ProductDatabase*) {});
+    return db;
+}
+
+// Every model rated as the slot tables and the model rows give it.
+void ExpectReplayed(const EvaporatorInputs& in, const std::vector<float>& table,
+                    const std::vector<frame::tResultRecord>& records,
+                    const std::vector<std::vector<float>>& inputs,
+                    const std::vector<std::vector<float>>& checks) {
+    Products();
+    // 25 bar: the high-pressure version of SELBAR-E.
+    const std::vector<std::string> problems =
+        evaptest::ReplayProblems(in, table, 25, records, true, &inputs, &checks);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+// The program's check-value files (data/checks/echk.txt and hchk.txt), lines 0 to 19.
+const std::vector<float> kEvapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10, 2,  20,   0.6f, -999,
+                                       -30,      15,      2,    -10,   -30,   20, 10, -999, -999, -999};
+const std::vector<float> kHPTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,   1,    20,   -999, -999,
+                                     20,       65,      2,    120,   25,    -999, -999, -999, -999, -999};
+
+// Water as the window's record holds it, the flow computed by the module's heat balance.
+EvaporatorInputs Inputs(bool evaporator, const automation::Object& module) {
+    EvaporatorInputs in;
+    in.boEvaporator = evaporator;
+    in.sSeries = "SELBAR-E";
+    in.sNC = "1";
+    in.sTubeMaterial = "CU";
+    in.brineCode = 1;
+    in.refrigerantCode = 1004;
+    in.sRefrigerant = "R407C";
+    in.sngCapacity = 100000;
+    in.sngBrineFouling = 0.000043f;
+    if (evaporator) {
+        in.sngBrineTin = 12;
+        in.sngBrineTout = 7;
+        in.sngRefValue = {40, 3, 2, 0, 0, 5, 0};
+    } else {
+        in.sngBrineTin = 40;
+        in.sngBrineTout = 45;
+        in.sngRefValue = {70, 0, 50, 0, 0, 0, 0};
+    }
+    in.sngCheckValue.assign(26, 0.0f);
+    const std::vector<float>& table = evaporator ? kEvapTable : kHPTable;
+    std::copy(table.begin(), table.end(), in.sngCheckValue.begin());
+    in.sngCheckValue[19] = -999;
+    in.sngCheckValue[20] = -999;
+    in.rndMode = true;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    EXPECT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg)) << sErrMsg;
+    return in;
+}
+
+struct SeriesRun {
+    testing::KeptNotices kept;
+    std::vector<std::vector<float>> inputs, checks;
+    EvaporatorRunResult result;
+    SeriesRun(const EvaporatorInputs& in, const automation::Object& module) {
+        EvaporatorRunHooks hooks;
+        hooks.notify = kept.sink();
+        hooks.beforeRating = [this](const std::vector<float>& i, const std::vector<float>& c) {
+            inputs.push_back(i);
+            checks.push_back(c);
+        };
+        result = RunEvaporatorSeries(in, module, Products(), hooks);
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> t;
+        for (const auto& n : kept.notices) t.push_back(n.text);
+        return t;
+    }
+};
+
+TEST(EvaporatorRun, EvaporatorModeRatesWhatTheTablesGive) {
+    automation::Object module = Module();
+    EvaporatorInputs in = Inputs(true, module);
+    // Water at 9.5 degrees C: rho 999.744108 kg/m3, cp 4195.99086 J/(kg K).
+    EXPECT_NEAR(in.sngBrineFlow, 100000.0 / (999.744108 * 4195.99086 * 5),
+                100000.0 / (999.744108 * 4195.99086 * 5) * 0.001);
+    SeriesRun run(in, module);
+    // R407C's dew pressure at 45 degrees C, 1 753 646 Pa, is above the 16 bar of SELBAR-E's first
+    // model and below its 25 bar: the high-pressure version.
+    EXPECT_EQ(run.texts().front(), "It is needed the High Pressure version with the selected refrigerant!");
+    EXPECT_EQ(run.result.sVersion, "HP");
+    EXPECT_TRUE(run.result.calculated);
+    EXPECT_FALSE(run.result.failed);
+    ExpectReplayed(in, in.boEvaporator ? kEvapTable : kHPTable, run.result.records, run.inputs, run.checks);
+}
+
+TEST(EvaporatorRun, HeatPumpModeRatesWhatTheTablesGive) {
+    automation::Object module = Module();
+    EvaporatorInputs in = Inputs(false, module);
+    // Water at 42.5 degrees C: rho 991.236554 kg/m3, cp 4179.71736 J/(kg K).
+    const double flow = 100000.0 / (991.236554 * 4179.71736 * 5);
+    EXPECT_NEAR(in.sngBrineFlow, flow, flow * 0.001);
+    SeriesRun run(in, module);
+    // The design temperature is 55 degrees C (the dew temperature 50 is below it): dew pressure
+    // 2 245 448 Pa, between 16 and 25 bar.
+    EXPECT_EQ(GetDesignTemperature(50, false), 55.0f);
+    EXPECT_EQ(GetDesignTemperature(60, false), 60.0f);
+    EXPECT_EQ(GetDesignTemperature(2, true), 45.0f);
+    EXPECT_EQ(run.result.sVersion, "HP");
+    ExpectReplayed(in, in.boEvaporator ? kEvapTable : kHPTable, run.result.records, run.inputs, run.checks);
+}
+
+TEST(EvaporatorRun, OutsideRnDTheListKeepsSufficientModels) {
+    automation::Object module = Module();
+    EvaporatorInputs in = Inputs(true, module);
+    SeriesRun all(in, module);
+    in.rndMode = false;
+    SeriesRun customer(in, module);
+    // By hand on the R&D records: status below 1 and margin from -1 to 50 %, in order of capacity.
+    std::vector<std::string> kept;
+    std::vector<const frame::tResultRecord*> candidates;
+    for (const auto& r : all.result.records)
+        if (r.iStatus < 1 && r.boMarginValid && r.sngResults[63] >= -1 && r.sngResults[63] <= 50)
+            candidates.push_back(&r);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](auto* a, auto* b) { return a->sngResults[62] < b->sngResults[62]; });
+    for (auto* r : candidates) kept.push_back(r->sModel);
+    std::vector<std::string> listed;
+    for (const auto& r : customer.result.records) listed.push_back(r.sModel);
+    if (kept.empty()) {
+        EXPECT_FALSE(customer.result.listed);
+    } else {
+        EXPECT_EQ(listed, kept);
+    }
+}
+
+TEST(EvaporatorRun, FatalRecordEndsTheLoop) {
+    automation::Object module = Module();
+    EvaporatorInputs in = Inputs(true, module);
+    in.sngCheckValue[10] = 5;  // the lowest dew temperature above the entered 2 degrees C
+    SeriesRun run(in, module);
+    ASSERT_EQ(run.inputs.size(), 1u);
+    const std::string last = run.texts().back();
+    EXPECT_NE(last.find("[W5560]"), std::string::npos) << last;
+    EXPECT_EQ(last.substr(last.size() - 20), "\r\nEnd of calculation");
+    ASSERT_EQ(run.result.records.size(), 1u);
+    EXPECT_EQ(run.result.records[0].iStatus, rating::status::kStop);
+    EXPECT_TRUE(run.result.listed);  // a lone rated record is listed
+}
+
+TEST(EvaporatorRun, RunsThatEndEarly) {
+    automation::Object module = Module();
+    struct Case {
+        const char* what;
+        std::function<void(EvaporatorInputs&)> change;
+        std::vector<std::string> texts;
+    };
+    const std::string approval =
+        "This series requires special approval with R32! Please, contact HALVORN for checking the approval "
+        "limits "
+        "in the required Application conditions!";
+    const Case cases[] = {
+        {"no model of that tube material",
+         [](EvaporatorInputs& in) { in.sTubeMaterial = "CuNi"; },
+         {"No model has been found: check your input data"}},
+        {"R32 as heat pump outside R&D",
+         [](EvaporatorInputs& in) {
+             in.boEvaporator = false;
+             in.sRefrigerant = "R32";
+             in.refrigerantCode = 145;
+             in.rndMode = false;
+         },
+         {approval}},
+        {"reference factor missing",
+         [](EvaporatorInputs& in) {
+             in.corrIndex = 1;
+             in.lngRefFactorCode = 999;
+         },
+         {"The correction factor related with the refrigerant code 1004 is missing from the database. End of "
+          "calculation!"}},
+        {"concentration that is not a number: never rated on half-filled inputs",
+         [](EvaporatorInputs& in) { in.sConcentration = "x"; },
+         {"Error 13\r\nType mismatch"}},
+        {"series passes refused: the run goes on",
+         [](EvaporatorInputs& in) { in.sNPref = "2"; },
+         {"The series SELBAR-E could not be selected with 2 refrigerant passes.",
+          "It is needed the High Pressure version with the selected refrigerant!"}},
+    };
+    for (const Case& c : cases) {
+        EvaporatorInputs in = Inputs(true, module);
+        c.change(in);
+        SeriesRun run(in, module);
+        std::vector<std::string> texts = run.texts();
+        if (texts.size() > c.texts.size()) texts.resize(c.texts.size());
+        EXPECT_EQ(texts, c.texts) << c.what;
+        if (std::string(c.what).find("goes on") == std::string::npos) {
+            EXPECT_TRUE(run.inputs.empty()) << c.what;
+            EXPECT_TRUE(run.result.failed) << c.what;
+            EXPECT_FALSE(run.result.listed) << c.what;
+        } else {
+            EXPECT_FALSE(run.inputs.empty()) << c.what;
+        }
+    }
+}
+
+TEST(EvaporatorRun, DesignPressureBeyondTheFluid) {
+    // A dew temperature above R407C's range: CalculateTPref gives the unset marker, so the
+    // approval message names the series and refrigerant, and nothing is rated outside R&D.
+    automation::Object module = Module();
+    EvaporatorInputs in = Inputs(true, module);
+    in.sngRefValue[ref::kTdew] = 95;
+    in.rndMode = false;
+    SeriesRun run(in, module);
+    EXPECT_EQ(run.texts(),
+              std::vector<std::string>{"Please, contact HALVORN for checking the approval limits of the "
+                                       "series SELBAR-E with R407C in the required Application conditions!"});
+    EXPECT_TRUE(run.inputs.empty());
+}
+
+}  // namespace
+}  // namespace evaporator

@@ -1,0 +1,368 @@
+// A user's calculations in the evaporator window, offscreen, on the build's product database and
+// calculation module, in both modes: the flow the window computes against the heat balance with
+// water from the fluid tables, every model rated bit for bit as the module rates the inputs the
+// test builds itself, the cells in two unit systems, the list outside R&D mode, the derived
+// temperatures against the refrigerant tables, and the refusals of bad inputs.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "evaporator/f_evap.h"
+#include "frame/f_container.h"
+#include "frame/form_events.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "replay_support.h"
+#include "window_support.h"
+
+using condtest::Program;
+using evaporator::FEvap;
+
+namespace {
+
+// The rows of a CSV table of the fluid data whose first column is `key`, as numbers.
+std::vector<std::vector<double>> Table(const std::string& file) {
+    std::ifstream in("/work/shared/fluids/" + file);
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::vector<double>> rows;
+    while (std::getline(in, line)) {
+        std::vector<double> v;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            v.push_back(cell.empty() ? 0 : std::stod(cell));
+        rows.push_back(v);
+    }
+    return rows;
+}
+
+// Density and specific heat of water at a temperature of the fluid tables.
+std::pair<double, double> Water(double t) {
+    for (const auto& v : Table("brines/Water.csv"))
+        if (std::abs(v[1] - t) < 1e-9) return {v[2], v[3]};
+    return {0, 0};
+}
+
+// R407C: the dew pressure at t, and the bubble temperature at a pressure (linear between rows).
+double DewPressure(double t) {
+    for (const auto& v : Table("refrigerants/R407C.sat.csv"))
+        if (std::abs(v[0] - t) < 1e-9) return v[2];
+    return 0;
+}
+double BubbleTemperature(double p) {
+    const auto rows = Table("refrigerants/R407C.sat.csv");
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i][1] >= p)
+            return rows[i - 1][0] + (p - rows[i - 1][1]) / (rows[i][1] - rows[i - 1][1]) * 0.5;
+    return 0;
+}
+
+FEvap* Open(Program& program) {
+    evaporator::RegisterEvaporatorWindows();
+    QAction* item = program.main().menuItem("mnuApplicationEvapRating");
+    if (!item) return nullptr;
+    item->trigger();
+    const QList<QWidget*> windows = program.main().childWindows();
+    auto* w = windows.isEmpty() ? nullptr : qobject_cast<FEvap*>(windows.back());
+    if (w) w->parentWidget()->showMaximized();
+    return w;
+}
+
+bool Type(FEvap* w, const char* name, const QString& text) {
+    QLineEdit* box = w->findChild<QLineEdit*>(name);
+    box->setFocus();
+    box->selectAll();
+    box->del();
+    QTest::keyClicks(box, text);
+    return w->LeaveBox(box);
+}
+
+bool Choose(FEvap* w, const char* name, const QString& item) {
+    QComboBox* combo = w->findChild<QComboBox*>(name);
+    const int index = combo->findText(item);
+    if (index < 0) return false;
+    w->Events()->setComboIndex(combo, index);
+    return true;
+}
+
+void Calculate(FEvap* w) {
+    w->findChild<QPushButton*>("cmdCalculate")->click();
+}
+
+// The user's evaporator: SELBAR-E, every model, R407C, water 12 -> 7 degrees C at 100 kW, the flow
+// computed, the refrigerant side as the window starts.
+FEvap* EvaporatorRun(Program& program, const QString& capacity = "100", const QString& dew = {}) {
+    FEvap* w = Open(program);
+    if (!w || !Choose(w, "cboSeries", "SELBAR-E") || !Choose(w, "cboRef", "R407C")) return nullptr;
+    if (!dew.isEmpty() && !Type(w, "txtRef2", dew)) return nullptr;
+    if (!Type(w, "txtBrine0", capacity) || !Type(w, "txtBrine3", "12") || !Type(w, "txtBrine4", "7"))
+        return nullptr;
+    Calculate(w);
+    return w;
+}
+
+// The same exchangers as heat-pump condensers: water 40 -> 45 degrees C, vapour at 70, dew at 50.
+FEvap* HeatPumpRun(Program& program) {
+    FEvap* w = Open(program);
+    if (!w || !Choose(w, "cboApp", "Condenser (Heat Pump)") || !Choose(w, "cboSeries", "SELBAR-E") ||
+        !Choose(w, "cboRef", "R407C"))
+        return nullptr;
+    for (auto [box, text] : std::initializer_list<std::pair<const char*, const char*>>{{"txtBrine0", "100"},
+                                                                                       {"txtBrine3", "40"},
+                                                                                       {"txtBrine4", "45"},
+                                                                                       {"txtRef0", "70"},
+                                                                                       {"txtRef2", "50"}})
+        if (!Type(w, box, text)) return nullptr;
+    Calculate(w);
+    return w;
+}
+
+// The number a cell shows, and whether it lies within half a unit of the pattern's last digit of
+// the value expected.
+bool Shows(const QTreeWidgetItem* item, int column, double expected, double step) {
+    double shown = 0;
+    if (!frame::ParseLocalNumber(item->text(column).toStdString(), shown)) return false;
+    return std::abs(shown - expected) <= step / 2 + 1e-9 * std::abs(expected);
+}
+
+QString Join(const std::vector<std::string>& problems) {
+    QStringList l;
+    for (const auto& p : problems) l << QString::fromStdString(p);
+    return l.join("; ");
+}
+
+}  // namespace
+
+class FEvapTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void evaporatorRunRatesAsTheModule();
+    void heatPumpRunRatesAsTheModule();
+    void listOutsideRnD();
+    void badInputs();
+};
+
+void FEvapTest::evaporatorRunRatesAsTheModule() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = EvaporatorRun(program);
+    QVERIFY(w);
+    QVERIFY(w->Calculated());
+    QVERIFY(!w->Calculating());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(!w->findChild<QLabel*>("labCounter")->isVisible());
+    // The flow: Q / (rho cp dT) with water at 9.5 degrees C.
+    const auto [rho, cp] = Water(9.5);
+    const double flow = 100000.0 / (rho * cp * 5);
+    QVERIFY2(std::abs(w->Values().sngBrineFlow - flow) / flow < 0.001,
+             qPrintable(QString("%1 against %2").arg(w->Values().sngBrineFlow).arg(flow)));
+    // R407C's dew pressure at 45 degrees C (the design temperature) lies between SELBAR-E's 16 and
+    // 25 bar: the high-pressure version, whose 25 bar enter the PED category.
+    const double pdew = DewPressure(45);
+    QVERIFY(pdew > 16e5 && pdew <= 25e5);
+    const evaporator::EvaporatorInputs in = w->ReadInputs();
+    const auto problems = evaptest::ReplayProblems(in, frame::g.gsngEvapCheckValues, 25, w->Results(), true);
+    QVERIFY2(problems.empty(), qPrintable(Join(problems)));
+    for (const auto& r : w->Results()) QCOMPARE(QString::fromStdString(r.sVersion), QString("HP"));
+    // Tstart lies within the glide at the evaporating pressure; Tmean is its mean with Tdew.
+    const float tdew = in.sngRefValue[2], tstart = in.sngRefValue[3];
+    QVERIFY(tstart < tdew && tstart > BubbleTemperature(DewPressure(tdew)) - 0.1);
+    QVERIFY(std::abs(in.sngRefValue[4] - (tdew + tstart) / 2) < 0.01);
+    // The cells converted: SI (kPa, m/s, degrees C, mm) and US (psi, ft/s, degrees F, in).
+    QTreeWidget* list = w->findChild<QTreeWidget*>("lstResult");
+    QCOMPARE(list->topLevelItemCount(), static_cast<int>(w->Results().size()));
+    frametest::SaveScreenshot(w->parentWidget(), "evaporator_window_results");
+    for (int unit : {0, 2}) {
+        frame::g.giUnitSystem = static_cast<int16_t>(unit);
+        w->UpdateUnits(0, static_cast<qint16>(unit));
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const frame::tResultRecord& r = w->Results()[static_cast<size_t>(row)];
+            if (r.iStatus > 0) continue;
+            const QTreeWidgetItem* item = list->topLevelItem(row);
+            const bool us = unit == 2;
+            const double dp = r.sngResults[97] / (us ? 6894.757 : 1000.0);  // psi, kPa
+            const double velocity = r.sngResults[209] / (us ? 0.3048 : 1.0);
+            const double dew = us ? r.sngResults[120] * 1.8 + 32 : r.sngResults[120];
+            const double length = r.sngLength / 1000 / (us ? 0.0254 : 0.001);
+            QVERIFY2(Shows(item, 4, dp, dp < 100 ? 0.01 : 1), qPrintable(item->text(4)));
+            QVERIFY2(Shows(item, 5, velocity, 0.01), qPrintable(item->text(5)));
+            QVERIFY2(Shows(item, 10, dew, 0.01), qPrintable(item->text(10)));
+            QVERIFY2(Shows(item, 16, length, length < 100 ? 0.01 : 1), qPrintable(item->text(16)));
+            QCOMPARE(item->text(2), QString::fromStdString(r.sMargin));
+            QCOMPARE(item->text(9), QString::fromStdString(r.sConfiguration));
+        }
+    }
+}
+
+void FEvapTest::heatPumpRunRatesAsTheModule() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = HeatPumpRun(program);
+    QVERIFY(w);
+    QVERIFY(!w->Evaporator());
+    // Tbubble: the bubble temperature at the dew pressure of 50 degrees C.
+    const evaporator::EvaporatorInputs in = w->ReadInputs();
+    const double tbubble = BubbleTemperature(DewPressure(50));
+    QVERIFY2(std::abs(in.sngRefValue[3] - tbubble) < 0.1,
+             qPrintable(QString("%1 against %2").arg(in.sngRefValue[3]).arg(tbubble)));
+    QVERIFY(std::abs(in.sngRefValue[4] - (50 + in.sngRefValue[3]) / 2) < 0.01);
+    QVERIFY(w->Calculated());
+    const auto [rho, cp] = Water(42.5);
+    const double flow = 100000.0 / (rho * cp * 5);
+    QVERIFY(std::abs(in.sngBrineFlow - flow) / flow < 0.001);
+    // The design temperature 55 degrees C: its dew pressure needs the 25 bar version.
+    const double pdew = DewPressure(55);
+    QVERIFY(pdew > 16e5 && pdew <= 25e5);
+    const auto problems = evaptest::ReplayProblems(in, frame::g.gsngHPCheckValues, 25, w->Results(), true);
+    QVERIFY2(problems.empty(), qPrintable(Join(problems)));
+    frametest::SaveScreenshot(w->parentWidget(), "evaporator_window_heat_pump_results");
+}
+
+void FEvapTest::listOutsideRnD() {
+    // 60 kW at -4 degrees C: some models sufficient, some not, some too large.
+    const QString kCapacity = "60", kDew = "-4";
+    // The R&D list of every model, filtered by hand: status below 1, margin from -1 to 50 %, in
+    // order of capacity, at most six from the last insufficient one.
+    std::vector<std::string> expected;
+    {
+        Program program(true);
+        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        FEvap* w = EvaporatorRun(program, kCapacity, kDew);
+        QVERIFY(w);
+        std::vector<const frame::tResultRecord*> kept;
+        for (const auto& r : w->Results())
+            if (r.iStatus < 1 && r.boMarginValid && r.sngResults[63] >= -1 && r.sngResults[63] <= 50)
+                kept.push_back(&r);
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](auto* a, auto* b) { return a->sngResults[62] < b->sngResults[62]; });
+        for (auto* r : kept) expected.push_back(r->sModel);
+        QVERIFY(expected.size() <= 6);
+        QVERIFY(expected.size() < w->Results().size());
+    }
+    QVERIFY(!expected.empty());
+    Program program(false);
+    FEvap* w = EvaporatorRun(program, kCapacity, kDew);
+    QVERIFY(w);
+    QTreeWidget* list = w->findChild<QTreeWidget*>("lstResult");
+    std::vector<std::string> listed;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        listed.push_back(list->topLevelItem(row)->text(0).toStdString());
+    QCOMPARE(listed, expected);
+    QVERIFY(list->isVisible());  // also when nothing is listed
+}
+
+void FEvapTest::badInputs() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    struct Case {
+        const char* what;
+        std::function<bool(FEvap*)> prepare;
+        QString message;
+    };
+    auto type = [](const char* box, const char* text) {
+        return [=](FEvap* w) { return !Type(w, box, text); };
+    };
+    const Case cases[] = {
+        {"capacity 0", type("txtBrine0", "0"), "Input value must be higher than 0.000"},
+        {"inlet below -40", type("txtBrine3", "-40.5"), "Input value must be higher than or equal to -40.00"},
+        {"dew below the evaporator's lowest", type("txtRef2", "-31"),
+         "Input value must be higher than or equal to -30.00"},
+        {"heat-pump vapour below 0",
+         [](FEvap* w) { return Choose(w, "cboApp", "Condenser (Heat Pump)") && !Type(w, "txtRef0", "-1"); },
+         "Input value must be higher than or equal to 0.000"},
+        {"missing input",
+         [](FEvap* w) {
+             w->findChild<QLineEdit*>("txtRef1")->clear();
+             Calculate(w);
+             return true;
+         },
+         "Some input data is missing!"},
+        {"outlet above inlet",
+         [](FEvap* w) {
+             if (!Type(w, "txtBrine0", "100") || !Type(w, "txtBrine3", "7") || !Type(w, "txtBrine4", "8"))
+                 return false;
+             Calculate(w);
+             return true;
+         },
+         "Brine Tout is higher than Tin: check the input data!"},
+        {"dew at the outlet temperature",
+         [](FEvap* w) {
+             if (!Type(w, "txtBrine0", "100") || !Type(w, "txtRef2", "7")) return false;
+             Calculate(w);
+             return true;
+         },
+         "The evaporating temperature must be lower than the outlet brine temperature!"},
+        {"heat pump outlet below inlet",
+         [](FEvap* w) {
+             if (!Choose(w, "cboApp", "Condenser (Heat Pump)")) return false;
+             for (auto [b, t] :
+                  std::initializer_list<std::pair<const char*, const char*>>{{"txtBrine0", "100"},
+                                                                             {"txtBrine3", "45"},
+                                                                             {"txtBrine4", "40"},
+                                                                             {"txtRef0", "70"},
+                                                                             {"txtRef2", "50"}})
+                 if (!Type(w, b, t)) return false;
+             Calculate(w);
+             return true;
+         },
+         "Brine Tout is lower than Tin: check the input data!"},
+        {"GLAVION wall temperature",
+         [](FEvap* w) {
+             if (!Choose(w, "cboSeries", "GLAVION")) return false;
+             if (!Type(w, "txtBrine0", "100") || !Type(w, "txtBrine3", "6") || !Type(w, "txtBrine4", "1"))
+                 return false;
+             if (!Type(w, "txtRef2", "-3")) return false;
+             Calculate(w);
+             return true;
+         },
+         "The calculated wall temperature at nominal condition -1.0 °C is lower than the limit -0.0 °C of "
+         "the "
+         "GLAVION series.\r\nPlease, select YR series or check your input data."},
+        {"R32 in a heat-pump SELBAR-E",
+         [](FEvap* w) {
+             if (!Choose(w, "cboApp", "Condenser (Heat Pump)") || !Choose(w, "cboSeries", "SELBAR-E") ||
+                 !Choose(w, "cboRef", "R32"))
+                 return false;
+             for (auto [b, t] :
+                  std::initializer_list<std::pair<const char*, const char*>>{{"txtBrine0", "100"},
+                                                                             {"txtBrine3", "40"},
+                                                                             {"txtBrine4", "45"},
+                                                                             {"txtRef0", "70"},
+                                                                             {"txtRef2", "50"}})
+                 if (!Type(w, b, t)) return false;
+             Calculate(w);
+             return true;
+         },
+         "This series requires special approval with R32! Please, contact HALVORN for checking the approval "
+         "limits "
+         "in the required Application conditions!"},
+        {"refrigerant refused for the series",
+         [](FEvap* w) { return Choose(w, "cboSeries", "GLAVION") && Choose(w, "cboRef", "R22"); },
+         "No models to calculate. Please, change the evaporator series or the refrigerant!"},
+        {"no model", [](FEvap* w) { return Choose(w, "cboNC", "3"); }, "No available models to calculate!"},
+    };
+    for (const Case& c : cases) {
+        // Each case from a window on SELBAR-E with R407C.
+        FEvap* w = Open(program);
+        QVERIFY2(w && Choose(w, "cboSeries", "SELBAR-E") && Choose(w, "cboRef", "R407C"), c.what);
+        QVERIFY2(c.prepare(w), c.what);
+        QVERIFY2(condtest::LastBox(program.sink) == c.message,
+                 qPrintable(QString("%1: %2").arg(c.what, condtest::LastBox(program.sink))));
+        QVERIFY2(!w->Calculating() && QApplication::overrideCursor() == nullptr, c.what);
+        QVERIFY2(!w->findChild<QLabel*>("labCounter")->isVisible(), c.what);
+        w->findChild<QPushButton*>("cmdClose")->click();
+    }
+}
+
+QTEST_MAIN(FEvapTest)
+#include "f_evap_test.moc"

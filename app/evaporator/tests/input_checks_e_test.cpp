@@ -1,0 +1,334 @@
+// The checks of the evaporator and heat-pump inputs before a calculation, and of the balanced
+// secondary-fluid set, in SI and US units.
+#include "evaporator/input_checks_e.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "evaporator/thermal_balance_e.h"
+#include "evaporator/value_box_table.h"
+#include "frame/entry_validation.h"
+#include "frame/program_state.h"
+#include "unit_table_fixture.h"
+
+namespace evaporator {
+namespace {
+
+class EvapChecks : public ::testing::Test {
+  protected:
+    void SetUp() override { ratingtest::InstallUnitTable(); }
+    void TearDown() override { frame::ResetProgramState(); }
+
+    // The default evaporator (SI): 100 kW, water 12 -> 7 degrees C, flow computed; liquid at 40
+    // degrees C with 3 K subcooling, dew temperature 2, superheating 5.
+    static InputCheckData Complete() {
+        InputCheckData d;
+        d.refrigerantCode = 1004;
+        d.sTubeMaterial = "Cu";
+        d.texts = {"100", "", "", "12", "7", "0.20", "40", "3", "2", "", "", "5", "0.00"};
+        d.required = {true, false, false, true, true, true, true, true, true, false, false, true, true};
+        d.minimumFouling = 0.00002f;
+        d.sSeries = "SELBAR2";
+        d.sngTdew = 2;
+        d.sngBrineTout = 7;
+        return d;
+    }
+};
+
+TEST_F(EvapChecks, EvaporatorRefusalsInOrder) {
+    struct Case {
+        const char* what;
+        std::function<void(InputCheckData&)> change;
+        std::string message;
+        int focus;
+    };
+    const Case cases[] = {
+        {"complete", [](InputCheckData&) {}, "", -1},
+        {"steel-only refrigerant on copper", [](InputCheckData& d) { d.refrigerantCode = 48; }, "", -1},
+        {"first missing box",
+         [](InputCheckData& d) {
+             d.texts[3] = "";
+             d.texts[8] = "";
+         },
+         "Some input data is missing!", 3},
+        {"missing refrigerant box", [](InputCheckData& d) { d.texts[11] = ""; },
+         "Some input data is missing!", 11},
+        {"the computed box may be empty",
+         [](InputCheckData& d) {
+             d.texts[0] = "";
+             d.required[0] = false;
+         },
+         "", -1},
+        {"dew at the outlet temperature", [](InputCheckData& d) { d.texts[8] = "7"; },
+         "The evaporating temperature must be lower than the outlet brine temperature!", 8},
+        {"bubble at the dew temperature", [](InputCheckData& d) { d.texts[6] = "2"; },
+         "The entered bubble point condensing temperature must be higher than the evaporating temperature!",
+         6},
+        {"negative subcooling", [](InputCheckData& d) { d.texts[7] = "-0.1"; },
+         "DTsubc must be higher than 0!", 7},
+        {"no subcooling", [](InputCheckData& d) { d.texts[7] = "0"; }, "", -1},
+        {"subcooling the whole difference", [](InputCheckData& d) { d.texts[7] = "38"; },
+         "DTsubc is not compatible with the entered condensing and evaporating temperatures: it must be "
+         "lower than "
+         "38.00 K",
+         7},
+        {"negative superheating", [](InputCheckData& d) { d.texts[11] = "-1"; },
+         "DTsuph must be higher than 0!", 11},
+        {"no superheating", [](InputCheckData& d) { d.texts[11] = "0"; }, "", -1},
+    };
+    for (const Case& c : cases) {
+        InputCheckData d = Complete();
+        c.change(d);
+        const InputCheckVerdict v = CheckInputData(d);
+        EXPECT_EQ(v.ok, c.message.empty() && std::string(c.what) != "steel-only refrigerant on copper")
+            << c.what;
+        EXPECT_EQ(v.message, c.message) << c.what;
+        EXPECT_EQ(v.focusBox, c.focus) << c.what;
+    }
+    InputCheckData steel = Complete();
+    steel.refrigerantCode = 5138;
+    steel.sTubeMaterial = "StS";
+    EXPECT_TRUE(CheckInputData(steel).ok);
+}
+
+TEST_F(EvapChecks, FoulingAdviceAndOilDefaults) {
+    InputCheckData d = Complete();
+    d.texts[5] = "0.10";  // below 0.20 (2E-5 m2 K/W times 10000)
+    InputCheckVerdict v = CheckInputData(d);
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.notices,
+              std::vector<std::string>{
+                  "The entered shell side fouling factor is lower than the minimum suggested 0.20 m²·K/W"});
+    EXPECT_EQ(v.oilTexts, (std::array<std::string, 2>{"0", "1"}));
+    d.oilTexts = {"2", "30"};
+    EXPECT_EQ(CheckInputData(d).oilTexts, (std::array<std::string, 2>{"2", "30"}));
+    d.boEvaporator = false;
+    d.oilTexts = {"", ""};
+    EXPECT_EQ(CheckInputData(d).oilTexts, (std::array<std::string, 2>{"", ""}));
+}
+
+TEST_F(EvapChecks, HeatPumpVapourAboveDew) {
+    InputCheckData d = Complete();
+    d.boEvaporator = false;
+    d.texts = {"100", "", "", "40", "45", "0.20", "70", "", "50", "", "", "", "0.00"};
+    d.required = {true, false, false, true, true, true, true, false, true, false, false, false, true};
+    EXPECT_TRUE(CheckInputData(d).ok);  // the hidden boxes are not asked for
+    d.texts[6] = "49.9";
+    const InputCheckVerdict v = CheckInputData(d);
+    EXPECT_EQ(v.message, "DTsuph must be higher than 0!");
+    EXPECT_EQ(v.focusBox, 6);
+}
+
+TEST_F(EvapChecks, SeriesLimits) {
+    struct Case {
+        const char* series;
+        float tdew, tout;
+        bool rnd;
+        bool ok;
+        float velocity;
+        std::string message;
+    };
+    const std::string contact = "\r\nPlease, for special selections down to -40.0 °C contact HALVORN.";
+    const Case cases[] = {
+        {"GLAVION", 1, 1, false, true, 2, ""},
+        {"GLAVION", -1, 1, false, false, 2,
+         // 0 degrees C through a 32-bit kelvin value: 273.15 as a Single less 273.15 is -6E-6.
+         "The calculated wall temperature at nominal condition -0.0 °C is lower than the limit -0.0 °C of "
+         "the "
+         "GLAVION series.\r\nPlease, select YR series or check your input data."},
+        {"YR", -1, 1, false, true, 3, ""},
+        {"YR", -31, -29, false, true, 3, ""},
+        {"YR", 0, 1, false, false, 2,
+         "The calculated wall temperature at nominal condition 0.5 °C is higher than -0.0 °C.\r\nPlease, "
+         "select Glavion "
+         "series or check your input data."},
+        {"YR", -31, -30, true, true, 2,
+         "The calculated wall temperature at nominal condition -30.5 °C is lower than the lower validation "
+         "limit of "
+         "the YR series." +
+             contact},
+        {"YS", -20, 0, false, true, 2, ""},
+        {"Ys", -20.1f, 0, false, false, 2,
+         "The nominal evaporating temperature -20.1 °C is lower than the limit -20.0 °C of the Ys series." +
+             contact},
+        {"SELBAR2", -50, -50, false, true, 2, ""},
+    };
+    for (const Case& c : cases) {
+        float velocity = 2;
+        std::string message;
+        EXPECT_EQ(CheckSeriesVSTMin(velocity, c.series, c.tdew, c.tout, c.rnd, 0, message), c.ok)
+            << c.series << c.tdew;
+        EXPECT_FLOAT_EQ(velocity, c.velocity) << c.series << c.tdew;
+        EXPECT_EQ(message, c.message);
+    }
+    // Fahrenheit: the limits converted.
+    float velocity = 2;
+    std::string message;
+    EXPECT_FALSE(CheckSeriesVSTMin(velocity, "GLAVION", -1, 1, false, 1, message));
+    EXPECT_EQ(
+        message,
+        "The calculated wall temperature at nominal condition 32.0 °F is lower than the limit 32.0 °F of the "
+        "GLAVION series.\r\nPlease, select YR series or check your input data.");
+}
+
+TEST_F(EvapChecks, SeriesLimitInTheInputChecks) {
+    // The outlet box empty (the value computed): no series check.
+    InputCheckData d = Complete();
+    d.sSeries = "GLAVION";
+    d.sngTdew = -3;
+    d.sngBrineTout = 2;
+    d.texts[8] = "-3";
+    InputCheckVerdict v = CheckInputData(d);
+    EXPECT_FALSE(v.ok);
+    EXPECT_EQ(v.message, "");
+    ASSERT_EQ(v.notices.size(), 1u);
+    d.texts[4] = "";
+    d.required[4] = false;
+    v = CheckInputData(d);
+    EXPECT_TRUE(v.ok);
+    EXPECT_TRUE(v.notices.empty());
+    d = Complete();
+    d.sSeries = "YR";
+    d.sngTdew = -3;
+    d.sngBrineTout = 2;
+    EXPECT_FLOAT_EQ(CheckInputData(d).vapourVelocityFactor, 1.5f);
+}
+
+TEST_F(EvapChecks, BalancedSet) {
+    std::vector<float> cv(26, 0);
+    cv[8] = 0.5f;
+    cv[16] = 8;
+    cv[15] = 20;
+    cv[12] = 2;
+    cv[14] = 25;
+    struct Case {
+        const char* what;
+        bool evaporator;
+        int flow;
+        float tin, tout, tdew, tbubble, superheat;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"W = 5 K, superheating 5", true, 0, 12, 7, 2, 0, 5, ""},
+        {"W = 5 K, superheating 5.1", true, 0, 12, 7, 2, 0, 5.1f,
+         "The entered superheating level (5.10 K) is higher than the maximum permitted 5.00 K: change the "
+         "input data!"},
+        {"co-current W = 2.5 K", true, 1, 12, 7, 2, 0, 2.6f,
+         "The entered superheating level (2.60 K) is higher than the maximum permitted 2.50 K: change the "
+         "input data!"},
+        {"equal temperatures", true, 0, 12, 12, 2, 0, 0,
+         "Brine Tout is higher than Tin: check the input data!"},
+        {"inlet too far above the dew temperature", true, 0, 30, 7, 2, 0, 0,
+         "The difference Twi-Tdew = 28.00 K is higher than the maximum permitted 20.00 K: change the input "
+         "data!"},
+        {"unset superheating", true, 0, 12, 7, 2, 0, -1E35f, ""},
+        {"heat pump equal temperatures", false, 0, 40, 40, 50, 49, 0,
+         "Brine Tout is lower than Tin: check the input data!"},
+        {"heat pump approach exactly the limit", false, 0, 40, 45, 47, 46, 0, ""},
+        {"heat pump approach too small", false, 0, 40, 45, 46.5f, 46, 0,
+         "The difference between the dew condensing temperature and the brine Tout (1.50) must be higher "
+         "than 2.00 K: "
+         "change the input data!"},
+        {"heat pump co-current: the bubble temperature", false, 1, 40, 45, 50, 46, 0,
+         "The difference between the bubble condensing temperature and the brine Tout (1.00) must be higher "
+         "than 2.00 "
+         "K: change the input data!"},
+        {"heat pump dew too far above the inlet", false, 0, 20, 45, 50, 49, 0,
+         "The difference Twi-Tdew = 30.00 K is higher than the maximum permitted 25.00 K: change the input "
+         "data!"},
+    };
+    for (const Case& c : cases) {
+        EvaporatorInputs in;
+        in.boEvaporator = c.evaporator;
+        in.flowIndex = c.flow;
+        in.sngBrineTin = c.tin;
+        in.sngBrineTout = c.tout;
+        in.sngRefValue[ref::kTdew] = c.tdew;
+        in.sngRefValue[ref::kTstart] = c.tbubble;
+        in.sngRefValue[ref::kSuperheat] = c.superheat;
+        EXPECT_EQ(CheckBalanceInputData(in, cv, 0), c.message) << c.what;
+    }
+    cv[16] = 4;  // the cap
+    EvaporatorInputs in;
+    in.sngBrineTin = 12;
+    in.sngBrineTout = 7;
+    in.sngRefValue[ref::kTdew] = 2;
+    in.sngRefValue[ref::kSuperheat] = 4.5f;
+    EXPECT_EQ(CheckBalanceInputData(in, cv, 0),
+              "The entered superheating level (4.50 K) is higher than the maximum permitted 4.00 K: change "
+              "the input "
+              "data!");
+    // US units: differences by the factor, never as temperatures.
+    EXPECT_EQ(CheckBalanceInputData(in, cv, 1),
+              "The entered superheating level (8.10 °F) is higher than the maximum permitted 7.20 °F: change "
+              "the input "
+              "data!");
+}
+
+}  // namespace
+}  // namespace evaporator
+
+namespace evaporator {
+namespace {
+
+// The bounds of the value boxes in either mode, as the user meets them (SI and US units).
+TEST_F(EvapChecks, BoxBounds) {
+    const std::vector<float> evapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,  2,  20, 0.6f,
+                                          -999,     -30,     15,   2,     -10,   -30, 20, 10};
+    const std::vector<float> hpTable = {0.00002f, 0.0004f, 0.5f, 0.01f, 0.01f, 10, 1, 20, -999, -999, 20, 65};
+    BoxLimits limits{&evapTable, &hpTable, 0, 60};
+    struct Case {
+        BoxGroup group;
+        int index;
+        bool evaporator;
+        int16_t unit;
+        const char* text;
+        std::string message;  // "" accepted; bounds written by magnitude as the range message does
+    };
+    const Case cases[] = {
+        {BoxGroup::Brine, 0, true, 0, "0", "Input value must be higher than 0.000"},
+        {BoxGroup::Brine, 0, true, 0, "3000", ""},  // kW: 3 000 000 W
+        {BoxGroup::Brine, 0, true, 0, "3000.1", "Input value must be lower than or equal to 3000"},
+        {BoxGroup::Brine, 1, true, 0, "60", ""},
+        {BoxGroup::Brine, 1, true, 0, "60.1", "Input value must be lower than or equal to 60.00"},
+        {BoxGroup::Brine, 2, false, 0, "0", "Input value must be higher than 0.000"},
+        {BoxGroup::Brine, 3, true, 0, "-40", ""},
+        {BoxGroup::Brine, 3, true, 0, "-40.5", "Input value must be higher than or equal to -40.00"},
+        {BoxGroup::Brine, 4, false, 0, "130", ""},
+        {BoxGroup::Brine, 4, false, 1, "266.1",
+         "Input value must be lower than or equal to 266.0"},  // 130 C in F
+        {BoxGroup::Brine, 5, true, 0, "5", ""},                // the largest fouling of the mode times 10000
+        {BoxGroup::Brine, 5, false, 0, "4.5", "Input value must be lower than or equal to 4.00"},
+        {BoxGroup::Ref, 0, true, 0, "-20.5", "Input value must be higher than or equal to -20.00"},
+        {BoxGroup::Ref, 0, false, 0, "-0.1", "Input value must be higher than or equal to 0.000"},
+        {BoxGroup::Ref, 0, false, 1, "0", ""},  // 0 in the unit shown: 0 F
+        {BoxGroup::Ref, 0, false, 0, "150", ""},
+        {BoxGroup::Ref, 1, true, 0, "45", ""},
+        {BoxGroup::Ref, 1, true, 1, "81.1", "Input value must be lower than or equal to 81.00"},  // 45 K in F
+        {BoxGroup::Ref, 1, false, 0, "-5", ""},  // hidden in heat-pump mode: no bounds
+        {BoxGroup::Ref, 2, true, 0, "-30", ""},
+        {BoxGroup::Ref, 2, true, 0, "15.1", "Input value must be lower than or equal to 15.00"},
+        {BoxGroup::Ref, 2, false, 0, "19.9", "Input value must be higher than or equal to 20.00"},
+        {BoxGroup::Ref, 2, false, 0, "65", ""},
+        {BoxGroup::Ref, 5, true, 0, "10.1", "Input value must be lower than or equal to 10.00"},
+        {BoxGroup::Ref, 3, true, 0, "-500", ""},
+        {BoxGroup::Oil, 0, true, 0, "20.1", "Input value must be lower than or equal to 20.00"},
+        {BoxGroup::Oil, 1, true, 0, "-0.1", "Input value must be higher than or equal to 0.000"},
+    };
+    for (const Case& c : cases) {
+        int16_t error = 0;
+        const frame::EntryVerdict v = frame::CheckEntry(
+            c.text,
+            rating::EntryRulesFor(BoxDefinition(c.group, c.index, c.evaporator, limits), c.unit, error));
+        std::string message;
+        if (v.failure) message = frame::RangeMessageText(v.failure->mode, v.failure->bound, v.failure->value);
+        EXPECT_EQ(v.accepted, c.message.empty()) << static_cast<int>(c.group) << c.index << " " << c.text;
+        if (!c.message.empty()) {
+            EXPECT_EQ(message, c.message) << static_cast<int>(c.group) << c.index << " " << c.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace evaporator

@@ -1,0 +1,106 @@
+#include "evaporator/thermal_balance_e.h"
+
+#include <cmath>
+
+#include "basic/checked.h"
+#include "calc/status.h"
+#include "condenser/input_checks.h"
+#include "evaporator/value_box_table.h"
+#include "frame/number_format.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
+#include "rating/value_boxes.h"
+
+namespace evaporator {
+
+namespace {
+
+constexpr float kUserFluid = 9999.0f;
+
+}  // namespace
+
+float* BalanceMember(EvaporatorInputs& in, int option) {
+    // Capacity, flow and the two temperatures; the concentration and the fouling factor are never
+    // computed.
+    return option == 0 || (option >= 2 && option <= 4) ? BoxMember(in, BoxGroup::Brine, option) : nullptr;
+}
+
+bool CalculateThermalBalance(const automation::Object& module, int option, EvaporatorInputs& in,
+                             float& sngBrineDensity, int32_t& lngErr, std::string& sErrMsg) {
+    int32_t code = 0;
+    float cp = calc::kUnset;
+    int16_t side = kBrineSide;
+    if (in.tOtherFluid.boOK) {
+        code = static_cast<int32_t>(kUserFluid);
+        sngBrineDensity = in.tOtherFluid.sngDensity;
+        cp = in.tOtherFluid.sngSpHeat;
+    } else {
+        code = static_cast<int32_t>(std::lround(in.brineCode));
+        double typed = 0;
+        float concentration = calc::kUnset;
+        if (!in.sConcentration.empty()) {
+            if (!frame::ParseLocalNumber(in.sConcentration, typed)) basic::raise(basic::err::TypeMismatch);
+            concentration = basic::ToSingle(typed);
+        }
+        module.call("SetFluid_CAS", int32_t(code), float(concentration), side, lngErr, sErrMsg);
+        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
+        sngBrineDensity = calc::kUnset;
+    }
+    condenser::BalanceArguments a = condenser::BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout,
+                                                                   in.sngBrineFlow, in.sngCapacity);
+    int16_t& iCase = a.iCase;
+    bool evaporating = in.boEvaporator;
+    const float x = static_cast<float>(module
+                                           .call("BalanceBrineSide", iCase, sngBrineDensity, cp,
+                                                 int32_t(code), float(a.ti), float(a.tu), float(a.mv),
+                                                 float(a.q), side, evaporating, lngErr, sErrMsg)
+                                           .toDouble());
+    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
+    if (float* member = BalanceMember(in, option); member != nullptr && iCase != 0) *member = x;
+    return true;
+}
+
+std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<float>& cv,
+                                  int16_t unitSystem) {
+    const std::string pattern = rating::DisplayPattern(frame::kTemperatureDifference, unitSystem);
+    const std::string unit = rating::UnitLabel(frame::kTemperatureDifference, unitSystem);
+    auto d = [&](float k) {
+        return frame::FormatNumber(frame::UnitCoversion(k, -1, unitSystem, frame::kTemperatureDifference),
+                                   pattern);
+    };
+    auto c = [&](int slot) { return basic::At(cv, slot); };
+    const bool counterCurrent = in.flowIndex == 0;
+    const float tdew = in.sngRefValue[ref::kTdew];
+    const float tin = in.sngBrineTin;
+    const float tout = in.sngBrineTout;
+    if (in.boEvaporator) {
+        if (tout >= tin) return "Brine Tout is higher than Tin: check the input data!";
+        float w = ((counterCurrent ? tin : tout) - tdew) * c(8);
+        if (w > c(16)) w = c(16);
+        const float superheat = in.sngRefValue[ref::kSuperheat];
+        if (superheat > w)
+            return "The entered superheating level (" + d(superheat) + " " + unit +
+                   ") is higher than the maximum permitted " + d(w) + " " + unit + ": change the input data!";
+        const float difference = tin - tdew;
+        if (difference > c(15))
+            return "The difference Twi-Tdew = " + d(difference) + " " + unit +
+                   " is higher than the maximum permitted " + d(c(15)) + " " + unit +
+                   ": change the input data!";
+        return {};
+    }
+    if (tout <= tin) return "Brine Tout is lower than Tin: check the input data!";
+    const float limit = c(12);
+    const float approach = (counterCurrent ? tdew : in.sngRefValue[ref::kTstart]) - tout;
+    if (approach < limit)
+        return std::string("The difference between the ") + (counterCurrent ? "dew" : "bubble") +
+               " condensing temperature and the brine Tout (" + d(approach) + ") must be higher than " +
+               d(limit) + " " + unit + ": change the input data!";
+    const float difference = tdew - tin;
+    if (difference > c(14))
+        return "The difference Twi-Tdew = " + d(difference) + " " + unit +
+               " is higher than the maximum permitted " + d(c(14)) + " " + unit + ": change the input data!";
+    return {};
+}
+
+}  // namespace evaporator

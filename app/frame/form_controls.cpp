@@ -1,0 +1,40 @@
+#include "frame/form_controls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace frame {
+
+QLineEdit* NewValueBox(QWidget* parent, const QString& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight);
+    box->setMinimumWidth(70);
+    box->setMaximumWidth(120);  // the unit labels beside keep their room
+    return box;
+}
+
+QLabel* NewCaption(QWidget* parent, const QString& text, const QString& name) {
+    auto* label = new QLabel(text, parent);
+    if (!name.isEmpty()) label->setObjectName(name);
+    return label;
+}
+
+QComboBox* NewCombo(QWidget* parent, const QString& name) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setMinimumWidth(150);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    if (!tip.isEmpty()) button->setToolTip(tip);
+    return button;
+}
+
+}  // namespace frame
