@@ -19,22 +19,6 @@ namespace desuperheater {
 namespace {
 namespace I = desup_slots::in;
 
-class ReadTransaction {
-  public:
-    explicit ReadTransaction(const frame::ProductDatabase& db) : connection_(db.connection()) {
-        open_ = connection_.isOpen() && connection_.transaction();
-    }
-    ~ReadTransaction() {
-        if (open_) connection_.rollback();
-    }
-    ReadTransaction(const ReadTransaction&) = delete;
-    ReadTransaction& operator=(const ReadTransaction&) = delete;
-
-  private:
-    QSqlDatabase connection_;
-    bool open_ = false;
-};
-
 using condenser::Field;
 using condenser::FieldText;
 }  // namespace
@@ -51,7 +35,7 @@ DesupRunResult RunDesupSeries(const DesupInputs& in, const automation::Object& m
     std::vector<float> sngOUT(kOutSlots, calc::kUnset);
     // One read transaction for the whole run: the catalogue, message and fluid-group reads of the
     // models share one lock of the database file instead of taking it for every statement.
-    ReadTransaction reading(db);
+    const frame::ReadScope reads(db);
     try {
         const std::string modelFilter = in.modelIndex == 0 ? "%" : in.sModel;
         frame::RecordSet rs;
