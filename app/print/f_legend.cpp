@@ -89,6 +89,7 @@ FLegend::FLegend(QWidget* parent) : QWidget(parent) {
     label3_->setObjectName("Label3");
     label3_->setStyleSheet("background-color: #ffffe0");
     layout->addWidget(label3_);
+    layout->addStretch(1);
     auto* close = new QPushButton("Close", this);
     close->setObjectName("Command1");
     layout->addWidget(close, 0, Qt::AlignRight);

@@ -538,6 +538,7 @@ void FPrintTest::zoomBox() {
         QCOMPARE(f.view()->zoom(), c.zoom);
     }
     f.setZoom(100);
+    f.resize(900, 1200);
     f.show();
     frametest::SaveScreenshot(&f, "print_preview");
 }

@@ -84,6 +84,7 @@ void PrintFlowTest::condenserWindowToPdfAndPrinter() {
             previewText = print::PageDump(f.document());
             previewPages = f.document().pageCount();
             f.setZoom(100);
+            f.resize(900, 1200);
             f.show();
             frametest::SaveScreenshot(&f, "print_flow_preview");
             f.reject();
