@@ -1,6 +1,7 @@
 #include "program_windows.h"
 
 #include "condenser/f_cond.h"
+#include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
 #include "print/f_legend.h"
@@ -12,6 +13,7 @@
 // An item without a window tells the user that the window is not available in this version.
 void RegisterProgramWindows() {
     condenser::RegisterCondenserWindows();
+    desuperheater::RegisterDesupWindows();
     evaporator::RegisterEvaporatorWindows();
     tools::RegisterToolWindows();
     // Every rating window's Print opens the print dialog.
