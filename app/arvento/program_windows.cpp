@@ -4,6 +4,8 @@
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/f_legend.h"
+#include "print/f_print.h"
 #include "tools/tool_windows.h"
 
 // Each window joins its menu item here, as a new window per click or as the single one:
@@ -14,4 +16,7 @@ void RegisterProgramWindows() {
     desuperheater::RegisterDesupWindows();
     evaporator::RegisterEvaporatorWindows();
     tools::RegisterToolWindows();
+    // Every rating window's Print opens the print dialog.
+    print::InstallPrintDialog();
+    print::RegisterPrintWindows();
 }
