@@ -33,34 +33,34 @@ struct CachedMetrics {
 
 }  // namespace
 
-QFont TwipsFont(const FontSpec& spec) {
+QFont TwipsFont(const FontSpec& fontSpec) {
     InstallSubstitutions();
-    QFont font(spec.name);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 20.0))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(fontSpec.name);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSpec.size * 20.0))));
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;
 }
 
-const TwipsMetrics& MetricsOf(const FontSpec& spec) {
+const TwipsMetrics& MetricsOf(const FontSpec& fontSpec) {
     static std::map<FontSpec, CachedMetrics, SpecLess> cache;
-    auto it = cache.find(spec);
+    auto it = cache.find(fontSpec);
     if (it == cache.end()) {
         CachedMetrics c;
-        c.fm = std::make_unique<QFontMetricsF>(TwipsFont(spec));
+        c.fm = std::make_unique<QFontMetricsF>(TwipsFont(fontSpec));
         c.m.ascent = c.fm->ascent();
         c.m.descent = c.fm->descent();
         c.m.lineHeight = c.fm->lineSpacing();
         c.m.metrics = c.fm.get();
-        it = cache.emplace(spec, std::move(c)).first;
+        it = cache.emplace(fontSpec, std::move(c)).first;
     }
     return it->second.m;
 }
 
-double TextWidth(const FontSpec& spec, const QString& text) {
-    return MetricsOf(spec).metrics->horizontalAdvance(text);
+double TextWidth(const FontSpec& fontSpec, const QString& text) {
+    return MetricsOf(fontSpec).metrics->horizontalAdvance(text);
 }
 
 }  // namespace print

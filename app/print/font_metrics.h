@@ -12,7 +12,7 @@
 namespace print {
 
 // The font for painting and measuring in twips.
-QFont TwipsFont(const FontSpec& spec);
+QFont TwipsFont(const FontSpec& fontSpec);
 
 // Metrics of a font in twips (cached per font).
 struct TwipsMetrics {
@@ -21,9 +21,9 @@ struct TwipsMetrics {
     double lineHeight = 0;  // distance between the baselines of two lines
     const QFontMetricsF* metrics = nullptr;
 };
-const TwipsMetrics& MetricsOf(const FontSpec& spec);
+const TwipsMetrics& MetricsOf(const FontSpec& fontSpec);
 
 // Width of a text in twips.
-double TextWidth(const FontSpec& spec, const QString& text);
+double TextWidth(const FontSpec& fontSpec, const QString& text);
 
 }  // namespace print
