@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/unit_conversion.h"
+
 namespace frame {
 
 // Program name, version and release date of the release file.
@@ -116,13 +118,14 @@ struct tResultRecord {
     bool boMarginValid = false;
     std::string sPEDCategory;
     std::string sASME;
-    // Read by the oil-heater data sheet; no window writes them.
+    // Read by the oil-heater data sheet; no window writes them.  The design conditions start
+    // unset, so that a sheet never states a design the exchanger was not given.
     std::string sDrawingNumber;
     std::string sInspection;
-    float sngShellDesignPressure = 0;     // barg
-    float sngShellDesignTemperature = 0;  // degrees C
-    float sngTubeDesignPressure = 0;      // barg
-    float sngTubeDesignTemperature = 0;   // degrees C
+    float sngShellDesignPressure = kUnsetValue;     // barg
+    float sngShellDesignTemperature = kUnsetValue;  // degrees C
+    float sngTubeDesignPressure = kUnsetValue;      // barg
+    float sngTubeDesignTemperature = kUnsetValue;   // degrees C
 };
 
 // Number of physical quantities of the units table (codes 0 to 46).

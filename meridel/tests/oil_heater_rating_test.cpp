@@ -2,160 +2,24 @@
 // Therminol 66 in the tubes.  The effectiveness rating's duty against both balances worked out
 // from the reference tables, the surface rating at the temperatures and duty it found, the
 // blocking inputs, the reuse of a user-defined tube fluid, and the internal results file.
-//
-// The surface rating writes its file into the folder of the module file, so these tests rate with
-// a copy of the module in a folder of their own.
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <set>
 #include <string>
 
-#include "evap_fixture.h"
-#include "meridel/hp_rating_slots.h"
+#include "oil_heater_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace evap_test;
-namespace oin = meridel::slots::oilh_in;
-namespace oout = meridel::slots::oilh_out;
-namespace hcv = meridel::slots::hp_cv;
+using namespace oil_test;
 using meridel::test::BrineTable;
-
-constexpr int32_t kSteam = 46, kTherminol66 = 30, kDowthermQ = 31, kUserFluid = 9999;
-
-// A copy of the module with its math and fluid libraries in a folder of this test process,
-// removed when the process ends.
-class ModuleCopy {
-  public:
-    static const fs::path& Folder() {
-        static const ModuleCopy copy;
-        return copy.folder_;
-    }
-
-  private:
-    ModuleCopy() {
-        std::random_device rd;
-        folder_ = fs::temp_directory_path() /
-                  ("oil_heater_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
-        fs::create_directories(folder_);
-        for (const char* file : {"libmeridel.so", "libquantor.so", "libfluxen.so"})
-            fs::copy_file(std::string(PROGRAM_DIR) + file, folder_ / file);
-    }
-    ~ModuleCopy() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    fs::path folder_;
-};
-
-// The module object of a caller rating oil heaters; the arrays are sized by the caller.
-struct OilWindow {
-    OilWindow() {
-        o = automation::CreateObjectFromDll((ModuleCopy::Folder() / "libmeridel.so").string(),
-                                            "cSTEvapInside");
-        o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
-        if (lngErr != 0) throw std::runtime_error(sErrMsg);
-    }
-    void Select(int32_t tubeFluid, int32_t oil = kDowthermQ) {
-        int16_t tube = 2, shell = 1;
-        o.call("SetFluid_CAS", tubeFluid, kUnset, tube, lngErr, sErrMsg);
-        o.call("SetFluid_CAS", oil, kUnset, shell, lngErr, sErrMsg);
-    }
-    void Rate(const char* method, std::vector<float> inputs, std::vector<float> checks, int outBound = 220) {
-        sngIN = std::move(inputs);
-        sngCheckValue = std::move(checks);
-        sngOUT.assign(outBound + 1, 0.0f);
-        sErrMsg.clear();
-        o.call(method, sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
-    }
-
-    automation::Object o;
-    std::vector<float> sngIN, sngCheckValue, sngOUT;
-    int32_t lngErr = -1;
-    std::string sErrMsg;
-};
-
-// One oil heater duty: Dowtherm Q from 40 to 80 C, steam condensing at 150 C or Therminol 66
-// cooled from 200 to 170 C, in the evaporator model of the fixture.
-struct OilDuty {
-    int32_t tubeFluid;
-    float duty = 380000, Tsi = 40, Tso = 80, Tsat = 150, Tti = 200, Tto = 170;
-};
-
-double OilFlow(const OilDuty& d) {
-    const BrineTable t("DowQ", 0.0);
-    const double Tm = (d.Tsi + d.Tso) / 2;
-    return d.duty / (t.at(Tm, "rho") * t.at(Tm, "cp") * (d.Tso - d.Tsi));
-}
-double TherminolFlow(const OilDuty& d) {
-    const BrineTable t("T66", 0.0);
-    const double Tm = (d.Tti + d.Tto) / 2;
-    return d.duty / (t.at(Tm, "rho") * t.at(Tm, "cp") * (d.Tti - d.Tto));
-}
-double LatentHeat(double T) {
-    const auto& steam = fluid_tables::R718();
-    return steam.sat.at("T", T, "h_vap") - steam.sat.at("T", T, "h_liq");
-}
-
-// The evaporator model of the fixture with tube-side connections for the heating fluid: 80 mm
-// in, 54 mm out.
-Model OilModel() {
-    Model m;
-    m.refIn = 0.08f;
-    m.refOut = 0.054f;
-    return m;
-}
-
-// sngIN 0 to `bound` as a caller fills it: the model's geometry, the oil heater's thermal inputs,
-// switches and factors; the tolerances of the effectiveness rating (0.01 K) when the array
-// reaches them.
-std::vector<float> OilInputs(const OilDuty& d, int bound = meridel::slots::oilh_bounds::kInNTU,
-                             const Model& m = OilModel()) {
-    const Duty geometry{&fluid_tables::R134a(), 1, kUnset, "Water", 100000, 12, 7, 2};
-    std::vector<float> s = Inputs(m, geometry);
-    s.resize(bound + 1, kUnset);
-    s[oin::kOilCode] = kDowthermQ;
-    s[oin::kTubeFluidCode] = static_cast<float>(d.tubeFluid);
-    s[oin::kEcho16] = 7;
-    s[oin::kDuty] = d.duty;
-    s[oin::kOilInletT] = d.Tsi;
-    s[oin::kOilOutletT] = d.Tso;
-    s[oin::kOilFlow] = static_cast<float>(OilFlow(d));
-    s[oin::kOilFouling] = 5;  // %
-    s[oin::kTubeInletP] = 500000;
-    s[oin::kSteamT] = d.Tsat;
-    s[oin::kTubeInletT] = d.Tti;
-    s[oin::kTubeOutletT] = d.Tto;
-    s[oin::kTubeFlow] =
-        static_cast<float>(d.tubeFluid == kSteam ? d.duty / LatentHeat(d.Tsat) : TherminolFlow(d));
-    s[oin::kTubeEvapHtcMethod] = 0;
-    s[oin::kTubeTwoPhaseDpMethod] = 0;
-    s[oin::kTubeVapourHtcMethod] = 0;
-    s[oin::kTubeDpFactor] = 1;
-    if (bound >= oin::kTubeOutletTolerance) {
-        s[oin::kShellOutletTolerance] = 0.01f;
-        s[oin::kTubeOutletTolerance] = 0.01f;
-    }
-    return s;
-}
-// Oil-heater check values: fouling as a percentage allowance from 0 to 20 %.
-std::vector<float> OilCheckValues() {
-    std::vector<float> c(26, 0.0f);
-    c[hcv::kFoulingMin] = 0;
-    c[hcv::kFoulingMax] = 20;
-    c[hcv::kQualityIntervals] = 10;
-    c[hcv::kWaterFlowMax] = 0.05f;
-    return c;
-}
 
 // The effectiveness rating finds the outlet temperatures and the duty: the oil takes up what the
 // steam gives off in condensing, or what the Therminol gives off in cooling, each worked out from
