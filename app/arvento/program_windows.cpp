@@ -6,6 +6,7 @@
 #include "frame/window_registry.h"
 #include "print/f_legend.h"
 #include "print/f_print.h"
+#include "print/flooded/flooded_sheets.h"
 #include "tools/tool_windows.h"
 
 // Each window joins its menu item here, as a new window per click or as the single one:
@@ -19,4 +20,6 @@ void RegisterProgramWindows() {
     // Every rating window's Print opens the print dialog.
     print::InstallPrintDialog();
     print::RegisterPrintWindows();
+    // The data sheets join their slots of the print preview's dispatch.
+    print::RegisterFloodedSheets();
 }

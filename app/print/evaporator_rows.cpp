@@ -51,14 +51,20 @@ std::string FreezingPointText(const frame::tResultRecord& record, int slot) {
     return {};
 }
 
-std::string ScaledResultText(const frame::tResultRecord& record, int slot, int numeratorSlot,
-                             int denominatorSlot, int16_t quantity) {
+std::optional<float> ScaledResultValue(const frame::tResultRecord& record, int slot, int numeratorSlot,
+                                       int denominatorSlot) {
     const float value = Slot(record, slot);
     const float numerator = Slot(record, numeratorSlot);
     const float denominator = Slot(record, denominatorSlot);
     for (float operand : {value, numerator, denominator})
-        if (operand <= frame::kUnsetThreshold) return "-";
-    return ConvertedValueText(frame::ScaleByRatio(value, numerator, denominator), quantity);
+        if (operand <= frame::kUnsetThreshold) return std::nullopt;
+    return frame::ScaleByRatio(value, numerator, denominator);
+}
+
+std::string ScaledResultText(const frame::tResultRecord& record, int slot, int numeratorSlot,
+                             int denominatorSlot, int16_t quantity) {
+    const std::optional<float> scaled = ScaledResultValue(record, slot, numeratorSlot, denominatorSlot);
+    return scaled ? ConvertedValueText(*scaled, quantity) : std::string("-");
 }
 
 std::string OuterSurfaceText(const frame::tResultRecord& record, int areaSlot) {

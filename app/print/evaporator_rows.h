@@ -16,6 +16,7 @@
 // unset operand prints "-".
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frame/types.h"
@@ -38,8 +39,12 @@ inline constexpr int kSintM = 171;
 std::string FreezingPointText(const frame::tResultRecord& record, int slot);
 
 // value x (numerator / denominator) of three result slots through frame::ScaleByRatio, in the
-// user's units of the quantity.  "-" when any of the three is unset; a zero denominator raises
-// division by zero (11) and an overflow 6, which stop the sheet.
+// modules' units; nothing when any of the three is unset.  A zero denominator raises division by
+// zero (11) and an overflow 6.
+std::optional<float> ScaledResultValue(const frame::tResultRecord& record, int slot, int numeratorSlot,
+                                       int denominatorSlot);
+// The same in the user's units of the quantity.  "-" when any of the three is unset; a zero denominator
+// raises division by zero (11) and an overflow 6, which stop the sheet.
 std::string ScaledResultText(const frame::tResultRecord& record, int slot, int numeratorSlot,
                              int denominatorSlot, int16_t quantity);
 // The internal exchange area of `areaSlot` referred to the outer surface: area x SextM / SintM,

@@ -150,11 +150,15 @@ void StartReport(ReportDocument& document, const frame::TranslationDictionary& d
 
 void PrintReportTitle(ReportDocument& document, const frame::TranslationDictionary& dictionary,
                       const std::string& titleKey) {
+    PrintTitleText(document, DictText(dictionary, titleKey));
+}
+
+void PrintTitleText(ReportDocument& document, const std::string& title) {
     document.setFontBold(true);
     document.setFontSize(14);
     document.setFontItalic(false);
     document.setTextAlign(1);
-    document.paragraph(DictText(dictionary, titleKey));
+    document.paragraph(title);
 }
 
 void PrintProgramLine(ReportDocument& document, const frame::TranslationDictionary& dictionary) {
@@ -206,12 +210,20 @@ std::string CountText(float value) {
 
 void PrintNotes(ReportDocument& document, const frame::TranslationDictionary& dictionary,
                 const frame::tResultRecord& record) {
+    PrintNotesHeading(document, dictionary);
+    PrintNoteLines(document, record);
+}
+
+void PrintNotesHeading(ReportDocument& document, const frame::TranslationDictionary& dictionary) {
     document.paragraph("");
     document.setFontBold(true);
     document.setFontSize(10);
     document.setTextAlign(0);
     document.paragraph(UpperText(DictText(dictionary, "Notes")));
     document.setFontBold(false);
+}
+
+void PrintNoteLines(ReportDocument& document, const frame::tResultRecord& record) {
     for (const std::string& note : record.sNotes)
         if (!note.empty()) document.paragraph(note);
 }

@@ -74,6 +74,8 @@ std::string GetDrawingFileName();
 void StartReport(ReportDocument& document, const frame::TranslationDictionary& dictionary, bool boSaveToWord);
 void PrintReportTitle(ReportDocument& document, const frame::TranslationDictionary& dictionary,
                       const std::string& titleKey);
+// The title line of a sheet whose title is its own text ("OIL HEATER"): bold, 14 points, centred.
+void PrintTitleText(ReportDocument& document, const std::string& title);
 // Program name and upper-cased version in 12 points, then size 10, left, bold off, one empty line.
 void PrintProgramLine(ReportDocument& document, const frame::TranslationDictionary& dictionary);
 // Customer, reference and date (dd.mm.yyyy) in a table of two columns, then one empty line.
@@ -93,6 +95,10 @@ std::string CountText(float value);
 // An empty line, "NOTES" in bold, then every note line that is not empty.
 void PrintNotes(ReportDocument& document, const frame::TranslationDictionary& dictionary,
                 const frame::tResultRecord& record);
+// Its two parts, for a sheet that prints lines of its own between them: the empty line and the
+// heading (bold off after it), and the note lines that are not empty.
+void PrintNotesHeading(ReportDocument& document, const frame::TranslationDictionary& dictionary);
+void PrintNoteLines(ReportDocument& document, const frame::tResultRecord& record);
 // Stores the page count into giPrintPageCount and ends the document, through the drawing page
 // when boAddDrawing is set (the page count stored again after it).
 void EndReport(ReportDocument& document, bool boAddDrawing, const Picture& drawing,

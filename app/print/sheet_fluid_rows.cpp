@@ -40,8 +40,12 @@ std::vector<SheetRow> SecondaryFluidRows(const SecondaryFluidSlots& s) {
                                                                     frame::kTemperature, " / "),
                                                        UnitText(frame::kTemperature))));
     if (s.flow >= 0) rows.push_back(Row("FluidFlow", SlotCells(s.flow, frame::kVolumeFlowRate)));
+    const auto velocity = [&] {
+        if (s.velocity >= 0) rows.push_back(Row("VelocityTube", SlotCells(s.velocity, frame::kVelocity)));
+    };
+    if (s.velocityFirst) velocity();
     if (s.pressureDrop >= 0) rows.push_back(Row("FluidDP", SlotCells(s.pressureDrop, frame::kPressureDrop)));
-    if (s.velocity >= 0) rows.push_back(Row("VelocityTube", SlotCells(s.velocity, frame::kVelocity)));
+    if (!s.velocityFirst) velocity();
     if (s.fouling >= 0) rows.push_back(Row("Fouling", SlotCells(s.fouling, frame::kFoulingFactor)));
     using F = frame::tOtherFluidData;
     if (s.density >= 0)

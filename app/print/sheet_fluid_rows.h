@@ -18,19 +18,21 @@ struct SecondaryFluidSlots {
     int concentration = 2;
     int inletTemperature = -1;  // joined " / " with the outlet temperature
     int outletTemperature = -1;
-    int flow = -1;          // quantity 40
-    int pressureDrop = -1;  // quantity 30
-    int velocity = -1;      // "VelocityTube", quantity 16
-    int fouling = -1;       // quantity 22
-    int density = -1;       // calculated mean properties, replaced by the user fluid's own values
+    int flow = -1;               // quantity 40
+    int pressureDrop = -1;       // quantity 30
+    int velocity = -1;           // "VelocityTube", quantity 16
+    bool velocityFirst = false;  // the velocity row before the pressure drop (flooded evaporator)
+    int fouling = -1;            // quantity 22
+    int density = -1;            // calculated mean properties, replaced by the user fluid's own values
     int specificHeat = -1;
     int conductivity = -1;
     int viscosity = -1;
 };
 
 // The block, in this order: heading (25, 26); "Fluid" (25); the temperature row; "FluidFlow";
-// "FluidDP"; "VelocityTube"; "Fouling"; "MeanDensity", "MeanSpecificHeat", "MeanConductivity",
-// "MeanViscosity" through FormatPropertyValue.  No closing spacer: the sheet adds what follows.
+// "FluidDP"; "VelocityTube" (before "FluidDP" with velocityFirst); "Fouling"; "MeanDensity",
+// "MeanSpecificHeat", "MeanConductivity", "MeanViscosity" through FormatPropertyValue.  No closing spacer:
+// the sheet adds what follows.
 std::vector<SheetRow> SecondaryFluidRows(const SecondaryFluidSlots& slots);
 
 // The "Fluid" value: the user fluid's name when it is in use; else GetFluidDescription of the

@@ -25,6 +25,12 @@ SheetRow SheetRow::When(SheetTest test) const {
     return row;
 }
 
+SheetRow SheetRow::Literal() const {
+    SheetRow row = *this;
+    row.literal = true;
+    return row;
+}
+
 SheetRow Row(const std::string& labelKey, SheetCells cells) {
     return JoinedLabelRow({labelKey}, std::move(cells));
 }
@@ -122,7 +128,7 @@ std::string RowLabel(const SheetRow& row, const frame::TranslationDictionary& di
     std::string label;
     for (size_t i = 0; i < row.labelKeys.size(); ++i) {
         if (i > 0) label += " / ";
-        label += DictText(dict, row.labelKeys[i]);
+        label += row.literal ? row.labelKeys[i] : DictText(dict, row.labelKeys[i]);
     }
     return label;
 }

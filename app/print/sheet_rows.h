@@ -57,13 +57,16 @@ struct SheetRow {
     Kind kind = Data;
     std::vector<std::string> labelKeys;  // Data: joined " / "; Heading: one key, upper-cased
     SheetCells cells;
-    bool bold = false;    // setting 25 on the row after it is added
-    bool italic = false;  // setting 26
-    SheetTest when;       // empty: always printed
+    bool bold = false;     // setting 25 on the row after it is added
+    bool italic = false;   // setting 26
+    SheetTest when;        // empty: always printed
+    bool literal = false;  // the labels are the sheet's own texts, printed as they stand
 
     SheetRow Bold() const;
     SheetRow Italic() const;
     SheetRow When(SheetTest test) const;
+    // The same row with its labels taken as texts, not looked up ("Working Pressure").
+    SheetRow Literal() const;
 };
 
 // A data row: indent cell, label, and the cells given.
@@ -141,7 +144,7 @@ class SheetTable {
     bool started_ = false;
 };
 
-// The label text of a row: the dictionary texts of its keys joined " / ".
+// The label text of a row: the dictionary texts of its keys (or its literal texts) joined " / ".
 std::string RowLabel(const SheetRow& row, const frame::TranslationDictionary& dict);
 // The cells SheetTable writes for a data row or heading (a spacer: one blank).
 TableRow RowCells(const SheetRow& row, const SheetContext& ctx);

@@ -1,0 +1,149 @@
+// The flooded-evaporator data sheet: heading, customer table, then one four-column table of the
+// model, the performance, the secondary fluid in the tubes, the refrigerant boiling on the shell
+// side, volumes, dimensions and connections; the notes and, when asked, the drawing page.
+#include "frame/quantity_codes.h"
+#include "print/evaporator_rows.h"
+#include "print/flooded/flooded_connections.h"
+#include "print/flooded/flooded_sheets.h"
+#include "print/print_dictionary.h"
+#include "print/report_blocks.h"
+#include "print/sheet_fluid_rows.h"
+#include "print/sheet_volume_rows.h"
+#include "print/value_texts.h"
+
+namespace print {
+
+namespace {
+
+constexpr const char* kRoutine = "GenerateDoc_FloodedEv";
+constexpr const char* kTableFormat = "<+1.5cm|<+7 cm|<+5 cm|<+3 cm";
+
+// Result slots of the flooded rating that the sheet reads beyond the connection counts.
+namespace slot {
+constexpr int kCapacity = 4, kBrineFlow = 5, kBrineInletT = 6, kBrineOutletT = 7, kArea = 8;
+constexpr int kLiquidTbub = 9, kSubcooling = 10, kTdewRequired = 11, kBrineFouling = 14, kTubeVelocity = 17;
+constexpr int kBrineDp = 29, kTdewCalculated = 42, kInletQuality = 43, kRefMassFlow = 47;
+constexpr int kBrineCp = 62, kBrineLambda = 63, kBrineRho = 64, kBrineMu = 65, kBrineTFreeze = 66;
+constexpr int kTubePasses = 82, kPdew = 144;
+}  // namespace slot
+
+SheetText Designation(const std::string& designation) {
+    return [designation](const SheetContext& ctx) { return designation + " / " + ctx.rec.sConfiguration; };
+}
+
+std::vector<SheetRow> ModelRows(const std::string& designation) {
+    using frame::tResultRecord;
+    return {Row("Series", TextCells(FieldText(&tResultRecord::sSeries))),
+            JoinedLabelRow({"Model", "Configuration"}, TextCells(Designation(designation))).Bold(),
+            Row("TubeMaterial", TextCells(FieldText(&tResultRecord::sTubeMaterial))).Bold(),
+            Row("NPtube", TextCells(SlotCountText(slot::kTubePasses))),
+            Row("NCircuit", TextCells(FieldText(&tResultRecord::sNC))),
+            Spacer()};
+}
+
+std::vector<SheetRow> PerformanceRows() {
+    return {Row("Capacity_Req", SlotCells(slot::kCapacity, frame::kCapacity)),
+            Row("Temperature_Req",
+                TextCells(SlotPairText(slot::kBrineInletT, slot::kBrineOutletT, frame::kTemperature, " / "),
+                          UnitText(frame::kTemperature))),
+            Row("DewEvapT_Req", SlotCells(slot::kTdewRequired, frame::kTemperature)),
+            Row("DewEvapT_Calc", SlotCells(slot::kTdewCalculated, frame::kTemperature)).Bold(),
+            Row("Surface", SlotCells(slot::kArea, frame::kSurface)),
+            Spacer()};
+}
+
+std::vector<SheetRow> TubeSideRows() {
+    SecondaryFluidSlots s;
+    s.headingKey = "TubeSide";
+    s.inletTemperature = slot::kBrineInletT;
+    s.outletTemperature = slot::kBrineOutletT;
+    s.flow = slot::kBrineFlow;
+    s.velocity = slot::kTubeVelocity;
+    s.velocityFirst = true;
+    s.pressureDrop = slot::kBrineDp;
+    s.fouling = slot::kBrineFouling;
+    s.density = slot::kBrineRho;
+    s.specificHeat = slot::kBrineCp;
+    s.conductivity = slot::kBrineLambda;
+    s.viscosity = slot::kBrineMu;
+    std::vector<SheetRow> rows = SecondaryFluidRows(s);
+    const SheetText freezingPoint = [](const SheetContext& ctx) {
+        return FreezingPointText(ctx.rec, slot::kBrineTFreeze);
+    };
+    rows.push_back(
+        Row("FreezingPoint", TextCells(freezingPoint, UnitText(frame::kTemperature)))
+            .When([freezingPoint](const SheetContext& ctx) { return !freezingPoint(ctx).empty(); }));
+    rows.push_back(Spacer());
+    return rows;
+}
+
+std::vector<SheetRow> ShellSideRows() {
+    return {Heading("ShellSide"),
+            Row("Fluid", TextCells(FieldText(&frame::tResultRecord::sRefrigerant))).Bold(),
+            Row("BubCondT", SlotCells(slot::kLiquidTbub, frame::kTemperature)),
+            Row("DTsubc", SlotCells(slot::kSubcooling, frame::kTemperatureDifference)),
+            Row("DewEvapP", SlotCells(slot::kPdew, frame::kPressure)),
+            Row("InVapX", SlotCells(slot::kInletQuality, frame::kVapourQuality)),
+            Row("FluidFlow", SlotCells(slot::kRefMassFlow, frame::kMassFlowRate)),
+            Spacer()};
+}
+
+std::vector<SheetRow> BuildRows() {
+    std::vector<SheetRow> rows = VolumeRows(false);
+    rows.push_back(DimensionsRow(" x "));
+    rows.push_back(BrineConnectionRow(" / "));
+    return rows;
+}
+
+// One blank row under the company block, in a table of its own.
+void BlankRowUnderHeader(ReportDocument& vp) {
+    vp.setTableBorder(0);
+    vp.addTable("", "", MakeTableRow(" "), true);
+}
+
+}  // namespace
+
+std::vector<SheetRow> FloodedEvRows() {
+    std::vector<SheetRow> rows = ModelRows("");
+    for (const auto& part : {PerformanceRows(), TubeSideRows(), ShellSideRows(), BuildRows()})
+        AppendRows(rows, part);
+    rows.push_back(Row("RefConnNumber"));
+    return rows;
+}
+
+bool GenerateDoc_FloodedEv(ReportDocument& vp, const frame::TranslationDictionary& dictionary,
+                           bool boAddDrawing, const frame::tResultRecord& record, const Picture& imaDraw,
+                           bool boSaveToWord) {
+    return RunSheet(record, dictionary, kRoutine, [&](const SheetContext& ctx) {
+        StartReport(vp, dictionary, boSaveToWord);
+        BlankRowUnderHeader(vp);
+        PrintReportTitle(vp, dictionary, "FloodedEvap");
+        PrintProgramLine(vp, dictionary);
+        PrintCustomerTable(vp, dictionary);
+
+        const std::string designation =
+            GetQuantityText(ResolveModelNameShown(kRoutine, record.sSeries, record.sModel, record.sNC), 1);
+        SheetTable table(vp, ctx, kTableFormat);
+        table.start();
+        for (const auto& part :
+             {ModelRows(designation), PerformanceRows(), TubeSideRows(), ShellSideRows(), BuildRows()})
+            table.add(part);
+        for (const flooded::ConnectionRow& c : flooded::ConnectionRows(designation, record.tConn))
+            table.addCells(MakeTableRow(
+                "", DictText(dictionary, c.labelKey) + c.suffix,
+                CellValue(kRoutine, [&] { return flooded::DiameterPairText(c.inlet, c.outlet); }),
+                std::string(flooded::kDiameterUnit)));
+        table.add(Row("RefConnNumber",
+                      TextCells([](const SheetContext& c) { return flooded::ConnectionCountText(c.rec); })));
+        table.end();
+
+        // The notes, with the circuits of the two-circuit model explained under their heading.
+        PrintNotesHeading(vp, dictionary);
+        for (const std::string& line : flooded::CircuitNotes(designation)) vp.paragraph(line);
+        vp.paragraph("");
+        PrintNoteLines(vp, record);
+        EndReport(vp, boAddDrawing, imaDraw, record, dictionary, boSaveToWord);
+    });
+}
+
+}  // namespace print

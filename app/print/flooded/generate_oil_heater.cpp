@@ -1,0 +1,197 @@
+// The oil-heater data sheet: heading, customer table, then one four-column table of the model and
+// performance, the oil heated on the shell side, the heating fluid in the tubes (steam condensing,
+// fluid code 46, or a single-phase fluid), general data, materials and remarks; the notes and,
+// when asked, the drawing page.  English only, fixed units.
+#include <optional>
+
+#include "print/evaporator_rows.h"
+#include "print/flooded/flooded_sheets.h"
+#include "print/flooded/oil_heater_cells.h"
+#include "print/report_blocks.h"
+
+namespace print {
+
+namespace {
+
+// The routine its messages name, kept from the evaporator sheet it was made from.
+constexpr const char* kRoutine = "GenerateDoc_Evap";
+constexpr const char* kTableFormat = "<+1.5cm|<+7 cm|<+5 cm|<+3 cm";
+
+// Result slots of the oil-heater ratings that the sheet reads.
+namespace slot {
+constexpr int kTubeFluidCode = 3, kDuty = 4, kOilFlow = 5, kOilInletT = 6, kArea = 7, kOilOutletT = 8;
+constexpr int kTubeFlow = 9, kTubePressure = 10, kSteamT = 11, kFouling = 12, kTubeInletT = 14;
+constexpr int kTubeOutletT = 15, kShellPressure = 16, kOilDp = 38, kTubeDp = 52;
+constexpr int kOilCp = 66, kOilLambda = 67, kOilRho = 68, kOilMu = 69;
+constexpr int kTubeCp = 75, kTubeLambda = 76, kTubeRho = 77, kTubeMu = 78;
+constexpr int kTubeOD = 161, kTubeVelocity = 208;
+}  // namespace slot
+
+using namespace oilheater;
+
+// A cell computed from the record.
+template <class F>
+SheetText Cell(F f) {
+    return [f](const SheetContext& ctx) { return f(ctx.rec); };
+}
+float Slot(const frame::tResultRecord& rec, int k) {
+    return SlotValue(rec, k);
+}
+SheetText SlotPattern(int k, const std::string& pattern) {
+    return Cell([=](const frame::tResultRecord& r) { return PatternText(Slot(r, k), pattern); });
+}
+SheetText SlotProduct(int k, float factor, const std::string& pattern) {
+    return Cell([=](const frame::tResultRecord& r) { return ProductText(Slot(r, k), factor, pattern); });
+}
+SheetText SlotQuotient(int k, float divisor) {
+    return Cell([=](const frame::tResultRecord& r) { return QuotientText(Slot(r, k), divisor, "0.00"); });
+}
+SheetText SlotPair(int first, int second) {
+    return Cell(
+        [=](const frame::tResultRecord& r) { return PairText(Slot(r, first), Slot(r, second), "0.00"); });
+}
+SheetText GaugePressure(int k) {
+    return Cell([=](const frame::tResultRecord& r) { return GaugePressureText(Slot(r, k)); });
+}
+SheetText DesignConditions(float frame::tResultRecord::*temperature, float frame::tResultRecord::*pressure) {
+    return Cell([=](const frame::tResultRecord& r) { return PairText(r.*temperature, r.*pressure, "0.00"); });
+}
+SheetText Contents(float frame::tResultRecord::*volume) {
+    return Cell([=](const frame::tResultRecord& r) { return PatternText(r.*volume, "0.0"); });
+}
+// Density " / " viscosity in cP.
+SheetText DensityViscosity(int density, int viscosity) {
+    return Cell([=](const frame::tResultRecord& r) {
+        return PatternText(Slot(r, density), "0.0") + " / " + ProductText(Slot(r, viscosity), 1000, "0.00");
+    });
+}
+// A row and a side heading whose labels are the sheet's own English texts, not dictionary keys.
+SheetRow Text(const std::string& label, SheetCells cells) {
+    return Row(label, std::move(cells)).Literal();
+}
+SheetRow TextHeading(const std::string& label) {
+    return Heading(label).Literal();
+}
+SheetCells Fixed(SheetText value, const char* unit) {
+    return TextCells(std::move(value), FixedText(unit));
+}
+SheetCells Field(std::string frame::tResultRecord::*field) {
+    return TextCells(FieldText(field));
+}
+
+std::vector<SheetRow> ModelRows() {
+    using frame::tResultRecord;
+    // The rating gives the inner surface of the tubes; the sheet refers it to the outer one.
+    const SheetText surface = Cell([](const tResultRecord& r) {
+        const std::optional<float> outer = ScaledResultValue(r, slot::kArea, echo::kSextM, echo::kSintM);
+        return outer ? PatternText(*outer, "0.00") : std::string("-");
+    });
+    return {Row("Series", Field(&tResultRecord::sSeries)),
+            Row("Model", Field(&tResultRecord::sModel)).Bold(),
+            Row("Capacity_Req", Fixed(SlotQuotient(slot::kDuty, 1000), kKilowatt)),
+            Row("Margin", Fixed(FieldText(&tResultRecord::sMargin), kPercent)).Bold(),
+            Row("Surface", Fixed(surface, kSquareMetre)),
+            Spacer()};
+}
+
+std::vector<SheetRow> ShellSideRows() {
+    using frame::tResultRecord;
+    return {Heading("ShellSide"),
+            Row("Fluid", Field(&tResultRecord::sBrine)).Bold(),
+            Row("FluidFlow", Fixed(SlotProduct(slot::kOilFlow, 3600, "0.00"), kCubicMetrePerHour)),
+            Row("FluidTemperature", Fixed(SlotPair(slot::kOilInletT, slot::kOilOutletT), kCelsius)),
+            Text("Working Pressure", Fixed(GaugePressure(slot::kShellPressure), kBarGauge)),
+            Row("FluidDP", Fixed(SlotQuotient(slot::kOilDp, 1000), kKilopascal)),
+            Text("Connection", TextCells(Cell([](const tResultRecord& r) { return r.tConn.sBrineInText; }))),
+            Text("Contents", Fixed(Contents(&tResultRecord::sngVolumeB), kCubicDecimetre)),
+            Text("Design Temperature / Pressure",
+                 Fixed(DesignConditions(&tResultRecord::sngShellDesignTemperature,
+                                        &tResultRecord::sngShellDesignPressure),
+                       kDesignUnits)),
+            JoinedLabelRow({"MeanDensity", "MeanViscosity"},
+                           Fixed(DensityViscosity(slot::kOilRho, slot::kOilMu), kDensityViscosityUnits)),
+            Row("MeanSpecificHeat", Fixed(SlotPattern(slot::kOilCp, "0.0"), kSpecificHeatUnit)),
+            Row("MeanConductivity", Fixed(SlotPattern(slot::kOilLambda, "0.0000"), kConductivityUnit)),
+            Spacer()};
+}
+
+std::vector<SheetRow> TubeSideRows(bool condensing) {
+    using frame::tResultRecord;
+    std::vector<SheetRow> rows = {
+        Heading("TubeSide"), Row("Fluid", Field(&tResultRecord::sRefrigerant)).Bold(),
+        Row("FluidFlow", Fixed(SlotProduct(slot::kTubeFlow, 3600, "0.00"),
+                               condensing ? kKilogramPerHour : kCubicMetrePerHour)),
+        Row("FluidTemperature", Fixed(condensing ? SlotPair(slot::kSteamT, slot::kSteamT)
+                                                 : SlotPair(slot::kTubeInletT, slot::kTubeOutletT),
+                                      kCelsius)),
+        Text("Working Pressure", Fixed(GaugePressure(slot::kTubePressure), kBarGauge))};
+    if (!condensing) {
+        rows.push_back(Row("FluidDP", Fixed(SlotQuotient(slot::kTubeDp, 1000), kKilopascal)));
+        rows.push_back(Text("Velocity", Fixed(SlotPattern(slot::kTubeVelocity, "0.00"), kMetrePerSecond)));
+    }
+    rows.push_back(
+        Text("Connection", TextCells(Cell([](const tResultRecord& r) { return r.tConn.sRefInText; }))));
+    rows.push_back(Text("Contents", Fixed(Contents(&tResultRecord::sngVolumeR), kCubicDecimetre)));
+    rows.push_back(
+        Text("Design Temperature / Pressure", Fixed(DesignConditions(&tResultRecord::sngTubeDesignTemperature,
+                                                                     &tResultRecord::sngTubeDesignPressure),
+                                                    kDesignUnits)));
+    if (!condensing) {
+        rows.push_back(
+            JoinedLabelRow({"MeanDensity", "MeanViscosity"},
+                           Fixed(DensityViscosity(slot::kTubeRho, slot::kTubeMu), kDensityViscosityUnits)));
+        rows.push_back(Row("MeanSpecificHeat", Fixed(SlotPattern(slot::kTubeCp, "0.0"), kSpecificHeatUnit)));
+        rows.push_back(
+            Row("MeanConductivity", Fixed(SlotPattern(slot::kTubeLambda, "0.0000"), kConductivityUnit)));
+    }
+    rows.push_back(Spacer());
+    return rows;
+}
+
+std::vector<SheetRow> GeneralRows() {
+    using frame::tResultRecord;
+    const SheetText dimensions = Cell([](const tResultRecord& r) {
+        return ProductText(r.sngDEXT, 1000, "0.0") + " x " + PatternText(r.sngLength, "0");
+    });
+    return {TextHeading("GENERAL DATA"),
+            Text("Fouling (on surface)", Fixed(SlotPattern(slot::kFouling, "0.00"), kPercent)),
+            Row("Dimensions", Fixed(dimensions, kMillimetre)),
+            Text("Tube OD", Fixed(SlotProduct(slot::kTubeOD, 1000, "0.00"), kMillimetre)),
+            TextHeading("MATERIALS"),
+            Text("Tubes", Field(&tResultRecord::sTubeMaterial)),
+            Text("Tubeplate, Baffles, Shell", TextCells(FixedText("Carbon Steel"))),
+            Text("Channel and cover", TextCells(FixedText("Carbon Steel"))),
+            TextHeading("REMARKS"),
+            Text("Design", TextCells(FixedText("HALVORN VESTRANDER GMBH"))),
+            Text("Inspection", TextCells(Cell([](const tResultRecord& r) { return InspectionText(r); }))),
+            Text("Construction", TextCells(FixedText("U-tubes (BEU)")))};
+}
+
+}  // namespace
+
+std::vector<SheetRow> OilHeaterRows(bool condensingTubeSide) {
+    std::vector<SheetRow> rows = ModelRows();
+    for (const auto& part : {ShellSideRows(), TubeSideRows(condensingTubeSide), GeneralRows()})
+        AppendRows(rows, part);
+    return rows;
+}
+
+bool GenerateDoc_OilHeater(ReportDocument& vp, const frame::TranslationDictionary& dictionary,
+                           bool boAddDrawing, const frame::tResultRecord& record, const Picture& imaDraw,
+                           bool boSaveToWord) {
+    return RunSheet(record, dictionary, kRoutine, [&](const SheetContext& ctx) {
+        const bool condensing = IsCondensingTubeSide(SlotValue(record, slot::kTubeFluidCode));
+        StartReport(vp, dictionary, boSaveToWord);
+        PrintTitleText(vp, "OIL HEATER");
+        PrintProgramLine(vp, dictionary);
+        PrintCustomerTable(vp, dictionary);
+
+        SheetTable table(vp, ctx, kTableFormat);
+        table.start();
+        table.add(OilHeaterRows(condensing));
+        vp.endTable();
+        FinishSheet(vp, boAddDrawing, imaDraw, record, dictionary, boSaveToWord);
+    });
+}
+
+}  // namespace print
