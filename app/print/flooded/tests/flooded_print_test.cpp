@@ -82,19 +82,48 @@ DialogSeen SaveThroughDialog(frametest::ScriptedSink& sink, const QString& langu
 }
 
 // Keeps every page of a PDF as a PNG under build/screenshots/.
-void KeepPages(const std::string& pdf, const QString& name) {
+void KeepPages(const std::string& pdf, QString name) {
+    name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
     QDir().mkpath(SCREENSHOT_DIR);
     QVERIFY(printtest::RunTool(
         "pdftoppm", {"-png", "-r", "60", QString::fromStdString(pdf), QString(SCREENSHOT_DIR) + name}));
 }
 
-// The line of the PDF text that holds the row: label, value and unit in this order, apart.
+QString CellPattern(const std::string& text) {
+    // pdftotext may close up the blanks around a slash.
+    QStringList parts;
+    for (const QString& part : QString::fromStdString(text).split(" / "))
+        parts << QRegularExpression::escape(part);
+    return parts.join("\\s*/\\s*");
+}
+
+// The PDF text holds the row on one line: label, value and unit in this order, apart.  A label
+// or value too long for its column goes on under itself: its first words stand on the row's line
+// and the rest on the next line.
 bool RowOnOneLine(const QString& text, const sheettest::ExpectedRow& row) {
-    QString pattern = "(^|\\s)" + QRegularExpression::escape(QString::fromStdString(row.label)) + "\\s+" +
-                      QRegularExpression::escape(QString::fromStdString(row.value));
-    if (!row.unit.empty()) pattern += "\\s+" + QRegularExpression::escape(QString::fromStdString(row.unit));
-    pattern += "\\s*$";
-    return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).hasMatch();
+    const QStringList lines = text.split('\n');
+    const QStringList label = QString::fromStdString(row.label).split(' ');
+    const QStringList value = QString::fromStdString(row.value).split(' ');
+    const QString unit = row.unit.empty() ? QString() : "\\s+" + CellPattern(row.unit);
+    for (qsizetype n = label.size(); n > 0; --n)
+        for (qsizetype m = value.size(); m > 0; --m) {
+            const QString labelRest = label.mid(n).join(' '), valueRest = value.mid(m).join(' ');
+            const QRegularExpression re("^\\s*" + QRegularExpression::escape(label.mid(0, n).join(' ')) +
+                                        "\\s+" + CellPattern(value.mid(0, m).join(' ').toStdString()) + unit +
+                                        "\\s*$");
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (!re.match(lines[i]).hasMatch()) continue;
+                const QString next = i + 1 < lines.size() ? lines[i + 1].trimmed() : QString();
+                if (next.startsWith(labelRest) && next.endsWith(valueRest)) return true;
+            }
+        }
+    return false;
+}
+
+QString BoxTexts(const frametest::ScriptedSink& sink) {
+    QStringList texts;
+    for (const frame::BoxRequest& b : sink.boxes()) texts << b.title + ": " + b.text;
+    return texts.join(" | ");
 }
 
 }  // namespace
@@ -138,7 +167,7 @@ void FloodedPrintTest::floodedToPdf() {
     QCOMPARE(seen.languages, (QStringList{"English", "Italiano"}));
     QVERIFY(!seen.approvalShown);
     QCOMPARE(sink.unscripted, 0);
-    QCOMPARE(sink.boxes().size(), size_t{0});
+    QVERIFY2(sink.boxes().empty(), qPrintable(BoxTexts(sink)));
     QVERIFY(fs::exists(pdf));
 
     const QString text = printtest::PdfText(QString::fromStdString(pdf));
@@ -162,7 +191,7 @@ void FloodedPrintTest::floodedToPdf() {
     QVERIFY(text.contains(QString::fromStdString(d("FloodedEvap"))));
     QVERIFY(text.contains("Frigo Nord S.p.A."));
     QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdf)), int{g.giPrintPageCount});
-    KeepPages(pdf, QString("flooded_sheet_%1_").arg(QTest::currentDataTag()).replace(' ', '_'));
+    KeepPages(pdf, QString("flooded_sheet_%1_").arg(QTest::currentDataTag()));
 }
 
 void FloodedPrintTest::oilHeaterToPdf_data() {
@@ -180,7 +209,7 @@ void FloodedPrintTest::oilHeaterToPdf() {
     QFETCH(bool, surfaceRating);
     QFETCH(int, system);
     Prepare(static_cast<int16_t>(system));
-    g.giPrintoutLanguageIndex = 2;  // Italiano saved as the user's language
+    g.giPrintoutLanguageIndex = 1;  // Italiano saved as the user's language
     std::string message;
     QVERIFY2(sheettest::RateOilHeater(
                  fluid, surfaceRating ? sheettest::OilRating::Surface : sheettest::OilRating::Effectiveness,
@@ -191,7 +220,7 @@ void FloodedPrintTest::oilHeaterToPdf() {
     const DialogSeen seen = SaveThroughDialog(sink, "Italiano", pdf);
     QVERIFY(!seen.languageShown && !seen.approvalShown);
     QCOMPARE(sink.unscripted, 0);
-    QCOMPARE(sink.boxes().size(), size_t{0});
+    QVERIFY2(sink.boxes().empty(), qPrintable(BoxTexts(sink)));
 
     const QString text = printtest::PdfText(QString::fromStdString(pdf));
     const auto dict = Dictionary("steng.txt");
@@ -203,7 +232,7 @@ void FloodedPrintTest::oilHeaterToPdf() {
     if (surfaceRating) QVERIFY(RowOnOneLine(text, {"Velocity", "-", "m/s"}));
     QVERIFY(text.contains("OIL HEATER"));
     QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdf)), int{g.giPrintPageCount});
-    KeepPages(pdf, QString("oil_heater_sheet_%1_").arg(QTest::currentDataTag()).replace(' ', '_'));
+    KeepPages(pdf, QString("oil_heater_sheet_%1_").arg(QTest::currentDataTag()));
 }
 
 // A blocked or failed record never becomes a sheet: the dialog refuses, no file is written.

@@ -141,10 +141,12 @@ void FloodedSheetsTest::floodedRowsInBothUnitSystems() {
     QVERIFY(b.ok && b.ended);
     for (const sheettest::ExpectedRow& row :
          sheettest::FloodedRows(rec, dict, "HVQD420", static_cast<int16_t>(system)))
-        QVERIFY2(Has(b, row.joined()), (row.joined() + " / shown: " + [&] {
-                     const Line* l = sheettest::RowOf(b.lines, row.label);
-                     return l ? l->text : std::string("none");
-                 }()).c_str());
+        QVERIFY2(Has(b, row.joined()), (row.joined() + " / shown: " +
+                                        [&] {
+                                            const Line* l = sheettest::RowOf(b.lines, row.label);
+                                            return l ? l->text : std::string("none");
+                                        }())
+                                           .c_str());
     // Water freezes at 0 C (32 F); the conversion through kelvin in single precision may leave a
     // sign on the zero, so the number is compared.
     const Line* freezing = sheettest::RowOf(b.lines, D(dict, "FreezingPoint"));
