@@ -65,7 +65,7 @@ const QStringList kCondOutNewSi{
     "Subcooling=3.00=K",
     "Flow rate=1.62=kg/s",
     "Pressure drop=11.50=kPa",
-    "Calculated dew condensing temperature=39.20=°C",
+    "Calculated condensing dew point=39.20=°C",
     " ",
     "Maximum secondary fluid flow rate=90.0=m³/h",
     "Minimum secondary fluid flow rate=28.8=m³/h",
@@ -156,7 +156,7 @@ const QStringList kCondOutSi{
     "Subcooling=3.00=K",
     "Flow rate=1.58=kg/s",
     "Pressure drop=11.20=kPa",
-    "Calculated dew condensing temperature=39.20=°C",
+    "Calculated condensing dew point=39.20=°C",
     " ",
     "Refrigerant side volume=120.0=dm³",
     "Secondary fluid side volume=85.50=dm³",
@@ -277,6 +277,35 @@ class CondenserSheetsTest : public QObject {
         }
     }
 
+    // In both shipped languages every row of each sheet stands on one line: no label or value is
+    // so long that it wraps in its column.
+    void rowsFitTheirColumns() {
+        QStringList wrapped;
+        for (const char* file : {"steng.txt", "stita.txt"}) {
+            condsheettest::LoadLanguage(dict_, file);
+            for (int system : {condsheettest::kSi, condsheettest::kUs}) {
+                g.giUnitSystem = static_cast<int16_t>(system);
+                for (int code : {8, 4, 1}) {
+                    g.gboDevelopmentMode = g.gboRnDVersion = true;
+                    frame::tResultRecord rec = RecordOf(code);
+                    rec.sngResults[110] = frame::kUnsetValue;
+                    print::ReportDocument doc;
+                    QVERIFY(Build(doc, dict_, rec));
+                    for (const print::Block& block : doc.blocks())
+                        for (const print::TableRowContent& row : block.rows)
+                            if (row.lineCount != 1)
+                                wrapped << QString("%1, code %2: %3 | %4")
+                                               .arg(file)
+                                               .arg(code)
+                                               .arg(row.cells.size() > 1 ? row.cells[1].text.c_str() : "")
+                                               .arg(row.cells.size() > 2 ? row.cells[2].text.c_str() : "");
+                }
+            }
+        }
+        wrapped.removeDuplicates();
+        QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join("\n")));
+    }
+
     // A third-party file without a key prints an empty label and the sheet goes on.
     void missingKeyPrintsAnEmptyLabel() {
         dict_.erase("Margin");
@@ -352,9 +381,9 @@ class CondenserSheetsTest : public QObject {
         const QStringList lines = DataLines(doc);
         const bool internal = development && rnd;
         // 1650 W/(m² K); 7.1 K; 96 tubes of 2.4 m = 2400 mm; shell-side fouling 1.8E-05 m² K/W.
-        const QStringList rows{
-            "Number of tubes=96", "Tube length=2400=mm", "Overall heat transfer coefficient=1650=W/(m²·K)",
-            "Mean logarithmic temperature difference=7.10=K", "Fouling factor=1.80E-05=m²·K/W"};
+        const QStringList rows{"Number of tubes=96", "Tube length=2400=mm",
+                               "Overall heat transfer coefficient=1650=W/(m²·K)",
+                               "Log mean temperature difference=7.10=K", "Fouling factor=1.80E-05=m²·K/W"};
         for (const QString& row : rows) QCOMPARE(lines.contains(row), internal);
         QCOMPARE(lines.size(), kCondOutNewSi.size() + (internal ? rows.size() : 0));
         if (internal) {
@@ -393,7 +422,7 @@ class CondenserSheetsTest : public QObject {
             rec.sngResults[110] = slot;
             print::ReportDocument doc;
             QVERIFY(Build(doc, dict_, rec));
-            const QString line = LineOf(DataLines(doc), "Calculated dew condensing temperature");
+            const QString line = LineOf(DataLines(doc), "Calculated condensing dew point");
             QCOMPARE(line.section('=', 2), QString("°C"));
             const QString printed = line.section('=', 1, 1);
             if (value == "-")
@@ -653,12 +682,21 @@ class CondenserSheetsTest : public QObject {
     // stands alone; the page count with and without it.
     void pages() {
         for (int code : {8, 4, 1}) {
+            // An error record with many texts: the warnings carry the sheet onto further pages.
+            frame::tResultRecord rec = RecordOf(code);
+            rec.iStatus = 2;
+            rec.lngErrCode = 500000;
+            rec.sWarnings.clear();
+            for (int i = 0; i < 60; ++i)
+                rec.sWarnings.push_back("[W5" + std::to_string(100 + i) + "] blocking check number " +
+                                        std::to_string(i));
             print::ReportDocument plain;
-            QVERIFY(Build(plain, dict_, RecordOf(code)));
+            QVERIFY(Build(plain, dict_, rec));
+            QVERIFY(plain.pageCount() >= 2);
             const int bodyPages = plain.pageCount();
             QCOMPARE(int(g.giPrintPageCount), bodyPages);
             print::ReportDocument drawn;
-            QVERIFY(Build(drawn, dict_, RecordOf(code), true));
+            QVERIFY(Build(drawn, dict_, rec, true));
             QCOMPARE(int(g.giPrintPageCount), bodyPages + 1);
             QCOMPARE(drawn.pageCount(), bodyPages + 1);
             // The drawing page holds the header, the program line and series : model only.
