@@ -565,6 +565,23 @@ class CondenserSheetsTest : public QObject {
         QCOMPARE(paragraphs.mid(notesAt - 1 - printed.size(), printed.size()), printed);
     }
 
+    // A blocked record (500000) holding W0046: the translated note first, later the record's own
+    // W0046 text among the others.
+    void w0046TranslatedAndVerbatim() {
+        frame::tResultRecord rec = CondenserRecord();
+        rec.iStatus = 1;
+        rec.lngErrCode = 500000;
+        rec.sErrText = "W5019_3.1_3_16/W0046_-1E+35_-1E+35_0/";
+        rec.sWarnings = {"[W5019] velocity above the limit", "[W0046] High temperature version"};
+        print::ReportDocument doc;
+        QVERIFY(Build(doc, dict_, rec));
+        const QStringList paragraphs = Paragraphs(doc);
+        const int notesAt = paragraphs.indexOf("NOTES");
+        QCOMPARE(paragraphs.mid(notesAt - 4, 3),
+                 (QStringList{"[W0046]High Temperature version needed", "[W5019] velocity above the limit",
+                              "[W0046] High temperature version"}));
+    }
+
     // An error record prints its error text as it stands.
     void errorRecordText() {
         frame::tResultRecord rec = CondenserRecord();
