@@ -4,6 +4,7 @@
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/condenser/condenser_sheets.h"
 #include "print/f_legend.h"
 #include "print/f_print.h"
 #include "print/flooded/flooded_sheets.h"
@@ -20,6 +21,7 @@ void RegisterProgramWindows() {
     // Every rating window's Print opens the print dialog.
     print::InstallPrintDialog();
     print::RegisterPrintWindows();
-    // The data sheets join their slots of the print preview's dispatch.
+    // The data sheets in their dispatch slots.
+    print::cond_sheets::RegisterCondenserSheets();
     print::RegisterFloodedSheets();
 }
