@@ -129,11 +129,23 @@ QString Auto(double v) {
     return QString::number(v, 'f', decimals);
 }
 
-// The PDF's text has a line holding label, value and unit in this order, blanks between.
+// The PDF's text has a row of label, value and unit, in this order with blanks between, on one
+// line; a label too long for its column goes on, alone, on the next line.
 bool HasRow(const QString& text, const QString& label, const QString& value, const QString& unit = {}) {
-    QString pattern = QRegularExpression::escape(label) + "\\s+" + QRegularExpression::escape(value);
-    if (!unit.isEmpty()) pattern += "\\s+" + QRegularExpression::escape(unit);
-    return QRegularExpression("(^|\\n)\\s*" + pattern + "\\s*(\\n|$)").match(text).hasMatch();
+    QString pattern = "^\\s*(\\S.*?)\\s+" + QRegularExpression::escape(value);
+    pattern += unit.isEmpty() ? QString("\\s*$") : "\\s+" + QRegularExpression::escape(unit) + "\\s*$";
+    const QRegularExpression row(pattern);
+    const QStringList lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = row.match(lines[i]);
+        if (!m.hasMatch()) continue;
+        const QString start = m.captured(1);
+        if (start == label) return true;
+        if (label.startsWith(start) && i + 1 < lines.size() &&
+            lines[i + 1].trimmed() == label.mid(start.size()).trimmed())
+            return true;
+    }
+    return false;
 }
 
 QString Label(const frame::TranslationDictionary& dict, const char* key) {
@@ -162,11 +174,15 @@ std::pair<double, double> Surfaces(const std::string& series, const std::string&
     return {rs.number("SextM", err), rs.number("SintM", err)};
 }
 
+// 60 kW at a dew temperature of -4 degrees C: some models of the series are listed outside R&D.
 const std::vector<std::pair<const char*, QString>> kEvaporatorBoxesSI = {
-    {"txtBrine0", "100"}, {"txtBrine3", "12"}, {"txtBrine4", "7"}, {"txtRef5", "5"}};
-// The same in the US system: 341214 Btu/h, 53.6 and 44.6 F, 9 K as 9 F of difference.
-const std::vector<std::pair<const char*, QString>> kEvaporatorBoxesUS = {
-    {"txtBrine0", "341214"}, {"txtBrine3", "53.6"}, {"txtBrine4", "44.6"}, {"txtRef5", "9"}};
+    {"txtBrine0", "60"}, {"txtBrine3", "12"}, {"txtBrine4", "7"}, {"txtRef2", "-4"}, {"txtRef5", "5"}};
+// The same in the US system: 204728.5 Btu/h, 53.6 and 44.6 F, 24.8 F, 5 K as 9 F of difference.
+const std::vector<std::pair<const char*, QString>> kEvaporatorBoxesUS = {{"txtBrine0", "204728.5"},
+                                                                         {"txtBrine3", "53.6"},
+                                                                         {"txtBrine4", "44.6"},
+                                                                         {"txtRef2", "24.8"},
+                                                                         {"txtRef5", "9"}};
 const std::vector<std::pair<const char*, QString>> kHeatPumpBoxesSI = {
     {"txtBrine0", "100"}, {"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef0", "70"}, {"txtRef2", "50"}};
 
@@ -223,7 +239,7 @@ void EvapSheetFlowTest::evaporatorSheet() {
     QVERIFY(text.contains(L("Evap")));
     // The required capacity, worked back from the calculated one and the margin, is the one typed.
     const float required = Slot(rec, 62) / (Slot(rec, 63) / 100.0f + 1.0f);
-    QVERIFY(std::abs(required - 100000.0f) < 1.0f);
+    QVERIFY(std::abs(required - 60000.0f) < 1.0f);
     const auto temperatures = [&](double a, double b) {
         return QString::number(a, 'f', 2) + " / " + QString::number(b, 'f', 2);
     };
@@ -262,20 +278,23 @@ void EvapSheetFlowTest::evaporatorSheet() {
 }
 
 void EvapSheetFlowTest::heatPumpSheetAndKeptEvaporator() {
-    Program program(false, 0);
+    // R&D mode lists every model, so that one model is found in both modes; the print dialog
+    // builds the sheets for a customer all the same.
+    Program program(true, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FEvap* evap = Rate(program, true, kEvaporatorBoxesSI);
     QVERIFY(evap);
-    frame::tResultRecord kept = Selected(evap);
     FEvap* hp = Rate(program, false, kHeatPumpBoxesSI);
     QVERIFY(hp);
-    // The heat-pump result of the same model.
-    const std::vector<frame::tResultRecord>& results = hp->Results();
-    const auto same = std::find_if(results.begin(), results.end(),
-                                   [&](const frame::tResultRecord& r) { return r.sModel == kept.sModel; });
-    QVERIFY(same != results.end());
-    frame::tResultRecord hpRecord = *same;
-    QVERIFY(hpRecord.iStatus != 1 && hpRecord.iStatus != 2);
+    // A model that rated without a block in both modes.
+    frame::tResultRecord kept, hpRecord;
+    for (const frame::tResultRecord& e : evap->Results())
+        for (const frame::tResultRecord& h : hp->Results())
+            if (kept.sModel.empty() && e.sModel == h.sModel && e.iStatus < 1 && h.iStatus < 1) {
+                kept = e;
+                hpRecord = h;
+            }
+    QVERIFY(!kept.sModel.empty());
     hpRecord.sVersion = "HP";
     kept.sVersion.clear();  // the heat-pump record's version governs the kept record's sheet
     HandToPrinting(evap, kept, 7);
@@ -316,7 +335,7 @@ void EvapSheetFlowTest::heatPumpSheetAndKeptEvaporator() {
 }
 
 void EvapSheetFlowTest::legacySheetsFromTheOlderRatings() {
-    Program program(false, 0);
+    Program program(true, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const frame::TranslationDictionary dict = Dictionary("steng.txt");
     const auto L = [&](const char* key) { return Label(dict, key); };
@@ -324,6 +343,7 @@ void EvapSheetFlowTest::legacySheetsFromTheOlderRatings() {
         FEvap* w = Rate(program, evaporatorMode, evaporatorMode ? kEvaporatorBoxesSI : kHeatPumpBoxesSI);
         QVERIFY(w);
         const frame::tResultRecord selected = Selected(w);
+        QVERIFY(selected.iStatus < 1);
         // The arrays the run rates the selected model with, rated again by the older rating.
         std::vector<float> sngIN, sngCheckValue;
         std::string current;
