@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "pdf_tools.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/f_print.h"
+#include "print/office_conversion.h"
 #include "print/print_dictionary.h"
 #include "rating/print_hand_off.h"
 #include "window_support.h"
@@ -91,13 +94,14 @@ void HandToPrinting(FEvap* w, const frame::tResultRecord& rec, int16_t code) {
     rating::SetPrintData(rec, choices);
 }
 
-// The print dialog: language entry, print type, Save as PDF under jobs/<name>.pdf, Close.  The
-// path of the file written, or "" when none was.
-std::string SaveAsPdf(Program& program, int language, int printType, const QString& name) {
-    const std::string pdf = g.gsAppPath + "jobs/" + name.toStdString() + ".pdf";
+// The print dialog: language entry, print type, Save as PDF (or MS Word) under jobs/<name>.pdf
+// (.doc), Close.  The path of the file written, or "" when none was.
+std::string SaveAsPdf(Program& program, int language, int printType, const QString& name, bool word = false) {
+    const std::string pdf = g.gsAppPath + "jobs/" + name.toStdString() + (word ? ".doc" : ".pdf");
     fs::create_directories(g.gsAppPath + "jobs");
     fs::remove(pdf);
-    program.sink.dialogScripts.push_back([&program, language, printType, name](QDialog& dialog) {
+    program.sink.dialogScripts.push_back([&program, language, printType, name, word](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>(word ? "optExtension0" : "optExtension1")->setChecked(true);
         dialog.findChild<QComboBox*>("cboLanguage")->setCurrentIndex(language);
         dialog.findChild<QComboBox*>("cboPrintType")->setCurrentIndex(printType);
         dialog.findChild<QLineEdit*>("Text12")->setText("Delivery in week 12");
@@ -115,6 +119,7 @@ std::string SaveAsPdf(Program& program, int language, int printType, const QStri
     rating::OpenPrintDialog();
     program.sink.dialogScripts.clear();  // the file dialog's, when the dialog refused to save
     if (!fs::exists(pdf)) return {};
+    if (word) return pdf;
     // Every page as a PNG for review.
     printtest::RunTool("pdftoppm", {"-r", "72", "-png", QString::fromStdString(pdf),
                                     QString(SCREENSHOT_DIR) + "evap_sheet_" + name});
@@ -213,6 +218,7 @@ class EvapSheetFlowTest : public QObject {
     void heatPumpSheetAndKeptEvaporator();
     void legacySheetsFromTheOlderRatings();
     void blockedRecordIsRefused();
+    void wordDocument();
 };
 
 void EvapSheetFlowTest::evaporatorSheet() {
@@ -402,6 +408,31 @@ void EvapSheetFlowTest::blockedRecordIsRefused() {
         QVERIFY(program.sink.boxes().size() > boxes);
         QCOMPARE(program.sink.boxes().back().title, QString("WARNING"));
     }
+}
+
+// MS Word: the document LibreOffice makes of the sheet's export holds the same rows.
+void EvapSheetFlowTest::wordDocument() {
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice is not installed: scripts/setup --office installs it");
+    Program program(false, 0);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = Rate(program, true, kEvaporatorBoxesSI);
+    QVERIFY(w);
+    const frame::tResultRecord rec = Selected(w);
+    HandToPrinting(w, rec, 7);
+    const std::string doc = SaveAsPdf(program, 0, 0, "evaporator_word", true);
+    QVERIFY(!doc.empty());
+    QFile doc97(QString::fromStdString(doc));
+    QVERIFY(doc97.open(QIODevice::ReadOnly));
+    QCOMPARE(doc97.read(4), QByteArray("\xD0\xCF\x11\xE0", 4));
+    const std::string back = g.gsAppPath + "jobs/evaporator_word_back.pdf";
+    QVERIFY(print::ConvertWithOffice(doc, back, "pdf"));
+    const QString text = printtest::PdfText(QString::fromStdString(back));
+    const frame::TranslationDictionary dict = Dictionary("steng.txt");
+    QVERIFY(text.contains(Label(dict, "Evap")));
+    QVERIFY(text.contains(Label(dict, "Capacity_Req")));
+    QVERIFY(text.contains(QString::fromStdString(rec.tConn.sBrineInText + " / " + rec.tConn.sBrineOutText)));
+    QCOMPARE(program.sink.unscripted, 0);
 }
 
 QTEST_MAIN(EvapSheetFlowTest)
