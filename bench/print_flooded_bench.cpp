@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "flooded_records.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
 #include "model_document.h"
@@ -13,7 +14,6 @@
 #include "print/page_painter.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
-#include "sheet_records.h"
 #include "test_support.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "expected_rows.h"
+#include "flooded_expected_rows.h"
+#include "flooded_records.h"
 #include "frame/f_save_open.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
@@ -20,7 +21,6 @@
 #include "print/flooded/flooded_sheets.h"
 #include "print/print_dictionary.h"
 #include "rating/print_hand_off.h"
-#include "sheet_records.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "expected_rows.h"
+#include "flooded_expected_rows.h"
+#include "flooded_lines.h"
+#include "flooded_records.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/startup.h"
@@ -15,8 +17,6 @@
 #include "print/page_dump.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
-#include "sheet_lines.h"
-#include "sheet_records.h"
 #include "test_support.h"
 
 using frame::g;

@@ -12,7 +12,7 @@
 namespace sheettest {
 
 struct Line {
-    int page = 0;  // 1-based
+    int page = 0;      // 1-based
     int baseline = 0;  // line index on the page where it starts
     std::string text;
     bool bold = false;

@@ -1,4 +1,4 @@
-#include "sheet_records.h"
+#include "flooded_records.h"
 
 #include <exception>
 

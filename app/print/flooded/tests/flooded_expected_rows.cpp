@@ -1,4 +1,4 @@
-#include "expected_rows.h"
+#include "flooded_expected_rows.h"
 
 #include <cmath>
 #include <map>

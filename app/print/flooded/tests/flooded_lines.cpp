@@ -1,4 +1,4 @@
-#include "sheet_lines.h"
+#include "flooded_lines.h"
 
 #include <utility>
 
