@@ -1,6 +1,7 @@
 #include "print/flooded/flooded_connections.h"
 
 #include "basic/checked.h"
+#include "evaporator/rating_slots.h"
 #include "frame/number_format.h"
 #include "frame/unit_conversion.h"
 
@@ -41,9 +42,10 @@ std::string DiameterPairText(float inlet, float outlet) {
 }
 
 std::string ConnectionCountText(const frame::tResultRecord& record) {
-    const float first = basic::At(record.sngResults, kFeedCountSlot);
-    const float second = basic::At(record.sngResults, kSecondFeedCountSlot);
-    const float suction = basic::At(record.sngResults, kSuctionCountSlot);
+    namespace slot = evaporator::slot::flood_out;
+    const float first = basic::At(record.sngResults, slot::kEchoFeedCount1);
+    const float second = basic::At(record.sngResults, slot::kEchoFeedCount2);
+    const float suction = basic::At(record.sngResults, slot::kEchoSuctionCount);
     const std::string feeds = Unset(first) || Unset(second) ? std::string("-") : CountText(first + second);
     return feeds + " / " + CountText(suction);
 }

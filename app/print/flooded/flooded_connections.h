@@ -18,11 +18,6 @@ namespace print::flooded {
 inline constexpr const char* kTwoCircuitModel = "HVQ530";
 inline constexpr const char* kDiameterUnit = "mm";
 
-// Result slots of the connection counts: liquid feeds of the first and the second circuit, suction.
-inline constexpr int kFeedCountSlot = 76;
-inline constexpr int kSecondFeedCountSlot = 165;
-inline constexpr int kSuctionCountSlot = 78;
-
 struct ConnectionRow {
     std::string labelKey;  // "RefConnOD" or "RefConnODS"
     std::string suffix;    // " Circ. 1", " Circ. 2" or ""

@@ -1,6 +1,7 @@
 // The flooded-evaporator data sheet: heading, customer table, then one four-column table of the
 // model, the performance, the secondary fluid in the tubes, the refrigerant boiling on the shell
 // side, volumes, dimensions and connections; the notes and, when asked, the drawing page.
+#include "evaporator/rating_slots.h"
 #include "frame/quantity_codes.h"
 #include "print/evaporator_rows.h"
 #include "print/flooded/flooded_connections.h"
@@ -18,14 +19,7 @@ namespace {
 constexpr const char* kRoutine = "GenerateDoc_FloodedEv";
 constexpr const char* kTableFormat = "<+1.5cm|<+7 cm|<+5 cm|<+3 cm";
 
-// Result slots of the flooded rating that the sheet reads beyond the connection counts.
-namespace slot {
-constexpr int kCapacity = 4, kBrineFlow = 5, kBrineInletT = 6, kBrineOutletT = 7, kArea = 8;
-constexpr int kLiquidTbub = 9, kSubcooling = 10, kTdewRequired = 11, kBrineFouling = 14, kTubeVelocity = 17;
-constexpr int kBrineDp = 29, kTdewCalculated = 42, kInletQuality = 43, kRefMassFlow = 47;
-constexpr int kBrineCp = 62, kBrineLambda = 63, kBrineRho = 64, kBrineMu = 65, kBrineTFreeze = 66;
-constexpr int kTubePasses = 82, kPdew = 144;
-}  // namespace slot
+namespace slot = evaporator::slot::flood_out;
 
 SheetText Designation(const std::string& designation) {
     return [designation](const SheetContext& ctx) { return designation + " / " + ctx.rec.sConfiguration; };
@@ -36,7 +30,7 @@ std::vector<SheetRow> ModelRows(const std::string& designation) {
     return {Row("Series", TextCells(FieldText(&tResultRecord::sSeries))),
             JoinedLabelRow({"Model", "Configuration"}, TextCells(Designation(designation))).Bold(),
             Row("TubeMaterial", TextCells(FieldText(&tResultRecord::sTubeMaterial))).Bold(),
-            Row("NPtube", TextCells(SlotCountText(slot::kTubePasses))),
+            Row("NPtube", TextCells(SlotCountText(slot::kEchoTubePasses))),
             Row("NCircuit", TextCells(FieldText(&tResultRecord::sNC))),
             Spacer()};
 }
@@ -46,8 +40,8 @@ std::vector<SheetRow> PerformanceRows() {
             Row("Temperature_Req",
                 TextCells(SlotPairText(slot::kBrineInletT, slot::kBrineOutletT, frame::kTemperature, " / "),
                           UnitText(frame::kTemperature))),
-            Row("DewEvapT_Req", SlotCells(slot::kTdewRequired, frame::kTemperature)),
-            Row("DewEvapT_Calc", SlotCells(slot::kTdewCalculated, frame::kTemperature)).Bold(),
+            Row("DewEvapT_Req", SlotCells(slot::kTdew, frame::kTemperature)),
+            Row("DewEvapT_Calc", SlotCells(slot::kEvaporatingT, frame::kTemperature)).Bold(),
             Row("Surface", SlotCells(slot::kArea, frame::kSurface)),
             Spacer()};
 }

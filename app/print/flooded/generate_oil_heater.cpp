@@ -4,6 +4,7 @@
 // when asked, the drawing page.  English only, fixed units.
 #include <optional>
 
+#include "evaporator/rating_slots.h"
 #include "print/evaporator_rows.h"
 #include "print/flooded/flooded_sheets.h"
 #include "print/flooded/oil_heater_cells.h"
@@ -17,14 +18,14 @@ namespace {
 constexpr const char* kRoutine = "GenerateDoc_Evap";
 constexpr const char* kTableFormat = "<+1.5cm|<+7 cm|<+5 cm|<+3 cm";
 
-// Result slots of the oil-heater ratings that the sheet reads.
 namespace slot {
-constexpr int kTubeFluidCode = 3, kDuty = 4, kOilFlow = 5, kOilInletT = 6, kArea = 7, kOilOutletT = 8;
-constexpr int kTubeFlow = 9, kTubePressure = 10, kSteamT = 11, kFouling = 12, kTubeInletT = 14;
-constexpr int kTubeOutletT = 15, kShellPressure = 16, kOilDp = 38, kTubeDp = 52;
-constexpr int kOilCp = 66, kOilLambda = 67, kOilRho = 68, kOilMu = 69;
-constexpr int kTubeCp = 75, kTubeLambda = 76, kTubeRho = 77, kTubeMu = 78;
-constexpr int kTubeOD = 161, kTubeVelocity = 208;
+using namespace evaporator::slot::oilh_out;
+// The single-phase tube-side inlet temperature, where the sheet reads it.
+constexpr int kTubeInletT = 14;
+// Steam: its saturation temperature, printed as inlet and outlet.
+constexpr int kSteamT = evaporator::slot::oilh_out::kTubeInletT;
+// The tube-side velocity (the surface rating writes it for steam only).
+constexpr int kTubeVelocity = evaporator::slot::oilh_out::kSteamVelocity;
 }  // namespace slot
 
 using namespace oilheater;
@@ -83,7 +84,8 @@ std::vector<SheetRow> ModelRows() {
     using frame::tResultRecord;
     // The rating gives the inner surface of the tubes; the sheet refers it to the outer one.
     const SheetText surface = Cell([](const tResultRecord& r) {
-        const std::optional<float> outer = ScaledResultValue(r, slot::kArea, echo::kSextM, echo::kSintM);
+        const std::optional<float> outer =
+            ScaledResultValue(r, slot::kArea, slot::kEchoSextM, slot::kEchoSintM);
         return outer ? PatternText(*outer, "0.00") : std::string("-");
     });
     return {Row("Series", Field(&tResultRecord::sSeries)),
@@ -100,7 +102,7 @@ std::vector<SheetRow> ShellSideRows() {
             Row("Fluid", Field(&tResultRecord::sBrine)).Bold(),
             Row("FluidFlow", Fixed(SlotProduct(slot::kOilFlow, 3600, "0.00"), kCubicMetrePerHour)),
             Row("FluidTemperature", Fixed(SlotPair(slot::kOilInletT, slot::kOilOutletT), kCelsius)),
-            Text("Working Pressure", Fixed(GaugePressure(slot::kShellPressure), kBarGauge)),
+            Text("Working Pressure", Fixed(GaugePressure(slot::kEcho16), kBarGauge)),
             Row("FluidDP", Fixed(SlotQuotient(slot::kOilDp, 1000), kKilopascal)),
             Text("Connection", TextCells(Cell([](const tResultRecord& r) { return r.tConn.sBrineInText; }))),
             Text("Contents", Fixed(Contents(&tResultRecord::sngVolumeB), kCubicDecimetre)),
@@ -124,9 +126,9 @@ std::vector<SheetRow> TubeSideRows(bool condensing) {
         Row("FluidTemperature", Fixed(condensing ? SlotPair(slot::kSteamT, slot::kSteamT)
                                                  : SlotPair(slot::kTubeInletT, slot::kTubeOutletT),
                                       kCelsius)),
-        Text("Working Pressure", Fixed(GaugePressure(slot::kTubePressure), kBarGauge))};
+        Text("Working Pressure", Fixed(GaugePressure(slot::kTubeInletP), kBarGauge))};
     if (!condensing) {
-        rows.push_back(Row("FluidDP", Fixed(SlotQuotient(slot::kTubeDp, 1000), kKilopascal)));
+        rows.push_back(Row("FluidDP", Fixed(SlotQuotient(slot::kTubeDpTotal, 1000), kKilopascal)));
         rows.push_back(Text("Velocity", Fixed(SlotPattern(slot::kTubeVelocity, "0.00"), kMetrePerSecond)));
     }
     rows.push_back(
@@ -156,7 +158,7 @@ std::vector<SheetRow> GeneralRows() {
     return {TextHeading("GENERAL DATA"),
             Text("Fouling (on surface)", Fixed(SlotPattern(slot::kFouling, "0.00"), kPercent)),
             Row("Dimensions", Fixed(dimensions, kMillimetre)),
-            Text("Tube OD", Fixed(SlotProduct(slot::kTubeOD, 1000, "0.00"), kMillimetre)),
+            Text("Tube OD", Fixed(SlotProduct(slot::kEchoTubeOD, 1000, "0.00"), kMillimetre)),
             TextHeading("MATERIALS"),
             Text("Tubes", Field(&tResultRecord::sTubeMaterial)),
             Text("Tubeplate, Baffles, Shell", TextCells(FixedText("Carbon Steel"))),

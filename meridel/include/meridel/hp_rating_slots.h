@@ -193,10 +193,17 @@ inline constexpr int kInNTU = 110;  // MakeOilHeaterRating_NTU
 }  // namespace oilh_bounds
 
 namespace oilh_out {
-inline constexpr int kArea = 7;
+inline constexpr int kOilCode = 1;
+inline constexpr int kTubeFluidCode = 3;  // 46: steam condensing in the tubes
+inline constexpr int kDuty = 4;
+inline constexpr int kOilFlow = 5;  // m3/s
+inline constexpr int kOilInletT = 6;
+inline constexpr int kArea = 7;  // inner surface of the tubes
+inline constexpr int kOilOutletT = 8;
 inline constexpr int kTubeFlow = 9;
 inline constexpr int kTubeInletP = 10;
 inline constexpr int kTubeInletT = 11;  // steam: its saturation temperature
+inline constexpr int kFouling = 12;     // percentage allowance
 inline constexpr int kTubeOutletT = 15;
 inline constexpr int kEcho16 = 16;
 inline constexpr int kLMTD = 22;
@@ -204,6 +211,7 @@ inline constexpr int kOilMeanT = 23;
 inline constexpr int kEffectiveDT = 24;
 inline constexpr int kF = 25;
 inline constexpr int kWallT = 26;
+inline constexpr int kOilDp = 38;
 inline constexpr int kTubeDpTotal = 52;
 inline constexpr int kAlfaE = 53;
 inline constexpr int kAlfaI = 54;
@@ -232,6 +240,9 @@ inline constexpr int kNTUCmin = 104;
 inline constexpr int kNTUCmax = 105;
 inline constexpr int kNTUCr = 106;
 inline constexpr int kTubeDpFactor = 130;
+inline constexpr int kEchoSextM = 159;  // echoes of the tube geometry
+inline constexpr int kEchoTubeOD = 161;
+inline constexpr int kEchoSintM = 171;
 inline constexpr int kSteamVelocity = 208;
 }  // namespace oilh_out
 

@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
 
@@ -19,6 +22,7 @@
 #include "pdf_tools.h"
 #include "print/f_print.h"
 #include "print/flooded/flooded_sheets.h"
+#include "print/office_conversion.h"
 #include "print/print_dictionary.h"
 #include "rating/print_hand_off.h"
 #include "test_support.h"
@@ -49,16 +53,18 @@ frame::TranslationDictionary Dictionary(const std::string& file) {
 }
 
 // Opens the print dialog on gtPrintResult, chooses the language (when the list is shown) and
-// saves as PDF under `pdf`; the languages offered and whether the approval box shows come back.
+// saves as PDF (or MS Word) under `pdf`; the languages offered and whether the approval box shows come back.
 struct DialogSeen {
     QStringList languages;
     bool approvalShown = true;
     bool languageShown = true;
 };
-DialogSeen SaveThroughDialog(frametest::ScriptedSink& sink, const QString& language, const std::string& pdf) {
+DialogSeen SaveThroughDialog(frametest::ScriptedSink& sink, const QString& language, const std::string& pdf,
+                             bool word = false) {
     DialogSeen seen;
     fs::remove(pdf);
     sink.dialogScripts.push_back([&](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>(word ? "optExtension0" : "optExtension1")->setChecked(true);
         auto* languages = dialog.findChild<QComboBox*>("cboLanguage");
         for (int i = 0; i < languages->count(); ++i) seen.languages << languages->itemText(i);
         seen.languageShown = !languages->isHidden();
@@ -136,6 +142,7 @@ class FloodedPrintTest : public QObject {
     void oilHeaterToPdf_data();
     void oilHeaterToPdf();
     void blockedRecordRefused();
+    void wordDocuments();
 };
 
 void FloodedPrintTest::floodedToPdf_data() {
@@ -249,6 +256,40 @@ void FloodedPrintTest::blockedRecordRefused() {
         QCOMPARE(sink.boxes().size(), size_t{1});
         QCOMPARE(sink.boxes()[0].title, QString("WARNING"));
         sink.dialogScripts.clear();
+    }
+}
+
+// MS Word: the document LibreOffice makes of each sheet's export holds the sheet's rows.
+void FloodedPrintTest::wordDocuments() {
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice is not installed: scripts/setup --office installs it");
+    Prepare(sheettest::kSI);
+    for (const bool oil : {false, true}) {
+        std::string message;
+        QVERIFY2(oil ? sheettest::RateOilHeater(sheettest::kSteam, sheettest::OilRating::Effectiveness,
+                                                g.gtPrintResult, message)
+                     : sheettest::RateFlooded({}, g.gtPrintResult, message),
+                 message.c_str());
+        frametest::ScriptedSink sink;
+        const std::string doc = g.gsAppPath + (oil ? "jobs/oil_heater_word.doc" : "jobs/flooded_word.doc");
+        SaveThroughDialog(sink, "English", doc, true);
+        QVERIFY2(sink.boxes().empty(), qPrintable(BoxTexts(sink)));
+        QFile doc97(QString::fromStdString(doc));
+        QVERIFY(doc97.open(QIODevice::ReadOnly));
+        QCOMPARE(doc97.read(4), QByteArray("\xD0\xCF\x11\xE0", 4));
+        const std::string back = doc.substr(0, doc.size() - 4) + "_back.pdf";
+        QVERIFY(print::ConvertWithOffice(doc, back, "pdf"));
+        const QString text = printtest::PdfText(QString::fromStdString(back));
+        const auto dict = Dictionary("steng.txt");
+        if (oil) {
+            QVERIFY(text.contains("OIL HEATER"));
+            QVERIFY(text.contains("Working Pressure"));
+            QVERIFY(text.contains("U-tubes (BEU)"));
+        } else {
+            QVERIFY(text.contains(QString::fromStdString(print::DictText(dict, "FloodedEvap"))));
+            QVERIFY(text.contains(QString::fromStdString(print::DictText(dict, "RefConnOD"))));
+            QVERIFY(text.contains("42.4 / 60.3"));
+        }
     }
 }
 
