@@ -35,24 +35,23 @@ template <class F>
 SheetText Cell(F f) {
     return [f](const SheetContext& ctx) { return f(ctx.rec); };
 }
-float Slot(const frame::tResultRecord& rec, int k) {
-    return SlotValue(rec, k);
-}
 SheetText SlotPattern(int k, const std::string& pattern) {
-    return Cell([=](const frame::tResultRecord& r) { return PatternText(Slot(r, k), pattern); });
+    return Cell([=](const frame::tResultRecord& r) { return PatternText(SlotValue(r, k), pattern); });
 }
 SheetText SlotProduct(int k, float factor, const std::string& pattern) {
-    return Cell([=](const frame::tResultRecord& r) { return ProductText(Slot(r, k), factor, pattern); });
+    return Cell([=](const frame::tResultRecord& r) { return ProductText(SlotValue(r, k), factor, pattern); });
 }
 SheetText SlotQuotient(int k, float divisor) {
-    return Cell([=](const frame::tResultRecord& r) { return QuotientText(Slot(r, k), divisor, "0.00"); });
+    return Cell(
+        [=](const frame::tResultRecord& r) { return QuotientText(SlotValue(r, k), divisor, "0.00"); });
 }
 SheetText SlotPair(int first, int second) {
-    return Cell(
-        [=](const frame::tResultRecord& r) { return PairText(Slot(r, first), Slot(r, second), "0.00"); });
+    return Cell([=](const frame::tResultRecord& r) {
+        return PairText(SlotValue(r, first), SlotValue(r, second), "0.00");
+    });
 }
 SheetText GaugePressure(int k) {
-    return Cell([=](const frame::tResultRecord& r) { return GaugePressureText(Slot(r, k)); });
+    return Cell([=](const frame::tResultRecord& r) { return GaugePressureText(SlotValue(r, k)); });
 }
 SheetText DesignConditions(float frame::tResultRecord::*temperature, float frame::tResultRecord::*pressure) {
     return Cell([=](const frame::tResultRecord& r) { return PairText(r.*temperature, r.*pressure, "0.00"); });
@@ -63,7 +62,8 @@ SheetText Contents(float frame::tResultRecord::*volume) {
 // Density " / " viscosity in cP.
 SheetText DensityViscosity(int density, int viscosity) {
     return Cell([=](const frame::tResultRecord& r) {
-        return PatternText(Slot(r, density), "0.0") + " / " + ProductText(Slot(r, viscosity), 1000, "0.00");
+        return PatternText(SlotValue(r, density), "0.0") + " / " +
+               ProductText(SlotValue(r, viscosity), 1000, "0.00");
     });
 }
 // A row and a side heading whose labels are the sheet's own English texts, not dictionary keys.
