@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include "flooded_records.h"
 #include "frame/program_state.h"
@@ -18,7 +17,8 @@
 
 namespace {
 
-enum Sheet { kFlooded, kOilHeater };
+// The application codes of the sheets.
+enum Sheet { kOilHeater = 5, kFlooded = 6 };
 
 // The program state of a printout, the shipped SI units and a rated record of the sheet.
 bool PrepareSheet(Sheet sheet, frame::TranslationDictionary& dict, frame::tResultRecord& rec) {
@@ -42,7 +42,7 @@ bool BuildSheet(Sheet sheet, print::ReportDocument& doc, const frame::Translatio
                              : print::GenerateDoc_OilHeater(doc, dict, false, rec, none, false);
 }
 
-void BM_SheetToPdf(benchmark::State& state) {
+void BM_FloodedSheetToPdf(benchmark::State& state) {
     const Sheet sheet = static_cast<Sheet>(state.range(0));
     frametest::ScriptedSink sink;
     frame::TranslationDictionary dict;
@@ -56,9 +56,9 @@ void BM_SheetToPdf(benchmark::State& state) {
     }
     if (!sink.log.empty()) state.SkipWithError("a box was shown while building");
 }
-BENCHMARK(BM_SheetToPdf)->Arg(kFlooded)->Arg(kOilHeater)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodedSheetToPdf)->Arg(kFlooded)->Arg(kOilHeater)->Unit(benchmark::kMillisecond);
 
-void BM_SheetPreviewPage(benchmark::State& state) {
+void BM_FloodedSheetPreviewPage(benchmark::State& state) {
     const Sheet sheet = static_cast<Sheet>(state.range(0));
     frametest::ScriptedSink sink;
     frame::TranslationDictionary dict;
@@ -67,13 +67,8 @@ void BM_SheetPreviewPage(benchmark::State& state) {
     print::ReportDocument doc;
     if (!BuildSheet(sheet, doc, dict, rec)) return state.SkipWithError("the sheet was not built");
     QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        print::PaintPageAtZoom(painter, doc, 0, 100);
-    }
+    for (auto _ : state) printtest::PaintPreviewPage(page, doc);
 }
-BENCHMARK(BM_SheetPreviewPage)->Arg(kFlooded)->Arg(kOilHeater)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodedSheetPreviewPage)->Arg(kFlooded)->Arg(kOilHeater)->Unit(benchmark::kMillisecond);
 
 }  // namespace
