@@ -20,10 +20,6 @@ constexpr const char* kTableFormat = "<+1.5cm|<+7 cm|<+5 cm|<+3 cm";
 
 namespace slot {
 using namespace evaporator::slot::oilh_out;
-// The single-phase tube-side inlet temperature, where the sheet reads it.
-constexpr int kTubeInletT = 14;
-// Steam: its saturation temperature, printed as inlet and outlet.
-constexpr int kSteamT = evaporator::slot::oilh_out::kTubeInletT;
 // The tube-side velocity (the surface rating writes it for steam only).
 constexpr int kTubeVelocity = evaporator::slot::oilh_out::kSteamVelocity;
 }  // namespace slot
@@ -123,7 +119,9 @@ std::vector<SheetRow> TubeSideRows(bool condensing) {
         Heading("TubeSide"), Row("Fluid", Field(&tResultRecord::sRefrigerant)).Bold(),
         Row("FluidFlow", Fixed(SlotProduct(slot::kTubeFlow, 3600, "0.00"),
                                condensing ? kKilogramPerHour : kCubicMetrePerHour)),
-        Row("FluidTemperature", Fixed(condensing ? SlotPair(slot::kSteamT, slot::kSteamT)
+        // Both ratings write the tube-side inlet temperature (for steam its saturation temperature)
+        // into one slot; a single-phase fluid has its outlet temperature beside it.
+        Row("FluidTemperature", Fixed(condensing ? SlotPair(slot::kTubeInletT, slot::kTubeInletT)
                                                  : SlotPair(slot::kTubeInletT, slot::kTubeOutletT),
                                       kCelsius)),
         Text("Working Pressure", Fixed(GaugePressure(slot::kTubeInletP), kBarGauge))};

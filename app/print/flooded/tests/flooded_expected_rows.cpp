@@ -132,8 +132,7 @@ std::vector<ExpectedRow> OilHeaterRows(const frame::tResultRecord& rec,
         {D(dict, "MeanConductivity"), Fixed(s[67], "0.0000"), "W/mK"},
         {D(dict, "Fluid"), rec.sRefrigerant, ""},
         {D(dict, "FluidFlow"), p2(s[9] * 3600), steam ? "kg/h" : "m3/h"},
-        {D(dict, "FluidTemperature"), steam ? p2(s[11]) + " / " + p2(s[11]) : p2(s[14]) + " / " + p2(s[15]),
-         "°C"},
+        {D(dict, "FluidTemperature"), p2(s[11]) + " / " + p2(steam ? s[11] : s[15]), "°C"},
         {"Working Pressure", gauge(s[10]), "barg"},
     };
     if (!steam) {

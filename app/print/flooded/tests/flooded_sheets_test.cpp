@@ -371,7 +371,17 @@ void FloodedSheetsTest::oilHeaterRowsFromBothRatings() {
     const double outer = (m.tubeLength - m.deadLength) * m.tubeCount * pi * m.dOut;
     QVERIFY2(Has(b, D(dict, "Surface") + "|" + QString::number(outer, 'f', 2).toStdString() + "|m2"),
              qPrintable(QString::number(outer, 'f', 2)));
+    // The tube-side temperatures the rating was given: steam at 150 C; Therminol 66 entering at
+    // 200 C, leaving at 170 C in the surface rating.
     if (fluid == sheettest::kSteam) QVERIFY(Has(b, D(dict, "FluidTemperature") + "|150.00 / 150.00|°C"));
+    if (fluid != sheettest::kSteam) {
+        const Line* tube = nullptr;
+        for (const Line& l : b.lines)
+            if (l.text.rfind(D(dict, "FluidTemperature") + "|200.00 / ", 0) == 0) tube = &l;
+        QVERIFY(tube);
+        if (surfaceRating)
+            QCOMPARE(QString::fromStdString(tube->text).section('|', 1, 1), QString("200.00 / 170.00"));
+    }
     if (fluid != sheettest::kSteam) QCOMPARE(Has(b, "Velocity|-|m/s"), surfaceRating);
     QVERIFY(Has(b, "OIL HEATER"));
     QVERIFY(Has(b, "GENERAL DATA") && Has(b, "MATERIALS") && Has(b, "REMARKS"));
@@ -406,7 +416,6 @@ void FloodedSheetsTest::oilHeaterTubeSideBySlot3() {
     Prepare(dict, sheettest::kSI);
     frame::tResultRecord rec = Oil(sheettest::kSteam);
     rec.sngResults[3] = code;
-    rec.sngResults[14] = 148;
     rec.sngResults[15] = 147;
     const Built b = Build(Sheet::OilHeater, rec, dict);
     QVERIFY(b.ok);
@@ -436,7 +445,7 @@ void FloodedSheetsTest::oilHeaterTubeSideBySlot3() {
                                              D(dict, "MeanSpecificHeat"),
                                              D(dict, "MeanConductivity")};
     QVERIFY(labels == (condensing ? steam : single));
-    const std::string temperatures = condensing ? "150.00 / 150.00" : "148.00 / 147.00";
+    const std::string temperatures = condensing ? "150.00 / 150.00" : "150.00 / 147.00";
     const int temperatureRow = tube + 3;
     QCOMPARE(QString::fromStdString(b.lines[static_cast<size_t>(temperatureRow)].text),
              QString::fromStdString(D(dict, "FluidTemperature") + "|" + temperatures + "|°C"));
