@@ -104,17 +104,10 @@ std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v, const std::string& 
     if (v.legacy) rows.push_back(Row("Capacity_Cal", SlotCells(out::kCalculatedQ, frame::kCapacity)).Bold());
     rows.push_back(Row("Margin", TextCells(FieldText(&R::sMargin), Text("%"))).Bold());
     AppendRows(rows, ApprovalRows());
-    const int kGlobal = v.slotMap.kGlobal;
-    rows.push_back(
-        Row("Kglobal",
-            TextCells([kGlobal](const SheetContext& ctx) { return OuterCoefficientText(ctx.rec, kGlobal); },
-                      UnitText(frame::kHeatTransferCoefficient)))
-            .When(InternalDetails));
+    rows.push_back(OuterCoefficientRow(v.slotMap.kGlobal).When(InternalDetails));
     rows.push_back(
         Row("DTML", SlotCells(v.slotMap.lmtd, frame::kTemperatureDifference)).When(InternalDetails));
-    rows.push_back(Row(
-        "Surface", TextCells([](const SheetContext& ctx) { return OuterSurfaceText(ctx.rec, out::kArea); },
-                             UnitText(frame::kSurface))));
+    rows.push_back(OuterSurfaceRow(out::kArea));
     rows.push_back(Spacer());
     return rows;
 }
@@ -184,16 +177,6 @@ SecondaryFluidSlots ShellSideSlots(const EvapSheetSlots& map) {
     return fluid;
 }
 
-// The freezing point of the secondary fluid, when there is one, and the spacer closing the side.
-std::vector<SheetRow> FreezingPointRows() {
-    const SheetText freezing = [](const SheetContext& ctx) {
-        return FreezingPointText(ctx.rec, out::kBrineTFreeze);
-    };
-    return {Row("FreezingPoint", TextCells(freezing, UnitText(frame::kTemperature)))
-                .When([freezing](const SheetContext& ctx) { return !freezing(ctx).empty(); }),
-            Spacer()};
-}
-
 // Flow limit, volumes, dimensions and connections; the older sheet has no flow limit and one
 // spacer only.
 std::vector<SheetRow> BuildRows(const EvapSheetVariant& v) {
@@ -215,7 +198,7 @@ std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap
                                     const std::string& modelText) {
     std::vector<SheetRow> rows = GeneralRows(variant, modelText);
     AppendRows(rows, SecondaryFluidRows(ShellSideSlots(variant.slotMap)));
-    AppendRows(rows, FreezingPointRows());
+    AppendRows(rows, {FreezingPointRow(out::kBrineTFreeze), Spacer()});
     AppendRows(rows, {Heading("TubeSide"),
                       Row("Fluid", TextCells(FieldText(&frame::tResultRecord::sRefrigerant))).Bold()});
     AppendRows(rows, isEvap ? EvaporatorRefrigerantRows(variant) : HeatPumpRefrigerantRows(variant));

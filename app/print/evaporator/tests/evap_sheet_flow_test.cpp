@@ -407,6 +407,15 @@ void EvapSheetFlowTest::blockedRecordIsRefused() {
         QVERIFY(SaveAsPdf(program, 0, 0, "blocked").empty());
         QVERIFY(program.sink.boxes().size() > boxes);
         QCOMPARE(program.sink.boxes().back().title, QString("WARNING"));
+        // The kept evaporator record of a heat-pump result, printed as "Evaporator".
+        HandToPrinting(w, rec, 7);
+        g.gtPrintResultEvap = g.gtPrintResult;
+        frame::tResultRecord heatPump = Selected(w);
+        heatPump.iStatus = -1;
+        HandToPrinting(w, heatPump, 9);
+        g.gboCombinedEvapHP = true;
+        QVERIFY(SaveAsPdf(program, 0, 1, "blocked_kept").empty());
+        QCOMPARE(program.sink.boxes().back().title, QString("WARNING"));
     }
 }
 
