@@ -4,6 +4,7 @@
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/condenser/condenser_sheets.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/f_legend.h"
 #include "print/f_print.h"
@@ -21,5 +22,6 @@ void RegisterProgramWindows() {
     print::InstallPrintDialog();
     print::RegisterPrintWindows();
     // The data sheets in their dispatch slots.
+    print::cond_sheets::RegisterCondenserSheets();
     print::RegisterEvaporatorSheets();
 }
