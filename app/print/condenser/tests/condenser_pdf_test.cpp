@@ -25,6 +25,7 @@
 #include "print/condenser/condenser_sheets.h"
 #include "print/f_print.h"
 #include "print/print_dictionary.h"
+#include "sheet_pdf.h"
 #include "window_support.h"
 
 namespace fs = std::filesystem;
@@ -169,30 +170,16 @@ QString FindRows(const QString& text, const std::vector<Expected>& rows) {
     return {};
 }
 
-// Every page of the PDF as a PNG under build/screenshots/.
-void KeepPages(const QString& pdf, const QString& name) {
-    QDir().mkpath(SCREENSHOT_DIR);
-    printtest::RunTool("pdftoppm", {"-png", "-r", "60", pdf, QString(SCREENSHOT_DIR) + name});
-}
-
-// The print dialog as a user fills it: the language, then Save as PDF into `folder` as `name`.
+// The print dialog as a user fills it: the customer and the language, then Save as PDF into
+// `folder` as `name`.
 void ScriptSaveAsPdf(condtest::Program& program, const QString& language, const QString& folder,
                      const QString& name) {
-    program.sink.dialogScripts.push_back([&program, language, folder, name](QDialog& dialog) {
-        auto* languages = dialog.findChild<QComboBox*>("cboLanguage");
-        languages->setCurrentIndex(languages->findText(language));
+    printtest::SaveChoices choices;
+    choices.language = language;
+    choices.fill = [](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("Text11")->setText("Frigo Nord S.p.A.");
-        program.sink.dialogScripts.push_back([folder, name](QDialog& files) {
-            auto& d = static_cast<frame::FSaveOpen&>(files);
-            d.setFolder(folder);
-            d.findChild<QLineEdit*>("txtSearchSpec")->setText(name);
-            d.okClicked();
-            return d.result();
-        });
-        dialog.findChild<QPushButton*>("CmdSave")->click();
-        dialog.findChild<QPushButton*>("CmdClose")->click();
-        return dialog.result();
-    });
+    };
+    printtest::ScriptSave(program.sink, choices, folder, name);
 }
 
 QString Label(const frame::TranslationDictionary& dict, const char* key) {
@@ -484,7 +471,7 @@ class CondenserPdfTest : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
         QVERIFY(printtest::PdfText(pdf).contains("Frigo Nord S.p.A."));
         QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
-        KeepPages(pdf, name);
+        printtest::KeepPages(pdf, name);
     }
 
     // The legacy sheet: the condenser window's record given code 1, printed through the dialog.
@@ -522,7 +509,7 @@ class CondenserPdfTest : public QObject {
                 CondOutRows(d, r, Shown(ToUser(required, frame::kCapacity, run.system), frame::kCapacity)));
             QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
             QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
-            KeepPages(pdf, name);
+            printtest::KeepPages(pdf, name);
         }
         QCOMPARE(program.sink.unscripted, 0);
     }
@@ -558,7 +545,7 @@ class CondenserPdfTest : public QObject {
             const QString problem = CheckPdf(pdf, DesupOutRows(Dictionary(run.file), r));
             QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
             QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
-            KeepPages(pdf, name);
+            printtest::KeepPages(pdf, name);
         }
         QCOMPARE(program.sink.unscripted, 0);
     }
