@@ -42,6 +42,7 @@ constexpr int kNewTdew = Converged(out::kTdew);  // 120: the dew temperature fou
 constexpr int kTubeCount = out::kEchoBundleFirst + (in::kTubeCount - in::kDBaffle);
 constexpr int kTubeLength = out::kEchoTubeFirst + (in::kTubeLength - in::kTubeLayout);
 static_assert(kNewTdew == 120 && kTubeCount == 194 && kTubeLength == 156);
+static_assert(out::kTubeFouling == evaporator::slot::hp_out::kRefFouling);
 // Dew temperatures at or below this are no new dew temperature.
 constexpr float kNoNewTdew = -300.0f;
 
@@ -112,6 +113,24 @@ std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v, const std::string& 
     return rows;
 }
 
+// The dew temperature the rating found, under the mode's label, when it found one.
+SheetRow NewDewTemperatureRow(const std::string& labelKey) {
+    return Row(labelKey, SlotCells(kNewTdew, frame::kTemperature)).When(SlotAbove(kNewTdew, kNoNewTdew));
+}
+
+// The refrigerant's flow rows both modes print alike (the tube-side fouling slot is the same in
+// both ratings).
+std::vector<SheetRow> RefrigerantFlowRows(const EvapSheetVariant& v) {
+    return {
+        Row("VaporVelocity", SlotCells(v.slotMap.vapourVelocity, frame::kVelocity)),
+        Row("FluidFlow", SlotCells(v.slotMap.refFlow, frame::kMassFlowRate)),
+        Row("SpecificFluidFlow", SlotCells(v.slotMap.refSpecificFlow, frame::kMassFlux))
+            .When(InternalDetails),
+        Row("FluidDP", SlotCells(v.slotMap.refDp, frame::kPressureDrop)),
+        Row("Fouling", SlotCells(out::kTubeFouling, frame::kFoulingFactor)).When(InternalDetails),
+    };
+}
+
 std::vector<SheetRow> EvaporatorRefrigerantRows(const EvapSheetVariant& v) {
     std::vector<SheetRow> rows{
         Row("BubCondT", SlotCells(out::kLiquidTbub, frame::kTemperature)),
@@ -121,19 +140,9 @@ std::vector<SheetRow> EvaporatorRefrigerantRows(const EvapSheetVariant& v) {
         Row("InVapX", SlotCells(out::kEvapStartQuality, frame::kVapourQuality)),
     };
     if (v.legacy) rows.push_back(Row("StartEvapT", SlotCells(out::kEvapStartT, frame::kTemperature)));
-    rows.insert(rows.end(),
-                {
-                    Row("DTsuph", SlotCells(out::kSuperheat, frame::kTemperatureDifference)),
-                    Row("VaporVelocity", SlotCells(v.slotMap.vapourVelocity, frame::kVelocity)),
-                    Row("FluidFlow", SlotCells(v.slotMap.refFlow, frame::kMassFlowRate)),
-                    Row("SpecificFluidFlow", SlotCells(v.slotMap.refSpecificFlow, frame::kMassFlux))
-                        .When(InternalDetails),
-                    Row("FluidDP", SlotCells(v.slotMap.refDp, frame::kPressureDrop)),
-                    Row("Fouling", SlotCells(out::kTubeFouling, frame::kFoulingFactor)).When(InternalDetails),
-                    Row("Oil", OilCells()).When(OilPrinted),
-                    Row("DewEvapTNew", SlotCells(kNewTdew, frame::kTemperature))
-                        .When(SlotAbove(kNewTdew, kNoNewTdew)),
-                });
+    rows.push_back(Row("DTsuph", SlotCells(out::kSuperheat, frame::kTemperatureDifference)));
+    AppendRows(rows, RefrigerantFlowRows(v));
+    AppendRows(rows, {Row("Oil", OilCells()).When(OilPrinted), NewDewTemperatureRow("DewEvapTNew")});
     return rows;
 }
 
@@ -145,17 +154,8 @@ std::vector<SheetRow> HeatPumpRefrigerantRows(const EvapSheetVariant& v) {
         Row("DewCondP", SlotCells(hp::kPdew, frame::kPressure)),
     };
     if (v.legacy) rows.push_back(Row("EndCondT", SlotCells(hp::kTbubOutlet, frame::kTemperature)));
-    rows.insert(rows.end(),
-                {
-                    Row("VaporVelocity", SlotCells(v.slotMap.vapourVelocity, frame::kVelocity)),
-                    Row("FluidFlow", SlotCells(v.slotMap.refFlow, frame::kMassFlowRate)),
-                    Row("SpecificFluidFlow", SlotCells(v.slotMap.refSpecificFlow, frame::kMassFlux))
-                        .When(InternalDetails),
-                    Row("FluidDP", SlotCells(v.slotMap.refDp, frame::kPressureDrop)),
-                    Row("Fouling", SlotCells(hp::kRefFouling, frame::kFoulingFactor)).When(InternalDetails),
-                    Row("DewCondTNew", SlotCells(kNewTdew, frame::kTemperature))
-                        .When(SlotAbove(kNewTdew, kNoNewTdew)),
-                });
+    AppendRows(rows, RefrigerantFlowRows(v));
+    rows.push_back(NewDewTemperatureRow("DewCondTNew"));
     return rows;
 }
 
