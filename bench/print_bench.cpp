@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include "model_document.h"
 #include "print/page_painter.h"
@@ -36,10 +35,7 @@ void BM_PaintPreviewPage(benchmark::State& state) {
     printtest::BuildModelDocument(doc, dict);
     QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        print::PaintPageAtZoom(painter, doc, 0, 100);
+        printtest::PaintPreviewPage(page, doc);
     }
 }
 BENCHMARK(BM_PaintPreviewPage)->Unit(benchmark::kMillisecond);

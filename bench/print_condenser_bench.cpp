@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
 
+#include "model_document.h"
 #include "print/page_painter.h"
 #include "sheet_fixture.h"
 #include "test_support.h"
@@ -44,10 +44,7 @@ void BM_CondenserSheetPaintFirstPage(benchmark::State& state) {
         state.SkipWithError("the sheet was not built");
     QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        print::PaintPageAtZoom(painter, doc, 0, 100);
+        printtest::PaintPreviewPage(page, doc);
     }
 }
 BENCHMARK(BM_CondenserSheetPaintFirstPage)->Arg(8)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
 
+#include "model_document.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/page_painter.h"
 #include "print/report_blocks.h"
@@ -50,12 +50,7 @@ void BM_EvapSheetPreviewPage(benchmark::State& state) {
     print::ReportDocument doc;
     if (!sheet.build(doc)) state.SkipWithError("the sheet was not built");
     QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        print::PaintPageAtZoom(painter, doc, 0, 100);
-    }
+    for (auto _ : state) printtest::PaintPreviewPage(page, doc);
 }
 BENCHMARK(BM_EvapSheetPreviewPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

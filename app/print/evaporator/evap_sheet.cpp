@@ -9,6 +9,7 @@
 #include "print/report_blocks.h"
 #include "print/sheet_approval.h"
 #include "print/sheet_fluid_rows.h"
+#include "print/sheet_generator.h"
 #include "print/sheet_volume_rows.h"
 #include "print/sheet_warnings.h"
 
@@ -88,11 +89,21 @@ bool OilPrinted(const SheetContext& ctx) {
     return InternalDetails(ctx) && SlotValue(ctx.rec, out::kOilConcentration) > 0;
 }
 
-std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v, const std::string& modelText) {
+// The Model cell: the older sheet's resolved model with its reference passes, or the type
+// designation, which may clear sVersion and set sStdMarker: a copy of the record takes them.
+SheetText ModelText(const EvapSheetVariant& v) {
+    return [v](const SheetContext& ctx) {
+        if (v.legacy) return LegacyEvapDesignation(v.routine, ctx.rec);
+        frame::tResultRecord rec = ctx.rec;
+        return EvapModelDesignation(v.routine, rec, rec.sDesignLetter);
+    };
+}
+
+std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v) {
     using R = frame::tResultRecord;
     std::vector<SheetRow> rows{
         Row("Series", TextCells(FieldText(&R::sSeries))),
-        JoinedLabelRow({"Model", "Configuration"}, TextCells(Text(modelText))).Bold(),
+        JoinedLabelRow({"Model", "Configuration"}, TextCells(ModelText(v))).Bold(),
         Row("NCircuit", TextCells(FieldText(&R::sNC))),
         Row("TubeMaterial", TextCells(FieldText(&R::sTubeMaterial))).Bold(),
         JoinedLabelRow({"NTubes", "LTubes"}, TubesCells()).When(InternalDetails),
@@ -194,9 +205,8 @@ const std::vector<std::string> kPrintableCodes = {"W0508", "W0510", "W0535", "W0
 
 }  // namespace
 
-std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap,
-                                    const std::string& modelText) {
-    std::vector<SheetRow> rows = GeneralRows(variant, modelText);
+std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap) {
+    std::vector<SheetRow> rows = GeneralRows(variant);
     AppendRows(rows, SecondaryFluidRows(ShellSideSlots(variant.slotMap)));
     AppendRows(rows, {FreezingPointRow(out::kBrineTFreeze), Spacer()});
     AppendRows(rows, {Heading("TubeSide"),
@@ -207,24 +217,15 @@ std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap
 }
 
 bool GenerateEvapSheet(const EvapSheetVariant& v, const ReportCall& call) {
-    // The designation may clear sVersion and set sStdMarker: the sheet's own copy takes them.
-    frame::tResultRecord rec = call.rec;
-    return RunSheet(rec, call.dict, v.routine, [&](const SheetContext& ctx) {
-        const std::vector<std::string> items = WarningItems(rec);
-        PrintSheetHeading(call.doc, call.dict, call.boSaveToWord, call.isEvap ? "Evap" : "CondIn");
-        const std::string model = CellValue(v.routine, [&] {
-            return v.legacy ? LegacyEvapDesignation(v.routine, rec)
-                            : EvapModelDesignation(v.routine, rec, rec.sDesignLetter);
-        });
-        SheetTable table(call.doc, ctx, "<+1.5cm|<+7 cm|<+5 cm|<+3 cm");
-        table.start();
-        table.add(EvapSheetRows(v, call.isEvap, model));
-        table.end();
-        if (!v.legacy) PrintVersionNotes(call.doc, rec, items, call.dict, VersionNoteWalk::Any);
-        PrintRecordWarnings(call.doc, rec, items, call.dict, kPrintableCodes);
-        PrintOptionsLine(call.doc, rec);
-        FinishSheet(call.doc, call.boAddDrawing, call.imaDraw, rec, call.dict, call.boSaveToWord);
-    });
+    RowSheet sheet;
+    sheet.routine = v.routine;
+    sheet.titleKey = call.isEvap ? "Evap" : "CondIn";
+    sheet.tableFormat = "<+1.5cm|<+7 cm|<+5 cm|<+3 cm";
+    sheet.rows = EvapSheetRows(v, call.isEvap);
+    if (!v.legacy) sheet.versionNotes = VersionNoteWalk::Any;
+    sheet.warningCodes = kPrintableCodes;
+    sheet.optionsLine = true;
+    return GenerateRowSheet(call, sheet);
 }
 
 bool GenerateDoc_EvapNEW(const ReportCall& call) {

@@ -1,9 +1,11 @@
 #include "model_document.h"
 
 #include <QDate>
+#include <QPainter>
 
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "print/page_painter.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 
@@ -42,6 +44,13 @@ void PrepareSheetProgram(frame::TranslationDictionary& dictionary) {
 void LoadLanguage(frame::TranslationDictionary& dictionary, const std::string& file) {
     dictionary.clear();
     print::LoadPrintDictionary(dictionary, frame::g.gsAppPath + "language/" + file);
+}
+
+void PaintPreviewPage(QImage& image, const print::ReportDocument& document, int index) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    print::PaintPageAtZoom(painter, document, index, 100);
 }
 
 std::string DataRowLabel(int row) {

@@ -1,5 +1,6 @@
 #include "sheet_pdf.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -18,6 +19,7 @@ void ScriptSave(frametest::ScriptedSink& sink, const SaveChoices& choices, const
         languages->setCurrentIndex(languages->findText(choices.language));
         dialog.findChild<QComboBox*>("cboPrintType")->setCurrentIndex(choices.printType);
         dialog.findChild<QRadioButton*>(choices.word ? "optExtension0" : "optExtension1")->setChecked(true);
+        if (choices.drawing) dialog.findChild<QCheckBox*>("ChkDraw")->setChecked(*choices.drawing);
         if (choices.fill) choices.fill(dialog);
         sink.dialogScripts.push_back([folder, name](QDialog& files) {
             auto& d = static_cast<frame::FSaveOpen&>(files);

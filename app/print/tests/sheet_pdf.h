@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "test_support.h"
 
@@ -15,6 +16,7 @@ struct SaveChoices {
     QString language = "English";             // the language entry shown
     int printType = 0;                        // position in the print types
     bool word = false;                        // MS Word, else PDF
+    std::optional<bool> drawing = {};         // "Add drawing" ticked or not; none: as it loads
     std::function<void(QDialog&)> fill = {};  // customer, reference, notes typed
 };
 

@@ -102,9 +102,13 @@ std::string SaveAsPdf(Program& program, const QString& language, int printType, 
     const std::string file = g.gsAppPath + "jobs/" + name.toStdString() + (word ? ".doc" : ".pdf");
     fs::create_directories(g.gsAppPath + "jobs");
     fs::remove(file);
-    printtest::SaveChoices choices{language, printType, word, [](QDialog& dialog) {
-                                       dialog.findChild<QLineEdit*>("Text12")->setText("Delivery in week 12");
-                                   }};
+    printtest::SaveChoices choices;
+    choices.language = language;
+    choices.printType = printType;
+    choices.word = word;
+    choices.fill = [](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("Text12")->setText("Delivery in week 12");
+    };
     printtest::ScriptSave(program.sink, choices, QString::fromStdString(g.gsAppPath + "jobs"), name);
     rating::OpenPrintDialog();
     printtest::ForgetScripts(program.sink);
