@@ -50,10 +50,6 @@ constexpr float kNoNewTdew = -300.0f;
 const EvapSheetVariant kCurrent{"GenerateDoc_Evap", kConvergedBlock, false};
 const EvapSheetVariant kLegacy{"GenerateDoc_Evap", kFirstBlock, true};
 
-SheetText Text(std::string text) {
-    return FixedText(std::move(text));
-}
-
 // "<tubes> / <length>" with the unit "- / <length unit>".
 SheetCells TubesCells() {
     return TextCells(
@@ -64,13 +60,13 @@ SheetCells TubesCells() {
         [](const SheetContext&) { return "- / " + UnitLabel(frame::kLength); });
 }
 
-// The oil in the refrigerant: per cent ("0.0", not converted) and the oil's viscosity.
+// The oil in the refrigerant (printed only when there is some): per cent ("0.0", not converted)
+// and the oil's viscosity.
 SheetCells OilCells() {
     return TextCells(
         [](const SheetContext& ctx) {
-            const float oil = SlotValue(ctx.rec, out::kOilConcentration);
-            const std::string percent = oil <= frame::kUnsetThreshold ? "-" : frame::FormatNumber(oil, "0.0");
-            return percent + " / " + ResultValueText(ctx.rec, out::kOilViscosity, frame::kDynamicViscosity);
+            return frame::FormatNumber(SlotValue(ctx.rec, out::kOilConcentration), "0.0") + " / " +
+                   ResultValueText(ctx.rec, out::kOilViscosity, frame::kDynamicViscosity);
         },
         [](const SheetContext&) { return "% / " + UnitLabel(frame::kDynamicViscosity); });
 }
@@ -114,7 +110,7 @@ std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v) {
                                          UnitText(frame::kTemperature))),
     };
     if (v.legacy) rows.push_back(Row("Capacity_Cal", SlotCells(out::kCalculatedQ, frame::kCapacity)).Bold());
-    rows.push_back(Row("Margin", TextCells(FieldText(&R::sMargin), Text("%"))).Bold());
+    rows.push_back(Row("Margin", TextCells(FieldText(&R::sMargin), FixedText("%"))).Bold());
     AppendRows(rows, ApprovalRows());
     rows.push_back(OuterCoefficientRow(v.slotMap.kGlobal).When(InternalDetails));
     rows.push_back(
