@@ -17,7 +17,6 @@ namespace print {
 
 namespace {
 
-namespace in = evaporator::slot::in;
 namespace out = evaporator::slot::out;
 using out::Converged;
 
@@ -40,9 +39,7 @@ static_assert(kConvergedBlock.kGlobal == 124 && kConvergedBlock.lmtd == 123 &&
 
 // Slots both sheets read alike.
 constexpr int kNewTdew = Converged(out::kTdew);  // 120: the dew temperature found
-constexpr int kTubeCount = out::kEchoBundleFirst + (in::kTubeCount - in::kDBaffle);
-constexpr int kTubeLength = out::kEchoTubeFirst + (in::kTubeLength - in::kTubeLayout);
-static_assert(kNewTdew == 120 && kTubeCount == 194 && kTubeLength == 156);
+static_assert(kNewTdew == 120);
 static_assert(out::kTubeFouling == evaporator::slot::hp_out::kRefFouling);
 // Dew temperatures at or below this are no new dew temperature.
 constexpr float kNoNewTdew = -300.0f;
@@ -50,39 +47,8 @@ constexpr float kNoNewTdew = -300.0f;
 const EvapSheetVariant kCurrent{"GenerateDoc_Evap", kConvergedBlock, false};
 const EvapSheetVariant kLegacy{"GenerateDoc_Evap", kFirstBlock, true};
 
-// "<tubes> / <length>" with the unit "- / <length unit>".
-SheetCells TubesCells() {
-    return TextCells(
-        [](const SheetContext& ctx) {
-            return SlotCountText(kTubeCount)(ctx) + " / " +
-                   ResultValueText(ctx.rec, kTubeLength, frame::kLength);
-        },
-        [](const SheetContext&) { return "- / " + UnitLabel(frame::kLength); });
-}
-
-// The oil in the refrigerant (printed only when there is some): per cent ("0.0", not converted)
-// and the oil's viscosity.
-SheetCells OilCells() {
-    return TextCells(
-        [](const SheetContext& ctx) {
-            return frame::FormatNumber(SlotValue(ctx.rec, out::kOilConcentration), "0.0") + " / " +
-                   ResultValueText(ctx.rec, out::kOilViscosity, frame::kDynamicViscosity);
-        },
-        [](const SheetContext&) { return "% / " + UnitLabel(frame::kDynamicViscosity); });
-}
-
-// The vapour entering the heat-pump condenser: dew temperature plus inlet superheat.
-SheetText InletVapourText() {
-    return [](const SheetContext& ctx) {
-        const float tdew = SlotValue(ctx.rec, evaporator::slot::hp_out::kTdew);
-        const float superheat = SlotValue(ctx.rec, evaporator::slot::hp_out::kInletSuperheat);
-        if (tdew <= frame::kUnsetThreshold || superheat <= frame::kUnsetThreshold) return std::string("-");
-        return ConvertedValueText(basic::Checked(tdew + superheat), frame::kTemperature);
-    };
-}
-
-bool OilPrinted(const SheetContext& ctx) {
-    return InternalDetails(ctx) && SlotValue(ctx.rec, out::kOilConcentration) > 0;
+SheetText Text(std::string text) {
+    return FixedText(std::move(text));
 }
 
 // The Model cell: the older sheet's resolved model with its reference passes, or the type
@@ -110,7 +76,7 @@ std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v) {
                                          UnitText(frame::kTemperature))),
     };
     if (v.legacy) rows.push_back(Row("Capacity_Cal", SlotCells(out::kCalculatedQ, frame::kCapacity)).Bold());
-    rows.push_back(Row("Margin", TextCells(FieldText(&R::sMargin), FixedText("%"))).Bold());
+    rows.push_back(Row("Margin", TextCells(FieldText(&R::sMargin), Text("%"))).Bold());
     AppendRows(rows, ApprovalRows());
     rows.push_back(OuterCoefficientRow(v.slotMap.kGlobal).When(InternalDetails));
     rows.push_back(
@@ -149,7 +115,7 @@ std::vector<SheetRow> EvaporatorRefrigerantRows(const EvapSheetVariant& v) {
     if (v.legacy) rows.push_back(Row("StartEvapT", SlotCells(out::kEvapStartT, frame::kTemperature)));
     rows.push_back(Row("DTsuph", SlotCells(out::kSuperheat, frame::kTemperatureDifference)));
     AppendRows(rows, RefrigerantFlowRows(v));
-    AppendRows(rows, {Row("Oil", OilCells()).When(OilPrinted), NewDewTemperatureRow("DewEvapTNew")});
+    AppendRows(rows, {Row("Oil", OilCells(" / ")).When(OilPrinted), NewDewTemperatureRow("DewEvapTNew")});
     return rows;
 }
 
