@@ -1,4 +1,4 @@
-add_benchmark_program(print_bench SOURCES print_bench.cpp print_condenser_bench.cpp
+add_benchmark_program(print_bench SOURCES print_bench.cpp print_condenser_bench.cpp print_evaporator_bench.cpp
                       LIBS print_test_support print_condenser_test_support print_evaporator_test_support)
 # The flooded-evaporator and oil-heater sheets.
 target_sources(print_bench PRIVATE print_flooded_bench.cpp)

@@ -61,12 +61,7 @@ std::vector<SheetRow> TubeSideRows() {
     s.conductivity = slot::kBrineLambda;
     s.viscosity = slot::kBrineMu;
     std::vector<SheetRow> rows = SecondaryFluidRows(s);
-    const SheetText freezingPoint = [](const SheetContext& ctx) {
-        return FreezingPointText(ctx.rec, slot::kBrineTFreeze);
-    };
-    rows.push_back(
-        Row("FreezingPoint", TextCells(freezingPoint, UnitText(frame::kTemperature)))
-            .When([freezingPoint](const SheetContext& ctx) { return !freezingPoint(ctx).empty(); }));
+    rows.push_back(FreezingPointRow(slot::kBrineTFreeze));
     rows.push_back(Spacer());
     return rows;
 }
