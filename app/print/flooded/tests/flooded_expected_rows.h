@@ -27,8 +27,8 @@ inline constexpr int16_t kUS = 2;
 std::string Shown(float value, int16_t quantity, int16_t system);
 std::string UnitOf(int16_t quantity, int16_t system);
 
-// The flooded sheet's rows from the model row to the connection counts (headings, separators and
-// the freezing point left out), for the record and the dictionary, in the user's unit system.
+// The flooded sheet's rows from the model row to the connection counts (headings and separators
+// left out), for the record and the dictionary, in the user's unit system.
 std::vector<ExpectedRow> FloodedRows(const frame::tResultRecord& rec,
                                      const frame::TranslationDictionary& dict, const std::string& designation,
                                      int16_t system);

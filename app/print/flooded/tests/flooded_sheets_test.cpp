@@ -8,7 +8,6 @@
 #include "flooded_lines.h"
 #include "flooded_records.h"
 #include "frame/program_state.h"
-#include "frame/quantity_codes.h"
 #include "frame/startup.h"
 #include "model_document.h"
 #include "print/flooded/flooded_connections.h"
@@ -147,14 +146,8 @@ void FloodedSheetsTest::floodedRowsInBothUnitSystems() {
                                             return l ? l->text : std::string("none");
                                         }())
                                            .c_str());
-    // Water freezes at 0 C (32 F); the conversion through kelvin in single precision may leave a
-    // sign on the zero, so the number is compared.
-    const Line* freezing = sheettest::RowOf(b.lines, D(dict, "FreezingPoint"));
-    QVERIFY(freezing);
-    const QStringList cells = QString::fromStdString(freezing->text).split('|');
-    QCOMPARE(cells.size(), 3);
-    QCOMPARE(cells[1].toDouble(), system == sheettest::kSI ? 0.0 : 32.0);
-    QCOMPARE(cells[2].toStdString(), sheettest::UnitOf(frame::kTemperature, static_cast<int16_t>(system)));
+    // Water freezes at 0 C, 32 F.
+    QVERIFY(Has(b, D(dict, "FreezingPoint") + (system == sheettest::kSI ? "|0.00|°C" : "|32.00|°F")));
     if (system == sheettest::kSI) {
         QVERIFY(Has(b, D(dict, "Capacity_Req") + "|300.0|kW"));
         QVERIFY(Has(b, D(dict, "Temperature_Req") + "|12.00 / 7.00|°C"));
