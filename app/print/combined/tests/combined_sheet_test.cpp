@@ -1,0 +1,343 @@
+// The combined sheets from rated records to the PDF file: a model of the sample database rated as
+// an evaporator and as a heat-pump condenser (the real module, by name), the pair put in the
+// print snapshot as the evaporator window keeps it, the print dialog with the type "Combined
+// Evap/HP", Preview and Save as PDF.  pdftotext finds every row of the data table on one line
+// with the values converted here with published factors; the required capacities and the
+// entering vapour temperature are checked against the inputs and the fluid tables.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "combined/combined_sheets.h"
+#include "evaporator/tests/replay_support.h"
+#include "frame/f_prn_setup.h"
+#include "frame/f_save_open.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "pdf_tools.h"
+#include "print/f_print.h"
+#include "print/f_printout.h"
+#include "print/page_dump.h"
+#include "print/print_dictionary.h"
+#include "rated_pair.h"
+#include "rating/print_hand_off.h"
+#include "window_support.h"
+
+namespace fs = std::filesystem;
+using frame::g;
+using frame::tResultRecord;
+
+namespace {
+
+// A printed unit: its label and its size in the modules' unit (temperatures by their scale).
+struct Unit {
+    const char* label;
+    double factor;
+};
+
+// The units of the sheet's quantities in the SI (0) and US (2) unit systems, from the published
+// factors: 1 Btu/h = 0.29307107 W, 1 psi = 6894.757 Pa, 1 US gal = 3.785411784 dm3, 1 lb =
+// 0.45359237 kg, 1 ft = 0.3048 m, 1 Btu/(lb F) = 4186.8 J/(kg K).
+const std::map<int, Unit>& Units(int system) {
+    static const std::map<int, Unit> si = {
+        {0, {"K", 1}},           {1, {"°C", 1}},         {2, {"kg/m³", 1}},       {3, {"kJ/(kg·K)", 1000}},
+        {4, {"W/(m·K)", 1}},     {5, {"mPa·s", 0.001}},  {6, {"kg/s", 1}},        {16, {"m/s", 1}},
+        {17, {"bar", 100000}},   {22, {"m²·K/W", 1}},    {25, {"%", 1}},          {30, {"kPa", 1000}},
+        {34, {"dm³", 0.001}},    {40, {"m³/h", 1.0 / 3600}}, {41, {"kW", 1000}}, {42, {"dm³", 0.001}}};
+    static const std::map<int, Unit> us = {
+        {0, {"°F", 1 / 1.8}},          {1, {"°F", 1}},
+        {2, {"lb/ft³", 16.01846}},     {3, {"Btu/(lb·°F)", 4186.8}},
+        {4, {"Btu/(h·ft·°F)", 1.730735}}, {5, {"lb/(ft·h)", 0.45359237 / 0.3048 / 3600}},
+        {6, {"lb/h", 0.45359237 / 3600}}, {16, {"ft/s", 0.3048}},
+        {17, {"psi", 6894.757}},       {22, {"h·ft²·°F/Btu", 0.1761102}},
+        {25, {"%", 1}},                {30, {"psi", 6894.757}},
+        {34, {"gal", 0.003785411784}}, {40, {"gpm", 0.003785411784 / 60}},
+        {41, {"Btu/h", 0.29307107}},   {42, {"gal", 0.003785411784}}};
+    return system == 2 ? us : si;
+}
+
+double ByHand(double value, int quantity, int system) {
+    if (quantity == 1) return system == 2 ? value * 1.8 + 32 : value;
+    return value / Units(system).at(quantity).factor;
+}
+
+// The value in the display pattern of the quantity (or the pattern given).
+QString Shown(double value, int quantity, int system, int patternQuantity = -1, const char* pattern = nullptr) {
+    const std::string p =
+        pattern ? pattern : g.gtUnitStrings.at(system, patternQuantity < 0 ? quantity : patternQuantity).sFormat;
+    return QString::fromStdString(frame::FormatNumber(ByHand(value, quantity, system), p));
+}
+
+QString Label(int quantity, int system) {
+    return QString::fromUtf8(Units(system).at(quantity).label);
+}
+
+// One side of an expected row: the first word of the label, the value and the unit.
+struct Side {
+    QString word, value, unit;
+};
+
+QString FirstWord(const frame::TranslationDictionary& dict, const char* key) {
+    return QString::fromStdString(print::DictText(dict, key)).section(' ', 0, 0);
+}
+
+// The index of the first line from `from` on that holds the sides in order, each label word
+// before its value and unit; -1 when there is none.
+int FindRow(const QStringList& lines, const std::vector<Side>& sides, int from) {
+    QString pattern = "^\\s*";
+    for (const Side& s : sides) {
+        pattern += QRegularExpression::escape(s.word) + ".*\\s" + QRegularExpression::escape(s.value);
+        if (!s.unit.isEmpty()) pattern += "\\s+" + QRegularExpression::escape(s.unit);
+        pattern += ".*";
+    }
+    const QRegularExpression re(pattern);
+    for (int i = std::max(from, 0); i < lines.size(); ++i)
+        if (re.match(lines[i]).hasMatch()) return i;
+    return -1;
+}
+
+struct Case {
+    int system;
+    const char* language;
+    const char* file;
+    bool legacy;
+};
+
+}  // namespace
+
+class CombinedSheetTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void sheetThroughThePrintDialog_data();
+    void sheetThroughThePrintDialog();
+    void blockedRecordsAreRefused();
+};
+
+void CombinedSheetTest::sheetThroughThePrintDialog_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("legacy");
+    QTest::newRow("SI English") << 0 << "English" << "steng.txt" << false;
+    QTest::newRow("US English") << 2 << "English" << "steng.txt" << false;
+    QTest::newRow("SI Italiano") << 0 << "Italiano" << "stita.txt" << false;
+    QTest::newRow("US Italiano") << 2 << "Italiano" << "stita.txt" << false;
+    QTest::newRow("older sheet, SI English") << 0 << "English" << "steng.txt" << true;
+}
+
+void CombinedSheetTest::sheetThroughThePrintDialog() {
+    QFETCH(int, system);
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(bool, legacy);
+    condtest::Program program(false, system);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    const automation::Object module = evaptest::Module();
+    const std::optional<combinedtest::RatedPair> pair = combinedtest::RatePair(module, legacy);
+    QVERIFY(pair);
+    const tResultRecord& hp = pair->heatPump;
+    const tResultRecord& ev = pair->evaporator;
+    QVERIFY(hp.iStatus == -1 || hp.iStatus == 0);
+    QVERIFY(ev.iStatus == -1 || ev.iStatus == 0);
+    combinedtest::SetCombinedPrintData(*pair);
+
+    print::combined::RegisterCombinedSheets();
+    print::InstallPrintDialog();
+    frame::PrinterSource printers{[] {
+                                      return std::vector<frame::PrinterEntry>{{"Test printer", "PDF"}};
+                                  },
+                                  [] { return std::string("Test printer,PDF,"); }};
+    frame::SetPrinterSource(&printers);
+    const std::string tag = QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z]+"), "_").toStdString();
+    const std::string pdf = g.gsAppPath + "jobs/combined_" + tag + ".pdf";
+    fs::create_directories(g.gsAppPath + "jobs");
+
+    int previewPages = 0;
+    program.sink.dialogScripts.push_back([&](QDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>("cboPrintType");
+        types->setCurrentIndex(types->findText("Combined Evap/HP"));
+        auto* languages = dialog.findChild<QComboBox*>("cboLanguage");
+        languages->setCurrentIndex(languages->findText(language));
+        dialog.findChild<QLineEdit*>("Text10")->setText("Offer 2026/404");
+        dialog.findChild<QLineEdit*>("Text11")->setText("Frigo Nord S.p.A.");
+        dialog.findChild<QLineEdit*>("Text12")->setText("Heat pump on the same exchanger");
+        program.sink.dialogScripts.push_back([&](QDialog& preview) {
+            auto& f = static_cast<print::FPrintout&>(preview);
+            previewPages = f.document().pageCount();
+            f.setZoom(100);
+            f.resize(900, 1200);
+            f.show();
+            frametest::SaveScreenshot(&f, QString::fromStdString("combined_preview_" + tag));
+            f.reject();
+            return f.result();
+        });
+        dialog.findChild<QPushButton*>("CmdPreview")->click();
+        program.sink.dialogScripts.push_back([&](QDialog& files) {
+            auto& d = static_cast<frame::FSaveOpen&>(files);
+            d.setFolder(QString::fromStdString(g.gsAppPath + "jobs"));
+            d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString("combined_" + tag));
+            d.okClicked();
+            return d.result();
+        });
+        dialog.findChild<QPushButton*>("CmdSave")->click();
+        dialog.findChild<QPushButton*>("CmdClose")->click();
+        return dialog.result();
+    });
+    const size_t boxes = program.sink.boxes().size();
+    rating::OpenPrintDialog();
+    QCOMPARE(program.sink.boxes().size(), boxes);
+    QCOMPARE(program.sink.unscripted, 0);
+    QVERIFY(fs::exists(pdf));
+
+    const QString pdfPath = QString::fromStdString(pdf);
+    const QString text = printtest::PdfText(pdfPath);
+    const QStringList lines = text.split('\n');
+    QCOMPARE(printtest::PdfPageCount(pdfPath), previewPages);
+    QCOMPARE(static_cast<int>(g.giPrintPageCount), previewPages);
+    QDir().mkpath(SCREENSHOT_DIR);
+    QVERIFY(printtest::RunTool("pdftoppm", {"-png", "-r", "60", pdfPath,
+                                            QString(SCREENSHOT_DIR) + QString::fromStdString("combined_" + tag)}));
+
+    frame::TranslationDictionary dict;
+    print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + file.toStdString());
+    const auto d = [&](const char* key) { return QString::fromStdString(print::DictText(dict, key)); };
+    const auto w = [&](const char* key) { return FirstWord(dict, key); };
+    QVERIFY(text.contains(d("EvapAndHP")));
+    QVERIFY(text.contains("Frigo Nord S.p.A."));
+    QVERIFY(text.contains("Heat pump on the same exchanger"));
+
+    const auto slot = [](const tResultRecord& r, int k) { return static_cast<double>(r.sngResults[static_cast<size_t>(k)]); };
+    const auto cell = [&](const char* key, const tResultRecord& r, int k, int q, int pattern = -1) {
+        return Side{w(key), Shown(slot(r, k), q, system, pattern), Label(q, system)};
+    };
+    const int flowPattern = legacy ? 40 : 24;
+    const int outlet = legacy ? 22 : 81;
+    const int shellDrop = legacy ? 38 : 97;
+
+    // The evaporator section (kept record), then the heat-pump section.
+    int at = FindRow(lines, {{w("Evaporator"), "", ""}}, 0);
+    QVERIFY(at >= 0);
+    // The capacity the evaporator was rated for; the heat pump's from its flow and temperatures
+    // with water at 42.5 degrees C from the fluid tables: rho 991.236554 kg/m3, cp 4179.71736 J/(kg K).
+    const double hpCapacity = slot(hp, 5) * 991.236554 * 4179.71736 * (combinedtest::kHPWaterOut - combinedtest::kHPWaterIn);
+    for (const auto& [r, capacity] : {std::pair{&ev, double(combinedtest::kCapacity)}, std::pair{&hp, hpCapacity}}) {
+        const bool heatPump = r == &hp;
+        const tResultRecord& rec = *r;
+        if (heatPump) {
+            at = FindRow(lines, {{w("HeatPumpEvap"), "", ""}}, at);
+            QVERIFY(at >= 0);
+        }
+        const int required = FindRow(lines, {{w("Capacity_Req"), "", ""}}, at);
+        QVERIFY(required >= 0);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QRegularExpression::escape(Label(41, system)) + "\\s*$").match(lines[required]);
+        QVERIFY2(m.hasMatch(), qPrintable(lines[required]));
+        const QStringList numbers = lines[required].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        const double printed = numbers[numbers.size() - 2].toDouble();
+        QVERIFY2(std::abs(printed - ByHand(capacity, 41, system)) <= ByHand(capacity, 41, system) * 0.005,
+                 qPrintable(lines[required]));
+        const QString temperatures = Shown(slot(rec, 6), 1, system, -1, "0.0") + " / " + Shown(slot(rec, 81), 1, system, -1, "0.0");
+        QVERIFY(FindRow(lines, {{w("Margin"), QString::fromStdString(rec.sMargin), "%"},
+                                {w("Temperature_Req"), temperatures, Label(1, system)}}, at) >= 0);
+        QVERIFY(FindRow(lines, {{w("Configuration"), QString::fromStdString(rec.sConfiguration), ""}}, at) >= 0);
+        std::vector<std::vector<Side>> rows;
+        if (!heatPump) {
+            rows = {{cell("InletTemp", rec, 6, 1), cell("BubCondT", rec, 9, 1)},
+                    {cell("OutletTemp", rec, outlet, 1), cell("DTsubc", rec, 10, 0)},
+                    {cell("FluidFlow", rec, 5, 40, flowPattern), cell("DewEvapT", rec, 61, 1)},
+                    {cell("FluidDP", rec, shellDrop, 30), cell("DewEvapP", rec, 210, 17)},
+                    {cell("MeanDensity", rec, 68, 2), cell("DTsuph", rec, 8, 0)},
+                    {cell("MeanSpecificHeat", rec, 66, 3), cell("VaporVelocity", rec, legacy ? 208 : 209, 16)},
+                    {cell("MeanConductivity", rec, 67, 4), cell("FluidFlow", rec, legacy ? 71 : 129, 6)},
+                    {cell("MeanViscosity", rec, 69, 5), cell("FluidDP", rec, legacy ? 52 : 111, 30)},
+                    {cell("Fouling", rec, 12, 22)}};
+            if (slot(rec, 120) > -300) rows.push_back({cell("DewEvapTNew", rec, 120, 1)});
+        } else {
+            // The entering vapour: dew temperature plus superheat, the vapour temperature typed.
+            const double inVapour = slot(rec, 61) + slot(rec, 8);
+            QVERIFY(std::abs(inVapour - combinedtest::kHPVapourIn) < 0.01);
+            rows = {{cell("InletTemp", rec, 6, 1), {w("InVapT"), Shown(inVapour, 1, system), Label(1, system)}},
+                    {cell("OutletTemp", rec, outlet, 1), cell("DewCondT", rec, 61, 1)},
+                    {cell("FluidFlow", rec, 5, 40, flowPattern), cell("DewCondP", rec, 210, 17)},
+                    legacy ? std::vector<Side>{cell("FluidDP", rec, shellDrop, 30), cell("EndCondT", rec, 60, 1)}
+                           : std::vector<Side>{cell("FluidDP", rec, shellDrop, 30)},
+                    {cell("MeanDensity", rec, 68, 2), cell("VaporVelocity", rec, legacy ? 208 : 209, 16)},
+                    {cell("MeanSpecificHeat", rec, 66, 3), cell("FluidFlow", rec, legacy ? 71 : 129, 6)},
+                    {cell("MeanConductivity", rec, 67, 4), cell("FluidDP", rec, legacy ? 52 : 111, 30)},
+                    {cell("MeanViscosity", rec, 69, 5)}};
+            if (slot(rec, 120) > -300)
+                rows.push_back({cell("Fouling", rec, 12, 22), cell("DewCondTNew", rec, 120, 1)});
+            else
+                rows.push_back({cell("Fouling", rec, 12, 22)});
+        }
+        for (const std::vector<Side>& row : rows) {
+            const int found = FindRow(lines, row, at);
+            QVERIFY2(found >= 0, qPrintable(row[0].word + " " + row[0].value + " " + row.back().word + " " + row.back().value));
+            at = found;
+        }
+    }
+    // Flow limit (current sheet only), volumes and connections.
+    if (!legacy)
+        QVERIFY(FindRow(lines, {{w("BrineMaxFlowRate"), Shown(slot(hp, 216), 40, system, -1, "0.0"), Label(40, system)}}, at) >= 0);
+    QVERIFY(FindRow(lines, {{w("BrineVolume"), Shown(hp.sngVolumeB / 1000, 42, system), Label(42, system)},
+                            {w("RefVolume"), Shown(hp.sngVolumeR / 1000, 34, system), Label(34, system)}},
+                    at) >= 0);
+    const QString brineConn = QString::fromStdString(hp.tConn.sBrineInText + " / " + hp.tConn.sBrineOutText);
+    const QString refConn = QString::fromStdString(ev.tConn.sRefInText + " - " + ev.tConn.sRefOutText);
+    QVERIFY(FindRow(lines, {{w("BrineConn"), brineConn, ""}, {w("RefConn"), refConn, ""}}, at) >= 0);
+    QVERIFY(!text.contains(d("RefConn")));  // cut before its "("
+    QVERIFY(text.contains(d("Notes").toUpper()));
+
+    rating::SetPrintDialogCall({});
+    frame::SetPrinterSource(nullptr);
+    print::SetReportGenerator(print::ReportSlot::Evap_HPNEW, {});
+    print::SetReportGenerator(print::ReportSlot::Evap_HP, {});
+}
+
+void CombinedSheetTest::blockedRecordsAreRefused() {
+    condtest::Program program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    print::combined::RegisterCombinedSheets();
+    print::InstallPrintDialog();
+    fs::create_directories(g.gsAppPath + "jobs");
+    for (bool keptBlocked : {false, true}) {
+        for (int16_t status : {int16_t(1), int16_t(2)}) {
+            combinedtest::RatedPair pair;
+            pair.heatPump.iApplicationCode = 9;
+            pair.heatPump.iStatus = keptBlocked ? int16_t(-1) : status;
+            pair.heatPump.sngResults.assign(221, 0.0f);
+            pair.evaporator = pair.heatPump;
+            pair.evaporator.iApplicationCode = 7;
+            pair.evaporator.iStatus = keptBlocked ? status : int16_t(-1);
+            combinedtest::SetCombinedPrintData(pair);
+            const std::string pdf = g.gsAppPath + "jobs/refused.pdf";
+            program.sink.dialogScripts.push_back([&](QDialog& dialog) {
+                auto* types = dialog.findChild<QComboBox*>("cboPrintType");
+                types->setCurrentIndex(types->findText("Combined Evap/HP"));
+                dialog.findChild<QPushButton*>("CmdPreview")->click();
+                dialog.findChild<QPushButton*>("CmdSave")->click();
+                dialog.findChild<QPushButton*>("CmdClose")->click();
+                return dialog.result();
+            });
+            const size_t boxes = program.sink.boxes().size();
+            rating::OpenPrintDialog();
+            // Preview and Save each refused with one message, no preview, no file dialog.
+            QCOMPARE(program.sink.boxes().size(), boxes + 2);
+            QCOMPARE(program.sink.unscripted, 0);
+            QVERIFY(!fs::exists(pdf));
+        }
+    }
+    rating::SetPrintDialogCall({});
+    print::SetReportGenerator(print::ReportSlot::Evap_HPNEW, {});
+    print::SetReportGenerator(print::ReportSlot::Evap_HP, {});
+}
+
+QTEST_MAIN(CombinedSheetTest)
+#include "combined_sheet_test.moc"
