@@ -1,5 +1,6 @@
 #include "program_windows.h"
 
+#include "combined/combined_sheets.h"
 #include "condenser/f_cond.h"
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
@@ -19,4 +20,6 @@ void RegisterProgramWindows() {
     // Every rating window's Print opens the print dialog.
     print::InstallPrintDialog();
     print::RegisterPrintWindows();
+    // The data sheets fill their report slots.
+    print::combined::RegisterCombinedSheets();
 }

@@ -6,6 +6,7 @@
 // entering vapour temperature are checked against the inputs and the fluid tables.
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -93,8 +94,10 @@ QString FirstWord(const frame::TranslationDictionary& dict, const char* key) {
 int FindRow(const QStringList& lines, const std::vector<Side>& sides, int from) {
     QString pattern = "^\\s*";
     for (const Side& s : sides) {
-        pattern += QRegularExpression::escape(s.word) + ".*\\s" + QRegularExpression::escape(s.value);
-        if (!s.unit.isEmpty()) pattern += "\\s+" + QRegularExpression::escape(s.unit);
+        pattern += QRegularExpression::escape(s.word);
+        if (!s.value.isEmpty()) pattern += ".*\\s" + QRegularExpression::escape(s.value);
+        // A unit wider than its column wraps: its first characters stand on the row's line.
+        if (!s.unit.isEmpty()) pattern += "\\s+" + QRegularExpression::escape(s.unit.left(6));
         pattern += ".*";
     }
     const QRegularExpression re(pattern);
@@ -199,6 +202,8 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     const QString pdfPath = QString::fromStdString(pdf);
     const QString text = printtest::PdfText(pdfPath);
     const QStringList lines = text.split('\n');
+    QFile dumped(QString(SCREENSHOT_DIR) + QString::fromStdString("combined_" + tag + ".txt"));
+    if (dumped.open(QIODevice::WriteOnly)) dumped.write(text.toUtf8());
     QCOMPARE(printtest::PdfPageCount(pdfPath), previewPages);
     QCOMPARE(static_cast<int>(g.giPrintPageCount), previewPages);
     QDir().mkpath(SCREENSHOT_DIR);
@@ -234,18 +239,23 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
             at = FindRow(lines, {{w("HeatPumpEvap"), "", ""}}, at);
             QVERIFY(at >= 0);
         }
-        const int required = FindRow(lines, {{w("Capacity_Req"), "", ""}}, at);
-        QVERIFY(required >= 0);
-        const QRegularExpressionMatch m =
-            QRegularExpression(QRegularExpression::escape(Label(41, system)) + "\\s*$").match(lines[required]);
-        QVERIFY2(m.hasMatch(), qPrintable(lines[required]));
-        const QStringList numbers = lines[required].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-        const double printed = numbers[numbers.size() - 2].toDouble();
+        // The required capacity (beside the calculated one on the older sheet) ends its line.
+        const QRegularExpression requiredRow(QRegularExpression::escape(d("Capacity_Req")) + "\\s+(\\S+)\\s+" +
+                                             QRegularExpression::escape(Label(41, system)) + "\\s*$");
+        int required = at;
+        while (required < lines.size() && !requiredRow.match(lines[required]).hasMatch()) ++required;
+        QVERIFY(required < lines.size());
+        const double printed = requiredRow.match(lines[required]).captured(1).toDouble();
         QVERIFY2(std::abs(printed - ByHand(capacity, 41, system)) <= ByHand(capacity, 41, system) * 0.005,
                  qPrintable(lines[required]));
-        const QString temperatures = Shown(slot(rec, 6), 1, system, -1, "0.0") + " / " + Shown(slot(rec, 81), 1, system, -1, "0.0");
-        QVERIFY(FindRow(lines, {{w("Margin"), QString::fromStdString(rec.sMargin), "%"},
-                                {w("Temperature_Req"), temperatures, Label(1, system)}}, at) >= 0);
+        if (legacy) QVERIFY(FindRow(lines, {cell("Capacity_Cal", rec, 62, 41)}, at) == required);
+        // The two temperatures may wrap in their 2 cm column after the " /".
+        const QString tIn = Shown(slot(rec, 6), 1, system, -1, "0.0");
+        const QString tOut = Shown(slot(rec, 81), 1, system, -1, "0.0");
+        const int margin = FindRow(lines, {{w("Margin"), QString::fromStdString(rec.sMargin), "%"},
+                                           {w("Temperature_Req"), tIn + " /", ""}}, at);
+        QVERIFY(margin >= 0);
+        QVERIFY(lines[margin].contains(tIn + " / " + tOut) || lines[margin + 1].contains(tOut));
         QVERIFY(FindRow(lines, {{w("Configuration"), QString::fromStdString(rec.sConfiguration), ""}}, at) >= 0);
         std::vector<std::vector<Side>> rows;
         if (!heatPump) {
@@ -291,7 +301,8 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
                     at) >= 0);
     const QString brineConn = QString::fromStdString(hp.tConn.sBrineInText + " / " + hp.tConn.sBrineOutText);
     const QString refConn = QString::fromStdString(ev.tConn.sRefInText + " - " + ev.tConn.sRefOutText);
-    QVERIFY(FindRow(lines, {{w("BrineConn"), brineConn, ""}, {w("RefConn"), refConn, ""}}, at) >= 0);
+    // The refrigerant connections may wrap in their two columns: their first words on the row's line.
+    QVERIFY(FindRow(lines, {{w("BrineConn"), brineConn, ""}, {w("RefConn"), refConn.section(' ', 0, 1), ""}}, at) >= 0);
     QVERIFY(!text.contains(d("RefConn")));  // cut before its "("
     QVERIFY(text.contains(d("Notes").toUpper()));
 
