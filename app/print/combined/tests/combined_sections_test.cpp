@@ -12,6 +12,7 @@
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "print/model_designation.h"
 #include "model_document.h"
 #include "print/page_dump.h"
 #include "print/report_blocks.h"
@@ -119,6 +120,21 @@ Rows DataTable(const print::ReportDocument& doc) {
     return {};
 }
 
+// The cell texts of the general table (the table whose first row is "Series"), without the
+// empty first column.
+Rows GeneralTable(const print::ReportDocument& doc) {
+    for (const print::Block& b : doc.blocks()) {
+        if (b.kind != print::Block::Table || b.rows.empty() || b.rows[0].cells[1].text != "Series") continue;
+        Rows rows;
+        for (const auto& row : b.rows) {
+            rows.emplace_back();
+            for (size_t c = 1; c < row.cells.size(); ++c) rows.back().push_back(row.cells[c].text);
+        }
+        return rows;
+    }
+    return {};
+}
+
 const print::Block* DataBlock(const print::ReportDocument& doc) {
     for (const print::Block& b : doc.blocks())
         if (b.kind == print::Block::Table && !b.rows.empty() && b.rows[0].cells[0].text == "Evaporator") return &b;
@@ -179,6 +195,11 @@ class CombinedSectionsTest : public QObject {
     void legacySheetRows();
     void legacyOptionsLinesAndInternalRows();
     void notesAndPageCount();
+    void approvalRows_data();
+    void approvalRows();
+    void fluidRows_data();
+    void fluidRows();
+    void surfaceAndDimensions();
 };
 
 void CombinedSectionsTest::evaporatorSectionRows() {
@@ -605,6 +626,125 @@ void CombinedSectionsTest::notesAndPageCount() {
         QVERIFY(notes != paragraphs.end());
         QCOMPARE(*(notes + 1), std::string("Second note"));
     }
+}
+
+void CombinedSectionsTest::approvalRows_data() {
+    QTest::addColumn<int>("products");
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<QString>("ped");
+    QTest::addColumn<QString>("asme");
+    QTest::addColumn<QStringList>("approval");  // label, value, unit; empty: no row
+    QTest::addColumn<QString>("modelTail");     // what follows the designation in the Model cell
+    QTest::newRow("CE, no category") << 0 << true << "" << "NA" << QStringList{"PED category", "-", "-"} << "";
+    QTest::newRow("CE, exempt") << 0 << true << "PedExempt" << "NA" << QStringList{"PED category", "Art. 4.3", "-"}
+                                << "";
+    QTest::newRow("CE, II") << 0 << true << "II" << "NA" << QStringList{"PED category", "II", "-"} << "";
+    QTest::newRow("CE, hidden") << 0 << false << "II" << "NA" << QStringList{} << "";
+    QTest::newRow("ASME, NA") << 1 << true << "" << "NA" << QStringList{"ASME approval", "Not applicable", "-"}
+                              << "";
+    QTest::newRow("ASME, approved") << 1 << true << "" << "U_-90" << QStringList{} << " (US-90) / STD";
+    QTest::newRow("ASME, hidden") << 1 << false << "" << "NA" << QStringList{} << "";
+}
+
+void CombinedSectionsTest::approvalRows() {
+    QFETCH(int, products);
+    QFETCH(bool, show);
+    QFETCH(QString, ped);
+    QFETCH(QString, asme);
+    QFETCH(QStringList, approval);
+    QFETCH(QString, modelTail);
+    ScriptedSink sink;
+    g.giProductsVersion = static_cast<int16_t>(products);
+    g.gboShowApproval = show;
+    frame::tResultRecord rec = HeatPump();
+    rec.sPEDCategory = ped.toStdString();
+    rec.sASME = asme.toStdString();
+    rec.sNC = "";
+    rec.sTubeMaterial = "CU";
+    const Rows rows = GeneralTable(Build(dict_, rec, Evaporator(), false)->doc);
+    QCOMPARE(rows[3][0], std::string("Tube material"));
+    if (approval.isEmpty()) {
+        QCOMPARE(rows[4][0], std::string("Shell-side fluid"));
+    } else {
+        QCOMPARE(rows[4], (std::vector<std::string>{approval[0].toStdString(), approval[1].toStdString(),
+                                                    approval[2].toStdString()}));
+    }
+    // The Model cell: the designation, and for an approved ASME model its resolved approval and
+    // the configuration.
+    std::string version = rec.sVersion, marker = rec.sStdMarker;
+    const std::string designation = print::BuildEvapModelCode(rec.sSeries, rec.sModel, rec.sRefrigerant, rec.sBrine,
+                                                              "", version, marker, rec.sNC, rec.sConfiguration, 2);
+    QCOMPARE(rows[1], (std::vector<std::string>{"Model", designation + modelTail.toStdString(), ""}));
+    // The older sheet: the resolved model and the configuration.
+    const Rows legacy = GeneralTable(Build(dict_, rec, Evaporator(), true)->doc);
+    QCOMPARE(legacy[1][1], "SELBAR-E 30" + (modelTail.isEmpty() ? std::string(" / STD") : modelTail.toStdString()));
+}
+
+void CombinedSectionsTest::fluidRows_data() {
+    QTest::addColumn<bool>("user");
+    QTest::addColumn<float>("userFreezing");
+    QTest::addColumn<float>("code");
+    QTest::addColumn<float>("concentration");
+    QTest::addColumn<float>("freezing");  // slot 70
+    QTest::addColumn<QString>("fluid");
+    QTest::addColumn<QString>("freezingShown");  // empty: no row
+    QTest::newRow("water") << false << 0.0f << 1.0f << -1.0f << -300.0f << "Water" << "";
+    QTest::newRow("glycol 30 %") << false << 0.0f << 14.0f << 30.0f << -15.25f << "Ethylene glycol 30.0 %"
+                                 << "-15.25";
+    QTest::newRow("no fluid code") << false << 0.0f << frame::kUnsetValue << -1.0f << -299.9f << "-" << "-299.90";
+    QTest::newRow("user fluid") << true << -20.0f << 9999.0f << -1.0f << -5.0f << "Brine X" << "-20.00";
+    QTest::newRow("user fluid, no freezing point") << true << -1000.0f << 9999.0f << -1.0f << -5.0f << "Brine X"
+                                                   << "";
+}
+
+void CombinedSectionsTest::fluidRows() {
+    QFETCH(bool, user);
+    QFETCH(float, userFreezing);
+    QFETCH(float, code);
+    QFETCH(float, concentration);
+    QFETCH(float, freezing);
+    QFETCH(QString, fluid);
+    QFETCH(QString, freezingShown);
+    ScriptedSink sink;
+    g.gboShowApproval = false;
+    frame::tResultRecord rec = HeatPump();
+    rec.tOtherFluid = {"Brine X", user, 1100, 3300, 0.5f, 0.003f, userFreezing};
+    rec.sngResults[1] = code;
+    rec.sngResults[2] = concentration;
+    rec.sngResults[70] = freezing;
+    const Rows rows = GeneralTable(Build(dict_, rec, Evaporator(), false)->doc);
+    QCOMPARE(rows[4], (std::vector<std::string>{"Shell-side fluid", fluid.toStdString(), ""}));
+    if (freezingShown.isEmpty())
+        QCOMPARE(rows[5][0], std::string("Tube-side fluid"));
+    else
+        QCOMPARE(rows[5], (std::vector<std::string>{"Freezing point", freezingShown.toStdString(), "°C"}));
+    // The heat pump's user fluid gives its own properties in its section, not the evaporator's.
+    const Rows data = DataTable(Build(dict_, rec, Evaporator(), false)->doc);
+    QCOMPARE(data[static_cast<size_t>(Find(data, "Mean density", 15))][1], std::string(user ? "1100.00" : "991.20"));
+    QCOMPARE(data[9][1], std::string("999.70"));
+}
+
+void CombinedSectionsTest::surfaceAndDimensions() {
+    ScriptedSink sink;
+    frame::tResultRecord rec = HeatPump();
+    // 7.25 m2 of inner surface referred to the outer one: 7.25 x 0.0398982 / 0.0348717.
+    rec.sngResults[7] = 7.25f;
+    rec.sngResults[159] = 0.0398982f;
+    rec.sngResults[171] = 0.0348717f;
+    rec.sngDEXT = 0.226f;
+    rec.sngLength = 2300;
+    const Rows rows = GeneralTable(Build(dict_, rec, Evaporator(), false)->doc);
+    const auto surface = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r[0] == "Heat transfer surface"; });
+    QVERIFY(surface != rows.end());
+    QCOMPARE(*surface, (std::vector<std::string>{"Heat transfer surface",
+                                                 QString::number(7.25 * 0.0398982 / 0.0348717, 'f', 2).toStdString(),
+                                                 "u9"}));
+    QCOMPARE(rows.back(), (std::vector<std::string>{"Dimensions (diameter x length)", "0.23 x 2.30", "u11"}));
+    // A zero surface ratio divides by zero: the sheet stops.
+    rec.sngResults[171] = 0;
+    const auto stopped = Build(dict_, rec, Evaporator(), false);
+    QVERIFY(!stopped->built);
+    QCOMPARE(sink.boxes().back().text, QString("11 - Division by zero\r\nROUTINE: GenerateDoc_Evap_HP"));
 }
 
 QTEST_MAIN(CombinedSectionsTest)
