@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
@@ -25,6 +27,7 @@
 #include "pdf_tools.h"
 #include "print/f_print.h"
 #include "print/f_printout.h"
+#include "print/office_conversion.h"
 #include "print/page_dump.h"
 #include "print/print_dictionary.h"
 #include "rated_pair.h"
@@ -121,6 +124,7 @@ class CombinedSheetTest : public QObject {
     void sheetThroughThePrintDialog_data();
     void sheetThroughThePrintDialog();
     void blockedRecordsAreRefused();
+    void wordOutput();
 };
 
 void CombinedSheetTest::sheetThroughThePrintDialog_data() {
@@ -345,6 +349,51 @@ void CombinedSheetTest::blockedRecordsAreRefused() {
             QVERIFY(!fs::exists(pdf));
         }
     }
+    rating::SetPrintDialogCall({});
+    print::SetReportGenerator(print::ReportSlot::Evap_HPNEW, {});
+    print::SetReportGenerator(print::ReportSlot::Evap_HP, {});
+}
+
+void CombinedSheetTest::wordOutput() {
+    if (QStandardPaths::findExecutable("soffice").isEmpty()) QSKIP("LibreOffice is not installed (scripts/setup --office)");
+    condtest::Program program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    const std::optional<combinedtest::RatedPair> pair = combinedtest::RatePair(evaptest::Module(), false);
+    QVERIFY(pair);
+    combinedtest::SetCombinedPrintData(*pair);
+    print::combined::RegisterCombinedSheets();
+    print::InstallPrintDialog();
+    fs::create_directories(g.gsAppPath + "jobs");
+    const std::string doc = g.gsAppPath + "jobs/combined.doc";
+    program.sink.dialogScripts.push_back([&](QDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>("cboPrintType");
+        types->setCurrentIndex(types->findText("Combined Evap/HP"));
+        dialog.findChild<QRadioButton*>("optExtension0")->setChecked(true);
+        program.sink.dialogScripts.push_back([&](QDialog& files) {
+            auto& d = static_cast<frame::FSaveOpen&>(files);
+            d.setFolder(QString::fromStdString(g.gsAppPath + "jobs"));
+            d.findChild<QLineEdit*>("txtSearchSpec")->setText("combined");
+            d.okClicked();
+            return d.result();
+        });
+        dialog.findChild<QPushButton*>("CmdSave")->click();
+        dialog.findChild<QPushButton*>("CmdClose")->click();
+        return dialog.result();
+    });
+    const size_t boxes = program.sink.boxes().size();
+    rating::OpenPrintDialog();
+    QCOMPARE(program.sink.boxes().size(), boxes);
+    QVERIFY(fs::exists(doc));
+    // The document read back by the word processor holds the sheet's sections and rows.
+    const std::string back = g.gsAppPath + "jobs/combined_back.pdf";
+    QVERIFY(print::ConvertWithOffice(doc, back, "pdf"));
+    const QString text = printtest::PdfText(QString::fromStdString(back)).simplified();
+    frame::TranslationDictionary dict;
+    print::LoadPrintDictionary(dict, g.gsAppPath + "language/steng.txt");
+    for (const char* key : {"EvapAndHP", "Evaporator", "HeatPumpEvap", "InVapT", "DewEvapT", "BrineVolume", "Notes"})
+        QVERIFY2(text.contains(QString::fromStdString(print::DictText(dict, key)), Qt::CaseInsensitive), key);
+    QVERIFY(text.contains(QString::fromStdString(pair->heatPump.tConn.sBrineInText + " / " +
+                                                 pair->heatPump.tConn.sBrineOutText)));
     rating::SetPrintDialogCall({});
     print::SetReportGenerator(print::ReportSlot::Evap_HPNEW, {});
     print::SetReportGenerator(print::ReportSlot::Evap_HP, {});
