@@ -41,7 +41,8 @@ std::string Cell(const std::function<std::string()>& compute) {
     return CellValue(kRoutine, compute);
 }
 
-SideCells Side(const frame::TranslationDictionary& dict, const char* key, std::string value, int16_t quantity) {
+SideCells Side(const frame::TranslationDictionary& dict, const char* key, std::string value,
+               int16_t quantity) {
     return {DictText(dict, key), std::move(value), UnitLabel(quantity)};
 }
 
@@ -93,7 +94,8 @@ void PrintSection(PairedTable& table, const frame::TranslationDictionary& dict,
 
     table.heading(d(layout.headingKey));
 
-    const SideCells required = Side(dict, "Capacity_Req", Cell([&] { return RequiredCapacityText(rec); }), 41);
+    const SideCells required =
+        Side(dict, "Capacity_Req", Cell([&] { return RequiredCapacityText(rec); }), 41);
     if (layout.calculatedCapacity)
         table.paired(*slotSide({"Capacity_Cal", 62, 41}), required);
     else
@@ -102,7 +104,8 @@ void PrintSection(PairedTable& table, const frame::TranslationDictionary& dict,
 
     const std::string temperatures =
         Cell([&] { return FixedTemperature(rec, 6) + " / " + FixedTemperature(rec, 81); });
-    table.paired({d("Margin"), rec.sMargin, UnitLabel(25)}, SideCells{d("Temperature_Req"), temperatures, UnitLabel(1)});
+    table.paired({d("Margin"), rec.sMargin, UnitLabel(25)},
+                 SideCells{d("Temperature_Req"), temperatures, UnitLabel(1)});
     table.boldColumns(1, 3, true);
 
     table.add(MakeTableRow(d("Configuration"), rec.sConfiguration));
@@ -111,10 +114,8 @@ void PrintSection(PairedTable& table, const frame::TranslationDictionary& dict,
     table.add(MakeTableRow(d("ShellSide"), "", "", d("TubeSide"), "", ""));
     table.boldRow(true);
 
-    const SideCells flow = Side(dict, "FluidFlow", Cell([&] {
-                                    return ValueText(Slot(rec, 5), 40, layout.flowFormatQuantity);
-                                }),
-                                40);
+    const SideCells flow = Side(
+        dict, "FluidFlow", Cell([&] { return ValueText(Slot(rec, 5), 40, layout.flowFormatQuantity); }), 40);
     const frame::tOtherFluidData& user = rec.tOtherFluid;
     const SideCells left[8] = {
         *slotSide({"InletTemp", 6, 1}),

@@ -23,10 +23,10 @@ SlotCell NewDew(const char* key) {
 SectionLayout EvaporatorLayout(const frame::TranslationDictionary& dict) {
     SectionLayout layout;
     layout.headingKey = "Evaporator";
-    layout.right = {SlotCell{"BubCondT", 9, 1},        SlotCell{"DTsubc", 10, 0},
-                    SlotCell{"DewEvapT", 61, 1},       SlotCell{"DewEvapP", 210, 17},
-                    SlotCell{"DTsuph", 8, 0},          SlotCell{"VaporVelocity", 209, 16},
-                    SlotCell{"FluidFlow", 129, 6},     SlotCell{"FluidDP", 111, 30}};
+    layout.right = {SlotCell{"BubCondT", 9, 1},    SlotCell{"DTsubc", 10, 0},
+                    SlotCell{"DewEvapT", 61, 1},   SlotCell{"DewEvapP", 210, 17},
+                    SlotCell{"DTsuph", 8, 0},      SlotCell{"VaporVelocity", 209, 16},
+                    SlotCell{"FluidFlow", 129, 6}, SlotCell{"FluidDP", 111, 30}};
     layout.afterFouling = {SlotRow(dict, NewDew("DewEvapTNew"))};
     return layout;
 }
@@ -34,9 +34,10 @@ SectionLayout EvaporatorLayout(const frame::TranslationDictionary& dict) {
 SectionLayout HeatPumpLayout() {
     SectionLayout layout;
     layout.headingKey = "HeatPumpEvap";
-    layout.right = {SlotCell{"InVapT", 61, 1, 8}, SlotCell{"DewCondT", 61, 1},     SlotCell{"DewCondP", 210, 17},
-                    std::nullopt,                 SlotCell{"VaporVelocity", 209, 16}, SlotCell{"FluidFlow", 129, 6},
-                    SlotCell{"FluidDP", 111, 30}, std::nullopt};
+    layout.right = {SlotCell{"InVapT", 61, 1, 8},       SlotCell{"DewCondT", 61, 1},
+                    SlotCell{"DewCondP", 210, 17},      std::nullopt,
+                    SlotCell{"VaporVelocity", 209, 16}, SlotCell{"FluidFlow", 129, 6},
+                    SlotCell{"FluidDP", 111, 30},       std::nullopt};
     layout.foulingRight = NewDew("DewCondTNew");
     return layout;
 }
@@ -54,7 +55,8 @@ ExtraRow OilRow(const frame::TranslationDictionary& dict) {
     return [&dict](const frame::tResultRecord& rec) -> std::optional<SideCells> {
         if (!gboPrintInternalDetails || !(basic::At(rec.sngResults, 206) > 0)) return std::nullopt;
         const std::string value = CellValue(kRoutine, [&] {
-            return frame::FormatNumber(basic::At(rec.sngResults, 206), "0.0") + "/" + ResultValueText(rec, 207, 5);
+            return frame::FormatNumber(basic::At(rec.sngResults, 206), "0.0") + "/" +
+                   ResultValueText(rec, 207, 5);
         });
         return SideCells{DictText(dict, "Oil"), value, "% / " + UnitLabel(5)};
     };
@@ -64,10 +66,10 @@ SectionLayout LegacyEvaporatorLayout(const frame::TranslationDictionary& dict) {
     SectionLayout layout;
     layout.headingKey = "Evaporator";
     LegacyLeftSide(layout);
-    layout.right = {SlotCell{"BubCondT", 9, 1},    SlotCell{"DTsubc", 10, 0},
-                    SlotCell{"DewEvapT", 61, 1},   SlotCell{"DewEvapP", 210, 17},
-                    SlotCell{"DTsuph", 8, 0},      SlotCell{"VaporVelocity", 208, 16},
-                    SlotCell{"FluidFlow", 71, 6},  SlotCell{"FluidDP", 52, 30}};
+    layout.right = {SlotCell{"BubCondT", 9, 1},   SlotCell{"DTsubc", 10, 0},
+                    SlotCell{"DewEvapT", 61, 1},  SlotCell{"DewEvapP", 210, 17},
+                    SlotCell{"DTsuph", 8, 0},     SlotCell{"VaporVelocity", 208, 16},
+                    SlotCell{"FluidFlow", 71, 6}, SlotCell{"FluidDP", 52, 30}};
     if (gboPrintInternalDetails) layout.foulingRight = SlotCell{"Fouling", 13, 22};
     layout.afterFouling = {SlotRow(dict, NewDew("DewEvapTNew")), OilRow(dict)};
     return layout;
@@ -77,10 +79,10 @@ SectionLayout LegacyHeatPumpLayout() {
     SectionLayout layout;
     layout.headingKey = "HeatPumpEvap";
     LegacyLeftSide(layout);
-    layout.right = {SlotCell{"InVapT", 61, 1, 8},        SlotCell{"DewCondT", 61, 1},
-                    SlotCell{"DewCondP", 210, 17},       SlotCell{"EndCondT", 60, 1},
-                    SlotCell{"VaporVelocity", 208, 16},  SlotCell{"FluidFlow", 71, 6},
-                    SlotCell{"FluidDP", 52, 30},         std::nullopt};
+    layout.right = {SlotCell{"InVapT", 61, 1, 8},       SlotCell{"DewCondT", 61, 1},
+                    SlotCell{"DewCondP", 210, 17},      SlotCell{"EndCondT", 60, 1},
+                    SlotCell{"VaporVelocity", 208, 16}, SlotCell{"FluidFlow", 71, 6},
+                    SlotCell{"FluidDP", 52, 30},        std::nullopt};
     if (gboPrintInternalDetails) layout.right[7] = SlotCell{"Fouling", 13, 22};
     layout.foulingRight = NewDew("DewCondTNew");
     return layout;
@@ -102,12 +104,15 @@ void PrintFlowLimit(PairedTable& table, const frame::TranslationDictionary& dict
 // record and the refrigerant connections of the kept evaporator record.
 void PrintVolumesAndConnections(PairedTable& table, const frame::TranslationDictionary& dict,
                                 const frame::tResultRecord& rec, const frame::tResultRecord& rec2) {
-    const std::string brineVolume = CellValue(kRoutine, [&] { return ConvertedValueText(rec.sngVolumeB / 1000, 42); });
-    const std::string refVolume = CellValue(kRoutine, [&] { return ConvertedValueText(rec.sngVolumeR / 1000, 34); });
+    const std::string brineVolume =
+        CellValue(kRoutine, [&] { return ConvertedValueText(rec.sngVolumeB / 1000, 42); });
+    const std::string refVolume =
+        CellValue(kRoutine, [&] { return ConvertedValueText(rec.sngVolumeR / 1000, 34); });
     table.paired({DictText(dict, "BrineVolume"), brineVolume, UnitLabel(42)},
                  SideCells{DictText(dict, "RefVolume"), refVolume, UnitLabel(34)});
-    table.add(MakeTableRow(DictText(dict, "BrineConn"), rec.tConn.sBrineInText + " / " + rec.tConn.sBrineOutText,
-                           "", RefConnLabel(dict), rec2.tConn.sRefInText + " - " + rec2.tConn.sRefOutText, ""));
+    table.add(MakeTableRow(DictText(dict, "BrineConn"),
+                           rec.tConn.sBrineInText + " / " + rec.tConn.sBrineOutText, "", RefConnLabel(dict),
+                           rec2.tConn.sRefInText + " - " + rec2.tConn.sRefOutText, ""));
     table.spanTwo(2);
     table.spanTwo(5);
 }
@@ -130,7 +135,8 @@ bool Generate(const ReportCall& c, bool legacy) {
         doc.startTable();
         doc.setTableBorder(0);
         PairedTable table(doc);
-        PrintSection(table, c.dict, c.rec2, legacy ? LegacyEvaporatorLayout(c.dict) : EvaporatorLayout(c.dict));
+        PrintSection(table, c.dict, c.rec2,
+                     legacy ? LegacyEvaporatorLayout(c.dict) : EvaporatorLayout(c.dict));
         PrintSection(table, c.dict, rec, legacy ? LegacyHeatPumpLayout() : HeatPumpLayout());
         if (!legacy) PrintFlowLimit(table, c.dict, rec);
         PrintVolumesAndConnections(table, c.dict, rec, c.rec2);

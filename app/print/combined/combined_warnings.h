@@ -14,9 +14,9 @@
 namespace print::combined {
 
 // The warning codes the combined sheets print for a record whose warnings customers may see.
-inline constexpr std::array<const char*, 15> kPrintableCodes = {
-    "W0508", "W0510", "W0535", "W0536", "W0537", "W0538", "W0539", "W0542",
-    "W0543", "W0544", "W0545", "W0546", "W0555", "W0556", "W0017"};
+inline constexpr std::array<const char*, 15> kPrintableCodes = {"W0508", "W0510", "W0535", "W0536", "W0537",
+                                                                "W0538", "W0539", "W0542", "W0543", "W0544",
+                                                                "W0545", "W0546", "W0555", "W0556", "W0017"};
 
 inline constexpr const char* kEvaporatorTag = "[E] ";
 inline constexpr const char* kHeatPumpTag = "[HP] ";

@@ -10,7 +10,7 @@ namespace print::combined {
 // Series, model, circuits, tube material, approval, both fluids, freezing point, surface and
 // dimensions, in a table of their own (ended here).  `legacy` gives the older sheet's model
 // text and its internal tube row.  The designation may set the record's version and marker.
-void PrintGeneralTable(ReportDocument& doc, const frame::TranslationDictionary& dict, frame::tResultRecord& rec,
-                       bool legacy);
+void PrintGeneralTable(ReportDocument& doc, const frame::TranslationDictionary& dict,
+                       frame::tResultRecord& rec, bool legacy);
 
 }  // namespace print::combined

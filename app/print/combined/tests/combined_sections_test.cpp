@@ -12,8 +12,8 @@
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
-#include "print/model_designation.h"
 #include "model_document.h"
+#include "print/model_designation.h"
 #include "print/page_dump.h"
 #include "print/report_blocks.h"
 #include "test_support.h"
@@ -55,10 +55,11 @@ frame::tResultRecord Record(const std::map<int, float>& values) {
 // The kept evaporator result: R407C, water 12 -> 7 degrees C.
 frame::tResultRecord Evaporator() {
     frame::tResultRecord r =
-        Record({{5, 0.004776f}, {6, 12}, {81, 7}, {8, 5}, {9, 40}, {10, 3}, {12, 0.000043f}, {61, 2},
-                {62, 105000}, {63, 5}, {66, 4196}, {67, 0.58f}, {68, 999.7f}, {69, 0.0013f}, {97, 35000},
-                {111, 42000}, {120, -300}, {129, 0.55f}, {209, 12.5f}, {210, 420000}, {22, 7.1f}, {38, 36000},
-                {52, 43000}, {60, 44}, {71, 0.56f}, {208, 12.6f}, {13, 0.0001f}, {206, 0}, {207, 0.03f}});
+        Record({{5, 0.004776f},  {6, 12},       {81, 7},       {8, 5},       {9, 40},     {10, 3},
+                {12, 0.000043f}, {61, 2},       {62, 105000},  {63, 5},      {66, 4196},  {67, 0.58f},
+                {68, 999.7f},    {69, 0.0013f}, {97, 35000},   {111, 42000}, {120, -300}, {129, 0.55f},
+                {209, 12.5f},    {210, 420000}, {22, 7.1f},    {38, 36000},  {52, 43000}, {60, 44},
+                {71, 0.56f},     {208, 12.6f},  {13, 0.0001f}, {206, 0},     {207, 0.03f}});
     r.sModel = "SELBAR-E 30";
     r.sMargin = "+5.0";
     r.sConfiguration = "STD";
@@ -70,12 +71,17 @@ frame::tResultRecord Evaporator() {
 
 // The heat-pump result of the same model: water 40 -> 45, dew 45, superheat 20.
 frame::tResultRecord HeatPump() {
-    frame::tResultRecord r =
-        Record({{5, 0.0048f}, {6, 40}, {81, 45}, {8, 20}, {12, 0.000043f}, {61, 45}, {62, 110000}, {63, 10},
-                {66, 4180}, {67, 0.63f}, {68, 991.2f}, {69, 0.0006f}, {97, 30000}, {111, 25000}, {120, -300},
-                {129, 0.6f}, {209, 3.5f}, {210, 1950000}, {216, 0.0125f}, {22, 45.2f}, {38, 31000}, {52, 26000},
-                {60, 43}, {71, 0.61f}, {208, 3.6f}, {13, 0.0002f}, {1, 1}, {2, -1}, {7, 10}, {159, 1}, {171, 1},
-                {149, 2}, {70, frame::kUnsetValue}});
+    frame::tResultRecord r = Record({{5, 0.0048f},   {6, 40},         {81, 45},
+                                     {8, 20},        {12, 0.000043f}, {61, 45},
+                                     {62, 110000},   {63, 10},        {66, 4180},
+                                     {67, 0.63f},    {68, 991.2f},    {69, 0.0006f},
+                                     {97, 30000},    {111, 25000},    {120, -300},
+                                     {129, 0.6f},    {209, 3.5f},     {210, 1950000},
+                                     {216, 0.0125f}, {22, 45.2f},     {38, 31000},
+                                     {52, 26000},    {60, 43},        {71, 0.61f},
+                                     {208, 3.6f},    {13, 0.0002f},   {1, 1},
+                                     {2, -1},        {7, 10},         {159, 1},
+                                     {171, 1},       {149, 2},        {70, frame::kUnsetValue}});
     r.iApplicationCode = 9;
     r.sSeries = "SELBAR-E";
     r.sModel = "SELBAR-E 30";
@@ -102,14 +108,16 @@ std::unique_ptr<Sheet> Build(const frame::TranslationDictionary& dict, const fra
     auto sheet = std::make_unique<Sheet>();
     const print::Picture none;
     const print::ReportCall call{sheet->doc, dict, rec, rec2, false, drawing, none, false};
-    sheet->built = legacy ? print::combined::GenerateDoc_Evap_HP(call) : print::combined::GenerateDoc_Evap_HPNEW(call);
+    sheet->built =
+        legacy ? print::combined::GenerateDoc_Evap_HP(call) : print::combined::GenerateDoc_Evap_HPNEW(call);
     return sheet;
 }
 
 // The cell texts of the data table (the table whose first cell is the "Evaporator" heading).
 Rows DataTable(const print::ReportDocument& doc) {
     for (const print::Block& b : doc.blocks()) {
-        if (b.kind != print::Block::Table || b.rows.empty() || b.rows[0].cells[0].text != "Evaporator") continue;
+        if (b.kind != print::Block::Table || b.rows.empty() || b.rows[0].cells[0].text != "Evaporator")
+            continue;
         Rows rows;
         for (const auto& row : b.rows) {
             rows.emplace_back();
@@ -137,7 +145,8 @@ Rows GeneralTable(const print::ReportDocument& doc) {
 
 const print::Block* DataBlock(const print::ReportDocument& doc) {
     for (const print::Block& b : doc.blocks())
-        if (b.kind == print::Block::Table && !b.rows.empty() && b.rows[0].cells[0].text == "Evaporator") return &b;
+        if (b.kind == print::Block::Table && !b.rows.empty() && b.rows[0].cells[0].text == "Evaporator")
+            return &b;
     return nullptr;
 }
 
@@ -146,8 +155,10 @@ std::vector<std::string> ParagraphsAfterTable(const print::ReportDocument& doc) 
     std::vector<std::string> out;
     bool after = false;
     for (const print::Block& b : doc.blocks()) {
-        if (&b == DataBlock(doc)) after = true;
-        else if (after && b.kind == print::Block::Paragraph) out.push_back(b.text);
+        if (&b == DataBlock(doc))
+            after = true;
+        else if (after && b.kind == print::Block::Paragraph)
+            out.push_back(b.text);
     }
     return out;
 }
@@ -287,8 +298,9 @@ void CombinedSectionsTest::newDewTemperatureRows() {
     const Rows rows = DataTable(sheet->doc);
     QCOMPARE(Find(rows, "Heat pump condenser"), heatPumpHeading);
     if (heatPumpHeading == 16) {
-        QCOMPARE(rows[14], (std::vector<std::string>{"", "", "", "Calculated dew evaporating temperature",
-                                                      QString::number(evaporator, 'f', 2).toStdString(), "°C"}));
+        QCOMPARE(rows[14],
+                 (std::vector<std::string>{"", "", "", "Calculated dew evaporating temperature",
+                                           QString::number(evaporator, 'f', 2).toStdString(), "°C"}));
     }
     const int fouling = Find(rows, "Fouling factor", heatPumpHeading);
     QCOMPARE(fouling, heatPumpHeading + 13);
@@ -301,7 +313,8 @@ void CombinedSectionsTest::newDewTemperatureRows() {
         QCOMPARE(right, (std::vector<std::string>{"", "", ""}));
     // Either way the heat-pump section has 15 rows: the volumes follow its empty row directly.
     QCOMPARE(rows[static_cast<size_t>(heatPumpHeading) + 14], Six({}));
-    QCOMPARE(rows[static_cast<size_t>(heatPumpHeading) + 15][0], std::string("Maximum secondary fluid flow rate"));
+    QCOMPARE(rows[static_cast<size_t>(heatPumpHeading) + 15][0],
+             std::string("Maximum secondary fluid flow rate"));
 }
 
 void CombinedSectionsTest::requiredCapacity_data() {
@@ -374,7 +387,8 @@ void CombinedSectionsTest::userFluidProperties() {
     rec2.tOtherFluid = {"Glycol mix", true, 1050, 3600, 0.45f, 0.004f, -20};
     const Rows rows = DataTable(Build(dict_, rec, rec2, false)->doc);
     // The evaporator's user fluid gives its own properties; the right-hand cells stay.
-    QCOMPARE(rows[9], (std::vector<std::string>{"Mean density", "1050.00", "u2", "Superheating", "5.00", "u0"}));
+    QCOMPARE(rows[9],
+             (std::vector<std::string>{"Mean density", "1050.00", "u2", "Superheating", "5.00", "u0"}));
     QCOMPARE(rows[10][1], std::string("3600.00"));
     QCOMPARE(rows[11][1], std::string("0.45"));
     QCOMPARE(rows[12][1], std::string("0.00"));
@@ -392,12 +406,17 @@ void CombinedSectionsTest::closingRowsAndMarks() {
     QCOMPARE(rows[static_cast<size_t>(last) - 3], Six({"Maximum secondary fluid flow rate", "45.0", "m³/h"}));
     QCOMPARE(rows[static_cast<size_t>(last) - 2], Six({" "}));
     QCOMPARE(rows[static_cast<size_t>(last) - 1],
-             (std::vector<std::string>{"Secondary fluid side volume", "25500.0", "dm³", "Refrigerant side volume", "8200.0", "dm³"}));
+             (std::vector<std::string>{"Secondary fluid side volume", "25500.0", "dm³",
+                                       "Refrigerant side volume", "8200.0", "dm³"}));
     QCOMPARE(rows[static_cast<size_t>(last)],
-             (std::vector<std::string>{"Secondary fluid connections (in / out)", "DN 50 / DN 65", "", "Refrigerant connections ",
-                                       "1 1/8\" ODS - 1 5/8\" ODS", ""}));
-    const auto span = [&](int row, int column) { return table.rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)].span; };
-    const auto bold = [&](int row, int column) { return table.rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)].bold; };
+             (std::vector<std::string>{"Secondary fluid connections (in / out)", "DN 50 / DN 65", "",
+                                       "Refrigerant connections ", "1 1/8\" ODS - 1 5/8\" ODS", ""}));
+    const auto span = [&](int row, int column) {
+        return table.rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)].span;
+    };
+    const auto bold = [&](int row, int column) {
+        return table.rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)].bold;
+    };
     QCOMPARE(span(last, 1), 2);
     QCOMPARE(span(last, 4), 2);
     QCOMPARE(span(last, 0), 1);
@@ -419,7 +438,8 @@ void CombinedSectionsTest::refConnLabel_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("label");
-    QTest::newRow("blank before (") << "Refrigerant connections (in - out)" << true << "Refrigerant connections ";
+    QTest::newRow("blank before (") << "Refrigerant connections (in - out)" << true
+                                    << "Refrigerant connections ";
     QTest::newRow("no (") << "Refrigerant connections" << true << "Refrigerant connections";
     QTest::newRow("starts with (") << "(in - out)" << true << "";
     QTest::newRow("two (") << "Conn.(a) (b)" << true << "Conn.";
@@ -462,10 +482,10 @@ void CombinedSectionsTest::warningSections_data() {
     QTest::newRow("error, verbatim") << 2 << 500000 << QStringList{"[W5501] blocked", "[W0572] kept"}
                                      << "W5501_1_1_0/W0572_1_1_0/"
                                      << QStringList{"[W5501] blocked", "[W0572] kept"};
-    QTest::newRow("status 1 without error") << 1 << 0 << QStringList{"[W0535] a"} << "W0535_1_1_0/"
-                                            << QStringList{};
-    QTest::newRow("nothing customers see") << -1 << 0 << QStringList{"[W0535] a"} << "W0535_1_1_0/"
-                                           << QStringList{};
+    QTest::newRow("status 1 without error")
+        << 1 << 0 << QStringList{"[W0535] a"} << "W0535_1_1_0/" << QStringList{};
+    QTest::newRow("nothing customers see")
+        << -1 << 0 << QStringList{"[W0535] a"} << "W0535_1_1_0/" << QStringList{};
 }
 
 void CombinedSectionsTest::warningSections() {
@@ -568,7 +588,8 @@ void CombinedSectionsTest::legacySheetRows() {
         {"Fouling factor", "0.000043", "m²K/W", "Calculated dew condensing temperature", "44.50", "°C"},
         Six({}),
         {"Secondary fluid side volume", "25500.0", "dm³", "Refrigerant side volume", "8200.0", "dm³"},
-        {"Secondary fluid connections (in / out)", "DN 50 / DN 65", "", "Refrigerant connections ", "1 1/8\" ODS - 1 5/8\" ODS", ""},
+        {"Secondary fluid connections (in / out)", "DN 50 / DN 65", "", "Refrigerant connections ",
+         "1 1/8\" ODS - 1 5/8\" ODS", ""},
     };
     QCOMPARE(rows.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) QCOMPARE(rows[i], expected[i]);
@@ -591,15 +612,17 @@ void CombinedSectionsTest::legacyOptionsLinesAndInternalRows() {
                 if (b.kind == print::Block::Paragraph && b.text.find("(-1)") != std::string::npos)
                     options.push_back(b.text + " @" + std::to_string(static_cast<int>(b.font.size)));
             const bool shown = internal && legacy;
-            QCOMPARE(options, shown ? (std::vector<std::string>{"[E] 1/0/1/0(-1)/0 @8", "[HP] 1/1/1/1(-1)/0 @8"})
-                                    : std::vector<std::string>{});
+            QCOMPARE(options,
+                     shown ? (std::vector<std::string>{"[E] 1/0/1/0(-1)/0 @8", "[HP] 1/1/1/1(-1)/0 @8"})
+                           : std::vector<std::string>{});
             // The internal rows of the older sheet: fouling of the tube side beside the
             // evaporator's, the oil row (2.5 % and 0.03 Pa s), the heat pump's tube fouling.
             bool oilRow = false;
             for (const auto& row : rows)
                 if (row[3] == "Oil (mass fraction / viscosity)") {
                     oilRow = true;
-                    QCOMPARE(row, (std::vector<std::string>{"", "", "", "Oil (mass fraction / viscosity)", "2.5/0.03", "% / u5"}));
+                    QCOMPARE(row, (std::vector<std::string>{"", "", "", "Oil (mass fraction / viscosity)",
+                                                            "2.5/0.03", "% / u5"}));
                 }
             QCOMPARE(oilRow, shown);
             QCOMPARE(rows[13][3], std::string(shown ? "Fouling factor" : ""));
@@ -635,15 +658,20 @@ void CombinedSectionsTest::approvalRows_data() {
     QTest::addColumn<QString>("asme");
     QTest::addColumn<QStringList>("approval");  // label, value, unit; empty: no row
     QTest::addColumn<QString>("modelTail");     // what follows the designation in the Model cell
-    QTest::newRow("CE, no category") << 0 << true << "" << "NA" << QStringList{"PED category", "-", "-"} << "";
-    QTest::newRow("CE, exempt") << 0 << true << "PedExempt" << "NA" << QStringList{"PED category", "Art. 4.3", "-"}
-                                << "";
-    QTest::newRow("CE, II") << 0 << true << "II" << "NA" << QStringList{"PED category", "II", "-"} << "";
-    QTest::newRow("CE, hidden") << 0 << false << "II" << "NA" << QStringList{} << "";
-    QTest::newRow("ASME, NA") << 1 << true << "" << "NA" << QStringList{"ASME approval", "Not applicable", "-"}
-                              << "";
-    QTest::newRow("ASME, approved") << 1 << true << "" << "U_-90" << QStringList{} << " (US-90) / STD";
-    QTest::newRow("ASME, hidden") << 1 << false << "" << "NA" << QStringList{} << "";
+    QTest::newRow("CE, no category") << 0 << true << ""
+                                     << "NA" << QStringList{"PED category", "-", "-"} << "";
+    QTest::newRow("CE, exempt") << 0 << true << "PedExempt"
+                                << "NA" << QStringList{"PED category", "Art. 4.3", "-"} << "";
+    QTest::newRow("CE, II") << 0 << true << "II"
+                            << "NA" << QStringList{"PED category", "II", "-"} << "";
+    QTest::newRow("CE, hidden") << 0 << false << "II"
+                                << "NA" << QStringList{} << "";
+    QTest::newRow("ASME, NA") << 1 << true << ""
+                              << "NA" << QStringList{"ASME approval", "Not applicable", "-"} << "";
+    QTest::newRow("ASME, approved") << 1 << true << ""
+                                    << "U_-90" << QStringList{} << " (US-90) / STD";
+    QTest::newRow("ASME, hidden") << 1 << false << ""
+                                  << "NA" << QStringList{} << "";
 }
 
 void CombinedSectionsTest::approvalRows() {
@@ -672,12 +700,14 @@ void CombinedSectionsTest::approvalRows() {
     // The Model cell: the designation, and for an approved ASME model its resolved approval and
     // the configuration.
     std::string version = rec.sVersion, marker = rec.sStdMarker;
-    const std::string designation = print::BuildEvapModelCode(rec.sSeries, rec.sModel, rec.sRefrigerant, rec.sBrine,
-                                                              "", version, marker, rec.sNC, rec.sConfiguration, 2);
+    const std::string designation =
+        print::BuildEvapModelCode(rec.sSeries, rec.sModel, rec.sRefrigerant, rec.sBrine, "", version, marker,
+                                  rec.sNC, rec.sConfiguration, 2);
     QCOMPARE(rows[1], (std::vector<std::string>{"Model", designation + modelTail.toStdString(), ""}));
     // The older sheet: the resolved model and the configuration.
     const Rows legacy = GeneralTable(Build(dict_, rec, Evaporator(), true)->doc);
-    QCOMPARE(legacy[1][1], "SELBAR-E 30" + (modelTail.isEmpty() ? std::string(" / STD") : modelTail.toStdString()));
+    QCOMPARE(legacy[1][1],
+             "SELBAR-E 30" + (modelTail.isEmpty() ? std::string(" / STD") : modelTail.toStdString()));
 }
 
 void CombinedSectionsTest::fluidRows_data() {
@@ -688,13 +718,17 @@ void CombinedSectionsTest::fluidRows_data() {
     QTest::addColumn<float>("freezing");  // slot 70
     QTest::addColumn<QString>("fluid");
     QTest::addColumn<QString>("freezingShown");  // empty: no row
-    QTest::newRow("water") << false << 0.0f << 1.0f << -1.0f << -300.0f << "Water" << "";
+    QTest::newRow("water") << false << 0.0f << 1.0f << -1.0f << -300.0f << "Water"
+                           << "";
     QTest::newRow("glycol 30 %") << false << 0.0f << 14.0f << 30.0f << -15.25f << "Ethylene glycol 30.0 %"
                                  << "-15.25";
-    QTest::newRow("no fluid code") << false << 0.0f << frame::kUnsetValue << -1.0f << -299.9f << "-" << "-299.90";
-    QTest::newRow("user fluid") << true << -20.0f << 9999.0f << -1.0f << -5.0f << "Brine X" << "-20.00";
-    QTest::newRow("user fluid, no freezing point") << true << -1000.0f << 9999.0f << -1.0f << -5.0f << "Brine X"
-                                                   << "";
+    QTest::newRow("no fluid code") << false << 0.0f << frame::kUnsetValue << -1.0f << -299.9f << "-"
+                                   << "-299.90";
+    QTest::newRow("user fluid") << true << -20.0f << 9999.0f << -1.0f << -5.0f << "Brine X"
+                                << "-20.00";
+    QTest::newRow("user fluid, no freezing point")
+        << true << -1000.0f << 9999.0f << -1.0f << -5.0f << "Brine X"
+        << "";
 }
 
 void CombinedSectionsTest::fluidRows() {
@@ -720,7 +754,8 @@ void CombinedSectionsTest::fluidRows() {
         QCOMPARE(rows[5], (std::vector<std::string>{"Freezing point", freezingShown.toStdString(), "°C"}));
     // The heat pump's user fluid gives its own properties in its section, not the evaporator's.
     const Rows data = DataTable(Build(dict_, rec, Evaporator(), false)->doc);
-    QCOMPARE(data[static_cast<size_t>(Find(data, "Mean density", 15))][1], std::string(user ? "1100.00" : "991.20"));
+    QCOMPARE(data[static_cast<size_t>(Find(data, "Mean density", 15))][1],
+             std::string(user ? "1100.00" : "991.20"));
     QCOMPARE(data[9][1], std::string("999.70"));
 }
 
@@ -734,11 +769,12 @@ void CombinedSectionsTest::surfaceAndDimensions() {
     rec.sngDEXT = 0.226f;
     rec.sngLength = 2300;
     const Rows rows = GeneralTable(Build(dict_, rec, Evaporator(), false)->doc);
-    const auto surface = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r[0] == "Heat transfer surface"; });
+    const auto surface =
+        std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r[0] == "Heat transfer surface"; });
     QVERIFY(surface != rows.end());
-    QCOMPARE(*surface, (std::vector<std::string>{"Heat transfer surface",
-                                                 QString::number(7.25 * 0.0398982 / 0.0348717, 'f', 2).toStdString(),
-                                                 "u9"}));
+    QCOMPARE(*surface, (std::vector<std::string>{
+                           "Heat transfer surface",
+                           QString::number(7.25 * 0.0398982 / 0.0348717, 'f', 2).toStdString(), "u9"}));
     QCOMPARE(rows.back(), (std::vector<std::string>{"Dimensions (diameter x length)", "0.23 x 2.30", "u11"}));
     // A zero surface ratio divides by zero: the sheet stops.
     rec.sngResults[171] = 0;

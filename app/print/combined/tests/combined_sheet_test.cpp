@@ -11,8 +11,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -50,20 +50,30 @@ struct Unit {
 // factors: 1 Btu/h = 0.29307107 W, 1 psi = 6894.757 Pa, 1 US gal = 3.785411784 dm3, 1 lb =
 // 0.45359237 kg, 1 ft = 0.3048 m, 1 Btu/(lb F) = 4186.8 J/(kg K).
 const std::map<int, Unit>& Units(int system) {
-    static const std::map<int, Unit> si = {
-        {0, {"K", 1}},           {1, {"°C", 1}},         {2, {"kg/m³", 1}},       {3, {"kJ/(kg·K)", 1000}},
-        {4, {"W/(m·K)", 1}},     {5, {"mPa·s", 0.001}},  {6, {"kg/s", 1}},        {16, {"m/s", 1}},
-        {17, {"bar", 100000}},   {22, {"m²·K/W", 1}},    {25, {"%", 1}},          {30, {"kPa", 1000}},
-        {34, {"dm³", 0.001}},    {40, {"m³/h", 1.0 / 3600}}, {41, {"kW", 1000}}, {42, {"dm³", 0.001}}};
-    static const std::map<int, Unit> us = {
-        {0, {"°F", 1 / 1.8}},          {1, {"°F", 1}},
-        {2, {"lb/ft³", 16.01846}},     {3, {"Btu/(lb·°F)", 4186.8}},
-        {4, {"Btu/(h·ft·°F)", 1.730735}}, {5, {"lb/(ft·h)", 0.45359237 / 0.3048 / 3600}},
-        {6, {"lb/h", 0.45359237 / 3600}}, {16, {"ft/s", 0.3048}},
-        {17, {"psi", 6894.757}},       {22, {"h·ft²·°F/Btu", 0.1761102}},
-        {25, {"%", 1}},                {30, {"psi", 6894.757}},
-        {34, {"gal", 0.003785411784}}, {40, {"gpm", 0.003785411784 / 60}},
-        {41, {"Btu/h", 0.29307107}},   {42, {"gal", 0.003785411784}}};
+    static const std::map<int, Unit> si = {{0, {"K", 1}},         {1, {"°C", 1}},
+                                           {2, {"kg/m³", 1}},     {3, {"kJ/(kg·K)", 1000}},
+                                           {4, {"W/(m·K)", 1}},   {5, {"mPa·s", 0.001}},
+                                           {6, {"kg/s", 1}},      {16, {"m/s", 1}},
+                                           {17, {"bar", 100000}}, {22, {"m²·K/W", 1}},
+                                           {25, {"%", 1}},        {30, {"kPa", 1000}},
+                                           {34, {"dm³", 0.001}},  {40, {"m³/h", 1.0 / 3600}},
+                                           {41, {"kW", 1000}},    {42, {"dm³", 0.001}}};
+    static const std::map<int, Unit> us = {{0, {"°F", 1 / 1.8}},
+                                           {1, {"°F", 1}},
+                                           {2, {"lb/ft³", 16.01846}},
+                                           {3, {"Btu/(lb·°F)", 4186.8}},
+                                           {4, {"Btu/(h·ft·°F)", 1.730735}},
+                                           {5, {"lb/(ft·h)", 0.45359237 / 0.3048 / 3600}},
+                                           {6, {"lb/h", 0.45359237 / 3600}},
+                                           {16, {"ft/s", 0.3048}},
+                                           {17, {"psi", 6894.757}},
+                                           {22, {"h·ft²·°F/Btu", 0.1761102}},
+                                           {25, {"%", 1}},
+                                           {30, {"psi", 6894.757}},
+                                           {34, {"gal", 0.003785411784}},
+                                           {40, {"gpm", 0.003785411784 / 60}},
+                                           {41, {"Btu/h", 0.29307107}},
+                                           {42, {"gal", 0.003785411784}}};
     return system == 2 ? us : si;
 }
 
@@ -73,9 +83,11 @@ double ByHand(double value, int quantity, int system) {
 }
 
 // The value in the display pattern of the quantity (or the pattern given).
-QString Shown(double value, int quantity, int system, int patternQuantity = -1, const char* pattern = nullptr) {
+QString Shown(double value, int quantity, int system, int patternQuantity = -1,
+              const char* pattern = nullptr) {
     const std::string p =
-        pattern ? pattern : g.gtUnitStrings.at(system, patternQuantity < 0 ? quantity : patternQuantity).sFormat;
+        pattern ? pattern
+                : g.gtUnitStrings.at(system, patternQuantity < 0 ? quantity : patternQuantity).sFormat;
     return QString::fromStdString(frame::FormatNumber(ByHand(value, quantity, system), p));
 }
 
@@ -132,11 +144,16 @@ void CombinedSheetTest::sheetThroughThePrintDialog_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("legacy");
-    QTest::newRow("SI English") << 0 << "English" << "steng.txt" << false;
-    QTest::newRow("US English") << 2 << "English" << "steng.txt" << false;
-    QTest::newRow("SI Italiano") << 0 << "Italiano" << "stita.txt" << false;
-    QTest::newRow("US Italiano") << 2 << "Italiano" << "stita.txt" << false;
-    QTest::newRow("older sheet, SI English") << 0 << "English" << "steng.txt" << true;
+    QTest::newRow("SI English") << 0 << "English"
+                                << "steng.txt" << false;
+    QTest::newRow("US English") << 2 << "English"
+                                << "steng.txt" << false;
+    QTest::newRow("SI Italiano") << 0 << "Italiano"
+                                 << "stita.txt" << false;
+    QTest::newRow("US Italiano") << 2 << "Italiano"
+                                 << "stita.txt" << false;
+    QTest::newRow("older sheet, SI English") << 0 << "English"
+                                             << "steng.txt" << true;
 }
 
 void CombinedSheetTest::sheetThroughThePrintDialog() {
@@ -162,7 +179,8 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
                                   },
                                   [] { return std::string("Test printer,PDF,"); }};
     frame::SetPrinterSource(&printers);
-    const std::string tag = QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z]+"), "_").toStdString();
+    const std::string tag =
+        QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z]+"), "_").toStdString();
     const std::string pdf = g.gsAppPath + "jobs/combined_" + tag + ".pdf";
     fs::create_directories(g.gsAppPath + "jobs");
 
@@ -211,8 +229,9 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     QCOMPARE(printtest::PdfPageCount(pdfPath), previewPages);
     QCOMPARE(static_cast<int>(g.giPrintPageCount), previewPages);
     QDir().mkpath(SCREENSHOT_DIR);
-    QVERIFY(printtest::RunTool("pdftoppm", {"-png", "-r", "60", pdfPath,
-                                            QString(SCREENSHOT_DIR) + QString::fromStdString("combined_" + tag)}));
+    QVERIFY(printtest::RunTool(
+        "pdftoppm",
+        {"-png", "-r", "60", pdfPath, QString(SCREENSHOT_DIR) + QString::fromStdString("combined_" + tag)}));
 
     frame::TranslationDictionary dict;
     print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + file.toStdString());
@@ -222,7 +241,9 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     QVERIFY(text.contains("Frigo Nord S.p.A."));
     QVERIFY(text.contains("Heat pump on the same exchanger"));
 
-    const auto slot = [](const tResultRecord& r, int k) { return static_cast<double>(r.sngResults[static_cast<size_t>(k)]); };
+    const auto slot = [](const tResultRecord& r, int k) {
+        return static_cast<double>(r.sngResults[static_cast<size_t>(k)]);
+    };
     const auto cell = [&](const char* key, const tResultRecord& r, int k, int q, int pattern = -1) {
         return Side{w(key), Shown(slot(r, k), q, system, pattern), Label(q, system)};
     };
@@ -235,8 +256,10 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     QVERIFY(at >= 0);
     // The capacity the evaporator was rated for; the heat pump's from its flow and temperatures
     // with water at 42.5 degrees C from the fluid tables: rho 991.236554 kg/m3, cp 4179.71736 J/(kg K).
-    const double hpCapacity = slot(hp, 5) * 991.236554 * 4179.71736 * (combinedtest::kHPWaterOut - combinedtest::kHPWaterIn);
-    for (const auto& [r, capacity] : {std::pair{&ev, double(combinedtest::kCapacity)}, std::pair{&hp, hpCapacity}}) {
+    const double hpCapacity =
+        slot(hp, 5) * 991.236554 * 4179.71736 * (combinedtest::kHPWaterOut - combinedtest::kHPWaterIn);
+    for (const auto& [r, capacity] :
+         {std::pair{&ev, double(combinedtest::kCapacity)}, std::pair{&hp, hpCapacity}}) {
         const bool heatPump = r == &hp;
         const tResultRecord& rec = *r;
         if (heatPump) {
@@ -244,7 +267,8 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
             QVERIFY(at >= 0);
         }
         // The required capacity (beside the calculated one on the older sheet) ends its line.
-        const QRegularExpression requiredRow(QRegularExpression::escape(d("Capacity_Req")) + "\\s+(\\S+)\\s+" +
+        const QRegularExpression requiredRow(QRegularExpression::escape(d("Capacity_Req")) +
+                                             "\\s+(\\S+)\\s+" +
                                              QRegularExpression::escape(Label(41, system)) + "\\s*$");
         int required = at;
         while (required < lines.size() && !requiredRow.match(lines[required]).hasMatch()) ++required;
@@ -256,36 +280,41 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
         // The two temperatures may wrap in their 2 cm column after the " /".
         const QString tIn = Shown(slot(rec, 6), 1, system, -1, "0.0");
         const QString tOut = Shown(slot(rec, 81), 1, system, -1, "0.0");
-        const int margin = FindRow(lines, {{w("Margin"), QString::fromStdString(rec.sMargin), "%"},
-                                           {w("Temperature_Req"), tIn + " /", ""}}, at);
+        const int margin = FindRow(
+            lines,
+            {{w("Margin"), QString::fromStdString(rec.sMargin), "%"}, {w("Temperature_Req"), tIn + " /", ""}},
+            at);
         QVERIFY(margin >= 0);
         QVERIFY(lines[margin].contains(tIn + " / " + tOut) || lines[margin + 1].contains(tOut));
-        QVERIFY(FindRow(lines, {{w("Configuration"), QString::fromStdString(rec.sConfiguration), ""}}, at) >= 0);
+        QVERIFY(FindRow(lines, {{w("Configuration"), QString::fromStdString(rec.sConfiguration), ""}}, at) >=
+                0);
         std::vector<std::vector<Side>> rows;
         if (!heatPump) {
-            rows = {{cell("InletTemp", rec, 6, 1), cell("BubCondT", rec, 9, 1)},
-                    {cell("OutletTemp", rec, outlet, 1), cell("DTsubc", rec, 10, 0)},
-                    {cell("FluidFlow", rec, 5, 40, flowPattern), cell("DewEvapT", rec, 61, 1)},
-                    {cell("FluidDP", rec, shellDrop, 30), cell("DewEvapP", rec, 210, 17)},
-                    {cell("MeanDensity", rec, 68, 2), cell("DTsuph", rec, 8, 0)},
-                    {cell("MeanSpecificHeat", rec, 66, 3), cell("VaporVelocity", rec, legacy ? 208 : 209, 16)},
-                    {cell("MeanConductivity", rec, 67, 4), cell("FluidFlow", rec, legacy ? 71 : 129, 6)},
-                    {cell("MeanViscosity", rec, 69, 5), cell("FluidDP", rec, legacy ? 52 : 111, 30)},
-                    {cell("Fouling", rec, 12, 22)}};
+            rows = {
+                {cell("InletTemp", rec, 6, 1), cell("BubCondT", rec, 9, 1)},
+                {cell("OutletTemp", rec, outlet, 1), cell("DTsubc", rec, 10, 0)},
+                {cell("FluidFlow", rec, 5, 40, flowPattern), cell("DewEvapT", rec, 61, 1)},
+                {cell("FluidDP", rec, shellDrop, 30), cell("DewEvapP", rec, 210, 17)},
+                {cell("MeanDensity", rec, 68, 2), cell("DTsuph", rec, 8, 0)},
+                {cell("MeanSpecificHeat", rec, 66, 3), cell("VaporVelocity", rec, legacy ? 208 : 209, 16)},
+                {cell("MeanConductivity", rec, 67, 4), cell("FluidFlow", rec, legacy ? 71 : 129, 6)},
+                {cell("MeanViscosity", rec, 69, 5), cell("FluidDP", rec, legacy ? 52 : 111, 30)},
+                {cell("Fouling", rec, 12, 22)}};
             if (slot(rec, 120) > -300) rows.push_back({cell("DewEvapTNew", rec, 120, 1)});
         } else {
             // The entering vapour: dew temperature plus superheat, the vapour temperature typed.
             const double inVapour = slot(rec, 61) + slot(rec, 8);
             QVERIFY(std::abs(inVapour - combinedtest::kHPVapourIn) < 0.01);
-            rows = {{cell("InletTemp", rec, 6, 1), {w("InVapT"), Shown(inVapour, 1, system), Label(1, system)}},
-                    {cell("OutletTemp", rec, outlet, 1), cell("DewCondT", rec, 61, 1)},
-                    {cell("FluidFlow", rec, 5, 40, flowPattern), cell("DewCondP", rec, 210, 17)},
-                    legacy ? std::vector<Side>{cell("FluidDP", rec, shellDrop, 30), cell("EndCondT", rec, 60, 1)}
-                           : std::vector<Side>{cell("FluidDP", rec, shellDrop, 30)},
-                    {cell("MeanDensity", rec, 68, 2), cell("VaporVelocity", rec, legacy ? 208 : 209, 16)},
-                    {cell("MeanSpecificHeat", rec, 66, 3), cell("FluidFlow", rec, legacy ? 71 : 129, 6)},
-                    {cell("MeanConductivity", rec, 67, 4), cell("FluidDP", rec, legacy ? 52 : 111, 30)},
-                    {cell("MeanViscosity", rec, 69, 5)}};
+            rows = {
+                {cell("InletTemp", rec, 6, 1), {w("InVapT"), Shown(inVapour, 1, system), Label(1, system)}},
+                {cell("OutletTemp", rec, outlet, 1), cell("DewCondT", rec, 61, 1)},
+                {cell("FluidFlow", rec, 5, 40, flowPattern), cell("DewCondP", rec, 210, 17)},
+                legacy ? std::vector<Side>{cell("FluidDP", rec, shellDrop, 30), cell("EndCondT", rec, 60, 1)}
+                       : std::vector<Side>{cell("FluidDP", rec, shellDrop, 30)},
+                {cell("MeanDensity", rec, 68, 2), cell("VaporVelocity", rec, legacy ? 208 : 209, 16)},
+                {cell("MeanSpecificHeat", rec, 66, 3), cell("FluidFlow", rec, legacy ? 71 : 129, 6)},
+                {cell("MeanConductivity", rec, 67, 4), cell("FluidDP", rec, legacy ? 52 : 111, 30)},
+                {cell("MeanViscosity", rec, 69, 5)}};
             if (slot(rec, 120) > -300)
                 rows.push_back({cell("Fouling", rec, 12, 22), cell("DewCondTNew", rec, 120, 1)});
             else
@@ -293,20 +322,26 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
         }
         for (const std::vector<Side>& row : rows) {
             const int found = FindRow(lines, row, at);
-            QVERIFY2(found >= 0, qPrintable(row[0].word + " " + row[0].value + " " + row.back().word + " " + row.back().value));
+            QVERIFY2(found >= 0, qPrintable(row[0].word + " " + row[0].value + " " + row.back().word + " " +
+                                            row.back().value));
             at = found;
         }
     }
     // Flow limit (current sheet only), volumes and connections.
     if (!legacy)
-        QVERIFY(FindRow(lines, {{w("BrineMaxFlowRate"), Shown(slot(hp, 216), 40, system, -1, "0.0"), Label(40, system)}}, at) >= 0);
-    QVERIFY(FindRow(lines, {{w("BrineVolume"), Shown(hp.sngVolumeB / 1000, 42, system), Label(42, system)},
-                            {w("RefVolume"), Shown(hp.sngVolumeR / 1000, 34, system), Label(34, system)}},
+        QVERIFY(
+            FindRow(lines,
+                    {{w("BrineMaxFlowRate"), Shown(slot(hp, 216), 40, system, -1, "0.0"), Label(40, system)}},
+                    at) >= 0);
+    QVERIFY(FindRow(lines,
+                    {{w("BrineVolume"), Shown(hp.sngVolumeB / 1000, 42, system), Label(42, system)},
+                     {w("RefVolume"), Shown(hp.sngVolumeR / 1000, 34, system), Label(34, system)}},
                     at) >= 0);
     const QString brineConn = QString::fromStdString(hp.tConn.sBrineInText + " / " + hp.tConn.sBrineOutText);
     const QString refConn = QString::fromStdString(ev.tConn.sRefInText + " - " + ev.tConn.sRefOutText);
     // The refrigerant connections may wrap in their two columns: their first words on the row's line.
-    QVERIFY(FindRow(lines, {{w("BrineConn"), brineConn, ""}, {w("RefConn"), refConn.section(' ', 0, 1), ""}}, at) >= 0);
+    QVERIFY(FindRow(lines, {{w("BrineConn"), brineConn, ""}, {w("RefConn"), refConn.section(' ', 0, 1), ""}},
+                    at) >= 0);
     QVERIFY(!text.contains(d("RefConn")));  // cut before its "("
     QVERIFY(text.contains(d("Notes").toUpper()));
 
@@ -355,7 +390,8 @@ void CombinedSheetTest::blockedRecordsAreRefused() {
 }
 
 void CombinedSheetTest::wordOutput() {
-    if (QStandardPaths::findExecutable("soffice").isEmpty()) QSKIP("LibreOffice is not installed (scripts/setup --office)");
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        QSKIP("LibreOffice is not installed (scripts/setup --office)");
     condtest::Program program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::optional<combinedtest::RatedPair> pair = combinedtest::RatePair(evaptest::Module(), false);
@@ -390,7 +426,8 @@ void CombinedSheetTest::wordOutput() {
     const QString text = printtest::PdfText(QString::fromStdString(back)).simplified();
     frame::TranslationDictionary dict;
     print::LoadPrintDictionary(dict, g.gsAppPath + "language/steng.txt");
-    for (const char* key : {"EvapAndHP", "Evaporator", "HeatPumpEvap", "InVapT", "DewEvapT", "BrineVolume", "Notes"})
+    for (const char* key :
+         {"EvapAndHP", "Evaporator", "HeatPumpEvap", "InVapT", "DewEvapT", "BrineVolume", "Notes"})
         QVERIFY2(text.contains(QString::fromStdString(print::DictText(dict, key)), Qt::CaseInsensitive), key);
     QVERIFY(text.contains(QString::fromStdString(pair->heatPump.tConn.sBrineInText + " / " +
                                                  pair->heatPump.tConn.sBrineOutText)));
