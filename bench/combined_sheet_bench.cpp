@@ -4,15 +4,12 @@
 // Part of print_bench.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QPainter>
-
 #include "combined/combined_sheets.h"
-#include "database/product_database.h"
 #include "evaporator/tests/replay_support.h"
+#include "evaporator_program.h"
 #include "frame/program_state.h"
-#include "frame/startup.h"
 #include "model_document.h"
+#include "preview_page.h"
 #include "print/page_painter.h"
 #include "rated_pair.h"
 #include "test_support.h"
@@ -29,17 +26,7 @@ const CombinedPair& Pair() {
     static const CombinedPair loaded = [] {
         CombinedPair p;
         printtest::PrepareProgram(p.dict);
-        frame::SetAppPath(PROGRAM_DIR);
-        frame::GetProductVersion();
-        frame::GetSystemOfUnits();
-        frame::GetFluids();
-        frame::GetCheckValues();
-        frame::SetCalculationParameters_Evaporator();
-        frame::SetWarnings();
-        frame::GetAvailableUnitSystems();
-        frame::SetStringsForUnits();
-        frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-        frame::g.gdbProducts->open(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
+        LoadEvaporatorProgramData(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
         p.pair = combinedtest::RatePair(evaptest::Module(), false);
         return p;
     }();
@@ -72,13 +59,7 @@ void BM_CombinedSheetPreviewPage(benchmark::State& state) {
     if (!p.pair) return state.SkipWithError("the sample model gave no rated pair");
     print::ReportDocument doc;
     if (!BuildSheet(doc, p)) return state.SkipWithError("the sheet was not built");
-    QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        print::PaintPageAtZoom(painter, doc, 0, 100);
-    }
+    PaintFirstPageForPreview(state, doc);
 }
 BENCHMARK(BM_CombinedSheetPreviewPage)->Unit(benchmark::kMillisecond);
 

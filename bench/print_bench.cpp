@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
-
 #include "model_document.h"
+#include "preview_page.h"
 #include "print/page_painter.h"
 #include "test_support.h"
 
@@ -33,13 +31,7 @@ void BM_PaintPreviewPage(benchmark::State& state) {
     printtest::PrepareProgram(dict);
     print::ReportDocument doc;
     printtest::BuildModelDocument(doc, dict);
-    QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        print::PaintPageAtZoom(painter, doc, 0, 100);
-    }
+    PaintFirstPageForPreview(state, doc);
 }
 BENCHMARK(BM_PaintPreviewPage)->Unit(benchmark::kMillisecond);
 

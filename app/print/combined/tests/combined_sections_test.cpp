@@ -211,6 +211,8 @@ class CombinedSectionsTest : public QObject {
     void fluidRows_data();
     void fluidRows();
     void surfaceAndDimensions();
+    void aTypeMismatchPrintsADashInItsCell();
+    void optionsLineSizeCarriesIntoTheHeatPumpLines();
 };
 
 void CombinedSectionsTest::evaporatorSectionRows() {
@@ -781,6 +783,43 @@ void CombinedSectionsTest::surfaceAndDimensions() {
     const auto stopped = Build(dict_, rec, Evaporator(), false);
     QVERIFY(!stopped->built);
     QCOMPARE(sink.boxes().back().text, QString("11 - Division by zero\r\nROUTINE: GenerateDoc_Evap_HP"));
+}
+
+void CombinedSectionsTest::aTypeMismatchPrintsADashInItsCell() {
+    ScriptedSink sink;
+    frame::tResultRecord rec = HeatPump();
+    rec.sNC = "two";  // no circuit number: the designation fails with a type mismatch
+    for (bool legacy : {false, true}) {
+        const auto sheet = Build(dict_, rec, Evaporator(), legacy);
+        QVERIFY(sheet->built);
+        const Rows rows = GeneralTable(sheet->doc);
+        // The new designation fails and prints "-"; the older one keeps the unresolved name.
+        QCOMPARE(rows[1][1], std::string(legacy ? "SELBAR-E 30 / STD" : "-"));
+        QCOMPARE(rows[2], (std::vector<std::string>{"Refrigerant circuits", "two", ""}));
+        QCOMPARE(sink.boxes().back().text, QString("Attention: type mismatch\r\nROUTINE: GenerateDoc_Evap_HP"));
+        QVERIFY(sheet->doc.isEnded());
+    }
+    QCOMPARE(sink.boxes().size(), size_t(2));
+}
+
+void CombinedSectionsTest::optionsLineSizeCarriesIntoTheHeatPumpLines() {
+    ScriptedSink sink;
+    g.gboDevelopmentMode = true;
+    g.gboRnDVersion = true;
+    frame::tResultRecord rec = HeatPump(), rec2 = Evaporator();
+    rec2.sOptions = "1/0/1/0(-1)/0";
+    rec.iStatus = 0;
+    rec.lngErrCode = 500000;
+    rec.sWarnings = {"[W0535] tries"};
+    rec.sErrText = "W0535_1_1_0/";
+    const auto sheet = Build(dict_, rec, rec2, true);
+    std::vector<std::pair<std::string, float>> lines;
+    for (const print::Block& b : sheet->doc.blocks())
+        if (b.kind == print::Block::Paragraph && (b.text.rfind("[E] ", 0) == 0 || b.text.rfind("[HP] ", 0) == 0))
+            lines.emplace_back(b.text, b.font.size);
+    // The evaporator's options line sets 8 points, which the heat pump's warning keeps.
+    QCOMPARE(lines, (std::vector<std::pair<std::string, float>>{
+                        {"[E] 1/0/1/0(-1)/0", 8.0f}, {"[HP] [W0535]" + dict_.at("W0535"), 8.0f}}));
 }
 
 QTEST_MAIN(CombinedSectionsTest)

@@ -21,7 +21,6 @@
 #include "combined/combined_sheets.h"
 #include "evaporator/tests/replay_support.h"
 #include "frame/f_prn_setup.h"
-#include "frame/f_save_open.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "pdf_tools.h"
@@ -204,13 +203,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
             return f.result();
         });
         dialog.findChild<QPushButton*>("CmdPreview")->click();
-        program.sink.dialogScripts.push_back([&](QDialog& files) {
-            auto& d = static_cast<frame::FSaveOpen&>(files);
-            d.setFolder(QString::fromStdString(g.gsAppPath + "jobs"));
-            d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString("combined_" + tag));
-            d.okClicked();
-            return d.result();
-        });
+        frametest::AnswerFileDialog(program.sink, pdf);
         dialog.findChild<QPushButton*>("CmdSave")->click();
         dialog.findChild<QPushButton*>("CmdClose")->click();
         return dialog.result();
@@ -405,13 +398,7 @@ void CombinedSheetTest::wordOutput() {
         auto* types = dialog.findChild<QComboBox*>("cboPrintType");
         types->setCurrentIndex(types->findText("Combined Evap/HP"));
         dialog.findChild<QRadioButton*>("optExtension0")->setChecked(true);
-        program.sink.dialogScripts.push_back([&](QDialog& files) {
-            auto& d = static_cast<frame::FSaveOpen&>(files);
-            d.setFolder(QString::fromStdString(g.gsAppPath + "jobs"));
-            d.findChild<QLineEdit*>("txtSearchSpec")->setText("combined");
-            d.okClicked();
-            return d.result();
-        });
+        frametest::AnswerFileDialog(program.sink, doc);
         dialog.findChild<QPushButton*>("CmdSave")->click();
         dialog.findChild<QPushButton*>("CmdClose")->click();
         return dialog.result();
