@@ -1,152 +1,166 @@
 #include "combined/combined_sheets.h"
 
-#include "basic/checked.h"
-
 #include "combined/combined_section.h"
 #include "combined/combined_warnings.h"
 #include "combined/general_table.h"
 #include "frame/number_format.h"
-#include "frame/program_state.h"
-#include "frame/unit_conversion.h"
+#include "frame/quantity_codes.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
+#include "print/sheet_volume_rows.h"
+#include "print/sheet_warnings.h"
 
 namespace print::combined {
 
 namespace {
 
+using frame::kTemperature, frame::kTemperatureDifference, frame::kPressure, frame::kVelocity,
+    frame::kMassFlowRate, frame::kPressureDrop, frame::kFoulingFactor;
+
 // The new dew temperature, printed only when the rating found one (above -300).
-SlotCell NewDew(const char* key) {
-    return {key, 120, 1, -1, -300.0f};
+PairedSide NewDew(const std::string& key) {
+    return SlotSide(key, 120, kTemperature, SlotAbove(120, -300));
 }
 
-SectionLayout EvaporatorLayout(const frame::TranslationDictionary& dict) {
+// The entering vapour of the heat pump: dew temperature plus superheat, in single precision.
+PairedSide InletVapour() {
+    const SheetText value = [](const SheetContext& ctx) {
+        if (SlotUnset(ctx.rec, 61) || SlotUnset(ctx.rec, 8)) return std::string("-");
+        return ConvertedValueText(SlotValue(ctx.rec, 61) + SlotValue(ctx.rec, 8), kTemperature);
+    };
+    return {"InVapT", TextCells(value, UnitText(kTemperature)), {}};
+}
+
+// The tube-side fouling, internal details only.
+PairedSide InternalFouling() {
+    return SlotSide("Fouling", 13, kFoulingFactor, InternalDetails);
+}
+
+// The oil in the refrigerant, internal details only: per cent (slot 206) and viscosity (207).
+PairedSide Oil() {
+    const SheetText value = [](const SheetContext& ctx) {
+        return frame::FormatNumber(SlotValue(ctx.rec, 206), "0.0") + "/" +
+               SlotText(207, frame::kDynamicViscosity)(ctx);
+    };
+    const SheetText unit = [](const SheetContext&) { return "% / " + UnitLabel(frame::kDynamicViscosity); };
+    return {"Oil", TextCells(value, unit),
+            [](const SheetContext& ctx) { return InternalDetails(ctx) && SlotValue(ctx.rec, 206) > 0; }};
+}
+
+SectionLayout EvaporatorLayout() {
     SectionLayout layout;
     layout.headingKey = "Evaporator";
-    layout.right = {SlotCell{"BubCondT", 9, 1},    SlotCell{"DTsubc", 10, 0},
-                    SlotCell{"DewEvapT", 61, 1},   SlotCell{"DewEvapP", 210, 17},
-                    SlotCell{"DTsuph", 8, 0},      SlotCell{"VaporVelocity", 209, 16},
-                    SlotCell{"FluidFlow", 129, 6}, SlotCell{"FluidDP", 111, 30}};
-    layout.afterFouling = {SlotRow(dict, NewDew("DewEvapTNew"))};
+    layout.right = {
+        SlotSide("BubCondT", 9, kTemperature),         SlotSide("DTsubc", 10, kTemperatureDifference),
+        SlotSide("DewEvapT", 61, kTemperature),        SlotSide("DewEvapP", 210, kPressure),
+        SlotSide("DTsuph", 8, kTemperatureDifference), SlotSide("VaporVelocity", 209, kVelocity),
+        SlotSide("FluidFlow", 129, kMassFlowRate),     SlotSide("FluidDP", 111, kPressureDrop)};
+    layout.afterFouling = {NewDew("DewEvapTNew")};
     return layout;
 }
 
 SectionLayout HeatPumpLayout() {
     SectionLayout layout;
     layout.headingKey = "HeatPumpEvap";
-    layout.right = {SlotCell{"InVapT", 61, 1, 8},       SlotCell{"DewCondT", 61, 1},
-                    SlotCell{"DewCondP", 210, 17},      std::nullopt,
-                    SlotCell{"VaporVelocity", 209, 16}, SlotCell{"FluidFlow", 129, 6},
-                    SlotCell{"FluidDP", 111, 30},       std::nullopt};
+    layout.right = {InletVapour(),
+                    SlotSide("DewCondT", 61, kTemperature),
+                    SlotSide("DewCondP", 210, kPressure),
+                    std::nullopt,
+                    SlotSide("VaporVelocity", 209, kVelocity),
+                    SlotSide("FluidFlow", 129, kMassFlowRate),
+                    SlotSide("FluidDP", 111, kPressureDrop),
+                    std::nullopt};
     layout.foulingRight = NewDew("DewCondTNew");
     return layout;
 }
 
-// The older sheet's left side: outlet temperature 22, pressure drop 38, the flow in its own format.
-void LegacyLeftSide(SectionLayout& layout) {
+// The older sheet's left side: the calculated capacity, outlet temperature 22, pressure drop 38,
+// the flow in its own display format.
+void OlderLeftSide(SectionLayout& layout) {
     layout.calculatedCapacity = true;
     layout.outletSlot = 22;
     layout.shellDropSlot = 38;
-    layout.flowFormatQuantity = 40;
+    layout.flowFormatQuantity = frame::kVolumeFlowRate;
 }
 
-// The oil in the refrigerant, internal details only: per cent, "/", the oil viscosity.
-ExtraRow OilRow(const frame::TranslationDictionary& dict) {
-    return [&dict](const frame::tResultRecord& rec) -> std::optional<SideCells> {
-        if (!gboPrintInternalDetails || !(basic::At(rec.sngResults, 206) > 0)) return std::nullopt;
-        const std::string value = CellValue(kRoutine, [&] {
-            return frame::FormatNumber(basic::At(rec.sngResults, 206), "0.0") + "/" +
-                   ResultValueText(rec, 207, 5);
-        });
-        return SideCells{DictText(dict, "Oil"), value, "% / " + UnitLabel(5)};
-    };
-}
-
-SectionLayout LegacyEvaporatorLayout(const frame::TranslationDictionary& dict) {
-    SectionLayout layout;
-    layout.headingKey = "Evaporator";
-    LegacyLeftSide(layout);
-    layout.right = {SlotCell{"BubCondT", 9, 1},   SlotCell{"DTsubc", 10, 0},
-                    SlotCell{"DewEvapT", 61, 1},  SlotCell{"DewEvapP", 210, 17},
-                    SlotCell{"DTsuph", 8, 0},     SlotCell{"VaporVelocity", 208, 16},
-                    SlotCell{"FluidFlow", 71, 6}, SlotCell{"FluidDP", 52, 30}};
-    if (gboPrintInternalDetails) layout.foulingRight = SlotCell{"Fouling", 13, 22};
-    layout.afterFouling = {SlotRow(dict, NewDew("DewEvapTNew")), OilRow(dict)};
+SectionLayout LegacyEvaporatorLayout() {
+    SectionLayout layout = EvaporatorLayout();
+    OlderLeftSide(layout);
+    layout.right[5] = SlotSide("VaporVelocity", 208, kVelocity);
+    layout.right[6] = SlotSide("FluidFlow", 71, kMassFlowRate);
+    layout.right[7] = SlotSide("FluidDP", 52, kPressureDrop);
+    layout.foulingRight = InternalFouling();
+    layout.afterFouling.push_back(Oil());
     return layout;
 }
 
 SectionLayout LegacyHeatPumpLayout() {
-    SectionLayout layout;
-    layout.headingKey = "HeatPumpEvap";
-    LegacyLeftSide(layout);
-    layout.right = {SlotCell{"InVapT", 61, 1, 8},       SlotCell{"DewCondT", 61, 1},
-                    SlotCell{"DewCondP", 210, 17},      SlotCell{"EndCondT", 60, 1},
-                    SlotCell{"VaporVelocity", 208, 16}, SlotCell{"FluidFlow", 71, 6},
-                    SlotCell{"FluidDP", 52, 30},        std::nullopt};
-    if (gboPrintInternalDetails) layout.right[7] = SlotCell{"Fouling", 13, 22};
-    layout.foulingRight = NewDew("DewCondTNew");
+    SectionLayout layout = HeatPumpLayout();
+    OlderLeftSide(layout);
+    layout.right[3] = SlotSide("EndCondT", 60, kTemperature);
+    layout.right[4] = SlotSide("VaporVelocity", 208, kVelocity);
+    layout.right[5] = SlotSide("FluidFlow", 71, kMassFlowRate);
+    layout.right[6] = SlotSide("FluidDP", 52, kPressureDrop);
+    layout.right[7] = InternalFouling();
     return layout;
 }
 
-// The heat-pump record's largest secondary-fluid flow, always with one decimal.
-void PrintFlowLimit(PairedTable& table, const frame::TranslationDictionary& dict,
-                    const frame::tResultRecord& rec) {
-    const std::string flow = CellValue(kRoutine, [&] {
-        const float value = basic::At(rec.sngResults, 216);
-        if (value <= frame::kUnsetThreshold) return std::string("-");
-        return frame::FormatNumber(frame::UnitCoversion(value, -1, frame::g.giUnitSystem, 40), "0.0");
-    });
-    table.paired({DictText(dict, "BrineMaxFlowRate"), flow, UnitLabel(40)}, std::nullopt);
+// The heat-pump record's largest secondary-fluid flow ("0.0"), then a spacer row.
+void PrintFlowLimit(PairedTable& table, const SheetContext& ctx) {
+    const PairedSide limit{
+        "BrineMaxFlowRate", TextCells(FlowLimitText(216), UnitText(frame::kVolumeFlowRate)), {}};
+    table.paired(*SideTexts(ctx, limit), std::nullopt);
     table.add(MakeTableRow(" "));
 }
 
-// Volumes of both sides (heat-pump record), the secondary-fluid connections of the heat-pump
-// record and the refrigerant connections of the kept evaporator record.
-void PrintVolumesAndConnections(PairedTable& table, const frame::TranslationDictionary& dict,
-                                const frame::tResultRecord& rec, const frame::tResultRecord& rec2) {
-    const std::string brineVolume =
-        CellValue(kRoutine, [&] { return ConvertedValueText(rec.sngVolumeB / 1000, 42); });
-    const std::string refVolume =
-        CellValue(kRoutine, [&] { return ConvertedValueText(rec.sngVolumeR / 1000, 34); });
-    table.paired({DictText(dict, "BrineVolume"), brineVolume, UnitLabel(42)},
-                 SideCells{DictText(dict, "RefVolume"), refVolume, UnitLabel(34)});
-    table.add(MakeTableRow(DictText(dict, "BrineConn"),
-                           rec.tConn.sBrineInText + " / " + rec.tConn.sBrineOutText, "", RefConnLabel(dict),
-                           rec2.tConn.sRefInText + " - " + rec2.tConn.sRefOutText, ""));
+// Volumes of both sides and the secondary-fluid connections of the heat-pump record; the
+// refrigerant connections of the kept evaporator record, each of the two texts spanning two
+// columns.
+void PrintVolumesAndConnections(PairedTable& table, const SheetContext& hp, const SheetContext& evaporator) {
+    using R = frame::tResultRecord;
+    using C = frame::tConnections;
+    table.paired(*SideTexts(hp, {"BrineVolume",
+                                 TextCells(ThousandthsText(&R::sngVolumeB, frame::kSecondaryVolume),
+                                           UnitText(frame::kSecondaryVolume)),
+                                 {}}),
+                 SideTexts(hp, {"RefVolume",
+                                TextCells(ThousandthsText(&R::sngVolumeR, frame::kRefrigerantVolume),
+                                          UnitText(frame::kRefrigerantVolume)),
+                                {}}));
+    const SideCells brine = *SideTexts(
+        hp, {"BrineConn", TextCells(ConnectionText(&C::sBrineInText, " / ", &C::sBrineOutText)), {}});
+    const SideCells refrigerant = *SideTexts(
+        evaporator, {"RefConn", TextCells(ConnectionText(&C::sRefInText, " - ", &C::sRefOutText)), {}});
+    table.add(MakeTableRow(brine.label, brine.value, "", RefConnLabel(hp.dict), refrigerant.value, ""));
     table.spanTwo(2);
     table.spanTwo(5);
 }
 
 bool Generate(const ReportCall& c, bool legacy) {
-    SetPrintInternalDetails();
-    return RunReportGenerator(kRoutine, [&] {
+    // The designation may set the version and the marker of the heat-pump record.
+    frame::tResultRecord rec = c.rec;
+    return RunSheet(rec, c.dict, kRoutine, [&](const SheetContext& hp) {
+        const SheetContext evaporator{c.rec2, c.dict, kRoutine};
         ReportDocument& doc = c.doc;
-        const std::vector<std::string> items = frame::SplitText(c.rec.sErrText, '/');
-        StartReport(doc, c.dict, c.boSaveToWord);
-        PrintReportTitle(doc, c.dict, "EvapAndHP");
-        PrintProgramLine(doc, c.dict);
-        PrintCustomerTable(doc, c.dict);
-        frame::tResultRecord rec = c.rec;  // the designation may set its version and marker
-        PrintGeneralTable(doc, c.dict, rec, legacy);
-        PrintEmptyLines(doc, 1);
+        const std::vector<std::string> items = WarningItems(rec);
+        PrintSheetHeading(doc, c.dict, c.boSaveToWord, "EvapAndHP");
+        PrintGeneralTable(doc, hp, rec, legacy);
 
         doc.setFontSize(10);
         doc.setFontBold(false);
         doc.startTable();
         doc.setTableBorder(0);
         PairedTable table(doc);
-        PrintSection(table, c.dict, c.rec2,
-                     legacy ? LegacyEvaporatorLayout(c.dict) : EvaporatorLayout(c.dict));
-        PrintSection(table, c.dict, rec, legacy ? LegacyHeatPumpLayout() : HeatPumpLayout());
-        if (!legacy) PrintFlowLimit(table, c.dict, rec);
-        PrintVolumesAndConnections(table, c.dict, rec, c.rec2);
+        PrintSection(table, evaporator, legacy ? LegacyEvaporatorLayout() : EvaporatorLayout());
+        PrintSection(table, hp, legacy ? LegacyHeatPumpLayout() : HeatPumpLayout());
+        if (!legacy) PrintFlowLimit(table, hp);
+        PrintVolumesAndConnections(table, hp, evaporator);
         doc.endTable();
         PrintEmptyLines(doc, 1);
 
-        if (!legacy) PrintVersionNotes(doc, c.dict, rec, items);
+        if (!legacy) PrintVersionNotes(doc, rec, items, c.dict, VersionNoteWalk::EachText);
         PrintTaggedWarnings(doc, c.dict, c.rec2, rec, legacy);
-        PrintNotes(doc, c.dict, rec);
-        EndReport(doc, c.boAddDrawing, c.imaDraw, rec, c.dict, c.boSaveToWord);
+        FinishSheet(doc, c.boAddDrawing, c.imaDraw, rec, c.dict, c.boSaveToWord);
     });
 }
 

@@ -1,58 +1,37 @@
 #include "combined/combined_warnings.h"
 
 #include "print/print_dictionary.h"
-#include "print/report_blocks.h"
+#include "print/sheet_warnings.h"
 
 namespace print::combined {
 
 namespace {
 
-bool Holds(const std::string& text, const char* code) {
-    return text.find(code) != std::string::npos;
-}
-
-// The customer walk of one record: with iStatus 0 every printable code each warning text holds,
-// translated and filled from the record's items; else, after an error, every text as stored.
-void PrintRecordWarnings(ReportDocument& doc, const frame::TranslationDictionary& dict,
-                         const frame::tResultRecord& rec, const std::string& tag) {
-    if (rec.iStatus == 0) {
-        const std::vector<std::string> items = frame::SplitText(rec.sErrText, '/');
-        for (const std::string& text : rec.sWarnings)
-            for (const char* code : kPrintableCodes)
-                if (Holds(text, code)) doc.paragraph(tag + frame::GetTranslatedMessage(items, dict, code));
-    } else if (rec.lngErrCode > 0) {
-        for (const std::string& text : rec.sWarnings) doc.paragraph(tag + text);
-    }
-}
-
-void PrintSection(ReportDocument& doc, const frame::TranslationDictionary& dict,
-                  const frame::tResultRecord& rec, const std::string& tag, bool optionsLine) {
-    PrintRecordWarnings(doc, dict, rec, tag);
-    if (optionsLine && gboPrintInternalDetails && !rec.sOptions.empty()) {
-        doc.setFontSize(8);
-        doc.paragraph(tag + rec.sOptions);
-    }
+void PrintTagged(ReportDocument& doc, const frame::TranslationDictionary& dict,
+                 const frame::tResultRecord& rec, const std::string& tag, bool optionsLine) {
+    PrintRecordWarnings(doc, rec, WarningItems(rec), dict, PrintableCodes(), tag);
+    if (optionsLine) PrintOptionsLine(doc, rec, tag);
 }
 
 }  // namespace
+
+const std::vector<std::string>& PrintableCodes() {
+    static const std::vector<std::string> codes = {"W0508", "W0510", "W0535", "W0536", "W0537",
+                                                   "W0538", "W0539", "W0542", "W0543", "W0544",
+                                                   "W0545", "W0546", "W0555", "W0556", "W0017"};
+    return codes;
+}
 
 std::string RefConnLabel(const frame::TranslationDictionary& dict) {
     const std::string text = DictText(dict, "RefConn");
     return text.substr(0, text.find('('));
 }
 
-void PrintVersionNotes(ReportDocument& doc, const frame::TranslationDictionary& dict,
-                       const frame::tResultRecord& rec, const std::vector<std::string>& items) {
-    for (const std::string& text : rec.sWarnings)
-        for (const char* code : {"W0045", "W0046"})
-            if (Holds(text, code)) doc.paragraph(frame::GetTranslatedMessage(items, dict, code));
-}
-
 void PrintTaggedWarnings(ReportDocument& doc, const frame::TranslationDictionary& dict,
                          const frame::tResultRecord& evaporator, const frame::tResultRecord& heatPump,
                          bool optionsLines) {
-    PrintSection(doc, dict, evaporator, kEvaporatorTag, optionsLines);
-    PrintSection(doc, dict, heatPump, kHeatPumpTag, optionsLines);
+    PrintTagged(doc, dict, evaporator, kEvaporatorTag, optionsLines);
+    PrintTagged(doc, dict, heatPump, kHeatPumpTag, optionsLines);
 }
 
 }  // namespace print::combined

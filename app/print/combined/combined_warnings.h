@@ -1,9 +1,9 @@
-// Below the data table of the combined sheets: the connection label of the refrigerant side, the
-// version notes of the heat-pump record and the warnings of both records, each line tagged with
-// the record it comes from ("[E] " the kept evaporator result, "[HP] " the heat-pump result).
+// Below the data table of the combined sheets: the connection label of the refrigerant side and
+// the warnings of both records, each line tagged with the record it comes from ("[E] " the kept
+// evaporator result, "[HP] " the heat-pump result).  The walks themselves are the shared ones of
+// sheet_warnings.h.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -14,9 +14,7 @@
 namespace print::combined {
 
 // The warning codes the combined sheets print for a record whose warnings customers may see.
-inline constexpr std::array<const char*, 15> kPrintableCodes = {"W0508", "W0510", "W0535", "W0536", "W0537",
-                                                                "W0538", "W0539", "W0542", "W0543", "W0544",
-                                                                "W0545", "W0546", "W0555", "W0556", "W0017"};
+const std::vector<std::string>& PrintableCodes();
 
 inline constexpr const char* kEvaporatorTag = "[E] ";
 inline constexpr const char* kHeatPumpTag = "[HP] ";
@@ -25,14 +23,9 @@ inline constexpr const char* kHeatPumpTag = "[HP] ";
 // before the parenthesis stays), or the whole text when it holds none.
 std::string RefConnLabel(const frame::TranslationDictionary& dict);
 
-// The high-pressure and high-temperature version notes: for each warning text of the record in
-// order, the translated W0045 when the text holds it, then the translated W0046; untagged.
-void PrintVersionNotes(ReportDocument& doc, const frame::TranslationDictionary& dict,
-                       const frame::tResultRecord& rec, const std::vector<std::string>& items);
-
 // The warnings of the kept evaporator record, then those of the heat-pump record, each section
-// with its tag.  With `optionsLines` and the internal details on, each section ends with its
-// record's options line in 8 points (the size stays for what follows).
+// with its tag.  With `optionsLines` each section ends with its record's tagged options line
+// (internal details only; its 8 points stay for what follows).
 void PrintTaggedWarnings(ReportDocument& doc, const frame::TranslationDictionary& dict,
                          const frame::tResultRecord& evaporator, const frame::tResultRecord& heatPump,
                          bool optionsLines);
