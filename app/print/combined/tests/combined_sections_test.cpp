@@ -796,7 +796,8 @@ void CombinedSectionsTest::aTypeMismatchPrintsADashInItsCell() {
         // The new designation fails and prints "-"; the older one keeps the unresolved name.
         QCOMPARE(rows[1][1], std::string(legacy ? "SELBAR-E 30 / STD" : "-"));
         QCOMPARE(rows[2], (std::vector<std::string>{"Refrigerant circuits", "two", ""}));
-        QCOMPARE(sink.boxes().back().text, QString("Attention: type mismatch\r\nROUTINE: GenerateDoc_Evap_HP"));
+        QCOMPARE(sink.boxes().back().text,
+                 QString("Attention: type mismatch\r\nROUTINE: GenerateDoc_Evap_HP"));
         QVERIFY(sheet->doc.isEnded());
     }
     QCOMPARE(sink.boxes().size(), size_t(2));
@@ -815,11 +816,12 @@ void CombinedSectionsTest::optionsLineSizeCarriesIntoTheHeatPumpLines() {
     const auto sheet = Build(dict_, rec, rec2, true);
     std::vector<std::pair<std::string, float>> lines;
     for (const print::Block& b : sheet->doc.blocks())
-        if (b.kind == print::Block::Paragraph && (b.text.rfind("[E] ", 0) == 0 || b.text.rfind("[HP] ", 0) == 0))
+        if (b.kind == print::Block::Paragraph &&
+            (b.text.rfind("[E] ", 0) == 0 || b.text.rfind("[HP] ", 0) == 0))
             lines.emplace_back(b.text, b.font.size);
     // The evaporator's options line sets 8 points, which the heat pump's warning keeps.
-    QCOMPARE(lines, (std::vector<std::pair<std::string, float>>{
-                        {"[E] 1/0/1/0(-1)/0", 8.0f}, {"[HP] [W0535]" + dict_.at("W0535"), 8.0f}}));
+    QCOMPARE(lines, (std::vector<std::pair<std::string, float>>{{"[E] 1/0/1/0(-1)/0", 8.0f},
+                                                                {"[HP] [W0535]" + dict_.at("W0535"), 8.0f}}));
 }
 
 QTEST_MAIN(CombinedSectionsTest)

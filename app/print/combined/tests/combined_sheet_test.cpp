@@ -120,12 +120,39 @@ int FindRow(const QStringList& lines, const std::vector<Side>& sides, int from) 
     return -1;
 }
 
-struct Case {
-    int system;
-    const char* language;
-    const char* file;
-    bool legacy;
-};
+// Every page break of the document falls where the page is full: what opens the next page (a
+// table row, whole, or a paragraph) is taller than the room its page left, the page's body less
+// the heights of the rows and paragraphs laid out on it.  Empty when so, else the first break
+// that is not.
+QString EarlyPageBreak(const print::ReportDocument& doc) {
+    const double limit = print::kPageHeight - doc.marginBottom();
+    int page = 0;
+    double used = doc.marginTop();
+    const auto place = [&](int unitPage, double height, const std::string& what) -> QString {
+        if (unitPage > page) {
+            if (used + height <= limit)
+                return QString("page %1 opens with %2, which fits on page %3")
+                    .arg(unitPage + 1)
+                    .arg(QString::fromStdString(what))
+                    .arg(unitPage);
+            page = unitPage;
+            used = doc.marginTop();
+        }
+        used += height;
+        return {};
+    };
+    for (const print::Block& b : doc.blocks()) {
+        QString e;
+        if (b.kind == print::Block::Table) {
+            for (const print::TableRowContent& row : b.rows)
+                if (e.isEmpty()) e = place(row.page, row.height, "the row \"" + row.cells[0].text + "\"");
+        } else {
+            e = place(b.page, b.lineHeight * std::max(b.lineCount, 1), "the paragraph \"" + b.text + "\"");
+        }
+        if (!e.isEmpty()) return e;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -184,6 +211,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     fs::create_directories(g.gsAppPath + "jobs");
 
     int previewPages = 0;
+    QString pageBreak = "no preview";
     program.sink.dialogScripts.push_back([&](QDialog& dialog) {
         auto* types = dialog.findChild<QComboBox*>("cboPrintType");
         types->setCurrentIndex(types->findText("Combined Evap/HP"));
@@ -195,6 +223,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
         program.sink.dialogScripts.push_back([&](QDialog& preview) {
             auto& f = static_cast<print::FPrintout&>(preview);
             previewPages = f.document().pageCount();
+            pageBreak = EarlyPageBreak(f.document());
             f.setZoom(100);
             f.resize(900, 1200);
             f.show();
@@ -221,6 +250,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     if (dumped.open(QIODevice::WriteOnly)) dumped.write(text.toUtf8());
     QCOMPARE(printtest::PdfPageCount(pdfPath), previewPages);
     QCOMPARE(static_cast<int>(g.giPrintPageCount), previewPages);
+    QVERIFY2(pageBreak.isEmpty(), qPrintable(pageBreak));
     QDir().mkpath(SCREENSHOT_DIR);
     QVERIFY(printtest::RunTool(
         "pdftoppm",
