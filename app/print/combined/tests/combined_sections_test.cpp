@@ -15,6 +15,7 @@
 #include "model_document.h"
 #include "print/model_designation.h"
 #include "print/page_dump.h"
+#include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 #include "test_support.h"
 
@@ -213,6 +214,7 @@ class CombinedSectionsTest : public QObject {
     void surfaceAndDimensions();
     void aTypeMismatchPrintsADashInItsCell();
     void optionsLineSizeCarriesIntoTheHeatPumpLines();
+    void everyLabelInBothLanguages();
 };
 
 void CombinedSectionsTest::evaporatorSectionRows() {
@@ -822,6 +824,43 @@ void CombinedSectionsTest::optionsLineSizeCarriesIntoTheHeatPumpLines() {
     // The evaporator's options line sets 8 points, which the heat pump's warning keeps.
     QCOMPARE(lines, (std::vector<std::pair<std::string, float>>{{"[E] 1/0/1/0(-1)/0", 8.0f},
                                                                 {"[HP] [W0535]" + dict_.at("W0535"), 8.0f}}));
+}
+
+void CombinedSectionsTest::everyLabelInBothLanguages() {
+    // Every row the sheets can print (internal rows, new dew temperatures and oil included): a
+    // value without its label would be a key the shipped file lacks.
+    ScriptedSink sink;
+    g.gboDevelopmentMode = true;
+    g.gboRnDVersion = true;
+    g.gboShowApproval = true;
+    frame::tResultRecord rec = HeatPump(), rec2 = Evaporator();
+    rec.sngResults[120] = 44;
+    rec2.sngResults[120] = 1;
+    rec2.sngResults[206] = 2.5f;
+    for (const char* file : {"steng.txt", "stita.txt"}) {
+        frame::TranslationDictionary dict;
+        print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + file);
+        for (bool legacy : {false, true}) {
+            const auto sheet = Build(dict, rec, rec2, legacy);
+            QVERIFY(sheet->built);
+            // The customer table, the general table (an empty first column) and the data table.
+            std::vector<const print::Block*> tables;
+            for (const print::Block& b : sheet->doc.blocks())
+                if (b.kind == print::Block::Table) tables.push_back(&b);
+            QCOMPARE(tables.size(), size_t(3));
+            for (const print::Block* table : {tables[1], tables[2]}) {
+                const size_t first = table == tables[1] ? 1 : 0;
+                for (const auto& content : table->rows) {
+                    std::vector<std::string> row;
+                    for (size_t c = first; c < content.cells.size(); ++c)
+                        row.push_back(content.cells[c].text);
+                    for (size_t label = 0; label + 1 < row.size(); label += 3)
+                        QVERIFY2(row[label + 1].empty() || !row[label].empty(),
+                                 qPrintable(QString("%1: %2").arg(file).arg(row[label + 1].c_str())));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(CombinedSectionsTest)
