@@ -4,12 +4,12 @@
 // Part of print_bench.
 #include <benchmark/benchmark.h>
 
-#include "combined/combined_sheets.h"
 #include "evaporator/tests/replay_support.h"
 #include "evaporator_program.h"
 #include "frame/program_state.h"
 #include "model_document.h"
 #include "preview_page.h"
+#include "print/combined/combined_sheets.h"
 #include "print/page_painter.h"
 #include "rated_pair.h"
 #include "test_support.h"

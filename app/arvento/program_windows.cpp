@@ -1,10 +1,11 @@
 #include "program_windows.h"
 
-#include "combined/combined_sheets.h"
 #include "condenser/f_cond.h"
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/combined/combined_sheets.h"
+#include "print/condenser/condenser_sheets.h"
 #include "print/f_legend.h"
 #include "print/f_print.h"
 #include "tools/tool_windows.h"
@@ -20,6 +21,7 @@ void RegisterProgramWindows() {
     // Every rating window's Print opens the print dialog.
     print::InstallPrintDialog();
     print::RegisterPrintWindows();
-    // The data sheets fill their report slots.
+    // The data sheets in their dispatch slots.
+    print::cond_sheets::RegisterCondenserSheets();
     print::combined::RegisterCombinedSheets();
 }

@@ -1,4 +1,4 @@
-#include "combined/combined_section.h"
+#include "print/combined/combined_section.h"
 
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"

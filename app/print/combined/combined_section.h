@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "combined/paired_table.h"
+#include "print/combined/paired_table.h"
 #include "print/sheet_rows.h"
 
 namespace print::combined {

@@ -1,4 +1,4 @@
-#include "combined/combined_warnings.h"
+#include "print/combined/combined_warnings.h"
 
 #include "print/print_dictionary.h"
 #include "print/sheet_warnings.h"

@@ -1,7 +1,7 @@
-#include "combined/general_table.h"
+#include "print/combined/general_table.h"
 
-#include "combined/combined_section.h"
 #include "frame/quantity_codes.h"
+#include "print/combined/combined_section.h"
 #include "print/evaporator_rows.h"
 #include "print/sheet_approval.h"
 #include "print/sheet_fluid_rows.h"

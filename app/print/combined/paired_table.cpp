@@ -1,4 +1,4 @@
-#include "combined/paired_table.h"
+#include "print/combined/paired_table.h"
 
 namespace print::combined {
 

@@ -7,12 +7,12 @@
 #include <limits>
 #include <map>
 
-#include "combined/combined_sheets.h"
-#include "combined/combined_warnings.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "model_document.h"
+#include "print/combined/combined_sheets.h"
+#include "print/combined/combined_warnings.h"
 #include "print/model_designation.h"
 #include "print/page_dump.h"
 #include "print/print_dictionary.h"

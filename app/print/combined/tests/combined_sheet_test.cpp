@@ -18,12 +18,12 @@
 #include <filesystem>
 #include <map>
 
-#include "combined/combined_sheets.h"
 #include "evaporator/tests/replay_support.h"
 #include "frame/f_prn_setup.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "pdf_tools.h"
+#include "print/combined/combined_sheets.h"
 #include "print/f_print.h"
 #include "print/f_printout.h"
 #include "print/office_conversion.h"
