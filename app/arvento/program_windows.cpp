@@ -6,6 +6,7 @@
 #include "frame/window_registry.h"
 #include "print/combined/combined_sheets.h"
 #include "print/condenser/condenser_sheets.h"
+#include "print/evaporator/evap_sheet.h"
 #include "print/f_legend.h"
 #include "print/f_print.h"
 #include "tools/tool_windows.h"
@@ -23,5 +24,6 @@ void RegisterProgramWindows() {
     print::RegisterPrintWindows();
     // The data sheets in their dispatch slots.
     print::cond_sheets::RegisterCondenserSheets();
+    print::RegisterEvaporatorSheets();
     print::combined::RegisterCombinedSheets();
 }
