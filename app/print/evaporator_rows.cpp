@@ -4,6 +4,7 @@
 #include "basic/run_error.h"
 #include "evaporator/rating_slots.h"
 #include "frame/message.h"
+#include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
@@ -21,6 +22,17 @@ namespace slot = evaporator::slot;
 static_assert(echo::kRefPasses == slot::out::kEchoPassesFirst);  // the echo of slot::in::kRefPasses
 static_assert(echo::kSextM == slot::out::kEchoTubeFirst + (slot::in::kSextM - slot::in::kTubeLayout));
 static_assert(echo::kSintM == slot::out::kEchoTubeFirst + (slot::in::kSintM - slot::in::kTubeLayout));
+
+// The echoes of the tube count and length, the heat pump's dew temperature and inlet superheat,
+// the oil concentration and viscosity.
+constexpr int kTubeCount = slot::out::kEchoBundleFirst + (slot::in::kTubeCount - slot::in::kDBaffle);
+constexpr int kTubeLength = slot::out::kEchoTubeFirst + (slot::in::kTubeLength - slot::in::kTubeLayout);
+static_assert(kTubeCount == 194 && kTubeLength == 156);
+constexpr int kTdew = slot::hp_out::kTdew;
+constexpr int kInletSuperheat = slot::hp_out::kInletSuperheat;
+constexpr int kOil = slot::out::kOilConcentration;
+constexpr int kOilViscosity = slot::out::kOilViscosity;
+static_assert(kTdew == 61 && kInletSuperheat == 8 && kOil == 206 && kOilViscosity == 207);
 
 // Freezing points at or below this are no freezing point.
 constexpr float kLowestFreezingPoint = -300.0f;
@@ -97,6 +109,38 @@ std::string EvapModelDesignation(const std::string& routine, frame::tResultRecor
         record.sSeries, record.sModel, record.sRefrigerant, record.sBrine, typeLetters, record.sVersion,
         record.sStdMarker, record.sNC, record.sConfiguration, Slot(record, echo::kRefPasses));
     return designation + ApprovedAsmeText(routine, record);
+}
+
+SheetText InletVapourText() {
+    return [](const SheetContext& ctx) {
+        const float tdew = SlotValue(ctx.rec, kTdew);
+        const float superheat = SlotValue(ctx.rec, kInletSuperheat);
+        if (tdew <= frame::kUnsetThreshold || superheat <= frame::kUnsetThreshold) return std::string("-");
+        return ConvertedValueText(basic::Checked(tdew + superheat), frame::kTemperature);
+    };
+}
+
+SheetCells TubesCells() {
+    return TextCells(
+        [](const SheetContext& ctx) {
+            return SlotCountText(kTubeCount)(ctx) + " / " +
+                   ResultValueText(ctx.rec, kTubeLength, frame::kLength);
+        },
+        [](const SheetContext&) { return "- / " + UnitLabel(frame::kLength); });
+}
+
+SheetCells OilCells(const std::string& separator) {
+    return TextCells(
+        [separator](const SheetContext& ctx) {
+            const float oil = SlotValue(ctx.rec, kOil);
+            const std::string percent = oil <= frame::kUnsetThreshold ? "-" : frame::FormatNumber(oil, "0.0");
+            return percent + separator + ResultValueText(ctx.rec, kOilViscosity, frame::kDynamicViscosity);
+        },
+        [](const SheetContext&) { return "% / " + UnitLabel(frame::kDynamicViscosity); });
+}
+
+bool OilPrinted(const SheetContext& ctx) {
+    return InternalDetails(ctx) && SlotValue(ctx.rec, kOil) > 0;
 }
 
 }  // namespace print

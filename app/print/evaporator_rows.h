@@ -19,6 +19,7 @@
 #include <string>
 
 #include "frame/types.h"
+#include "print/sheet_rows.h"
 
 namespace print {
 
@@ -68,5 +69,17 @@ std::string LegacyEvapDesignation(const std::string& routine, const frame::tResu
 // configuration.  A circuit text that is no number raises type mismatch (13) from the designation.
 std::string EvapModelDesignation(const std::string& routine, frame::tResultRecord& record,
                                  const std::string& typeLetters);
+
+// Cells of the evaporator-family sheets (the evaporator, heat-pump, combined sheets).
+// The vapour entering the heat-pump condenser: dew temperature (slot 61) plus inlet superheat (8)
+// in single precision, as a temperature; "-" when either is unset.
+SheetText InletVapourText();
+// The internal tube row: "<tubes> / <length>" (slots 194 and 156) with the unit "- / <length unit>".
+SheetCells TubesCells();
+// The oil in the refrigerant: per cent (slot 206, "0.0", not converted), the separator and the
+// oil's viscosity (207), with the unit "% / <viscosity unit>".
+SheetCells OilCells(const std::string& separator);
+// The oil row's condition: internal details on and oil in the refrigerant (slot 206 above 0).
+bool OilPrinted(const SheetContext& ctx);
 
 }  // namespace print

@@ -5,6 +5,7 @@
 #include "print/combined/combined_section.h"
 #include "print/combined/combined_warnings.h"
 #include "print/combined/general_table.h"
+#include "print/evaporator_rows.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 #include "print/sheet_volume_rows.h"
@@ -22,29 +23,14 @@ PairedSide NewDew(const std::string& key) {
     return SlotSide(key, 120, kTemperature, SlotAbove(120, -300));
 }
 
-// The entering vapour of the heat pump: dew temperature plus superheat, in single precision.
-PairedSide InletVapour() {
-    const SheetText value = [](const SheetContext& ctx) {
-        if (SlotUnset(ctx.rec, 61) || SlotUnset(ctx.rec, 8)) return std::string("-");
-        return ConvertedValueText(SlotValue(ctx.rec, 61) + SlotValue(ctx.rec, 8), kTemperature);
-    };
-    return {"InVapT", TextCells(value, UnitText(kTemperature)), {}};
-}
-
 // The tube-side fouling, internal details only.
 PairedSide InternalFouling() {
     return SlotSide("Fouling", 13, kFoulingFactor, InternalDetails);
 }
 
-// The oil in the refrigerant, internal details only: per cent (slot 206) and viscosity (207).
+// The oil in the refrigerant, internal details only: per cent "/" viscosity.
 PairedSide Oil() {
-    const SheetText value = [](const SheetContext& ctx) {
-        return frame::FormatNumber(SlotValue(ctx.rec, 206), "0.0") + "/" +
-               SlotText(207, frame::kDynamicViscosity)(ctx);
-    };
-    const SheetText unit = [](const SheetContext&) { return "% / " + UnitLabel(frame::kDynamicViscosity); };
-    return {"Oil", TextCells(value, unit),
-            [](const SheetContext& ctx) { return InternalDetails(ctx) && SlotValue(ctx.rec, 206) > 0; }};
+    return {"Oil", OilCells("/"), OilPrinted};
 }
 
 SectionLayout EvaporatorLayout() {
@@ -62,7 +48,7 @@ SectionLayout EvaporatorLayout() {
 SectionLayout HeatPumpLayout() {
     SectionLayout layout;
     layout.headingKey = "HeatPumpEvap";
-    layout.right = {InletVapour(),
+    layout.right = {PairedSide{"InVapT", TextCells(InletVapourText(), UnitText(kTemperature)), {}},
                     SlotSide("DewCondT", 61, kTemperature),
                     SlotSide("DewCondP", 210, kPressure),
                     std::nullopt,

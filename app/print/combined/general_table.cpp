@@ -30,15 +30,7 @@ void PrintGeneralTable(ReportDocument& doc, const SheetContext& ctx, frame::tRes
                                  UnitText(frame::kSurface))),
         DimensionsRow(" x "),
     });
-    if (legacy)
-        table.add(JoinedLabelRow({"NTubes", "LTubes"},
-                                 TextCells(
-                                     [](const SheetContext& c) {
-                                         return SlotCountText(194)(c) + " / " +
-                                                SlotText(156, frame::kLength)(c);
-                                     },
-                                     [](const SheetContext&) { return "- / " + UnitLabel(frame::kLength); }))
-                      .When(InternalDetails));
+    if (legacy) table.add(JoinedLabelRow({"NTubes", "LTubes"}, TubesCells()).When(InternalDetails));
     table.end();
 }
 

@@ -39,9 +39,7 @@ static_assert(kConvergedBlock.kGlobal == 124 && kConvergedBlock.lmtd == 123 &&
 
 // Slots both sheets read alike.
 constexpr int kNewTdew = Converged(out::kTdew);  // 120: the dew temperature found
-constexpr int kTubeCount = out::kEchoBundleFirst + (in::kTubeCount - in::kDBaffle);
-constexpr int kTubeLength = out::kEchoTubeFirst + (in::kTubeLength - in::kTubeLayout);
-static_assert(kNewTdew == 120 && kTubeCount == 194 && kTubeLength == 156);
+static_assert(kNewTdew == 120);
 // Dew temperatures at or below this are no new dew temperature.
 constexpr float kNoNewTdew = -300.0f;
 
@@ -50,41 +48,6 @@ const EvapSheetVariant kLegacy{"GenerateDoc_Evap", kFirstBlock, true};
 
 SheetText Text(std::string text) {
     return FixedText(std::move(text));
-}
-
-// "<tubes> / <length>" with the unit "- / <length unit>".
-SheetCells TubesCells() {
-    return TextCells(
-        [](const SheetContext& ctx) {
-            return SlotCountText(kTubeCount)(ctx) + " / " +
-                   ResultValueText(ctx.rec, kTubeLength, frame::kLength);
-        },
-        [](const SheetContext&) { return "- / " + UnitLabel(frame::kLength); });
-}
-
-// The oil in the refrigerant: per cent ("0.0", not converted) and the oil's viscosity.
-SheetCells OilCells() {
-    return TextCells(
-        [](const SheetContext& ctx) {
-            const float oil = SlotValue(ctx.rec, out::kOilConcentration);
-            const std::string percent = oil <= frame::kUnsetThreshold ? "-" : frame::FormatNumber(oil, "0.0");
-            return percent + " / " + ResultValueText(ctx.rec, out::kOilViscosity, frame::kDynamicViscosity);
-        },
-        [](const SheetContext&) { return "% / " + UnitLabel(frame::kDynamicViscosity); });
-}
-
-// The vapour entering the heat-pump condenser: dew temperature plus inlet superheat.
-SheetText InletVapourText() {
-    return [](const SheetContext& ctx) {
-        const float tdew = SlotValue(ctx.rec, evaporator::slot::hp_out::kTdew);
-        const float superheat = SlotValue(ctx.rec, evaporator::slot::hp_out::kInletSuperheat);
-        if (tdew <= frame::kUnsetThreshold || superheat <= frame::kUnsetThreshold) return std::string("-");
-        return ConvertedValueText(basic::Checked(tdew + superheat), frame::kTemperature);
-    };
-}
-
-bool OilPrinted(const SheetContext& ctx) {
-    return InternalDetails(ctx) && SlotValue(ctx.rec, out::kOilConcentration) > 0;
 }
 
 std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v, const std::string& modelText) {
@@ -137,7 +100,7 @@ std::vector<SheetRow> EvaporatorRefrigerantRows(const EvapSheetVariant& v) {
                         .When(InternalDetails),
                     Row("FluidDP", SlotCells(v.slotMap.refDp, frame::kPressureDrop)),
                     Row("Fouling", SlotCells(out::kTubeFouling, frame::kFoulingFactor)).When(InternalDetails),
-                    Row("Oil", OilCells()).When(OilPrinted),
+                    Row("Oil", OilCells(" / ")).When(OilPrinted),
                     Row("DewEvapTNew", SlotCells(kNewTdew, frame::kTemperature))
                         .When(SlotAbove(kNewTdew, kNoNewTdew)),
                 });

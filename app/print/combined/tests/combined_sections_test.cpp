@@ -311,7 +311,7 @@ void CombinedSectionsTest::newDewTemperatureRows() {
     const std::vector<std::string> right(rows[static_cast<size_t>(fouling)].begin() + 3,
                                          rows[static_cast<size_t>(fouling)].end());
     if (dewCondShown)
-        QCOMPARE(right, (std::vector<std::string>{"Calculated dew condensing temperature",
+        QCOMPARE(right, (std::vector<std::string>{"Calculated condensing dew point",
                                                   QString::number(heatPump, 'f', 2).toStdString(), "°C"}));
     else
         QCOMPARE(right, (std::vector<std::string>{"", "", ""}));
@@ -589,7 +589,7 @@ void CombinedSectionsTest::legacySheetRows() {
         {"Mean specific heat", "4180.00", "u3", "Flow rate", "0.61", "u6"},
         {"Mean thermal conductivity", "0.63", "u4", "Pressure drop", "26.0", "kPa"},
         Six({"Mean viscosity", "0.00", "u5"}),
-        {"Fouling factor", "0.000043", "m²K/W", "Calculated dew condensing temperature", "44.50", "°C"},
+        {"Fouling factor", "0.000043", "m²K/W", "Calculated condensing dew point", "44.50", "°C"},
         Six({}),
         {"Secondary fluid side volume", "25500.0", "dm³", "Refrigerant side volume", "8200.0", "dm³"},
         {"Secondary fluid connections (in / out)", "DN 50 / DN 65", "", "Refrigerant connections ",
