@@ -4,11 +4,12 @@
 // Part of print_bench.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+
 #include "evaporator/tests/replay_support.h"
 #include "evaporator_program.h"
 #include "frame/program_state.h"
 #include "model_document.h"
-#include "preview_page.h"
 #include "print/combined/combined_sheets.h"
 #include "print/page_painter.h"
 #include "rated_pair.h"
@@ -59,7 +60,10 @@ void BM_CombinedSheetPreviewPage(benchmark::State& state) {
     if (!p.pair) return state.SkipWithError("the sample model gave no rated pair");
     print::ReportDocument doc;
     if (!BuildSheet(doc, p)) return state.SkipWithError("the sheet was not built");
-    PaintFirstPageForPreview(state, doc);
+    QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        printtest::PaintPreviewPage(page, doc);
+    }
 }
 BENCHMARK(BM_CombinedSheetPreviewPage)->Unit(benchmark::kMillisecond);
 

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include "model_document.h"
-#include "preview_page.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/page_painter.h"
 #include "print/report_blocks.h"
@@ -37,7 +37,10 @@ void BM_PaintPreviewPage(benchmark::State& state) {
     printtest::PrepareProgram(dict);
     print::ReportDocument doc;
     printtest::BuildModelDocument(doc, dict);
-    PaintFirstPageForPreview(state, doc);
+    QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        printtest::PaintPreviewPage(page, doc);
+    }
 }
 BENCHMARK(BM_PaintPreviewPage)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +79,10 @@ void BM_EvapSheetPreviewPage(benchmark::State& state) {
     const EvapSheet sheet(state);
     print::ReportDocument doc;
     if (!sheet.build(doc)) state.SkipWithError("the sheet was not built");
-    PaintFirstPageForPreview(state, doc);
+    QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        printtest::PaintPreviewPage(page, doc);
+    }
 }
 BENCHMARK(BM_EvapSheetPreviewPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

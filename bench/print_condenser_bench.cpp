@@ -3,7 +3,9 @@
 // target under 50 ms.  Part of print_bench.
 #include <benchmark/benchmark.h>
 
-#include "preview_page.h"
+#include <QImage>
+
+#include "model_document.h"
 #include "print/page_painter.h"
 #include "sheet_fixture.h"
 #include "test_support.h"
@@ -40,7 +42,10 @@ void BM_CondenserSheetPaintFirstPage(benchmark::State& state) {
     print::ReportDocument doc;
     if (!condsheettest::Build(doc, dict, SheetRecord(static_cast<int>(state.range(0)))))
         state.SkipWithError("the sheet was not built");
-    PaintFirstPageForPreview(state, doc);
+    QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        printtest::PaintPreviewPage(page, doc);
+    }
 }
 BENCHMARK(BM_CondenserSheetPaintFirstPage)->Arg(8)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -5,9 +5,9 @@
 #include "frame/quantity_codes.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/condenser/sheet_common.h"
-#include "print/report_blocks.h"
 #include "print/sheet_approval.h"
 #include "print/sheet_fluid_rows.h"
+#include "print/sheet_generator.h"
 #include "print/sheet_volume_rows.h"
 #include "print/sheet_warnings.h"
 #include "print/value_texts.h"
@@ -47,26 +47,10 @@ std::vector<SheetRow> CondOutRows() {
     };
     AppendRows(rows, ApprovalRows());
     AppendRows(rows, {Row("Surface", SlotCells(out::kArea, frame::kSurface)), Spacer()});
-    SecondaryFluidSlots tube;
-    tube.inletTemperature = out::kBrineInletT;
-    tube.outletTemperature = out::kBrineOutletT;
-    tube.flow = out::kBrineFlow;
-    tube.pressureDrop = out::kTubeDp;
-    tube.velocity = out::kTubeVelocity;
-    tube.fouling = out::kBrineFouling;
-    tube.density = out::kBrineRho;
-    tube.specificHeat = out::kBrineCp;
-    tube.conductivity = out::kBrineLambda;
-    tube.viscosity = out::kBrineMu;
-    AppendRows(rows, SecondaryFluidRows(tube));
+    AppendRows(rows, SecondaryFluidRows(DirectTubeSide("FluidTemperature", out::kBrineOutletT)));
+    AppendRows(rows, ShellSideHeading());
+    AppendRows(rows, CondenserInletRows());
     AppendRows(rows, {
-                         Spacer(),
-                         Heading("ShellSide"),
-                         Row("Fluid", TextCells(FieldText(&R::sRefrigerant))).Bold(),
-                         Row("InVapT", SlotCells(out::kRefInletT, frame::kTemperature)),
-                         Row("DTsuph", SlotCells(out::kSuperheat, frame::kTemperatureDifference)),
-                         Row("DewCondT", SlotCells(out::kTdew, frame::kTemperature)),
-                         Row("DewCondP", SlotCells(out::kRefInletP, frame::kPressure)),
                          Row("BubT", SlotCells(out::kTbub, frame::kTemperature)),
                          Row("DTsubc", SlotCells(out::kSubcooling, frame::kTemperatureDifference)),
                          Row("FluidFlow", SlotCells(out::kMassFlow, frame::kMassFlowRate)),
@@ -74,25 +58,13 @@ std::vector<SheetRow> CondOutRows() {
                          NewDewTemperatureRow(),
                          Spacer(),
                      });
-    AppendRows(rows, VolumeRows(true));
-    rows.push_back(DimensionsRow());
-    rows.push_back(BrineConnectionRow(" - "));
-    rows.push_back(RefConnectionRow(" - "));
+    AppendRows(rows, ModelBuildRows(false));
     return rows;
 }
 
-bool GenerateDoc_CondOut(const ReportCall& c) {
-    return RunSheet(c.rec, c.dict, kCondRoutine, [&](const SheetContext& ctx) {
-        const std::vector<std::string> items = WarningItems(c.rec);
-        PrintSheetHeading(c.doc, c.dict, c.boSaveToWord, "CondOut");
-        SheetTable table(c.doc, ctx, "<+1.5cm|<+7 cm|<+5 cm|<+3 cm");
-        table.start();
-        table.add(CondOutRows());
-        table.end();
-        PrintVersionNotes(c.doc, c.rec, items, c.dict, VersionNoteWalk::Any);
-        PrintRecordWarnings(c.doc, c.rec, items, c.dict, frame::g.gsCondCustomerWarnings);
-        FinishSheet(c.doc, c.boAddDrawing, c.imaDraw, c.rec, c.dict, c.boSaveToWord);
-    });
+bool GenerateDoc_CondOut(const ReportCall& call) {
+    return GenerateRowSheet(call, {kCondRoutine, "CondOut", "<+1.5cm|<+7 cm|<+5 cm|<+3 cm", CondOutRows(),
+                                   VersionNoteWalk::Any, frame::g.gsCondCustomerWarnings, false});
 }
 
 }  // namespace print::cond_sheets

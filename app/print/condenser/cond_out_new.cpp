@@ -4,9 +4,9 @@
 #include "frame/quantity_codes.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/condenser/sheet_common.h"
-#include "print/report_blocks.h"
 #include "print/sheet_approval.h"
 #include "print/sheet_fluid_rows.h"
+#include "print/sheet_generator.h"
 #include "print/sheet_volume_rows.h"
 #include "print/sheet_warnings.h"
 
@@ -64,15 +64,10 @@ std::vector<SheetRow> CondOutNEWRows() {
     tube.conductivity = out::Final(out::kBrineLambda);
     tube.viscosity = out::Final(out::kBrineMu);
     AppendRows(rows, SecondaryFluidRows(tube));
+    AppendRows(rows, ShellSideHeading());
+    AppendRows(rows, CondenserInletRows());
     AppendRows(rows,
                {
-                   Spacer(),
-                   Heading("ShellSide"),
-                   Row("Fluid", TextCells(FieldText(&R::sRefrigerant))).Bold(),
-                   Row("InVapT", SlotCells(out::kRefInletT, frame::kTemperature)),
-                   Row("DTsuph", SlotCells(out::kSuperheat, frame::kTemperatureDifference)),
-                   Row("DewCondT", SlotCells(out::kTdew, frame::kTemperature)),
-                   Row("DewCondP", SlotCells(out::kRefInletP, frame::kPressure)),
                    Row("DTsubc", SlotCells(out::kSubcooling, frame::kTemperatureDifference)),
                    Row("FluidFlow", SlotCells(out::Final(out::kMassFlow), frame::kMassFlowRate)),
                    Row("FluidDP", SlotCells(out::Final(out::kShellDp), frame::kQuantity36)),
@@ -83,26 +78,14 @@ std::vector<SheetRow> CondOutNEWRows() {
                    FlowLimitRow("BrineMinFlowRate", out::kFlowAtMinVelocity),
                    Spacer(),
                });
-    AppendRows(rows, VolumeRows(true));
-    rows.push_back(DimensionsRow());
-    rows.push_back(BrineConnectionRow(" - "));
-    AppendRows(rows, RefConnectionInOutRows());
+    AppendRows(rows, ModelBuildRows(true));
     return rows;
 }
 
-bool GenerateDoc_CondOutNEW(const ReportCall& c) {
-    return RunSheet(c.rec, c.dict, kCondRoutine, [&](const SheetContext& ctx) {
-        const std::vector<std::string> items = WarningItems(c.rec);
-        PrintSheetHeading(c.doc, c.dict, c.boSaveToWord, "CondOut");
-        SheetTable table(c.doc, ctx, "<+1.5cm|<+6.5 cm|<+5.5 cm|<+3 cm");
-        table.start();
-        table.add(CondOutNEWRows());
-        table.end();
-        PrintVersionNotes(c.doc, c.rec, items, c.dict, VersionNoteWalk::FirstW0045);
-        PrintRecordWarnings(c.doc, c.rec, items, c.dict, frame::g.gsCondCustomerWarnings);
-        PrintOptionsLine(c.doc, c.rec);
-        FinishSheet(c.doc, c.boAddDrawing, c.imaDraw, c.rec, c.dict, c.boSaveToWord);
-    });
+bool GenerateDoc_CondOutNEW(const ReportCall& call) {
+    return GenerateRowSheet(call,
+                            {kCondRoutine, "CondOut", "<+1.5cm|<+6.5 cm|<+5.5 cm|<+3 cm", CondOutNEWRows(),
+                             VersionNoteWalk::FirstW0045, frame::g.gsCondCustomerWarnings, true});
 }
 
 }  // namespace print::cond_sheets

@@ -1,12 +1,13 @@
 // The desuperheater data sheet (application code 4).
+#include "folquin/cond_rating_slots.h"
 #include "folquin/desup_rating_slots.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/condenser/sheet_common.h"
-#include "print/report_blocks.h"
 #include "print/sheet_approval.h"
 #include "print/sheet_fluid_rows.h"
+#include "print/sheet_generator.h"
 #include "print/sheet_volume_rows.h"
 #include "print/sheet_warnings.h"
 
@@ -20,6 +21,15 @@ using R = frame::tResultRecord;
 
 // The echo of the tube-pass count (input 36).
 constexpr int kTubePassesEcho = out::kGeometryEcho + in::kTubePasses - in::kRefPasses;
+
+// The desuperheater rating writes its tube-side results where the condenser rating writes its
+// first pass: the sheet reads them as DirectTubeSide does.
+namespace cond = folquin::tCondRatingSlots::out;
+static_assert(out::kBrineFlow == cond::kBrineFlow && out::kBrineInletT == cond::kBrineInletT &&
+              out::kTubeVelocity == cond::kTubeVelocity && out::kTubeDpTotal == cond::kTubeDp &&
+              out::kBrineFouling == cond::kBrineFouling && out::kBrineRho == cond::kBrineRho &&
+              out::kBrineCp == cond::kBrineCp && out::kBrineLambda == cond::kBrineLambda &&
+              out::kBrineMu == cond::kBrineMu);
 
 // A desuperheater's designation carries the type letter "R".
 constexpr const char* kDesupTypeLetters = "R";
@@ -41,23 +51,9 @@ std::vector<SheetRow> DesupOutRows() {
     };
     AppendRows(rows, ApprovalRows());
     AppendRows(rows, {Row("Surface", SlotCells(out::kArea, frame::kSurface)), Spacer()});
-    SecondaryFluidSlots tube;
-    tube.temperatureKey = "Temperature2_Req";
-    tube.inletTemperature = out::kBrineInletT;
-    tube.outletTemperature = out::kBrineOutletT;
-    tube.flow = out::kBrineFlow;
-    tube.pressureDrop = out::kTubeDpTotal;
-    tube.velocity = out::kTubeVelocity;
-    tube.fouling = out::kBrineFouling;
-    tube.density = out::kBrineRho;
-    tube.specificHeat = out::kBrineCp;
-    tube.conductivity = out::kBrineLambda;
-    tube.viscosity = out::kBrineMu;
-    AppendRows(rows, SecondaryFluidRows(tube));
+    AppendRows(rows, SecondaryFluidRows(DirectTubeSide("Temperature2_Req", out::kBrineOutletT)));
+    AppendRows(rows, ShellSideHeading());
     AppendRows(rows, {
-                         Spacer(),
-                         Heading("ShellSide"),
-                         Row("Fluid", TextCells(FieldText(&R::sRefrigerant))).Bold(),
                          Row("Temperature2_Req", TextCells(SlotPairText(out::kRefInletT, out::kRefOutletT,
                                                                         frame::kTemperature, " / "),
                                                            UnitText(frame::kTemperature))),
@@ -69,24 +65,13 @@ std::vector<SheetRow> DesupOutRows() {
                          Row("VelNozzleOut", SlotCells(out::kRefOutletNozzleVelocity, frame::kVelocity)),
                          Spacer(),
                      });
-    AppendRows(rows, VolumeRows(true));
-    rows.push_back(DimensionsRow());
-    rows.push_back(BrineConnectionRow(" - "));
-    rows.push_back(RefConnectionRow(" - "));
+    AppendRows(rows, ModelBuildRows(false));
     return rows;
 }
 
-bool GenerateDoc_DesupOut(const ReportCall& c) {
-    return RunSheet(c.rec, c.dict, "GenerateDoc_DesupOut", [&](const SheetContext& ctx) {
-        const std::vector<std::string> items = WarningItems(c.rec);
-        PrintSheetHeading(c.doc, c.dict, c.boSaveToWord, "DesupOut");
-        SheetTable table(c.doc, ctx, "<+1.5cm|<+7 cm|<+5 cm|<+3 cm");
-        table.start();
-        table.add(DesupOutRows());
-        table.end();
-        PrintRecordWarnings(c.doc, c.rec, items, c.dict, frame::g.gsDesupCustomerWarnings);
-        FinishSheet(c.doc, c.boAddDrawing, c.imaDraw, c.rec, c.dict, c.boSaveToWord);
-    });
+bool GenerateDoc_DesupOut(const ReportCall& call) {
+    return GenerateRowSheet(call, {"GenerateDoc_DesupOut", "DesupOut", "<+1.5cm|<+7 cm|<+5 cm|<+3 cm",
+                                   DesupOutRows(), std::nullopt, frame::g.gsDesupCustomerWarnings, false});
 }
 
 }  // namespace print::cond_sheets

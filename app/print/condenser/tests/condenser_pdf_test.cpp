@@ -177,10 +177,11 @@ void KeepPages(const QString& pdf, const QString& name) {
 
 // The print dialog as a user fills it: the language, then Save as PDF into `folder` as `name`.
 void ScriptSaveAsPdf(condtest::Program& program, const QString& language, const QString& folder,
-                     const QString& name) {
-    program.sink.dialogScripts.push_back([&program, language, folder, name](QDialog& dialog) {
+                     const QString& name, bool drawing = false) {
+    program.sink.dialogScripts.push_back([&program, language, folder, name, drawing](QDialog& dialog) {
         auto* languages = dialog.findChild<QComboBox*>("cboLanguage");
         languages->setCurrentIndex(languages->findText(language));
+        dialog.findChild<QCheckBox*>("ChkDraw")->setChecked(drawing);
         dialog.findChild<QLineEdit*>("Text11")->setText("Frigo Nord S.p.A.");
         program.sink.dialogScripts.push_back([folder, name](QDialog& files) {
             auto& d = static_cast<frame::FSaveOpen&>(files);
@@ -224,6 +225,17 @@ Expected PairRow(const frame::TranslationDictionary& d, const char* key, const f
             Unit(q)};
 }
 
+struct SlotSpec {
+    const char* key;
+    int slot;
+    int16_t q;
+};
+
+void AddSlotRows(std::vector<Expected>& rows, const frame::TranslationDictionary& d,
+                 const frame::tResultRecord& r, std::initializer_list<SlotSpec> specs) {
+    for (const SlotSpec& s : specs) rows.push_back(SlotRow(d, s.key, r, s.slot, s.q));
+}
+
 // The tube-side block of a condenser or desuperheater sheet.
 void TubeSide(std::vector<Expected>& rows, const frame::TranslationDictionary& d,
               const frame::tResultRecord& r, const char* temperatureKey, int outlet, int dp, int velocity,
@@ -231,14 +243,15 @@ void TubeSide(std::vector<Expected>& rows, const frame::TranslationDictionary& d
     rows.push_back({Label(d, "TubeSide").toUpper(), {}, {}});
     rows.push_back({Label(d, "Fluid"), Label(d, "1"), {}});
     rows.push_back(PairRow(d, temperatureKey, r, 6, outlet));
-    rows.push_back(SlotRow(d, "FluidFlow", r, 5, frame::kVolumeFlowRate));
-    rows.push_back(SlotRow(d, "FluidDP", r, dp, frame::kPressureDrop));
-    rows.push_back(SlotRow(d, "VelocityTube", r, velocity, frame::kVelocity));
-    rows.push_back(SlotRow(d, "Fouling", r, 190, frame::kFoulingFactor));
-    rows.push_back(SlotRow(d, "MeanDensity", r, rho, frame::kDensity));
-    rows.push_back(SlotRow(d, "MeanSpecificHeat", r, cp, frame::kSpecificHeat));
-    rows.push_back(SlotRow(d, "MeanConductivity", r, lambda, frame::kThermalConductivity));
-    rows.push_back(SlotRow(d, "MeanViscosity", r, mu, frame::kDynamicViscosity));
+    AddSlotRows(rows, d, r,
+                {{"FluidFlow", 5, frame::kVolumeFlowRate},
+                 {"FluidDP", dp, frame::kPressureDrop},
+                 {"VelocityTube", velocity, frame::kVelocity},
+                 {"Fouling", 190, frame::kFoulingFactor},
+                 {"MeanDensity", rho, frame::kDensity},
+                 {"MeanSpecificHeat", cp, frame::kSpecificHeat},
+                 {"MeanConductivity", lambda, frame::kThermalConductivity},
+                 {"MeanViscosity", mu, frame::kDynamicViscosity}});
 }
 
 void BuildRows(std::vector<Expected>& rows, const frame::TranslationDictionary& d,
@@ -271,41 +284,64 @@ QString PedText(const frame::TranslationDictionary& d, const frame::tResultRecor
     return QString::fromStdString(r.sPEDCategory);
 }
 
+// Series, shell-side passes and tube material; the model row only where its text is the model.
+void AddIdentity(std::vector<Expected>& rows, const frame::TranslationDictionary& d,
+                 const frame::tResultRecord& r, bool withModel) {
+    rows.push_back({Label(d, "Series"), QString::fromStdString(r.sSeries), {}});
+    if (withModel) rows.push_back({Label(d, "Model"), QString::fromStdString(r.sModel), {}});
+    rows.push_back({Label(d, "NPshell"), QString::number(std::lround(Slot(r, 153))), {}});
+    rows.push_back({Label(d, "TubeMaterial"), QString::fromStdString(r.sTubeMaterial), {}});
+}
+
+void AddMarginAndApproval(std::vector<Expected>& rows, const frame::TranslationDictionary& d,
+                          const frame::tResultRecord& r) {
+    rows.push_back({Label(d, "Margin"), QString::fromStdString(r.sMargin), "%"});
+    rows.push_back({Label(d, "PedCategory"), PedText(d, r), "-"});
+    rows.push_back(SlotRow(d, "Surface", r, 7, frame::kSurface));
+}
+
+void AddShellHeading(std::vector<Expected>& rows, const frame::TranslationDictionary& d,
+                     const frame::tResultRecord& r) {
+    rows.push_back({Label(d, "ShellSide").toUpper(), {}, {}});
+    rows.push_back({Label(d, "Fluid"), QString::fromStdString(r.sRefrigerant), {}});
+}
+
+Expected NewDewRow(const frame::TranslationDictionary& d, const frame::tResultRecord& r) {
+    if (Slot(r, 110) > -300) return SlotRow(d, "DewCondTNew", r, 110, frame::kTemperature);
+    return {Label(d, "DewCondTNew"), "-", Unit(frame::kTemperature)};
+}
+
+Expected FlowLimitRow(const frame::TranslationDictionary& d, const char* key, const frame::tResultRecord& r,
+                      int slot) {
+    const int16_t q = frame::kVolumeFlowRate;
+    return {Label(d, key), Shown(ToUser(Slot(r, slot), q, g.giUnitSystem), q, "0.0"), Unit(q)};
+}
+
+QString RefConnections(const frame::tResultRecord& r) {
+    return QString::fromStdString(r.tConn.sRefInText + " - " + r.tConn.sRefOutText);
+}
+
 // The rows of the condenser sheet (code 8), internal rows off.
 std::vector<Expected> CondOutNewRows(const frame::TranslationDictionary& d, const frame::tResultRecord& r,
                                      const QString& capacity, const QString& tIn, const QString& tOut) {
-    std::vector<Expected> rows{
-        {Label(d, "Series"), QString::fromStdString(r.sSeries), {}},
-        {Label(d, "NPshell"), QString::number(std::lround(Slot(r, 153))), {}},
-        {Label(d, "TubeMaterial"), QString::fromStdString(r.sTubeMaterial), {}},
-        {Label(d, "Capacity_Req"), capacity, Unit(frame::kCapacity)},
-        {Label(d, "Temperature_Req"), tIn + " / " + tOut, Unit(frame::kTemperature)},
-        {Label(d, "Margin"), QString::fromStdString(r.sMargin), "%"},
-        {Label(d, "PedCategory"), PedText(d, r), "-"},
-        SlotRow(d, "Surface", r, 7, frame::kSurface),
-    };
+    std::vector<Expected> rows;
+    AddIdentity(rows, d, r, false);
+    rows.push_back({Label(d, "Capacity_Req"), capacity, Unit(frame::kCapacity)});
+    rows.push_back({Label(d, "Temperature_Req"), tIn + " / " + tOut, Unit(frame::kTemperature)});
+    AddMarginAndApproval(rows, d, r);
     TubeSide(rows, d, r, "FluidTemperature", 88, 106, 94, 139, 137, 138, 140);
-    const bool newDew = Slot(r, 110) > -300;
-    const std::vector<Expected> shell{
-        {Label(d, "ShellSide").toUpper(), {}, {}},
-        {Label(d, "Fluid"), QString::fromStdString(r.sRefrigerant), {}},
-        SlotRow(d, "InVapT", r, 43, frame::kTemperature),
-        SlotRow(d, "DTsuph", r, 8, frame::kTemperatureDifference),
-        SlotRow(d, "DewCondT", r, 44, frame::kTemperature),
-        SlotRow(d, "DewCondP", r, 45, frame::kPressure),
-        SlotRow(d, "DTsubc", r, 9, frame::kTemperatureDifference),
-        SlotRow(d, "FluidFlow", r, 115, frame::kMassFlowRate),
-        SlotRow(d, "FluidDP", r, 123, frame::kQuantity36),
-        newDew ? SlotRow(d, "DewCondTNew", r, 110, frame::kTemperature)
-               : Expected{Label(d, "DewCondTNew"), "-", Unit(frame::kTemperature)},
-        {Label(d, "BrineMaxFlowRate"),
-         Shown(ToUser(Slot(r, 198), frame::kVolumeFlowRate, g.giUnitSystem), 0, "0.0"),
-         Unit(frame::kVolumeFlowRate)},
-        {Label(d, "BrineMinFlowRate"),
-         Shown(ToUser(Slot(r, 199), frame::kVolumeFlowRate, g.giUnitSystem), 0, "0.0"),
-         Unit(frame::kVolumeFlowRate)},
-    };
-    rows.insert(rows.end(), shell.begin(), shell.end());
+    AddShellHeading(rows, d, r);
+    AddSlotRows(rows, d, r,
+                {{"InVapT", 43, frame::kTemperature},
+                 {"DTsuph", 8, frame::kTemperatureDifference},
+                 {"DewCondT", 44, frame::kTemperature},
+                 {"DewCondP", 45, frame::kPressure},
+                 {"DTsubc", 9, frame::kTemperatureDifference},
+                 {"FluidFlow", 115, frame::kMassFlowRate},
+                 {"FluidDP", 123, frame::kQuantity36}});
+    rows.push_back(NewDewRow(d, r));
+    rows.push_back(FlowLimitRow(d, "BrineMaxFlowRate", r, 198));
+    rows.push_back(FlowLimitRow(d, "BrineMinFlowRate", r, 199));
     BuildRows(rows, d, r, true, {});
     return rows;
 }
@@ -313,64 +349,45 @@ std::vector<Expected> CondOutNewRows(const frame::TranslationDictionary& d, cons
 // The rows of the legacy condenser sheet (code 1).
 std::vector<Expected> CondOutRows(const frame::TranslationDictionary& d, const frame::tResultRecord& r,
                                   const QString& capacity) {
-    std::vector<Expected> rows{
-        {Label(d, "Series"), QString::fromStdString(r.sSeries), {}},
-        {Label(d, "Model"), QString::fromStdString(r.sModel), {}},
-        {Label(d, "NPshell"), QString::number(std::lround(Slot(r, 153))), {}},
-        {Label(d, "TubeMaterial"), QString::fromStdString(r.sTubeMaterial), {}},
-        {Label(d, "Capacity_Req"), capacity, Unit(frame::kCapacity)},
-        PairRow(d, "Temperature_Req", r, 6, 88),
-        SlotRow(d, "Capacity_Cal", r, 67, frame::kCapacity),
-        {Label(d, "Margin"), QString::fromStdString(r.sMargin), "%"},
-        {Label(d, "PedCategory"), PedText(d, r), "-"},
-        SlotRow(d, "Surface", r, 7, frame::kSurface),
-    };
+    std::vector<Expected> rows;
+    AddIdentity(rows, d, r, true);
+    rows.push_back({Label(d, "Capacity_Req"), capacity, Unit(frame::kCapacity)});
+    rows.push_back(PairRow(d, "Temperature_Req", r, 6, 88));
+    rows.push_back(SlotRow(d, "Capacity_Cal", r, 67, frame::kCapacity));
+    AddMarginAndApproval(rows, d, r);
     TubeSide(rows, d, r, "FluidTemperature", 22, 40, 28, 73, 71, 72, 74);
-    const bool newDew = Slot(r, 110) > -300;
-    const std::vector<Expected> shell{
-        {Label(d, "ShellSide").toUpper(), {}, {}},
-        {Label(d, "Fluid"), QString::fromStdString(r.sRefrigerant), {}},
-        SlotRow(d, "InVapT", r, 43, frame::kTemperature),
-        SlotRow(d, "DTsuph", r, 8, frame::kTemperatureDifference),
-        SlotRow(d, "DewCondT", r, 44, frame::kTemperature),
-        SlotRow(d, "DewCondP", r, 45, frame::kPressure),
-        SlotRow(d, "BubT", r, 46, frame::kTemperature),
-        SlotRow(d, "DTsubc", r, 9, frame::kTemperatureDifference),
-        SlotRow(d, "FluidFlow", r, 49, frame::kMassFlowRate),
-        SlotRow(d, "FluidDP", r, 57, frame::kQuantity36),
-        newDew ? SlotRow(d, "DewCondTNew", r, 110, frame::kTemperature)
-               : Expected{Label(d, "DewCondTNew"), "-", Unit(frame::kTemperature)},
-    };
-    rows.insert(rows.end(), shell.begin(), shell.end());
-    BuildRows(rows, d, r, true, QString::fromStdString(r.tConn.sRefInText + " - " + r.tConn.sRefOutText));
+    AddShellHeading(rows, d, r);
+    AddSlotRows(rows, d, r,
+                {{"InVapT", 43, frame::kTemperature},
+                 {"DTsuph", 8, frame::kTemperatureDifference},
+                 {"DewCondT", 44, frame::kTemperature},
+                 {"DewCondP", 45, frame::kPressure},
+                 {"BubT", 46, frame::kTemperature},
+                 {"DTsubc", 9, frame::kTemperatureDifference},
+                 {"FluidFlow", 49, frame::kMassFlowRate},
+                 {"FluidDP", 57, frame::kQuantity36}});
+    rows.push_back(NewDewRow(d, r));
+    BuildRows(rows, d, r, true, RefConnections(r));
     return rows;
 }
 
 // The rows of the desuperheater sheet (code 4).
 std::vector<Expected> DesupOutRows(const frame::TranslationDictionary& d, const frame::tResultRecord& r) {
-    std::vector<Expected> rows{
-        {Label(d, "Series"), QString::fromStdString(r.sSeries), {}},
-        {Label(d, "NPshell"), QString::number(std::lround(Slot(r, 153))), {}},
-        {Label(d, "TubeMaterial"), QString::fromStdString(r.sTubeMaterial), {}},
-        SlotRow(d, "Capacity_Req", r, 4, frame::kCapacity),
-        {Label(d, "Margin"), QString::fromStdString(r.sMargin), "%"},
-        {Label(d, "PedCategory"), PedText(d, r), "-"},
-        SlotRow(d, "Surface", r, 7, frame::kSurface),
-    };
+    std::vector<Expected> rows;
+    AddIdentity(rows, d, r, false);
+    rows.push_back(SlotRow(d, "Capacity_Req", r, 4, frame::kCapacity));
+    AddMarginAndApproval(rows, d, r);
     TubeSide(rows, d, r, "Temperature2_Req", 10, 40, 28, 73, 71, 72, 74);
-    const std::vector<Expected> shell{
-        {Label(d, "ShellSide").toUpper(), {}, {}},
-        {Label(d, "Fluid"), QString::fromStdString(r.sRefrigerant), {}},
-        PairRow(d, "Temperature2_Req", r, 8, 11),
-        SlotRow(d, "InletPressure", r, 12, frame::kPressure),
-        SlotRow(d, "DewCondT", r, 44, frame::kTemperature),
-        SlotRow(d, "FluidFlow", r, 9, frame::kMassFlowRate),
-        SlotRow(d, "FluidDP", r, 57, frame::kPressureDrop),
-        SlotRow(d, "VelNozzleIn", r, 50, frame::kVelocity),
-        SlotRow(d, "VelNozzleOut", r, 52, frame::kVelocity),
-    };
-    rows.insert(rows.end(), shell.begin(), shell.end());
-    BuildRows(rows, d, r, true, QString::fromStdString(r.tConn.sRefInText + " - " + r.tConn.sRefOutText));
+    AddShellHeading(rows, d, r);
+    rows.push_back(PairRow(d, "Temperature2_Req", r, 8, 11));
+    AddSlotRows(rows, d, r,
+                {{"InletPressure", 12, frame::kPressure},
+                 {"DewCondT", 44, frame::kTemperature},
+                 {"FluidFlow", 9, frame::kMassFlowRate},
+                 {"FluidDP", 57, frame::kPressureDrop},
+                 {"VelNozzleIn", 50, frame::kVelocity},
+                 {"VelNozzleOut", 52, frame::kVelocity}});
+    BuildRows(rows, d, r, true, RefConnections(r));
     return rows;
 }
 
@@ -402,10 +419,22 @@ int SelectPrintable(QWidget* w, const std::vector<frame::tResultRecord>& results
     return -1;
 }
 
+// The series VKA rated for a capacity and water temperatures typed as a user does, the first
+// printable model selected.
+bool RateVka(condenser::FCond* w, const QString& capacity, const QString& tIn, const QString& tOut) {
+    if (!condtest::Choose(w, "cboSeries", "VKA") || !condtest::Choose(w, "cboModel", "-- ALL --") ||
+        !condtest::Type(w, "txtBrine0", capacity) || !condtest::Type(w, "txtBrine3", tIn) ||
+        !condtest::Type(w, "txtBrine4", tOut))
+        return false;
+    w->findChild<QPushButton*>("cmdCalculate")->click();
+    return w->Calculated() && SelectPrintable(w, w->Results()) >= 0;
+}
+
 struct Run {
     int system;
     QString language;
     QString file;
+    bool drawing = false;
 };
 
 }  // namespace
@@ -459,14 +488,7 @@ class CondenserPdfTest : public QObject {
         print::InstallPrintDialog();
         condenser::FCond* w = program.openCondenser();
         if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
-        QVERIFY(condtest::Choose(w, "cboSeries", "VKA"));
-        QVERIFY(condtest::Choose(w, "cboModel", "-- ALL --"));
-        QVERIFY(condtest::Type(w, "txtBrine0", capacity));
-        QVERIFY(condtest::Type(w, "txtBrine3", tIn));
-        QVERIFY(condtest::Type(w, "txtBrine4", tOut));
-        w->findChild<QPushButton*>("cmdCalculate")->click();
-        QVERIFY(w->Calculated() && !w->Results().empty());
-        QVERIFY(SelectPrintable(w, w->Results()) >= 0);
+        QVERIFY(RateVka(w, capacity, tIn, tOut));
         const QString name = QString("condenser_%1_%2").arg(system == kSi ? "si" : "us", file.left(5));
         ScriptSaveAsPdf(program, language, out_.path(), name);
         w->findChild<QPushButton*>("cmdPrint")->click();
@@ -495,22 +517,17 @@ class CondenserPdfTest : public QObject {
         print::InstallPrintDialog();
         condenser::FCond* w = program.openCondenser();
         if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
-        QVERIFY(condtest::Choose(w, "cboSeries", "VKA"));
-        QVERIFY(condtest::Choose(w, "cboModel", "-- ALL --"));
-        QVERIFY(condtest::Type(w, "txtBrine0", "300"));
-        QVERIFY(condtest::Type(w, "txtBrine3", "30"));
-        QVERIFY(condtest::Type(w, "txtBrine4", "35"));
-        w->findChild<QPushButton*>("cmdCalculate")->click();
-        QVERIFY(SelectPrintable(w, w->Results()) >= 0);
+        QVERIFY(RateVka(w, "300", "30", "35"));
         program.sink.dialogScripts.push_back(
             [](QDialog& dialog) { return dialog.reject(), dialog.result(); });
         w->findChild<QPushButton*>("cmdPrint")->click();  // the snapshot; the dialog closed at once
         g.gtPrintResult.iApplicationCode = g.giApplicationCode[0];
-        for (const Run& run : {Run{kSi, "English", "steng.txt"}, Run{kUs, "Italiano", "stita.txt"}}) {
+        int bodyPages = 0;
+        for (const Run& run : {Run{kSi, "English", "steng.txt"}, Run{kUs, "Italiano", "stita.txt", true}}) {
             g.giUnitSystem = static_cast<int16_t>(run.system);
             const QString name =
                 QString("legacy_condenser_%1_%2").arg(run.system == kSi ? "si" : "us", run.file.left(5));
-            ScriptSaveAsPdf(program, run.language, out_.path(), name);
+            ScriptSaveAsPdf(program, run.language, out_.path(), name, run.drawing);
             print::ShowPrintDialog();
             const QString pdf = out_.filePath(name + ".pdf");
             QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
@@ -522,6 +539,15 @@ class CondenserPdfTest : public QObject {
                 CondOutRows(d, r, Shown(ToUser(required, frame::kCapacity, run.system), frame::kCapacity)));
             QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
             QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
+            // With the drawing: one page more, holding the series and model line, not the notes.
+            if (!run.drawing) {
+                bodyPages = g.giPrintPageCount;
+            } else {
+                QCOMPARE(int(g.giPrintPageCount), bodyPages + 1);
+                const QString last = printtest::PdfText(pdf).split('\f', Qt::SkipEmptyParts).last();
+                QVERIFY(last.contains(QString::fromStdString(r.sSeries + " : " + r.sModel)));
+                QVERIFY(!last.contains(Label(d, "Notes").toUpper()));
+            }
             KeepPages(pdf, name);
         }
         QCOMPARE(program.sink.unscripted, 0);
