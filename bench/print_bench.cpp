@@ -1,18 +1,14 @@
 // The report document engine: laying out the model document (two pages of sheet and the drawing
 // page) and writing it as PDF, target under 100 ms; painting one page for the preview at zoom
-// 100, target under 50 ms.  The data sheets: each built from a record and written as PDF (under
-// 100 ms), its first page painted for the preview (under 50 ms); the condenser sheets in
-// print_condenser_bench.cpp, the combined sheet in combined_sheet_bench.cpp.
+// 100, target under 50 ms.  The data-sheet benchmarks join this program (print_condenser_bench.cpp,
+// print_evaporator_bench.cpp, combined_sheet_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 
 #include "model_document.h"
-#include "print/evaporator/evap_sheet.h"
 #include "print/page_painter.h"
-#include "print/report_blocks.h"
-#include "sheet_records.h"
 #include "test_support.h"
 
 namespace {
@@ -43,48 +39,6 @@ void BM_PaintPreviewPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintPreviewPage)->Unit(benchmark::kMillisecond);
-
-// The current evaporator sheet (argument 1) or heat-pump-condenser sheet (0) of a hand-written
-// record, built as the preview builds it.
-struct EvapSheet {
-    frame::TranslationDictionary dict;
-    bool isEvap;
-    frame::tResultRecord rec;
-    explicit EvapSheet(const benchmark::State& state) : isEvap(state.range(0) == 1) {
-        evapsheettest::PrepareProgram(dict);
-        rec = isEvap ? evapsheettest::EvaporatorRecord() : evapsheettest::HeatPumpRecord();
-    }
-    bool build(print::ReportDocument& doc) const {
-        print::SetPageMargins(doc);
-        const print::Picture none;
-        return print::GenerateDoc_EvapNEW({doc, dict, rec, rec, isEvap, false, none, false});
-    }
-};
-
-void BM_EvapSheetToPdf(benchmark::State& state) {
-    frametest::ScriptedSink sink;
-    const EvapSheet sheet(state);
-    for (auto _ : state) {
-        print::ReportDocument doc;
-        if (!sheet.build(doc)) state.SkipWithError("the sheet was not built");
-        const QByteArray pdf = print::PdfBytes(doc);
-        benchmark::DoNotOptimize(pdf.data());
-    }
-    if (!sink.log.empty()) state.SkipWithError("a box was shown while building");
-}
-BENCHMARK(BM_EvapSheetToPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
-void BM_EvapSheetPreviewPage(benchmark::State& state) {
-    frametest::ScriptedSink sink;
-    const EvapSheet sheet(state);
-    print::ReportDocument doc;
-    if (!sheet.build(doc)) state.SkipWithError("the sheet was not built");
-    QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        printtest::PaintPreviewPage(page, doc);
-    }
-}
-BENCHMARK(BM_EvapSheetPreviewPage)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

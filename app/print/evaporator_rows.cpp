@@ -63,6 +63,12 @@ std::string FreezingPointText(const frame::tResultRecord& record, int slot) {
     return {};
 }
 
+SheetRow FreezingPointRow(int slot) {
+    const SheetText freezing = [slot](const SheetContext& ctx) { return FreezingPointText(ctx.rec, slot); };
+    return Row("FreezingPoint", TextCells(freezing, UnitText(frame::kTemperature)))
+        .When([freezing](const SheetContext& ctx) { return !freezing(ctx).empty(); });
+}
+
 std::string ScaledResultText(const frame::tResultRecord& record, int slot, int numeratorSlot,
                              int denominatorSlot, int16_t quantity) {
     const float value = Slot(record, slot);
@@ -80,6 +86,20 @@ std::string OuterSurfaceText(const frame::tResultRecord& record, int areaSlot) {
 std::string OuterCoefficientText(const frame::tResultRecord& record, int coefficientSlot) {
     return ScaledResultText(record, coefficientSlot, echo::kSintM, echo::kSextM,
                             frame::kHeatTransferCoefficient);
+}
+
+SheetRow OuterSurfaceRow(int areaSlot) {
+    return Row("Surface",
+               TextCells([areaSlot](const SheetContext& ctx) { return OuterSurfaceText(ctx.rec, areaSlot); },
+                         UnitText(frame::kSurface)));
+}
+
+SheetRow OuterCoefficientRow(int coefficientSlot) {
+    return Row("Kglobal", TextCells(
+                              [coefficientSlot](const SheetContext& ctx) {
+                                  return OuterCoefficientText(ctx.rec, coefficientSlot);
+                              },
+                              UnitText(frame::kHeatTransferCoefficient)));
 }
 
 std::string ResolveModelNameShown(const std::string& routine, const std::string& series,

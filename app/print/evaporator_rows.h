@@ -1,11 +1,12 @@
 // Value texts the data sheets of the inside-tube module's results share: the evaporator and
 // heat-pump-condenser sheets, the combined sheets, the flooded-evaporator and oil-heater sheets.
 //
-// - FreezingPointText: the value of the "FreezingPoint" row (the user fluid's freezing point or
-//   the result slot the sheet names); empty when the sheet prints no such row.
-// - OuterSurfaceText, OuterCoefficientText: the internal exchange area and the overall
-//   coefficient referred to the outer tube surface through the ratio of the surfaces per metre
-//   that the rating echoes (frame::ScaleByRatio); ScaledResultText for any other ratio.
+// - FreezingPointText, FreezingPointRow: the value of the "FreezingPoint" row (the user fluid's
+//   freezing point or the result slot the sheet names), empty when the sheet prints no such row,
+//   and the row itself for a sheet's row table (sheet_rows.h).
+// - OuterSurfaceText, OuterCoefficientText and their rows: the internal exchange area and the
+//   overall coefficient referred to the outer tube surface through the ratio of the surfaces per
+//   metre that the rating echoes (frame::ScaleByRatio); ScaledResultText for any other ratio.
 // - ResolveModelNameShown: the model name with its "_" resolved, kept as it stands (after the
 //   type-mismatch message) when the circuit text is no number.
 // - LegacyEvapDesignation: the Model cell of the older evaporator-family sheets (resolved model,
@@ -38,6 +39,10 @@ inline constexpr int kSintM = 171;
 // An empty text means no row.  A slot outside the results raises subscript (9).
 std::string FreezingPointText(const frame::tResultRecord& record, int slot);
 
+// The "FreezingPoint" row of a sheet's row table: FreezingPointText of the slot and the
+// temperature unit, printed only when there is a freezing point.
+SheetRow FreezingPointRow(int slot);
+
 // value x (numerator / denominator) of three result slots through frame::ScaleByRatio, in the
 // user's units of the quantity.  "-" when any of the three is unset; a zero denominator raises
 // division by zero (11) and an overflow 6, which stop the sheet.
@@ -49,6 +54,11 @@ std::string OuterSurfaceText(const frame::tResultRecord& record, int areaSlot);
 // The overall coefficient of `coefficientSlot` (per internal area) referred to the outer surface:
 // K x SintM / SextM, as a heat-transfer coefficient (quantity 10).
 std::string OuterCoefficientText(const frame::tResultRecord& record, int coefficientSlot);
+
+// The rows of these two values: "Surface" (unit of 9) and "Kglobal" (unit of 10); the sheet adds
+// the conditions it prints them under.
+SheetRow OuterSurfaceRow(int areaSlot);
+SheetRow OuterCoefficientRow(int coefficientSlot);
 
 // frame::ResolveModelName of the model, or, when the circuit text is no number, the type mismatch
 // shown (style 1, "Warning!", the routine) and the model as it stands.

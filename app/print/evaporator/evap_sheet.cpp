@@ -9,6 +9,7 @@
 #include "print/report_blocks.h"
 #include "print/sheet_approval.h"
 #include "print/sheet_fluid_rows.h"
+#include "print/sheet_generator.h"
 #include "print/sheet_volume_rows.h"
 #include "print/sheet_warnings.h"
 
@@ -40,6 +41,7 @@ static_assert(kConvergedBlock.kGlobal == 124 && kConvergedBlock.lmtd == 123 &&
 // Slots both sheets read alike.
 constexpr int kNewTdew = Converged(out::kTdew);  // 120: the dew temperature found
 static_assert(kNewTdew == 120);
+static_assert(out::kTubeFouling == evaporator::slot::hp_out::kRefFouling);
 // Dew temperatures at or below this are no new dew temperature.
 constexpr float kNoNewTdew = -300.0f;
 
@@ -50,11 +52,21 @@ SheetText Text(std::string text) {
     return FixedText(std::move(text));
 }
 
-std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v, const std::string& modelText) {
+// The Model cell: the older sheet's resolved model with its reference passes, or the type
+// designation, which may clear sVersion and set sStdMarker: a copy of the record takes them.
+SheetText ModelText(const EvapSheetVariant& v) {
+    return [v](const SheetContext& ctx) {
+        if (v.legacy) return LegacyEvapDesignation(v.routine, ctx.rec);
+        frame::tResultRecord rec = ctx.rec;
+        return EvapModelDesignation(v.routine, rec, rec.sDesignLetter);
+    };
+}
+
+std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v) {
     using R = frame::tResultRecord;
     std::vector<SheetRow> rows{
         Row("Series", TextCells(FieldText(&R::sSeries))),
-        JoinedLabelRow({"Model", "Configuration"}, TextCells(Text(modelText))).Bold(),
+        JoinedLabelRow({"Model", "Configuration"}, TextCells(ModelText(v))).Bold(),
         Row("NCircuit", TextCells(FieldText(&R::sNC))),
         Row("TubeMaterial", TextCells(FieldText(&R::sTubeMaterial))).Bold(),
         JoinedLabelRow({"NTubes", "LTubes"}, TubesCells()).When(InternalDetails),
@@ -67,19 +79,30 @@ std::vector<SheetRow> GeneralRows(const EvapSheetVariant& v, const std::string& 
     if (v.legacy) rows.push_back(Row("Capacity_Cal", SlotCells(out::kCalculatedQ, frame::kCapacity)).Bold());
     rows.push_back(Row("Margin", TextCells(FieldText(&R::sMargin), Text("%"))).Bold());
     AppendRows(rows, ApprovalRows());
-    const int kGlobal = v.slotMap.kGlobal;
-    rows.push_back(
-        Row("Kglobal",
-            TextCells([kGlobal](const SheetContext& ctx) { return OuterCoefficientText(ctx.rec, kGlobal); },
-                      UnitText(frame::kHeatTransferCoefficient)))
-            .When(InternalDetails));
+    rows.push_back(OuterCoefficientRow(v.slotMap.kGlobal).When(InternalDetails));
     rows.push_back(
         Row("DTML", SlotCells(v.slotMap.lmtd, frame::kTemperatureDifference)).When(InternalDetails));
-    rows.push_back(Row(
-        "Surface", TextCells([](const SheetContext& ctx) { return OuterSurfaceText(ctx.rec, out::kArea); },
-                             UnitText(frame::kSurface))));
+    rows.push_back(OuterSurfaceRow(out::kArea));
     rows.push_back(Spacer());
     return rows;
+}
+
+// The dew temperature the rating found, under the mode's label, when it found one.
+SheetRow NewDewTemperatureRow(const std::string& labelKey) {
+    return Row(labelKey, SlotCells(kNewTdew, frame::kTemperature)).When(SlotAbove(kNewTdew, kNoNewTdew));
+}
+
+// The refrigerant's flow rows both modes print alike (the tube-side fouling slot is the same in
+// both ratings).
+std::vector<SheetRow> RefrigerantFlowRows(const EvapSheetVariant& v) {
+    return {
+        Row("VaporVelocity", SlotCells(v.slotMap.vapourVelocity, frame::kVelocity)),
+        Row("FluidFlow", SlotCells(v.slotMap.refFlow, frame::kMassFlowRate)),
+        Row("SpecificFluidFlow", SlotCells(v.slotMap.refSpecificFlow, frame::kMassFlux))
+            .When(InternalDetails),
+        Row("FluidDP", SlotCells(v.slotMap.refDp, frame::kPressureDrop)),
+        Row("Fouling", SlotCells(out::kTubeFouling, frame::kFoulingFactor)).When(InternalDetails),
+    };
 }
 
 std::vector<SheetRow> EvaporatorRefrigerantRows(const EvapSheetVariant& v) {
@@ -91,19 +114,9 @@ std::vector<SheetRow> EvaporatorRefrigerantRows(const EvapSheetVariant& v) {
         Row("InVapX", SlotCells(out::kEvapStartQuality, frame::kVapourQuality)),
     };
     if (v.legacy) rows.push_back(Row("StartEvapT", SlotCells(out::kEvapStartT, frame::kTemperature)));
-    rows.insert(rows.end(),
-                {
-                    Row("DTsuph", SlotCells(out::kSuperheat, frame::kTemperatureDifference)),
-                    Row("VaporVelocity", SlotCells(v.slotMap.vapourVelocity, frame::kVelocity)),
-                    Row("FluidFlow", SlotCells(v.slotMap.refFlow, frame::kMassFlowRate)),
-                    Row("SpecificFluidFlow", SlotCells(v.slotMap.refSpecificFlow, frame::kMassFlux))
-                        .When(InternalDetails),
-                    Row("FluidDP", SlotCells(v.slotMap.refDp, frame::kPressureDrop)),
-                    Row("Fouling", SlotCells(out::kTubeFouling, frame::kFoulingFactor)).When(InternalDetails),
-                    Row("Oil", OilCells(" / ")).When(OilPrinted),
-                    Row("DewEvapTNew", SlotCells(kNewTdew, frame::kTemperature))
-                        .When(SlotAbove(kNewTdew, kNoNewTdew)),
-                });
+    rows.push_back(Row("DTsuph", SlotCells(out::kSuperheat, frame::kTemperatureDifference)));
+    AppendRows(rows, RefrigerantFlowRows(v));
+    AppendRows(rows, {Row("Oil", OilCells(" / ")).When(OilPrinted), NewDewTemperatureRow("DewEvapTNew")});
     return rows;
 }
 
@@ -115,17 +128,8 @@ std::vector<SheetRow> HeatPumpRefrigerantRows(const EvapSheetVariant& v) {
         Row("DewCondP", SlotCells(hp::kPdew, frame::kPressure)),
     };
     if (v.legacy) rows.push_back(Row("EndCondT", SlotCells(hp::kTbubOutlet, frame::kTemperature)));
-    rows.insert(rows.end(),
-                {
-                    Row("VaporVelocity", SlotCells(v.slotMap.vapourVelocity, frame::kVelocity)),
-                    Row("FluidFlow", SlotCells(v.slotMap.refFlow, frame::kMassFlowRate)),
-                    Row("SpecificFluidFlow", SlotCells(v.slotMap.refSpecificFlow, frame::kMassFlux))
-                        .When(InternalDetails),
-                    Row("FluidDP", SlotCells(v.slotMap.refDp, frame::kPressureDrop)),
-                    Row("Fouling", SlotCells(hp::kRefFouling, frame::kFoulingFactor)).When(InternalDetails),
-                    Row("DewCondTNew", SlotCells(kNewTdew, frame::kTemperature))
-                        .When(SlotAbove(kNewTdew, kNoNewTdew)),
-                });
+    AppendRows(rows, RefrigerantFlowRows(v));
+    rows.push_back(NewDewTemperatureRow("DewCondTNew"));
     return rows;
 }
 
@@ -147,16 +151,6 @@ SecondaryFluidSlots ShellSideSlots(const EvapSheetSlots& map) {
     return fluid;
 }
 
-// The freezing point of the secondary fluid, when there is one, and the spacer closing the side.
-std::vector<SheetRow> FreezingPointRows() {
-    const SheetText freezing = [](const SheetContext& ctx) {
-        return FreezingPointText(ctx.rec, out::kBrineTFreeze);
-    };
-    return {Row("FreezingPoint", TextCells(freezing, UnitText(frame::kTemperature)))
-                .When([freezing](const SheetContext& ctx) { return !freezing(ctx).empty(); }),
-            Spacer()};
-}
-
 // Flow limit, volumes, dimensions and connections; the older sheet has no flow limit and one
 // spacer only.
 std::vector<SheetRow> BuildRows(const EvapSheetVariant& v) {
@@ -174,11 +168,10 @@ const std::vector<std::string> kPrintableCodes = {"W0508", "W0510", "W0535", "W0
 
 }  // namespace
 
-std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap,
-                                    const std::string& modelText) {
-    std::vector<SheetRow> rows = GeneralRows(variant, modelText);
+std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap) {
+    std::vector<SheetRow> rows = GeneralRows(variant);
     AppendRows(rows, SecondaryFluidRows(ShellSideSlots(variant.slotMap)));
-    AppendRows(rows, FreezingPointRows());
+    AppendRows(rows, {FreezingPointRow(out::kBrineTFreeze), Spacer()});
     AppendRows(rows, {Heading("TubeSide"),
                       Row("Fluid", TextCells(FieldText(&frame::tResultRecord::sRefrigerant))).Bold()});
     AppendRows(rows, isEvap ? EvaporatorRefrigerantRows(variant) : HeatPumpRefrigerantRows(variant));
@@ -187,24 +180,15 @@ std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap
 }
 
 bool GenerateEvapSheet(const EvapSheetVariant& v, const ReportCall& call) {
-    // The designation may clear sVersion and set sStdMarker: the sheet's own copy takes them.
-    frame::tResultRecord rec = call.rec;
-    return RunSheet(rec, call.dict, v.routine, [&](const SheetContext& ctx) {
-        const std::vector<std::string> items = WarningItems(rec);
-        PrintSheetHeading(call.doc, call.dict, call.boSaveToWord, call.isEvap ? "Evap" : "CondIn");
-        const std::string model = CellValue(v.routine, [&] {
-            return v.legacy ? LegacyEvapDesignation(v.routine, rec)
-                            : EvapModelDesignation(v.routine, rec, rec.sDesignLetter);
-        });
-        SheetTable table(call.doc, ctx, "<+1.5cm|<+7 cm|<+5 cm|<+3 cm");
-        table.start();
-        table.add(EvapSheetRows(v, call.isEvap, model));
-        table.end();
-        if (!v.legacy) PrintVersionNotes(call.doc, rec, items, call.dict, VersionNoteWalk::Any);
-        PrintRecordWarnings(call.doc, rec, items, call.dict, kPrintableCodes);
-        PrintOptionsLine(call.doc, rec);
-        FinishSheet(call.doc, call.boAddDrawing, call.imaDraw, rec, call.dict, call.boSaveToWord);
-    });
+    RowSheet sheet;
+    sheet.routine = v.routine;
+    sheet.titleKey = call.isEvap ? "Evap" : "CondIn";
+    sheet.tableFormat = "<+1.5cm|<+7 cm|<+5 cm|<+3 cm";
+    sheet.rows = EvapSheetRows(v, call.isEvap);
+    if (!v.legacy) sheet.versionNotes = VersionNoteWalk::Any;
+    sheet.warningCodes = kPrintableCodes;
+    sheet.optionsLine = true;
+    return GenerateRowSheet(call, sheet);
 }
 
 bool GenerateDoc_EvapNEW(const ReportCall& call) {

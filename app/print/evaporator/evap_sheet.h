@@ -48,10 +48,8 @@ const EvapSheetVariant& CurrentEvapSheet();
 const EvapSheetVariant& LegacyEvapSheet();
 
 // The rows of the sheet's one table, from "Series" to "RefConn", in order, each with its
-// condition: the evaporator's (isEvap) or the heat-pump condenser's.  The Model cell prints
-// `modelText`.
-std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap,
-                                    const std::string& modelText);
+// condition: the evaporator's (isEvap) or the heat-pump condenser's.
+std::vector<SheetRow> EvapSheetRows(const EvapSheetVariant& variant, bool isEvap);
 
 // Lays out the whole sheet on the call's document; false when the build failed.
 bool GenerateEvapSheet(const EvapSheetVariant& variant, const ReportCall& call);

@@ -20,7 +20,6 @@
 #include "evaporator/evaporator_run.h"
 #include "evaporator/f_evap.h"
 #include "frame/f_container.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
@@ -30,6 +29,7 @@
 #include "print/office_conversion.h"
 #include "print/print_dictionary.h"
 #include "rating/print_hand_off.h"
+#include "sheet_pdf.h"
 #include "window_support.h"
 
 namespace fs = std::filesystem;
@@ -94,36 +94,27 @@ void HandToPrinting(FEvap* w, const frame::tResultRecord& rec, int16_t code) {
     rating::SetPrintData(rec, choices);
 }
 
-// The print dialog: language entry, print type, Save as PDF (or MS Word) under jobs/<name>.pdf
-// (.doc), Close.  The path of the file written, or "" when none was.
-std::string SaveAsPdf(Program& program, int language, int printType, const QString& name, bool word = false) {
-    const std::string pdf = g.gsAppPath + "jobs/" + name.toStdString() + (word ? ".doc" : ".pdf");
+// The print dialog: language entry, print type, a note typed, Save as PDF (or MS Word) under
+// jobs/<name>.pdf (.doc), Close.  The path of the file written, or "" when none was; every page of
+// a PDF is kept as a PNG.
+std::string SaveAsPdf(Program& program, const QString& language, int printType, const QString& name,
+                      bool word = false) {
+    const std::string file = g.gsAppPath + "jobs/" + name.toStdString() + (word ? ".doc" : ".pdf");
     fs::create_directories(g.gsAppPath + "jobs");
-    fs::remove(pdf);
-    program.sink.dialogScripts.push_back([&program, language, printType, name, word](QDialog& dialog) {
-        dialog.findChild<QRadioButton*>(word ? "optExtension0" : "optExtension1")->setChecked(true);
-        dialog.findChild<QComboBox*>("cboLanguage")->setCurrentIndex(language);
-        dialog.findChild<QComboBox*>("cboPrintType")->setCurrentIndex(printType);
+    fs::remove(file);
+    printtest::SaveChoices choices;
+    choices.language = language;
+    choices.printType = printType;
+    choices.word = word;
+    choices.fill = [](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("Text12")->setText("Delivery in week 12");
-        program.sink.dialogScripts.push_back([name](QDialog& files) {
-            auto& d = static_cast<frame::FSaveOpen&>(files);
-            d.setFolder(QString::fromStdString(g.gsAppPath + "jobs"));
-            d.findChild<QLineEdit*>("txtSearchSpec")->setText(name);
-            d.okClicked();
-            return d.result();
-        });
-        dialog.findChild<QPushButton*>("CmdSave")->click();
-        dialog.findChild<QPushButton*>("CmdClose")->click();
-        return dialog.result();
-    });
+    };
+    printtest::ScriptSave(program.sink, choices, QString::fromStdString(g.gsAppPath + "jobs"), name);
     rating::OpenPrintDialog();
-    program.sink.dialogScripts.clear();  // the file dialog's, when the dialog refused to save
-    if (!fs::exists(pdf)) return {};
-    if (word) return pdf;
-    // Every page as a PNG for review.
-    printtest::RunTool("pdftoppm", {"-r", "72", "-png", QString::fromStdString(pdf),
-                                    QString(SCREENSHOT_DIR) + "evap_sheet_" + name});
-    return pdf;
+    printtest::ForgetScripts(program.sink);
+    if (!fs::exists(file)) return {};
+    if (!word) printtest::KeepPages(QString::fromStdString(file), "evap_sheet_" + name);
+    return file;
 }
 
 // The automatic display pattern of an empty format, by magnitude.
@@ -208,11 +199,14 @@ class EvapSheetFlowTest : public QObject {
 
     void evaporatorSheet_data() {
         QTest::addColumn<int>("system");  // 0 SI, 2 US
-        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("file");
-        QTest::newRow("SI English") << 0 << 0 << "steng.txt";
-        QTest::newRow("SI Italiano") << 0 << 1 << "stita.txt";
-        QTest::newRow("US English") << 2 << 0 << "steng.txt";
+        QTest::newRow("SI English") << 0 << "English"
+                                    << "steng.txt";
+        QTest::newRow("SI Italiano") << 0 << "Italiano"
+                                     << "stita.txt";
+        QTest::newRow("US English") << 2 << "English"
+                                    << "steng.txt";
     }
     void evaporatorSheet();
     void heatPumpSheetAndKeptEvaporator();
@@ -223,7 +217,7 @@ class EvapSheetFlowTest : public QObject {
 
 void EvapSheetFlowTest::evaporatorSheet() {
     QFETCH(int, system);
-    QFETCH(int, language);
+    QFETCH(QString, language);
     QFETCH(QString, file);
     Program program(false, system);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
@@ -311,7 +305,7 @@ void EvapSheetFlowTest::heatPumpSheetAndKeptEvaporator() {
     const auto L = [&](const char* key) { return Label(dict, key); };
 
     // "HP evaporator": the heat-pump condenser's sheet.
-    const std::string hpPdf = SaveAsPdf(program, 0, 0, "heat_pump");
+    const std::string hpPdf = SaveAsPdf(program, "English", 0, "heat_pump");
     QVERIFY(!hpPdf.empty());
     const QString hpText = printtest::PdfText(QString::fromStdString(hpPdf));
     QVERIFY(hpText.contains(L("CondIn")));
@@ -325,7 +319,7 @@ void EvapSheetFlowTest::heatPumpSheetAndKeptEvaporator() {
     QVERIFY(!hpText.contains(L("DewEvapT")));
 
     // "Evaporator": the kept record's sheet, with the heat-pump record's version in its model.
-    const std::string evapPdf = SaveAsPdf(program, 0, 1, "kept_evaporator");
+    const std::string evapPdf = SaveAsPdf(program, "English", 1, "kept_evaporator");
     QVERIFY(!evapPdf.empty());
     const QString evapText = printtest::PdfText(QString::fromStdString(evapPdf));
     QVERIFY(evapText.contains(L("Evap")));
@@ -373,7 +367,7 @@ void EvapSheetFlowTest::legacySheetsFromTheOlderRatings() {
         legacy.sngResults = sngOUT;
         HandToPrinting(w, legacy, evaporatorMode ? 2 : 3);
         const std::string pdf =
-            SaveAsPdf(program, 0, 0, evaporatorMode ? "legacy_evaporator" : "legacy_heat_pump");
+            SaveAsPdf(program, "English", 0, evaporatorMode ? "legacy_evaporator" : "legacy_heat_pump");
         QVERIFY(!pdf.empty());
         const QString text = printtest::PdfText(QString::fromStdString(pdf));
         QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdf)), int(g.giPrintPageCount));
@@ -404,8 +398,17 @@ void EvapSheetFlowTest::blockedRecordIsRefused() {
         rec.iStatus = status;
         HandToPrinting(w, rec, 7);
         const size_t boxes = program.sink.boxes().size();
-        QVERIFY(SaveAsPdf(program, 0, 0, "blocked").empty());
+        QVERIFY(SaveAsPdf(program, "English", 0, "blocked").empty());
         QVERIFY(program.sink.boxes().size() > boxes);
+        QCOMPARE(program.sink.boxes().back().title, QString("WARNING"));
+        // The kept evaporator record of a heat-pump result, printed as "Evaporator".
+        HandToPrinting(w, rec, 7);
+        g.gtPrintResultEvap = g.gtPrintResult;
+        frame::tResultRecord heatPump = Selected(w);
+        heatPump.iStatus = -1;
+        HandToPrinting(w, heatPump, 9);
+        g.gboCombinedEvapHP = true;
+        QVERIFY(SaveAsPdf(program, "English", 1, "blocked_kept").empty());
         QCOMPARE(program.sink.boxes().back().title, QString("WARNING"));
     }
 }
@@ -420,7 +423,7 @@ void EvapSheetFlowTest::wordDocument() {
     QVERIFY(w);
     const frame::tResultRecord rec = Selected(w);
     HandToPrinting(w, rec, 7);
-    const std::string doc = SaveAsPdf(program, 0, 0, "evaporator_word", true);
+    const std::string doc = SaveAsPdf(program, "English", 0, "evaporator_word", true);
     QVERIFY(!doc.empty());
     QFile doc97(QString::fromStdString(doc));
     QVERIFY(doc97.open(QIODevice::ReadOnly));

@@ -656,7 +656,7 @@ class EvapSheetTest : public QObject {
             print::GetStrings(g.gsAppPath + "language/" + file, dict);
             for (const print::EvapSheetVariant* v : {&print::CurrentEvapSheet(), &print::LegacyEvapSheet()})
                 for (bool isEvap : {true, false})
-                    for (const print::SheetRow& row : print::EvapSheetRows(*v, isEvap, ""))
+                    for (const print::SheetRow& row : print::EvapSheetRows(*v, isEvap))
                         for (const std::string& key : row.labelKeys)
                             QVERIFY2(!print::DictText(dict, key).empty(),
                                      qPrintable(QString(file) + ": " + key.c_str()));

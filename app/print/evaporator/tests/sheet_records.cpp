@@ -55,16 +55,9 @@ frame::tResultRecord CommonRecord() {
 
 void PrepareProgram(frame::TranslationDictionary& dictionary, int unitSystem,
                     const std::string& languageFile) {
-    printtest::PrepareProgram(dictionary);
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
+    printtest::PrepareSheetProgram(dictionary);
     frame::g.giUnitSystem = static_cast<int16_t>(unitSystem);
-    frame::g.giApplicationCode = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    frame::g.gboShowApproval = true;
-    if (languageFile != "steng.txt") {
-        dictionary.clear();
-        print::LoadPrintDictionary(dictionary, frame::g.gsAppPath + "language/" + languageFile);
-    }
+    if (languageFile != "steng.txt") printtest::LoadLanguage(dictionary, languageFile);
 }
 
 frame::tResultRecord EvaporatorRecord() {

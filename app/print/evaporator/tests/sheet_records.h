@@ -11,9 +11,8 @@
 
 namespace evapsheettest {
 
-// The program state of printtest::PrepareProgram (program folder, header, program and customer
-// entries) with the folder's unit systems (0 SI, 2 US) and the application codes; the dictionary
-// of `languageFile` as the preview loads it.
+// The program state of printtest::PrepareSheetProgram in the unit system given (0 SI, 2 US); the
+// dictionary of `languageFile` as the preview loads it.
 void PrepareProgram(frame::TranslationDictionary& dictionary, int unitSystem = 0,
                     const std::string& languageFile = "steng.txt");
 
