@@ -4,13 +4,9 @@
 // Evap/HP", Preview and Save as PDF.  pdftotext finds every row of the data table on one line
 // with the values converted here with published factors; the required capacities and the
 // entering vapour temperature are checked against the inputs and the fluid tables.
-#include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -31,6 +27,7 @@
 #include "print/print_dictionary.h"
 #include "rated_pair.h"
 #include "rating/print_hand_off.h"
+#include "sheet_pdf.h"
 #include "window_support.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +92,9 @@ QString Label(int quantity, int system) {
 }
 
 // One side of an expected row: the first word of the label, the value and the unit.
+// "Combined Evap/HP" in the print types of a heat-pump record with a kept evaporator record.
+constexpr int kCombinedType = 2;
+
 struct Side {
     QString word, value, unit;
 };
@@ -212,14 +212,14 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
 
     int previewPages = 0;
     QString pageBreak = "no preview";
-    program.sink.dialogScripts.push_back([&](QDialog& dialog) {
-        auto* types = dialog.findChild<QComboBox*>("cboPrintType");
-        types->setCurrentIndex(types->findText("Combined Evap/HP"));
-        auto* languages = dialog.findChild<QComboBox*>("cboLanguage");
-        languages->setCurrentIndex(languages->findText(language));
+    printtest::SaveChoices choices;
+    choices.language = language;
+    choices.printType = kCombinedType;
+    choices.fill = [&](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("Text10")->setText("Offer 2026/404");
         dialog.findChild<QLineEdit*>("Text11")->setText("Frigo Nord S.p.A.");
         dialog.findChild<QLineEdit*>("Text12")->setText("Heat pump on the same exchanger");
+        // The preview first, kept as a PNG.
         program.sink.dialogScripts.push_back([&](QDialog& preview) {
             auto& f = static_cast<print::FPrintout&>(preview);
             previewPages = f.document().pageCount();
@@ -232,11 +232,9 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
             return f.result();
         });
         dialog.findChild<QPushButton*>("CmdPreview")->click();
-        frametest::AnswerFileDialog(program.sink, pdf);
-        dialog.findChild<QPushButton*>("CmdSave")->click();
-        dialog.findChild<QPushButton*>("CmdClose")->click();
-        return dialog.result();
-    });
+    };
+    printtest::ScriptSave(program.sink, choices, QString::fromStdString(g.gsAppPath + "jobs"),
+                          QString::fromStdString("combined_" + tag));
     const size_t boxes = program.sink.boxes().size();
     rating::OpenPrintDialog();
     QCOMPARE(program.sink.boxes().size(), boxes);
@@ -251,10 +249,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     QCOMPARE(printtest::PdfPageCount(pdfPath), previewPages);
     QCOMPARE(static_cast<int>(g.giPrintPageCount), previewPages);
     QVERIFY2(pageBreak.isEmpty(), qPrintable(pageBreak));
-    QDir().mkpath(SCREENSHOT_DIR);
-    QVERIFY(printtest::RunTool(
-        "pdftoppm",
-        {"-png", "-r", "60", pdfPath, QString(SCREENSHOT_DIR) + QString::fromStdString("combined_" + tag)}));
+    printtest::KeepPages(pdfPath, QString::fromStdString("combined_" + tag));
 
     frame::TranslationDictionary dict;
     print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + file.toStdString());
@@ -391,16 +386,14 @@ void CombinedSheetTest::blockedRecordsAreRefused() {
             pair.evaporator.iStatus = keptBlocked ? status : int16_t(-1);
             combinedtest::SetCombinedPrintData(pair);
             const std::string pdf = g.gsAppPath + "jobs/refused.pdf";
-            program.sink.dialogScripts.push_back([&](QDialog& dialog) {
-                auto* types = dialog.findChild<QComboBox*>("cboPrintType");
-                types->setCurrentIndex(types->findText("Combined Evap/HP"));
-                dialog.findChild<QPushButton*>("CmdPreview")->click();
-                dialog.findChild<QPushButton*>("CmdSave")->click();
-                dialog.findChild<QPushButton*>("CmdClose")->click();
-                return dialog.result();
-            });
+            printtest::SaveChoices choices;
+            choices.printType = kCombinedType;
+            choices.fill = [](QDialog& dialog) { dialog.findChild<QPushButton*>("CmdPreview")->click(); };
+            printtest::ScriptSave(program.sink, choices, QString::fromStdString(g.gsAppPath + "jobs"),
+                                  "refused");
             const size_t boxes = program.sink.boxes().size();
             rating::OpenPrintDialog();
+            printtest::ForgetScripts(program.sink);  // the file dialog's, never shown
             // Preview and Save each refused with one message, no preview, no file dialog.
             QCOMPARE(program.sink.boxes().size(), boxes + 2);
             QCOMPARE(program.sink.unscripted, 0);
@@ -424,15 +417,10 @@ void CombinedSheetTest::wordOutput() {
     print::InstallPrintDialog();
     fs::create_directories(g.gsAppPath + "jobs");
     const std::string doc = g.gsAppPath + "jobs/combined.doc";
-    program.sink.dialogScripts.push_back([&](QDialog& dialog) {
-        auto* types = dialog.findChild<QComboBox*>("cboPrintType");
-        types->setCurrentIndex(types->findText("Combined Evap/HP"));
-        dialog.findChild<QRadioButton*>("optExtension0")->setChecked(true);
-        frametest::AnswerFileDialog(program.sink, doc);
-        dialog.findChild<QPushButton*>("CmdSave")->click();
-        dialog.findChild<QPushButton*>("CmdClose")->click();
-        return dialog.result();
-    });
+    printtest::SaveChoices choices;
+    choices.printType = kCombinedType;
+    choices.word = true;
+    printtest::ScriptSave(program.sink, choices, QString::fromStdString(g.gsAppPath + "jobs"), "combined");
     const size_t boxes = program.sink.boxes().size();
     rating::OpenPrintDialog();
     QCOMPARE(program.sink.boxes().size(), boxes);
