@@ -37,10 +37,6 @@ static_assert(kTdew == 61 && kInletSuperheat == 8 && kOil == 206 && kOilViscosit
 // Freezing points at or below this are no freezing point.
 constexpr float kLowestFreezingPoint = -300.0f;
 
-float Slot(const frame::tResultRecord& record, int slot) {
-    return basic::At(record.sngResults, slot);
-}
-
 // The approval of an approved ASME model, to follow the model text: " (" approval ") / "
 // configuration; empty for CE products and for "NA".
 std::string ApprovedAsmeText(const std::string& routine, const frame::tResultRecord& record) {
@@ -58,7 +54,7 @@ std::string FreezingPointText(const frame::tResultRecord& record, int slot) {
             return ConvertedValueText(fluid.sngFPoint, frame::kTemperature);
         return {};
     }
-    const float value = Slot(record, slot);
+    const float value = SlotValue(record, slot);
     if (value > kLowestFreezingPoint) return ConvertedValueText(value, frame::kTemperature);
     return {};
 }
@@ -71,9 +67,9 @@ SheetRow FreezingPointRow(int slot) {
 
 std::string ScaledResultText(const frame::tResultRecord& record, int slot, int numeratorSlot,
                              int denominatorSlot, int16_t quantity) {
-    const float value = Slot(record, slot);
-    const float numerator = Slot(record, numeratorSlot);
-    const float denominator = Slot(record, denominatorSlot);
+    const float value = SlotValue(record, slot);
+    const float numerator = SlotValue(record, numeratorSlot);
+    const float denominator = SlotValue(record, denominatorSlot);
     for (float operand : {value, numerator, denominator})
         if (operand <= frame::kUnsetThreshold) return "-";
     return ConvertedValueText(frame::ScaleByRatio(value, numerator, denominator), quantity);
@@ -118,7 +114,7 @@ std::string LegacyEvapDesignation(const std::string& routine, const frame::tResu
     std::string designation = GetQuantityText(model, 1) + " / " + record.sConfiguration;
     const std::string asme = ApprovedAsmeText(routine, record);
     if (!asme.empty()) designation = GetQuantityText(model, 1) + asme;
-    const float passes = Slot(record, echo::kRefPasses);
+    const float passes = SlotValue(record, echo::kRefPasses);
     if (passes > 2) designation += " / " + CountText(passes) + " P REF";
     return designation;
 }
@@ -127,7 +123,7 @@ std::string EvapModelDesignation(const std::string& routine, frame::tResultRecor
                                  const std::string& typeLetters) {
     const std::string designation = BuildEvapModelCode(
         record.sSeries, record.sModel, record.sRefrigerant, record.sBrine, typeLetters, record.sVersion,
-        record.sStdMarker, record.sNC, record.sConfiguration, Slot(record, echo::kRefPasses));
+        record.sStdMarker, record.sNC, record.sConfiguration, SlotValue(record, echo::kRefPasses));
     return designation + ApprovedAsmeText(routine, record);
 }
 

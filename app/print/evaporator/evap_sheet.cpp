@@ -17,7 +17,6 @@ namespace print {
 
 namespace {
 
-namespace in = evaporator::slot::in;
 namespace out = evaporator::slot::out;
 using out::Converged;
 

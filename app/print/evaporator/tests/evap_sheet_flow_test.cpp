@@ -5,11 +5,8 @@
 // the printed record's slot converted with a factor written here, in the display pattern, and the
 // unit.  The heat-pump sheet and the kept evaporator record, the older sheet from the older ratings
 // called by name, a blocked record, and the pages.  Every page of each PDF is kept as a PNG.
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
@@ -17,10 +14,9 @@
 #include <filesystem>
 
 #include "database/product_database.h"
+#include "evap_window_support.h"
 #include "evaporator/evaporator_run.h"
 #include "evaporator/f_evap.h"
-#include "frame/f_container.h"
-#include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
 #include "pdf_tools.h"
@@ -35,37 +31,13 @@
 namespace fs = std::filesystem;
 using condtest::Program;
 using evaporator::FEvap;
+using evaptest::Calculate;
+using evaptest::Choose;
+using evaptest::Open;
+using evaptest::Type;
 using frame::g;
 
 namespace {
-
-FEvap* Open(Program& program) {
-    evaporator::RegisterEvaporatorWindows();
-    QAction* item = program.main().menuItem("mnuApplicationEvapRating");
-    if (!item) return nullptr;
-    item->trigger();
-    const QList<QWidget*> windows = program.main().childWindows();
-    auto* w = windows.isEmpty() ? nullptr : qobject_cast<FEvap*>(windows.back());
-    if (w) w->parentWidget()->showMaximized();
-    return w;
-}
-
-bool Type(FEvap* w, const char* name, const QString& text) {
-    QLineEdit* box = w->findChild<QLineEdit*>(name);
-    box->setFocus();
-    box->selectAll();
-    box->del();
-    QTest::keyClicks(box, text);
-    return w->LeaveBox(box);
-}
-
-bool Choose(FEvap* w, const char* name, const QString& item) {
-    QComboBox* combo = w->findChild<QComboBox*>(name);
-    const int index = combo->findText(item);
-    if (index < 0) return false;
-    w->Events()->setComboIndex(combo, index);
-    return true;
-}
 
 // Rates SELBAR-E with R407C in the window's mode, the boxes typed in the unit system shown.
 FEvap* Rate(Program& program, bool evaporatorMode,
@@ -76,7 +48,7 @@ FEvap* Rate(Program& program, bool evaporatorMode,
     if (!Choose(w, "cboSeries", "SELBAR-E") || !Choose(w, "cboRef", "R407C")) return nullptr;
     for (const auto& [box, text] : boxes)
         if (!Type(w, box, text)) return nullptr;
-    w->findChild<QPushButton*>("cmdCalculate")->click();
+    Calculate(w);
     return w->Calculated() && !w->Results().empty() ? w : nullptr;
 }
 
