@@ -4,6 +4,7 @@
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/combined/combined_sheets.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/f_legend.h"
@@ -25,5 +26,6 @@ void RegisterProgramWindows() {
     // The data sheets in their dispatch slots.
     print::cond_sheets::RegisterCondenserSheets();
     print::RegisterEvaporatorSheets();
+    print::combined::RegisterCombinedSheets();
     print::RegisterFloodedSheets();
 }
