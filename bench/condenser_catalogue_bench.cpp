@@ -14,25 +14,11 @@
 #include "database/product_database.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "program_data.h"
 
 namespace {
 
 constexpr int kLines = 10;
-
-void LoadProgramData() {
-    frame::SetAppPath(PROGRAM_DIR);
-    frame::GetProductVersion();
-    frame::GetSystemOfUnits();
-    frame::GetDecimalSeparator();
-    frame::GetFluids();
-    frame::GetCheckValues();
-    frame::SetCalculationParameters_Condenser();
-    frame::SetWarnings();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-    frame::g.gdbProducts->open(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
-}
 
 automation::Object Module() {
     automation::Object module =

@@ -18,6 +18,7 @@
 #include "evaporator/thermal_balance_e.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "program_data.h"
 #include "window_run_timer.h"
 
 namespace {
@@ -53,21 +54,6 @@ QString BenchDatabase(const QTemporaryDir& dir) {
     }
     db.close();
     return path;
-}
-
-void LoadProgramData(const QString& database) {
-    frame::SetAppPath(PROGRAM_DIR);
-    frame::GetProductVersion();
-    frame::GetSystemOfUnits();
-    frame::GetDecimalSeparator();
-    frame::GetFluids();
-    frame::GetCheckValues();
-    frame::SetCalculationParameters_Evaporator();
-    frame::SetWarnings();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-    frame::g.gdbProducts->open(database);
 }
 
 // The window's inputs after its checks: BENCH30, every model, 100 kW, R407C, water 12 -> 7
