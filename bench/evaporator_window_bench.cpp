@@ -19,6 +19,7 @@
 #include "evaporator_program.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "program_data.h"
 #include "window_run_timer.h"
 
 namespace {
