@@ -1,0 +1,244 @@
+#include "catalogue/evap_catalogue_run.h"
+
+#include <cmath>
+#include <set>
+
+#include "basic/checked.h"
+#include "basic/parse.h"
+#include "basic/rounding.h"
+#include "basic/run_error.h"
+#include "calc/status.h"
+#include "condenser/record_fields.h"
+#include "evaporator/corrective_factors_e.h"
+#include "evaporator/evaporator_inputs.h"
+#include "evaporator/evaporator_queries.h"
+#include "evaporator/input_assembly_e.h"
+#include "evaporator/model_inputs_e.h"
+#include "evaporator/rating_slots.h"
+#include "evaporator/result_record_e.h"
+#include "evaporator/series_rules.h"
+#include "frame/text_routines.h"
+#include "frame/warning_texts.h"
+#include "rating/result_status.h"
+
+namespace catalogue {
+
+namespace {
+
+namespace in = evaporator::slot::in;
+namespace cv = evaporator::slot::cv;
+namespace bounds = evaporator::slot::bounds;
+
+constexpr int kHeaderLines = 9;
+constexpr float kCarbonSteelHole = 0.0102f;  // m, baffle hole of "CS" tubes
+constexpr int kFieldCount = 17;
+constexpr int kCatalogueDpField = 7;
+constexpr int kLiquidTField = 8;
+constexpr int kSubcoolingField = 9;
+constexpr int kSuperheatField = 12;
+constexpr int kTubeFoulingField = 13;
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string HeaderField(const std::vector<std::string>& lines, int line) {
+    return Trimmed(frame::GetComponent(basic::At(lines, line), 1, ","));
+}
+
+// The model field and the numbers of a data line.
+struct DataLine {
+    std::string model;
+    bool numericModel = false;
+    DataFields fields;
+};
+
+DataLine ReadDataLine(const std::string& text) {
+    DataLine d;
+    d.fields.assign(kFieldCount, 0.0f);
+    const std::vector<std::string> parts = frame::SplitText(text, ',');
+    for (size_t k = 0; k < parts.size() && k < kFieldCount; ++k) {
+        const std::string field = Trimmed(parts[k]);
+        double value = 0;
+        const bool number = basic::ParseDouble(field, value);
+        if (k == 0) {
+            d.model = field;
+            d.numericModel = number;
+        } else if (number) {
+            d.fields[k] = static_cast<float>(value);
+        }
+    }
+    return d;
+}
+
+// "Error <n>", the description and the line of the file it belongs to.
+std::string LineError(int32_t number, const std::string& description, int fileLine) {
+    return rating::ErrorText(number, description + " (line " + std::to_string(fileLine + 1) + ")");
+}
+
+}  // namespace
+
+EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::Object& module,
+                                     const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks) {
+    EvapCatalogueResult result;
+    const frame::ReadScope reads(db);
+    auto notify = [&](const std::string& text, const std::string& routine) {
+        if (hooks.notify) hooks.notify({0, text, "Warning!", routine});
+    };
+    int fileLine = 0;
+    auto endRun = [&](int32_t number, const std::string& description) {
+        result.ended = true;
+        result.sEndMessage = LineError(number, description, fileLine);
+        return result;
+    };
+    // The reference factor's information is said once per refrigerant code, not per model.
+    std::set<int32_t> refFactorNoticed;
+    int32_t currentRefCode = 0;
+    const rating::NoticeSink refFactorSink = [&](const rating::Notice& n) {
+        if (n.style == 0 && !refFactorNoticed.insert(currentRefCode).second) return;
+        if (hooks.notify) hooks.notify(n);
+    };
+    try {
+        const std::vector<std::string>& lines = opt.sInputLines;
+        const bool boEvap = opt.boEvap;
+        std::vector<float> sngCheckValue(bounds::kCheckValue + 1, 0.0f);
+        evaporator::AssignCheckValues_E(boEvap, sngCheckValue);
+        evaporator::AssignCorrectionExclusions_E(boEvap, true, opt.excludeSize, opt.excludeLowT,
+                                                 sngCheckValue);
+        sngCheckValue[cv::kCorrectionChoice] = boEvap && opt.excludeCommercial ? 2.0f : 1.0f;
+        const float ltLimit = boEvap ? sngCheckValue[cv::kLTWallTemperature] : -999.0f;
+        const float propertySwitch = IsInputFlagSet(lines);
+        const std::string series = HeaderField(lines, 0);
+        const std::string configuration = HeaderField(lines, 1);
+        const std::string tubeMaterial = HeaderField(lines, 2);
+        const std::string upperSeries = evaporator::UpperSeries(series);
+        const int16_t iHP = evaporator::ApplicationIndex(boEvap);
+        if ((upperSeries == "GLAVION" || upperSeries == "YR") &&
+            !evaporator::AssignSeriesChkVal_E(db, series, sngCheckValue[8], sngCheckValue[12], hooks.notify))
+            return endRun(basic::err::InternalError, "The series values could not be read");
+
+        // The model-record part of the inputs goes through the evaporator window's own assembly.
+        evaporator::EvaporatorInputs assembly;
+        assembly.boEvaporator = boEvap;
+        assembly.flowIndex = 0;
+        assembly.dpModelIndex = opt.dpModelIndex;
+        assembly.calcParameters = opt.calcParameters;
+        assembly.rndMode = false;  // the model's own passes and circuits
+
+        std::vector<float> sngIN(bounds::kIn + 1, calc::kUnset);
+        std::vector<float> sngOUT(bounds::kOut + 1, calc::kUnset);
+        int16_t counter = -1;
+        for (size_t i = kHeaderLines; i < lines.size(); ++i) {
+            fileLine = static_cast<int>(i);
+            const DataLine line = ReadDataLine(lines[i]);
+            const DataFields& f = line.fields;
+            const std::string filter = line.numericModel ? "%" : line.model;
+            frame::RecordSet rs;
+            if (!evaporator::GetModelData_E(db, series, filter, configuration, tubeMaterial, iHP, rs,
+                                            hooks.notify))
+                return endRun(basic::err::InternalError, "The models could not be read");
+            const frame::DbError moved = rs.moveFirst();
+            if (moved.failed()) return endRun(moved.number, moved.description.toStdString());
+            for (; !rs.eof(); rs.moveNext()) {
+                int32_t lngErr = 0;
+                std::string sErrMsg;
+                const std::string model = condenser::FieldText(rs, "Model");
+                if (hooks.progress) hooks.progress(model);
+                std::fill(sngIN.begin(), sngIN.end(), calc::kUnset);
+                std::fill(sngOUT.begin(), sngOUT.end(), calc::kUnset);
+                sngIN[in::kReuseProperties] = propertySwitch;
+                std::vector<float> values(kCatalogueValueCount, -999.0f);
+                auto store = [&] {
+                    ++counter;
+                    evaporator::SaveResult_E(boEvap, rs, counter, sngOUT, ltLimit, series, lngErr, sErrMsg,
+                                             result.records, opt.customerCodes, opt.productsVersion);
+                    frame::tResultRecord& record = result.records[static_cast<size_t>(counter)];
+                    record.sngCatalogueValues = values;
+                    result.dataLines.push_back(static_cast<int>(i) - kHeaderLines);
+                    if (rating::IsFatalResult(record))
+                        notify(record.sWarnings.front() + "\r\n" + "End of calculation", "cmdCalculate");
+                };
+                // A model that cannot be rated at the catalogue point is stored as failed.
+                auto storeFailed = [&](const std::string& description) {
+                    lngErr = basic::err::InvalidCall;
+                    sErrMsg = description + " (line " + std::to_string(i + 1) + ")";
+                    store();
+                };
+
+                const std::optional<float> tdew = GetTdew(module, boEvap, opt.sngPoly, f, lngErr, sErrMsg);
+                if (lngErr != 0) {
+                    notify(frame::CalcErrorPrompt(lngErr, sErrMsg), "GetTdew");
+                    return endRun(lngErr, sErrMsg);
+                }
+                if (!tdew) {
+                    storeFailed("The dew temperature search did not converge");
+                    continue;
+                }
+                sngIN[in::kTdew] = static_cast<float>(basic::Round(*tdew, 2));
+                if (boEvap) {
+                    sngIN[in::kSuperheat] = f[kSuperheatField];
+                    sngIN[in::kLiquidTbub] = f[kLiquidTField];
+                } else {
+                    sngIN[in::kSuperheat] = f[kLiquidTField] - sngIN[in::kTdew];
+                }
+                sngIN[in::kSubcooling] = f[kSubcoolingField];
+                sngIN[in::kTubeFouling] = f[kTubeFoulingField];
+                AssignThermalInputData(boEvap, opt.sngPoly, f, sngIN);
+
+                const int32_t refCode = basic::CLng(sngIN[in::kRefrigerantCode]);
+                currentRefCode = refCode;
+                if (!evaporator::AssignRefCorrectiveFactors_E(
+                        db, boEvap, refCode, sngIN[in::kReferenceRefrigerantFactor], -1, refFactorSink))
+                    return endRun(basic::err::InternalError, "The reference-refrigerant factor is missing");
+                if (!(boEvap && opt.excludeXiCorr))
+                    evaporator::AssignSeriesRefFactor_E(boEvap, upperSeries, refCode,
+                                                        sngIN[in::kRefrigerantCorrection]);
+                evaporator::AssignInputData(assembly, rs, sngIN, lngErr, sErrMsg, hooks.notify);
+                if (lngErr != 0) return endRun(lngErr, sErrMsg);
+                if (tubeMaterial == "CS") sngIN[in::kDHole] = kCarbonSteelHole;
+
+                float density = calc::kUnset;
+                const Balance balance =
+                    CalculateNominalData(module, boEvap, f, sngIN, density, lngErr, sErrMsg);
+                if (balance == Balance::Failed) {
+                    notify(frame::CalcErrorPrompt(lngErr, sErrMsg), "CalculateNominalData");
+                    return endRun(lngErr, sErrMsg);
+                }
+                if (balance == Balance::Missing) {
+                    storeFailed("The line gives neither capacity nor outlet temperature, or no flow");
+                    continue;
+                }
+
+                if (opt.findFactors) {
+                    sngIN[in::kCapacityFactor] = 1;
+                    sngIN[in::kBrineDpFactor] = 1;
+                } else {
+                    float commercial = 1.0f;
+                    if (!evaporator::AssignCorrectiveFactors_E(
+                            db, series, model, static_cast<float>(condenser::Field(rs, "CorrDPBRINE")),
+                            boEvap, refCode, sngIN[in::kCapacityFactor], sngIN[in::kBrineDpFactor],
+                            commercial, -1, hooks.notify))
+                        return endRun(basic::err::InternalError, "The correction factors are missing");
+                    if (sngCheckValue[cv::kCorrectionChoice] == 2) commercial = 1.0f;
+                    sngIN[in::kCapacityFactor] = commercial * sngIN[in::kCapacityFactor];
+                }
+                evaporator::AssignMaxBrineFlow_E(boEvap, rs, sngCheckValue, sngIN[in::kBrineCode], density);
+                CheckSeriesVSTMin(series, sngCheckValue[cv::kRefVelocityMin]);
+
+                const float DPcat = f[kCatalogueDpField] * 100000.0f;
+                MakeCalculation(module, opt, DPcat, sngIN, sngCheckValue, sngOUT, values, lngErr, sErrMsg,
+                                hooks.beforeRating);
+                frame::RemoveDuplicateItems(sErrMsg);
+                store();
+            }
+        }
+        return result;
+    } catch (const std::exception& e) {
+        const basic::ErrorInfo info = basic::errorInfoOf(e);
+        return endRun(info.number, info.description);
+    }
+}
+
+}  // namespace catalogue
