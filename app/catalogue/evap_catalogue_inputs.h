@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/input_file.h"
+
 namespace catalogue {
+
+// The data lines of an evaporator or heat-pump catalogue: 17 fields, field 5 not read.
+inline const InputLayout kEvapLayout{17, {5}, {}};
 
 struct EvapCatalogueInputs {
     bool boEvap = true;    // false: heat-pump condenser
@@ -19,11 +24,11 @@ struct EvapCatalogueInputs {
     bool excludeLowT = false;
     bool excludeXiCorr = false;
     bool excludeCommercial = false;
-    bool findFactors = true;               // "Find new corr. factors"; else "Include old corr. factors"
-    bool matchInputTemp = false;           // with the old factors: "Match input temp." instead of "Rating"
-    float sngTolQ = 0.1f;                  // %, capacity
-    float sngTolDP = 0.1f;                 // %, secondary-fluid pressure drop
-    std::vector<std::string> sInputLines;  // the catalogue input file: 9 header lines, then data
+    bool findFactors = true;      // "Find new corr. factors"; else "Include old corr. factors"
+    bool matchInputTemp = false;  // with the old factors: "Match input temp." instead of "Rating"
+    float sngTolQ = 0.1f;         // %, capacity
+    float sngTolDP = 0.1f;        // %, secondary-fluid pressure drop
+    CatalogueInput input;         // the catalogue input file, read and checked
 
     // Program settings the result records read.
     int16_t productsVersion = 0;

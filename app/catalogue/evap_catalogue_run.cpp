@@ -29,52 +29,15 @@ namespace in = evaporator::slot::in;
 namespace cv = evaporator::slot::cv;
 namespace bounds = evaporator::slot::bounds;
 
-constexpr int kHeaderLines = 9;
 constexpr float kCarbonSteelHole = 0.0102f;  // m, baffle hole of "CS" tubes
-constexpr int kFieldCount = 17;
 constexpr int kCatalogueDpField = 7;
 constexpr int kLiquidTField = 8;
 constexpr int kSubcoolingField = 9;
 constexpr int kSuperheatField = 12;
 constexpr int kTubeFoulingField = 13;
 
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::string HeaderField(const std::vector<std::string>& lines, int line) {
-    return Trimmed(frame::GetComponent(basic::At(lines, line), 1, ","));
-}
-
-// The model field and the numbers of a data line.
-struct DataLine {
-    std::string model;
-    bool numericModel = false;
-    DataFields fields;
-};
-
-DataLine ReadDataLine(const std::string& text) {
-    DataLine d;
-    d.fields.assign(kFieldCount, 0.0f);
-    const std::vector<std::string> parts = frame::SplitText(text, ',');
-    for (size_t k = 0; k < parts.size() && k < kFieldCount; ++k) {
-        const std::string field = Trimmed(parts[k]);
-        double value = 0;
-        const bool number = basic::ParseDouble(field, value);
-        if (k == 0) {
-            d.model = field;
-            d.numericModel = number;
-        } else if (number) {
-            d.fields[k] = static_cast<float>(value);
-        }
-    }
-    return d;
-}
-
 // "Error <n>", the description and the line of the file it belongs to.
-std::string LineError(int32_t number, const std::string& description, int fileLine) {
+std::string LineError(int32_t number, const std::string& description, size_t fileLine) {
     return rating::ErrorText(number, description + " (line " + std::to_string(fileLine + 1) + ")");
 }
 
@@ -87,10 +50,11 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
     auto notify = [&](const std::string& text, const std::string& routine) {
         if (hooks.notify) hooks.notify({0, text, "Warning!", routine});
     };
-    int fileLine = 0;
-    auto endRun = [&](int32_t number, const std::string& description) {
+    size_t fileLine = 0;
+    auto endRun = [&](int32_t number, const std::string& description, const char* routine = "cmdCalculate") {
         result.ended = true;
         result.sEndMessage = LineError(number, description, fileLine);
+        result.routine = routine;
         return result;
     };
     // The reference factor's information is said once per refrigerant code, not per model.
@@ -101,7 +65,6 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
         if (hooks.notify) hooks.notify(n);
     };
     try {
-        const std::vector<std::string>& lines = opt.sInputLines;
         const bool boEvap = opt.boEvap;
         std::vector<float> sngCheckValue(bounds::kCheckValue + 1, 0.0f);
         evaporator::AssignCheckValues_E(boEvap, sngCheckValue);
@@ -109,10 +72,10 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                                                  sngCheckValue);
         sngCheckValue[cv::kCorrectionChoice] = boEvap && opt.excludeCommercial ? 2.0f : 1.0f;
         const float ltLimit = boEvap ? sngCheckValue[cv::kLTWallTemperature] : -999.0f;
-        const float propertySwitch = IsInputFlagSet(lines);
-        const std::string series = HeaderField(lines, 0);
-        const std::string configuration = HeaderField(lines, 1);
-        const std::string tubeMaterial = HeaderField(lines, 2);
+        const float propertySwitch = IsInputFlagSet(opt.input);
+        const std::string& series = opt.input.header[0];
+        const std::string& configuration = opt.input.header[1];
+        const std::string& tubeMaterial = opt.input.header[2];
         const std::string upperSeries = evaporator::UpperSeries(series);
         const int16_t iHP = evaporator::ApplicationIndex(boEvap);
         if ((upperSeries == "GLAVION" || upperSeries == "YR") &&
@@ -130,11 +93,11 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
         std::vector<float> sngIN(bounds::kIn + 1, calc::kUnset);
         std::vector<float> sngOUT(bounds::kOut + 1, calc::kUnset);
         int16_t counter = -1;
-        for (size_t i = kHeaderLines; i < lines.size(); ++i) {
-            fileLine = static_cast<int>(i);
-            const DataLine line = ReadDataLine(lines[i]);
-            const DataFields& f = line.fields;
-            const std::string filter = line.numericModel ? "%" : line.model;
+        for (size_t i = 0; i < opt.input.data.size(); ++i) {
+            const DataLine& line = opt.input.data[i];
+            fileLine = line.fileLine;
+            const DataFields& f = line.values;
+            const std::string filter = line.everyModel ? "%" : line.model;
             frame::RecordSet rs;
             if (!evaporator::GetModelData_E(db, series, filter, configuration, tubeMaterial, iHP, rs,
                                             hooks.notify))
@@ -156,21 +119,20 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                                              result.records, opt.customerCodes, opt.productsVersion);
                     frame::tResultRecord& record = result.records[static_cast<size_t>(counter)];
                     record.sngCatalogueValues = values;
-                    result.dataLines.push_back(static_cast<int>(i) - kHeaderLines);
+                    result.dataLines.push_back(i);
                     if (rating::IsFatalResult(record))
                         notify(record.sWarnings.front() + "\r\n" + "End of calculation", "cmdCalculate");
                 };
                 // A model that cannot be rated at the catalogue point is stored as failed.
                 auto storeFailed = [&](const std::string& description) {
                     lngErr = basic::err::InvalidCall;
-                    sErrMsg = description + " (line " + std::to_string(i + 1) + ")";
+                    sErrMsg = description + " (line " + std::to_string(fileLine + 1) + ")";
                     store();
                 };
 
                 const std::optional<float> tdew = GetTdew(module, boEvap, opt.sngPoly, f, lngErr, sErrMsg);
                 if (lngErr != 0) {
-                    notify(frame::CalcErrorPrompt(lngErr, sErrMsg), "GetTdew");
-                    return endRun(lngErr, sErrMsg);
+                    return endRun(lngErr, sErrMsg, "GetTdew");
                 }
                 if (!tdew) {
                     storeFailed("The dew temperature search did not converge");
@@ -196,15 +158,14 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                     evaporator::AssignSeriesRefFactor_E(boEvap, upperSeries, refCode,
                                                         sngIN[in::kRefrigerantCorrection]);
                 evaporator::AssignInputData(assembly, rs, sngIN, lngErr, sErrMsg, hooks.notify);
-                if (lngErr != 0) return endRun(lngErr, sErrMsg);
+                if (lngErr != 0) return endRun(lngErr, sErrMsg, "AssignInputData");
                 if (tubeMaterial == "CS") sngIN[in::kDHole] = kCarbonSteelHole;
 
                 float density = calc::kUnset;
                 const Balance balance =
                     CalculateNominalData(module, boEvap, f, sngIN, density, lngErr, sErrMsg);
                 if (balance == Balance::Failed) {
-                    notify(frame::CalcErrorPrompt(lngErr, sErrMsg), "CalculateNominalData");
-                    return endRun(lngErr, sErrMsg);
+                    return endRun(lngErr, sErrMsg, "CalculateNominalData");
                 }
                 if (balance == Balance::Missing) {
                     storeFailed("The line gives neither capacity nor outlet temperature, or no flow");

@@ -26,9 +26,10 @@ struct EvapCatalogueHooks {
 
 struct EvapCatalogueResult {
     std::vector<frame::tResultRecord> records;  // one per model, in file and query order
-    std::vector<int> dataLines;                 // per record: its data line (0 the first after the header)
+    std::vector<size_t> dataLines;              // per record: its data line (0 the first after the header)
     bool ended = false;                         // ended early: no result file
     std::string sEndMessage;                    // the box an early end shows afterwards
+    std::string routine;                        // the routine it names
 };
 
 EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& inputs, const automation::Object& module,

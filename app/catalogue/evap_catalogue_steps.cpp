@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "basic/checked.h"
-#include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
@@ -11,7 +10,6 @@
 #include "evaporator/rating_call.h"
 #include "evaporator/rating_slots.h"
 #include "evaporator/series_rules.h"
-#include "frame/text_routines.h"
 
 namespace catalogue {
 
@@ -21,7 +19,6 @@ namespace in = evaporator::slot::in;
 namespace out = evaporator::slot::out;
 namespace cv = evaporator::slot::cv;
 
-constexpr float kNotGiven = -999.0f;
 constexpr float kMatchTolerance = 0.05f;  // %, "Match input temp."
 constexpr float kFlowMargin = 0.9999f;
 
@@ -91,10 +88,8 @@ void TakeCatalogueValues(const std::vector<float>& sngOUT, float DPcat, bool dpF
 
 }  // namespace
 
-float IsInputFlagSet(const std::vector<std::string>& sInputLines) {
-    double value = 0;
-    const std::string text = frame::GetComponent(basic::At(sInputLines, 3), 1, ",");
-    return basic::ParseDouble(text, value) && value == 1 ? -1.0f : 0.0f;
+float IsInputFlagSet(const CatalogueInput& input) {
+    return input.headerNumber(3) == 1 ? -1.0f : 0.0f;
 }
 
 std::optional<float> GetTdew(const automation::Object& module, bool boEvap, float sngPoly,

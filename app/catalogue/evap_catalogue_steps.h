@@ -16,8 +16,8 @@
 
 namespace catalogue {
 
-// The numbers of one data line by field index (element 0, the model field, is not read), -999
-// where the catalogue gives no value.
+// The numbers of one data line by field index (DataLine::values: element 0, the model field, and
+// the unread field 5 are 0), -999 where the catalogue gives no value.
 using DataFields = std::vector<float>;
 
 // Fluid slots of the module in the evaporator window.
@@ -42,7 +42,7 @@ struct ModuleFailure {
 };
 
 // -1 when field 1 of header line 3 is 1 (the refrigerant properties at every pass), else 0.
-float IsInputFlagSet(const std::vector<std::string>& sInputLines);
+float IsInputFlagSet(const CatalogueInput& input);
 
 // The dew temperature of the line: field 10 when field 11 is not given, else the one whose mean
 // refrigerant temperature is field 11 to 0.01 K, searched in at most 101 passes.  Nothing when

@@ -41,7 +41,7 @@ struct Fit {
 
 EvapCatalogueInputs Options(bool find, bool match, std::vector<std::string> data = {PointLine()}) {
     EvapCatalogueInputs in;
-    in.sInputLines = Catalogue("SELBAR-E", "1", "CU", "0", data);
+    in.input = evapcat::Parsed(Catalogue("SELBAR-E", "1", "CU", "0", data));
     in.findFactors = find;
     in.matchInputTemp = match;
     return in;

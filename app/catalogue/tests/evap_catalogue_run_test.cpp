@@ -19,12 +19,12 @@ namespace {
 using evapcat::Catalogue;
 using evapcat::Line;
 
-struct CatalogueRun {
+struct RunOf {
     condenser::testing::KeptNotices kept;
     std::vector<std::vector<float>> inputs, checks;
     std::vector<std::string> models;
     EvapCatalogueResult result;
-    CatalogueRun(const EvapCatalogueInputs& in, const automation::Object& module) {
+    RunOf(const EvapCatalogueInputs& in, const automation::Object& module) {
         EvapCatalogueHooks hooks;
         hooks.notify = kept.sink();
         hooks.progress = [this](const std::string& m) { models.push_back(m); };
@@ -40,7 +40,7 @@ struct CatalogueRun {
 EvapCatalogueInputs Inputs(bool boEvap, std::vector<std::string> lines) {
     EvapCatalogueInputs in;
     in.boEvap = boEvap;
-    in.sInputLines = std::move(lines);
+    in.input = evapcat::Parsed(lines);
     return in;
 }
 
@@ -67,13 +67,13 @@ TEST(EvapCatalogueRun, FindRecoversFactorsOfAConstructedCatalogue) {
         EvapCatalogueInputs in = Inputs(c.boEvap, Catalogue("SELBAR-E", "1", "CU", "0", {p.line}));
         in.sngTolQ = 0.05f;
         in.sngTolDP = 0.01f;
-        CatalogueRun run(in, evaptest::Module());
+        RunOf run(in, evaptest::Module());
         ASSERT_FALSE(run.result.ended) << run.result.sEndMessage;
         ASSERT_EQ(run.result.records.size(), 1u);
         const frame::tResultRecord& r = run.record();
         EXPECT_NEAR(r.sngResults[131], 1.06, 1.06 * 0.005);
         EXPECT_NEAR(r.sngResults[132], 0.92, 0.92 * 0.0005);
-        EXPECT_EQ(run.result.dataLines, std::vector<int>{0});
+        EXPECT_EQ(run.result.dataLines, std::vector<size_t>{0});
         // The catalogue values come from the first rating, at factors 1 and 1.
         EXPECT_EQ(run.inputs.front()[99], 1.0f);
         EXPECT_EQ(run.inputs.front()[100], 1.0f);
@@ -142,12 +142,12 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
         const char* what;
         bool boEvap;
         std::string series, tube, model;
-        std::function<void(EvapCatalogueInputs&)> change;
-        std::function<void(const CatalogueRun&)> check;
+        std::function<void(EvapCatalogueInputs&, std::vector<std::string>&)> change;
+        std::function<void(const RunOf&)> check;
     };
     const Case cases[] = {
         {"evaporator defaults", true, "SELBAR-E", "CU", "SELBAR-E 90", nullptr,
-         [](const CatalogueRun& r) {
+         [](const RunOf& r) {
              const auto& i = r.inputs.front();
              const auto& c = r.checks.front();
              EXPECT_EQ(i[9], 0.0f);
@@ -169,15 +169,19 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
              EXPECT_EQ(r.record().sngResults[138], 0.0f);  // FlagDPE of the model
          }},
         {"exclusions ticked", true, "SELBAR-E", "CU", "SELBAR-E 90",
-         [](EvapCatalogueInputs& in) { in.excludeSize = in.excludeLowT = in.excludeCommercial = true; },
-         [](const CatalogueRun& r) {
+         [](EvapCatalogueInputs& in, std::vector<std::string>&) {
+             in.excludeSize = in.excludeLowT = in.excludeCommercial = true;
+         },
+         [](const RunOf& r) {
              EXPECT_EQ(r.checks.front()[19], 0.0f);
              EXPECT_EQ(r.checks.front()[20], 0.0f);
              EXPECT_EQ(r.checks.front()[21], 2.0f);
          }},
         {"heat pump: no exclusions, no liquid line", false, "SELBAR-E", "CU", "SELBAR-E 90",
-         [](EvapCatalogueInputs& in) { in.excludeSize = in.excludeLowT = in.excludeCommercial = true; },
-         [](const CatalogueRun& r) {
+         [](EvapCatalogueInputs& in, std::vector<std::string>&) {
+             in.excludeSize = in.excludeLowT = in.excludeCommercial = true;
+         },
+         [](const RunOf& r) {
              const auto& i = r.inputs.front();
              EXPECT_EQ(r.checks.front()[19], -999.0f);
              EXPECT_EQ(r.checks.front()[20], -999.0f);
@@ -189,12 +193,12 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
              EXPECT_FLOAT_EQ(i[101], 1.0f);
          }},
         {"polynomials, Bell-Delaware, property switch", true, "SELBAR-E", "CU", "SELBAR-E 90",
-         [](EvapCatalogueInputs& in) {
+         [](EvapCatalogueInputs& in, std::vector<std::string>& lines) {
              in.sngPoly = 1;
              in.dpModelIndex = 1;
-             in.sInputLines[3] = "Phys prop recalculation,1";
+             lines[3] = "Phys prop recalculation,1";
          },
-         [](const CatalogueRun& r) {
+         [](const RunOf& r) {
              EXPECT_EQ(r.inputs.front()[16], 1.0f);
              EXPECT_EQ(r.inputs.front()[29], 0.0f);
              EXPECT_EQ(r.record().sngResults[138], 0.0f);
@@ -202,29 +206,29 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
              EXPECT_EQ(r.inputs.back()[27], -1.0f);
          }},
         {"Wills-Johnston", true, "SELBAR-E", "CU", "SELBAR-E 90",
-         [](EvapCatalogueInputs& in) { in.dpModelIndex = 2; },
-         [](const CatalogueRun& r) {
+         [](EvapCatalogueInputs& in, std::vector<std::string>&) { in.dpModelIndex = 2; },
+         [](const RunOf& r) {
              EXPECT_EQ(r.inputs.front()[29], 1.0f);
              EXPECT_EQ(r.record().sngResults[138], 1.0f);
          }},
         {"SELBAR-E with R134a", true, "SELBAR-E", "CU", "SELBAR-E 90",
-         [](EvapCatalogueInputs& in) {
-             std::string& l = in.sInputLines[9];
+         [](EvapCatalogueInputs&, std::vector<std::string>& lines) {
+             std::string& l = lines[9];
              l.replace(l.find(",1004,"), 6, ",81,");
          },
-         [](const CatalogueRun& r) {
+         [](const RunOf& r) {
              EXPECT_EQ(r.inputs.front()[77], 1.0f);
              EXPECT_FLOAT_EQ(r.inputs.front()[101], 1.0f);
          }},
         {"SELBAR-E with R134a, XiCorr excluded", true, "SELBAR-E", "CU", "SELBAR-E 90",
-         [](EvapCatalogueInputs& in) {
-             std::string& l = in.sInputLines[9];
+         [](EvapCatalogueInputs& in, std::vector<std::string>& lines) {
+             std::string& l = lines[9];
              l.replace(l.find(",1004,"), 6, ",81,");
              in.excludeXiCorr = true;
          },
-         [](const CatalogueRun& r) { EXPECT_EQ(r.inputs.front()[77], calc::kUnset); }},
+         [](const RunOf& r) { EXPECT_EQ(r.inputs.front()[77], calc::kUnset); }},
         {"series YR", true, "YR", "CU", "YR 75", nullptr,
-         [](const CatalogueRun& r) {
+         [](const RunOf& r) {
              EXPECT_EQ(r.checks.front()[6], 6.0f);
              // The series row: superheating factor at least 1.0, approach at most 3.0.
              EXPECT_EQ(r.checks.front()[8], 1.0f);
@@ -233,10 +237,13 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EvapCatalogueInputs in =
-            Inputs(c.boEvap, Catalogue(c.series, "1", c.tube, "0", {PlainLine(c.boEvap, c.model)}));
-        if (c.change) c.change(in);
-        CatalogueRun run(in, module);
+        std::vector<std::string> lines =
+            Catalogue(c.series, "1", c.tube, "0", {PlainLine(c.boEvap, c.model)});
+        EvapCatalogueInputs in;
+        in.boEvap = c.boEvap;
+        if (c.change) c.change(in, lines);
+        in.input = evapcat::Parsed(lines);
+        RunOf run(in, module);
         ASSERT_FALSE(run.result.ended) << run.result.sEndMessage;
         ASSERT_FALSE(run.inputs.empty());
         // YR's lowest vapour velocity blocks this duty.

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "automation/server.h"
 #include "calc/status.h"
+#include "catalogue/evap_catalogue_inputs.h"
 #include "frame/program_state.h"
 #include "replay_support.h"
 #include "sample_database.h"
@@ -41,6 +44,14 @@ std::vector<std::string> Catalogue(const std::string& series, const std::string&
         "Model,Ref,Q,Tin,Tout,-,V,DP,Tliq,Subc,Tdew,Tmean,Suph,Rf,Brine,Conc,Rb"};
     lines.insert(lines.end(), data.begin(), data.end());
     return lines;
+}
+
+catalogue::CatalogueInput Parsed(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    catalogue::InputVerdict v = catalogue::ParseInputText(text, catalogue::kEvapLayout);
+    EXPECT_TRUE(v.ok) << v.message;
+    return v.input;
 }
 
 std::string Line(const std::string& model, const std::vector<double>& fields) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "automation/object.h"
+#include "catalogue/input_file.h"
 #include "database/product_database.h"
 
 namespace evapcat {
@@ -23,6 +24,9 @@ extern const std::vector<float> kHPTable;
 // not read) followed by the data lines.
 std::vector<std::string> Catalogue(const std::string& series, const std::string& nc, const std::string& tube,
                                    const std::string& propertySwitch, const std::vector<std::string>& data);
+
+// The lines as the window reads them (CR LF between lines), checked with the evaporator layout.
+catalogue::CatalogueInput Parsed(const std::vector<std::string>& lines);
 
 // A data line of 17 fields; numbers in their shortest round-trip text.
 std::string Line(const std::string& model, const std::vector<double>& fields16);
