@@ -1,5 +1,6 @@
 #include "program_windows.h"
 
+#include "catalogue/f_evap_tamsel.h"
 #include "condenser/f_cond.h"
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
@@ -16,6 +17,7 @@ void RegisterProgramWindows() {
     desuperheater::RegisterDesupWindows();
     evaporator::RegisterEvaporatorWindows();
     tools::RegisterToolWindows();
+    catalogue::RegisterCatalogueWindows();
     // Every rating window's Print opens the print dialog.
     print::InstallPrintDialog();
     print::RegisterPrintWindows();

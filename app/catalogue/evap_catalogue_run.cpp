@@ -36,9 +36,9 @@ constexpr int kSubcoolingField = 9;
 constexpr int kSuperheatField = 12;
 constexpr int kTubeFoulingField = 13;
 
-// "Error <n>", the description and the line of the file it belongs to.
-std::string LineError(int32_t number, const std::string& description, size_t fileLine) {
-    return rating::ErrorText(number, description + " (line " + std::to_string(fileLine + 1) + ")");
+// The box of an early end: the line of the file (counted from 1) and what ended the run.
+std::string LineMessage(size_t fileLine, const std::string& text) {
+    return "Line " + std::to_string(fileLine + 1) + ": " + text;
 }
 
 }  // namespace
@@ -51,11 +51,14 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
         if (hooks.notify) hooks.notify({0, text, "Warning!", routine});
     };
     size_t fileLine = 0;
-    auto endRun = [&](int32_t number, const std::string& description, const char* routine = "cmdCalculate") {
+    auto endWith = [&](const std::string& text, const char* routine = "cmdCalculate") {
         result.ended = true;
-        result.sEndMessage = LineError(number, description, fileLine);
+        result.sEndMessage = LineMessage(fileLine, text);
         result.routine = routine;
         return result;
+    };
+    auto endRun = [&](int32_t number, const std::string& description, const char* routine = "cmdCalculate") {
+        return endWith(rating::ErrorText(number, description), routine);
     };
     // The reference factor's information is said once per refrigerant code, not per model.
     std::set<int32_t> refFactorNoticed;
@@ -80,7 +83,7 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
         const int16_t iHP = evaporator::ApplicationIndex(boEvap);
         if ((upperSeries == "GLAVION" || upperSeries == "YR") &&
             !evaporator::AssignSeriesChkVal_E(db, series, sngCheckValue[8], sngCheckValue[12], hooks.notify))
-            return endRun(basic::err::InternalError, "The series values could not be read");
+            return endWith("the values of the series " + series + " could not be read (see the report).");
 
         // The model-record part of the inputs goes through the evaporator window's own assembly.
         evaporator::EvaporatorInputs assembly;
@@ -101,9 +104,11 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
             frame::RecordSet rs;
             if (!evaporator::GetModelData_E(db, series, filter, configuration, tubeMaterial, iHP, rs,
                                             hooks.notify))
-                return endRun(basic::err::InternalError, "The models could not be read");
-            const frame::DbError moved = rs.moveFirst();
-            if (moved.failed()) return endRun(moved.number, moved.description.toStdString());
+                return endWith("the models of the series " + series + " could not be read (see the report).");
+            if (rs.recordCount() == 0)
+                return endWith("no model of the series " + series + " matches " +
+                               (line.everyModel ? std::string("the line") : line.model) + ".");
+            rs.moveFirst();
             for (; !rs.eof(); rs.moveNext()) {
                 int32_t lngErr = 0;
                 std::string sErrMsg;
@@ -153,7 +158,8 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                 currentRefCode = refCode;
                 if (!evaporator::AssignRefCorrectiveFactors_E(
                         db, boEvap, refCode, sngIN[in::kReferenceRefrigerantFactor], -1, refFactorSink))
-                    return endRun(basic::err::InternalError, "The reference-refrigerant factor is missing");
+                    return endWith("no reference-refrigerant factor for the refrigerant " +
+                                   std::to_string(refCode) + " (see the report).");
                 if (!(boEvap && opt.excludeXiCorr))
                     evaporator::AssignSeriesRefFactor_E(boEvap, upperSeries, refCode,
                                                         sngIN[in::kRefrigerantCorrection]);
@@ -181,7 +187,7 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                             db, series, model, static_cast<float>(condenser::Field(rs, "CorrDPBRINE")),
                             boEvap, refCode, sngIN[in::kCapacityFactor], sngIN[in::kBrineDpFactor],
                             commercial, -1, hooks.notify))
-                        return endRun(basic::err::InternalError, "The correction factors are missing");
+                        return endWith("no correction factors of the model " + model + " (see the report).");
                     if (sngCheckValue[cv::kCorrectionChoice] == 2) commercial = 1.0f;
                     sngIN[in::kCapacityFactor] = commercial * sngIN[in::kCapacityFactor];
                 }

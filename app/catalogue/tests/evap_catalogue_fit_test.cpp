@@ -279,8 +279,8 @@ TEST(EvapCatalogueFit, EarlyEndsNameTheLine) {
             module);
     EXPECT_TRUE(fit.result.ended);
     EXPECT_EQ(fit.result.records.size(), 1u);  // the records made so far stay
-    EXPECT_NE(fit.result.sEndMessage.find("Error 3021"), std::string::npos) << fit.result.sEndMessage;
-    EXPECT_NE(fit.result.sEndMessage.find("(line 11)"), std::string::npos) << fit.result.sEndMessage;
+    EXPECT_EQ(fit.result.sEndMessage, "Line 11: no model of the series SELBAR-E matches NO SUCH MODEL.");
+    EXPECT_EQ(fit.result.routine, "cmdCalculate");
 }
 
 }  // namespace

@@ -14,11 +14,10 @@
 
 namespace evapcat {
 
-// data/checks/echk.txt and hchk.txt, lines 0 to 19, with no lowest refrigerant velocity (slot 6):
-// the sample models are rated far below their duty, and a blocked first rating is never fitted.
-const std::vector<float> kEvapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10, 0,  20,   0.6f, -999,
+// data/checks/echk.txt and hchk.txt, lines 0 to 19.
+const std::vector<float> kEvapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10, 2,  20,   0.6f, -999,
                                        -30,      15,      2,    -10,   -30,   20, 10, -999, -999, -999};
-const std::vector<float> kHPTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,   0,    20,   -999, -999,
+const std::vector<float> kHPTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,   1,    20,   -999, -999,
                                      20,       65,      2,    120,   25,    -999, -999, -999, -999, -999};
 
 const frame::ProductDatabase& Products() {
@@ -66,11 +65,10 @@ std::string Line(const std::string& model, const std::vector<double>& fields) {
 }
 
 ConstructedPoint Construct(bool boEvap, const std::string& model, float factor, float dpFactor) {
-    Products();
     frame::RecordSet row =
         condenser::testing::Select(QString("SELECT * FROM E_Models WHERE Model = '%1'").arg(model.c_str()));
     frame::DbError err;
-    const float tin = boEvap ? 12.0f : 40.0f;
+    const float tin = boEvap ? 12.0f : 25.0f;
     const float tdew = boEvap ? 0.0f : 50.0f;
     const float refInlet = boEvap ? 40.0f : 70.0f;  // liquid fed, or vapour entering
     const double flowM3h = boEvap ? 20.0 : 15.0;
@@ -85,9 +83,9 @@ ConstructedPoint Construct(bool boEvap, const std::string& model, float factor, 
     } else {
         sngIN[19] = refInlet - tdew;
     }
-    sngIN[11] = 50000;
+    sngIN[11] = boEvap ? 50000.0f : 100000.0f;
     sngIN[12] = tin;
-    sngIN[13] = boEvap ? 7.0f : 45.0f;
+    sngIN[13] = boEvap ? 7.0f : 30.0f;
     sngIN[14] = static_cast<float>(flowM3h / 3600.0);
     sngIN[15] = 0.000043f;
     sngIN[16] = 0;
