@@ -1,7 +1,7 @@
 #include "catalogue/evap_catalogue_run.h"
 
 #include <cmath>
-#include <set>
+#include <map>
 
 #include "basic/checked.h"
 #include "basic/parse.h"
@@ -60,13 +60,10 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
     auto endRun = [&](int32_t number, const std::string& description, const char* routine = "cmdCalculate") {
         return endWith(rating::ErrorText(number, description), routine);
     };
-    // The reference factor's information is said once per refrigerant code, not per model.
-    std::set<int32_t> refFactorNoticed;
-    int32_t currentRefCode = 0;
-    const rating::NoticeSink refFactorSink = [&](const rating::Notice& n) {
-        if (n.style == 0 && !refFactorNoticed.insert(currentRefCode).second) return;
-        if (hooks.notify) hooks.notify(n);
-    };
+    // The reference-refrigerant factor depends on the application and the refrigerant alone: it
+    // is read once per refrigerant code of the run, so its information reaches the report once.
+    std::map<int32_t, float> refFactors;
+    std::map<std::string, frame::RecordSet> modelsByFilter;
     try {
         const bool boEvap = opt.boEvap;
         std::vector<float> sngCheckValue(bounds::kCheckValue + 1, 0.0f);
@@ -101,10 +98,18 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
             fileLine = line.fileLine;
             const DataFields& f = line.values;
             const std::string filter = line.everyModel ? "%" : line.model;
-            frame::RecordSet rs;
-            if (!evaporator::GetModelData_E(db, series, filter, configuration, tubeMaterial, iHP, rs,
-                                            hooks.notify))
-                return endWith("the models of the series " + series + " could not be read (see the report).");
+            // The models of a filter are read once per run: inside the run's read transaction a
+            // second query with the same parameters gives the same records.
+            auto models = modelsByFilter.find(filter);
+            if (models == modelsByFilter.end()) {
+                frame::RecordSet read;
+                if (!evaporator::GetModelData_E(db, series, filter, configuration, tubeMaterial, iHP, read,
+                                                hooks.notify))
+                    return endWith("the models of the series " + series +
+                                   " could not be read (see the report).");
+                models = modelsByFilter.emplace(filter, std::move(read)).first;
+            }
+            frame::RecordSet rs = models->second;
             if (rs.recordCount() == 0)
                 return endWith("no model of the series " + series + " matches " +
                                (line.everyModel ? std::string("the line") : line.model) + ".");
@@ -155,11 +160,16 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                 AssignThermalInputData(boEvap, opt.sngPoly, f, sngIN);
 
                 const int32_t refCode = basic::CLng(sngIN[in::kRefrigerantCode]);
-                currentRefCode = refCode;
-                if (!evaporator::AssignRefCorrectiveFactors_E(
-                        db, boEvap, refCode, sngIN[in::kReferenceRefrigerantFactor], -1, refFactorSink))
-                    return endWith("no reference-refrigerant factor for the refrigerant " +
-                                   std::to_string(refCode) + " (see the report).");
+                auto known = refFactors.find(refCode);
+                if (known == refFactors.end()) {
+                    float factor = 1.0f;
+                    if (!evaporator::AssignRefCorrectiveFactors_E(db, boEvap, refCode, factor, -1,
+                                                                  hooks.notify))
+                        return endWith("no reference-refrigerant factor for the refrigerant " +
+                                       std::to_string(refCode) + " (see the report).");
+                    known = refFactors.emplace(refCode, factor).first;
+                }
+                sngIN[in::kReferenceRefrigerantFactor] = known->second;
                 if (!(boEvap && opt.excludeXiCorr))
                     evaporator::AssignSeriesRefFactor_E(boEvap, upperSeries, refCode,
                                                         sngIN[in::kRefrigerantCorrection]);
