@@ -85,7 +85,7 @@ void CatalogueRun(benchmark::State& state, bool boEvap) {
     for (auto _ : state) {
         automation::Object module = NewModule();
         const Clock::time_point t0 = Clock::now();
-        catalogue::EvapCatalogueResult result =
+        catalogue::CatalogueRun result =
             catalogue::RunEvapCatalogue(in, module, *frame::g.gdbProducts, hooks);
         const Clock::time_point t1 = Clock::now();
         points = result.records.size();

@@ -1,6 +1,6 @@
 #include "program_windows.h"
 
-#include "catalogue/f_evap_tamsel.h"
+#include "catalogue/f_cond_tamsel.h"
 #include "condenser/f_cond.h"
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"

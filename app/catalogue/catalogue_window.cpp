@@ -299,6 +299,15 @@ rating::NoticeSink CatalogueWindow::RunMessages() {
     return [this](const rating::Notice& notice) { AddRunMessage(notice); };
 }
 
+void CatalogueWindow::ShowRunNote(const std::string& text) {
+    txtReport->appendPlainText(Shown(text));
+    txtReport->repaint();
+}
+
+void CatalogueWindow::ShowText(QPlainTextEdit* box, const std::string& text) {
+    box->setPlainText(Shown(text));
+}
+
 void CatalogueWindow::ShowModel(const std::string& model) {
     labCounter->setText(Q(model));
     labCounter->repaint();

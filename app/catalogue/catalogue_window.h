@@ -27,6 +27,7 @@
 
 #include "automation/object.h"
 #include "basic/run_error.h"
+#include "catalogue/catalogue_run.h"
 #include "catalogue/input_file.h"
 #include "catalogue/result_file.h"
 #include "frame/types.h"
@@ -57,15 +58,6 @@ struct CatalogueWindowSpec {
     int16_t brineSide = 2;
     std::string statusZeroText;  // the report's text for a record of status 0
     InputLayout layout;          // the data lines of the window's files
-};
-
-// What a window's run hands back to the frame.
-struct CatalogueRun {
-    std::vector<frame::tResultRecord> records;
-    std::vector<size_t> dataLines;  // per record, the index of its data line (0: the first)
-    bool completed = false;         // false: the run ended early and writes no file
-    std::string message;            // the box of an early end
-    std::string routine;            // the routine it names
 };
 
 // The tolerance boxes' limits, per cent: bounds inclusive.
@@ -127,6 +119,10 @@ class CatalogueWindow : public QWidget {
     void AddRunMessage(const rating::Notice& notice);
     rating::NoticeSink RunMessages();
     void ShowModel(const std::string& model);
+    // A line in txtReport while the run goes on; the report after the run replaces it.
+    void ShowRunNote(const std::string& text);
+    // A text of CR LF lines in a text box.
+    static void ShowText(QPlainTextEdit* box, const std::string& text);
     // "Find new corr. factors" selected; "Match input temp." selected (Include mode).
     bool FindMode() const;
     bool MatchInputMode() const;

@@ -36,29 +36,23 @@ constexpr int kSubcoolingField = 9;
 constexpr int kSuperheatField = 12;
 constexpr int kTubeFoulingField = 13;
 
-// The box of an early end: the line of the file (counted from 1) and what ended the run.
-std::string LineMessage(size_t fileLine, const std::string& text) {
-    return "Line " + std::to_string(fileLine + 1) + ": " + text;
-}
-
 }  // namespace
 
-EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::Object& module,
-                                     const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks) {
-    EvapCatalogueResult result;
+CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::Object& module,
+                              const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks) {
+    CatalogueRun result;
     const frame::ReadScope reads(db);
-    auto notify = [&](const std::string& text, const std::string& routine) {
-        if (hooks.notify) hooks.notify({0, text, "Warning!", routine});
+    // Every rating of the run is counted.
+    const RatingProbe counted = [&](const std::vector<float>& sngIN, const std::vector<float>& cv) {
+        ++result.ratings;
+        if (hooks.beforeRating) hooks.beforeRating(sngIN, cv);
     };
     size_t fileLine = 0;
+    auto lineName = [&] { return "Line " + std::to_string(fileLine + 1); };
     auto endWith = [&](const std::string& text, const char* routine = "cmdCalculate") {
-        result.ended = true;
-        result.sEndMessage = LineMessage(fileLine, text);
+        result.message = text;
         result.routine = routine;
         return result;
-    };
-    auto endRun = [&](int32_t number, const std::string& description, const char* routine = "cmdCalculate") {
-        return endWith(rating::ErrorText(number, description), routine);
     };
     // The reference-refrigerant factor depends on the application and the refrigerant alone: it
     // is read once per refrigerant code of the run, so its information reaches the report once.
@@ -80,7 +74,7 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
         const int16_t iHP = evaporator::ApplicationIndex(boEvap);
         if ((upperSeries == "GLAVION" || upperSeries == "YR") &&
             !evaporator::AssignSeriesChkVal_E(db, series, sngCheckValue[8], sngCheckValue[12], hooks.notify))
-            return endWith("the values of the series " + series + " could not be read (see the report).");
+            return endWith("The values of the series " + series + " could not be read (see the report).");
 
         // The model-record part of the inputs goes through the evaporator window's own assembly.
         evaporator::EvaporatorInputs assembly;
@@ -105,13 +99,13 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                 frame::RecordSet read;
                 if (!evaporator::GetModelData_E(db, series, filter, configuration, tubeMaterial, iHP, read,
                                                 hooks.notify))
-                    return endWith("the models of the series " + series +
+                    return endWith(lineName() + ": the models of the series " + series +
                                    " could not be read (see the report).");
                 models = modelsByFilter.emplace(filter, std::move(read)).first;
             }
             frame::RecordSet rs = models->second;
             if (rs.recordCount() == 0)
-                return endWith("no model of the series " + series + " matches " +
+                return endWith(lineName() + ": no model of the series " + series + " matches " +
                                (line.everyModel ? std::string("the line") : line.model) + ".");
             rs.moveFirst();
             for (; !rs.eof(); rs.moveNext()) {
@@ -130,22 +124,25 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                     frame::tResultRecord& record = result.records[static_cast<size_t>(counter)];
                     record.sngCatalogueValues = values;
                     result.dataLines.push_back(i);
-                    if (rating::IsFatalResult(record))
-                        notify(record.sWarnings.front() + "\r\n" + "End of calculation", "cmdCalculate");
+                    if (rating::IsFatalResult(record) && hooks.fatal)
+                        hooks.fatal(record.sWarnings.front() + "\r\n" + "End of calculation");
                 };
                 // A model that cannot be rated at the catalogue point is stored as failed.
                 auto storeFailed = [&](const std::string& description) {
                     lngErr = basic::err::InvalidCall;
-                    sErrMsg = description + " (line " + std::to_string(fileLine + 1) + ")";
+                    sErrMsg = lineName() + ": " + description;
                     store();
                 };
 
                 const std::optional<float> tdew = GetTdew(module, boEvap, opt.sngPoly, f, lngErr, sErrMsg);
                 if (lngErr != 0) {
-                    return endRun(lngErr, sErrMsg, "GetTdew");
+                    return endWith(
+                        lineName() + " (" + line.model + "):\r\n" + frame::CalcErrorPrompt(lngErr, sErrMsg),
+                        "GetTdew");
                 }
                 if (!tdew) {
-                    storeFailed("The dew temperature search did not converge");
+                    storeFailed("the dew temperature of the mean refrigerant temperature " + line.fields[11] +
+                                " was not found in " + std::to_string(kMaxDewPasses) + " passes");
                     continue;
                 }
                 sngIN[in::kTdew] = static_cast<float>(basic::Round(*tdew, 2));
@@ -165,7 +162,7 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                     float factor = 1.0f;
                     if (!evaporator::AssignRefCorrectiveFactors_E(db, boEvap, refCode, factor, -1,
                                                                   hooks.notify))
-                        return endWith("no reference-refrigerant factor for the refrigerant " +
+                        return endWith(lineName() + ": no reference-refrigerant factor for the refrigerant " +
                                        std::to_string(refCode) + " (see the report).");
                     known = refFactors.emplace(refCode, factor).first;
                 }
@@ -174,17 +171,23 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                     evaporator::AssignSeriesRefFactor_E(boEvap, upperSeries, refCode,
                                                         sngIN[in::kRefrigerantCorrection]);
                 evaporator::AssignInputData(assembly, rs, sngIN, lngErr, sErrMsg, hooks.notify);
-                if (lngErr != 0) return endRun(lngErr, sErrMsg, "AssignInputData");
+                if (lngErr != 0)
+                    return endWith(lineName() + " (" + model + "):\r\n" + rating::ErrorText(lngErr, sErrMsg),
+                                   "AssignInputData");
                 if (tubeMaterial == "CS") sngIN[in::kDHole] = kCarbonSteelHole;
 
                 float density = calc::kUnset;
                 const Balance balance =
                     CalculateNominalData(module, boEvap, f, sngIN, density, lngErr, sErrMsg);
                 if (balance == Balance::Failed) {
-                    return endRun(lngErr, sErrMsg, "CalculateNominalData");
+                    return endWith(
+                        lineName() + " (" + line.model + "):\r\n" + frame::CalcErrorPrompt(lngErr, sErrMsg),
+                        "CalculateNominalData");
                 }
                 if (balance == Balance::Missing) {
-                    storeFailed("The line gives neither capacity nor outlet temperature, or no flow");
+                    storeFailed(
+                        "neither the capacity nor the secondary-fluid outlet temperature is given, or no "
+                        "secondary-fluid flow");
                     continue;
                 }
 
@@ -197,7 +200,8 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
                             db, series, model, static_cast<float>(condenser::Field(rs, "CorrDPBRINE")),
                             boEvap, refCode, sngIN[in::kCapacityFactor], sngIN[in::kBrineDpFactor],
                             commercial, -1, hooks.notify))
-                        return endWith("no correction factors of the model " + model + " (see the report).");
+                        return endWith(lineName() + ": no correction factors of the model " + model +
+                                       " (see the report).");
                     if (sngCheckValue[cv::kCorrectionChoice] == 2) commercial = 1.0f;
                     sngIN[in::kCapacityFactor] = commercial * sngIN[in::kCapacityFactor];
                 }
@@ -206,15 +210,17 @@ EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& opt, const autom
 
                 const float DPcat = f[kCatalogueDpField] * 100000.0f;
                 MakeCalculation(module, opt, DPcat, sngIN, sngCheckValue, sngOUT, values, lngErr, sErrMsg,
-                                hooks.beforeRating);
+                                counted);
                 frame::RemoveDuplicateItems(sErrMsg);
                 store();
             }
         }
+        result.completed = true;
         return result;
     } catch (const std::exception& e) {
         const basic::ErrorInfo info = basic::errorInfoOf(e);
-        return endRun(info.number, info.description);
+        return endWith((fileLine > 0 ? lineName() + ":\r\n" : std::string()) +
+                       rating::ErrorText(info.number, info.description));
     }
 }
 

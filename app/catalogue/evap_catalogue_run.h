@@ -10,29 +10,27 @@
 #include <vector>
 
 #include "automation/object.h"
+#include "catalogue/catalogue_run.h"
 #include "catalogue/evap_catalogue_inputs.h"
 #include "catalogue/evap_catalogue_steps.h"
 #include "database/product_database.h"
-#include "frame/types.h"
 #include "rating/notice.h"
 
 namespace catalogue {
 
 struct EvapCatalogueHooks {
-    rating::NoticeSink notify;                               // what the report shows during the run
+    rating::NoticeSink notify;                               // the routines' messages
     std::function<void(const std::string& model)> progress;  // before each model
+    std::function<void(const std::string& text)> fatal;      // a fatal record's lines
     RatingProbe beforeRating;                                // before each rating
 };
 
-struct EvapCatalogueResult {
-    std::vector<frame::tResultRecord> records;  // one per model, in file and query order
-    std::vector<size_t> dataLines;              // per record: its data line (0 the first after the header)
-    bool ended = false;                         // ended early: no result file
-    std::string sEndMessage;                    // the box an early end shows afterwards
-    std::string routine;                        // the routine it names
-};
-
-EvapCatalogueResult RunEvapCatalogue(const EvapCatalogueInputs& inputs, const automation::Object& module,
-                                     const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks);
+// One record per model, in file and query order, with its data line.  A module error of the dew
+// search or of the balance, a failed model query or a missing correction factor ends the run early
+// (no result file) with a message naming the line.  A model whose line has no dew temperature or
+// lacks a balance value, or whose fit meets a zero divisor, is stored as a failed record ("Error
+// <n>" naming the line) and the run goes on.
+CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& inputs, const automation::Object& module,
+                              const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks);
 
 }  // namespace catalogue

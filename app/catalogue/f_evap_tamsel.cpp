@@ -14,7 +14,6 @@
 #include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/program_state.h"
-#include "frame/window_registry.h"
 
 namespace catalogue {
 
@@ -152,18 +151,11 @@ EvapCatalogueInputs FEvapTamsel::RunInputs() const {
 }
 
 CatalogueRun FEvapTamsel::RunCatalogue() {
-    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
     EvapCatalogueHooks hooks;
     hooks.notify = RunMessages();
     hooks.progress = [this](const std::string& model) { ShowModel(model); };
-    EvapCatalogueResult result = RunEvapCatalogue(RunInputs(), objCalcModule, *g.gdbProducts, hooks);
-    CatalogueRun run;
-    run.records = std::move(result.records);
-    run.dataLines = std::move(result.dataLines);
-    run.completed = !result.ended;
-    run.message = std::move(result.sEndMessage);
-    run.routine = std::move(result.routine);
-    return run;
+    hooks.fatal = [this](const std::string& text) { ShowRunNote(text); };
+    return RunEvapCatalogue(RunInputs(), objCalcModule, frame::ProductsDatabase(), hooks);
 }
 
 ResultFileContent FEvapTamsel::ResultContent() {
@@ -172,10 +164,6 @@ ResultFileContent FEvapTamsel::ResultContent() {
     for (std::string& line : EvapTrailerLines(sngPoly, boEvap, ExclusionTicked(0), ExclusionTicked(1)))
         content.trailer.push_back(std::move(line));
     return content;
-}
-
-void RegisterCatalogueWindows() {
-    frame::RegisterWindow("mnuAppEvapTamselCalculation", {[] { return new FEvapTamsel(); }, false});
 }
 
 }  // namespace catalogue

@@ -48,7 +48,4 @@ class FEvapTamsel : public CatalogueWindow {
     QListWidget* lstICorr = nullptr;
 };
 
-// Registers FEvapTamsel with the main window's menu, a new window per click.
-void RegisterCatalogueWindows();
-
 }  // namespace catalogue

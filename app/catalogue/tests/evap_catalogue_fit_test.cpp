@@ -27,11 +27,13 @@ std::string PointLine(double dpBar = 0.2, double tmean = -999, double q = 100, d
 
 struct Fit {
     condenser::testing::KeptNotices kept;
+    std::vector<std::string> fatal;
     std::vector<std::vector<float>> inputs;
-    EvapCatalogueResult result;
+    CatalogueRun result;
     Fit(EvapCatalogueInputs in, const automation::Object& module) {
         EvapCatalogueHooks hooks;
         hooks.notify = kept.sink();
+        hooks.fatal = [this](const std::string& text) { fatal.push_back(text); };
         hooks.beforeRating = [this](const std::vector<float>& i, const std::vector<float>&) {
             inputs.push_back(i);
         };
@@ -201,20 +203,23 @@ TEST(EvapCatalogueFit, Rulings) {
          5,
          1,
          2,
-         "Error 5\r\nThe dew temperature search did not converge (line 10)"},
+         "Error 5\r\nLine 10: the dew temperature of the mean refrigerant temperature 5 was not found in 101 "
+         "passes"},
         {"no capacity and no outlet temperature: a failed record",
          [] { FixedAnswer(0, 0); },
          {PointLine(0.2, -999, -999, -999), PointLine()},
          5,
          1,
          2,
-         "Error 5\r\nThe line gives neither capacity nor outlet temperature, or no flow (line 10)"},
+         "Error 5\r\nLine 10: neither the capacity nor the secondary-fluid outlet temperature is given, or "
+         "no "
+         "secondary-fluid flow"},
     };
     for (const Case& c : cases) {
         automation::Object module = evapcat::NewStandIn();
         c.script();
         Fit fit(Options(true, false, c.data), module);
-        EXPECT_FALSE(fit.result.ended) << c.what << ": " << fit.result.sEndMessage;
+        EXPECT_TRUE(fit.result.completed) << c.what << ": " << fit.result.message;
         EXPECT_EQ(Script().ratings, c.ratings) << c.what;
         ASSERT_EQ(fit.result.records.size(), c.records) << c.what;
         const frame::tResultRecord& r = fit.result.records[0];
@@ -222,8 +227,9 @@ TEST(EvapCatalogueFit, Rulings) {
         EXPECT_EQ(r.iStatus, rating::status::kStop) << c.what;
         EXPECT_EQ(r.sWarnings.at(0), c.warning) << c.what;
         // The report hears of it during the run; the run goes on.
-        ASSERT_FALSE(fit.kept.notices.empty()) << c.what;
-        EXPECT_EQ(fit.kept.notices[0].text, c.warning + "\r\nEnd of calculation") << c.what;
+        ASSERT_FALSE(fit.fatal.empty()) << c.what;
+        EXPECT_EQ(fit.fatal[0], c.warning + "\r\nEnd of calculation") << c.what;
+        EXPECT_EQ(fit.result.ratings, c.ratings) << c.what;
         if (c.records == 2) {
             EXPECT_EQ(fit.result.records[1].lngErrCode, 0) << c.what;
         }
@@ -277,9 +283,9 @@ TEST(EvapCatalogueFit, EarlyEndsNameTheLine) {
                     {PointLine(), Line("NO SUCH MODEL",
                                        {1004, 100, 12, 7, 0, -999, 0.2, 40, 3, 2, -999, 5, 0, 1, -999, 0})}),
             module);
-    EXPECT_TRUE(fit.result.ended);
+    EXPECT_FALSE(fit.result.completed);
     EXPECT_EQ(fit.result.records.size(), 1u);  // the records made so far stay
-    EXPECT_EQ(fit.result.sEndMessage, "Line 11: no model of the series SELBAR-E matches NO SUCH MODEL.");
+    EXPECT_EQ(fit.result.message, "Line 11: no model of the series SELBAR-E matches NO SUCH MODEL.");
     EXPECT_EQ(fit.result.routine, "cmdCalculate");
 }
 

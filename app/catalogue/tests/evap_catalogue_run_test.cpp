@@ -23,7 +23,7 @@ struct RunOf {
     condenser::testing::KeptNotices kept;
     std::vector<std::vector<float>> inputs, checks;
     std::vector<std::string> models;
-    EvapCatalogueResult result;
+    CatalogueRun result;
     RunOf(const EvapCatalogueInputs& in, const automation::Object& module) {
         EvapCatalogueHooks hooks;
         hooks.notify = kept.sink();
@@ -68,7 +68,7 @@ TEST(EvapCatalogueRun, FindRecoversFactorsOfAConstructedCatalogue) {
         in.sngTolQ = 0.05f;
         in.sngTolDP = 0.01f;
         RunOf run(in, evaptest::Module());
-        ASSERT_FALSE(run.result.ended) << run.result.sEndMessage;
+        ASSERT_TRUE(run.result.completed) << run.result.message;
         ASSERT_EQ(run.result.records.size(), 1u);
         const frame::tResultRecord& r = run.record();
         EXPECT_NEAR(r.sngResults[131], 1.06, 1.06 * 0.005);
@@ -244,7 +244,7 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
         if (c.change) c.change(in, lines);
         in.input = evapcat::Parsed(lines);
         RunOf run(in, module);
-        ASSERT_FALSE(run.result.ended) << run.result.sEndMessage;
+        ASSERT_TRUE(run.result.completed) << run.result.message;
         ASSERT_FALSE(run.inputs.empty());
         // YR's lowest vapour velocity blocks this duty.
         if (c.series != "YR") {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalogue/f_cond_tamsel.h"
 #include "catalogue/f_evap_tamsel.h"
 #include "evap_catalogue_support.h"
 #include "frame/program_state.h"
