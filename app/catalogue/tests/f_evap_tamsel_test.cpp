@@ -13,12 +13,14 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "catalogue/f_cond_tamsel.h"
 #include "catalogue/f_evap_tamsel.h"
 #include "evap_catalogue_support.h"
 #include "frame/program_state.h"
+#include "malformed_files.h"
 #include "window_support.h"
 
 namespace fs = std::filesystem;
@@ -206,6 +208,96 @@ class FEvapTamselTest : public QObject {
         }
         trailer.push_back("");
         QCOMPARE(std::vector<std::string>(fileLines.begin() + 11, fileLines.end()), trailer);
+    }
+
+    void theShippedSamplesRateEndToEnd_data() {
+        QTest::addColumn<bool>("evaporator");
+        QTest::newRow("evaporator") << true;
+        QTest::newRow("heat pump") << false;
+    }
+    void theShippedSamplesRateEndToEnd() {
+        QFETCH(bool, evaporator);
+        start();
+        if (!program_->ready()) QSKIP("the program folder is not built");
+        const char* application = evaporator ? "e_cat" : "h_cat";
+        const fs::path sample = folder(application) / "Sample_IN.csv";
+        fs::copy_file(fs::path(PROGRAM_DIR) / "jobs" / application / "Sample_IN.csv", sample,
+                      fs::copy_options::overwrite_existing);
+        FEvapTamsel* w = open();
+        if (!evaporator) choose(w, 1);
+        w->SelectInputFile(sample);
+        QCOMPARE(w->findChild<QLineEdit*>("txtFileOut")->text(),
+                 QString::fromStdString((folder(application) / "Sample_OUT.csv").string()));
+        w->findChild<QPushButton*>("cmdCalculate")->click();
+        QCOMPARE(program_->sink.boxes().size(), size_t(0));
+        QCOMPARE(w->Results().size(), size_t(2));
+        QCOMPARE(w->ResultLines(), (std::vector<size_t>{0, 1}));
+        const std::vector<std::string> lines =
+            SplitAt(ReadAll(folder(application) / "Sample_OUT.csv"), "\r\n");
+        QCOMPARE(lines.size(), size_t(1 + 9 + 2 + 1 + 3 + (evaporator ? 2 : 0) + 1));
+        QVERIFY(lines[10].starts_with("YR 50,81,50.00,12.00,") ||
+                lines[10].starts_with("YR 50,81,60.00,40.00,"));
+        QVERIFY(report(w).startsWith("Calculation Report:"));
+        frametest::SaveScreenshot(w->parentWidget(), evaporator ? "f_evap_tamsel_sample_evaporator"
+                                                                : "f_evap_tamsel_sample_heat_pump");
+    }
+
+    // Files refused before anything is rated: a message, no rating, nothing written.
+    void malformedFiles_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("says");
+        const QByteArray header = "Series,SELBAR-E\r\nNC,1\r\nTube,CU\r\nPhys,0\r\n,\r\n,\r\n,\r\n,\r\n,\r\n";
+        const QByteArray line = "SELBAR-E 90,1004,60,12,-999,0,20,0.08,40,3,0,-999,5,0,1,-999,0.000043";
+        for (const cattest::MalformedFile& f : cattest::MalformedFiles(header, line))
+            QTest::newRow(f.name) << f.text << f.says;
+    }
+    void malformedFiles() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, says);
+        start();
+        if (!program_->ready()) QSKIP("the program folder is not built");
+        FEvapTamsel* w = open();
+        const fs::path good = folder("e_cat") / "Good_IN.csv";
+        Write(good,
+              evapcat::Catalogue("SELBAR-E", "1", "CU", "0",
+                                 {"SELBAR-E 90,1004,60,12,-999,0,20,0.08,40,3,0,-999,5,0,1,-999,0.000043"}));
+        w->SelectInputFile(good);
+        QVERIFY(!w->Input().empty());
+        const fs::path bad = folder("e_cat") / "Bad_IN.csv";
+        std::ofstream(bad, std::ios::binary).write(text.constData(), text.size());
+        w->SelectInputFile(bad);
+        QVERIFY(w->Input().empty());
+        const auto boxes = program_->sink.boxes();
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY2(boxes.back().text.contains(says), qPrintable(boxes.back().text));
+        w->findChild<QPushButton*>("cmdCalculate")->click();
+        QVERIFY(w->Results().empty());
+        QVERIFY(!fs::exists(folder("e_cat") / "Bad_OUT.csv"));
+    }
+
+    void fuzzedFiles() {
+        start();
+        if (!program_->ready()) QSKIP("the program folder is not built");
+        FEvapTamsel* w = open();
+        const std::string sample = ReadAll(fs::path(PROGRAM_DIR) / "jobs/e_cat/Sample_IN.csv");
+        std::mt19937 random(38);
+        const fs::path file = folder("e_cat") / "Fuzz_IN.csv";
+        const fs::path out = folder("e_cat") / "Fuzz_OUT.csv";
+        int refused = 0;
+        for (int round = 0; round < 60; ++round) {
+            std::ofstream(file, std::ios::binary | std::ios::trunc)
+                << cattest::DamagedFile(sample, round, random);
+            fs::remove(out);
+            const size_t boxes = program_->sink.boxes().size();
+            w->SelectInputFile(file);
+            if (!w->Input().empty()) continue;  // still a valid file (a truncation at a line end)
+            ++refused;
+            QCOMPARE(program_->sink.boxes().size(), boxes + 1);
+            w->findChild<QPushButton*>("cmdCalculate")->click();
+            QVERIFY(w->Results().empty());
+            QVERIFY(!fs::exists(out));
+        }
+        QVERIFY(refused > 40);
     }
 
     void tolerancesUseAPointUnderACommaLocale() {

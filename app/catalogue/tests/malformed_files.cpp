@@ -1,0 +1,56 @@
+#include "malformed_files.h"
+
+#include <QList>
+
+namespace cattest {
+
+std::vector<MalformedFile> MalformedFiles(const QByteArray& header, const QByteArray& line) {
+    QList<QByteArray> fields = line.split(',');
+    auto with = [&](int field, const QByteArray& value) {
+        QList<QByteArray> changed = fields;
+        changed[field] = value;
+        return changed.join(',');
+    };
+    const QString extra = QString("line 10, field %1").arg(fields.size() + 1);
+    QByteArray nul = fields[2];
+    nul.insert(1, '\0');
+    return {
+        {"empty", QByteArray(), "fewer than the 9 header lines"},
+        {"no data line", header, "no data line"},
+        {"decimal comma", header + with(7, QByteArray(fields[7]).replace('.', ',')), extra},
+        {"short line", header + fields.mid(0, 4).join(','), "line 10 holds 4 fields"},
+        {"blank between", header + line + "\r\n\r\n" + line, "line 11 is blank"},
+        {"text", header + with(1, "R134a"), "field 2 (\"R134a\") is not a number"},
+        {"NUL", header + with(2, nul), "field 3"},
+        {"CR-only", QByteArray(header).replace("\r\n", "\r") + line, "fewer than the 9 header lines"},
+    };
+}
+
+std::string DamagedFile(const std::string& sample, int round, std::mt19937& random) {
+    std::string text = sample;
+    switch (round % 6) {
+        case 0:  // random bytes
+            text.resize(random() % 400);
+            for (char& c : text) c = static_cast<char>(random() % 256);
+            break;
+        case 1:  // truncated anywhere
+            text.resize(random() % text.size());
+            break;
+        case 2:  // NULs and control characters here and there
+            for (int k = 0; k < 5; ++k) text[random() % text.size()] = static_cast<char>(random() % 32);
+            break;
+        case 3:  // a very long line
+            text.insert(random() % text.size(), std::string(200000, '9'));
+            break;
+        case 4:  // CR-only line ends
+            for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at + 1, 1);
+            break;
+        case 5:  // decimal commas
+            for (size_t at = text.find('.', 400); at != std::string::npos; at = text.find('.', at + 1))
+                if (random() % 3 == 0) text[at] = ',';
+            break;
+    }
+    return text;
+}
+
+}  // namespace cattest
