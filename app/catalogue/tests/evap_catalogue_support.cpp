@@ -8,6 +8,7 @@
 #include "automation/server.h"
 #include "calc/status.h"
 #include "catalogue/evap_catalogue_inputs.h"
+#include "catalogue_support.h"
 #include "frame/program_state.h"
 #include "replay_support.h"
 #include "sample_database.h"
@@ -46,22 +47,14 @@ std::vector<std::string> Catalogue(const std::string& series, const std::string&
 }
 
 catalogue::CatalogueInput Parsed(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    catalogue::InputVerdict v = catalogue::ParseInputText(text, catalogue::kEvapLayout);
-    EXPECT_TRUE(v.ok) << v.message;
-    return v.input;
+    std::string header;
+    for (size_t k = 0; k < 9; ++k) header += lines.at(k) + "\r\n";
+    return cattest::CatalogueFile(header, std::vector<std::string>(lines.begin() + 9, lines.end()),
+                                  catalogue::kEvapLayout);
 }
 
 std::string Line(const std::string& model, const std::vector<double>& fields) {
-    std::string text = model;
-    for (double v : fields) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.9g", v);
-        text += ",";
-        text += buffer;
-    }
-    return text;
+    return cattest::CatalogueLine(model, fields);
 }
 
 ConstructedPoint Construct(bool boEvap, const std::string& model, float factor, float dpFactor) {

@@ -9,7 +9,6 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "catalogue/cond_catalogue_run.h"
@@ -141,19 +140,7 @@ class FCondTamselTest : public QObject {
         catalogue::FCondTamsel* w = open();
         QVERIFY(w);
         // A good file first: a refused one must not leave it in use.
-        w->SelectInputFile(jobs() / "Sample_IN.csv");
-        const fs::path bad = jobs() / "Bad_IN.csv";
-        std::ofstream(bad, std::ios::binary).write(text.constData(), text.size());
-        w->SelectInputFile(bad);
-        QVERIFY(w->Input().empty());
-        QVERIFY(w->InputLines().empty());
-        const auto boxes = program_->sink.boxes();
-        QCOMPARE(boxes.size(), size_t(1));
-        QVERIFY2(boxes.back().text.contains(says), qPrintable(boxes.back().text));
-        w->findChild<QPushButton*>("cmdCalculate")->click();
-        QVERIFY(w->Results().empty());
-        QVERIFY(!fs::exists(jobs() / "Bad_OUT.csv"));
-        QVERIFY(program_->sink.boxes().back().text.contains("select an input file first"));
+        cattest::ExpectRefused(*w, program_->sink, jobs() / "Sample_IN.csv", text, says);
     }
 
     // Random damage to the sample: whatever the reader makes of it, the window does not crash, and a
@@ -161,25 +148,7 @@ class FCondTamselTest : public QObject {
     void fuzzedFiles() {
         catalogue::FCondTamsel* w = open();
         QVERIFY(w);
-        const std::string sample = ReadAll(jobs() / "Sample_IN.csv");
-        std::mt19937 random(37);
-        const fs::path file = jobs() / "Fuzz_IN.csv";
-        const fs::path out = jobs() / "Fuzz_OUT.csv";
-        int refused = 0;
-        for (int round = 0; round < 60; ++round) {
-            const std::string text = cattest::DamagedFile(sample, round, random);
-            std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-            fs::remove(out);
-            const size_t boxes = program_->sink.boxes().size();
-            w->SelectInputFile(file);
-            if (!w->Input().empty()) continue;  // still a valid file (a truncation at a line end)
-            ++refused;
-            QCOMPARE(program_->sink.boxes().size(), boxes + 1);
-            w->findChild<QPushButton*>("cmdCalculate")->click();
-            QVERIFY(w->Results().empty());
-            QVERIFY(!fs::exists(out));
-        }
-        QVERIFY(refused > 40);
+        cattest::ExpectDamagedFilesRefused(*w, program_->sink, jobs() / "Sample_IN.csv", 37);
     }
 };
 

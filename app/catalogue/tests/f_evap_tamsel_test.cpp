@@ -13,7 +13,6 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "catalogue/f_cond_tamsel.h"
@@ -261,43 +260,17 @@ class FEvapTamselTest : public QObject {
         Write(good,
               evapcat::Catalogue("SELBAR-E", "1", "CU", "0",
                                  {"SELBAR-E 90,1004,60,12,-999,0,20,0.08,40,3,0,-999,5,0,1,-999,0.000043"}));
-        w->SelectInputFile(good);
-        QVERIFY(!w->Input().empty());
-        const fs::path bad = folder("e_cat") / "Bad_IN.csv";
-        std::ofstream(bad, std::ios::binary).write(text.constData(), text.size());
-        w->SelectInputFile(bad);
-        QVERIFY(w->Input().empty());
-        const auto boxes = program_->sink.boxes();
-        QCOMPARE(boxes.size(), size_t(1));
-        QVERIFY2(boxes.back().text.contains(says), qPrintable(boxes.back().text));
-        w->findChild<QPushButton*>("cmdCalculate")->click();
-        QVERIFY(w->Results().empty());
-        QVERIFY(!fs::exists(folder("e_cat") / "Bad_OUT.csv"));
+        cattest::ExpectRefused(*w, program_->sink, good, text, says);
     }
 
     void fuzzedFiles() {
         start();
         if (!program_->ready()) QSKIP("the program folder is not built");
         FEvapTamsel* w = open();
-        const std::string sample = ReadAll(fs::path(PROGRAM_DIR) / "jobs/e_cat/Sample_IN.csv");
-        std::mt19937 random(38);
-        const fs::path file = folder("e_cat") / "Fuzz_IN.csv";
-        const fs::path out = folder("e_cat") / "Fuzz_OUT.csv";
-        int refused = 0;
-        for (int round = 0; round < 60; ++round) {
-            std::ofstream(file, std::ios::binary | std::ios::trunc)
-                << cattest::DamagedFile(sample, round, random);
-            fs::remove(out);
-            const size_t boxes = program_->sink.boxes().size();
-            w->SelectInputFile(file);
-            if (!w->Input().empty()) continue;  // still a valid file (a truncation at a line end)
-            ++refused;
-            QCOMPARE(program_->sink.boxes().size(), boxes + 1);
-            w->findChild<QPushButton*>("cmdCalculate")->click();
-            QVERIFY(w->Results().empty());
-            QVERIFY(!fs::exists(out));
-        }
-        QVERIFY(refused > 40);
+        const fs::path sample = folder("e_cat") / "Sample_IN.csv";
+        fs::copy_file(fs::path(PROGRAM_DIR) / "jobs/e_cat/Sample_IN.csv", sample,
+                      fs::copy_options::overwrite_existing);
+        cattest::ExpectDamagedFilesRefused(*w, program_->sink, sample, 38);
     }
 
     void tolerancesUseAPointUnderACommaLocale() {

@@ -1,6 +1,14 @@
 #include "malformed_files.h"
 
 #include <QList>
+#include <QPushButton>
+#include <QtTest>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "catalogue/catalogue_window.h"
+#include "test_support.h"
 
 namespace cattest {
 
@@ -25,6 +33,8 @@ std::vector<MalformedFile> MalformedFiles(const QByteArray& header, const QByteA
         {"CR-only", QByteArray(header).replace("\r\n", "\r") + line, "fewer than the 9 header lines"},
     };
 }
+
+namespace {
 
 std::string DamagedFile(const std::string& sample, int round, std::mt19937& random) {
     std::string text = sample;
@@ -51,6 +61,55 @@ std::string DamagedFile(const std::string& sample, int round, std::mt19937& rand
             break;
     }
     return text;
+}
+
+void Calculate(catalogue::CatalogueWindow& w) {
+    w.findChild<QPushButton*>("cmdCalculate")->click();
+}
+
+}  // namespace
+
+void ExpectRefused(catalogue::CatalogueWindow& w, const frametest::ScriptedSink& sink,
+                   const std::filesystem::path& good, const QByteArray& text, const QString& says) {
+    w.SelectInputFile(good);
+    QVERIFY(!w.Input().empty());
+    const std::filesystem::path bad = good.parent_path() / "Bad_IN.csv";
+    std::ofstream(bad, std::ios::binary).write(text.constData(), text.size());
+    const size_t before = sink.boxes().size();
+    w.SelectInputFile(bad);
+    QVERIFY(w.Input().empty());
+    QVERIFY(w.InputLines().empty());
+    const auto boxes = sink.boxes();
+    QCOMPARE(boxes.size(), before + 1);
+    QVERIFY2(boxes.back().text.contains(says), qPrintable(boxes.back().text));
+    Calculate(w);
+    QVERIFY(w.Results().empty());
+    QVERIFY(!std::filesystem::exists(good.parent_path() / "Bad_OUT.csv"));
+    QVERIFY(sink.boxes().back().text.contains("select an input file first"));
+}
+
+void ExpectDamagedFilesRefused(catalogue::CatalogueWindow& w, const frametest::ScriptedSink& sink,
+                               const std::filesystem::path& sample, unsigned seed) {
+    std::ostringstream read;
+    read << std::ifstream(sample, std::ios::binary).rdbuf();
+    const std::string good = read.str();
+    std::mt19937 random(seed);
+    const std::filesystem::path file = sample.parent_path() / "Fuzz_IN.csv";
+    const std::filesystem::path out = sample.parent_path() / "Fuzz_OUT.csv";
+    int refused = 0;
+    for (int round = 0; round < 60; ++round) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << DamagedFile(good, round, random);
+        std::filesystem::remove(out);
+        const size_t boxes = sink.boxes().size();
+        w.SelectInputFile(file);
+        if (!w.Input().empty()) continue;  // still a valid file (a truncation at a line end)
+        ++refused;
+        QCOMPARE(sink.boxes().size(), boxes + 1);
+        Calculate(w);
+        QVERIFY(w.Results().empty());
+        QVERIFY(!std::filesystem::exists(out));
+    }
+    QVERIFY(refused > 40);
 }
 
 }  // namespace cattest

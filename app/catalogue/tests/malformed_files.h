@@ -5,9 +5,16 @@
 
 #include <QByteArray>
 #include <QString>
-#include <random>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+namespace catalogue {
+class CatalogueWindow;
+}
+namespace frametest {
+class ScriptedSink;
+}
 
 namespace cattest {
 
@@ -21,8 +28,17 @@ struct MalformedFile {
 // line is `line` (fields split at ","; field 7 a number with a decimal point).
 std::vector<MalformedFile> MalformedFiles(const QByteArray& header, const QByteArray& line);
 
-// Round `round` of the random damage of a good file: random bytes, a truncation, control
-// characters, a very long line, CR-only line ends, decimal commas, in turn.
-std::string DamagedFile(const std::string& sample, int round, std::mt19937& random);
+// The window, which has read the good file `good`, selects a file of `text` in the same folder: it is
+// refused with one box holding `says`, leaves nothing of the good file in use, and Calculate then
+// rates nothing and writes nothing.
+void ExpectRefused(catalogue::CatalogueWindow& w, const frametest::ScriptedSink& sink,
+                   const std::filesystem::path& good, const QByteArray& text, const QString& says);
+
+// Sixty rounds of random damage to the window's good sample (random bytes, a truncation, control
+// characters, a very long line, CR-only line ends, decimal commas, in turn), each selected in the
+// sample's folder: whatever the reader makes of it nothing crashes, a refused file says so once and
+// is never rated nor written, and most rounds are refused.
+void ExpectDamagedFilesRefused(catalogue::CatalogueWindow& w, const frametest::ScriptedSink& sink,
+                               const std::filesystem::path& sample, unsigned seed);
 
 }  // namespace cattest
