@@ -15,34 +15,11 @@
 #include "database/product_database.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "program_data.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void LoadProgramData() {
-    frame::SetAppPath(PROGRAM_DIR);
-    frame::GetProductVersion();
-    frame::GetSystemOfUnits();
-    frame::GetDecimalSeparator();
-    frame::GetFluids();
-    frame::GetCheckValues();
-    frame::SetCalculationParameters_Evaporator();
-    frame::SetWarnings();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-    frame::g.gdbProducts->open(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
-}
-
-automation::Object NewModule() {
-    automation::Object module =
-        automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libmeridel.so", "cSTEvapInside");
-    int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    module.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
-    return module;
-}
 
 // Ten points of every model of SELBAR-E with R407C on water: the evaporator at 0 degrees C dew
 // temperature, water entering at 12 degrees C at 20 m3/h; the heat pump condensing at 50 degrees C,
@@ -65,7 +42,7 @@ catalogue::CatalogueInput Catalogue(bool boEvap) {
 }
 
 void CatalogueRun(benchmark::State& state, bool boEvap) {
-    LoadProgramData();
+    LoadEvaporatorProgramData(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
     catalogue::EvapCatalogueInputs in;
     in.boEvap = boEvap;
     in.input = Catalogue(boEvap);
@@ -78,12 +55,12 @@ void CatalogueRun(benchmark::State& state, bool boEvap) {
     };
     Clock::duration run{}, bare{};
     // The inputs of every rating, captured in a run before the timed ones.
-    catalogue::RunEvapCatalogue(in, NewModule(), *frame::g.gdbProducts, hooks);
+    catalogue::RunEvapCatalogue(in, EvaporatorModule(), *frame::g.gdbProducts, hooks);
     const size_t ratings = captured.size();
     hooks.beforeRating = nullptr;
     size_t points = 0;
     for (auto _ : state) {
-        automation::Object module = NewModule();
+        automation::Object module = EvaporatorModule();
         const Clock::time_point t0 = Clock::now();
         catalogue::CatalogueRun result =
             catalogue::RunEvapCatalogue(in, module, *frame::g.gdbProducts, hooks);
@@ -92,7 +69,7 @@ void CatalogueRun(benchmark::State& state, bool boEvap) {
         benchmark::DoNotOptimize(result);
 
         // The same ratings by name on a fresh object, the fluids selected once as the run does.
-        automation::Object replay = NewModule();
+        automation::Object replay = EvaporatorModule();
         int32_t lngErr = 0;
         std::string sErrMsg;
         int16_t brineSide = 1, refSide = 2;
