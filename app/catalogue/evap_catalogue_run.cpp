@@ -1,10 +1,7 @@
 #include "catalogue/evap_catalogue_run.h"
 
-#include <cmath>
 #include <map>
 
-#include "basic/checked.h"
-#include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
@@ -17,7 +14,6 @@
 #include "evaporator/rating_slots.h"
 #include "evaporator/result_record_e.h"
 #include "evaporator/series_rules.h"
-#include "frame/text_routines.h"
 #include "frame/warning_texts.h"
 #include "rating/result_status.h"
 

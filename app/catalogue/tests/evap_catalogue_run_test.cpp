@@ -144,6 +144,7 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
         std::string series, tube, model;
         std::function<void(EvapCatalogueInputs&, std::vector<std::string>&)> change;
         std::function<void(const RunOf&)> check;
+        bool unblocked = true;  // the model's ratings pass the blocking checks
     };
     const Case cases[] = {
         {"evaporator defaults", true, "SELBAR-E", "CU", "SELBAR-E 90", nullptr,
@@ -227,13 +228,29 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
              in.excludeXiCorr = true;
          },
          [](const RunOf& r) { EXPECT_EQ(r.inputs.front()[77], calc::kUnset); }},
+        {"ethylene glycol 30 %: the largest flow by the density", true, "SELBAR-E", "CU", "SELBAR-E 90",
+         [](EvapCatalogueInputs&, std::vector<std::string>& lines) {
+             std::string& l = lines[9];
+             l.replace(l.find(",1,-999,"), 8, ",14,30,");
+         },
+         [](const RunOf& r) {
+             EXPECT_EQ(r.inputs.front()[1], 14.0f);
+             EXPECT_EQ(r.inputs.front()[2], 30.0f);
+             // MEG 30 % at the mean of 12 and the outlet (about 9.5 degrees C): rho between
+             // 1042.18222 (8.924 degrees C) and 1041.83894 (9.924 degrees C).
+             const double t = (12 + r.inputs.front()[13]) / 2;
+             const double rho = 1042.18222 + (t - 8.92422214) * (1041.83894 - 1042.18222);
+             EXPECT_NEAR(r.checks.front()[9], 38.2 / 3600 * std::sqrt(999.7156 / rho), 38.2 / 3600 * 1e-4);
+         },
+         false},
         {"series YR", true, "YR", "CU", "YR 75", nullptr,
          [](const RunOf& r) {
              EXPECT_EQ(r.checks.front()[6], 6.0f);
              // The series row: superheating factor at least 1.0, approach at most 3.0.
              EXPECT_EQ(r.checks.front()[8], 1.0f);
              EXPECT_EQ(r.checks.front()[12], 2.0f);
-         }},
+         },
+         false},  // YR's lowest vapour velocity (6.0) blocks this duty
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,8 +263,7 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
         RunOf run(in, module);
         ASSERT_TRUE(run.result.completed) << run.result.message;
         ASSERT_FALSE(run.inputs.empty());
-        // YR's lowest vapour velocity blocks this duty.
-        if (c.series != "YR") {
+        if (c.unblocked) {
             EXPECT_NE(run.record().lngErrCode, 500000) << run.record().sErrText;
         }
         c.check(run);
