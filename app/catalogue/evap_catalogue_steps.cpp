@@ -206,6 +206,11 @@ void MakeCalculation(const automation::Object& module, const EvapCatalogueInputs
                      const RatingProbe& probe) {
     values.assign(kCatalogueValueCount, kNotGiven);
     auto rate = [&] {
+        // Every rating starts with an empty status: the module adds its warnings to the list it
+        // is given, so a list carried from pass to pass would grow with every pass of the fit and
+        // the record would show warnings of ratings other than its last.
+        lngErr = 0;
+        sErrMsg.clear();
         if (probe) probe(sngIN, sngCheckValue);
         evaporator::CallRating(module, opt.boEvap, sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
         return lngErr <= 0;

@@ -236,6 +236,20 @@ TEST(EvapCatalogueFit, Rulings) {
     }
 }
 
+TEST(EvapCatalogueFit, TheRecordKeepsTheWarningsOfItsLastRating) {
+    automation::Object module = evapcat::NewStandIn();
+    // A module that adds its warning to the list it is given, with the number of the rating.
+    Script().rate = [](std::vector<float>& i, std::vector<float>& o, int32_t&, std::string& m) {
+        o[62] = 100000 * i[99] / 1.06f;
+        o[63] = (o[62] - i[11]) * 100 / i[11];
+        o[38] = 20000 * i[100] / 0.92f;
+        m += "W0575_" + std::to_string(Script().ratings) + "_8_16/";
+    };
+    Fit fit(Options(true, false), module);
+    ASSERT_EQ(Script().ratings, 3);
+    EXPECT_EQ(fit.result.records.at(0).sErrText, "W0575_3_8_16");
+}
+
 TEST(EvapCatalogueFit, DewSearchStopsAfter101Passes) {
     automation::Object module = evapcat::NewStandIn();
     FixedAnswer(0, 0);
