@@ -42,7 +42,7 @@ catalogue::CatalogueInput Catalogue(bool boEvap) {
 }
 
 void CatalogueRun(benchmark::State& state, bool boEvap) {
-    LoadEvaporatorProgramData(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
+    LoadProgramData();
     catalogue::EvapCatalogueInputs in;
     in.boEvap = boEvap;
     in.input = Catalogue(boEvap);

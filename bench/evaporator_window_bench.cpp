@@ -88,7 +88,7 @@ evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Object& m
 
 void WindowRunOfASeries(benchmark::State& state, bool evaporatorMode) {
     QTemporaryDir dir;
-    LoadEvaporatorProgramData(BenchDatabase(dir));
+    LoadProgramData(BenchDatabase(dir));
     automation::Object module = EvaporatorModule();
     const evaporator::EvaporatorInputs in = Inputs(evaporatorMode, module);
 

@@ -1,6 +1,8 @@
-// What the benchmarks of the evaporator windows read before a run: the program's settings, lists,
-// check values, calculation parameters, warnings and units from the build's program folder, the
-// product database as the program's connection, and the evaporator module with its fluid folder.
+// The program's settings and data read from the build's program folder for a benchmark, as the
+// program reads them when it starts (nothing is written): products version, units, decimal
+// separator, fluid lists, check values, the calculation parameters of every application, warning
+// codes, and the product database of that path (the CE one of the program folder by default); and
+// the evaporator module object.
 #pragma once
 
 #include <QString>
@@ -12,21 +14,25 @@
 #include "frame/program_state.h"
 #include "frame/startup.h"
 
-inline void LoadEvaporatorProgramData(const QString& database) {
+inline void LoadProgramData(const QString& database = {}) {
     frame::SetAppPath(PROGRAM_DIR);
     frame::GetProductVersion();
     frame::GetSystemOfUnits();
     frame::GetDecimalSeparator();
     frame::GetFluids();
     frame::GetCheckValues();
+    frame::SetCalculationParameters_Condenser();
     frame::SetCalculationParameters_Evaporator();
+    frame::SetCalculationParameters_Desuperheater();
     frame::SetWarnings();
     frame::GetAvailableUnitSystems();
     frame::SetStringsForUnits();
     frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-    frame::g.gdbProducts->open(database);
+    frame::g.gdbProducts->open(database.isEmpty() ? frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0)
+                                                  : database);
 }
 
+// The evaporator module object as a window holds it: its fluid folder set.
 inline automation::Object EvaporatorModule() {
     automation::Object module =
         automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libmeridel.so", "cSTEvapInside");

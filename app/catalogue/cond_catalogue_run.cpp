@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
@@ -107,6 +108,7 @@ class CondenserCatalogueRun {
     std::string prevSeries_;
     int16_t prevTube_ = -1;
     condenser::tDesignLimits limits_;
+    std::map<std::string, frame::RecordSet> models_;  // the models of each filter read so far
 };
 
 void CondenserCatalogueRun::EndOnModuleError(const std::string& routine) {
@@ -115,6 +117,11 @@ void CondenserCatalogueRun::EndOnModuleError(const std::string& routine) {
 }
 
 void CondenserCatalogueRun::Rate() {
+    // Every rating starts with an empty status: the module adds its warnings to the list it is
+    // given, so a list carried from pass to pass would double with every pass of the fit, and the
+    // record would show warnings of ratings other than its own.
+    lngErr = 0;
+    sErrMsg.clear();
     if (hooks_.beforeRating) hooks_.beforeRating(sngIN, cv);
     condenser::RateCondenserModel(module_, sngIN, cv, sngOUT, lngErr, sErrMsg, sngIN[slot::kBrineCode]);
     if (hooks_.afterRating) hooks_.afterRating();
@@ -370,9 +377,16 @@ void CondenserCatalogueRun::RateLine(const DataLine& d, size_t lineIndex) {
     const std::string& configuration = in_.file.header[chead::kConfiguration];
     const std::string& tubeMaterial = in_.file.header[chead::kTubeMaterial];
     const std::string filter = d.everyModel ? "%" : d.model;
-    frame::RecordSet rs;
-    if (!condenser::GetModelData_C(db_, series, filter, configuration, tubeMaterial, rs, hooks_.notify))
-        throw EndRun{LineName() + ": the models of the line cannot be read.", "cmdCalculate"};
+    // The header fixes series, configuration and tube material: lines with the same model filter
+    // (every line of "all models") read the same models once.
+    auto kept = models_.find(filter);
+    if (kept == models_.end()) {
+        frame::RecordSet read;
+        if (!condenser::GetModelData_C(db_, series, filter, configuration, tubeMaterial, read, hooks_.notify))
+            throw EndRun{LineName() + ": the models of the line cannot be read.", "cmdCalculate"};
+        kept = models_.emplace(filter, std::move(read)).first;
+    }
+    frame::RecordSet& rs = kept->second;
     if (rs.moveFirst().failed() || rs.eof())
         throw EndRun{LineName() + ": no model of the series " + series + " matches \"" + d.model +
                          "\" with the configuration " + configuration + " and the tube material " +

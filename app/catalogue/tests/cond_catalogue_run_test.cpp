@@ -391,6 +391,7 @@ class StandIn {
     static inline float meanOffset = 0;      // mean condensing temperature - dew temperature
     static inline bool stalledMean = false;  // the mean runs away from the target
     static inline float target = 40.5f;
+    static inline std::vector<size_t> incomingStatus;  // length of sErrMsg at each rating
 
     void SetFluid_CAS(int32_t, float, int16_t&, int32_t& lngErr, std::string&) { lngErr = 0; }
     void CalculateMeanCondensingTemperature(float& t, float&, float& mean, float& bubble, int32_t& lngErr,
@@ -414,6 +415,7 @@ class StandIn {
     void MakeRatingNEW(std::vector<float>& in, std::vector<float>& cv, std::vector<float>& out,
                        int32_t& lngErr, std::string& sErrMsg) {
         (void)cv;
+        incomingStatus.push_back(sErrMsg.size());
         out.assign(202, kUnset);
         out[1] = in[1];
         out[11] = 1000;
@@ -427,7 +429,8 @@ class StandIn {
         out[195] = in[84];
         out[196] = in[85];
         lngErr = 0;
-        sErrMsg.clear();
+        // As the module does: its warnings join the list it was given.
+        sErrMsg = sErrMsg + sErrMsg + "W0037_0.4_0.5_16/";
     }
 
     static const automation::DispatchTable<StandIn>& dispatchTable() {
@@ -450,6 +453,7 @@ automation::Object NewStandIn(float ratio, float meanOffset = 0, bool stalledMea
     StandIn::ratio = ratio;
     StandIn::meanOffset = meanOffset;
     StandIn::stalledMean = stalledMean;
+    StandIn::incomingStatus.clear();
     return automation::Object::adopt(new automation::DispatchObject<StandIn>());
 }
 
@@ -461,6 +465,9 @@ TEST(CondenserCatalogueStandIn, PassCaps) {
     CondenserRun find(CondenserInputs(file), NewStandIn(0.5f));
     ASSERT_EQ(find.result.records.size(), 1u) << find.result.message;
     EXPECT_EQ(find.ratingsOf(0), 1 + kFitPasses + 1);
+    // Every rating starts from an empty warning list; the record keeps the last rating's.
+    EXPECT_EQ(StandIn::incomingStatus, std::vector<size_t>(1 + kFitPasses + 1, 0));
+    EXPECT_EQ(find.result.records[0].sWarnings.size(), 1u);
     // Match input temp.: the capacity never meets: the first rating and 22 passes.
     CondCatalogueInputs include = CondenserInputs(file, false);
     include.matchInputTemp = true;
