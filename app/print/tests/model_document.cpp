@@ -1,8 +1,10 @@
 #include "model_document.h"
 
 #include <QDate>
+#include <QPainter>
 
 #include "frame/program_state.h"
+#include "print/page_painter.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 
@@ -25,6 +27,13 @@ void PrepareProgram(frame::TranslationDictionary& dictionary) {
     frame::g.gsCustomerReference = "Offer 2026/117";
     dictionary.clear();
     print::LoadPrintDictionary(dictionary, frame::g.gsAppPath + "language/steng.txt");
+}
+
+void PaintPreviewPage(QImage& image, const print::ReportDocument& document, int index) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    print::PaintPageAtZoom(painter, document, index, 100);
 }
 
 std::string DataRowLabel(int row) {

@@ -4,6 +4,7 @@
 // report building blocks with the program folder's English key-text file.
 #pragma once
 
+#include <QImage>
 #include <string>
 
 #include "frame/warning_texts.h"
@@ -20,6 +21,10 @@ void PrepareProgram(frame::TranslationDictionary& dictionary);
 // Builds the model document (set up with PrepareProgram first).
 void BuildModelDocument(print::ReportDocument& document, const frame::TranslationDictionary& dictionary,
                         bool boSaveToWord = false);
+// Paints page `index` of the document into the image as the preview does at zoom 100 (white
+// ground, text antialiasing).
+void PaintPreviewPage(QImage& image, const print::ReportDocument& document, int index = 0);
+
 // Labels of the data rows, in order (every one printed).
 std::string DataRowLabel(int row);
 inline constexpr int kDataRows = 64;
