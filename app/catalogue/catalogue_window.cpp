@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_window.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <optional>
 
 #include "catalogue/calculation_report.h"
 #include "frame/entry_validation.h"
@@ -20,6 +23,7 @@
 #include "frame/module_object.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/ui_sink.h"
 #include "frame/window_routines.h"
 #include "rating/series_run.h"
 
@@ -61,6 +65,39 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& text) 
     option->setObjectName(name);
     return option;
 }
+
+// While a run goes on, the boxes of the routines it calls (a message text missing from the
+// product database, a failing query) go to the run's messages instead of stopping it modally;
+// a question gets its cancelling answer.  The sink in use before comes back at the end.
+class RunMessageSink : public frame::UiSink {
+  public:
+    explicit RunMessageSink(std::function<void(const rating::Notice&)> report)
+        : report_(std::move(report)), previous_(&frame::uiSink()) {
+        frame::SetUiSink(this);
+    }
+    ~RunMessageSink() override { frame::SetUiSink(previous_); }
+    RunMessageSink(const RunMessageSink&) = delete;
+    RunMessageSink& operator=(const RunMessageSink&) = delete;
+
+    int messageBox(const frame::BoxRequest& request) override {
+        report_({0, request.text.toStdString(), request.title.toStdString(), {}});
+        switch (request.buttons) {
+            case frame::BoxButtons::Ok:
+                return frame::answer::OK;
+            case frame::BoxButtons::YesNo:
+                return frame::answer::No;
+            default:
+                return frame::answer::Cancel;
+        }
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+    int execDialog(QDialog&) override { return QDialog::Rejected; }
+
+  private:
+    std::function<void(const rating::Notice&)> report_;
+    frame::UiSink* previous_;
+};
 
 }  // namespace
 
@@ -336,6 +373,7 @@ void CatalogueWindow::cmdCalculate_Click() {
         {
             rating::RunScope scope(running_, labCounter);
             scope.startModels();
+            const RunMessageSink boxes(RunMessages());
             run = RunCatalogue();
         }
         labCounter->setText(QString());

@@ -16,6 +16,7 @@
 
 #include "catalogue/catalogue_window.h"
 #include "frame/f_save_open.h"
+#include "frame/message.h"
 #include "frame/program_state.h"
 #include "window_support.h"
 
@@ -70,6 +71,8 @@ class ScriptedWindow : public catalogue::CatalogueWindow {
         tolDP = TolDP();
         ShowModel("VKA323-2");
         AddRunMessage({0, "a notice", "Warning!", "GetModelData_C"});
+        // A routine's box during the run joins the run's messages.
+        frame::ShowMessage(0, "a box", "Warning!");
         return answer;
     }
     ResultFileContent ResultContent() override {
@@ -320,7 +323,7 @@ class CatalogueFrameTest : public QObject {
                                    "Tolerance on brine DP (%) = 0.1\r\n");
         QCOMPARE(report(*w),
                  QString("Calculation Report:\nVKA323-2 - Warning (iErrLevel=0): possible convergence "
-                         "problems\n\n\nMessages of the run:\nGetModelData_C: a notice\n"));
+                         "problems\n\n\nMessages of the run:\nGetModelData_C: a notice\na box\n"));
         QCOMPARE(w->findChild<QLabel*>("labCounter")->text(), QString());
         QCOMPARE(program_->sink.boxes().size(), size_t(0));
         QCOMPARE(w->Results().size(), size_t(2));
@@ -354,7 +357,7 @@ class CatalogueFrameTest : public QObject {
         QCOMPARE(boxes.size(), size_t(1));
         QVERIFY(boxes.back().text.startsWith("Line 10: no model"));
         QVERIFY(boxes.back().text.contains("ROUTINE: cmdCalculate"));
-        QCOMPARE(report(*w), QString("GetModelData_C: a notice\n"));
+        QCOMPARE(report(*w), QString("GetModelData_C: a notice\na box\n"));
     }
 };
 
