@@ -6,6 +6,7 @@
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
 #include "print/condenser/condenser_sheets.h"
+#include "print/evaporator/evap_sheet.h"
 #include "print/f_legend.h"
 #include "print/f_print.h"
 #include "tools/tool_windows.h"
@@ -24,4 +25,5 @@ void RegisterProgramWindows() {
     print::RegisterPrintWindows();
     // The data sheets in their dispatch slots.
     print::cond_sheets::RegisterCondenserSheets();
+    print::RegisterEvaporatorSheets();
 }

@@ -25,6 +25,7 @@
 #include "print/condenser/condenser_sheets.h"
 #include "print/f_print.h"
 #include "print/print_dictionary.h"
+#include "sheet_pdf.h"
 #include "window_support.h"
 
 namespace fs = std::filesystem;
@@ -169,31 +170,17 @@ QString FindRows(const QString& text, const std::vector<Expected>& rows) {
     return {};
 }
 
-// Every page of the PDF as a PNG under build/screenshots/.
-void KeepPages(const QString& pdf, const QString& name) {
-    QDir().mkpath(SCREENSHOT_DIR);
-    printtest::RunTool("pdftoppm", {"-png", "-r", "60", pdf, QString(SCREENSHOT_DIR) + name});
-}
-
-// The print dialog as a user fills it: the language, then Save as PDF into `folder` as `name`.
+// The print dialog as a user fills it: the customer and the language, then Save as PDF into
+// `folder` as `name`.
 void ScriptSaveAsPdf(condtest::Program& program, const QString& language, const QString& folder,
                      const QString& name, bool drawing = false) {
-    program.sink.dialogScripts.push_back([&program, language, folder, name, drawing](QDialog& dialog) {
-        auto* languages = dialog.findChild<QComboBox*>("cboLanguage");
-        languages->setCurrentIndex(languages->findText(language));
-        dialog.findChild<QCheckBox*>("ChkDraw")->setChecked(drawing);
+    printtest::SaveChoices choices;
+    choices.language = language;
+    choices.drawing = drawing;
+    choices.fill = [](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("Text11")->setText("Frigo Nord S.p.A.");
-        program.sink.dialogScripts.push_back([folder, name](QDialog& files) {
-            auto& d = static_cast<frame::FSaveOpen&>(files);
-            d.setFolder(folder);
-            d.findChild<QLineEdit*>("txtSearchSpec")->setText(name);
-            d.okClicked();
-            return d.result();
-        });
-        dialog.findChild<QPushButton*>("CmdSave")->click();
-        dialog.findChild<QPushButton*>("CmdClose")->click();
-        return dialog.result();
-    });
+    };
+    printtest::ScriptSave(program.sink, choices, folder, name);
 }
 
 QString Label(const frame::TranslationDictionary& dict, const char* key) {
@@ -506,7 +493,7 @@ class CondenserPdfTest : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
         QVERIFY(printtest::PdfText(pdf).contains("Frigo Nord S.p.A."));
         QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
-        KeepPages(pdf, name);
+        printtest::KeepPages(pdf, name);
     }
 
     // The legacy sheet: the condenser window's record given code 1, printed through the dialog.
@@ -548,7 +535,7 @@ class CondenserPdfTest : public QObject {
                 QVERIFY(last.contains(QString::fromStdString(r.sSeries + " : " + r.sModel)));
                 QVERIFY(!last.contains(Label(d, "Notes").toUpper()));
             }
-            KeepPages(pdf, name);
+            printtest::KeepPages(pdf, name);
         }
         QCOMPARE(program.sink.unscripted, 0);
     }
@@ -584,7 +571,7 @@ class CondenserPdfTest : public QObject {
             const QString problem = CheckPdf(pdf, DesupOutRows(Dictionary(run.file), r));
             QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
             QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
-            KeepPages(pdf, name);
+            printtest::KeepPages(pdf, name);
         }
         QCOMPARE(program.sink.unscripted, 0);
     }

@@ -8,6 +8,7 @@
 
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
+#include "model_document.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/f_printout.h"
 #include "print/page_dump.h"
@@ -247,7 +248,7 @@ class CondenserSheetsTest : public QObject {
 
     // Italiano: the same rows under the Italian labels.
     void italianLabels() {
-        condsheettest::LoadLanguage(dict_, "stita.txt");
+        printtest::LoadLanguage(dict_, "stita.txt");
         for (int code : {8, 4, 1}) {
             print::ReportDocument doc;
             QVERIFY(Build(doc, dict_, RecordOf(code)));
@@ -282,7 +283,7 @@ class CondenserSheetsTest : public QObject {
     void rowsFitTheirColumns() {
         QStringList wrapped;
         for (const char* file : {"steng.txt", "stita.txt"}) {
-            condsheettest::LoadLanguage(dict_, file);
+            printtest::LoadLanguage(dict_, file);
             for (int system : {condsheettest::kSi, condsheettest::kUs}) {
                 g.giUnitSystem = static_cast<int16_t>(system);
                 for (int code : {8, 4, 1}) {

@@ -13,20 +13,8 @@ namespace condsheettest {
 using frame::g;
 
 void PrepareSheets(frame::TranslationDictionary& dict) {
-    printtest::PrepareProgram(dict);
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    frame::SetWarnings();
-    frame::SetApplicationCode();
-    g.giUnitSystem = kSi;
-    g.gsDecimalSeparator = ".";
-    g.gboShowApproval = true;
+    printtest::PrepareSheetProgram(dict);
     print::cond_sheets::RegisterCondenserSheets();
-}
-
-void LoadLanguage(frame::TranslationDictionary& dict, const std::string& file) {
-    dict.clear();
-    print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + file);
 }
 
 frame::tResultRecord CondenserRecord() {

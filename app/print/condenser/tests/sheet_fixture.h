@@ -18,8 +18,6 @@ inline constexpr int kUs = 2;
 // The program state of a printout (program folder, units, warning lists, codes, the English
 // dictionary) with the condenser sheets registered; unit system SI, approval box ticked.
 void PrepareSheets(frame::TranslationDictionary& dict);
-// Loads another key-text file of the program folder into the dictionary as the preview does.
-void LoadLanguage(frame::TranslationDictionary& dict, const std::string& file);
 
 // A condenser result (application code 8): VKA 323-20, R134a, water 30 -> 35 C, 312.6 kW at a
 // margin of 4.2 % (300 kW required), PED category II, no warnings.
