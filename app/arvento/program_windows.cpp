@@ -5,6 +5,7 @@
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/combined/combined_sheets.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/f_legend.h"
@@ -26,4 +27,5 @@ void RegisterProgramWindows() {
     // The data sheets in their dispatch slots.
     print::cond_sheets::RegisterCondenserSheets();
     print::RegisterEvaporatorSheets();
+    print::combined::RegisterCombinedSheets();
 }

@@ -17,7 +17,6 @@
 #include "condenser/condenser_run.h"
 #include "database/product_database.h"
 #include "frame/db_routines.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "rating/f_other_fluid.h"
@@ -81,18 +80,6 @@ QString FirstDifference(const std::string& actual, const std::string& expected) 
         QVERIFY2(difference.isEmpty(), qPrintable(difference));           \
     } while (false)
 
-// The file dialog answered as a user does: the file's folder opened, its name typed, OK.
-void AnswerFileDialog(frametest::ScriptedSink& sink, const std::string& file) {
-    const fs::path p(file);
-    sink.dialogScripts.push_back([p](QDialog& dialog) {
-        auto& d = static_cast<frame::FSaveOpen&>(dialog);
-        d.setFolder(QString::fromStdString(p.parent_path().string()));
-        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(p.stem().string()));
-        d.okClicked();
-        return d.result();
-    });
-}
-
 void CancelFileDialog(frametest::ScriptedSink& sink) {
     sink.dialogScripts.push_back([](QDialog& dialog) {
         dialog.reject();
@@ -102,7 +89,7 @@ void CancelFileDialog(frametest::ScriptedSink& sink) {
 
 // Imports a file through the Import button and the file dialog.
 void ImportByButton(Program& program, FCond* w, const std::string& file) {
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     w->findChild<QPushButton*>("cmdImport")->click();
 }
 
@@ -251,7 +238,7 @@ void FCondFilesTest::windowExportOfTheDefaults() {
     QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("QA"));
     const std::string file = g.gsAppPath + "jobs/defaults.cal";
     fs::create_directories(g.gsAppPath + "jobs");
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     w->findChild<QPushButton*>("cmdExport")->click();
     const std::string written = ReadAll(file);
     COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/c_default.dat"));
@@ -610,7 +597,7 @@ void FCondFilesTest::internalResultsOfThreeModels() {
     const size_t shown = program.sink.boxes().size();
     const std::string file = g.gsAppPath + "jobs/internal.csv";
     fs::create_directories(g.gsAppPath + "jobs");
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     QPushButton* save = w->findChild<QPushButton*>("cmdSave");
     save->click();
     QCOMPARE(Messages(program.sink, shown), QStringList());
@@ -644,7 +631,7 @@ void FCondFilesTest::internalResultsOfThreeModels() {
 
     // A file that cannot be replaced: a folder stands under its name.
     fs::create_directories(g.gsAppPath + "jobs/blocked.csv");
-    AnswerFileDialog(program.sink, g.gsAppPath + "jobs/blocked.csv");
+    frametest::AnswerFileDialog(program.sink, g.gsAppPath + "jobs/blocked.csv");
     save->click();
     const QStringList after = Messages(program.sink, shown);
     QVERIFY2(after.size() == 1 && after.back().startsWith("Error 75"), qPrintable(after.join("|")));

@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "desup_window_support.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
@@ -64,19 +63,8 @@ QString FirstDifference(const std::string& actual, const std::string& expected) 
         QVERIFY2(difference.isEmpty(), qPrintable(difference));           \
     } while (false)
 
-void AnswerFileDialog(frametest::ScriptedSink& sink, const std::string& file) {
-    const fs::path p(file);
-    sink.dialogScripts.push_back([p](QDialog& dialog) {
-        auto& d = static_cast<frame::FSaveOpen&>(dialog);
-        d.setFolder(QString::fromStdString(p.parent_path().string()));
-        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(p.stem().string()));
-        d.okClicked();
-        return d.result();
-    });
-}
-
 void ImportByButton(Program& program, FDesup* w, const std::string& file) {
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     Click(w, "cmdImport");
 }
 
