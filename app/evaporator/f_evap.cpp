@@ -256,6 +256,10 @@ void FEvap::wireEvents() {
     connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
     connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
     connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
+    connect(cmdDefault, &QPushButton::clicked, &handlers_, [this] { cmdDefault_Click(); });
+    connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
+    connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
+    connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
     connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
             [this](int row) { lstResult_ItemClick(row); });
 }
@@ -321,6 +325,10 @@ void FEvap::load() {
         SetUnitTags();
         UpdateUnits(-1, g.giUnitSystem);
         mboUpdatingUnits = false;
+        msLastFolder = g.gsAppPath + "jobs/";
+        mboImporting = true;
+        LoadDefaults();
+        mboImporting = false;
     } catch (const std::exception&) {
         frame::ReportError(basic::currentErrorInfo(), "Load", kForm);
     }

@@ -18,6 +18,7 @@
 #include "evaporator/evaporator_inputs.h"
 #include "evaporator/value_box_table.h"
 #include "frame/types.h"
+#include "rating/job_file.h"
 
 class QCheckBox;
 class QComboBox;
@@ -54,6 +55,18 @@ class FEvap : public QWidget {
     void cmdMsg_Click();
     void cmdClose_Click();
     void lstResult_ItemClick(int row);
+    void cmdDefault_Click();
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void cmdSave_Click();
+
+    // Job files: the inputs written to a file, or read back through the controls.  An empty path
+    // asks with the file dialog.  True when done or cancelled; false after a reported failure.
+    bool Export2File(const std::string& sJobFile);
+    bool ImportFromFile(const std::string& sJobFile);
+    // The default inputs of the products version (data/e_default.dat or data/e_usadef.dat).
+    void LoadDefaults();
+    std::string DefaultInputsPath() const;
 
     // The series limits of the nominal point; may raise the smallest vapour velocity.
     bool CheckSeriesVSTMin(float& sngVapourVelocityMin);
@@ -70,6 +83,8 @@ class FEvap : public QWidget {
     bool Calculated() const { return mboCalculated; }
     bool Calculating() const { return mboCalculating; }
     bool Evaporator() const { return mboEvaporator; }
+    bool Importing() const { return mboImporting; }
+    const std::string& LastFolder() const { return msLastFolder; }
     const automation::Object& CalcModule() const { return objCalcModule; }
     const EvaporatorInputs& Values() const { return values_; }
     frame::tOtherFluidData& OtherFluid() { return values_.tOtherFluid; }
@@ -128,6 +143,15 @@ class FEvap : public QWidget {
     void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
     void ShowDPModelOfResult(float value);
 
+    // Job files (f_evap_files.cpp).
+    struct InputsBeforeImport;
+    std::vector<rating::JobValue> JobValues() const;
+    void CheckJobValues(const std::vector<rating::JobValue>& v) const;
+    bool ApplyJobValues(const std::vector<rating::JobValue>& v, bool restoring, std::string& failure);
+    void ApplyBox(BoxGroup group, int index, const rating::JobValue& value);
+    void KeepInputs(InputsBeforeImport& kept) const;
+    void PutInputsBack(const InputsBeforeImport& kept);
+
     // Run and list (f_evap_run.cpp).
     bool ModuleReady(const std::string& routine);
     bool CheckInputData();
@@ -152,6 +176,7 @@ class FEvap : public QWidget {
     int16_t miSelectedResult = 0;
 
     std::string msVersion;
+    std::string msLastFolder;
     bool mboEvaporator = true;
     bool mboLoading = false;
     bool mboImporting = false;

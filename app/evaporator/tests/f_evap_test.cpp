@@ -17,16 +17,20 @@
 #include <functional>
 #include <sstream>
 
+#include "evap_window_support.h"
 #include "evaporator/f_evap.h"
 #include "frame/f_container.h"
 #include "frame/form_events.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "replay_support.h"
-#include "window_support.h"
 
 using condtest::Program;
 using evaporator::FEvap;
+using evaptest::Calculate;
+using evaptest::Choose;
+using evaptest::Open;
+using evaptest::Type;
 
 namespace {
 
@@ -65,38 +69,6 @@ double BubbleTemperature(double p) {
         if (rows[i][1] >= p)
             return rows[i - 1][0] + (p - rows[i - 1][1]) / (rows[i][1] - rows[i - 1][1]) * 0.5;
     return 0;
-}
-
-FEvap* Open(Program& program) {
-    evaporator::RegisterEvaporatorWindows();
-    QAction* item = program.main().menuItem("mnuApplicationEvapRating");
-    if (!item) return nullptr;
-    item->trigger();
-    const QList<QWidget*> windows = program.main().childWindows();
-    auto* w = windows.isEmpty() ? nullptr : qobject_cast<FEvap*>(windows.back());
-    if (w) w->parentWidget()->showMaximized();
-    return w;
-}
-
-bool Type(FEvap* w, const char* name, const QString& text) {
-    QLineEdit* box = w->findChild<QLineEdit*>(name);
-    box->setFocus();
-    box->selectAll();
-    box->del();
-    QTest::keyClicks(box, text);
-    return w->LeaveBox(box);
-}
-
-bool Choose(FEvap* w, const char* name, const QString& item) {
-    QComboBox* combo = w->findChild<QComboBox*>(name);
-    const int index = combo->findText(item);
-    if (index < 0) return false;
-    w->Events()->setComboIndex(combo, index);
-    return true;
-}
-
-void Calculate(FEvap* w) {
-    w->findChild<QPushButton*>("cmdCalculate")->click();
 }
 
 // The user's evaporator: SELBAR-E, every model, R407C, water 12 -> 7 degrees C at 100 kW, the flow

@@ -1,0 +1,88 @@
+// Helpers of the job-file tests of the rating windows: files read and written whole, compared
+// line by line, and the file dialog answered as a user answers it.
+#pragma once
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/f_save_open.h"
+#include "test_support.h"
+
+namespace jobtest {
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::istringstream in(text); std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// The first line where two files differ, to say what a comparison found.
+inline QString FirstDifference(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return {};
+    const std::vector<std::string> a = Lines(actual), e = Lines(expected);
+    for (size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)", y = i < e.size() ? e[i] : "(none)";
+        if (x != y) return QString("line %1: \"%2\" instead of \"%3\"").arg(i + 1).arg(x.c_str(), y.c_str());
+    }
+    return "line ends differ";
+}
+#define COMPARE_FILES(actual, expected)                                            \
+    do {                                                                           \
+        const QString difference = jobtest::FirstDifference((actual), (expected)); \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));                    \
+    } while (false)
+
+// The file dialog answered as a user does: the file's folder opened, its name typed, OK.
+inline void AnswerFileDialog(frametest::ScriptedSink& sink, const std::string& file) {
+    const std::filesystem::path p(file);
+    sink.dialogScripts.push_back([p](QDialog& dialog) {
+        auto& d = static_cast<frame::FSaveOpen&>(dialog);
+        d.setFolder(QString::fromStdString(p.parent_path().string()));
+        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(p.stem().string()));
+        d.okClicked();
+        return d.result();
+    });
+}
+
+inline void CancelFileDialog(frametest::ScriptedSink& sink) {
+    sink.dialogScripts.push_back([](QDialog& dialog) {
+        dialog.reject();
+        return dialog.result();
+    });
+}
+
+inline QStringList Messages(const frametest::ScriptedSink& sink, size_t from = 0) {
+    QStringList texts;
+    const auto boxes = sink.boxes();
+    for (size_t i = from; i < boxes.size(); ++i) texts << boxes[i].text;
+    return texts;
+}
+
+}  // namespace jobtest

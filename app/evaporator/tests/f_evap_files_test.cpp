@@ -1,0 +1,342 @@
+// The evaporator window's job and default files, offscreen on the build's program data, product
+// database and calculation module: round trips in three unit and separator settings, the files
+// refused, Set as default, the default file per products version and the default inputs rated.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "evap_window_support.h"
+#include "frame/program_state.h"
+#include "job_test_support.h"
+
+using condtest::Program;
+using evaporator::FEvap;
+using evaptest::Choose;
+using evaptest::Type;
+using frame::g;
+using namespace jobtest;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGolden = std::string(SOURCE_DIR) + "app/evaporator/tests/golden/";
+
+QLineEdit* Box(FEvap* w, const char* name) {
+    return w->findChild<QLineEdit*>(name);
+}
+QComboBox* Combo(FEvap* w, const char* name) {
+    return w->findChild<QComboBox*>(name);
+}
+
+// A new window; what it said while opening is taken out of the sink's record and handed back.
+// The sample catalogue has no one-circuit evaporator in the series the window starts on, so the
+// window says "No available models to calculate!" before its default file moves it on.
+FEvap* OpenWindow(Program& program, QStringList* said = nullptr) {
+    FEvap* w = evaptest::Open(program);
+    if (said) *said = Messages(program.sink);
+    program.sink.log.clear();
+    return w;
+}
+
+void ImportByButton(Program& program, FEvap* w, const std::string& file) {
+    AnswerFileDialog(program.sink, file);
+    w->findChild<QPushButton*>("cmdImport")->click();
+}
+
+// What a window holds of its inputs, as its own export writes them.
+std::string Exported(FEvap* w, const std::string& file) {
+    fs::remove(file);
+    if (!w->Export2File(file)) return "export failed";
+    return ReadAll(file);
+}
+
+}  // namespace
+
+class FEvapFilesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void roundTrips_data();
+    void roundTrips();
+    void windowExportOfTheDefaults();
+    void importRefusals();
+    void setAsDefault();
+    void defaultFilePerProductsVersion();
+    void missingDefaultFile();
+    void defaultInputsRate_data();
+    void defaultInputsRate();
+};
+
+void FEvapFilesTest::roundTrips_data() {
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("SI") << 0 << ".";
+    QTest::newRow("US, degrees F") << 2 << ".";
+    QTest::newRow("SI, comma decimals") << 0 << ",";
+}
+
+// The default file (every model), a heat-pump job and a job with the user-defined fluid, each
+// imported through the dialog, exported, imported into a new window and exported again: the
+// same bytes each time, whatever the units and the decimal separator shown.
+void FEvapFilesTest::roundTrips() {
+    QFETCH(int, unitSystem);
+    QFETCH(QString, separator);
+    Program program(true, unitSystem);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    g.gsDecimalSeparator = separator.toStdString();
+    g.gsOtherSeparator = separator == "." ? "," : ".";
+    const std::string folder = g.gsAppPath + "jobs/";
+    fs::create_directories(folder);
+
+    for (const std::string name : {"e_default", "evap_heat_pump", "evap_user_fluid"}) {
+        const std::string golden =
+            ReadAll(name == "e_default" ? g.gsAppPath + "data/e_default.dat" : kGolden + name + ".cal");
+        QVERIFY2(!golden.empty(), name.c_str());
+        WriteAll(folder + name + ".cal", golden);
+        FEvap* first = OpenWindow(program);
+        ImportByButton(program, first, folder + name + ".cal");
+        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
+        QVERIFY(!first->Importing());
+        COMPARE_FILES(Exported(first, folder + name + "_1.cal"), golden);
+
+        FEvap* second = OpenWindow(program);
+        ImportByButton(program, second, folder + name + "_1.cal");
+        COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
+        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
+        if (name == "evap_user_fluid") {
+            QCOMPARE(Lines(golden).size(), size_t(42));
+            QCOMPARE(second->OtherFluid().sName, std::string("Thermal oil"));
+            QVERIFY(second->OtherFluid().boOK);
+            QCOMPARE(second->OtherFluid().sngSpHeat, 2100.0f);
+            QVERIFY(second->windowTitle().contains("Thermal oil"));
+            QCOMPARE(Combo(second, "cboDPModel")->currentText(), QString("BD"));
+            QCOMPARE(Combo(second, "cboFlow")->currentIndex(), 1);
+            QVERIFY(second->BrineOption(0)->isChecked());
+        } else if (name == "evap_heat_pump") {
+            QCOMPARE(Lines(golden).size(), size_t(35));
+            QVERIFY(!second->Evaporator());
+            QCOMPARE(Combo(second, "cboModel")->currentText(), QString("SELBAR-E 130"));
+            QCOMPARE(second->Values().sngRefValue[0], 70.0f);
+            QVERIFY(Box(second, "txtRef1")->text().isEmpty());
+        } else {
+            QCOMPARE(Combo(second, "cboModel")->currentText(), QString("-- ALL --"));
+        }
+    }
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// A new window holds the default file's inputs, and its export gives the file back byte for
+// byte.  The Export button asks for the file, whose folder becomes the next start folder;
+// cancelling either dialog changes nothing.
+void FEvapFilesTest::windowExportOfTheDefaults() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    QStringList said;
+    FEvap* w = OpenWindow(program, &said);
+    for (const QString& text : said) QCOMPARE(text, QString("No available models to calculate!"));
+    QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("SELBAR-E"));
+    QCOMPARE(Combo(w, "cboRef")->currentText(), QString("R407C"));
+    QCOMPARE(w->Values().sngCapacity, 100000.0f);
+    QVERIFY(!w->Importing());
+    const std::string file = g.gsAppPath + "jobs/defaults.cal";
+    fs::create_directories(g.gsAppPath + "jobs");
+    AnswerFileDialog(program.sink, file);
+    w->findChild<QPushButton*>("cmdExport")->click();
+    const std::string written = ReadAll(file);
+    COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/e_default.dat"));
+    const std::vector<std::string> lines = Lines(written);
+    QCOMPARE(lines.size(), size_t(35));
+    QCOMPARE(lines[1], std::string("EvapHP"));
+    QCOMPARE(lines[2], std::string(" 0 "));
+    QCOMPARE(lines[10], std::string("-1 "));
+    QCOMPARE(lines[15], std::string());
+    QCOMPARE(lines[19], std::string("4.3E-05"));
+    QCOMPARE(w->LastFolder(), g.gsAppPath + "jobs");
+
+    CancelFileDialog(program.sink);
+    QVERIFY(w->Export2File({}));
+    CancelFileDialog(program.sink);
+    QVERIFY(w->ImportFromFile({}));
+    COMPARE_FILES(Exported(w, g.gsAppPath + "jobs/again.cal"), written);
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// Refused files leave the window's inputs as they were; the messages are the window's own; the
+// import is over afterwards.  A tag in lower case is the same tag.
+void FEvapFilesTest::importRefusals() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    const std::string folder = g.gsAppPath + "jobs/";
+    fs::create_directories(folder);
+    FEvap* w = OpenWindow(program);
+    // The window differs from the default file, which the bad files are made of.
+    QVERIFY(Choose(w, "cboApp", "Condenser (Heat Pump)"));
+    QVERIFY(Choose(w, "cboModel", "SELBAR-E 90"));
+    QVERIFY(Choose(w, "cboRef", "R134a"));
+    QVERIFY(Choose(w, "cboDPModel", "WJ"));
+    for (auto [box, text] : {std::pair{"txtBrine0", "300"},
+                             {"txtBrine3", "30"},
+                             {"txtBrine4", "35"},
+                             {"txtRef0", "75"},
+                             {"txtRef2", "45"}})
+        QVERIFY2(Type(w, box, text), box);
+    const std::string before = Exported(w, folder + "before.cal");
+    const QString titleBefore = w->windowTitle();
+    const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/e_default.dat"));
+    QCOMPARE(good.size(), size_t(35));
+
+    struct Case {
+        const char* name;
+        size_t line;  // from 0
+        const char* text;
+        QString message;
+        frame::BoxIcon icon;
+    };
+    const QString version = "The imported file is not compatible with the current program version!";
+    const QString application = "The imported file is not compatible with the current application!";
+    auto notAvailable = [](const QString& what) {
+        return what + " is not available to calculate. Importing data is not possible!";
+    };
+    const auto info = frame::BoxIcon::Information, critical = frame::BoxIcon::Critical;
+    const Case cases[] = {
+        {"stamp", 0, "Arvento/3.9/May 2020", version, info},
+        {"condenser tag", 1, "CondOut", application, info},
+        {"desuperheater tag", 1, "Desup", application, info},
+        {"series", 4, "SELBAR-X", notAvailable("The series SELBAR-X"), critical},
+        {"tube material", 5, "TITAN", notAvailable("The tube material TITAN"), critical},
+        {"circuits", 6, "7", notAvailable("The number of circuits 7"), critical},
+        {"model", 7, "SELBAR-E 999", notAvailable("The model SELBAR-E 999"), critical},
+        {"brine", 20, "4242", notAvailable("The brine 4242"), critical},
+        {"refrigerant", 21, "717.5", notAvailable("The refrigerant 717.5"), critical},
+        {"DPw model", 32, "XX", notAvailable("The DPw model XX"), critical},
+        {"application index", 2, " 2 ", "Error 380\r\nInvalid property value", critical},
+        {"correction index", 29, " 9 ", "Error 380\r\nInvalid property value", critical},
+        {"text for a number", 16, "lots", "Error 13\r\nType mismatch", critical},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = good;
+        lines[c.line] = c.text;
+        const std::string file = folder + "bad.cal";
+        WriteAll(file, Joined(lines));
+        const size_t shown = program.sink.boxes().size();
+        ImportByButton(program, w, file);
+        const auto boxes = program.sink.boxes();
+        QVERIFY2(boxes.size() == shown + 1, c.name);
+        QVERIFY2(boxes.back().text.startsWith(c.message),
+                 qPrintable(QString(c.name) + ": " + boxes.back().text));
+        QVERIFY2(boxes.back().icon == c.icon, c.name);
+        QCOMPARE(boxes.back().title, QString("Warning!"));
+        COMPARE_FILES(Exported(w, folder + "after.cal"), before);
+        QCOMPARE(w->windowTitle(), titleBefore);
+        QVERIFY2(!w->Importing(), c.name);
+    }
+
+    // A file that stops early.
+    std::vector<std::string> shortened(good.begin(), good.begin() + 20);
+    WriteAll(folder + "short.cal", Joined(shortened));
+    ImportByButton(program, w, folder + "short.cal");
+    QVERIFY(program.sink.boxes().back().text.startsWith("Error 62"));
+    COMPARE_FILES(Exported(w, folder + "after.cal"), before);
+
+    // The tag in lower case is accepted.
+    std::vector<std::string> lower = good;
+    lower[1] = "evaphp";
+    WriteAll(folder + "lower.cal", Joined(lower));
+    const size_t shown = program.sink.boxes().size();
+    ImportByButton(program, w, folder + "lower.cal");
+    QCOMPARE(program.sink.boxes().size(), shown);
+    COMPARE_FILES(Exported(w, folder + "after.cal"), ReadAll(g.gsAppPath + "data/e_default.dat"));
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// Set as default writes the window's inputs to the default file; the next window opens on them.
+void FEvapFilesTest::setAsDefault() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = OpenWindow(program);
+    QVERIFY(Choose(w, "cboModel", "SELBAR-E 190"));
+    QVERIFY(Type(w, "txtBrine0", "250"));
+    w->findChild<QPushButton*>("cmdDefault")->click();
+    QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
+    FEvap* next = OpenWindow(program);
+    QCOMPARE(Combo(next, "cboModel")->currentText(), QString("SELBAR-E 190"));
+    QCOMPARE(next->Values().sngCapacity, 250000.0f);
+
+    // A default file that cannot be written: the message, and the old file stays.
+    const std::string path = g.gsAppPath + "data/e_default.dat";
+    const std::string kept = ReadAll(path);
+    fs::remove(path);
+    fs::create_directory(path);  // a folder where the file should be
+    w->findChild<QPushButton*>("cmdDefault")->click();
+    const QStringList shown = Messages(program.sink);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].startsWith("Error "), qPrintable(shown[0]));
+    QCOMPARE(shown[1], QString("Default values have not been set!"));
+    fs::remove(path);
+    WriteAll(path, kept);
+}
+
+// CE-code products read e_default.dat, ASME-code products e_usadef.dat; Set as default writes
+// the file of the version.
+void FEvapFilesTest::defaultFilePerProductsVersion() {
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    g.giProductsVersion = 1;
+    FEvap* w = OpenWindow(program);
+    QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
+    QCOMPARE(w->Values().sngCapacity, 200000.0f);
+    QCOMPARE(w->Values().sngBrineTin, 12.2f);
+    COMPARE_FILES(Exported(w, g.gsAppPath + "jobs_usa.cal"), ReadAll(g.gsAppPath + "data/e_usadef.dat"));
+    QVERIFY(Type(w, "txtBrine0", "150"));
+    const std::string ce = ReadAll(g.gsAppPath + "data/e_default.dat");
+    w->findChild<QPushButton*>("cmdDefault")->click();
+    QCOMPARE(Lines(ReadAll(g.gsAppPath + "data/e_usadef.dat"))[14], std::string("150000"));
+    QCOMPARE(ReadAll(g.gsAppPath + "data/e_default.dat"), ce);
+}
+
+// Without its default file the window says so at each opening and keeps its built-in inputs.
+void FEvapFilesTest::missingDefaultFile() {
+    Program program(false, 0);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    fs::remove(g.gsAppPath + "data/e_default.dat");
+    for (int opening = 0; opening < 2; ++opening) {
+        QStringList said;
+        FEvap* w = OpenWindow(program, &said);
+        QVERIFY(!said.isEmpty());
+        QVERIFY2(said.back().startsWith("Error 53\r\n"), qPrintable(said.back()));
+        QVERIFY(!w->Importing());
+        // The built-in inputs, in degrees C and m2 K/W as the boxes show them.
+        QCOMPARE(w->Values().sngBrineTin, 12.0f);
+        QCOMPARE(w->Values().sngBrineTout, 7.0f);
+        QCOMPARE(w->Values().sngBrineFouling, 0.000043f);
+        QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.43"));
+    }
+}
+
+void FEvapFilesTest::defaultInputsRate_data() {
+    QTest::addColumn<int>("productsVersion");
+    QTest::newRow("CE") << 0;
+    QTest::newRow("ASME") << 1;
+}
+
+// Both default files, as they stand, rate the series: models listed, none refused.
+void FEvapFilesTest::defaultInputsRate() {
+    QFETCH(int, productsVersion);
+    Program program(false);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    g.giProductsVersion = static_cast<int16_t>(productsVersion);
+    FEvap* w = OpenWindow(program);
+    if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
+    evaptest::Calculate(w);
+    QVERIFY(!w->Results().empty());
+    int rated = 0;
+    for (const frame::tResultRecord& r : w->Results()) rated += r.iStatus == 0;
+    QVERIFY2(rated > 0, "no model rated without a refusal");
+}
+
+QTEST_MAIN(FEvapFilesTest)
+#include "f_evap_files_test.moc"
