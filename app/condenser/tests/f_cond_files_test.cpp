@@ -46,45 +46,11 @@ void ImportByButton(Program& program, FCond* w, const std::string& file) {
     w->findChild<QPushButton*>("cmdImport")->click();
 }
 
-// The name and density the user-defined fluid dialog shows when it opens.
-QStringList ShownFluid(QDialog& d) {
-    return {d.findChild<QLineEdit*>("TxtName")->text(), d.findChild<QLineEdit*>("TxtVal0")->text()};
-}
-
-// The user-defined fluid dialog answered with these values (in the unit system shown), each typed
-// over what its box shows; `shown` (when given) receives what the dialog showed when it opened.
-void AnswerFluidDialog(frametest::ScriptedSink& sink, const QString& name, const QStringList& values,
-                       QStringList* shown = nullptr) {
-    sink.dialogScripts.push_back([name, values, shown](QDialog& dialog) {
-        auto& d = static_cast<rating::FOtherFluid&>(dialog);
-        if (shown) *shown = ShownFluid(d);
-        d.show();
-        QApplication::setActiveWindow(&d);
-        if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
-        d.findChild<QLineEdit*>("TxtName")->setText(name);
-        for (int i = 0; i < values.size(); ++i) {
-            QLineEdit* box = d.findChild<QLineEdit*>(QString("TxtVal%1").arg(i));
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, values[i]);
-            QTest::keyClick(box, Qt::Key_Tab);  // leaving the box commits it
-        }
-        d.okClicked();
-        return d.result();
-    });
-}
-
 // What a window holds of its inputs, as its own export writes them.
 std::string Exported(FCond* w, const std::string& file) {
     fs::remove(file);
     if (!w->Export2File(file)) return "export failed";
     return ReadAll(file);
-}
-
-int Dialogs(const frametest::ScriptedSink& sink, const QString& name) {
-    int n = 0;
-    for (const auto& r : sink.log) n += r.kind == frametest::Recorded::Dialog && r.dialogName == name;
-    return n;
 }
 
 }  // namespace

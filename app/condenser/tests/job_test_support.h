@@ -2,6 +2,7 @@
 // line by line, and the file dialog answered as a user answers it.
 #pragma once
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "frame/f_save_open.h"
+#include "rating/f_other_fluid.h"
 #include "test_support.h"
 
 namespace jobtest {
@@ -83,6 +85,40 @@ inline QStringList Messages(const frametest::ScriptedSink& sink, size_t from = 0
     const auto boxes = sink.boxes();
     for (size_t i = from; i < boxes.size(); ++i) texts << boxes[i].text;
     return texts;
+}
+
+// The name and density the user-defined fluid dialog shows when it opens.
+inline QStringList ShownFluid(QDialog& d) {
+    return {d.findChild<QLineEdit*>("TxtName")->text(), d.findChild<QLineEdit*>("TxtVal0")->text()};
+}
+
+// The user-defined fluid dialog answered with these values (in the unit system shown), each typed
+// over what its box shows; `shown` (when given) receives what the dialog showed when it opened.
+inline void AnswerFluidDialog(frametest::ScriptedSink& sink, const QString& name, const QStringList& values,
+                              QStringList* shown = nullptr) {
+    sink.dialogScripts.push_back([name, values, shown](QDialog& dialog) {
+        auto& d = static_cast<rating::FOtherFluid&>(dialog);
+        if (shown) *shown = ShownFluid(d);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
+        d.findChild<QLineEdit*>("TxtName")->setText(name);
+        for (int i = 0; i < values.size(); ++i) {
+            QLineEdit* box = d.findChild<QLineEdit*>(QString("TxtVal%1").arg(i));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, values[i]);
+            QTest::keyClick(box, Qt::Key_Tab);  // leaving the box commits it
+        }
+        d.okClicked();
+        return d.result();
+    });
+}
+
+inline int Dialogs(const frametest::ScriptedSink& sink, const QString& name) {
+    int n = 0;
+    for (const auto& r : sink.log) n += r.kind == frametest::Recorded::Dialog && r.dialogName == name;
+    return n;
 }
 
 }  // namespace jobtest

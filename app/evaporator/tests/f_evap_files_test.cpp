@@ -1,16 +1,22 @@
 // The evaporator window's job and default files, offscreen on the build's program data, product
 // database and calculation module: round trips in three unit and separator settings, the files
 // refused, Set as default, the default file per products version and the default inputs rated.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 
 #include "evap_window_support.h"
+#include "evaporator/input_assembly_e.h"
+#include "evaporator/internal_results_e.h"
 #include "frame/program_state.h"
+#include "frame/result_list.h"
 #include "job_test_support.h"
 
 using condtest::Program;
@@ -67,6 +73,9 @@ class FEvapFilesTest : public QObject {
     void setAsDefault();
     void defaultFilePerProductsVersion();
     void missingDefaultFile();
+    void userFluid();
+    void internalResults_data();
+    void internalResults();
     void defaultInputsRate_data();
     void defaultInputsRate();
 };
@@ -315,6 +324,153 @@ void FEvapFilesTest::missingDefaultFile() {
         QCOMPARE(w->Values().sngBrineFouling, 0.000043f);
         QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.43"));
     }
+}
+
+// The user-defined fluid: asked when chosen, shown filled when chosen again, kept through a
+// rating whose flow follows from the typed properties, and asked again after a refused import.
+void FEvapFilesTest::userFluid() {
+    Program program(false, 0);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = OpenWindow(program);
+    if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
+    // 870 kg/m3, 2 kJ/(kg K), 0.13 W/(m K), 3.5 mPa s, typed in the SI boxes.
+    AnswerFluidDialog(program.sink, "Thermal oil", {"870", "2", "0.13", "3.5"});
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 1);
+    const frame::tOtherFluidData fluid = w->OtherFluid();
+    QVERIFY(fluid.boOK);
+    QCOMPARE(fluid.sName, std::string("Thermal oil"));
+    QCOMPARE(fluid.sngDensity, 870.0f);
+    QVERIFY(std::abs(fluid.sngSpHeat - 2000.0f) < 0.01f);
+    QVERIFY(w->windowTitle().contains("Thermal oil"));
+
+    // The inputs of the run carry the typed properties in slots 3 to 7.
+    std::vector<float> sngIN(26, 0.0f);
+    int32_t err = 0;
+    std::string message;
+    evaporator::AssignThermalInputData(w->ReadInputs(), sngIN, err, message, rating::ShowingSink());
+    QCOMPARE(err, 0);
+    const float expected[] = {fluid.sngSpHeat, fluid.sngThCond, fluid.sngDensity, fluid.sngViscosity,
+                              fluid.sngFPoint};
+    for (int i = 0; i < 5; ++i) QCOMPARE(sngIN[static_cast<size_t>(3 + i)], expected[i]);
+
+    // 100 kW, 12 -> 7 degrees C: the flow is Q / (rho cp dT) with the typed values.
+    QVERIFY(Type(w, "txtBrine0", "100"));
+    QVERIFY(Type(w, "txtBrine3", "12"));
+    QVERIFY(Type(w, "txtBrine4", "7"));
+    evaptest::Calculate(w);
+    const double flow = 100000.0 / (870.0 * 2000.0 * 5.0);
+    QVERIFY2(std::abs(w->Values().sngBrineFlow - flow) < 1e-4 * flow,
+             qPrintable(QString::number(w->Values().sngBrineFlow)));
+
+    // Chosen again: the dialog opens with the fluid kept; cancelled, the fluid stays unconfirmed.
+    QStringList shown;
+    program.sink.dialogScripts.push_back([&shown](QDialog& d) {
+        shown = ShownFluid(d);
+        d.reject();
+        return d.result();
+    });
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    QCOMPARE(shown.value(0), QString("Thermal oil"));
+    QCOMPARE(shown.value(1), QString("870.0"));
+
+    // A refused import leaves the import over: the next choice asks again.
+    const std::string file = g.gsAppPath + "jobs/refused.cal";
+    fs::create_directories(g.gsAppPath + "jobs");
+    std::vector<std::string> lines = Lines(ReadAll(g.gsAppPath + "data/e_default.dat"));
+    lines[1] = "CondOut";
+    WriteAll(file, Joined(lines));
+    ImportByButton(program, w, file);
+    QVERIFY(!w->Importing());
+    AnswerFluidDialog(program.sink, "Brine B", {"1100", "3.5", "0.5", "4"});
+    QVERIFY(Choose(w, "cboBrine", "Water"));
+    QVERIFY(Choose(w, "cboBrine", "Other fluid"));
+    QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 3);
+    QCOMPARE(w->OtherFluid().sName, std::string("Brine B"));
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+void FEvapFilesTest::internalResults_data() {
+    QTest::addColumn<bool>("evaporatorMode");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("evaporator") << true << ".";
+    QTest::newRow("heat pump") << false << ".";
+    QTest::newRow("evaporator, comma decimals") << true << ",";
+}
+
+// The CSV of three rated models: the program line, the titles and slot numbers, the units with
+// the mode's header line, one line per model with 220 slots; "." whatever the regional setting.
+// The Save button writes every model; an unwritable target says so and the button comes back.
+void FEvapFilesTest::internalResults() {
+    QFETCH(bool, evaporatorMode);
+    QFETCH(QString, separator);
+    Program program(true, 0);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    g.gsDecimalSeparator = separator.toStdString();
+    g.gsOtherSeparator = separator == "." ? "," : ".";
+    FEvap* w = OpenWindow(program);
+    if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
+    if (!evaporatorMode) {
+        QVERIFY(Choose(w, "cboApp", "Condenser (Heat Pump)"));
+        for (auto [box, text] : {std::pair{"txtBrine0", "100"},
+                                 {"txtBrine3", "40"},
+                                 {"txtBrine4", "45"},
+                                 {"txtRef0", "70"},
+                                 {"txtRef2", "50"}})
+            QVERIFY2(Type(w, box, text), box);
+    }
+    evaptest::Calculate(w);
+    QVERIFY(w->Results().size() >= 3);
+    const std::vector<frame::tResultRecord> three(w->Results().begin(), w->Results().begin() + 3);
+    const std::string file = g.gsAppPath + "jobs/internal.csv";
+    fs::create_directories(g.gsAppPath + "jobs");
+    evaporator::SaveInternalResults_E(evaporatorMode, three, file);
+    const std::vector<std::string> lines = Lines(ReadAll(file));
+    QCOMPARE(lines.size(), size_t(6));
+    QCOMPARE(lines[0], std::string("Arvento 4.0.2 - December 2026"));
+    QVERIFY(lines[1].rfind("N,Model,iErr,Margin,1,2,3,", 0) == 0);
+    QVERIFY(lines[1].size() > 9 && lines[1].substr(lines[1].size() - 9) == ",219,220,");
+    const std::vector<std::string> head =
+        Lines(ReadAll(g.gsAppPath + "data/" + (evaporatorMode ? "e_head.dat" : "h_head.dat")));
+    QCOMPARE(lines[2], "-,-,-,%," + head.at(0));
+    bool unset = false;
+    for (size_t i = 0; i < 3; ++i) {
+        std::vector<std::string> fields;
+        std::stringstream cells(lines[3 + i]);
+        for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+        if (lines[3 + i].back() == ',') fields.push_back({});
+        QCOMPARE(fields.size(), size_t(4 + 220 + 1));
+        QCOMPARE(fields[0], std::to_string(i));
+        QCOMPARE(fields[1], three[i].sModel);
+        QCOMPARE(fields[2], std::to_string(three[i].iStatus));
+        QCOMPARE(fields[3], three[i].sMargin);
+        for (size_t k = 4; k < 224; ++k) unset = unset || fields[k] == "-1E+35";
+    }
+    QVERIFY(unset);
+
+    // The button: every model, and the folder chosen kept; then a folder where the file goes.
+    const size_t before = program.sink.boxes().size();
+    fs::remove(file);
+    AnswerFileDialog(program.sink, file);
+    QPushButton* save = w->findChild<QPushButton*>("cmdSave");
+    QVERIFY(save->isEnabled());
+    QCOMPARE(w->findChild<frame::ResultList*>("resultList")->rowCount(), int(w->Results().size()));
+    save->click();
+    QVERIFY2(program.sink.dialogScripts.empty(), "the file dialog was not asked");
+    QVERIFY2(Messages(program.sink, before).isEmpty(), qPrintable(Messages(program.sink, before).join("|")));
+    QCOMPARE(Lines(ReadAll(file)).size(), 3 + w->Results().size());
+    QCOMPARE(program.sink.boxes().size(), before);
+    fs::remove(file);
+    fs::create_directory(file);
+    AnswerFileDialog(program.sink, file);
+    save->click();
+    const auto boxes = program.sink.boxes();
+    QCOMPARE(boxes.size(), before + 1);
+    QVERIFY2(boxes.back().text.startsWith("Error "), qPrintable(boxes.back().text));
+    QCOMPARE(boxes.back().title, QString("Warning!"));
+    QCOMPARE(save->styleSheet(), QString());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(program.sink.unscripted, 0);
 }
 
 void FEvapFilesTest::defaultInputsRate_data() {
