@@ -260,6 +260,8 @@ void FEvap::wireEvents() {
     connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
     connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
     connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, &handlers_, [this] { cmdPrint_Click(); });
+    connect(cmdHP, &QPushButton::clicked, &handlers_, [this] { cmdHP_Click(); });
     connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
             [this](int row) { lstResult_ItemClick(row); });
 }

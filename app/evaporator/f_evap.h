@@ -59,6 +59,13 @@ class FEvap : public QWidget {
     void cmdExport_Click();
     void cmdImport_Click();
     void cmdSave_Click();
+    void cmdPrint_Click();
+    // The heat-pump switch: the selected evaporator kept for the printouts, the same model in
+    // heat-pump mode with the evaporator's flow.
+    void cmdHP_Click();
+    // The print snapshot of the selected result with the window's choices.
+    void SetPrintData();
+    bool CombinedEvapHP() const { return mboCombinedEvapHP; }
 
     // Job files: the inputs written to a file, or read back through the controls.  An empty path
     // asks with the file dialog.  True when done or cancelled; false after a reported failure.
@@ -184,6 +191,7 @@ class FEvap : public QWidget {
     bool mboCalculated = false;
     bool mboUpdatingUnits = false;
     bool mboCombinedEvapHP = false;
+    frame::tResultRecord evaporatorForPrint_;  // the evaporator record of this window's switch
     int16_t miRefSide = 2;
     int16_t miBrineSide = 1;
     int32_t mlngCorrRefCode = -1;

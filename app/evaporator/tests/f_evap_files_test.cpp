@@ -18,6 +18,7 @@
 #include "frame/program_state.h"
 #include "frame/result_list.h"
 #include "job_test_support.h"
+#include "rating/print_hand_off.h"
 
 using condtest::Program;
 using evaporator::FEvap;
@@ -76,6 +77,7 @@ class FEvapFilesTest : public QObject {
     void userFluid();
     void internalResults_data();
     void internalResults();
+    void printAndHeatPumpSwitch();
     void defaultInputsRate_data();
     void defaultInputsRate();
 };
@@ -470,6 +472,57 @@ void FEvapFilesTest::internalResults() {
     QCOMPARE(boxes.back().title, QString("Warning!"));
     QCOMPARE(save->styleSheet(), QString());
     QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// Print hands the selected result over with the window's options; the heat-pump switch rates
+// the same model as a heat-pump condenser with the evaporator's flow, and Print then hands the
+// evaporator this window kept, also after another window switched; a later flow edit ends that.
+void FEvapFilesTest::printAndHeatPumpSwitch() {
+    Program program(true, 0);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = OpenWindow(program);
+    if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
+    QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
+    const int calls = rating::PrintDialogCallCount();
+    print->click();
+    QCOMPARE(Messages(program.sink), QStringList{"You must do a calculation before printing!"});
+    QCOMPARE(rating::PrintDialogCallCount(), calls);
+
+    evaptest::Calculate(w);
+    QVERIFY(!w->Results().empty());
+    const frame::tResultRecord evaporatorRecord = w->Results().at(static_cast<size_t>(w->SelectedResult()));
+    QCOMPARE(evaporatorRecord.iStatus, int16_t(0));
+    print->click();
+    QVERIFY2(rating::PrintDialogCallCount() == calls + 1, qPrintable(Messages(program.sink).join("|")));
+    QCOMPARE(g.gtPrintResult.sOptions, std::string("1/1(-1)/0/False/False"));
+    QCOMPARE(g.gtPrintResult.iApplicationCode, int16_t(7));
+    QCOMPARE(g.gtPrintResult.sModel, evaporatorRecord.sModel);
+    QVERIFY(!g.gboCombinedEvapHP);
+
+    // The switch: the same model, the evaporator's flow kept, the capacity computed.
+    const float flow = w->Values().sngBrineFlow;
+    QVERIFY(flow > 0);
+    w->findChild<QPushButton*>("cmdHP")->click();
+    QVERIFY(!w->Evaporator());
+    QCOMPARE(Combo(w, "cboModel")->currentText().toStdString(), evaporatorRecord.sModel);
+    QVERIFY(w->BrineOption(0)->isChecked());
+    QVERIFY(std::abs(w->Values().sngBrineFlow - flow) <= 1e-3f * flow);
+    QVERIFY(w->CombinedEvapHP());
+    frametest::SaveScreenshot(w->parentWidget(), "f_evap_heat_pump_switch");
+
+    // Another window's switch keeps its own evaporator; this window keeps a copy of its own.
+    FEvap* other = OpenWindow(program);
+    QVERIFY(Choose(other, "cboModel", "SELBAR-E 260"));
+    evaptest::Calculate(other);
+    QVERIFY(!other->Results().empty());
+    other->findChild<QPushButton*>("cmdHP")->click();
+    QCOMPARE(g.gtPrintResultEvap.sModel, std::string("SELBAR-E 260"));
+    QVERIFY(!other->Evaporator());
+
+    // A flow typed afterwards: the evaporator no longer belongs to this selection.
+    QVERIFY(Type(w, "txtBrine2", "20"));
+    QVERIFY(!w->CombinedEvapHP());
     QCOMPARE(program.sink.unscripted, 0);
 }
 
