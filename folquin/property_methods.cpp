@@ -8,6 +8,7 @@
 #include "basic/rounding.h"
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
+#include "calc/geometry.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "dp_tube.h"
@@ -169,6 +170,7 @@ void cSTCondOutside::CalculateDPTUBE(
     double& wDPNozzleIn, double& wDPNozzleOut, double& wDPTubeDistributed, double& wDPTubeConcentrated,
     double& wDPBend, double& wDPTot, int32_t& lngErr, std::string& sErrMsg) {
     calc::Guarded("CalculateDPTUBE", lngErr, sErrMsg, [&] {
+        calc::RequirePositiveGeometry({Ntubes, wNPasses, DIbase, TubeLength, NozzleDin, NozzleDout});
         tOptions options;
         options.TubeLayout = FlagTubeDisposition;
         options.FlagDPI = FlagwDP;

@@ -217,6 +217,10 @@ void cSTEvapInside::CalculateALFAE(Doubles& dblIN, Doubles& dblOUT, int32_t& lng
     using namespace meridel;
     calc::Guarded("CalculateALFAE", lngErr, sErrMsg, [&] {
         auto in = [&](int i) { return basic::At(dblIN, i); };
+        // Shell passes, tube end, base and tip diameters, shell diameter, pitch, bundle diameter,
+        // tube count, baffle and hole diameters, the inlet, central and outlet baffle spacings.
+        calc::RequirePositiveGeometry({in(8), in(11), in(12), in(13), in(16), in(17), in(19), in(20), in(23),
+                                       in(24), in(27) + in(28), in(29), in(30) + in(31)});
         tRefPhysProps fluid;
         tTubeGeometry tube;
         tShellPitch pitch;

@@ -7,6 +7,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/geometry.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "property_query.h"
@@ -271,6 +272,8 @@ void cSTEvapInside::CalculateALFAIcon(Doubles& dblIN, Doubles& dblOUT, int32_t& 
         double in[23] = {};
         for (int i = 0; i < 23; ++i)
             if (i < 7 || i > 9) in[i] = basic::At(dblIN, i);
+        // Base and tip diameter; the base diameter gives the tube length as well.
+        calc::RequirePositiveGeometry({in[12], in[13]});
         tRefPhysProps props;
         props.lngCode = basic::CInt(in[0]);
         tCalcOptions options;

@@ -7,6 +7,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/geometry.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "property_query.h"
@@ -306,6 +307,9 @@ using namespace meridel;
 void cSTEvapInside::CalculateDryoutQuality(Doubles& dblIN, Doubles& dblOUT, int32_t& lngErr,
                                            std::string& sErrMsg) {
     calc::Guarded("CalculateDryoutQuality", lngErr, sErrMsg, [&] {
+        // The tip diameter; the base diameter only for an enhanced tube, which reads it.
+        calc::RequirePositiveGeometry({basic::At(dblIN, 6)});
+        if (basic::Round(basic::At(dblIN, 4), 3) != 0) calc::RequirePositiveGeometry({basic::At(dblIN, 5)});
         // Saturated states at the dew pressure of the evaporating temperature.
         const double Pd = GP(0, basic::At(dblIN, 1), kNotGiven, 1, 2);
         const double rho_v = GP(3, kNotGiven, Pd, 1, 2);
@@ -329,6 +333,8 @@ void cSTEvapInside::CalculateALFAIvap(Doubles& dblIN, Doubles& dblOUT, int32_t& 
     calc::Guarded("CalculateALFAIvap", lngErr, sErrMsg, [&] {
         double in[25];
         for (int i = 0; i < 25; ++i) in[i] = basic::At(dblIN, i);
+        // Base and tip diameter; the base diameter gives the tube length as well.
+        calc::RequirePositiveGeometry({in[12], in[13]});
         tRefPhysProps props;
         props.lngCode = basic::CInt(in[0]);
         tCalcOptions options;

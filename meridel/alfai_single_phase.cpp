@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/geometry.h"
 #include "calc/smooth_tube.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -76,6 +77,8 @@ using namespace meridel;
 void cSTEvapInside::CalculateALFAIsuph(Doubles& dblIN, Doubles& dblOUT, int32_t& lngErr,
                                        std::string& sErrMsg) {
     calc::Guarded("CalculateALFAIsuph", lngErr, sErrMsg, [&] {
+        // The base diameter gives the tube length as well.
+        calc::RequirePositiveGeometry({basic::At(dblIN, 4), basic::At(dblIN, 5)});
         const double T = basic::At(dblIN, 1);
         const double G = basic::At(dblIN, 2);
         tTubeSurface inner;

@@ -7,6 +7,7 @@
 #include "calc/brine_balance.h"
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
+#include "calc/geometry.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "property_query.h"
@@ -75,8 +76,11 @@ double cSTEvapInside::CalculateDTML(double& DT1, double& DT2, int32_t& lngErr, s
 double cSTEvapInside::CalculateOHTC(double& Qnom, double& dblDTML, double& SperMeter, double& TubL,
                                     double& TubDL, double& TubN, int32_t& lngErr, std::string& sErrMsg) {
     double result = 0.0;
-    calc::Guarded("CalculateOHTC", lngErr, sErrMsg,
-                  [&] { result = Div(Qnom, (TubL - TubDL) * SperMeter * TubN * dblDTML); });
+    calc::Guarded("CalculateOHTC", lngErr, sErrMsg, [&] {
+        calc::RequireEffectiveTubeLength(TubL, TubDL);
+        calc::RequirePositiveGeometry({SperMeter, TubN});
+        result = Div(Qnom, (TubL - TubDL) * SperMeter * TubN * dblDTML);
+    });
     return result;
 }
 

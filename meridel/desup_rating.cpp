@@ -45,6 +45,9 @@ namespace out = slots::desup_out;
 
 using calc::kUserFluid;
 using calc::kind::kNumber;
+constexpr int32_t kHeatFlow = 41;
+// Blocking code of a desuperheater whose tubes cannot pass the refrigerant flow of the duty.
+constexpr const char* kDutyNotCarried = "W5543";
 constexpr int16_t kTubeSide = 2;
 constexpr double kTwoPi = 6.2831852;
 constexpr int kMaxPasses = 51;
@@ -55,30 +58,81 @@ constexpr double kEnthalpyTolerance = 1.0;
 // Elements of the result of Calculate_TotalDesuperheating (41 elements, 19 to 40 unused).
 namespace dzone {
 inline constexpr int kSize = 41;
-inline constexpr int kMassFlow = 0;
-inline constexpr int kMassFlux = 1;
-inline constexpr int kPout = 2;
-inline constexpr int kHout = 3;
-inline constexpr int kAlfaI = 4;
-inline constexpr int kWallOutletEnd = 5;
-inline constexpr int kDp = 6;
-inline constexpr int kDpFriction = 7;
-inline constexpr int kDpTubeEntry = 8;
-inline constexpr int kDpTubeExit = 9;
-inline constexpr int kDpInletConnection = 10;
-inline constexpr int kDpOutletConnection = 11;
-inline constexpr int kInletConnection = 13;   // mass velocity, velocity, Reynolds number
-inline constexpr int kOutletConnection = 16;  // the same
+enum Element : int {
+    kMassFlow = 0,
+    kMassFlux = 1,
+    kPout = 2,
+    kHout = 3,
+    kAlfaI = 4,
+    kWallOutletEnd = 5,
+    kDp = 6,
+    kDpFriction = 7,
+    kDpTubeEntry = 8,
+    kDpTubeExit = 9,
+    kDpInletConnection = 10,
+    kDpOutletConnection = 11,
+    kInletConnection = 13,   // mass velocity, velocity, Reynolds number
+    kOutletConnection = 16,  // the same
+};
 }  // namespace dzone
+
+// The outlet of the heated secondary fluid lies above its inlet and below the gas that heats it
+// (the gas inlet in counter-current, the gas outlet in parallel flow).  Near the inlet the
+// exchanger transfers more than the secondary fluid takes up (a positive residual), near the gas
+// temperature less (a negative one), so the outlet that balances lies between.  Once the
+// zero-residual interpolation throws an estimate beyond either end, where the duty and the mass
+// flow turn negative or a temperature difference vanishes, the estimates halve the part of the
+// range known to hold the balance instead.  Each estimate is rated twice, so that the wall
+// temperature the shell-side coefficient sees belongs to it, and its residual of the second pass
+// tells which half holds the balance.
+class OutletBisection {
+  public:
+    OutletBisection(double lower, double upper) : lower_(lower), upper_(upper), lo_(lower), hi_(upper) {}
+    bool Inside(double t) const { return t > lower_ && t < upper_; }
+    bool Active() const { return active_; }
+    // The first estimate of the halving: the middle of the range.
+    double Start() {
+        active_ = true;
+        settled_ = false;
+        return (lo_ + hi_) / 2;
+    }
+    // The estimate after a pass at `estimate` with `residual`.
+    double Next(double estimate, double residual) {
+        if (!settled_) {
+            settled_ = true;
+            return estimate;
+        }
+        (residual >= 0 ? lo_ : hi_) = estimate;
+        settled_ = false;
+        return (lo_ + hi_) / 2;
+    }
+    // The estimate after a pass whose duty the tubes could not carry: the balance lies below it,
+    // and the halving starts if it has not.
+    double Below(double estimate) {
+        active_ = true;
+        hi_ = std::fmin(hi_, estimate);
+        settled_ = false;
+        return (lo_ + hi_) / 2;
+    }
+
+  private:
+    double lower_, upper_, lo_, hi_;
+    bool active_ = false, settled_ = false;
+};
 
 // The tube side of one pass: mass flow and velocity for the duty Q, the vapour coefficient, the
 // wall at the outlet end and the pressure drop with its parts, the outlet pressure iterated until
-// the outlet enthalpy moves less than 1 % (W0558 after 10 passes).
-void Calculate_TotalDesuperheating(double Q, double Two, double Twi, const tShellGeometry& bundle,
+// the outlet enthalpy moves less than 1 % (W0558 after 10 passes).  False, with the state of the
+// refrigerant side left as it was, when the tubes cannot carry the duty: the pressure drop of the
+// mass flow it needs reaches the inlet pressure, or the vapour would leave no colder than it
+// enters.
+bool Calculate_TotalDesuperheating(double Q, double Two, double Twi, const tShellGeometry& bundle,
                                    double alfaO, const tCondZoneInputs& zone, tRefSideState& state,
                                    const tRefPhysProps& props, const tTubeGeometry& tube,
                                    const tRefConnections& connections, const tCalcOptions& options,
                                    std::vector<double>& res, int32_t& lngErr, std::string& sErrMsg) {
+    bool carried = true;
+    const tRefSideState entry = state;
     calc::Guarded("Calculate_TotalDesuperheating", lngErr, sErrMsg, [&] {
         for (double& v : res) v = 0.0;
         const tTubeSurface& inner = tube.tInner;
@@ -93,6 +147,10 @@ void Calculate_TotalDesuperheating(double Q, double Two, double Twi, const tShel
         double m = 0, G = 0, alfaI = 0, wall = 0, dpT = 0, dpA = 0, dpB = 0, dpC = 0, dpD = 0;
         for (int pass = 1;; ++pass) {
             const double hOut = GP(13, Tout, P, 1.0, kTubeSide);
+            if (!(state.dblHin - hOut > 0)) {
+                carried = false;
+                return;
+            }
             m = Div(Q, state.dblHin - hOut);
             double d = 0;
             G = GetTubeVelocity(m, bundle.dblNT, state.dblNPRef, inner.dblDTip, inner.dblDBase, d);
@@ -123,7 +181,12 @@ void Calculate_TotalDesuperheating(double Q, double Two, double Twi, const tShel
             if (lngErr > 0) return;
             co.StoreAt(res, dzone::kOutletConnection);
 
-            state.dblPout = state.dblPin - Checked(dpT + dpA + dpC + dpB + dpD);
+            const double dp = Checked(dpT + dpA + dpC + dpB + dpD);
+            if (!(dp < state.dblPin)) {
+                carried = false;
+                return;
+            }
+            state.dblPout = state.dblPin - dp;
             state.dblHout = GP(13, Tout, state.dblPout, 1.0, kTubeSide);
             if (Div(std::fabs(hOut - state.dblHout) * 100, hOut) < kEnthalpyTolerance) break;
             P = state.dblPout;
@@ -137,6 +200,8 @@ void Calculate_TotalDesuperheating(double Q, double Two, double Twi, const tShel
             dpT, dpA, dpC,           dpB,           dpD,   0.0};
         for (int i = 0; i < 13; ++i) At(res, i) = parts[i];
     });
+    if (!carried) state = entry;
+    return carried;
 }
 
 class DesupRatingEngine : RatingArrays {
@@ -261,6 +326,11 @@ bool DesupRatingEngine::SetUp() {
 
 bool DesupRatingEngine::Iterate() {
     const double Qreq = In(in::kCapacity), Twi = In(in::kBrineInletT);
+    // No mass flow carries a heat flow that is not above 0, and the deviation is relative to it.
+    if (!(Qreq > 0)) {
+        calc::Block(lngErr, sErrMsg, "W5602", calc::Fixed2(Qreq), calc::kUnset, kHeatFlow);
+        return false;
+    }
     const double Tin = state_.dblTin, Tout = state_.dblTout;
     Q_ = Qreq;
     Two_ = Tbal_ = In(in::kBrineOutletT);
@@ -268,6 +338,8 @@ bool DesupRatingEngine::Iterate() {
     const double Rwall = Div(tube_.dblSextM * basic::Log(Div(tube_.tOuter.dblDTip, tube_.tInner.dblDTip)),
                              kTwoPi * tube_.dblConductivity);
     std::vector<double> hTwo(kMaxPasses + 1, 0.0), hQ(hTwo), hTbal(hTwo), hDev(hTwo), hRes(hTwo);
+    OutletBisection halving(Twi, cc_ ? Tin : Tout);
+    double lastQ = 0, lastBalance = 0;  // duty and unlimited balance outlet of the last pass carried
     int i = 0;
     for (bool converged = false; !converged && i < kMaxPasses;) {
         ++i;
@@ -277,9 +349,21 @@ bool DesupRatingEngine::Iterate() {
                            shell_, baffle_, factors, lngErr, sErrMsg);
         if (!Ok()) return false;
         const double alfaO = Div(1.0, Div(1.0, alfaE_) + Rfo_ + Rwall);
-        Calculate_TotalDesuperheating(Q_, Two_, Twi, shell_, alfaO, zoneInputs_, state_, refProps_, tube_,
-                                      connections_, options_, zone_, lngErr, sErrMsg);
+        const bool carried =
+            Calculate_TotalDesuperheating(Q_, Two_, Twi, shell_, alfaO, zoneInputs_, state_, refProps_, tube_,
+                                          connections_, options_, zone_, lngErr, sErrMsg);
         if (!Ok()) return false;
+        if (!carried) {
+            // The tubes cannot pass the mass flow of this duty.  At the required heat flow (the
+            // first pass) the model cannot carry it; at a later estimate the balance lies below.
+            if (i == 1 || i == kMaxPasses) {
+                calc::Block(lngErr, sErrMsg, kDutyNotCarried, calc::kUnset, calc::kUnset, kNumber);
+                return false;
+            }
+            Two_ = halving.Below(Two_);
+            Q_ = Div((Two_ - Twi) * lastQ, lastBalance - Twi);
+            continue;
+        }
         alfaI_ = zone_[dzone::kAlfaI];
         double dt1 = cc_ ? Tin - Two_ : Tin - Twi, dt2 = cc_ ? Tout - Twi : Tout - Two_;
         const double lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
@@ -298,6 +382,8 @@ bool DesupRatingEngine::Iterate() {
                                        At(in_, in::kBrineFlow), basic::ToSingle(Q_), iSide, boEvap, lngErr,
                                        sErrMsg);
         if (!Ok()) return false;
+        lastQ = Q_;
+        lastBalance = Tbal_;
         if (!cc_ && Tbal_ >= Tout) Tbal_ = Tout - std::fabs(Tout - Two_) / 4;
         const double residual = Tbal_ - Two_;
         At(hTwo, i) = Two_;
@@ -309,10 +395,22 @@ bool DesupRatingEngine::Iterate() {
             Two_ = (Two_ + Tbal_) / 2;
             converged = true;
         } else {
-            double calculated = Tbal_;
-            InterpolateZeroResidual(static_cast<int16_t>(i), hTbal, hTwo, hRes, calculated, Two_, false,
-                                    refProps_.dblGlide);
-            Q_ = Div((Two_ - Twi) * At(hQ, i), At(hTbal, i) - Twi);
+            if (!halving.Active()) {
+                double calculated = Tbal_;
+                InterpolateZeroResidual(static_cast<int16_t>(i), hTbal, hTwo, hRes, calculated, Two_, false,
+                                        refProps_.dblGlide);
+                if (halving.Inside(Two_)) {
+                    Q_ = Div((Two_ - Twi) * At(hQ, i), At(hTbal, i) - Twi);
+                    continue;
+                }
+                Two_ = halving.Start();
+            } else {
+                Two_ = halving.Next(Two_, residual);
+            }
+            // The duty of the next pass is what the secondary fluid takes up at the estimate (the
+            // balance of the last pass without the limit of parallel flow), so that each residual
+            // belongs to its estimate alone.
+            Q_ = Div((Two_ - Twi) * lastQ, lastBalance - Twi);
         }
     }
     if (i >= kMaxPasses) sErrMsg = calc::AddWarning(sErrMsg, "W0545", calc::kUnset, calc::kUnset, kNumber);
@@ -331,7 +429,7 @@ bool DesupRatingEngine::Finish() {
     Out(out::kWaterMeanT, (Twi + Two_) / 2);
     Out(out::kEffectiveDT, dTm_);
     Out(out::kF, F_);
-    for (int i = 0; i < 3; ++i) Out(40 + i, z[dzone::kOutletConnection + i]);
+    for (int i = 0; i < 3; ++i) Out(out::kOutletConnectionG + i, z[dzone::kOutletConnection + i]);
     Out(out::kAlfaEAgain, alfaE_);
     Out(out::kAlfaI, alfaI_);
     Out(out::kU, U_);

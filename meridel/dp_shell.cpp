@@ -285,6 +285,11 @@ void cSTEvapInside::CalculateDPSHELL(Doubles& dblIN, Doubles& dblOUT, int32_t& l
     calc::Guarded("CalculateDPSHELL", lngErr, sErrMsg, [&] {
         auto in = [&](int i) { return basic::At(dblIN, i); };
         auto out = [&](int i) -> double& { return basic::At(dblOUT, i); };
+        // Shell passes, tube end, base and tip diameters, shell diameter, pitch, bundle diameter,
+        // tube count, baffle and hole diameters, the inlet, central and outlet baffle spacings and
+        // the two nozzle diameters.
+        calc::RequirePositiveGeometry({in(6), in(10), in(11), in(12), in(15), in(17), in(18), in(19), in(22),
+                                       in(23), in(26) + in(27), in(28), in(29) + in(30), in(33), in(34)});
         tRefPhysProps fluid;
         tTubeGeometry tube;
         tShellPitch pitch;

@@ -6,6 +6,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/geometry.h"
 #include "calc/smooth_tube.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -357,6 +358,8 @@ void cSTEvapInside::CalculateDPTUBE2ph(Doubles& dblIN, Doubles& dblOUT, int32_t&
     calc::Guarded("CalculateDPTUBE2ph", lngErr, sErrMsg, [&] {
         double in[18];
         for (int i = 0; i < 18; ++i) in[i] = At(dblIN, i);
+        // Tube length and tip diameter.
+        calc::RequirePositiveGeometry({in[3], in[14]});
         tRefPhysProps& props = gtRefPhysProps;
         if (basic::Round(in[0]) == 0) {
             CalculateRPP(in[5], in[6], in[7], in[8], in[9], in[11], in[12], props, lngErr, sErrMsg, 1);
@@ -377,6 +380,9 @@ void cSTEvapInside::CalculateDPTUBEsuph(Doubles& dblIN, Doubles& dblOUT, int32_t
     calc::Guarded("CalculateDPTUBEsuph", lngErr, sErrMsg, [&] {
         double in[15];
         for (int i = 0; i < 15; ++i) in[i] = At(dblIN, i);
+        // Tube length and diameter; the base diameter only for the enhanced tube, which reads it.
+        calc::RequirePositiveGeometry({in[3], in[4]});
+        if (basic::Round(in[2]) == 1) calc::RequirePositiveGeometry({in[5]});
         tRefPhysProps& props = gtRefPhysProps;
         props.lngCode = basic::CLng(in[14]);
         if (basic::Round(in[0]) == 0) {

@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "frame/f_startup.h"
+#include "frame/screen_sink.h"
 #include "program_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    frame::UseScreenSink();
     RegisterProgramWindows();
     auto* startup = new frame::FStartup();
     startup->Load();

@@ -1,8 +1,11 @@
 #include "program_windows.h"
 
 #include "condenser/f_cond.h"
+#include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/f_legend.h"
+#include "print/f_print.h"
 #include "tools/tool_windows.h"
 
 // Each window joins its menu item here, as a new window per click or as the single one:
@@ -10,6 +13,10 @@
 // An item without a window tells the user that the window is not available in this version.
 void RegisterProgramWindows() {
     condenser::RegisterCondenserWindows();
+    desuperheater::RegisterDesupWindows();
     evaporator::RegisterEvaporatorWindows();
     tools::RegisterToolWindows();
+    // Every rating window's Print opens the print dialog.
+    print::InstallPrintDialog();
+    print::RegisterPrintWindows();
 }

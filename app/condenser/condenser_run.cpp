@@ -40,6 +40,7 @@ bool NotApprovedRefrigerant(const std::string& series, const std::string& refrig
 
 CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automation::Object& module,
                                       const frame::ProductDatabase& db, const CondenserRunHooks& hooks) {
+    const frame::ReadScope reads(db);  // one read transaction for the run's queries
     CondenserRunResult out;
     out.sVersion = in.sVersion;
     out.boCustomNozzles = in.boCustomNozzles;
@@ -65,6 +66,8 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
         std::string prevSeries, prevDext;
         int16_t prevTube = -1;
         int16_t geometryHits = 0;
+        // The design pressure (check value 9) the module's refrigerant record was computed with.
+        float recordPressure = calc::kUnset;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             int32_t lngErr = 0;
             std::string sErrMsg;
@@ -131,8 +134,12 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
 
             if (rate) {
                 HourlyToSecond(cv[check::kMaxFlow], static_cast<float>(Field(rs, "WMAX")));
+                // The refrigerant record belongs to a design pressure: a model rated at another
+                // one (the series rules above change it) gets a new record.
+                if (sngIN[27] == 1 && cv[check::kDesignPressure] != recordPressure) sngIN[27] = 0;
                 if (hooks.beforeRating) hooks.beforeRating(sngIN, cv);
                 module.call("MakeRatingNEW", sngIN, cv, sngOUT, lngErr, sErrMsg);
+                if (sngIN[27] != -1) recordPressure = cv[check::kDesignPressure];
                 if (hooks.afterRating) hooks.afterRating();
                 out.calculated = true;
                 if (in.brineCode == kSeaWater) sngOUT[1] = kSeaWater;

@@ -238,12 +238,16 @@ void FCond::wireEvents() {
     events_->onComboClick(cboFlow, [this] { ClearResults(); });
     for (QCheckBox* c : {chkPhysProp, chkResult, chkSubc, chkSuph})
         events_->onCheckClick(c, [this] { ClearResults(); });
-    events_->onCheckClick(chkRefNoz, [this] { chkRefNoz_Click(); });
+    events_->onCheckClick(
+        chkRefNoz, [this] { frame::Guarded("chkRefNoz_Click", kForm, [this] { chkRefNoz_Click(); }); });
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
-        connect(optBrine[k], &QRadioButton::clicked, &handlers_, [this, i] { optBrine_Click(i); });
-        connect(txtBrine[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtBrine_Change(i); });
-        connect(txtRef[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtRef_Change(i); });
+        connect(optBrine[k], &QRadioButton::clicked, &handlers_,
+                [this, i] { frame::Guarded("optBrine_Click", kForm, [this, i] { optBrine_Click(i); }); });
+        connect(txtBrine[k], &QLineEdit::textChanged, &handlers_,
+                [this, i] { frame::Guarded("txtBrine_Change", kForm, [this, i] { txtBrine_Change(i); }); });
+        connect(txtRef[k], &QLineEdit::textChanged, &handlers_,
+                [this, i] { frame::Guarded("txtRef_Change", kForm, [this, i] { txtRef_Change(i); }); });
         events_->onValidate(txtBrine[k], [this, i] { return txtBrine_Validate(i); });
         events_->onValidate(txtRef[k], [this, i] { return txtRef_Validate(i); });
         // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
@@ -276,15 +280,22 @@ void FCond::wireEvents() {
         events_->selectAllOnFocus(box);
     }
     connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
-    connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
-    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
-    connect(cmdDefault, &QPushButton::clicked, &handlers_, [this] { cmdDefault_Click(); });
-    connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
-    connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
+    connect(cmdMsg, &QPushButton::clicked, &handlers_,
+            [this] { frame::Guarded("cmdMsg_Click", kForm, [this] { cmdMsg_Click(); }); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_,
+            [this] { frame::Guarded("cmdClose_Click", kForm, [this] { cmdClose_Click(); }); });
+    connect(cmdDefault, &QPushButton::clicked, &handlers_,
+            [this] { frame::Guarded("cmdDefault_Click", kForm, [this] { cmdDefault_Click(); }); });
+    connect(cmdExport, &QPushButton::clicked, &handlers_,
+            [this] { frame::Guarded("cmdExport_Click", kForm, [this] { cmdExport_Click(); }); });
+    connect(cmdImport, &QPushButton::clicked, &handlers_,
+            [this] { frame::Guarded("cmdImport_Click", kForm, [this] { cmdImport_Click(); }); });
     connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, &handlers_, [this] { cmdPrint_Click(); });
-    connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
-            [this](int row) { lstResult_ItemClick(row); });
+    connect(cmdPrint, &QPushButton::clicked, &handlers_,
+            [this] { frame::Guarded("cmdPrint_Click", kForm, [this] { cmdPrint_Click(); }); });
+    connect(lstResult, &frame::ResultList::rowSelected, &handlers_, [this](int row) {
+        frame::Guarded("lstResult_ItemClick", kForm, [this, row] { lstResult_ItemClick(row); });
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -355,10 +366,12 @@ void FCond::load() {
 
 void FCond::SetUnitTags() {
     for (size_t i = 0; i < 6; ++i) {
-        txtBrine[i]->setProperty("Tag", QString::number(kBrineTags[i]));
-        LabBrineUnit[i]->setProperty("Tag", QString::number(kBrineTags[i]));
-        txtRef[i]->setProperty("Tag", QString::number(kRefTags[i]));
-        if (i < 4) LabRefUnit[i]->setProperty("Tag", QString::number(kRefTags[i]));
+        const int16_t brineTag = BrineValueBoxNow(static_cast<int>(i)).unitTag;
+        const int16_t refTag = RefValueBox(static_cast<int>(i)).unitTag;
+        txtBrine[i]->setProperty("Tag", QString::number(brineTag));
+        LabBrineUnit[i]->setProperty("Tag", QString::number(brineTag));
+        txtRef[i]->setProperty("Tag", QString::number(refTag));
+        if (i < 4) LabRefUnit[i]->setProperty("Tag", QString::number(refTag));
     }
 }
 

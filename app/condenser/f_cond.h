@@ -124,6 +124,9 @@ class FCond : public QWidget {
     std::vector<rating::JobValue> JobValues() const;
     void CheckJobValues(const std::vector<rating::JobValue>& values) const;
     bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring, std::string& failure);
+    // The value boxes of a read file, with their kept values.
+    void FillBrineBoxes(const std::vector<rating::JobValue>& values);
+    void FillRefBoxes(const std::vector<rating::JobValue>& values);
     void KeepInputs(InputsBeforeImport& kept) const;
     void PutInputsBack(const InputsBeforeImport& kept);
     std::array<QLineEdit*, 4> NozzleBoxes() const;

@@ -50,6 +50,7 @@
 #include "frame/window_routines.h"
 #include "rating/capacity_range.h"
 #include "rating/design_temperature.h"
+#include "rating/fouling_advice.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
 #include "rating/warning_filter.h"
@@ -104,17 +105,10 @@ bool FCond::txtBrine_Validate(int index) {
         box, rating::EntryRulesFor(BrineValueBoxNow(index).definition, g.giUnitSystem, miUnitError));
     if (!mboLoading) {
         // Fouling advice for a hot outlet, also on a refused text.
-        const int16_t unit = g.giUnitSystem;
-        double shownFouling = 0;
-        frame::ParseLocalNumber(S(txtBrine[5]->text()), shownFouling);
-        float advised = 0;
-        const float limit = frame::UnitCoversion(kHotOutlet, -1, unit, frame::kTemperature, miUnitError);
-        const float low = frame::UnitCoversion(kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
-        const float high = frame::UnitCoversion(kFoulingHot, -1, unit, frame::kFoulingFactor, miUnitError);
-        if (frame::CheckFoulingFactorTemp(static_cast<int16_t>(index), S(box->text()),
-                                          static_cast<float>(shownFouling), limit, low, high, advised)) {
-            const double advisedRead = std::stod(basic::SingleText(advised));
-            txtBrine[5]->setText(Q(frame::LocalNumberText(basic::Round(advisedRead * kFoulingScale, 2))));
+        if (const auto advised =
+                rating::HotOutletFouling(static_cast<int16_t>(index), S(box->text()), S(txtBrine[5]->text()),
+                                         g.giUnitSystem, miUnitError)) {
+            txtBrine[5]->setText(Q(*advised));
             txtBrine_LostFocus(5);
         }
     }

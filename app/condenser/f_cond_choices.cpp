@@ -50,6 +50,7 @@
 #include "frame/window_routines.h"
 #include "rating/capacity_range.h"
 #include "rating/design_temperature.h"
+#include "rating/fouling_advice.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
 #include "rating/warning_filter.h"
@@ -147,17 +148,9 @@ void FCond::cboBrine_Click() {
                 break;
             }
         }
-        const int16_t unit = g.giUnitSystem;
-        double shown = 0;
-        frame::ParseLocalNumber(S(txtBrine[5]->text()), shown);
-        const float fouling = static_cast<float>(shown / kFoulingScale);
-        const float normal =
-            frame::UnitCoversion(kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
-        const float sea =
-            frame::UnitCoversion(kFoulingSeaWater, -1, unit, frame::kFoulingFactor, miUnitError);
-        float advised = 0;
-        if (frame::CheckSeaWaterFouling(code, fouling, normal, sea, advised)) {
-            txtBrine[5]->setText(Q(frame::LocalNumberText(basic::Round(double(advised) * kFoulingScale, 2))));
+        if (const auto advised =
+                rating::ChosenFluidFouling(code, S(txtBrine[5]->text()), g.giUnitSystem, miUnitError)) {
+            txtBrine[5]->setText(Q(*advised));
             txtBrine_LostFocus(5);
         }
     });
@@ -213,7 +206,7 @@ void FCond::cboModel_Click() {
 }
 
 void FCond::UpdateNozzle(const std::string& series, const std::string& model) {
-    try {
+    frame::Guarded("/UpdateNozzle", [&] {
         chkRefNoz->setEnabled(false);
         mboCustomNozzles = false;
         const std::array<QLineEdit*, 4> boxes = {txtDin, txtDout, txtNConnIn, txtNConnOut};
@@ -235,9 +228,7 @@ void FCond::UpdateNozzle(const std::string& series, const std::string& model) {
         txtDout->setText(Q(frame::LocalNumberText(dout)));
         for (QLineEdit* box : boxes) box->setEnabled(false);
         chkRefNoz->setEnabled(true);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "/UpdateNozzle");
-    }
+    });
 }
 
 void FCond::chkRefNoz_Click() {
@@ -265,14 +256,11 @@ void FCond::cboCorr_Click() {
             frame::InputBox(prompt, "Select the reference refrigerant", "81");
         double value = 0;
         if (answer && frame::ParseLocalNumber(S(answer->trimmed()), value)) {
-            try {
+            frame::Guarded("cboCorr_Click", kForm, [&] {
                 mlngCorrRefCode = basic::CLng(value);
                 labCorr->setText(QString::number(mlngCorrRefCode));
-                return;
-            } catch (const std::exception&) {
-                frame::ReportError(basic::currentErrorInfo(), "cboCorr_Click", kForm);
-                return;
-            }
+            });
+            return;
         }
         Say(0, "Please, enter a valid number");
     }

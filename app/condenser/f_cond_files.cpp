@@ -275,6 +275,12 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == kUserFluidCode;
     if (userFluid && !mboImporting) fluidOfTheFile();
     otherFluidAsked_ = false;
+    // The choices' handlers read the boxes (the dew temperature for the derived temperatures, the
+    // fouling factor for the fluid's advice): the file's values go in before anything is chosen,
+    // so no message speaks of values the file does not hold.  The choices may clear or advise
+    // boxes, so the values are applied again after them.
+    FillBrineBoxes(v);
+    FillRefBoxes(v);
     const int brine = FluidIndex(cboBrine, v[L::BrineCode].number);
     if (brine >= 0) events_->setComboIndex(cboBrine, brine);
     events_->setComboIndex(cboConfiguration, static_cast<int>(v[L::Configuration].number));
@@ -284,17 +290,7 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     if (!choose(cboModel, v[L::Model].text, "The model ")) return false;
     for (int i = 0; i < 6; ++i)
         if (v[L::OptBrine0 + static_cast<size_t>(i)].number != 0) SelectOption(i);
-    for (int i = 0; i < 6; ++i) {
-        const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
-        QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        if (i == 1) {
-            // The concentration as the user typed it, never rounded by a display format.
-            box->clear();
-            if (!value.text.empty()) box->setText(Q(frame::WithDecimalSeparator(value.text)));
-            continue;
-        }
-        ApplyValueBox(box, values_, BrineValueBoxNow(i), value, miUnitError);
-    }
+    FillBrineBoxes(v);
 
     const double code = v[L::BrineCodeAgain].number;
     const int again = FluidIndex(cboBrine, code);
@@ -317,9 +313,7 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     } else {
         events_->setComboIndex(cboRef, ref);
     }
-    for (int i = 0; i < 6; ++i)
-        ApplyValueBox(txtRef[static_cast<size_t>(i)], values_, RefValueBox(i),
-                      v[L::RefBox0 + static_cast<size_t>(i)], miUnitError);
+    FillRefBoxes(v);
 
     const std::pair<QCheckBox*, size_t> checks[] = {
         {chkSuph, L::ChkSuph}, {chkSubc, L::ChkSubc}, {chkResult, L::ChkResult}};
@@ -345,6 +339,26 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     }
     if (anyNozzle && !restoring && chkRefNoz->isEnabled()) events_->setChecked(chkRefNoz, true);
     return true;
+}
+
+void FCond::FillBrineBoxes(const std::vector<JobValue>& v) {
+    for (int i = 0; i < 6; ++i) {
+        const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
+        QLineEdit* box = txtBrine[static_cast<size_t>(i)];
+        if (i == 1) {
+            // The concentration as the user typed it, never rounded by a display format.
+            box->clear();
+            if (!value.text.empty()) box->setText(Q(frame::WithDecimalSeparator(value.text)));
+            continue;
+        }
+        ApplyValueBox(box, values_, BrineValueBoxNow(i), value, miUnitError);
+    }
+}
+
+void FCond::FillRefBoxes(const std::vector<JobValue>& v) {
+    for (int i = 0; i < 6; ++i)
+        ApplyValueBox(txtRef[static_cast<size_t>(i)], values_, RefValueBox(i),
+                      v[L::RefBox0 + static_cast<size_t>(i)], miUnitError);
 }
 
 void FCond::KeepInputs(InputsBeforeImport& kept) const {
@@ -423,14 +437,7 @@ void FCond::SaveInternalResults(const std::string& path) {
 // Printing
 
 void FCond::cmdPrint_Click() {
-    const bool empty = lstResult->rowCount() == 0;
-    const size_t selected = static_cast<size_t>(miSelectedResult);
-    const int16_t status = empty || selected >= mtResults.size() ? 0 : mtResults[selected].iStatus;
-    const std::string refusal = rating::PrintRefusal(empty, status);
-    if (!refusal.empty()) {
-        frame::ShowMessage(0, refusal, "WARNING");
-        return;
-    }
+    if (rating::RefusePrinting(lstResult->rowCount() == 0, mtResults, miSelectedResult)) return;
     SetPrintData();
     rating::OpenPrintDialog();
 }

@@ -25,13 +25,6 @@ inline constexpr float kFoulingHot = 0.000065f;
 inline constexpr float kFoulingSeaWater = 0.000086f;
 inline constexpr float kHotOutlet = 60.0f;
 
-// The unit tags of the boxes and their unit labels.
-inline constexpr int16_t kBrineTags[6] = {frame::kCapacity,    frame::kPercentage,  frame::kVolumeFlowRate,
-                                          frame::kTemperature, frame::kTemperature, frame::kFoulingFactor};
-inline constexpr int16_t kRefTags[6] = {frame::kTemperature,           frame::kTemperature,
-                                        frame::kTemperatureDifference, frame::kFoulingFactor,
-                                        frame::kTemperature,           frame::kTemperature};
-
 inline QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }

@@ -31,8 +31,10 @@
 #include "condenser/f_cond_parts.h"
 #include "condenser/input_checks.h"
 #include "condenser/model_inputs.h"
+#include "condenser/result_rows.h"
 #include "frame/db_routines.h"
 #include "frame/entry_validation.h"
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
 #include "frame/message.h"
@@ -177,55 +179,13 @@ void FCond::cmdCalculate_Click() {
 // Result list
 
 void FCond::InitListHeaderNEW() {
-    std::vector<frame::ResultColumn> columns;
-    for (const ResultColumnDefinition& c : CondenserResultColumns()) {
-        frame::ResultColumn column;
-        const bool shown = !c.rndOnly || g.gboRnDVersion;
-        column.title = shown ? QString(c.title) : QString(" ");
-        column.quantity = shown ? c.quantity : int16_t(-1);
-        column.rndOnly = c.rndOnly;
-        column.format = c.pattern;
-        column.unitPattern = column.format.empty();
-        column.unconverted = c.unconverted;
-        column.unsetText = "-";
-        columns.push_back(column);
-    }
-    lstResult->setColumns(std::move(columns));
+    SetResultColumns(lstResult, CondenserResultColumns(), g.gboRnDVersion);
 }
 
 void FCond::ShowResult() {
     frame::Guarded("ShowResult", [this] {
         const int16_t remembered = miSelectedResult;
-        QTreeWidget* list = lstResult->resultList();
-        list->setVisible(false);
-        lstResult->clearRows();
-        const bool rated = !(mtResults.size() == 1 && mtResults.front().sngResults.empty());
-        const std::vector<ResultColumnDefinition>& columns = CondenserResultColumns();
-        for (size_t i = 0; rated && i < mtResults.size(); ++i) {
-            const frame::tResultRecord& r = mtResults[i];
-            const bool usable = r.iStatus == -1 || r.iStatus == 0;
-            std::vector<frame::ResultCell> cells;
-            for (const ResultColumnDefinition& c : columns) {
-                switch (c.source) {
-                    case ResultSource::Model:
-                        cells.push_back(frame::ResultCell::text(r.sModel));
-                        break;
-                    case ResultSource::Sign:
-                        cells.push_back(frame::ResultCell::text(StatusSign(r.iStatus)));
-                        break;
-                    case ResultSource::Margin:
-                        cells.push_back(frame::ResultCell::text(usable ? r.sMargin : "-"));
-                        break;
-                    default:
-                        cells.push_back(usable ? frame::ResultCell::value(ResultColumnValue(c, r))
-                                               : frame::ResultCell::text("-"));
-                        break;
-                }
-            }
-            rating::StyleStatusRow(lstResult, lstResult->addRow(std::move(cells), !usable), r.iStatus);
-        }
-        list->setVisible(true);
-        if (!rated) return;
+        if (!ListResults(lstResult, CondenserResultColumns(), mtResults)) return;
         miSelectedResult = mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, 68, false);
         lstResult->selectRow(miSelectedResult);
         LabCounter->setText(Q(mtResults[static_cast<size_t>(miSelectedResult)].sModel));
@@ -254,10 +214,7 @@ void FCond::cmdMsg_Click() {
 }
 
 void FCond::cmdClose_Click() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    frame::CloseChildWindow(this);
 }
 
 void FCond::cmdDefault_Click() {

@@ -16,6 +16,7 @@ ValueBox Box(int16_t quantity, BoxBound lower, BoxBound upper, float KeptValues:
     box.definition.upper = upper;
     box.definition.fouling = fouling;
     box.member = member;
+    box.unitTag = quantity;
     return box;
 }
 
@@ -28,7 +29,8 @@ ValueBox BrineValueBox(int index, const frame::tFluidEntry* brine,
             return Box(frame::kCapacity, BoxBound::Fixed(0, "S"), BoxBound::Internal(5500000, "L"),
                        &KeptValues::msngCapacity);
         case 1: {
-            ValueBox box;  // shown as typed
+            ValueBox box;  // shown as typed, labelled in per cent
+            box.unitTag = frame::kPercentage;
             if (brine) {
                 box.definition.lower = BoxBound::Fixed(brine->sngConcMin, "L");
                 box.definition.upper = BoxBound::Fixed(brine->sngConcMax, "L");
@@ -68,6 +70,7 @@ ValueBox RefValueBox(int index) {
         case 4: {
             ValueBox box;
             box.definition.quantity = frame::kTemperature;
+            box.unitTag = frame::kTemperature;
             box.member = &KeptValues::msngTbubble;
             box.entered = false;
             return box;
@@ -75,6 +78,7 @@ ValueBox RefValueBox(int index) {
         default: {
             ValueBox box;
             box.definition.quantity = frame::kTemperature;
+            box.unitTag = frame::kTemperature;
             box.member = &KeptValues::msngTmean;
             box.entered = false;
             return box;

@@ -4,6 +4,7 @@
 // built from these.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "frame/types.h"
@@ -31,7 +32,8 @@ struct KeptValues {
 struct ValueBox {
     rating::ValueBoxDefinition definition;
     float KeptValues::*member = nullptr;
-    bool entered = true;  // the value typed is kept as the box is left (false: derived, only shown)
+    bool entered = true;   // the value typed is kept as the box is left (false: derived, only shown)
+    int16_t unitTag = -1;  // the quantity whose unit label the box and its label carry
 };
 
 // The secondary-fluid boxes txtBrine(0) .. (5): capacity, concentration, flow, inlet and outlet

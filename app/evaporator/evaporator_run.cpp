@@ -172,6 +172,7 @@ ModelOutcome RateModelRecord(const EvaporatorInputs& in, const automation::Objec
 EvaporatorRunResult RunEvaporatorSeries(const EvaporatorInputs& in, const automation::Object& module,
                                         const frame::ProductDatabase& db, const EvaporatorRunHooks& hooks) {
     EvaporatorRunResult out;
+    const frame::ReadScope reads(db);  // one read transaction for the run's queries
     auto notify = [&](int16_t style, const std::string& text) {
         if (hooks.notify) hooks.notify({style, text, "Warning!", {}});
     };

@@ -37,6 +37,10 @@ void SetPrinterSource(const PrinterSource* source) {
     installedSource = source;
 }
 
+std::vector<PrinterEntry> InstalledPrinters() {
+    return installedSource ? installedSource->printers() : systemPrinters();
+}
+
 void GetDefaultPrinter(std::string& device, std::string& driver, std::string& port) {
     device.clear();
     driver.clear();
@@ -101,7 +105,7 @@ FPrnSetup::FPrnSetup(QWidget* parent) : QDialog(parent) {
     connect(cmdCanc, &QPushButton::clicked, this, [this] { reject(); });
 
     Guarded("FPrnSetup_Load", [this] {
-        printers_ = installedSource ? installedSource->printers() : systemPrinters();
+        printers_ = InstalledPrinters();
         if (printers_.empty()) {
             txtMsg_->setText("No printer has been installed on this PC!");
             txtMsg_->show();

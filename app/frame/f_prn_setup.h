@@ -24,6 +24,8 @@ struct PrinterSource {
     std::function<std::string()> defaultPrinter;  // "device,driver,port"; empty when none
 };
 void SetPrinterSource(const PrinterSource* source);  // nullptr: the system's printers
+// The printers of the source in use.
+std::vector<PrinterEntry> InstalledPrinters();
 
 // The three parts of the default printer entry; empty texts when it has no two commas.
 void GetDefaultPrinter(std::string& device, std::string& driver, std::string& port);

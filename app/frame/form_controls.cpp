@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace frame {
@@ -35,6 +36,13 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
     button->setObjectName(name);
     if (!tip.isEmpty()) button->setToolTip(tip);
     return button;
+}
+
+void CloseChildWindow(QWidget* window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
 }
 
 }  // namespace frame

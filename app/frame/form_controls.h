@@ -18,4 +18,7 @@ QLabel* NewCaption(QWidget* parent, const QString& text, const QString& name = {
 QComboBox* NewCombo(QWidget* parent, const QString& name);
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, const QString& tip);
 
+// Closes a window of the main window (its frame) or, shown on its own, the window itself.
+void CloseChildWindow(QWidget* window);
+
 }  // namespace frame

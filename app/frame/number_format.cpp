@@ -72,6 +72,10 @@ std::string FormatNumber(const std::string& value, const std::string& pattern) {
     return FormatValue(number, pattern);
 }
 
+std::string MagnitudePattern(float value) {
+    return AutomaticPattern(basic::SingleText(value));
+}
+
 int16_t CountLeadingZeros(const std::string& text) {
     const size_t first = text.find_first_not_of('0');
     return first == std::string::npos ? 0 : static_cast<int16_t>(first);

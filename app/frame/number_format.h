@@ -18,6 +18,8 @@ std::string FormatNumber(double value, const std::string& pattern);
 // A number given as text ("." or "," as decimal mark); text that is not a number is a type
 // mismatch with its box.
 std::string FormatNumber(const std::string& value, const std::string& pattern);
+// The pattern the empty pattern chooses for the value, for a file that writes it with ".".
+std::string MagnitudePattern(float value);
 
 // Number of "0" characters in front of the first other character; 0 for "" and for "000".
 int16_t CountLeadingZeros(const std::string& text);

@@ -48,10 +48,15 @@ std::string Decimals(float value, int d) {
 }  // namespace
 
 std::string GetPEDcategory(double volume, float fluidCode, double designPressure, float sngVolumeDivisor) {
+    return PEDCategories(fluidCode).of(volume, designPressure, sngVolumeDivisor);
+}
+
+std::string PEDCategories::of(double volume, double designPressure, float sngVolumeDivisor) {
     try {
         const double q = basic::Div(volume, static_cast<double>(sngVolumeDivisor));
         if (q <= 1) return kCategories[0];
-        const float* limits = IsFluidGroup1(fluidCode) ? kGroup1Limits : kGroup2Limits;
+        if (group_ == 0) group_ = IsFluidGroup1(fluidCode_) ? 1 : 2;
+        const float* limits = group_ == 1 ? kGroup1Limits : kGroup2Limits;
         const float x = basic::ToSingle(designPressure * q);
         int category = 0;
         while (category < 4 && x > limits[category]) ++category;

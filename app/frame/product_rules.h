@@ -12,6 +12,18 @@ namespace frame {
 // failure shows its box (routine "GetPEDcategory") and gives "".
 std::string GetPEDcategory(double volume, float fluidCode, double designPressure, float sngVolumeDivisor);
 
+// The same for the models of one run and one fluid: the fluid group is read once, by the first
+// model that needs it.
+class PEDCategories {
+  public:
+    explicit PEDCategories(float fluidCode) : fluidCode_(fluidCode) {}
+    std::string of(double volume, double designPressure, float sngVolumeDivisor);
+
+  private:
+    float fluidCode_;
+    int group_ = 0;  // 0 not read yet, 1 or 2
+};
+
 // False for the refrigerants 48 and 5138 with copper ("CU") or copper-nickel ("CU/NI") tubes.
 bool IsTubeMaterialAllowed(const std::string& sTubeMaterial, float sngRefrigerantCode);
 

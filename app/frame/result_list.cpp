@@ -155,6 +155,8 @@ void ResultList::renderHeader() {
         if (column.quantity >= 0 && g.gtUnitStrings.has(g.giUnitSystem, column.quantity))
             units->setText(
                 i, QString::fromStdString(g.gtUnitStrings.at(g.giUnitSystem, column.quantity).sLabel));
+        else if (column.quantity < 0)
+            units->setText(i, column.unitLabel);
         units->setTextAlignment(i, Qt::AlignCenter);
     }
     header_->addTopLevelItem(titles);

@@ -28,6 +28,8 @@ struct ResultColumn {
     // The value is shown as it stands, in `format`, without a unit conversion.
     bool unconverted = false;
     std::string unsetText{};  // the text of an unset value
+    // The unit row's text of a column without a quantity (a window of fixed units).
+    QString unitLabel{};
 };
 
 // A cell: a value in the calculation modules' units (shown converted and formatted), or a text.

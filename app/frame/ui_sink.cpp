@@ -1,91 +1,50 @@
 #include "frame/ui_sink.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace frame {
 
 namespace {
 
-// Real boxes on the screen.
-class ScreenSink : public UiSink {
+// Without a screen: each message goes to the standard error stream and a box answers with its
+// cancelling button (OK for a box with one button); no text is given and no dialog runs.
+class StreamSink : public UiSink {
   public:
     int messageBox(const BoxRequest& r) override {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(r.title);
-        box.setText(r.text);
-        switch (r.icon) {
-            case BoxIcon::Information:
-                box.setIcon(QMessageBox::Information);
-                break;
-            case BoxIcon::Warning:
-                box.setIcon(QMessageBox::Warning);
-                break;
-            case BoxIcon::Critical:
-                box.setIcon(QMessageBox::Critical);
-                break;
-            case BoxIcon::Question:
-                box.setIcon(QMessageBox::Question);
-                break;
-            case BoxIcon::None:
-                break;
-        }
-        struct Choice {
-            QMessageBox::StandardButton button;
-            int code;
-        };
-        std::vector<Choice> choices;
+        std::fprintf(stderr, "%s: %s\n", r.title.toLocal8Bit().constData(), r.text.toLocal8Bit().constData());
         switch (r.buttons) {
             case BoxButtons::Ok:
-                choices = {{QMessageBox::Ok, answer::OK}};
-                break;
-            case BoxButtons::OkCancel:
-                choices = {{QMessageBox::Ok, answer::OK}, {QMessageBox::Cancel, answer::Cancel}};
-                break;
+                return answer::OK;
             case BoxButtons::YesNo:
-                choices = {{QMessageBox::Yes, answer::Yes}, {QMessageBox::No, answer::No}};
-                break;
-            case BoxButtons::YesNoCancel:
-                choices = {{QMessageBox::Yes, answer::Yes},
-                           {QMessageBox::No, answer::No},
-                           {QMessageBox::Cancel, answer::Cancel}};
-                break;
+                return answer::No;
+            default:
+                return answer::Cancel;
         }
-        QMessageBox::StandardButtons buttons;
-        for (auto& c : choices) buttons |= c.button;
-        box.setStandardButtons(buttons);
-        for (auto& c : choices)
-            if (c.code == r.defaultButton) box.setDefaultButton(c.button);
-        const int pressed = box.exec();
-        for (auto& c : choices)
-            if (c.button == pressed) return c.code;
-        return choices.size() > 1 ? answer::Cancel : answer::OK;
     }
-    std::optional<QString> inputBox(const QString& prompt, const QString& title,
-                                    const QString& defaultText) override {
-        bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
-                                             defaultText, &ok);
-        if (!ok) return std::nullopt;
-        return text;
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
     }
-    void beep() override { QApplication::beep(); }
-    int execDialog(QDialog& dialog) override { return dialog.exec(); }
+    void beep() override {}
+    int execDialog(QDialog&) override { return 0; }
 };
 
-ScreenSink& screenSink() {
-    static ScreenSink s;
+StreamSink& streamSink() {
+    static StreamSink s;
     return s;
 }
 
+UiSink* fallback = nullptr;
 UiSink* installed = nullptr;
 
 }  // namespace
 
 UiSink& uiSink() {
-    return installed ? *installed : screenSink();
+    if (installed) return *installed;
+    return fallback ? *fallback : streamSink();
+}
+
+void SetDefaultUiSink(UiSink* sink) {
+    fallback = sink;
 }
 
 void SetUiSink(UiSink* sink) {

@@ -1,6 +1,8 @@
 // The one way the program talks to the user modally: every message box, question, input box,
-// beep and modal dialog goes through the current sink.  The program uses the screen sink; tests
-// install a scripted sink that records each request and answers it without blocking.
+// beep and modal dialog goes through the current sink.  The program uses the screen sink
+// (frame/screen_sink.h), made the default as it starts; tests install a scripted sink that
+// records each request and answers it without blocking.  Without either (a tool without a
+// screen), messages go to the standard error stream and boxes answer their cancelling button.
 #pragma once
 
 #include <QString>
@@ -42,10 +44,12 @@ class UiSink {
     virtual int execDialog(QDialog& dialog) = 0;
 };
 
-// The sink in use: the screen sink unless one was installed.
+// The sink in use: the installed one, else the default one.
 UiSink& uiSink();
-// Installs a sink (nullptr: back to the screen sink); the caller keeps it alive while installed.
+// Installs a sink (nullptr: back to the default sink); the caller keeps it alive while installed.
 void SetUiSink(UiSink* sink);
+// The sink used when none is installed (the program's screen sink); nullptr: the stream sink.
+void SetDefaultUiSink(UiSink* sink);
 
 // Short forms through the current sink.
 int MessageBox(BoxIcon icon, BoxButtons buttons, const QString& text, const QString& title,

@@ -7,10 +7,10 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "database/product_database.h"
-#include "frame/list_routines.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/text_routines.h"
 #include "frame/unit_conversion.h"
 
 namespace frame {

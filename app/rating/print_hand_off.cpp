@@ -1,5 +1,6 @@
 #include "rating/print_hand_off.h"
 
+#include "frame/message.h"
 #include "frame/program_state.h"
 
 namespace rating {
@@ -23,6 +24,17 @@ std::string PrintRefusal(bool resultListEmpty, int16_t selectedStatus) {
     if (selectedStatus == 1 || selectedStatus == 2)
         return "This result can't be printed: click on the Warning button to see why!";
     return {};
+}
+
+bool RefusePrinting(bool resultListEmpty, const std::vector<frame::tResultRecord>& records,
+                    int16_t selected) {
+    const auto index = static_cast<size_t>(selected);
+    const int16_t status =
+        resultListEmpty || selected < 0 || index >= records.size() ? 0 : records[index].iStatus;
+    const std::string refusal = PrintRefusal(resultListEmpty, status);
+    if (refusal.empty()) return false;
+    frame::ShowMessage(0, refusal, "WARNING");
+    return true;
 }
 
 std::string PrintOptionsText(int chkSuph, int chkSubc, int chkResult, int corrIndex, int32_t refCorrCode,

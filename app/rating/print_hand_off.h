@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/types.h"
 
@@ -13,6 +14,10 @@ namespace rating {
 // The message that refuses printing, or an empty text when the selected result may be printed.
 // A blocked (status 1) or failed (status 2) rating never reaches a data sheet.
 std::string PrintRefusal(bool resultListEmpty, int16_t selectedStatus);
+
+// The Print button's check of the selected record (`selected` in `records`): the refusal shown
+// ("WARNING") and true, or false when the record may be printed.
+bool RefusePrinting(bool resultListEmpty, const std::vector<frame::tResultRecord>& records, int16_t selected);
 
 // The calculation options of the snapshot: superheating, subcooling, find-dew-temperature ticks,
 // the correction index with the reference refrigerant's code, the physical-properties tick,

@@ -63,7 +63,10 @@ Scan scanNumber(std::string_view s, Style style) {
         r.magnitude = -static_cast<long>(firstFraction) - 1;
     }
 
-    r.text = (r.negative ? "-" : "") + (integer.empty() ? "0" : integer);
+    // Appended piece by piece to an empty text: GCC 12 with optimisation warns of an overlap
+    // (-Wrestrict) in the operator+ of a literal and a string, and in the assignment of a literal.
+    if (r.negative) r.text += '-';
+    r.text += integer.empty() ? std::string_view("0") : std::string_view(integer);
     if (!fraction.empty()) r.text += '.' + fraction;
 
     // An exponent belongs to the number only when it has digits.

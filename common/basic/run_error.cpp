@@ -36,6 +36,12 @@ std::string errorDescription(int32_t number) {
             return "Object doesn't support this property or method";
         case err::NotAvailable:
             return "Object doesn't support this action";
+        case err::KeyExists:
+            return "This key is already associated with an element of this collection";
+        case err::InvalidPicture:
+            return "Invalid picture";
+        case err::PrinterError:
+            return "Printer error";
         case err::WrongArgumentCount:
             return "Wrong number of arguments or invalid property assignment";
         case err::EntryPointMissing:

@@ -26,6 +26,9 @@ inline constexpr int32_t PathNotFound = 76;
 inline constexpr int32_t ObjectRequired = 424;
 inline constexpr int32_t NoSuchMethod = 438;
 inline constexpr int32_t NotAvailable = 445;
+inline constexpr int32_t KeyExists = 457;
+inline constexpr int32_t InvalidPicture = 481;
+inline constexpr int32_t PrinterError = 482;
 inline constexpr int32_t WrongArgumentCount = 450;
 inline constexpr int32_t EntryPointMissing = 453;
 // Automation error numbers (HRESULT values as signed 32-bit numbers).

@@ -11,7 +11,9 @@ namespace {
 
 // True when the filter names slot j: "/j" followed by "/" or by the end of the text.
 bool IsSelected(const std::string& filter, std::size_t j) {
-    const std::string key = "/" + std::to_string(j);
+    // Appended, not "/" + text: GCC 12 at -O3 warns of an overlap (-Wrestrict) in that operator+.
+    std::string key = "/";
+    key += std::to_string(j);
     for (std::size_t at = filter.find(key); at != std::string::npos; at = filter.find(key, at + 1)) {
         const std::size_t after = at + key.size();
         if (after == filter.size() || filter[after] == '/') return true;

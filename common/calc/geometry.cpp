@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basic/rounding.h"
+#include "basic/run_error.h"
 #include "calc/status.h"
 
 namespace calc {
@@ -23,6 +24,16 @@ bool CheckEffectiveTubeLength(double tubeLength, double deadLength, int32_t& lng
     Block(lngErr, sErrMsg, kNoEffectiveTubeLength, static_cast<float>(deadLength),
           static_cast<float>(tubeLength), kLength);
     return true;
+}
+
+void RequirePositiveGeometry(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!(v > 0)) basic::raise(basic::err::InvalidCall);
+}
+
+void RequireEffectiveTubeLength(double tubeLength, double deadLength) {
+    RequirePositiveGeometry({tubeLength});
+    if (!(deadLength >= 0 && deadLength < tubeLength)) basic::raise(basic::err::InvalidCall);
 }
 
 double CalculateKmean(double duty, double area, double dtm, int32_t& lngErr, std::string& sErrMsg) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ inline constexpr const char* kNoEffectiveTubeLength = "W5510";
 // Blocks with kNoEffectiveTubeLength when the tube length less the dead length is not positive:
 // the dead length and the tube length as 32-bit numbers, kind 14 (a length).  True when blocked.
 bool CheckEffectiveTubeLength(double tubeLength, double deadLength, int32_t& lngErr, std::string& sErrMsg);
+
+// Refuses the arguments of a public single-correlation method that describe no possible
+// geometry, before anything is computed or written: every value given must be above 0 (a length,
+// a diameter, a count of tubes or passes).  Raises Invalid procedure call or argument, which the
+// method's error handler reports under its own name.
+void RequirePositiveGeometry(std::initializer_list<double> values);
+
+// The same for a tube and the length of it inside the tube sheets: the tube length above 0 and
+// the dead length at least 0 and below the tube length.
+void RequireEffectiveTubeLength(double tubeLength, double deadLength);
 
 // The mean overall coefficient duty / (area x mean temperature difference); a zero area or
 // difference is reported through the status pair under "CalculateKmean" with the result 0.

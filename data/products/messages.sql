@@ -179,6 +179,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5536', 'Refrigerant temperature %V is not below the secondary-fluid temperature %V.'),
 ('W5537', 'The secondary-fluid outlet iteration did not converge.'),
 ('W5540', 'Outlet temperature above the dew temperature %V is below %V.'),
+('W5543', 'The tubes cannot carry the refrigerant flow of the heat flow: its pressure drop reaches the inlet pressure.'),
 ('W5545', 'No dew temperature gives the required capacity within the allowed refrigerant velocities.'),
 ('W5549', 'Secondary-fluid flow %V is above the maximum %V.'),
 ('W5550', 'Secondary-fluid flow %V is above the maximum %V.'),

@@ -189,6 +189,8 @@ CREATE TABLE C_CorrectiveFactors (
     "ALL"    INTEGER NOT NULL DEFAULT 0 CHECK ("ALL" IN (0, 1)),
     RowOrder INTEGER NOT NULL
 );
+-- The rows of one model, read for every model a calculation rates.
+CREATE INDEX C_CorrectiveFactors_Model ON C_CorrectiveFactors (SERIES, MODEL);
 
 ------------------------------------------------------------------------------------------
 -- Evaporators and heat-pump condensers (refrigerant inside the tubes)

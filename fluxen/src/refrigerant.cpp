@@ -270,10 +270,14 @@ double Refrigerant::property(int code, const State& s, double) const {
             return sat_.Tcrit();
         case prop::Glide: {
             if (!sat_.blend()) return 0;
-            if (!s.hasP) failInvalid(name_ + ": temperature glide without a pressure");
+            if (!s.hasP && !s.hasT)
+                failInvalid(name_ + ": temperature glide without temperature or pressure");
+            // At a temperature alone the glide is that of the dew pressure of the temperature:
+            // the blend that condenses from its dew point at T.
+            const double p = s.hasP ? s.P : sat_.pressure(s.T, true);
             // The dew and bubble lines of a nearly azeotropic blend may cross within the
             // solver noise of the tables: a glide is never negative.
-            return std::max(0.0, sat_.temperature(s.P, true) - sat_.temperature(s.P, false));
+            return std::max(0.0, sat_.temperature(p, true) - sat_.temperature(p, false));
         }
         case prop::FreezingPoint:
             return kNoFreezingPoint;

@@ -91,7 +91,7 @@ TEST(Library, ErrorNumbers) {
          errc::InvalidProperty},
         {"blend without quality", [](Library& l) { l.set(2, 1004), l.get(1, N, 1e6f, N); },
          errc::InvalidProperty},
-        {"glide of a blend without P", [](Library& l) { l.set(2, 1004), l.get(19, 0, N, N); },
+        {"glide of a blend without T and P", [](Library& l) { l.set(2, 1004), l.get(19, N, N, N); },
          errc::InvalidProperty},
         {"brine above its concentrations", [](Library& l) { l.set(1, 14, 70); }, errc::InvalidProperty},
         {"brine without concentration", [](Library& l) { l.set(1, 14, N); }, errc::InvalidProperty},

@@ -2,6 +2,7 @@
 // that any correct wiring of codes, columns and phases satisfies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -74,6 +75,39 @@ TEST(Physics, GlideOfR407C) {
     // A pure fluid has none.
     lib.set(2, 81);
     EXPECT_EQ(lib.get(19, N, 1e6f, N), 0);
+}
+
+// Asked at a temperature with the pressure not given, the glide is that of the dew pressure of
+// the temperature: the dew temperature T less the bubble temperature at p_dew(T), both from the
+// table (at its rows, the bubble line interpolated in ln p), never below 0.  Pure fluids have none.
+TEST(Physics, GlideAtATemperatureIsThatOfItsDewPressure) {
+    const Fluid blends[] = {{1005, "R410A"}, {1004, "R407C"}, {5132, "R513A"}, {5121, "R449A"}};
+    Library lib;
+    for (const auto& f : blends) {
+        lib.set(2, f.code);
+        const auto sat = detail::readCsv(kTables + "refrigerants/" + f.table + ".sat.csv");
+        const auto& Ts = sat.column("T");
+        const auto& pDew = sat.column("p_dew");
+        const auto& pBubble = sat.column("p_bubble");
+        for (double T : {0.0, 30.0, 45.0}) {
+            std::size_t row = 0;
+            while (Ts[row] < T) ++row;
+            ASSERT_EQ(Ts[row], T) << f.table;
+            const double p = pDew[row];
+            double Tb = NAN;
+            for (std::size_t i = 0; i + 1 < pBubble.size(); ++i)
+                if (pBubble[i] <= p && p <= pBubble[i + 1])
+                    Tb = Ts[i] + (Ts[i + 1] - Ts[i]) * std::log(p / pBubble[i]) /
+                                     std::log(pBubble[i + 1] / pBubble[i]);
+            const double expected = std::max(0.0, T - Tb);
+            EXPECT_NEAR(lib.get(19, static_cast<float>(T), N, N), expected, 0.01) << f.table << " at " << T;
+            EXPECT_NEAR(lib.get(19, N, static_cast<float>(p), N), expected, 0.01) << f.table << " at " << p;
+        }
+    }
+    for (const auto& f : kPure) {
+        lib.set(2, f.code);
+        EXPECT_EQ(lib.get(19, 30, N, N), 0) << f.table;
+    }
 }
 
 TEST(Physics, LatentHeatFallsToTheCriticalPoint) {

@@ -157,6 +157,41 @@ TEST_F(TubePressureDrop, LibraryWaterAndAnUnknownMethod) {
     for (int i = 2; i < 13; ++i) EXPECT_EQ(out[i], -7.0) << i;
 }
 
+// A geometry that cannot exist is refused before anything is computed: a tube or pass count, a
+// diameter or the tube length that is not above 0 ends the call with Invalid procedure call (5)
+// under the method's name, every output as it was.  A tube of -3 m once answered a negative drop,
+// -120 tubes a negative velocity.
+TEST_F(TubePressureDrop, ImpossibleGeometryIsRefused) {
+    Select(1, 2);
+    struct Case {
+        const char* name;
+        int argument;  // position among the inputs below
+        double value;
+    };
+    const Case cases[] = {
+        {"tube length -3 m", 10, -3}, {"tube length 0", 10, 0},
+        {"-120 tubes", 1, -120},      {"no tubes", 1, 0},
+        {"no passes", 2, 0},          {"-2 passes", 2, -2},
+        {"base diameter 0", 6, 0},    {"base diameter -0.0165", 6, -0.0165},
+        {"inlet nozzle 0", 12, 0},    {"outlet nozzle -0.1", 13, -0.1},
+    };
+    for (const Case& c : cases) {
+        double in[] = {0.02, 120, 2,   30,  2,     0,     0.0165, 0,   0,   0,
+                       3,    0.7, 0.1, 0.1, -1e35, -1e35, 1,      0.3, 1.5, 1};
+        in[c.argument] = c.value;
+        std::vector<double> out(13, -7.0);
+        int32_t lngErr = -1;
+        std::string sErrMsg = "W0032_1_2_18/";
+        o.call("CalculateDPTUBE", in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9],
+               in[10], in[11], in[12], in[13], in[14], in[15], in[16], in[17], in[18], in[19], out[0], out[1],
+               out[2], out[3], out[4], out[5], out[6], out[7], out[8], out[9], out[10], out[11], out[12],
+               lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 5) << c.name;
+        EXPECT_NE(sErrMsg.find("CalculateDPTUBE"), std::string::npos) << c.name << " " << sErrMsg;
+        for (int i = 0; i < 13; ++i) EXPECT_EQ(out[i], -7.0) << c.name << " " << i;
+    }
+}
+
 // Loss coefficients at the edges of their tables; expected values from the tables as printed.
 TEST(LossCoefficients, TableEdges) {
     struct Case {

@@ -141,7 +141,7 @@ class ShellCondensation : public ::testing::Test {
     void TearDown() override { folquin::gMath = automation::Object(); }
     int32_t lngErr = -1;
     std::string sErrMsg;
-    const Tube tube;
+    const Tube tube{};
 };
 
 TEST_F(ShellCondensation, FinModelAgainstTheFormulasAndAgainstNusseltOnTheRoot) {

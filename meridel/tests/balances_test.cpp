@@ -87,10 +87,16 @@ TEST(CalculateOHTC, DutyOverSurfaceAndDifference) {
                     50000 / 87.0, 1e-9);
         EXPECT_EQ(lngErr, 0);
         EXPECT_EQ(sErrMsg, kEarlier);
-        N = 0;
+        // No temperature difference divides by zero; no tubes is no bundle at all.
+        dtml = 0;
         EXPECT_EQ(o.call("CalculateOHTC", Q, dtml, sPerM, L, DL, N, lngErr, sErrMsg).toDouble(), 0);
         EXPECT_EQ(lngErr, 11);
         EXPECT_EQ(sErrMsg, "Division by zero\r\nCalculateOHTC");
+        dtml = 5;
+        N = 0;
+        EXPECT_EQ(o.call("CalculateOHTC", Q, dtml, sPerM, L, DL, N, lngErr, sErrMsg).toDouble(), 0);
+        EXPECT_EQ(lngErr, 5);
+        EXPECT_EQ(sErrMsg, "Invalid procedure call or argument\r\nCalculateOHTC");
     });
 }
 

@@ -4,11 +4,14 @@
 // rating shares.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <thread>
 
 #include "hp_fixture.h"
+#include "json_cases.h"
 
 namespace {
 
@@ -169,24 +172,24 @@ TEST(DesupRating, ReuseOnAFreshThreadComputesTheRecord) {
     EXPECT_EQ(fresh.out[dout::kWaterOutletT], computed.out[dout::kWaterOutletT]);
 }
 
-// Inputs that cannot be rated end through the error handler with the error of the first failing
-// operation, never with a number that is not finite: no refrigerant connection divides the
-// connection's mass flow by zero; no duty gives no mass flow, whose laminar friction factor
-// 64 / Re divides by zero first with the smooth-tube coefficients, while the enhanced-tube
-// coefficient fails first in its power of Re (invalid call).
-TEST(DesupRating, NoConnectionOrNoDutyFailsThroughTheHandler) {
+// No refrigerant connection divides the connection's mass flow by zero: the rating ends through
+// the zone's error handler, never with a number that is not finite.  A required heat flow that
+// is not above 0 needs no mass flow to carry it and is no base of a deviation: the rating blocks
+// with W5602 (the heat flow, kind 41) before the iteration, whatever the vapour coefficient.
+TEST(DesupRating, NoConnectionFailsAndNoDutyBlocks) {
     struct Case {
         const char* name;
         int slot;
         float value, vapourMethod;
         int32_t error;
-        const char* procedure;
+        const char* text;
     };
     const Case cases[] = {
         {"no connection", din::kRefCircuits, 0, 0, 11, "Calculate_TotalDesuperheating"},
-        {"no duty, Dittus-Boelter", din::kCapacity, 0, 0, 11, "Get_FF_Smooth_Blasius"},
-        {"no duty, Gnielinski", din::kCapacity, 0, 1, 11, "Get_FF_Smooth_Blasius"},
-        {"no duty, enhanced tube", din::kCapacity, 0, 2, 5, "Calculate_ALFAIsuph"},
+        {"no duty, Dittus-Boelter", din::kCapacity, 0, 0, 500000, "W5602_0.00_-1E+35_41/"},
+        {"no duty, Gnielinski", din::kCapacity, 0, 1, 500000, "W5602_0.00_-1E+35_41/"},
+        {"no duty, enhanced tube", din::kCapacity, 0, 2, 500000, "W5602_0.00_-1E+35_41/"},
+        {"negative duty", din::kCapacity, -500, 0, 500000, "W5602_-500.00_-1E+35_41/"},
     };
     for (const Case& c : cases) {
         auto sngIN = DesupInputs();
@@ -194,10 +197,101 @@ TEST(DesupRating, NoConnectionOrNoDutyFailsThroughTheHandler) {
         sngIN[din::kTubeVapourHtcMethod] = c.vapourMethod;
         const Result r = RateDesup(sngIN);
         EXPECT_EQ(r.lngErr, c.error) << c.name << " " << r.sErrMsg;
-        EXPECT_NE(r.sErrMsg.find(c.procedure), std::string::npos) << c.name << " " << r.sErrMsg;
+        EXPECT_NE(r.sErrMsg.find(c.text), std::string::npos) << c.name << " " << r.sErrMsg;
+        EXPECT_EQ(r.out[dout::kQ], kUnset) << c.name;
         EXPECT_EQ(r.out[131], kUnset) << c.name;
         for (float v : r.out) EXPECT_TRUE(std::isfinite(v)) << c.name;
     }
+}
+
+// The rating of a case of a fixture file: its fluid selections, sngIN and sngCheckValue.
+Result RateCase(const json_cases::Value& c) {
+    EvapWindow w;
+    for (const auto& f : c["fluids"].items) {
+        int16_t side = static_cast<int16_t>(f.items[0].number());
+        w.o.call("SetFluid_CAS", static_cast<int32_t>(f.items[1].number()),
+                 static_cast<float>(f.items[2].number()), side, w.lngErr, w.sErrMsg);
+        if (w.lngErr != 0) return {w.lngErr, w.sErrMsg, {}};
+    }
+    w.Rate("MakeDesupRating", c["sngIN"].floats(), c["sngCheckValue"].floats());
+    return {w.lngErr, w.sErrMsg, w.sngOUT};
+}
+
+const fluid_tables::Refrigerant& TablesOf(int32_t code) {
+    static const fluid_tables::Refrigerant r290(52, "R290"), r134a(81, "R134a"), r410a(1005, "R410A"),
+        r1234ze(5130, "R1234ze(E)");
+    for (const auto* r : {&r290, &r134a, &r410a, &r1234ze})
+        if (r->code == code) return *r;
+    throw std::runtime_error("no tables for refrigerant " + std::to_string(code));
+}
+
+// Realistic models that once ended in a run-time error (the fluid library, an invalid call in a
+// coefficient, a division by zero in a friction factor or the mean temperature difference) rate
+// or block with a blocking code.  A rating meets the water's balance V rho cp (t2 - t1) from the
+// water tables within 1 %, and the refrigerant's m (h_in - h_out) from the vapour tables, the mass
+// flow from the outlet connection's mass velocity.  The outlet pressure is no result: the outlet
+// enthalpy is taken at the inlet pressure less the losses reported (tube entry, friction, outlet
+// connection), and the refrigerant's balance is checked where those move it by less than 1 % of the
+// enthalpy difference, where the outlet state hardly depends on the losses.
+TEST(DesupRating, FixtureCasesRateOrBlock) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-rating-cases.json");
+    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
+        const Result r = RateCase(c);
+        if (r.lngErr != 0) {
+            EXPECT_EQ(r.lngErr, 500000) << name << " " << r.sErrMsg;
+            EXPECT_EQ(r.sErrMsg.substr(0, 2), "W5") << name << " " << r.sErrMsg;
+            return;
+        }
+        const auto in = c["sngIN"].floats();
+        const auto& o = r.out;
+        for (int s = 0; s <= bounds::kOut; ++s) EXPECT_TRUE(std::isfinite(o[s])) << name << " " << s;
+        const double Q = o[dout::kQ];
+        ASSERT_GT(Q, 0) << name;
+        EXPECT_NEAR(WaterDuty(in[din::kBrineFlow], in[din::kBrineInletT], o[dout::kWaterOutletT]), Q,
+                    0.01 * Q)
+            << name;
+        const auto& refrigerant = TablesOf(static_cast<int32_t>(c["fluids"].items[1].items[1].number()));
+        const double D = in[din::kRefInletDiameter];
+        const double m = o[dout::kOutletConnectionG] * in[din::kRefCircuits] * 3.14159265358979 * D * D / 4;
+        const double Pin = in[din::kRefInletP], Pout = Pin - o[dout::kTubeEntryDp] -
+                                                       o[dout::kTubeFrictionDp] -
+                                                       o[dout::kOutletConnectionDp];
+        const double hIn = VapourEnthalpy(refrigerant, Pin, in[din::kRefInletT]);
+        const double hOut = VapourEnthalpy(refrigerant, Pout, in[din::kRefOutletT]);
+        if (hOut - VapourEnthalpy(refrigerant, Pin, in[din::kRefOutletT]) < 0.01 * (hIn - hOut)) {
+            EXPECT_NEAR(m * (hIn - hOut), Q, 0.01 * Q) << name;
+        }
+    });
+}
+
+// A model whose balance needs a refrigerant flow whose pressure drop reaches the inlet pressure
+// cannot carry the heat flow: it blocks with W5543 instead of asking the fluid library for vapour
+// at a pressure below 0.
+TEST(DesupRating, TubesThatCannotCarryTheFlowBlock) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-heavy-duty.json");
+    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
+        const Result r = RateCase(c);
+        EXPECT_EQ(r.lngErr, 500000) << name;
+        EXPECT_EQ(r.sErrMsg, "W5543_-1E+35_-1E+35_18/") << name;
+        EXPECT_EQ(r.out[dout::kQ], kUnset) << name;
+    });
+}
+
+// Models that rated before the iteration was kept inside the range of the secondary-fluid outlet
+// give the warning list and every output slot they gave then, bit for bit: the table holds what
+// the rating answered before that change.
+TEST(DesupRating, ModelsThatRatedBeforeKeepTheirResults) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-rated-models.json");
+    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
+        const Result r = RateCase(c);
+        ASSERT_EQ(r.lngErr, 0) << name << " " << r.sErrMsg;
+        EXPECT_EQ(r.sErrMsg, c["sErrMsg"].text) << name;
+        const auto expected = c["sngOUT"].floats();
+        ASSERT_EQ(r.out.size(), expected.size()) << name;
+        for (std::size_t s = 0; s < expected.size(); ++s)
+            EXPECT_EQ(std::bit_cast<uint32_t>(r.out[s]), std::bit_cast<uint32_t>(expected[s]))
+                << name << " " << s;
+    });
 }
 
 // A dead length as long as the tube leaves no exchange area: the desuperheater and both heat-pump

@@ -109,10 +109,11 @@ TEST(TubeSinglePhase, Failures) {
         EXPECT_EQ(r.lngErr, 500000);
         EXPECT_EQ(r.sErrMsg, "W5506_3.0_-1E+35_18/");
         EXPECT_EQ(r.out[0], -7.0);
-        // a zero diameter divides by zero, reported by the correlation that meets it
+        // a zero diameter is no tube: the method refuses it before any correlation
         r = CallByName(calc, "CalculateALFAIsuph", {0, 0, 300, 0, 0.0095, 0.0, 0.03, 0}, 1);
-        EXPECT_EQ(r.lngErr, 11);
-        EXPECT_EQ(r.sErrMsg, "Division by zero\r\nGet_ALFAIG_Smooth_DittusBoelter");
+        EXPECT_EQ(r.lngErr, 5);
+        EXPECT_EQ(r.sErrMsg, "Invalid procedure call or argument\r\nCalculateALFAIsuph");
+        EXPECT_EQ(r.out[0], -7.0);
         // too short an input array
         r = CallByName(calc, "CalculateALFAIsuph", {0, 0, 300, 0, 0.0095, 0.0085, 0.03}, 1);
         EXPECT_EQ(r.lngErr, 9);

@@ -216,5 +216,49 @@ TEST(CondenserRun, SeaWaterAndThePropertySwitch) {
     EXPECT_EQ(switches, std::vector<float>(7, -1.0f));
 }
 
+// The module's refrigerant record belongs to the design pressure it was computed with.  QA in the
+// high-pressure version, R&D mode (ASME, 1P, CU, propylene glycol 20 %, R454B, the capacity from
+// the flow, 33.06 -> 37.80 C, vapour 47.34 C, dew 42.606 C, subcooling 3.67 K): check value 9 goes
+// from 31 to 34 bar at the first tube longer than 2.15 m (QA 356-25), and that model gets a new
+// record (input 27 = 0); the models after it reuse it.  The property switch stays -1.
+TEST(CondenserRun, ANewDesignPressureGetsANewRefrigerantRecord) {
+    CondenserInputs in = Inputs("QA", "R454B", 5143);
+    in.sCfgCode = "1P";
+    in.productsVersion = 1;
+    in.brineCode = 15;
+    in.sConcentration = "20";
+    in.sngBrineTin = 33.06f;
+    in.sngBrineTout = 37.80f;
+    in.sngBrineFlow = 0.01f;
+    in.sngCapacity = 0.01f * 1017.0f * 3930.0f * (37.80f - 33.06f);
+    in.sngRefTin = 47.34f;
+    in.sngTdew = 42.606f;
+    in.sngSubcooling = 3.67f;
+    in.sVersion = "HP";
+    in.rndMode = true;
+    std::vector<std::string> models;
+    std::vector<float> switches, pressures;
+    CondenserRunHooks hooks;
+    testing::KeptNotices kept;
+    hooks.notify = kept.sink();
+    hooks.progress = [&](const std::string& model) { models.push_back(model); };
+    hooks.beforeRating = [&](const std::vector<float>& sngIN, const std::vector<float>& cv) {
+        switches.push_back(sngIN[27]);
+        pressures.push_back(cv[9]);
+    };
+    RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    const std::vector<std::string> expectedModels = {"QA 273-15", "QA 273-20", "QA 323-20", "QA 323-215",
+                                                     "QA 356-25", "QA 406-25", "QA 406-30", "QA 457-30"};
+    ASSERT_EQ(models, expectedModels);
+    EXPECT_EQ(pressures,
+              (std::vector<float>{3100000, 3100000, 3100000, 3100000, 3400000, 3400000, 3400000, 3400000}));
+    EXPECT_EQ(switches, (std::vector<float>{0, 1, 1, 1, 0, 1, 1, 1}));
+
+    in.chkPhysProp = true;
+    switches.clear();
+    RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    EXPECT_EQ(switches, std::vector<float>(8, -1.0f));
+}
+
 }  // namespace
 }  // namespace condenser

@@ -63,6 +63,7 @@ class FCondFilesTest : public QObject {
     void windowExportOfTheDefaults();
     void importRefusals();
     void importFailuresAndCancel();
+    void importAfterAnOutOfRangeFile();
     void setAsDefault();
     void defaultUserFluidAsksWithItsValues();
     void defaultFilePerProductsVersion();
@@ -252,6 +253,34 @@ void FCondFilesTest::importRefusals() {
     QCOMPARE(Messages(program.sink, shown), QStringList());
     lines[1] = "CondOut";
     COMPARE_FILES(Exported(w, folder + "lower_again.cal"), Joined(lines));
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// An import speaks only of the file it reads: after a file whose condensing temperature lies
+// beyond the refrigerant (its derived temperatures refused with a box), a good file shows no box
+// and is applied whole.
+void FCondFilesTest::importAfterAnOutOfRangeFile() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    const std::string folder = g.gsAppPath + "jobs/";
+    fs::create_directories(folder);
+    FCond* w = program.openCondenser();
+    const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+    const size_t dewLine = 23;  // from 0, in a file without the user-defined fluid
+    QCOMPARE(good[dewLine], std::string("44.5"));
+    std::vector<std::string> hot = good;
+    hot[dewLine] = "99999";
+    WriteAll(folder + "hot.cal", Joined(hot));
+    WriteAll(folder + "good.cal", Joined(good));
+
+    ImportByButton(program, w, folder + "hot.cal");
+    QCOMPARE(w->Values().msngTdew, 99999.0f);
+
+    const size_t shown = program.sink.boxes().size();
+    ImportByButton(program, w, folder + "good.cal");
+    QCOMPARE(Messages(program.sink, shown), QStringList());
+    QCOMPARE(w->Values().msngTdew, 44.5f);
+    COMPARE_FILES(Exported(w, folder + "again.cal"), Joined(good));
     QCOMPARE(program.sink.unscripted, 0);
 }
 

@@ -3,7 +3,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
-#include <functional>
 
 namespace frame {
 namespace {
@@ -11,29 +10,6 @@ namespace {
 QString orderOf(LimitTable table) {
     return table == LimitTable::VelocityRange ? QStringLiteral("CFG, ID_TUBE, TubeMaterial")
                                               : QStringLiteral("SERIES");
-}
-
-// Runs the statements of one change in a transaction; rolls back on the first failure.
-DbError inTransaction(const ProductDatabase& db, const std::function<bool(QSqlQuery&, DbError&)>& work) {
-    DbError err;
-    if (!db.isOpen()) {
-        err.set(dberr::kNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
-        return err;
-    }
-    QSqlDatabase connection = db.connection();
-    if (!connection.transaction()) {
-        err.set(dberr::kCommandFailed, connection.lastError().text());
-        return err;
-    }
-    bool done = false;
-    {
-        QSqlQuery query(connection);
-        done = work(query, err);
-    }
-    if (done && connection.commit()) return err;
-    if (done) err.set(dberr::kCommandFailed, connection.lastError().text());
-    connection.rollback();
-    return err;
 }
 
 // The field as the table spells it (callers may write it in any letter case).
@@ -97,7 +73,7 @@ DbError updateLimitTable(const ProductDatabase& db, LimitTable table,
     for (const LimitChange& change : changes) {
         if (std::find(rows.begin(), rows.end(), change.rowId) == rows.end()) rows.push_back(change.rowId);
     }
-    return inTransaction(db, [&](QSqlQuery& query, DbError& err) {
+    return db.writeTransaction([&](QSqlQuery& query, DbError& err) {
         for (qint64 row : rows) {
             QStringList assignments;
             QVariantList values;
@@ -133,7 +109,7 @@ DbError updateLimitTable(const ProductDatabase& db, LimitTable table,
 DbError resetLimitTable(const ProductDatabase& db, LimitTable table) {
     const QString working = limitTableName(table, false);
     const QString factory = limitTableName(table, true);
-    return inTransaction(db, [&](QSqlQuery& query, DbError& err) {
+    return db.writeTransaction([&](QSqlQuery& query, DbError& err) {
         for (const QString& statement :
              {QStringLiteral("DELETE FROM %1").arg(working),
               QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(working, factory)}) {

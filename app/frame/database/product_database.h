@@ -7,16 +7,24 @@
 // Text comparisons in the database are without regard to letter case, as its columns say.
 // Every failure comes back as a DbError; nothing here shows a message.  One connection per
 // object; used from the user-interface thread only.
+//
+// The connection keeps the statements it has prepared and the saved queries it has read, so a
+// query run again costs neither SQLite's compiler nor the parsing of its text; a saved query whose
+// stored text has changed since is read afresh.  A run of many reads holds a ReadScope, so that
+// SQLite takes its file lock once for the run instead of once for every statement.
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
-#include <map>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "database/db_error.h"
 #include "database/recordset.h"
 #include "database/saved_query.h"
+
+class QSqlQuery;
 
 namespace frame {
 
@@ -48,12 +56,46 @@ class ProductDatabase {
     // The open connection, for the table editors of this library.
     QSqlDatabase connection() const;
 
+    // Runs work in one write transaction on the connection: committed when work returns true,
+    // rolled back when it returns false or the commit fails.  A read transaction of a ReadScope
+    // is ended first (the next read begins another), so that the change is committed at once.
+    DbError writeTransaction(const std::function<bool(QSqlQuery&, DbError&)>& work) const;
+
   private:
+    friend class ReadScope;
+    struct Cache;
+
+    // Executes the statement, prepared once per connection, with its values; nullptr on failure.
+    // The caller reads the records and then calls finish() on the query.
+    QSqlQuery* execute(const QString& statement, const std::vector<QVariant>& values, DbError& err) const;
+    // The saved query, parsed once for as long as its stored text stays the same.
+    const SavedQuery* parsedQuery(const QString& name, DbError& err) const;
+    RecordSet fetch(const QString& statement, const std::vector<QVariant>& values, DbError& err) const;
+    void beginRead() const;
+    void endRead() const;
+
     QString connectionName_;
     QString path_;
-    // The saved queries read so far, by name: the program never changes them while a database
-    // is open, and a calculation runs several per model.
-    mutable std::map<QString, SavedQuery> queries_;
+    std::unique_ptr<Cache> cache_;
+};
+
+// While alive, the reads of the database share one read transaction, which ends with the scope
+// (SQLite then takes and releases its shared file lock once, instead of around every statement,
+// and a saved query's stored text is read once).  The transaction begins with the first read; it
+// also ends when the thread waits for events (a message box in the middle of a run) and begins
+// again with the next read.  Scopes may nest: the outermost one ends the transaction.  Hold one
+// around a run of reads, such as a calculation run over a series; another program that writes to
+// the file meanwhile waits for the run's reads, as it would for one long statement.  Inside a
+// scope, change the database through writeTransaction only.
+class ReadScope {
+  public:
+    explicit ReadScope(const ProductDatabase& db);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+  private:
+    const ProductDatabase& db_;
 };
 
 // Runs a prepared statement with its values and fetches every record.

@@ -1,5 +1,6 @@
 #include "database/recordset.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace frame {
@@ -35,10 +36,84 @@ bool valuesEqual(const QVariant& stored, const QVariant& wanted) {
     return stored.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
 }
 
+// FNV-1a of the name spelt in ASCII lower case; false when the name holds a character outside
+// ASCII.
+bool asciiFoldedHash(QStringView name, size_t& hash) {
+    hash = 14695981039346656037ull;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= 0x80) return false;
+        if (u >= 'A' && u <= 'Z') u = static_cast<char16_t>(u + ('a' - 'A'));
+        hash = (hash ^ u) * 1099511628211ull;
+    }
+    return true;
+}
+
+// Equality of two ASCII names, letter case aside.
+bool asciiEqualFolded(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 'A' && x <= 'Z') x = static_cast<char16_t>(x + ('a' - 'A'));
+        if (y >= 'A' && y <= 'Z') y = static_cast<char16_t>(y + ('a' - 'A'));
+        if (x != y) return false;
+    }
+    return true;
+}
+
+int firstEqualField(const QStringList& fields, QStringView name) {
+    for (int i = 0; i < fields.size(); ++i) {
+        if (QStringView(fields[i]).compare(name, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
 }  // namespace
 
+// The positions of the fields by name, letter case aside, built once per result.  Names of plain
+// ASCII (those of the product database) are found through their hashes; when the result or the
+// name asked holds another character, every field is compared in order as before, since Unicode
+// case folding can make such a name equal to an ASCII one.  Either way the first field of that
+// name is the one found.
+class RecordSet::FieldPositions {
+  public:
+    explicit FieldPositions(const QStringList& fields) {
+        entries_.reserve(static_cast<size_t>(fields.size()));
+        for (int i = 0; i < fields.size() && ascii_; ++i) {
+            Entry e{0, i};
+            ascii_ = asciiFoldedHash(fields[i], e.hash);
+            entries_.push_back(e);
+        }
+        if (!ascii_) entries_.clear();
+        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+            return a.hash != b.hash ? a.hash < b.hash : a.position < b.position;
+        });
+    }
+
+    int find(const QStringList& fields, QStringView name) const {
+        size_t hash = 0;
+        if (!ascii_ || !asciiFoldedHash(name, hash)) return firstEqualField(fields, name);
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), hash,
+                                   [](const Entry& e, size_t h) { return e.hash < h; });
+        for (; it != entries_.end() && it->hash == hash; ++it) {
+            if (asciiEqualFolded(fields[it->position], name)) return it->position;
+        }
+        return -1;
+    }
+
+  private:
+    struct Entry {
+        size_t hash;
+        int position;
+    };
+    std::vector<Entry> entries_;  // by hash, then position
+    bool ascii_ = true;
+};
+
 RecordSet::RecordSet(QStringList fieldNames, std::vector<QVariantList> records)
-    : fields_(std::move(fieldNames)), records_(std::move(records)) {
+    : fields_(std::move(fieldNames)),
+      positions_(std::make_shared<const FieldPositions>(fields_)),
+      records_(std::move(records)) {
     clearFilter();
 }
 
@@ -88,12 +163,7 @@ DbError RecordSet::setAbsolutePosition(int position) {
 }
 
 int RecordSet::fieldIndex(const QString& field) const {
-    if (const auto kept = positions_.constFind(field); kept != positions_.constEnd()) return *kept;
-    int position = -1;
-    for (int i = 0; i < fields_.size() && position < 0; ++i)
-        if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) position = i;
-    positions_.insert(field, position);
-    return position;
+    return positions_ ? positions_->find(fields_, field) : -1;
 }
 
 const QVariantList* RecordSet::current(DbError& err) const {

@@ -7,14 +7,16 @@
 // Moving past either end sets the mark; moving on from a mark, or reading a field without a
 // current record, fails with 3021.
 //
-// Field names are found without regard to letter case.  Reads report into a DbError that keeps
+// Field names are found without regard to letter case; their positions are resolved once, when
+// the result is made, and shared by its copies, so a read by name costs no string compare per
+// field.  Reads report into a DbError that keeps
 // its first failure: 3265 for an unknown field, 3021 without a current record, 94 for a Null
 // read as number or text, 13 for a text that is not a number.
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 #include "database/db_error.h"
@@ -57,12 +59,12 @@ class RecordSet {
     bool filtered() const { return filtered_; }
 
   private:
+    class FieldPositions;
+
     const QVariantList* current(DbError& err) const;
 
     QStringList fields_;
-    // Field positions by the names asked for so far: a model loop reads the same fields of every
-    // record.
-    mutable QHash<QString, int> positions_;
+    std::shared_ptr<const FieldPositions> positions_;
     std::vector<QVariantList> records_;
     std::vector<int> view_;  // records shown, in order
     int position_ = 0;

@@ -24,7 +24,7 @@ inline constexpr int32_t FluidNotSet = -2147220474;      // base + 1030
 // Fluid selection and data location.  The selection is per side (1 shell, 2 tube) and belongs
 // to the objects of the calling thread.
 class PhysPropGlobalSetting {
-public:
+  public:
     virtual ~PhysPropGlobalSetting() = default;
     // The concentration of a secondary fluid is in percent by mass (35 for 35 %), as the windows
     // show it; a fluid of one composition ignores it.
@@ -39,9 +39,12 @@ public:
 // temperature, it is the saturated liquid at its temperature with the enthalpy corrected for the
 // pressure, h = h_f(T) + v_f(T) (p - p_sat(T)) (p_sat the bubble pressure), its other
 // properties those of the saturated liquid at T.  A liquid within the rounding band of a
-// millikelvin above its bubble point is the saturated liquid.
+// millikelvin above its bubble point is the saturated liquid.  The temperature glide (code 19)
+// of a blend is the dew less the bubble temperature at the pressure P; with P not given, at the
+// dew pressure of the temperature T (the blend that starts to condense at T); a pure fluid
+// answers 0.
 class PhysPropCalculator {
-public:
+  public:
     virtual ~PhysPropCalculator() = default;
     virtual double GetPhysProp(int32_t lngProperty, float T, float P, float X, int16_t iSide,
                                std::string& sMsg) = 0;

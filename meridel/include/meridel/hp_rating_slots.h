@@ -151,6 +151,7 @@ inline constexpr int kWaterOutletT = 22;
 inline constexpr int kWaterMeanT = 23;
 inline constexpr int kEffectiveDT = 24;  // F x LMTD
 inline constexpr int kF = 25;
+inline constexpr int kOutletConnectionG = 40;  // vapour outlet connection: mass velocity, velocity, Re
 inline constexpr int kAlfaEAgain = 53;
 inline constexpr int kAlfaI = 54;
 inline constexpr int kU = 56;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -96,6 +97,35 @@ TEST_F(LimitTables, ChangesOfOneRowAreWrittenTogether) {
     RecordSet rs = readLimitTable(db, LimitTable::VelocityRange, false, err);
     EXPECT_DOUBLE_EQ(rs.number("Vmax1", err), 3.2);
     EXPECT_DOUBLE_EQ(rs.number("Vmax2", err), 3.6);
+}
+
+// A change made while a read scope is open (a run's reads) is committed at once: another program
+// on the file sees it before the scope ends, and the scope's reads go on.
+TEST_F(LimitTables, ChangesInsideAReadScopeAreCommittedAtOnce) {
+    const qint64 series = rowIdOf(LimitTable::DesignPressure, 1);
+    const QString name = QStringLiteral("other-program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", name);
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        {
+            ReadScope run(db);
+            DbError err;
+            readLimitTable(db, LimitTable::DesignPressure, false, err);
+            ASSERT_FALSE(updateLimitTable(db, LimitTable::DesignPressure, {{series, "DESIGNPRESSURE", 27.5}})
+                             .failed());
+            QSqlQuery seen(other);
+            ASSERT_TRUE(seen.exec(QString("SELECT DESIGNPRESSURE FROM C_PMAX WHERE rowid = %1").arg(series)));
+            ASSERT_TRUE(seen.next());
+            EXPECT_DOUBLE_EQ(seen.value(0).toDouble(), 27.5);
+            seen.finish();
+            RecordSet rs = readLimitTable(db, LimitTable::DesignPressure, false, err);
+            EXPECT_DOUBLE_EQ(rs.number("DESIGNPRESSURE", err), 27.5);
+            EXPECT_FALSE(err.failed());
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 TEST_F(LimitTables, ResetMakesTheTableEqualToItsFactoryCopy) {

@@ -85,6 +85,35 @@ TEST(RecordSet, FieldReads) {
     EXPECT_EQ(err.number, dberr::kItemNotFound);
 }
 
+// A name is found without regard to case, the first of equal names wins, and names outside ASCII
+// follow Unicode case folding (the Kelvin sign is a capital K).
+TEST(RecordSet, FieldPositionsByName) {
+    struct Case {
+        QStringList fields;
+        const char* asked;
+        int position;
+    } cases[] = {
+        {{"Model", "NPASSES", "model"}, "MODEL", 0},
+        {{"A", "B", "C"}, "c", 2},
+        {{"A", "B", "C"}, "D", -1},
+        {{"A", "B", "C"}, "", -1},
+        {{"AB", "ab"}, "aB", 0},
+        {{"\u212AELVIN", "kelvin"}, "KELVIN", 0},
+        {{"Tr\u00C4GER", "Flow"}, "tr\u00E4ger", 0},
+        {{"Flow", "Tr\u00C4GER"}, "FLOW", 0},
+        {{"Kelvin"}, "\u212Aelvin", 0},
+        {{"Stra\u00DFe"}, "STRASSE", -1},  // one letter against two: not equal
+        {{}, "A", -1},
+    };
+    for (const Case& c : cases) {
+        const RecordSet rs(c.fields, {});
+        const RecordSet copy = rs;
+        EXPECT_EQ(rs.fieldIndex(QString::fromUtf8(c.asked)), c.position) << c.asked;
+        EXPECT_EQ(copy.fieldIndex(QString::fromUtf8(c.asked)), c.position) << c.asked;
+    }
+    EXPECT_EQ(RecordSet().fieldIndex("A"), -1);
+}
+
 TEST(RecordSet, FiltersOnTheClient) {
     RecordSet rs = factors();
     rs.moveLast();

@@ -1,0 +1,15 @@
+// The desuperheater window's own tables handed to the mechanisms of app/rating and app/frame:
+// the columns of its result list.  (Its stop codes: result_record_d.h; its job-file lines:
+// job_lines_d.h.)
+#pragma once
+
+#include <vector>
+
+#include "condenser/condenser_tables.h"
+
+namespace desuperheater {
+
+// The 25 columns of the result list, in order.
+const std::vector<condenser::ResultColumnDefinition>& DesupResultColumns();
+
+}  // namespace desuperheater

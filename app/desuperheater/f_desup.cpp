@@ -1,0 +1,315 @@
+// FDesup: building the window, its load, the unit change and its menu items.
+#include "desuperheater/f_desup.h"
+#include "desuperheater/f_desup_parts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "condenser/result_rows.h"
+#include "desuperheater/desup_tables.h"
+#include "desuperheater/f_desup_validation.h"
+#include "desuperheater/model_inputs_d.h"
+#include "frame/entry_validation.h"
+#include "frame/form_controls.h"
+#include "frame/form_events.h"
+#include "frame/list_routines.h"
+#include "frame/message.h"
+#include "frame/module_object.h"
+#include "frame/program_state.h"
+#include "frame/result_list.h"
+#include "frame/window_registry.h"
+#include "frame/window_routines.h"
+#include "rating/value_boxes.h"
+
+namespace desuperheater {
+
+using namespace fdesup;
+
+FDesup::FDesup(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(kForm);
+    setProperty("Tag", QString());
+    buildControls();
+    wireEvents();
+    load();
+}
+
+FDesup::~FDesup() = default;
+
+void FDesup::buildControls() {
+    auto* root = new QVBoxLayout(this);
+
+    // Passes, series and model.
+    auto* fraProduct = new QGroupBox(this);
+    fraProduct->setObjectName("fraProduct");
+    auto* product = new QGridLayout(fraProduct);
+    cboConfiguration = frame::NewCombo(this, "cboConfiguration");
+    cboFlow = frame::NewCombo(this, "cboFlow");
+    labFlow = frame::NewCaption(this, "Flow", "labFlow");
+    cboTubeMat = frame::NewCombo(this, "cboTubeMat");
+    cboSeries = frame::NewCombo(this, "cboSeries");
+    cboQRange = frame::NewCombo(this, "cboQRange");
+    cboQRange->setEnabled(false);
+    cboModel = frame::NewCombo(this, "cboModel");
+    cboCorr = frame::NewCombo(this, "cboCorr");
+    labCorr = frame::NewCaption(this, {}, "labCorr");
+    int row = 0;
+    product->addWidget(frame::NewCaption(this, "Passes no. (tube side)"), row, 0);
+    product->addWidget(cboConfiguration, row++, 1);
+    product->addWidget(labFlow, row, 0);
+    product->addWidget(cboFlow, row++, 1);
+    product->addWidget(frame::NewCaption(this, "Tube Material"), row, 0);
+    product->addWidget(cboTubeMat, row++, 1);
+    product->addWidget(frame::NewCaption(this, "Series"), row, 0);
+    product->addWidget(cboSeries, row++, 1);
+    product->addWidget(frame::NewCaption(this, "Nom. Capacity"), row, 0);
+    product->addWidget(cboQRange, row++, 1);
+    product->addWidget(frame::NewCaption(this, "Model"), row, 0);
+    product->addWidget(cboModel, row++, 1);
+    product->addWidget(labCorr, row, 0);
+    product->addWidget(cboCorr, row++, 1);
+    fraNozzle = new QGroupBox("Ref Nozzles", this);
+    fraNozzle->setObjectName("fraNozzle");
+    auto* noz = new QGridLayout(fraNozzle);
+    txtDin = frame::NewValueBox(fraNozzle, "txtDin");
+    txtDout = frame::NewValueBox(fraNozzle, "txtDout");
+    txtNConn = frame::NewValueBox(fraNozzle, "txtNConn");
+    noz->addWidget(frame::NewCaption(fraNozzle, "D in (mm)"), 0, 0);
+    noz->addWidget(txtDin, 0, 1);
+    noz->addWidget(frame::NewCaption(fraNozzle, "D out (mm)"), 1, 0);
+    noz->addWidget(txtDout, 1, 1);
+    noz->addWidget(frame::NewCaption(fraNozzle, "No."), 1, 2);
+    noz->addWidget(txtNConn, 1, 3);
+    product->addWidget(fraNozzle, row++, 0, 1, 2);
+
+    // Secondary fluid (blue) and refrigerant (red).
+    auto* fraBrine = new QGroupBox(this);
+    fraBrine->setObjectName("fraBrine");
+    auto* brine = new QGridLayout(fraBrine);
+    cboBrine = frame::NewCombo(this, "cboBrine");
+    cboBrine->setStyleSheet("QComboBox { color: white; background-color: blue; }");
+    brine->addWidget(cboBrine, 0, 0, 1, 3);
+    const char* brineCaptions[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
+                                    "Outlet Temperature", "Fouling  * 10000"};
+    auto* fraRef = new QGroupBox(this);
+    fraRef->setObjectName("fraRef");
+    auto* ref = new QGridLayout(fraRef);
+    cboRef = frame::NewCombo(this, "cboRef");
+    cboRef->setStyleSheet("QComboBox { color: white; background-color: red; }");
+    ref->addWidget(cboRef, 0, 0, 1, 3);
+    const char* refCaptions[6] = {"Inlet vapor Pressure", "Cond.Temp. (DEW)", "Vapor inlet Temp.",
+                                  "Vapor outlet Temp.",   "Mass flow rate",   "Fouling * 10000"};
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        txtBrine[k] = frame::NewValueBox(this, QString("txtBrine%1").arg(i));
+        LabBrineUnit[k] = frame::NewCaption(this, {}, QString("LabBrineUnit%1").arg(i));
+        brine->addWidget(frame::NewCaption(this, brineCaptions[i]), i + 1, 0);
+        brine->addWidget(txtBrine[k], i + 1, 1);
+        brine->addWidget(LabBrineUnit[k], i + 1, 2);
+        txtRef[k] = frame::NewValueBox(this, QString("txtRef%1").arg(i));
+        LabRefUnit[k] = frame::NewCaption(this, {}, QString("LabRefUnit%1").arg(i));
+        QLabel* caption = frame::NewCaption(this, refCaptions[i]);
+        if (i == 5) {
+            labRefFouling = caption;
+            labRefFouling->setObjectName("labRefFouling");
+        }
+        ref->addWidget(caption, i + 1, 0);
+        ref->addWidget(txtRef[k], i + 1, 1);
+        ref->addWidget(LabRefUnit[k], i + 1, 2);
+    }
+    txtBrine[0]->setStyleSheet("QLineEdit { background-color: rgb(255, 255, 192); }");
+    txtRef[1]->setEnabled(false);  // computed from the inlet pressure
+
+    auto* inputs = new QHBoxLayout;
+    inputs->addWidget(fraProduct);
+    inputs->addWidget(fraBrine);
+    inputs->addWidget(fraRef);
+    root->addLayout(inputs);
+
+    // Buttons.
+    auto* buttons = new QHBoxLayout;
+    cmdCalculate = frame::NewButton(this, "cmdCalculate", "CALCULATE", {});
+    cmdMsg = frame::NewButton(this, "cmdMsg", "Warnings", {});
+    cmdPrint = frame::NewButton(this, "cmdPrint", {}, "Print/Save to file");
+    cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
+    cmdImport = frame::NewButton(this, "cmdImport", "Import", "Import calculation data from file");
+    cmdExport = frame::NewButton(this, "cmdExport", "Export", "Export calculation data to file");
+    cmdDefault = frame::NewButton(this, "cmdDefault", "Set as default",
+                                  "Click to save the entered data as default values for this application");
+    cmdSave = frame::NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
+    cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
+    cmdClose = frame::NewButton(this, "cmdClose", "Close", {});
+    LabCounter = frame::NewCaption(this, {}, "LabCounter");
+    for (QPushButton* b : {cmdCalculate, cmdMsg, cmdPrint, cmdImport, cmdExport, cmdDefault, cmdSave})
+        buttons->addWidget(b);
+    buttons->addWidget(LabCounter, 1);
+    buttons->addWidget(cmdClose);
+    root->addLayout(buttons);
+
+    lstResult = new frame::ResultList(this);
+    lstResult->setObjectName("resultList");
+    lstResult->headerList()->setObjectName("lstHeader");
+    lstResult->resultList()->setObjectName("lstResult");
+    root->addWidget(lstResult, 1);
+}
+
+void FDesup::wireEvents() {
+    events_ = std::make_unique<frame::FormEvents>(this);
+    events_->enterMovesOn();
+    events_->onComboClick(cboConfiguration, [this] { cboConfiguration_Click(); });
+    events_->onComboClick(cboFlow, [this] { ClearResults(); });
+    events_->onComboClick(cboTubeMat, [this] { cboTubeMat_Click(); });
+    events_->onComboClick(cboSeries, [this] { cboSeries_Click(); });
+    events_->onComboClick(cboModel, [this] { cboModel_Click(); });
+    events_->onComboClick(cboRef, [this] { cboRef_Click(); });
+    events_->onComboClick(cboBrine, [this] { cboBrine_Click(); });
+    events_->onComboClick(cboCorr, [this] { cboCorr_Click(); });
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        connect(txtBrine[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtBrine_Change(i); });
+        connect(txtRef[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtRef_Change(i); });
+        events_->onValidate(txtBrine[k], [this, i] { return txtBrine_Validate(i); });
+        events_->onValidate(txtRef[k], [this, i] { return txtRef_Validate(i); });
+        // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
+        events_->onLeave(
+            txtBrine[k],
+            [this, i] {
+                return frame::CheckEntry(
+                           S(txtBrine[static_cast<size_t>(i)]->text()),
+                           rating::EntryRulesFor(BrineBox(i).definition, g.giUnitSystem, iConvError))
+                    .accepted;
+            },
+            [this, i] { txtBrine_LostFocus(i); });
+        events_->onLeave(
+            txtRef[k],
+            [this, i] {
+                return frame::CheckEntry(
+                           S(txtRef[static_cast<size_t>(i)]->text()),
+                           rating::EntryRulesFor(RefBox(i).definition, g.giUnitSystem, iConvError))
+                    .accepted;
+            },
+            [this, i] { txtRef_LostFocus(i); });
+    }
+    for (QLineEdit* box : {txtDin, txtDout, txtNConn}) {
+        connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
+        events_->onValidate(box, [this, box] { return Nozzle_Validate(box, box == txtNConn); });
+    }
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        events_->enableKeyNavigation(box);
+        events_->selectAllOnFocus(box);
+    }
+    connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
+    connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, &handlers_, [this] { cmdPrint_Click(); });
+    connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
+    connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
+    connect(cmdDefault, &QPushButton::clicked, &handlers_, [this] { cmdDefault_Click(); });
+    connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { frame::CloseChildWindow(this); });
+    connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
+            [this](int row) { lstResult_ItemClick(row); });
+}
+
+void FDesup::load() {
+    boLoading = true;
+    boImporting = false;
+    frame::Guarded("Form_Load", kForm, [this] {
+        frame::SetFormFont(this, "Arial");
+        resize(860, 470);  // 12900 x 7050 twips
+        int32_t height = 0, width = 0;
+        frame::AdaptFormToResolution(this, height, width, QString());
+        setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
+        // A module that cannot be created has shown its box; the load ends there.
+        objCalcModule =
+            frame::LoadModuleObject("libfolquin.so", "cSTCondOutside", kForm, "Form_Load", &creationError_);
+        if (objCalcModule.isNothing()) return;
+        frame::SetWorkingFolder_CAS(objCalcModule, lngCalcErr, sCalcErrMsg);
+        if (lngCalcErr > 0) frame::ShowMessage(1, rating::ErrorText(lngCalcErr, sCalcErrMsg), "Error", kForm);
+        ClearBrineBoxes();
+        ClearRefrigerantBoxes();
+        cboQRange->clear();
+        for (const std::string& item : PassesItems_D()) cboConfiguration->addItem(Q(item));
+        events_->setComboIndex(cboConfiguration, 0);
+        SetFixedDefaults(sConfigCode);
+        frame::FillFlowCombo(cboFlow);
+        events_->setComboIndex(cboFlow, 0);
+        frame::FillFluidCombo(cboRef, g.gtDesupRefrigerants, -1);
+        events_->setComboIndex(cboRef, std::max<int>(0, frame::FindComboItem(cboRef, "R407C")));
+        frame::FillFluidCombo(cboBrine, g.gtDesupBrines, -1);
+        events_->setComboIndex(cboBrine, frame::FindComboItem(cboBrine, "Water"));
+        frame::FillCorrectionCombo(cboCorr, "FDesup_Load");
+        events_->setComboIndex(cboCorr, 1);
+        InitListHeader();
+        sJobFolder = g.gsAppPath + "jobs/";
+        tUserFluid.boOK = false;
+        LabCounter->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{cboCorr, labCorr, cboFlow, labFlow, labRefFouling,
+                                                          txtRef[5], LabRefUnit[5], cmdSave})
+            w->setVisible(g.gboRnDVersion);
+        boLoading = false;
+        fraNozzle->setVisible(g.gboRnDVersion);
+        cboConfiguration_Click();
+        boResultsShown = false;
+        SetUnitTags();
+        UpdateUnits(-1, g.giUnitSystem);
+        boUpdatingUnits = false;
+        LoadDefaults();
+    });
+}
+
+void FDesup::SetUnitTags() {
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const QString brineTag = QString::number(BrineBox(i).tag);
+        const QString refTag = QString::number(RefBox(i).tag);
+        txtBrine[k]->setProperty("Tag", brineTag);
+        LabBrineUnit[k]->setProperty("Tag", brineTag);
+        txtRef[k]->setProperty("Tag", refTag);
+        LabRefUnit[k]->setProperty("Tag", refTag);
+    }
+}
+
+void FDesup::InitListHeader() {
+    condenser::SetResultColumns(lstResult, DesupResultColumns(), g.gboRnDVersion);
+}
+
+void FDesup::UpdateUnits(qint16, qint16 iTo) {
+    boUpdatingUnits = true;
+    frame::Guarded(property("Tag").toString().toStdString() + "/UpdateUnits", [this, iTo] {
+        for (QLabel* label : findChildren<QLabel*>()) {
+            const QString tag = label->property("Tag").toString();
+            if (tag.isEmpty()) continue;
+            bool ok = false;
+            const int quantity = tag.toInt(&ok);
+            if (!ok || !g.gtUnitStrings.has(iTo, quantity)) basic::raise(basic::err::Subscript);
+            label->setText(Q(g.gtUnitStrings.at(iTo, quantity).sLabel));
+        }
+        lstResult->updateUnits();
+        FillCapacityRangeCombo(-1, iTo);
+        ConvertDisplayedValues(-1, iTo);
+    });
+    boUpdatingUnits = false;
+}
+
+void FDesup::ConvertDisplayedValues(int16_t, int16_t toColumn) {
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!txtBrine[k]->text().isEmpty()) ShowValue(txtBrine[k], BrineBox(i), toColumn);
+        if (!txtRef[k]->text().isEmpty()) ShowValue(txtRef[k], RefBox(i), toColumn);
+    }
+}
+
+void RegisterDesupWindows() {
+    frame::RegisterWindow("mnuApplicationDesupRating", {[] { return new FDesup(); }, false});
+    frame::RegisterWindow("mnuApplicationDesupValidation", {[] { return new FDesupValidation(); }, true});
+}
+
+}  // namespace desuperheater

@@ -1,0 +1,225 @@
+// FDesup: the desuperheater rating window.  The user picks the tube-side passes, tube material,
+// series and model of the condenser catalogue, a refrigerant and a secondary fluid, types the
+// thermal conditions and rates the series as desuperheaters; the rated models are listed with
+// their margins and warnings.  The window keeps every value in the calculation modules' units and
+// shows it in the chosen unit system; its calculation run is RunDesupSeries on the inputs read
+// from the controls, after the checks and the heat balance of run_preparation_d.h.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automation/object.h"
+#include "basic/run_error.h"
+#include "desuperheater/desup_inputs.h"
+#include "desuperheater/input_checks_d.h"
+#include "desuperheater/kept_values_d.h"
+#include "desuperheater/run_preparation_d.h"
+#include "frame/types.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rating {
+struct JobValue;
+}
+
+namespace frame {
+class FormEvents;
+class ProductDatabase;
+class ResultList;
+}  // namespace frame
+
+namespace desuperheater {
+
+class FDesup : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FDesup(QWidget* parent = nullptr);
+    ~FDesup() override;
+
+    // Unit change of the main window: labels, result header and units, capacity ranges and
+    // every value box rendered again in unit system iTo from the values kept.
+    Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
+
+    // The test seams.  The result list from the records of the last run, the best record
+    // selected.
+    void ShowResult();
+    // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
+    bool LeaveBox(QLineEdit* box);
+    // The built-in presets of a passes code.
+    void SetFixedDefaults(const std::string& configuration);
+    // The inputs of a run as the controls and the kept values hold them.
+    DesupInputs ReadInputs() const;
+    // Job files: written whole, read and checked whole before anything is applied
+    // (f_desup_files.cpp).
+    bool Export2File(const std::string& path);
+    bool ImportFromFile(const std::string& path);
+    std::string DefaultInputsPath() const;
+    // The internal-results export of the listed records; false when it failed (reported).
+    bool SaveInternalResults(const std::string& path);
+
+    // Read-only state for the job files, the print snapshot and tests.
+    const std::vector<frame::tResultRecord>& Results() const { return tResults; }
+    int16_t SelectedResult() const { return iSelectedResult; }
+    bool Calculating() const { return boCalculating; }
+    bool ResultsShown() const { return boResultsShown; }
+    const automation::Object& CalcModule() const { return objCalcModule; }
+    const std::string& ConfigurationCode() const { return sConfigCode; }
+    const std::string& ApprovalVersion() const { return sApprovalVersion; }
+    const frame::tOtherFluidData& UserFluid() const { return tUserFluid; }
+    int32_t CorrRefCode() const;
+    bool Importing() const { return boImporting; }
+    const std::string& JobFolder() const { return sJobFolder; }
+    const DesupValues& Values() const { return values_; }
+    const BalanceCase& LastBalance() const { return balance_; }
+    frame::FormEvents* Events() const { return events_.get(); }
+
+  private:
+    // Build and load (f_desup.cpp).
+    void buildControls();
+    void wireEvents();
+    void load();
+    void SetUnitTags();
+    void InitListHeader();
+    void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
+
+    // Choices (f_desup_choices.cpp).
+    void cboConfiguration_Click();
+    void cboBrine_Click();
+    void cboTubeMat_Click();
+    void cboSeries_Click();
+    void cboModel_Click();
+    void cboRef_Click();
+    void cboCorr_Click();
+    void RefreshComboSeries();
+    void FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn);
+    void UpdateCaption();
+    void UpdateNozzle(const std::string& series, const std::string& model);
+    void UpdateDewTemperature();
+    void ClearResults();
+    void ClearBrineBoxes();
+    void ClearRefrigerantBoxes();
+    // The user-defined secondary fluid chosen in the fluid list (not while a job is imported).
+    void EditUserFluid();
+
+    // Value boxes (f_desup_boxes.cpp).
+    void txtBrine_Change(int index);
+    void txtRef_Change(int index);
+    bool txtBrine_Validate(int index);
+    bool txtRef_Validate(int index);
+    bool Nozzle_Validate(QLineEdit* box, bool count);
+    void txtBrine_LostFocus(int index);
+    void txtRef_LostFocus(int index);
+    DesupValueBox BrineBox(int index) const;
+    DesupValueBox RefBox(int index) const;
+    void KeepTypedValue(const QLineEdit* box, const DesupValueBox& described);
+    void ShowValue(QLineEdit* box, const DesupValueBox& described, int16_t unitSystem);
+
+    // Run and list (f_desup_run.cpp).
+    void cmdCalculate_Click();
+    void cmdMsg_Click();
+    void cmdPrint_Click();
+    void cmdSave_Click();
+    void lstResult_ItemClick(int row);
+    DesupRunRequest ReadRunRequest() const;
+    // The balanced values into the kept values and their boxes.
+    void ShowBalance(const DesupRunVerdict& verdict);
+    void SetPrintData();
+
+    // Files (f_desup_files.cpp).
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void cmdDefault_Click();
+    void LoadDefaults();
+    struct InputsBeforeImport;
+    std::vector<rating::JobValue> JobValues() const;
+    void CheckJobValues(const std::vector<rating::JobValue>& values) const;
+    bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring, std::string& failure);
+    void KeepInputs(InputsBeforeImport& kept) const;
+    void PutInputsBack(const InputsBeforeImport& kept);
+
+    bool ModuleReady(const std::string& routine);
+    const frame::ProductDatabase& Db() const;
+    const frame::tFluidEntry& BrineEntry() const;
+    float BrineCode() const;
+    float RefrigerantCode() const;
+
+    // Module object and status pair.
+    automation::Object objCalcModule;
+    basic::ErrorInfo creationError_;
+    int32_t lngCalcErr = 0;
+    std::string sCalcErrMsg;
+
+    // The values the boxes show, in the modules' units, and what the last heat balance filled.
+    DesupValues values_;
+    BalanceCase balance_;
+
+    std::vector<frame::tResultRecord> tResults;
+    int16_t iSelectedResult = 0;
+    frame::tOtherFluidData tUserFluid;
+    bool userFluidAsked_ = false;  // the user-fluid dialog ran (set by EditUserFluid)
+
+    std::string sConfigCode;
+    std::string sApprovalVersion;
+    std::string sApprovalMessage;
+    std::string sJobFolder;
+    std::vector<std::string> sQRangeList;
+    bool boLoading = false;
+    bool boImporting = false;
+    bool boCalculating = false;
+    bool boUpdatingUnits = false;
+    bool boResultsShown = false;
+    int16_t iConvError = 0;
+
+    // The context of every connection to the window's handlers and the window's event habits:
+    // both go with the members, before the controls are destroyed.
+    QObject handlers_;
+    std::unique_ptr<frame::FormEvents> events_;
+
+    // Controls.
+    QComboBox* cboConfiguration = nullptr;
+    QComboBox* cboFlow = nullptr;
+    QLabel* labFlow = nullptr;
+    QComboBox* cboTubeMat = nullptr;
+    QComboBox* cboSeries = nullptr;
+    QComboBox* cboQRange = nullptr;
+    QComboBox* cboModel = nullptr;
+    QComboBox* cboCorr = nullptr;
+    QLabel* labCorr = nullptr;
+    QComboBox* cboRef = nullptr;
+    QComboBox* cboBrine = nullptr;
+    std::array<QLineEdit*, 6> txtBrine{};
+    std::array<QLabel*, 6> LabBrineUnit{};
+    std::array<QLineEdit*, 6> txtRef{};
+    std::array<QLabel*, 6> LabRefUnit{};
+    QLabel* labRefFouling = nullptr;  // "Fouling * 10000" of the refrigerant
+    QGroupBox* fraNozzle = nullptr;
+    QLineEdit* txtDin = nullptr;
+    QLineEdit* txtDout = nullptr;
+    QLineEdit* txtNConn = nullptr;
+    frame::ResultList* lstResult = nullptr;
+    QLabel* LabCounter = nullptr;
+    QPushButton* cmdCalculate = nullptr;
+    QPushButton* cmdMsg = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdDefault = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClose = nullptr;
+};
+
+// Joins the desuperheater windows to the main window's menu: "&Calculate" (a new window per
+// click) and "&Validation" (the single validation window) of the Desuperheater items.
+void RegisterDesupWindows();
+
+}  // namespace desuperheater

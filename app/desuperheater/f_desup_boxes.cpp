@@ -1,0 +1,120 @@
+// FDesup: the value boxes: their descriptions, the check as a box is left, the value kept in the
+// modules' units, the clearing of stale results and the fouling advice of a hot outlet.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "basic/number_text.h"
+#include "basic/rounding.h"
+#include "desuperheater/f_desup.h"
+#include "desuperheater/f_desup_parts.h"
+#include "frame/entry_validation.h"
+#include "frame/number_format.h"
+#include "frame/product_rules.h"
+#include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
+#include "frame/window_routines.h"
+#include "rating/fouling_advice.h"
+
+namespace desuperheater {
+
+using namespace fdesup;
+
+DesupValueBox FDesup::BrineBox(int index) const {
+    const int i = cboBrine->currentIndex();
+    const frame::tFluidEntry* entry = i >= 0 && static_cast<size_t>(i) < g.gtDesupBrines.size()
+                                          ? &g.gtDesupBrines[static_cast<size_t>(i)]
+                                          : nullptr;
+    return BrineValueBox_D(index, entry, g.gsngCondCheckValues);
+}
+
+DesupValueBox FDesup::RefBox(int index) const {
+    return RefValueBox_D(index);
+}
+
+void FDesup::KeepTypedValue(const QLineEdit* box, const DesupValueBox& described) {
+    const std::string text = S(box->text());
+    if (text.empty() || !described.member || !described.entered) return;
+    if (auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, iConvError))
+        values_.*described.member = *value;
+}
+
+void FDesup::ShowValue(QLineEdit* box, const DesupValueBox& described, int16_t unitSystem) {
+    if (!described.member) return;
+    box->setText(
+        Q(rating::ShownText(values_.*described.member, described.definition, unitSystem, iConvError)));
+}
+
+bool FDesup::LeaveBox(QLineEdit* box) {
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (box == txtBrine[k]) {
+            if (!txtBrine_Validate(i)) return false;
+            txtBrine_LostFocus(i);
+            return true;
+        }
+        if (box == txtRef[k]) {
+            if (!txtRef_Validate(i)) return false;
+            txtRef_LostFocus(i);
+            return true;
+        }
+    }
+    if (box == txtDin || box == txtDout || box == txtNConn) return Nozzle_Validate(box, box == txtNConn);
+    return true;
+}
+
+void FDesup::txtBrine_Change(int) {
+    if (!boCalculating && !boUpdatingUnits) ClearResults();
+}
+
+void FDesup::txtRef_Change(int) {
+    if (!boCalculating && !boUpdatingUnits) ClearResults();
+}
+
+bool FDesup::txtBrine_Validate(int index) {
+    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
+    const bool ok = frame::ValidateTextBox(
+        box, rating::EntryRulesFor(BrineBox(index).definition, g.giUnitSystem, iConvError));
+    if (!boLoading) {
+        // Fouling advice for a hot outlet, also on a refused text.
+        if (const auto advised =
+                rating::HotOutletFouling(static_cast<int16_t>(index), S(box->text()), S(txtBrine[5]->text()),
+                                         g.giUnitSystem, iConvError)) {
+            txtBrine[5]->setText(Q(*advised));
+            txtBrine_LostFocus(5);
+        }
+    }
+    if (!ok) frame::SelectAllText(box);
+    return ok;
+}
+
+bool FDesup::txtRef_Validate(int index) {
+    if (index == 1) return true;  // computed, never typed
+    QLineEdit* box = txtRef[static_cast<size_t>(index)];
+    const bool ok = frame::ValidateTextBox(
+        box, rating::EntryRulesFor(RefBox(index).definition, g.giUnitSystem, iConvError));
+    if (!ok) frame::SelectAllText(box);
+    return ok;
+}
+
+bool FDesup::Nozzle_Validate(QLineEdit* box, bool count) {
+    rating::ValueBoxDefinition s;
+    s.type = count ? "integer" : "single";
+    s.lower = rating::BoxBound::Fixed(0, "S");
+    s.upper = rating::BoxBound::Fixed(count ? 10 : 1000, "L");
+    const bool ok = frame::ValidateTextBox(box, rating::EntryRulesFor(s, g.giUnitSystem, iConvError));
+    if (!ok) frame::SelectAllText(box);
+    return ok;
+}
+
+void FDesup::txtBrine_LostFocus(int index) {
+    if (index == 1) UpdateCaption();
+    KeepTypedValue(txtBrine[static_cast<size_t>(index)], BrineBox(index));
+}
+
+void FDesup::txtRef_LostFocus(int index) {
+    if (index == 0) UpdateDewTemperature();
+    KeepTypedValue(txtRef[static_cast<size_t>(index)], RefBox(index));
+}
+
+}  // namespace desuperheater

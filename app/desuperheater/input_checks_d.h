@@ -1,0 +1,54 @@
+// The checks of the desuperheater inputs before a rating: completeness and consistency of the
+// entered values, then, after the heat balance, the plausibility of the balanced values.  The
+// verdicts name the message and the box that gets the focus; the window shows them.  Which
+// quantity the heat balance computes on each side follows from the boxes left empty.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "condenser/input_checks.h"
+#include "desuperheater/kept_values_d.h"
+
+namespace desuperheater {
+
+using condenser::InputCheckVerdict;
+
+// The twelve value boxes in check order: txtBrine(0) .. txtBrine(5), then txtRef(0) .. txtRef(5).
+inline constexpr int kBrineBox = 0;
+inline constexpr int kRefBox = 6;
+
+struct DesupCheckData {
+    float brineCode = 0;  // code of the chosen secondary-fluid entry
+    std::function<bool()> isMarineSeries;
+    std::array<std::string, 12> texts;  // as typed, in the user's units
+    bool concentrationEnabled = false;  // txtBrine(1) takes a value for this fluid
+    bool refFoulingShown = false;       // txtRef(5) is enabled and visible (R&D mode)
+    float minimumFouling = 0;           // stored check value 5, m2 K/W
+    float maxVapourInlet = 0;           // the run's check value 10, degrees C
+    float dewTemperature = 0;           // degrees C, at the inlet pressure
+    int16_t unitSystem = 0;
+};
+
+// A box text that is not a number raises Type mismatch.
+InputCheckVerdict CheckInputData_D(const DesupCheckData& data);
+
+// The refusal of the values after the balance (modules' units), or "" when they are plausible.
+// minimumApproach is stored check value 13, the least difference between the vapour outlet and the
+// secondary-fluid outlet (K); a difference equal to it passes.
+std::string CheckBalanceInputData_D(const DesupValues& v, float minimumApproach, int16_t unitSystem);
+
+// What the heat balance computes: capacity 0 given, 1 from the secondary side, 2 from the
+// refrigerant side; the index 2, 3 or 4 of the txtBrine and txtRef box it fills (0 none).
+struct BalanceCase {
+    int16_t capacity = 0;
+    int16_t brineBox = 0;
+    int16_t refBox = 0;
+};
+
+// From which of txtBrine(2..4) and txtRef(2..4) hold a value (index 0 of each array = box 2).
+BalanceCase BalanceCaseOf(const std::array<bool, 3>& brineFilled, const std::array<bool, 3>& refFilled);
+
+}  // namespace desuperheater

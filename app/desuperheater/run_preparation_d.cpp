@@ -1,0 +1,260 @@
+#include "desuperheater/run_preparation_d.h"
+
+#include <QString>
+#include <cmath>
+
+#include "basic/run_error.h"
+#include "calc/fluid_selection.h"
+#include "calc/status.h"
+#include "condenser/approval_stops.h"
+#include "condenser/check_values.h"
+#include "condenser/condenser_queries.h"
+#include "condenser/model_inputs.h"
+#include "condenser/run_preparation.h"
+#include "desuperheater/model_inputs_d.h"
+#include "frame/number_format.h"
+#include "frame/product_rules.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
+#include "rating/design_temperature.h"
+
+namespace desuperheater {
+
+namespace {
+
+constexpr int16_t kRefSide = 1;
+constexpr int16_t kBrineSide = 2;
+const char* const kNotApprovedTemperature = "This series is not approved at the required input conditions";
+
+void Say(const rating::NoticeSink& notify, int16_t style, const std::string& text) {
+    if (notify) notify({style, text, "Warning!", {}});
+}
+
+DesupRunVerdict Stop(DesupRunVerdict v, int focus = -1) {
+    v.ok = false;
+    v.focusBox = focus;
+    return v;
+}
+
+// A module error shown as the windows show the status of a module call (the warning texts of a
+// blocking list, else "Error ..."): true when there was one.
+bool ModuleError(int32_t lngErr, std::string sErrMsg, const rating::NoticeSink& notify) {
+    if (lngErr == 0) return false;
+    std::string prompt;
+    if (lngErr == calc::kBlocking) {
+        std::vector<std::string> texts;
+        frame::GetMessage(sErrMsg, texts);
+        for (const std::string& t : texts) prompt += t + "\r\n";
+    } else {
+        prompt = rating::ErrorText(lngErr, sErrMsg) + "\r\n";
+    }
+    if (notify) notify({1, prompt, "Warning!", {}});
+    return true;
+}
+
+std::string Upper(const std::string& text) {
+    return QString::fromStdString(text).toUpper().toStdString();
+}
+
+DesupCheckData CheckData(const DesupRunRequest& r, float maxVapourInlet, float dew,
+                         const frame::ProductDatabase& db, const rating::NoticeSink& notify) {
+    DesupCheckData d;
+    d.brineCode = r.inputs.brineCode;
+    const std::string series = r.inputs.sSeries, configuration = r.inputs.sConfigCode;
+    d.isMarineSeries = [&db, series, configuration, notify] {
+        return condenser::IsMarineSeries(db, series, configuration, notify);
+    };
+    d.texts = r.texts;
+    d.concentrationEnabled = r.concentrationEnabled;
+    d.refFoulingShown = r.refFoulingShown;
+    d.minimumFouling = r.storedCheckValues.size() > 5 ? r.storedCheckValues[5] : 0;
+    d.maxVapourInlet = maxVapourInlet;
+    d.dewTemperature = dew;
+    d.unitSystem = r.unitSystem;
+    return d;
+}
+
+}  // namespace
+
+DesupRunVerdict CheckBeforeBalance_D(const DesupRunRequest& request, const automation::Object& module,
+                                     const frame::ProductDatabase& db, const rating::NoticeSink& notify) {
+    const DesupInputs& in = request.inputs;
+    DesupRunVerdict v;
+    v.values = in;
+    if (request.modelCount == 0) {
+        Say(notify, 0, "No model is available! Select a series or check the database.");
+        return Stop(v);
+    }
+    if (!frame::IsTubeMaterialAllowed(in.sTubeMaterial, in.refrigerantCode)) {
+        Say(notify, 0,
+            "The selected refrigerant is not compatible with the selected tube material: change your input "
+            "data!");
+        return Stop(v);
+    }
+    // Without an inlet pressure there is no dew temperature to design for: the pressure is
+    // asked for before anything is read.
+    if (request.texts[kRefBox + 0].empty()) {
+        Say(notify, 0, "You must enter the condensing pressure!");
+        return Stop(v, kRefBox + 0);
+    }
+    double typedDew = 0;
+    if (!frame::ParseLocalNumber(request.texts[kRefBox + 1], typedDew))
+        basic::raise(basic::err::TypeMismatch);
+    int16_t unitError = 0;
+    const float design = rating::GetDesignTemperature(frame::UnitCoversion(
+        static_cast<float>(typedDew), request.unitSystem, -1, frame::kTemperature, unitError));
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    v.p = condenser::GetAppPresRef(module, in.refrigerantCode, design, 1.0f, lngErr, sErrMsg, notify);
+    if (lngErr != 0) return Stop(v);
+    if (const condenser::ApprovalStop stop =
+            condenser::ApprovalPressureStop(v.p, in.sSeries, request.sRefrigerant, in.rndMode);
+        stop.show) {
+        Say(notify, 0, stop.message);
+        if (stop.stop) return Stop(v);
+    }
+    v.sngCheckValue.assign(kCheckSlots, 0.0f);
+    std::string refusal;
+    if (!condenser::AssignCheckValues_C(request.storedCheckValues, v.sngCheckValue, refusal)) {
+        Say(notify, 1, refusal);
+        return Stop(v);
+    }
+    if (Upper(request.sBrine) == "SEA WATER") {
+        v.sngCheckValue[16] *= 0.8f;
+        v.sngCheckValue[17] *= 0.8f;
+    }
+    condenser::CheckHPVersion_C(db, v.sngCheckValue, in.sSeries, in.sngVaporTin, v.p, v.sApprovalVersion,
+                                v.sApprovalMessage, notify);
+    const InputCheckVerdict checked = CheckInputData_D(
+        CheckData(request, v.sngCheckValue[condenser::check::kMaxVapourInlet], in.sngDewTemp, db, notify));
+    if (!checked.foulingAdvice.empty()) Say(notify, 0, checked.foulingAdvice);
+    if (!checked.ok) {
+        Say(notify, 0, checked.message);
+        return Stop(v, checked.focusBox);
+    }
+    return v;
+}
+
+DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const automation::Object& module,
+                                          const rating::NoticeSink& notify) {
+    const DesupInputs& in = request.inputs;
+    DesupRunVerdict v;
+    v.values = in;
+    try {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        int32_t code = 0;
+        float ro = calc::kUnset, cp = calc::kUnset;
+        if (in.tUserFluid.boOK) {
+            code = calc::kUserFluid;
+            ro = in.tUserFluid.sngDensity;
+            cp = in.tUserFluid.sngSpHeat;
+        } else {
+            code = static_cast<int32_t>(std::lround(condenser::GetBrineCode_C({in.brineCode}, 0)));
+            double concentration = 0;
+            if (!in.sConcentration.empty() && !frame::ParseLocalNumber(in.sConcentration, concentration))
+                basic::raise(basic::err::TypeMismatch);
+            module.call("SetFluid_CAS", code,
+                        in.sConcentration.empty() ? calc::kUnset : static_cast<float>(concentration),
+                        kBrineSide, lngErr, sErrMsg);
+            if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
+        }
+        module.call("SetFluid_CAS", static_cast<int32_t>(std::lround(in.refrigerantCode)), calc::kUnset,
+                    kRefSide, lngErr, sErrMsg);
+        if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
+
+        auto filled = [&](int box) { return !request.texts[static_cast<size_t>(box)].empty(); };
+        v.balance = BalanceCaseOf({filled(kBrineBox + 2), filled(kBrineBox + 3), filled(kBrineBox + 4)},
+                                  {filled(kRefBox + 2), filled(kRefBox + 3), filled(kRefBox + 4)});
+        auto known = [&](int box, float value) { return filled(box) ? value : calc::kUnset; };
+        int16_t jt = v.balance.capacity, jb = v.balance.brineBox, jr = v.balance.refBox;
+        float q = known(kBrineBox + 0, in.sngCapacity);
+        float mv = known(kBrineBox + 2, in.sngBrineFlow);
+        float ti = known(kBrineBox + 3, in.sngBrineTin);
+        float tu = known(kBrineBox + 4, in.sngBrineTout);
+        float rti = known(kRefBox + 2, in.sngVaporTin);
+        float rtu = known(kRefBox + 3, in.sngVaporTout);
+        float rm = known(kRefBox + 4, in.sngRefMassFlow);
+        float pin = in.sngInletPressure;
+        float x = 0, y = 0, z = 0;
+        int16_t brineSide = kBrineSide, refSide = kRefSide;
+        module.call("BalanceBrineSideDesup", jt, jb, jr, ro, cp, code, ti, tu, mv, q, rti, rtu, rm, pin, x, y,
+                    z, brineSide, refSide, lngErr, sErrMsg);
+        if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
+        if (v.balance.capacity > 0) v.values.sngCapacity = x;
+        float DesupValues::*const brineMembers[] = {&DesupValues::sngBrineFlow, &DesupValues::sngBrineTin,
+                                                    &DesupValues::sngBrineTout};
+        float DesupValues::*const refMembers[] = {&DesupValues::sngVaporTin, &DesupValues::sngVaporTout,
+                                                  &DesupValues::sngRefMassFlow};
+        if (v.balance.brineBox >= 2) v.values.*brineMembers[v.balance.brineBox - 2] = y;
+        if (v.balance.refBox >= 2) v.values.*refMembers[v.balance.refBox - 2] = z;
+        return v;
+    } catch (const std::exception& e) {
+        const basic::ErrorInfo info = basic::errorInfoOf(e);
+        if (notify)
+            notify(
+                {1, rating::ErrorText(info.number, info.description), "Warning!", "CalculateThermalBalance"});
+        return Stop(v);
+    }
+}
+
+DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerdict v,
+                                    const frame::ProductDatabase& db, const rating::NoticeSink& notify) {
+    const DesupInputs& in = request.inputs;
+    try {
+        const float approach = request.storedCheckValues.size() > 13 ? request.storedCheckValues[13] : 0;
+        const std::string refusal = CheckBalanceInputData_D(in, approach, request.unitSystem);
+        if (!refusal.empty()) {
+            Say(notify, 0, refusal);
+            return Stop(v);
+        }
+    } catch (const std::exception& e) {
+        const basic::ErrorInfo info = basic::errorInfoOf(e);
+        if (notify)
+            notify(
+                {0, rating::ErrorText(info.number, info.description), "Warning!", "CheckBalanceInputData"});
+        return Stop(v);
+    }
+    const bool noConflict =
+        condenser::CheckVersionConflict_C(db, v.sngCheckValue, in.sSeries, in.sngBrineTout, v.p,
+                                          v.sApprovalVersion, v.sApprovalMessage, notify);
+    // The temperature case of a series not approved names the refrigerant as the pressure case does.
+    std::string message = v.sApprovalMessage;
+    if (noConflict && v.sApprovalVersion == "N/A" && message == kNotApprovedTemperature) message += " with ";
+    if (const condenser::ApprovalStop stop = condenser::VersionConflictStop(
+            noConflict, v.sApprovalVersion, message, request.sRefrigerant, in.rndMode);
+        stop.show) {
+        Say(notify, 0, stop.message);
+        if (stop.stop) return Stop(v);
+    }
+    return v;
+}
+
+DewTemperature UpdateDewTemperature_D(const automation::Object& module, float refrigerantCode,
+                                      const std::string& pressureText, int16_t unitSystem,
+                                      const rating::NoticeSink& notify) {
+    DewTemperature t;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    module.call("SetFluid_CAS", static_cast<int32_t>(std::lround(refrigerantCode)), calc::kUnset, kRefSide,
+                lngErr, sErrMsg);
+    if (ModuleError(lngErr, sErrMsg, notify)) return t;
+    if (pressureText.empty()) {
+        t.outcome = DewTemperature::NoPressure;
+        return t;
+    }
+    double typed = 0;
+    if (!frame::ParseLocalNumber(pressureText, typed)) basic::raise(basic::err::TypeMismatch);
+    int16_t unitError = 0;
+    const float p =
+        frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kPressure, unitError);
+    float dew = 0;
+    module.call("CalculateTPref", calc::kUnset, p, 1.0f, dew, lngErr, sErrMsg);
+    if (ModuleError(lngErr, sErrMsg, notify)) return t;
+    t.outcome = DewTemperature::Computed;
+    t.value = dew;
+    return t;
+}
+
+}  // namespace desuperheater

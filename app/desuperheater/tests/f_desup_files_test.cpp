@@ -1,0 +1,255 @@
+// The desuperheater window's job and default files, offscreen: hand-written jobs imported and
+// exported byte for byte in two unit systems and with "," decimals, refused files that leave the
+// inputs as they were, "Set as default", and the default files of both product ranges rating as
+// they stand.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desup_window_support.h"
+#include "frame/f_save_open.h"
+#include "frame/form_events.h"
+#include "frame/program_state.h"
+#include "frame/result_list.h"
+#include "rating/f_other_fluid.h"
+
+using condtest::LastBox;
+using condtest::Program;
+using desuperheater::FDesup;
+using desuptest::Choose;
+using desuptest::Click;
+using desuptest::Type;
+using frame::g;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGolden = std::string(SOURCE_DIR) + "app/desuperheater/tests/golden/";
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+QString FirstDifference(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return {};
+    const std::vector<std::string> a = Lines(actual), e = Lines(expected);
+    for (size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)", y = i < e.size() ? e[i] : "(none)";
+        if (x != y) return QString("line %1: \"%2\" instead of \"%3\"").arg(i + 1).arg(x.c_str(), y.c_str());
+    }
+    return "line ends differ";
+}
+#define COMPARE_FILES(actual, expected)                                   \
+    do {                                                                  \
+        const QString difference = FirstDifference((actual), (expected)); \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));           \
+    } while (false)
+
+void AnswerFileDialog(frametest::ScriptedSink& sink, const std::string& file) {
+    const fs::path p(file);
+    sink.dialogScripts.push_back([p](QDialog& dialog) {
+        auto& d = static_cast<frame::FSaveOpen&>(dialog);
+        d.setFolder(QString::fromStdString(p.parent_path().string()));
+        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(p.stem().string()));
+        d.okClicked();
+        return d.result();
+    });
+}
+
+void ImportByButton(Program& program, FDesup* w, const std::string& file) {
+    AnswerFileDialog(program.sink, file);
+    Click(w, "cmdImport");
+}
+
+std::string Exported(FDesup* w, const std::string& file) {
+    fs::remove(file);
+    if (!w->Export2File(file)) return "export failed";
+    return ReadAll(file);
+}
+
+QStringList Messages(const frametest::ScriptedSink& sink, size_t from = 0) {
+    QStringList texts;
+    const auto boxes = sink.boxes();
+    for (size_t i = from; i < boxes.size(); ++i) texts << boxes[i].text;
+    return texts;
+}
+
+}  // namespace
+
+class FDesupFilesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void roundTrips_data();
+    void roundTrips();
+    void refusalsLeaveTheInputs();
+    void setAsDefault();
+    void defaultFilesRate_data();
+    void defaultFilesRate();
+};
+
+void FDesupFilesTest::roundTrips_data() {
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("SI") << 0 << ".";
+    QTest::newRow("US, degrees F") << 2 << ".";
+    QTest::newRow("SI, comma decimals") << 0 << ",";
+}
+
+// The hand-written jobs imported through the dialog and exported, then imported into a new window
+// and exported again: the same bytes each time, whatever the units and the decimal separator.
+void FDesupFilesTest::roundTrips() {
+    QFETCH(int, unitSystem);
+    QFETCH(QString, separator);
+    Program program(true, unitSystem);
+    QVERIFY(program.ready());
+    g.gsDecimalSeparator = separator.toStdString();
+    g.gsOtherSeparator = separator == "." ? "," : ".";
+    const std::string folder = g.gsAppPath + "jobs/";
+    fs::create_directories(folder);
+    for (const std::string name : {"desup_all_models", "desup_user_fluid"}) {
+        const std::string golden = ReadAll(kGolden + name + ".cal");
+        QCOMPARE(Lines(golden).size(), size_t(name == "desup_user_fluid" ? 33 : 26));
+        WriteAll(folder + name + ".cal", golden);
+        FDesup* first = desuptest::OpenDesup(program);
+        const size_t shown = program.sink.boxes().size();
+        ImportByButton(program, first, folder + name + ".cal");
+        QCOMPARE(Messages(program.sink, shown), QStringList());
+        COMPARE_FILES(Exported(first, folder + name + "_1.cal"), golden);
+        FDesup* second = desuptest::OpenDesup(program);
+        ImportByButton(program, second, folder + name + "_1.cal");
+        COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
+        if (name == "desup_all_models") {
+            // Read as the file holds it, never rounded by a display format.
+            QCOMPARE(second->findChild<QLineEdit*>("txtBrine1")->text(), QString("30") + separator + "5");
+            QCOMPARE(second->Values().sngCapacity, 80000.0f);
+            QCOMPARE(second->Values().sngRefMassFlow, 2.5f);
+        } else {
+            QCOMPARE(second->UserFluid().sName, std::string("Thermal oil"));
+            QVERIFY(second->UserFluid().boOK);
+            QCOMPARE(second->UserFluid().sngDensity, 870.0f);
+            QVERIFY(second->windowTitle().contains("Thermal oil"));
+            QCOMPARE(second->findChild<QLineEdit*>("txtNConn")->text(), QString("2"));
+        }
+    }
+    QCOMPARE(program.sink.unscripted, 0);
+}
+
+// Refused files leave the window's inputs as they were; the messages are the window's own.
+void FDesupFilesTest::refusalsLeaveTheInputs() {
+    Program program(true);
+    QVERIFY(program.ready());
+    const std::string folder = g.gsAppPath + "jobs/";
+    fs::create_directories(folder);
+    FDesup* w = desuptest::OpenDesup(program);
+    QVERIFY(Choose(w, "cboSeries", "VKA"));
+    QVERIFY(Type(w, "txtBrine0", "300"));
+    QVERIFY(Type(w, "txtBrine3", "30"));
+    const std::string before = Exported(w, folder + "before.cal");
+    const std::vector<std::string> good = Lines(ReadAll(kGolden + "desup_all_models.cal"));
+    struct Case {
+        const char* name;
+        size_t line;  // from 0
+        const char* text;
+        QString message;
+    };
+    const QString tail = " is not available to calculate. Importing data is not possible!";
+    const Case cases[] = {
+        {"stamp", 0, "Other/1.0/2020",
+         "The imported file is not compatible with the current program version!"},
+        {"condenser job", 1, "CondOut", "The imported file is not compatible with the current application!"},
+        {"tube material in another case", 5, "cu", "The tube material cu" + tail},
+        {"series", 6, "XYZ", "The series XYZ" + tail},
+        {"model", 7, "VKA999", "The model VKA999" + tail},
+        {"secondary fluid", 14, "77", "The brine 77" + tail},
+        {"refrigerant", 15, "4711", "The refrigerant 4711" + tail},
+        {"list index", 3, "5", "Error 380\r\nInvalid property value"},
+        {"text for a number", 12, "abc", "Error 13\r\nType mismatch"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = good;
+        lines[c.line] = c.text;
+        std::string text;
+        for (const std::string& l : lines) text += l + "\r\n";
+        WriteAll(folder + "bad.cal", text);
+        const size_t shown = program.sink.boxes().size();
+        QVERIFY2(!w->ImportFromFile(folder + "bad.cal"), c.name);
+        const QStringList messages = Messages(program.sink, shown);
+        QVERIFY2(!messages.isEmpty() && messages.back().startsWith(c.message),
+                 qPrintable(messages.join("|")));
+        COMPARE_FILES(Exported(w, folder + "after.cal"), before);
+    }
+    // A file that ends early.
+    WriteAll(folder + "short.cal", ReadAll(kGolden + "desup_all_models.cal").substr(0, 60));
+    QVERIFY(!w->ImportFromFile(folder + "short.cal"));
+    QVERIFY(LastBox(program.sink).startsWith("Error 62"));
+    COMPARE_FILES(Exported(w, folder + "after.cal"), before);
+    // A file that cannot be written: the error box and False.
+    QVERIFY(!w->Export2File(folder + "missing/x.cal"));
+    QVERIFY(LastBox(program.sink).startsWith("Error "));
+}
+
+void FDesupFilesTest::setAsDefault() {
+    Program program(false);
+    QVERIFY(program.ready());
+    FDesup* w = desuptest::OpenDesup(program);
+    QVERIFY(Choose(w, "cboSeries", "VKA"));
+    QVERIFY(Type(w, "txtBrine0", "120"));
+    Click(w, "cmdDefault");
+    FDesup* again = desuptest::OpenDesup(program);
+    QCOMPARE(again->Values().sngCapacity, 120000.0f);
+    QCOMPARE(again->findChild<QComboBox*>("cboSeries")->currentText(), QString("VKA"));
+    // A default file that cannot be written: the error, then "Default values have not been set!".
+    fs::remove(w->DefaultInputsPath());
+    fs::create_directory(w->DefaultInputsPath());
+    Click(w, "cmdDefault");
+    QCOMPARE(LastBox(program.sink), QString("Default values have not been set!"));
+    fs::remove(w->DefaultInputsPath());
+    // Without a default file the built-in presets stay, after the read error.
+    FDesup* bare = desuptest::OpenDesup(program);
+    QVERIFY(LastBox(program.sink).startsWith("Error 53"));
+    QCOMPARE(bare->Values().sngBrineTin, 40.0f);
+    QCOMPARE(bare->Values().sngInletPressure, 2000000.0f);
+}
+
+void FDesupFilesTest::defaultFilesRate_data() {
+    QTest::addColumn<int>("productsVersion");
+    QTest::newRow("CE") << 0;
+    QTest::newRow("ASME") << 1;
+}
+
+// The default inputs of each product range rate as they stand.
+void FDesupFilesTest::defaultFilesRate() {
+    QFETCH(int, productsVersion);
+    Program program(true);
+    QVERIFY(program.ready());
+    g.giProductsVersion = static_cast<int16_t>(productsVersion);
+    FDesup* w = desuptest::OpenDesup(program);
+    QVERIFY(w->DefaultInputsPath().ends_with(productsVersion ? "d_usadef.dat" : "d_default.dat"));
+    const size_t shown = program.sink.boxes().size();
+    Click(w, "cmdCalculate");
+    QVERIFY2(w->ResultsShown(), qPrintable(Messages(program.sink, shown).join("|")));
+    QVERIFY(w->findChild<frame::ResultList*>("resultList")->rowCount() > 0);
+    g.giProductsVersion = 0;
+}
+
+QTEST_MAIN(FDesupFilesTest)
+#include "f_desup_files_test.moc"

@@ -1,0 +1,216 @@
+// The checks of the desuperheater inputs before the heat balance and of the balanced values, and
+// which quantity the balance computes.
+#include "desuperheater/input_checks_d.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "basic/run_error.h"
+#include "unit_table_fixture.h"
+
+namespace desuperheater {
+namespace {
+
+class DesupChecks : public ::testing::Test {
+  protected:
+    void SetUp() override { ratingtest::InstallUnitTable(); }
+    void TearDown() override { frame::ResetProgramState(); }
+
+    // SI: capacity 20 kW, water 40 -> 45 C (flow computed), 20 bar, vapour 85 -> 60 C (mass flow
+    // computed); dew temperature 50.25 C.
+    static DesupCheckData Complete() {
+        DesupCheckData d;
+        d.brineCode = 1;
+        d.texts = {"20", "", "", "40", "45", "0.43", "20", "50.25", "85", "60", "", "0.00"};
+        d.minimumFouling = 0.00002f;
+        d.maxVapourInlet = 140;
+        d.dewTemperature = 50.25f;
+        return d;
+    }
+};
+
+TEST_F(DesupChecks, RefusalsInOrder) {
+    const std::string missing = "Some thermal data is missing: check brine and refrigerant side data!";
+    struct Case {
+        const char* what;
+        std::function<void(DesupCheckData&)> change;
+        std::string message;
+        int focus;
+    };
+    const Case cases[] = {
+        {"complete", [](DesupCheckData&) {}, "", -1},
+        {"sea water, series not marine",
+         [](DesupCheckData& d) {
+             d.brineCode = 10001;
+             d.isMarineSeries = [] { return false; };
+         },
+         "You can't use the selected series with sea water!\r\nSelect a marine series or change the brine",
+         -1},
+        {"sea water, marine series",
+         [](DesupCheckData& d) {
+             d.brineCode = 10001;
+             d.isMarineSeries = [] { return true; };
+         },
+         "", -1},
+        {"concentration asked", [](DesupCheckData& d) { d.concentrationEnabled = true; },
+         "You must enter the brine concentration!", 1},
+        {"concentration given",
+         [](DesupCheckData& d) {
+             d.concentrationEnabled = true;
+             d.texts[1] = "30";
+         },
+         "", -1},
+        {"secondary fouling", [](DesupCheckData& d) { d.texts[5] = ""; },
+         "You must enter the fouling factor!", 5},
+        // The refrigerant fouling box is asked for only where the user sees it (R&D mode).
+        {"refrigerant fouling hidden", [](DesupCheckData& d) { d.texts[11] = ""; }, "", -1},
+        {"refrigerant fouling shown",
+         [](DesupCheckData& d) {
+             d.texts[11] = "";
+             d.refFoulingShown = true;
+         },
+         "You must enter the fouling factor!", 11},
+        {"pressure", [](DesupCheckData& d) { d.texts[6] = ""; }, "You must enter the condensing pressure!",
+         6},
+        {"four of seven",
+         [](DesupCheckData& d) {
+             d.texts[0] = "";
+             d.texts[9] = "";
+         },
+         missing, -1},
+        {"capacity with the secondary side complete", [](DesupCheckData& d) { d.texts[2] = "3.4"; },
+         "If you enter the capacity, you can't enter the brine temperatures and the flow rate!", 3},
+        {"capacity with the refrigerant side complete", [](DesupCheckData& d) { d.texts[10] = "0.4"; },
+         "If you enter the capacity, you can't enter the refrigerant temperatures and the flow rate!", 10},
+        {"six values without capacity",
+         [](DesupCheckData& d) {
+             d.texts[0] = "";
+             d.texts[2] = "3.4";
+             d.texts[10] = "0.4";
+         },
+         "Too many input data: delete one input data on refrigerant side or on brine side !", -1},
+        {"capacity, secondary side and one more: too few",
+         [](DesupCheckData& d) {
+             d.texts[2] = "3.4";
+             d.texts[8] = "";
+             d.texts[9] = "";
+         },
+         missing, -1},
+        {"vapour inlet at the limit", [](DesupCheckData& d) { d.texts[8] = "140"; }, "", -1},
+        {"vapour inlet above the limit", [](DesupCheckData& d) { d.texts[8] = "140.01"; },
+         "Vapor inlet temperature must be lower than 140!", 8},
+        {"vapour outlet at the dew temperature", [](DesupCheckData& d) { d.texts[9] = "50.25"; },
+         "Vapor outlet temperature must be higher than 50.25!", 9},
+        {"vapour outlet just above", [](DesupCheckData& d) { d.texts[9] = "50.26"; }, "", -1},
+    };
+    for (const Case& c : cases) {
+        DesupCheckData d = Complete();
+        c.change(d);
+        const InputCheckVerdict v = CheckInputData_D(d);
+        EXPECT_EQ(v.ok, c.message.empty()) << c.what;
+        EXPECT_EQ(v.message, c.message) << c.what;
+        EXPECT_EQ(v.focusBox, c.focus) << c.what;
+    }
+}
+
+TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {
+    DesupCheckData d = Complete();
+    d.texts[5] = "0.19";  // below 0.2 (x 10000)
+    InputCheckVerdict v = CheckInputData_D(d);
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.foulingAdvice,
+              "The entered tube side fouling factor is lower than the minimum suggested 0.20 m²·K/W");
+    d.texts[5] = "0.20";
+    EXPECT_EQ(CheckInputData_D(d).foulingAdvice, "");
+    d.texts[5] = "x";
+    EXPECT_THROW(CheckInputData_D(d), basic::RunError);
+}
+
+TEST_F(DesupChecks, TemperaturesInAnotherUnitSystem) {
+    // US column: degrees F.  The dew temperature 50.25 C is 122.45 F; the limit 140 C is 284 F.
+    DesupCheckData d = Complete();
+    d.unitSystem = 1;
+    d.texts = {"68000", "", "", "104", "113", "2.44", "290", "122.45", "185", "122.45", "", "0.00"};
+    d.minimumFouling = 0.00002f;
+    InputCheckVerdict v = CheckInputData_D(d);
+    EXPECT_EQ(v.message, "Vapor outlet temperature must be higher than 122.45!");
+    d.texts[9] = "122.46";
+    EXPECT_TRUE(CheckInputData_D(d).ok);
+    d.texts[8] = "284.01";
+    EXPECT_EQ(CheckInputData_D(d).message, "Vapor inlet temperature must be lower than 284!");
+}
+
+// Water 40 -> 45 C at 0.96 l/s taking 20 kW from 0.4 kg/s of vapour cooled from 85 to 60 C.
+DesupValues Balanced() {
+    DesupValues v;
+    v.sngBrineTin = 40;
+    v.sngBrineTout = 45;
+    v.sngBrineFlow = 0.00096f;
+    v.sngCapacity = 20000;
+    v.sngVaporTin = 85;
+    v.sngVaporTout = 60;
+    v.sngRefMassFlow = 0.4f;
+    return v;
+}
+
+TEST_F(DesupChecks, BalancedValues) {
+    struct Case {
+        const char* what;
+        std::function<void(DesupValues&)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"plausible", [](DesupValues&) {}, ""},
+        {"secondary outlet at the inlet", [](DesupValues& v) { v.sngBrineTout = 40; },
+         "Brine Tout is lower than Tin: check the input data!"},
+        {"no flow", [](DesupValues& v) { v.sngBrineFlow = 0; },
+         "The brine flow rate must be higher than 0: check the input data!"},
+        {"no capacity", [](DesupValues& v) { v.sngCapacity = -1; },
+         "The required capacity must be higher than 0: check the input data!"},
+        {"vapour not cooled", [](DesupValues& v) { v.sngVaporTout = 85; },
+         "The refrigerant inlet temperature must be higher than the outlet temperature: check the input "
+         "data!"},
+        {"no mass flow", [](DesupValues& v) { v.sngRefMassFlow = 0; },
+         "The refrigerant flow rate must be higher than 0: check the input data!"},
+        {"approach equal to check value 13", [](DesupValues& v) { v.sngVaporTout = 50; }, ""},
+        {"approach below", [](DesupValues& v) { v.sngVaporTout = 49.5f; },
+         "The difference between the outlet refrigerant temperature and the brine Tout (4.50) must be higher "
+         "than 5.00 K: change the input data!"},
+    };
+    for (const Case& c : cases) {
+        DesupValues v = Balanced();
+        c.change(v);
+        EXPECT_EQ(CheckBalanceInputData_D(v, 5, 0), c.message) << c.what;
+    }
+    // In degrees F the difference and the minimum are shown as differences: 4.5 K = 8.10 F.
+    DesupValues v = Balanced();
+    v.sngVaporTout = 49.5f;
+    EXPECT_EQ(
+        CheckBalanceInputData_D(v, 5, 1),
+        "The difference between the outlet refrigerant temperature and the brine Tout (8.10) must be higher "
+        "than 9.00 °F: change the input data!");
+}
+
+TEST(BalanceCase, WhatTheBalanceComputes) {
+    struct Case {
+        std::array<bool, 3> brine, ref;  // boxes 2, 3, 4 filled
+        int16_t capacity, brineBox, refBox;
+    };
+    const Case cases[] = {
+        {{true, true, true}, {true, true, false}, 1, 0, 4},   // capacity from the water, mass flow
+        {{true, true, true}, {true, false, true}, 1, 0, 3},   // capacity from the water, vapour outlet
+        {{false, true, true}, {true, true, true}, 2, 2, 0},   // capacity from the vapour, water flow
+        {{true, true, false}, {false, true, true}, 0, 4, 2},  // capacity given
+        {{true, true, true}, {true, true, true}, 2, 0, 0},    // the refrigerant side wins
+    };
+    for (const Case& c : cases) {
+        const BalanceCase b = BalanceCaseOf(c.brine, c.ref);
+        EXPECT_EQ(b.capacity, c.capacity);
+        EXPECT_EQ(b.brineBox, c.brineBox);
+        EXPECT_EQ(b.refBox, c.refBox);
+    }
+}
+
+}  // namespace
+}  // namespace desuperheater

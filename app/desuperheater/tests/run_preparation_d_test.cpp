@@ -1,0 +1,197 @@
+// The steps between CALCULATE and the model loop with the real module object and the sample
+// catalogue: the refusals in their order, the heat balance against the fluid tables, and the
+// approval messages.
+#include "desuperheater/run_preparation_d.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/status.h"
+#include "desup_fixture.h"
+#include "frame/program_state.h"
+#include "sample_database.h"
+#include "unit_table_fixture.h"
+
+namespace desuperheater {
+namespace {
+
+using condenser::testing::KeptNotices;
+using condenser::testing::SampleDatabase;
+
+const std::vector<float> kStored = {3000, 0.5f, 1.2f, 2,     2.5f, 0.00002f, 0.0005f, 20,   65,   -999, 140,
+                                    0.8f, 0.5f, 5,    0.01f, 1,    3,        3.5f,    -999, -999, -999, 140};
+
+// VKA, every model; water 40 -> 45 C at 14 m3/h, R407C at 20 bar from 85 C at 2.5 kg/s (SI
+// column of the test units: the modules' own units).
+DesupRunRequest Request() {
+    DesupRunRequest r;
+    DesupInputs& in = r.inputs;
+    in.sTubeMaterial = "CU";
+    in.sSeries = "VKA";
+    in.brineCode = 1;
+    in.refrigerantCode = 1004;
+    in.sngBrineFlow = 14.0f / 3600;
+    in.sngBrineTin = 40;
+    in.sngBrineTout = 45;
+    in.sngBrineFouling = 0.000043f;
+    in.sngInletPressure = 2000000;
+    in.sngDewTemp = 50;
+    in.sngVaporTin = 85;
+    in.sngRefMassFlow = 2.5f;
+    r.sRefrigerant = "R407C";
+    r.sBrine = "Water";
+    r.modelCount = 8;
+    r.texts = {"", "", "0.0038889", "40", "45", "0.43", "2000000", "50", "85", "", "2.5", "0.00"};
+    r.storedCheckValues = kStored;
+    r.unitSystem = -1;
+    return r;
+}
+
+class RunPreparation : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ratingtest::InstallUnitTable();
+        SampleDatabase();
+        module_.Select({"", 1004, "R407C", 2e6, 0, 0, 0, 0, 0});
+    }
+    void TearDown() override { frame::ResetProgramState(); }
+    desup_test::DesupWindow module_;
+};
+
+TEST_F(RunPreparation, RefusalsBeforeTheBalance) {
+    struct Case {
+        const char* what;
+        std::function<void(DesupRunRequest&)> change;
+        std::string message;
+        int focus;
+    };
+    const Case cases[] = {
+        {"no model", [](DesupRunRequest& r) { r.modelCount = 0; },
+         "No model is available! Select a series or check the database.", -1},
+        {"ammonia in copper", [](DesupRunRequest& r) { r.inputs.refrigerantCode = 48; },
+         "The selected refrigerant is not compatible with the selected tube material: change your input "
+         "data!",
+         -1},
+        // The pressure is asked for before the dew box (not a number here) is read.
+        {"no pressure",
+         [](DesupRunRequest& r) {
+             r.texts[6] = "";
+             r.texts[7] = "x";
+         },
+         "You must enter the condensing pressure!", 6},
+    };
+    for (const Case& c : cases) {
+        DesupRunRequest r = Request();
+        c.change(r);
+        KeptNotices kept;
+        const DesupRunVerdict v = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
+        EXPECT_FALSE(v.ok) << c.what;
+        EXPECT_EQ(v.focusBox, c.focus) << c.what;
+        ASSERT_FALSE(kept.notices.empty()) << c.what;
+        EXPECT_EQ(kept.notices.back().text, c.message) << c.what;
+    }
+    KeptNotices kept;
+    const DesupRunVerdict v = CheckBeforeBalance_D(Request(), module_.o, SampleDatabase(), kept.sink());
+    EXPECT_TRUE(v.ok);
+    EXPECT_GT(v.p, 0);
+    EXPECT_EQ(v.sngCheckValue.size(), 26u);
+}
+
+TEST_F(RunPreparation, SeaWaterDeratesTheNozzleLimits) {
+    DesupRunRequest r = Request();
+    r.inputs.sSeries = "VKB";
+    r.inputs.sTubeMaterial = "CU/NI";
+    r.inputs.brineCode = 10001;
+    r.sBrine = "Sea water";
+    KeptNotices kept;
+    const DesupRunVerdict v = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
+    ASSERT_EQ(v.sngCheckValue.size(), 26u);
+    EXPECT_EQ(v.sngCheckValue[16], 3 * 0.8f);
+    EXPECT_EQ(v.sngCheckValue[17], 3.5f * 0.8f);
+}
+
+TEST_F(RunPreparation, BalanceOfBothSides) {
+    KeptNotices kept;
+    const DesupRunVerdict v = CalculateThermalBalance_D(Request(), module_.o, kept.sink());
+    ASSERT_TRUE(v.ok);
+    EXPECT_EQ(v.balance.capacity, 1);
+    EXPECT_EQ(v.balance.refBox, 3);
+    EXPECT_EQ(v.balance.brineBox, 0);
+    // Water at 42.5 C of the tables.
+    const meridel::test::BrineTable water("Water", 0);
+    const double q = 14.0 / 3600 * water.at(42.5, "rho") * water.at(42.5, "cp") * 5;
+    EXPECT_NEAR(v.values.sngCapacity, q, q * 0.001);
+    EXPECT_GT(v.values.sngVaporTout, 50);
+    EXPECT_LT(v.values.sngVaporTout, 85);
+
+    // A user-defined fluid brings its own density and heat capacity: never selected in the library.
+    DesupRunRequest user = Request();
+    user.inputs.brineCode = 9999;
+    user.inputs.tUserFluid = {"Oil", true, 870, 2100, 0.13f, 0.012f, -20};
+    const DesupRunVerdict oil = CalculateThermalBalance_D(user, module_.o, kept.sink());
+    ASSERT_TRUE(oil.ok);
+    EXPECT_NEAR(oil.values.sngCapacity, 14.0 / 3600 * 870 * 2100 * 5, 1);
+
+    // An unexpected error answers no, with the routine's message.
+    DesupRunRequest bad = Request();
+    bad.inputs.sConcentration = "x";
+    KeptNotices failed;
+    EXPECT_FALSE(CalculateThermalBalance_D(bad, module_.o, failed.sink()).ok);
+    ASSERT_EQ(failed.notices.size(), 1u);
+    EXPECT_EQ(failed.notices[0].routine, "CalculateThermalBalance");
+}
+
+TEST_F(RunPreparation, ApprovalMessagesAfterTheBalance) {
+    struct Case {
+        const char* version;
+        const char* message;
+        bool rnd;
+        bool ok;
+        std::string shown;
+    };
+    const char* na = "This series is not approved at the required input conditions";
+    const Case cases[] = {
+        {"", "", false, true, ""},
+        {"HP", "It is needed the High Pressure version with the selected refrigerant!", false, true,
+         "It is needed the High Pressure version with the selected refrigerant!"},
+        // The temperature case names the refrigerant as the pressure case does.
+        {"N/A", na, false, false, std::string(na) + " with R407C!"},
+        {"N/A", "This series is not approved at the required input conditions with ", true, true,
+         std::string(na) + " with R407C!"},
+    };
+    for (const Case& c : cases) {
+        DesupRunRequest r = Request();
+        r.inputs.rndMode = c.rnd;
+        r.inputs.sngCapacity = 20000;
+        r.inputs.sngVaporTout = 60;
+        DesupRunVerdict settled;
+        settled.sngCheckValue = kStored;
+        settled.sngCheckValue.resize(26);
+        settled.sngCheckValue[19] = 65;
+        settled.p = 2e6;
+        settled.sApprovalVersion = c.version;
+        settled.sApprovalMessage = c.message;
+        KeptNotices kept;
+        const DesupRunVerdict v = CheckAfterBalance_D(r, settled, SampleDatabase(), kept.sink());
+        EXPECT_EQ(v.ok, c.ok) << c.version << c.message;
+        if (c.shown.empty()) {
+            EXPECT_TRUE(kept.notices.empty());
+        } else {
+            ASSERT_EQ(kept.notices.size(), 1u);
+            EXPECT_EQ(kept.notices[0].text, c.shown);
+        }
+    }
+}
+
+TEST_F(RunPreparation, DewTemperature) {
+    KeptNotices kept;
+    const DewTemperature none = UpdateDewTemperature_D(module_.o, 1004, "", -1, kept.sink());
+    EXPECT_EQ(none.outcome, DewTemperature::NoPressure);
+    const DewTemperature dew = UpdateDewTemperature_D(module_.o, 1004, "2000000", -1, kept.sink());
+    ASSERT_EQ(dew.outcome, DewTemperature::Computed);
+    // The dew line of the R407C tables at 20 bar: between 50 C (1987769 Pa) and 50.5 C (2012446 Pa).
+    EXPECT_NEAR(dew.value, 50 + 0.5 * (2000000 - 1987768.66) / (2012445.56 - 1987768.66), 0.05);
+    EXPECT_TRUE(kept.notices.empty());
+}
+
+}  // namespace
+}  // namespace desuperheater

@@ -1,0 +1,93 @@
+#include "print/office_conversion.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "basic/replace_file.h"
+#include "basic/run_error.h"
+#include "frame/message.h"
+
+namespace print {
+
+namespace {
+
+int gTimeoutMs = kOfficeTimeoutMs;
+
+bool Fail(const std::string& text) {
+    frame::ShowMessage(1, text, "ERROR!", {}, {}, {}, "ConvertWithOffice");
+    return false;
+}
+
+}  // namespace
+
+void SetOfficeTimeoutMs(int milliseconds) {
+    gTimeoutMs = milliseconds > 0 ? milliseconds : kOfficeTimeoutMs;
+}
+
+bool ConvertWithOffice(const std::string& source, const std::string& target, const std::string& format) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return Fail((format == "doc" ? std::string("Saving as MS Word") : "The conversion to " + format) +
+                    " needs LibreOffice Writer (Debian package libreoffice-writer-nogui), which is not "
+                    "installed. Please save the data sheet as PDF instead.");
+    QTemporaryDir work;
+    if (!work.isValid())
+        return Fail("No temporary folder for the conversion: " + work.errorString().toStdString());
+    const QString input =
+        work.filePath(QStringLiteral("document.") + QFileInfo(QString::fromStdString(source)).suffix());
+    if (!QFile::copy(QString::fromStdString(source), input))
+        return Fail("The file " + source + " cannot be read.");
+    const QString outDir = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(outDir);
+    const QString output = outDir + QStringLiteral("/document.") + QString::fromStdString(format);
+
+    QProcess process;
+    process.setProgram(soffice);
+    process.setArguments({QStringLiteral("-env:UserInstallation=") +
+                              QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                          QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                          QStringLiteral("--nologo"), QStringLiteral("--convert-to"),
+                          QString::fromStdString(format), QStringLiteral("--outdir"), outDir, input});
+    process.setWorkingDirectory(work.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    // Its own process group, so that stopping it also stops whatever it started.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start();
+    if (!process.waitForStarted())
+        return Fail("LibreOffice could not be started: " + process.errorString().toStdString());
+    if (!process.waitForFinished(gTimeoutMs)) {
+        ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+        process.kill();
+        process.waitForFinished(5000);
+        return Fail("LibreOffice did not finish the conversion of " + source + " within " +
+                    std::to_string(gTimeoutMs / 1000) + " s and was stopped. Nothing was saved.");
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo::exists(output))
+        return Fail("LibreOffice could not convert " + source + " (exit code " +
+                    std::to_string(process.exitCode()) + "). Nothing was saved.");
+    QFile result(output);
+    if (!result.open(QIODevice::ReadOnly)) return Fail("The converted file cannot be read.");
+    const QByteArray bytes = result.readAll();
+    try {
+        basic::ReplaceFile(target, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    } catch (const std::exception&) {
+        const basic::ErrorInfo e = basic::currentErrorInfo();
+        return Fail("The file " + target + " cannot be written: " + std::to_string(e.number) + " - " +
+                    e.description);
+    }
+    return true;
+}
+
+bool ConvertRtfToDoc(const std::string& rtfFile, const std::string& docFile) {
+    return ConvertWithOffice(rtfFile, docFile, "doc");
+}
+
+}  // namespace print

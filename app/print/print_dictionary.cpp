@@ -1,0 +1,75 @@
+#include "print/print_dictionary.h"
+
+#include <optional>
+
+#include "basic/run_error.h"
+#include "frame/item_reader.h"
+#include "frame/message.h"
+#include "frame/program_state.h"
+
+namespace print {
+
+namespace {
+
+void ShowLoadError(const basic::ErrorInfo& e) {
+    frame::ShowMessage(1, std::to_string(e.number) + " - " + e.description, "ERROR", {}, {}, {},
+                       "GetStrings");
+}
+
+void Add(frame::TranslationDictionary& dictionary, const std::string& key, const std::string& text) {
+    if (!dictionary.emplace(key, text).second) basic::raise(basic::err::KeyExists);
+}
+
+}  // namespace
+
+void GetStrings(const std::string& path, frame::TranslationDictionary& dictionary) {
+    std::optional<frame::ItemReader> reader;
+    try {
+        reader.emplace(frame::ItemReader::fromFile(path));
+    } catch (const std::exception&) {
+        const basic::ErrorInfo e = basic::currentErrorInfo();
+        if (e.number == basic::err::FileNotFound)
+            frame::ShowMessage(1, "File " + path + " not found. String translation is not possible.", "ERROR",
+                               {}, {}, {}, "GetStrings");
+        else
+            ShowLoadError(e);
+        return;
+    }
+    dictionary.clear();
+    try {
+        while (!reader->atEnd()) {
+            const std::string key = reader->readText();
+            if (reader->atEnd()) break;  // a last key without its text
+            Add(dictionary, key, reader->readText());
+        }
+    } catch (const std::exception&) {
+        ShowLoadError(basic::currentErrorInfo());
+    }
+}
+
+void LoadPrintDictionary(frame::TranslationDictionary& dictionary, const std::string& path) {
+    GetStrings(path, dictionary);
+    const frame::tPrintoutHeader& h = frame::g.gtPrintoutHeader;
+    const frame::tPgmInfo& p = frame::g.gtPgmInfo;
+    Add(dictionary, "UCompany", h.sCompany);
+    Add(dictionary, "UAddress", h.sAddress);
+    Add(dictionary, "UZip", h.sZip);
+    Add(dictionary, "UCity", h.sCity);
+    Add(dictionary, "UCountry", h.sCountry);
+    Add(dictionary, "UName", h.sName);
+    Add(dictionary, "UPhone", h.sPhone);
+    Add(dictionary, "UFax", h.sFax);
+    Add(dictionary, "UEMail", h.sEMail);
+    Add(dictionary, "PgmName", p.sPgmName);
+    Add(dictionary, "PgmVersion", p.sPgmVersion);
+    Add(dictionary, "PgmDate", p.sPgmDate);
+    Add(dictionary, "CustomerName", frame::g.gsCustomerName);
+    Add(dictionary, "CustomerReference", frame::g.gsCustomerReference);
+}
+
+std::string DictText(const frame::TranslationDictionary& dictionary, const std::string& key) {
+    const auto it = dictionary.find(key);
+    return it == dictionary.end() ? std::string() : it->second;
+}
+
+}  // namespace print

@@ -1,0 +1,753 @@
+// The print dialog, the preview and its dispatch, the PDF and MS Word output, on a program folder
+// of its own with the build's language files and pictures; boxes and dialogs through the scripted
+// sink, printers through the printer source and a printer writing a PDF file.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "frame/f_prn_setup.h"
+#include "frame/f_save_open.h"
+#include "frame/program_state.h"
+#include "model_document.h"
+#include "pdf_tools.h"
+#include "print/document_view.h"
+#include "print/f_print.h"
+#include "print/f_printout.h"
+#include "print/office_conversion.h"
+#include "print/page_dump.h"
+#include "print/print_dictionary.h"
+#include "print/report_blocks.h"
+#include "print/report_dispatch.h"
+#include "rating/print_hand_off.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using frame::g;
+using print::FPrint;
+using print::FPrintout;
+using print::ReportSlot;
+
+namespace {
+
+constexpr ReportSlot kAllSlots[] = {ReportSlot::CondOut,  ReportSlot::CondOutNEW, ReportSlot::Evap,
+                                    ReportSlot::EvapNEW,  ReportSlot::Evap_HP,    ReportSlot::Evap_HPNEW,
+                                    ReportSlot::DesupOut, ReportSlot::OilHeater,  ReportSlot::FloodedEv};
+
+// What a recording generator saw.
+struct Seen {
+    ReportSlot slot;
+    bool isEvap;
+    std::string recModel, rec2Model, recVersion;
+    int16_t recCode;
+    std::vector<std::string> notes;
+};
+
+// A data sheet written with the building blocks: title, customer table, the model, the notes;
+// `pages` pages in all.
+bool TestSheet(const print::ReportCall& c, int pages) {
+    return print::RunReportGenerator("GenerateDoc_Test", [&] {
+        print::StartReport(c.doc, c.dict, c.boSaveToWord);
+        print::PrintReportTitle(c.doc, c.dict, "CondOut");
+        print::PrintProgramLine(c.doc, c.dict);
+        print::PrintCustomerTable(c.doc, c.dict);
+        c.doc.paragraph("Model " + c.rec.sModel);
+        for (int p = 1; p < pages; ++p) {
+            c.doc.newPage();
+            print::FillHeader(c.doc, c.dict, c.boSaveToWord);
+            c.doc.paragraph("Page " + std::to_string(p + 1));
+        }
+        print::PrintNotes(c.doc, c.dict, c.rec);
+        print::EndReport(c.doc, false, c.imaDraw, c.rec, c.dict, c.boSaveToWord);
+    });
+}
+
+void RecordingGenerators(std::vector<Seen>& seen) {
+    for (ReportSlot slot : kAllSlots)
+        print::SetReportGenerator(slot, [slot, &seen](const print::ReportCall& c) {
+            seen.push_back({slot, c.isEvap, c.rec.sModel, c.rec2.sModel, c.rec.sVersion,
+                            c.rec.iApplicationCode, c.rec.sNotes});
+            return TestSheet(c, 1);
+        });
+}
+
+void ClearGenerators() {
+    for (ReportSlot slot : kAllSlots) print::SetReportGenerator(slot, {});
+}
+
+QStringList Texts(const frametest::ScriptedSink& sink) {
+    QStringList out;
+    for (const frame::BoxRequest& b : sink.boxes()) out << b.text;
+    return out;
+}
+
+void AnswerFileDialog(frametest::ScriptedSink& sink, const std::string& file) {
+    const fs::path p(file);
+    sink.dialogScripts.push_back([p](QDialog& dialog) {
+        auto& d = static_cast<frame::FSaveOpen&>(dialog);
+        d.setFolder(QString::fromStdString(p.parent_path().string()));
+        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(p.stem().string()));
+        d.okClicked();
+        return d.result();
+    });
+}
+
+// Closes the preview the dialog shows, keeping a look at it first.
+void LookAtPreview(frametest::ScriptedSink& sink, std::function<void(FPrintout&)> look = {}) {
+    sink.dialogScripts.push_back([look](QDialog& dialog) {
+        auto& f = static_cast<FPrintout&>(dialog);
+        if (look) look(f);
+        f.reject();
+        return f.result();
+    });
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+class FPrintTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::string app_;
+    std::string pdfPrinterFile_;
+    frame::PrinterSource printers_;
+
+    // A fresh program folder with the build's language files and pictures, a header file, a
+    // printable condenser record, one printer.
+    void freshProgram(int16_t code = 8) {
+        frame::TranslationDictionary unused;
+        printtest::PrepareProgram(unused);
+        dir_ = std::make_unique<QTemporaryDir>();
+        app_ = dir_->path().toStdString() + "/";
+        for (const char* folder : {"language", "draw"})
+            fs::copy(g.gsAppPath + folder, app_ + folder, fs::copy_options::recursive);
+        fs::create_directories(app_ + "jobs");
+        fs::create_directories(app_ + "data");
+        std::ofstream(app_ + "data/myinfo.dat")
+            << "Arvento Heat Exchangers\nVia Roma 12\n20100\nMilano\nItaly\n"
+               "M. Rossi\n+39 02 123456\n+39 02 654321\ninfo@arvento.example\n";
+        g.gsAppPath = app_;
+        for (int k = 1; k <= 9; ++k)
+            g.giApplicationCode[static_cast<size_t>(k - 1)] = static_cast<int16_t>(k);
+        g.gsCustomerName.clear();
+        g.gsCustomerReference.clear();
+        g.gtPrintResult = {};
+        g.gtPrintResult.iApplicationCode = code;
+        g.gtPrintResult.sSeries = "VKA";
+        g.gtPrintResult.sModel = "VKA 300-4";
+        g.gtPrintResult.sVersion = "HP version";
+        g.gtPrintResultEvap = {};
+        g.gtPrintResultEvap.iApplicationCode = 7;
+        g.gtPrintResultEvap.sModel = "EVA 120";
+        g.gtPrintResultEvap.sVersion = "evaporator version";
+        g.giPrintoutLanguageIndex = 0;
+        pdfPrinterFile_ = app_ + "printer.pdf";
+        printers_.printers = [] { return std::vector<frame::PrinterEntry>{{"Test printer", "PDF"}}; };
+        printers_.defaultPrinter = [] { return std::string("Test printer,PDF,"); };
+        frame::SetPrinterSource(&printers_);
+        const std::string out = pdfPrinterFile_;
+        print::SetPrinterFactory([out] {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(QString::fromStdString(out));
+            return p;
+        });
+    }
+
+  private slots:
+    void init() { freshProgram(); }
+    void cleanup() {
+        ClearGenerators();
+        frame::SetPrinterSource(nullptr);
+        print::SetPrinterFactory({});
+    }
+
+    void printTypesPerCode_data();
+    void printTypesPerCode();
+    void floodedLanguagesBothWays();
+    void oilHeaterUsesEnglish();
+    void textsThatPersist();
+    void saveAsDefaultWritesOneLine();
+    void rndFlagAfterEveryClose();
+    void noPrinter();
+    void dispatchPerCodeAndType();
+    void unknownAndEmptyCodes();
+    void blockedRecordsRefused();
+    void noLanguageSelected();
+    void zoomBox();
+    void printAndSaveDocument();
+    void previewSaveAndPrintFlow();
+    void cancelledAndUnwritableSaves();
+    void headerBetweenOpenings();
+    void handOff();
+    void wordExportName();
+    void printerSetupRebuilds();
+    void wordOutput();
+};
+
+void FPrintTest::printTypesPerCode_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("combined");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("1") << 1 << false << QStringList{"Condenser"} << false;
+    QTest::newRow("8") << 8 << true << QStringList{"Condenser"} << false;
+    QTest::newRow("2") << 2 << false << QStringList{"Evaporator"} << false;
+    QTest::newRow("7") << 7 << false << QStringList{"Evaporator"} << false;
+    QTest::newRow("3 kept") << 3 << true << QStringList{"HP evaporator", "Evaporator", "Combined Evap/HP"}
+                            << true;
+    QTest::newRow("9 kept") << 9 << true << QStringList{"HP evaporator", "Evaporator", "Combined Evap/HP"}
+                            << true;
+    QTest::newRow("9 alone") << 9 << false << QStringList{"HP evaporator"} << false;
+    QTest::newRow("4") << 4 << false << QStringList{"Desuperheater"} << false;
+    QTest::newRow("5") << 5 << false << QStringList{"Oil Heater"} << false;
+    QTest::newRow("6") << 6 << false << QStringList{"Flooded Evaporator"} << false;
+    QTest::newRow("0") << 0 << false << QStringList{} << true;
+}
+
+void FPrintTest::printTypesPerCode() {
+    QFETCH(int, code);
+    QFETCH(bool, combined);
+    QFETCH(QStringList, types);
+    QFETCH(bool, enabled);
+    g.gtPrintResult.iApplicationCode = static_cast<int16_t>(code);
+    g.gboCombinedEvapHP = combined;
+    frametest::ScriptedSink sink;
+    FPrint d;
+    auto* list = d.findChild<QComboBox*>("cboPrintType");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    QCOMPARE(shown, types);
+    QCOMPARE(list->currentIndex(), types.isEmpty() ? -1 : 0);
+    QCOMPARE(list->isEnabled(), enabled);
+    // Approval box and language list as the code wants them.
+    QCOMPARE(d.findChild<QCheckBox*>("chkPED")->isHidden(), code == 5 || code == 6);
+    QCOMPARE(d.findChild<QComboBox*>("cboLanguage")->isHidden(), code == 5);
+    QCOMPARE(d.findChild<QPushButton*>("cmdSaveLanguage")->isHidden(), code == 5);
+    QVERIFY(d.findChild<QCheckBox*>("ChkDraw")->isHidden());
+    QCOMPARE(d.findChild<QCheckBox*>("chkPED")->text(), QString("Show PED category"));
+}
+
+void FPrintTest::floodedLanguagesBothWays() {
+    std::ofstream(app_ + "language/stprnlan.txt")
+        << "Deutsch,stdeu.txt\nEnglish,steng.txt\n\"Italiano\",stita.txt\n";
+    g.gtPrintResult.iApplicationCode = 6;
+    struct Case {
+        int16_t savedIndex;
+        QString shown;
+        int choose;
+        std::string file;
+        int16_t stored;
+    };
+    // The saved index 0 (Deutsch) is not listed: the first entry; Italiano is record 2.
+    for (const Case& c : {Case{0, "English", 1, "stita.txt", 2}, Case{2, "Italiano", 0, "steng.txt", 1},
+                          Case{1, "English", 1, "stita.txt", 2}}) {
+        g.giPrintoutLanguageIndex = c.savedIndex;
+        frametest::ScriptedSink sink;
+        {
+            FPrint d;
+            auto* list = d.findChild<QComboBox*>("cboLanguage");
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(list->itemText(0), QString("English"));
+            QCOMPARE(list->currentText(), c.shown);
+            list->setCurrentIndex(c.choose);
+            QCOMPARE(d.selectedLanguageFile(), c.file);
+            FPrintout f;
+            d.SetDataForPrintout(f, false);
+            QCOMPARE(f.sFileName, c.file);
+            d.reject();
+        }
+        QCOMPARE(g.giPrintoutLanguageIndex, c.stored);
+        QVERIFY(sink.boxes().empty());
+    }
+    // Any other code lists every record; an index beyond the list is reported and selects nothing.
+    g.gtPrintResult.iApplicationCode = 8;
+    g.giPrintoutLanguageIndex = 7;
+    frametest::ScriptedSink sink;
+    FPrint d;
+    QCOMPARE(d.findChild<QComboBox*>("cboLanguage")->count(), 3);
+    QCOMPARE(d.findChild<QComboBox*>("cboLanguage")->currentIndex(), -1);
+    QCOMPARE(Texts(sink).size(), 1);
+    QVERIFY(Texts(sink)[0].startsWith("380 - Invalid property value"));
+    QVERIFY(Texts(sink)[0].contains("GetLanguage"));
+}
+
+void FPrintTest::oilHeaterUsesEnglish() {
+    g.gtPrintResult.iApplicationCode = 5;
+    g.giPrintoutLanguageIndex = 1;  // Italiano saved
+    frametest::ScriptedSink sink;
+    FPrint d;
+    FPrintout f;
+    d.SetDataForPrintout(f, true);
+    QCOMPARE(f.sFileName, std::string("steng.txt"));
+    QVERIFY(f.boSaveToWord);
+    QCOMPARE(f.iPrintType, 0);
+    QVERIFY(!f.boAddDrawing);
+    QVERIFY(f.sDrawFile.empty());
+}
+
+void FPrintTest::textsThatPersist() {
+    std::vector<Seen> seen;
+    RecordingGenerators(seen);
+    frametest::ScriptedSink sink;
+    {
+        FPrint d;
+        d.findChild<QLineEdit*>("Text10")->setText("Ref 42");
+        d.findChild<QLineEdit*>("Text11")->setText("Kunde AG");
+        d.findChild<QLineEdit*>("Text12")->setText("note one");
+        d.findChild<QLineEdit*>("Text13")->setText("note two");
+        d.findChild<QLineEdit*>("Text14")->setText("always");
+        LookAtPreview(sink);
+        d.findChild<QPushButton*>("CmdPreview")->click();
+        d.findChild<QPushButton*>("CmdClose")->click();
+    }
+    QCOMPARE(seen.size(), size_t(1));
+    QCOMPARE(seen[0].notes, (std::vector<std::string>{"note one", "note two", "always"}));
+    FPrint again;
+    QCOMPARE(again.findChild<QLineEdit*>("Text10")->text(), QString("Ref 42"));
+    QCOMPARE(again.findChild<QLineEdit*>("Text11")->text(), QString("Kunde AG"));
+    QCOMPARE(again.findChild<QLineEdit*>("Text14")->text(), QString("always"));
+    QCOMPARE(again.findChild<QLineEdit*>("Text12")->text(), QString());
+    QCOMPARE(again.findChild<QLineEdit*>("Text13")->text(), QString());
+    // The 80-character limit of the notes.
+    QCOMPARE(again.findChild<QLineEdit*>("Text12")->maxLength(), 80);
+    QCOMPARE(sink.unscripted, 0);
+}
+
+void FPrintTest::saveAsDefaultWritesOneLine() {
+    g.giPrintoutLanguageIndex = 1;
+    frametest::ScriptedSink sink;
+    FPrint d;
+    d.findChild<QPushButton*>("cmdSaveLanguage")->click();
+    QCOMPARE(ReadAll(app_ + "language/prndef.txt"), std::string("stita.txt\r\n"));
+    QCOMPARE(g.giPrintoutLanguageIndex, int16_t(1));
+    // A folder standing under the name: the warning, and the dialog stays usable.
+    fs::remove(app_ + "language/prndef.txt");
+    fs::create_directories(app_ + "language/prndef.txt");
+    d.findChild<QPushButton*>("cmdSaveLanguage")->click();
+    QCOMPARE(sink.boxes().size(), size_t(1));
+    QCOMPARE(sink.boxes()[0].title, QString("Warning!"));
+    QVERIFY(sink.boxes()[0].text.contains("ROUTINE: cmdSaveLanguage_Click"));
+}
+
+void FPrintTest::rndFlagAfterEveryClose() {
+    frametest::ScriptedSink sink;
+    for (bool rnd : {true, false}) {
+        const std::vector<std::function<void(FPrint&)>> closes = {
+            [](FPrint& d) { d.findChild<QPushButton*>("CmdClose")->click(); }, [](FPrint& d) { d.reject(); },
+            [](FPrint& d) { d.close(); }, [](FPrint&) {},  // destroyed without closing
+        };
+        for (const auto& close : closes) {
+            g.gboRnDVersion = rnd;
+            {
+                FPrint d;
+                QVERIFY(!g.gboRnDVersion);
+                close(d);
+            }
+            QCOMPARE(g.gboRnDVersion, rnd);
+        }
+    }
+}
+
+void FPrintTest::noPrinter() {
+    frame::PrinterSource none{[] { return std::vector<frame::PrinterEntry>{}; },
+                              [] { return std::string(); }};
+    frame::SetPrinterSource(&none);
+    std::vector<Seen> seen;
+    RecordingGenerators(seen);
+    frametest::ScriptedSink sink;
+    FPrint d;
+    d.findChild<QPushButton*>("CmdPrint")->click();
+    QCOMPARE(Texts(sink), QStringList{"No printer has been found!"});
+    QCOMPARE(sink.boxes()[0].title, QString("WARNING!"));
+    QVERIFY(seen.empty());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(!fs::exists(pdfPrinterFile_));
+}
+
+void FPrintTest::dispatchPerCodeAndType() {
+    std::vector<Seen> seen;
+    RecordingGenerators(seen);
+    struct Case {
+        int16_t code;
+        int type;
+        ReportSlot slot;
+        bool isEvap;
+        std::string rec, rec2, version;
+        int16_t recCode;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, ReportSlot::CondOut, false, "VKA 300-4", "", "HP version", 1},
+        {8, 0, ReportSlot::CondOutNEW, false, "VKA 300-4", "", "HP version", 8},
+        {2, 0, ReportSlot::Evap, true, "VKA 300-4", "", "HP version", 2},
+        {7, 0, ReportSlot::EvapNEW, true, "VKA 300-4", "", "HP version", 7},
+        {4, 0, ReportSlot::DesupOut, false, "VKA 300-4", "", "HP version", 4},
+        {5, 0, ReportSlot::OilHeater, false, "VKA 300-4", "", "HP version", 5},
+        {6, 0, ReportSlot::FloodedEv, false, "VKA 300-4", "", "HP version", 6},
+        // Heat pump: its own sheet, the kept evaporator record's sheet with the heat pump's version,
+        // the combined sheet with the heat-pump record first.
+        {9, 0, ReportSlot::EvapNEW, false, "VKA 300-4", "EVA 120", "HP version", 9},
+        {9, 1, ReportSlot::EvapNEW, true, "EVA 120", "", "HP version", 7},
+        {9, 2, ReportSlot::Evap_HPNEW, false, "VKA 300-4", "EVA 120", "HP version", 9},
+        {3, 0, ReportSlot::Evap, false, "VKA 300-4", "EVA 120", "HP version", 3},
+        {3, 2, ReportSlot::Evap_HP, false, "VKA 300-4", "EVA 120", "HP version", 3},
+    };
+    frametest::ScriptedSink sink;
+    for (const Case& c : cases) {
+        g.gtPrintResult.iApplicationCode = c.code;
+        g.gtPrintResultEvap.iApplicationCode = c.code == 3 ? 2 : 7;
+        const frame::tResultRecord before = g.gtPrintResult;
+        seen.clear();
+        FPrintout f;
+        f.sFileName = "steng.txt";
+        f.iPrintType = c.type;
+        QVERIFY(f.Load());
+        QCOMPARE(seen.size(), size_t(1));
+        const Seen& s = seen[0];
+        QVERIFY2(s.slot == c.slot, qPrintable(QString("code %1 type %2").arg(c.code).arg(c.type)));
+        QCOMPARE(s.isEvap, c.isEvap);
+        QCOMPARE(s.recModel, c.rec);
+        QCOMPARE(s.recVersion, c.version);
+        if (!c.rec2.empty()) QCOMPARE(s.rec2Model, c.rec2);
+        QCOMPARE(s.recCode, c.code == 3 && c.type == 1 ? int16_t(2) : c.recCode);
+        // The generators get copies: the window's snapshot stays as it was.
+        QCOMPARE(g.gtPrintResult.sModel, before.sModel);
+        QCOMPARE(g.gtPrintResultEvap.sVersion, std::string("evaporator version"));
+        QCOMPARE(g.giPrintPageCount, int16_t(1));
+    }
+    QVERIFY(sink.boxes().empty());
+}
+
+void FPrintTest::unknownAndEmptyCodes() {
+    frametest::ScriptedSink sink;
+    for (int16_t code : {int16_t(0), int16_t(10)}) {
+        g.gtPrintResult.iApplicationCode = code;
+        FPrintout f;
+        f.sFileName = "steng.txt";
+        QVERIFY(!f.Load());
+        QCOMPARE(Texts(sink).back(),
+                 QString("The application flag %1 is not valid. No document available to print!").arg(code));
+        QCOMPARE(sink.boxes().back().title, QString("WARNING"));
+        QCOMPARE(f.document().pageCount(), 0);
+    }
+    // A known code whose data sheet is not there yet: the scaffold message, nothing built, and
+    // PDF and print refuse.
+    g.gtPrintResult.iApplicationCode = 4;
+    FPrintout f;
+    f.sFileName = "steng.txt";
+    QVERIFY(!f.Load());
+    QCOMPARE(Texts(sink).back(), QString("No data sheet is available for this application in this version."));
+    f.SaveDocument(app_ + "jobs/x.pdf", "pdf");
+    f.PrintDocument();
+    QVERIFY(!fs::exists(app_ + "jobs/x.pdf"));
+    QVERIFY(!fs::exists(pdfPrinterFile_));
+    QCOMPARE(sink.boxes().size(), size_t(3));
+}
+
+void FPrintTest::blockedRecordsRefused() {
+    std::vector<Seen> seen;
+    RecordingGenerators(seen);
+    const QString refusal = QString::fromStdString(rating::PrintRefusal(false, 1));
+    struct Case {
+        int16_t code;
+        int type;
+        int16_t status, evapStatus;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {8, 0, 1, 0, true}, {8, 0, 2, 0, true},  {8, 0, 0, 2, false}, {9, 0, 0, 1, false},
+        {9, 1, 0, 1, true}, {9, 1, 1, 0, false}, {9, 2, 1, 0, true},  {9, 2, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        g.gtPrintResult.iApplicationCode = c.code;
+        g.gboCombinedEvapHP = true;
+        g.gtPrintResult.iStatus = c.status;
+        g.gtPrintResultEvap.iStatus = c.evapStatus;
+        frametest::ScriptedSink sink;
+        seen.clear();
+        FPrint d;
+        d.findChild<QComboBox*>("cboPrintType")->setCurrentIndex(c.type);
+        if (!c.refused) LookAtPreview(sink);
+        d.findChild<QPushButton*>("CmdPreview")->click();
+        QCOMPARE(seen.empty(), c.refused);
+        QCOMPARE(Texts(sink), c.refused ? QStringList{refusal} : QStringList{});
+        if (c.refused) {
+            d.findChild<QPushButton*>("CmdPrint")->click();
+            d.findChild<QPushButton*>("CmdSave")->click();
+            QCOMPARE(Texts(sink), (QStringList{refusal, refusal, refusal}));
+            QVERIFY(seen.empty());
+        }
+    }
+}
+
+void FPrintTest::noLanguageSelected() {
+    fs::remove(app_ + "language/stprnlan.txt");
+    std::vector<Seen> seen;
+    RecordingGenerators(seen);
+    frametest::ScriptedSink sink;
+    FPrint d;
+    QCOMPARE(Texts(sink).size(), 1);  // the GetLanguage message
+    QVERIFY(Texts(sink)[0].startsWith("53 - "));
+    for (const char* button : {"CmdPreview", "CmdPrint", "CmdSave"}) {
+        d.findChild<QPushButton*>(button)->click();
+        QCOMPARE(Texts(sink).back(), QString("Select the printout language!"));
+    }
+    QVERIFY(seen.empty());
+    QCOMPARE(sink.unscripted, 0);
+}
+
+void FPrintTest::zoomBox() {
+    std::vector<Seen> seen;
+    RecordingGenerators(seen);
+    frametest::ScriptedSink sink;
+    FPrintout f;
+    f.sFileName = "steng.txt";
+    QVERIFY(f.Load());
+    QCOMPARE(f.zoom(), 100.0);
+    auto* box = f.findChild<QLineEdit*>("TxtZoom");
+    struct Case {
+        QString typed;
+        double zoom;
+        bool swallowed;
+    };
+    // Enter in an empty box goes through; letters keep the zoom; beyond the limits the nearer end.
+    for (const Case& c :
+         {Case{"75", 75, true}, Case{"abc", 75, true}, Case{"", 75, false}, Case{"0", 10, true},
+          Case{"1e9", 400, true}, Case{"-5", 10, true}, Case{"150", 150, true}}) {
+        box->setText(c.typed);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCOMPARE(f.eventFilter(box, &enter), c.swallowed);
+        QCOMPARE(f.zoom(), c.zoom);
+        QCOMPARE(f.view()->zoom(), c.zoom);
+    }
+    f.setZoom(100);
+    f.resize(900, 1200);
+    f.show();
+    frametest::SaveScreenshot(&f, "print_preview");
+}
+
+void FPrintTest::printAndSaveDocument() {
+    print::SetReportGenerator(ReportSlot::CondOutNEW,
+                              [](const print::ReportCall& c) { return TestSheet(c, 2); });
+    frametest::ScriptedSink sink;
+    FPrintout f;
+    f.sFileName = "steng.txt";
+    QVERIFY(f.Load());
+    f.setZoom(80);
+    f.PrintDocument();
+    QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdfPrinterFile_)), 2);
+    QCOMPARE(f.zoom(), 80.0);
+    QVERIFY(f.view()->isVisibleTo(&f));
+    for (const char* ext : {"PDF", "pdf", "doc"}) {
+        const std::string file = app_ + "jobs/out_" + ext + ".any";
+        f.SaveDocument(file, ext);
+        QCOMPARE(fs::exists(file), std::string(ext) != "doc");
+    }
+    QVERIFY(sink.boxes().empty());
+    // A printer that refuses the job: the preview's Print reports it.
+    print::SetPrinterFactory([this] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QString::fromStdString(app_ + "missing/folder/p.pdf"));
+        return p;
+    });
+    FPrintout refused;
+    refused.sFileName = "steng.txt";
+    QVERIFY(refused.Load());
+    refused.findChild<QPushButton*>("CmdPrint")->click();
+    QCOMPARE(sink.boxes().size(), size_t(1));
+    QVERIFY(sink.boxes()[0].text.startsWith("Error 482 : "));
+    QCOMPARE(sink.boxes()[0].title, QString("ERROR!"));
+}
+
+void FPrintTest::previewSaveAndPrintFlow() {
+    print::SetReportGenerator(ReportSlot::CondOutNEW,
+                              [](const print::ReportCall& c) { return TestSheet(c, 1); });
+    frametest::ScriptedSink sink;
+    FPrint d;
+    d.findChild<QLineEdit*>("Text10")->setText("Offer 77/B");
+    d.findChild<QLineEdit*>("Text11")->setText("Nordkälte GmbH");
+    d.findChild<QLineEdit*>("Text12")->setText("Delivery in spring");
+    d.show();
+    frametest::SaveScreenshot(&d, "print_dialog");
+    int previewPages = 0;
+    LookAtPreview(sink, [&](FPrintout& f) {
+        QVERIFY(f.built());
+        QCOMPARE(f.zoom(), 100.0);
+        const std::string shown = print::PageDump(f.document());
+        for (const char* text : {"VKA 300-4", "Offer 77/B", "Delivery in spring"})
+            QVERIFY2(shown.find(text) != std::string::npos, text);
+        previewPages = f.document().pageCount();
+        QCOMPARE(f.record().sModel, std::string("VKA 300-4"));
+    });
+    d.findChild<QPushButton*>("CmdPreview")->click();
+    QCOMPARE(previewPages, 1);
+
+    const std::string pdf = app_ + "out/sheet.pdf";
+    fs::create_directories(app_ + "out");
+    AnswerFileDialog(sink, pdf);
+    d.findChild<QPushButton*>("CmdSave")->click();
+    QCOMPARE(d.saveFolder(), app_ + "out");
+    QStringList files;
+    for (const auto& e : fs::directory_iterator(app_ + "out"))
+        files << QString::fromStdString(e.path().string());
+    QCOMPARE(files, QStringList{QString::fromStdString(pdf)});
+    const QString text = printtest::PdfText(QString::fromStdString(pdf));
+    for (const QString& word :
+         {QString("Nordkälte GmbH"), QString("Offer 77/B"), QDate::currentDate().toString("dd.MM.yyyy"),
+          QString("VKA 300-4"), QString("Delivery in spring")})
+        QVERIFY2(text.contains(word), qPrintable(word));
+
+    d.findChild<QPushButton*>("CmdPrint")->click();
+    QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdfPrinterFile_)), previewPages);
+    QCOMPARE(sink.unscripted, 0);
+    QVERIFY(sink.boxes().empty());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void FPrintTest::cancelledAndUnwritableSaves() {
+    print::SetReportGenerator(ReportSlot::CondOutNEW,
+                              [](const print::ReportCall& c) { return TestSheet(c, 1); });
+    frametest::ScriptedSink sink;
+    FPrint d;
+    d.findChild<QRadioButton*>("optExtension0")->setChecked(true);
+    sink.dialogScripts.push_back([](QDialog& dialog) {
+        dialog.reject();
+        return dialog.result();
+    });
+    d.findChild<QPushButton*>("CmdSave")->click();
+    QCOMPARE(d.saveFolder(), app_ + "jobs");
+    QCOMPARE(g.gsDialogPattern, std::string("*.doc"));
+    QVERIFY(fs::is_empty(app_ + "jobs"));
+    QVERIFY(sink.boxes().empty());
+
+    // A PDF that cannot be written (a folder stands under its name): one message, no file.
+    fs::create_directories(app_ + "jobs/sheet.pdf");
+    d.SaveToPDF(app_ + "jobs/sheet.pdf");
+    QCOMPARE(sink.boxes().size(), size_t(1));
+    QVERIFY2(sink.boxes()[0].text.startsWith("Error 75 - "), qPrintable(sink.boxes()[0].text));
+    QCOMPARE(sink.boxes()[0].title, QString("ERROR!"));
+    QVERIFY(fs::is_directory(app_ + "jobs/sheet.pdf"));
+}
+
+void FPrintTest::headerBetweenOpenings() {
+    print::SetReportGenerator(ReportSlot::CondOutNEW,
+                              [](const print::ReportCall& c) { return TestSheet(c, 1); });
+    frametest::ScriptedSink sink;
+    { FPrint first; }
+    std::ofstream(app_ + "data/myinfo.dat")
+        << "Neue Firma\nStrasse 1\n1000\nWien\nAustria\nX\n1\n2\nx@y.example\n";
+    FPrint second;
+    second.SaveToPDF(app_ + "jobs/header.pdf");
+    QVERIFY(printtest::PdfText(QString::fromStdString(app_ + "jobs/header.pdf")).contains("Neue Firma"));
+}
+
+void FPrintTest::handOff() {
+    print::InstallPrintDialog();
+    frametest::ScriptedSink sink;
+    bool opened = false;
+    sink.dialogScripts.push_back([&](QDialog& dialog) {
+        opened = dialog.objectName() == "FPrint";
+        dialog.reject();
+        return dialog.result();
+    });
+    rating::OpenPrintDialog();
+    QVERIFY(opened);
+    rating::SetPrintDialogCall({});
+}
+
+// The export goes beside the name the preview was given, whatever the folders are called.
+void FPrintTest::wordExportName() {
+    std::vector<Seen> seen;
+    RecordingGenerators(seen);
+    const std::string folder = app_ + "docs.doc/jobs.doc/";
+    fs::create_directories(folder);
+    frametest::ScriptedSink sink;
+    FPrintout f;
+    f.sFileName = "steng.txt";
+    f.boSaveToWord = true;
+    f.sFileToSave = folder + "dummy.doc";
+    QVERIFY(f.Load());
+    QCOMPARE(f.document().rtfExport(), folder + "dummy.rtf");
+    QVERIFY(fs::exists(folder + "dummy.rtf"));
+    QVERIFY(!fs::exists(folder + "dummy.doc"));
+}
+
+// A confirmed printer dialog builds the document again; a cancelled one changes nothing.
+void FPrintTest::printerSetupRebuilds() {
+    std::vector<Seen> seen;
+    RecordingGenerators(seen);
+    frametest::ScriptedSink sink;
+    FPrintout f;
+    f.sFileName = "steng.txt";
+    QVERIFY(f.Load());
+    for (int answer : {QDialog::Rejected, QDialog::Accepted}) {
+        sink.dialogScripts.push_back([answer](QDialog&) { return answer; });
+        f.findChild<QPushButton*>("CmdPrintSetup")->click();
+    }
+    QCOMPARE(seen.size(), size_t(2));
+    QVERIFY(f.built());
+    QCOMPARE(f.document().pageCount(), 1);
+}
+
+void FPrintTest::wordOutput() {
+    const bool office = !QStandardPaths::findExecutable("soffice").isEmpty();
+    frametest::ScriptedSink sink;
+    FPrint d;
+    if (!office) {
+        print::SetReportGenerator(ReportSlot::CondOutNEW,
+                                  [](const print::ReportCall& c) { return TestSheet(c, 1); });
+        d.SaveToDOC(app_ + "jobs/sheet.doc");
+        QCOMPARE(sink.boxes().size(), size_t(1));
+        QVERIFY(!fs::exists(app_ + "jobs/sheet.doc"));
+        QVERIFY(fs::exists(app_ + "jobs/dummy.rtf"));
+        QSKIP("LibreOffice is not installed (scripts/setup --office)");
+    }
+    for (int pages : {1, 3}) {
+        print::SetReportGenerator(ReportSlot::CondOutNEW,
+                                  [pages](const print::ReportCall& c) { return TestSheet(c, pages); });
+        const std::string doc = app_ + "jobs/sheet" + std::to_string(pages) + ".doc";
+        d.SaveToDOC(doc);
+        QVERIFY2(sink.boxes().empty(), qPrintable(Texts(sink).join("|")));
+        QVERIFY(fs::exists(doc));
+        QVERIFY(fs::exists(app_ + "jobs/dummy.rtf"));
+        const std::string back = app_ + "jobs/back" + std::to_string(pages) + ".pdf";
+        QVERIFY(print::ConvertWithOffice(doc, back, "pdf"));
+        QByteArray list;
+        QVERIFY(printtest::RunTool("pdfimages", {"-list", QString::fromStdString(back)}, &list));
+        const int images =
+            static_cast<int>(list.split('\n').size()) - 3;  // two header lines, a last empty one
+        QCOMPARE(images, pages == 1 ? 1 : 2);
+    }
+    // A target that cannot be written (a folder stands under its name): one message, no file.
+    fs::create_directories(app_ + "jobs/blocked.doc");
+    d.SaveToDOC(app_ + "jobs/blocked.doc");
+    QCOMPARE(sink.boxes().size(), size_t(1));
+    QVERIFY(fs::is_directory(app_ + "jobs/blocked.doc"));
+    // Without the logo: its message and a document without logos.
+    fs::remove(app_ + "draw/logo.jpg");
+    d.SaveToDOC(app_ + "jobs/nologo.doc");
+    QCOMPARE(sink.boxes().size(), size_t(2));
+    QVERIFY(sink.boxes()[1].text.startsWith("Error 53 "));
+    QVERIFY(fs::exists(app_ + "jobs/nologo.doc"));
+}
+
+QTEST_MAIN(FPrintTest)
+#include "f_print_test.moc"

@@ -1,0 +1,57 @@
+#include "pdf_tools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace printtest {
+
+bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForStarted() || !p.waitForFinished(180000)) return false;
+    if (output) *output = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+std::vector<std::vector<PdfWord>> PdfWords(const QString& pdf) {
+    std::vector<std::vector<PdfWord>> pages;
+    QByteArray html;
+    if (!RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &html))
+        return pages;
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+    auto it = tag.globalMatch(QString::fromUtf8(html));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty()) continue;
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                                m.captured(4).toDouble(), text});
+    }
+    return pages;
+}
+
+QString PdfText(const QString& pdf) {
+    QByteArray text;
+    RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &text);
+    return QString::fromUtf8(text);
+}
+
+int PdfPageCount(const QString& pdf) {
+    QByteArray info;
+    if (!RunTool(QStringLiteral("pdfinfo"), {pdf}, &info)) return -1;
+    static const QRegularExpression pages(QStringLiteral(R"re(Pages:\s+(\d+))re"));
+    const auto m = pages.match(QString::fromUtf8(info));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+}  // namespace printtest

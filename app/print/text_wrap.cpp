@@ -1,0 +1,92 @@
+#include "print/text_wrap.h"
+
+#include <QRegularExpression>
+
+#include "print/font_metrics.h"
+
+namespace print {
+
+QString TrimmedRight(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
+    return text.left(n);
+}
+
+namespace {
+
+// The longest start of `word` that fits the width (at least one character).
+qsizetype FittingChars(const FontSpec& font, const QString& word, double width) {
+    qsizetype n = 1;
+    while (n < word.size() && TextWidth(font, word.left(n + 1)) <= width) ++n;
+    return n;
+}
+
+void WrapLine(const FontSpec& font, const QString& s, double width, std::vector<QString>& out) {
+    QString line;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && s[j] == QLatin1Char(' ')) ++j;
+        qsizetype k = j;
+        while (k < n && s[k] != QLatin1Char(' ')) ++k;
+        const QString candidate = line + s.mid(i, k - i);
+        if (TrimmedRight(line).isEmpty() || TextWidth(font, TrimmedRight(candidate)) <= width) {
+            line = candidate;
+        } else {
+            out.push_back(line);
+            line = s.mid(j, k - j);
+        }
+        // A word wider than the whole width is broken between characters.
+        while (TrimmedRight(line).size() > 1 && TextWidth(font, TrimmedRight(line)) > width) {
+            const qsizetype take = FittingChars(font, line, width);
+            out.push_back(line.left(take));
+            line = line.mid(take);
+        }
+        i = k;
+    }
+    out.push_back(line);
+}
+
+}  // namespace
+
+std::vector<QString> WrapText(const FontSpec& font, const QString& text, double width, bool breakWords) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+    std::vector<QString> lines;
+    const QStringList parts = text.split(breaks);
+    if (!breakWords) {
+        // Only whole words: when the first word does not fit, the first line stays empty.
+        const QString& first = parts.front();
+        qsizetype k = 0;
+        while (k < first.size() && first[k] == QLatin1Char(' ')) ++k;
+        while (k < first.size() && first[k] != QLatin1Char(' ')) ++k;
+        if (TextWidth(font, first.left(k)) > width) return {QString()};
+    }
+    for (const QString& part : parts) WrapLine(font, part, width, lines);
+    return lines;
+}
+
+PlacedText PlaceText(const FontSpec& font, const QString& line, double x, double top) {
+    const TwipsMetrics& m = MetricsOf(font);
+    PlacedText t;
+    t.x = x;
+    t.baseline = top + m.ascent;
+    t.ascent = m.ascent;
+    t.descent = m.descent;
+    t.font = font;
+    t.text = line;
+    t.width = TextWidth(font, TrimmedRight(line));
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        while (i < n && line[i] == QLatin1Char(' ')) ++i;
+        qsizetype k = i;
+        while (k < n && line[k] != QLatin1Char(' ')) ++k;
+        if (k > i)
+            t.words.emplace_back(x + (i > 0 ? TextWidth(font, line.left(i)) : 0.0), line.mid(i, k - i));
+        i = k;
+    }
+    return t;
+}
+
+}  // namespace print

@@ -1,0 +1,244 @@
+#include "tools/f_evap_rpp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "basic/checked.h"
+#include "frame/form_events.h"
+#include "frame/list_routines.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
+#include "tools/property_calcs.h"
+#include "tools/property_rows.h"
+
+namespace tools {
+
+namespace {
+
+using frame::g;
+
+const char* const kGenCaptions[5] = {"Psat(Tdew)", "Pcr", "Glide", "Tcr", "Mol W."};
+const int16_t kGenTags[5] = {frame::kPressure, frame::kPressure, frame::kTemperatureDifference,
+                             frame::kTemperature, frame::kMolarMass};
+const size_t kGenSlots[5] = {17, 9, 6, 10, 8};
+const char* const kRinCaptions[4] = {"hi", "xi", "Ti", "Pi"};
+const int16_t kRinTags[4] = {frame::kSpecificEnthalpy, frame::kVapourQuality, frame::kTemperature,
+                             frame::kPressure};
+const size_t kRinSlots[4] = {13, 33, 32, 31};
+// Slots of the three columns, rows 0 to 5; the inlet liquid has no temperature and enthalpy.
+const size_t kDewSlots[6] = {18, 23, 19, 20, 21, 22};
+const size_t kVapSlots[6] = {15, 47, 43, 45, 46, 44};
+const size_t kLiquidSlots[4] = {38, 40, 41, 39};
+
+}  // namespace
+
+FEvapRPP::FEvapRPP(QWidget* parent) : PropertyWindow("FEvapRPP", "libmeridel.so", "cSTEvapInside", parent) {
+    buildControls();
+    LoadFrame(667, 367);  // 10000 x 5500 twips
+    frame::FillFluidCombo(cboRef, g.gtEvapRefrigerants, -1);
+    events_->setComboIndex(cboRef, frame::FindComboItem(cboRef, "R407C"));
+    boCalculated = false;
+    cboIN->addItem("Tc bubble");
+    cboIN->addItem("Pcond");
+    events_->setComboIndex(cboIN, 0);
+    UpdateUnits(g.giUnitSystem, g.giUnitSystem);
+    sngPoly = 0;
+}
+
+void FEvapRPP::buildControls() {
+    auto* root = new QVBoxLayout(this);
+    cboRef = new QComboBox(this);
+    cboRef->setObjectName("cboRef");
+    QFont bold = cboRef->font();
+    bold.setBold(true);
+    cboRef->setFont(bold);
+    cboRef->setStyleSheet("background-color: #000080; color: white");
+    events_->onComboClick(cboRef, [this] { cboRef_Click(); });
+    cboIN = new QComboBox(this);
+    cboIN->setObjectName("cboIN");
+    events_->onComboClick(cboIN, [this] { cboIN_Click(); });
+    auto* chkPoly = new QCheckBox("Use polynomia", this);
+    chkPoly->setObjectName("chkPoly");
+    chkPoly->setVisible(false);
+
+    auto* top = new QHBoxLayout;
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(cboRef, 0, 0, 1, 3);
+    const char* captions[5] = {"", "DTsubc", "Te dew", "DTsuph", "DPref"};
+    const int16_t tags[5] = {frame::kTemperature, frame::kTemperatureDifference, frame::kTemperature,
+                             frame::kTemperatureDifference, frame::kPressureDrop};
+    float* members[5] = {&sngTCbub, &sngDTsubc, &sngTdew, &sngDTsuph, &sngDPref};
+    for (size_t i = 0; i < 5; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        labIN[i] = MakeLabel(this, captions[i], QString("labIN%1").arg(i));
+        txtIN[i] = MakeBox(this, QString("txtIN%1").arg(i), false);
+        LabUMin[i] = MakeLabel(this, QString::number(i), QString("LabUMin%1").arg(i));
+        if (i == 0)
+            inputs->addWidget(cboIN, r, 0);
+        else
+            inputs->addWidget(labIN[i], r, 0);
+        inputs->addWidget(txtIN[i], r, 1);
+        inputs->addWidget(LabUMin[i], r, 2);
+        AddInputBox(txtIN[i], LabUMin[i], tags[i], members[i]);
+    }
+    labIN[0]->setVisible(false);
+    top->addLayout(inputs);
+
+    auto* right = new QVBoxLayout;
+    auto* fraGen = new QGroupBox("General data", this);
+    auto* gen = new QGridLayout(fraGen);
+    for (size_t i = 0; i < 5; ++i) {
+        const int r = static_cast<int>(i);
+        txtGen[i] = MakeBox(this, QString("txtGen%1").arg(i), true);
+        QLabel* unit = MakeLabel(this, QString::number(i), QString("LabUMgen%1").arg(i));
+        gen->addWidget(MakeLabel(this, kGenCaptions[i], QString("labGen%1").arg(i)), r % 3, (r / 3) * 3);
+        gen->addWidget(txtGen[i], r % 3, (r / 3) * 3 + 1);
+        gen->addWidget(unit, r % 3, (r / 3) * 3 + 2);
+        AddResultBox(txtGen[i], unit, kGenTags[i]);
+    }
+    right->addWidget(fraGen);
+    auto* fraRin = new QGroupBox("Inlet refrigerant data", this);
+    auto* rin = new QGridLayout(fraRin);
+    for (size_t i = 0; i < 4; ++i) {
+        const int r = static_cast<int>(i);
+        labRin[i] = MakeLabel(this, kRinCaptions[i], QString("labRin%1").arg(i));
+        txtRin[i] = MakeBox(this, QString("txtRin%1").arg(i), true);
+        LabUMRin[i] = MakeLabel(this, QString::number(i), QString("LabUMRin%1").arg(i));
+        rin->addWidget(labRin[i], r % 2, (r / 2) * 3);
+        rin->addWidget(txtRin[i], r % 2, (r / 2) * 3 + 1);
+        rin->addWidget(LabUMRin[i], r % 2, (r / 2) * 3 + 2);
+        AddResultBox(txtRin[i], LabUMRin[i], kRinTags[i]);
+    }
+    right->addWidget(fraRin);
+    top->addLayout(right, 1);
+    root->addLayout(top);
+
+    auto* table = new QGridLayout;
+    const char* columns[3] = {"Liq IN (Ti,Pi)", "Sat vap DEW", "Suph vap OUT"};
+    std::array<QLineEdit*, 6>* boxes[3] = {&txtBub, &txtDew, &txtVap};
+    const char* names[3] = {"txtBub", "txtDew", "txtVap"};
+    for (int c = 0; c < 3; ++c) table->addWidget(MakeLabel(this, columns[c]), 0, c + 2);
+    for (size_t i = 0; i < 6; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        Label1[i] = MakeLabel(this, kRowCaptions[i], QString("Label1_%1").arg(i));
+        LabUMout[i] = MakeLabel(this, QString::number(i), QString("LabUMout%1").arg(i));
+        table->addWidget(Label1[i], r, 0);
+        table->addWidget(LabUMout[i], r, 1);
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit*& box = (*boxes[c])[i];
+            box = MakeBox(this, QString("%1%2").arg(names[c]).arg(i), true);
+            table->addWidget(box, r, c + 2);
+            AddResultBox(box, c == 0 ? LabUMout[i] : nullptr, iOutQuantity[i]);
+        }
+    }
+    root->addLayout(table);
+    MakeButtons();
+    root->addWidget(ButtonRow());
+}
+
+bool FEvapRPP::PressureMode() const {
+    return cboIN->currentIndex() != 0;
+}
+
+void FEvapRPP::cboRef_Click() {
+    ClearResults();
+    setWindowTitle(cboRef->currentText() + " (evaporating): physical properties");
+}
+
+void FEvapRPP::cboIN_Click() {
+    ClearResults();
+    txtIN[0]->clear();
+    txtIN[1]->clear();
+    if (PressureMode()) {
+        SetBoxQuantity(txtIN[0], LabUMin[0], frame::kPressure);
+        SetBoxMember(txtIN[0], &sngPcond);
+        labIN[1]->setText("Tliq");
+        SetBoxQuantity(txtIN[1], LabUMin[1], frame::kTemperature);
+        SetBoxMember(txtIN[1], &sngTliq);
+    } else {
+        SetBoxQuantity(txtIN[0], LabUMin[0], frame::kTemperature);
+        SetBoxMember(txtIN[0], &sngTCbub);
+        labIN[1]->setText("DTsubc");
+        SetBoxQuantity(txtIN[1], LabUMin[1], frame::kTemperatureDifference);
+        SetBoxMember(txtIN[1], &sngDTsubc);
+    }
+    UpdateUnits(g.giUnitSystem, g.giUnitSystem);
+}
+
+bool FEvapRPP::Calculate() {
+    std::array<std::string, 5> texts;
+    for (size_t i = 0; i < 5; ++i) texts[i] = txtIN[i]->text().toStdString();
+    const InputVerdict verdict = CheckEvaporatingInputs(texts, PressureMode(), g.giUnitSystem);
+    if (!verdict.ok) {
+        Refuse(verdict.message, txtIN[size_t(verdict.focusBox)]);
+        return false;
+    }
+    EvaporatingInputs in;
+    in.fluidCode =
+        static_cast<int32_t>(std::lround(basic::At(g.gtEvapRefrigerants, cboRef->currentIndex()).sngCode));
+    in.pressureMode = PressureMode();
+    in.sngTCbub = sngTCbub;
+    in.sngDTsubc = sngDTsubc;
+    in.sngPcond = sngPcond;
+    in.sngTliq = sngTliq;
+    in.sngTdew = sngTdew;
+    in.sngDTsuph = sngDTsuph;
+    in.sngDPref = sngDPref;
+    in.sngPoly = sngPoly;
+    EvaporatingResult r = EvaporatingProperties(in, objCalcModule);
+    // In the pressure mode the module has derived the bubble temperature and the subcooling.
+    sngTCbub = r.sngTCbub;
+    sngDTsubc = r.sngDTsubc;
+    lngErr = r.lngErr;
+    sErrMsg = r.sErrMsg;
+    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
+    sngRes = std::move(r.sngRes);
+    return true;
+}
+
+void FEvapRPP::ShowValues(int16_t to) {
+    ShowInputs(to);
+    if (!boCalculated) return;
+    for (size_t i = 0; i < 5; ++i) ShowValue(txtGen[i], sngRes.at(kGenSlots[i]), to);
+    for (size_t i = 0; i < 4; ++i) {
+        if (i == 1)
+            txtRin[i]->setText(
+                QString::fromStdString(frame::FormatNumber(sngRes.at(kRinSlots[i]), "0.0000")));
+        else
+            ShowValue(txtRin[i], sngRes.at(kRinSlots[i]), to);
+    }
+    txtBub[0]->clear();
+    txtBub[1]->clear();
+    for (size_t i = 0; i < 4; ++i) ShowValue(txtBub[i + 2], sngRes.at(kLiquidSlots[i]), to);
+    for (size_t i = 0; i < 6; ++i) {
+        ShowValue(txtDew[i], sngRes.at(kDewSlots[i]), to);
+        ShowValue(txtVap[i], sngRes.at(kVapSlots[i]), to);
+    }
+}
+
+std::vector<std::string> FEvapRPP::CsvLines() const {
+    std::vector<std::string> lines{cboRef->currentText().toStdString(), "INPUT DATA"};
+    lines.push_back(cboIN->currentText().toStdString() + "," + FileText(LabUMin[0]) + "," +
+                    FileText(txtIN[0]));
+    for (size_t i = 1; i < 5; ++i)
+        lines.push_back(FileText(labIN[i]) + "," + FileText(LabUMin[i]) + "," + FileText(txtIN[i]));
+    lines.insert(lines.end(), {"", "OUTPUT DATA", ",,Liq IN,Sat Vap DEW,Suph Vap OUT"});
+    for (size_t i = 0; i < 6; ++i)
+        lines.push_back(FileText(Label1[i]) + "," + FileText(LabUMout[i]) + "," + FileText(txtBub[i]) + "," +
+                        FileText(txtDew[i]) + "," + FileText(txtVap[i]));
+    lines.emplace_back();
+    for (size_t i = 0; i < 4; ++i)
+        lines.push_back(FileText(labRin[i]) + "," + FileText(LabUMRin[i]) + "," + FileText(txtRin[i]));
+    return lines;
+}
+
+}  // namespace tools

@@ -1,0 +1,204 @@
+#include "tools/property_calcs.h"
+
+#include "basic/checked.h"
+#include "basic/format.h"
+#include "basic/parse.h"
+#include "basic/run_error.h"
+#include "condenser/model_inputs.h"
+#include "evaporator/model_inputs_e.h"
+#include "frame/number_format.h"
+#include "frame/product_rules.h"
+#include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
+#include "rating/value_boxes.h"
+
+namespace tools {
+
+namespace {
+
+using frame::g;
+
+constexpr float kUserFluid = 9999.0f;
+constexpr float kSteam = 46.0f;
+constexpr float kApproach = 5.0f;  // K between the liquid before the expansion and the dew point
+constexpr const char* kMissing = "Some input data is missing!";
+
+float Number(const std::string& text) {
+    double value = 0;
+    frame::ParseLocalNumber(text, value);
+    return static_cast<float>(value);
+}
+
+InputVerdict Refuse(const std::string& message, int box) {
+    return {false, message, box};
+}
+
+InputVerdict FirstEmpty(const std::string* texts, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (texts[i].empty()) return Refuse(kMissing, static_cast<int>(i));
+    return {};
+}
+
+bool Selectable(const frame::tFluidEntry& entry, int application) {
+    if (entry.sngCode == kUserFluid) return false;
+    return application != 3 || entry.sngCode != kSteam;
+}
+
+}  // namespace
+
+PropertyResult CondensingProperties(const CondensingInputs& in, const automation::Object& module) {
+    PropertyResult r;
+    int16_t side = 1;
+    module.call("SetFluid_CAS", in.fluidCode, frame::kUnsetValue, side, r.lngErr, r.sErrMsg);
+    if (r.lngErr != 0) return r;
+    const float superheat = in.sngTvapIn - in.sngTdew;
+    module.call("CalculateCondensingFluidProperties", in.sngTdew, in.sngDTsubc, superheat, in.sngPmax,
+                r.sngRes, r.lngErr, r.sErrMsg);
+    return r;
+}
+
+EvaporatingResult EvaporatingProperties(const EvaporatingInputs& in, const automation::Object& module) {
+    EvaporatingResult r;
+    r.sngTCbub = in.sngTCbub;
+    r.sngDTsubc = in.sngDTsubc;
+    int16_t side = 2;
+    int32_t code = in.fluidCode;
+    float poly = in.sngPoly;
+    module.call("SetFluid_CAS", in.fluidCode, frame::kUnsetValue, side, r.lngErr, r.sErrMsg);
+    if (r.lngErr != 0) return r;
+    if (in.pressureMode) {
+        module.call("CalculateTCbub", in.sngPcond, in.sngTliq, poly, code, r.sngTCbub, r.sngDTsubc, r.lngErr,
+                    r.sErrMsg);
+        if (r.lngErr != 0) return r;
+    }
+    module.call("CalculateEvaporatingFluidProperties", in.sngTdew, in.sngDTsuph, r.sngTCbub, r.sngDTsubc,
+                frame::kUnsetValue, in.sngDPref, 0.0f, poly, code, r.sngRes, r.lngErr, r.sErrMsg);
+    return r;
+}
+
+PropertyResult BrineProperties(const BrineInputs& in, const automation::Object& module) {
+    PropertyResult r;
+    int16_t side = 2;
+    module.call("SetFluid_CAS", in.fluidCode, in.sngConcentration, side, r.lngErr, r.sErrMsg);
+    if (r.lngErr != 0) return r;
+    const float mean = in.meanGiven ? in.sngTmean : (in.sngTout + in.sngTin) / 2;
+    module.call("CalculateBrineProperties", mean, r.sngRes, r.lngErr, r.sErrMsg);
+    if (r.lngErr != 0) return r;
+    r.sngRes.push_back(mean);
+    return r;
+}
+
+bool BelowFreezingPoint(const std::vector<float>& sngRes) {
+    return sngRes.size() > 5 && sngRes[4] > -900 && sngRes[5] < sngRes[4];
+}
+
+float KinematicViscosity(const std::vector<float>& sngRes) {
+    return basic::ToSingle(basic::Div(basic::At(sngRes, 3), basic::At(sngRes, 0)) * 1000000.0);
+}
+
+InputVerdict CheckCondensingInputs(const std::array<std::string, 4>& texts) {
+    if (InputVerdict v = FirstEmpty(texts.data(), texts.size()); !v.ok) return v;
+    if (Number(texts[1]) > Number(texts[0]))
+        return Refuse("The vapor inlet temperature must be higher than the condensing dew temperature!", 0);
+    if (Number(texts[2]) < 0) return Refuse("The subcooling level must be higher than 0!", 2);
+    if (Number(texts[3]) < 0) return Refuse("The max operational pressure must be higher than 0!", 3);
+    return {};
+}
+
+float MinimumApproach(int16_t unitSystem) {
+    const float shown = frame::UnitCoversion(kApproach, -1, unitSystem, frame::kTemperatureDifference);
+    const std::string pattern = rating::DisplayPattern(frame::kTemperatureDifference, unitSystem);
+    double value = shown;
+    basic::ParseDouble(basic::Format(shown, pattern), value);
+    return static_cast<float>(value);
+}
+
+InputVerdict CheckEvaporatingInputs(const std::array<std::string, 5>& texts, bool pressureMode,
+                                    int16_t unitSystem) {
+    if (InputVerdict v = FirstEmpty(texts.data(), texts.size()); !v.ok) return v;
+    const float approach = MinimumApproach(unitSystem);
+    const float tdew = Number(texts[2]);
+    const std::string lowLiquid = "The temperature of subcooled liquid must be higher than " +
+                                  frame::LocalNumberText(tdew + approach) + " " +
+                                  rating::UnitLabel(frame::kTemperature, unitSystem);
+    if (!pressureMode) {
+        if (Number(texts[1]) < 0) return Refuse("The subcooling level must be higher than 0!", 1);
+        const float liquid = Number(texts[0]) - Number(texts[1]);
+        if (!(liquid - tdew > approach))
+            return Refuse(lowLiquid + "; increase the cond. temperature or decrease the subcooling level!",
+                          0);
+    } else {
+        if (Number(texts[0]) < 0) return Refuse("The condensing pressure must be higher than 0!", 0);
+        if (!(Number(texts[1]) - tdew > approach)) return Refuse(lowLiquid, 1);
+    }
+    if (Number(texts[3]) < 0) return Refuse("The superheating level must be higher than 0!", 3);
+    if (Number(texts[4]) < 0) return Refuse("The refrigerant pressure drop must be higher than 0!", 4);
+    return {};
+}
+
+BrineVerdict CheckBrineInputs(const BrineBoxes& b) {
+    BrineVerdict v;
+    if (b.concentrationEnabled && b.concentrationEmpty) {
+        v.ok = false;
+        v.message = "You must enter the brine concentration!";
+        v.focusBox = 3;
+    } else if (b.inletEmpty && b.outletEmpty && b.meanEmpty) {
+        v.ok = false;
+        v.message = "You must enter Tin and Tout, or Tmean!";
+        v.focusBox = 2;
+    } else if (!b.meanEmpty) {
+        v.clearInletOutlet = true;
+    } else if (b.inletEmpty || b.outletEmpty) {
+        v.ok = false;
+        v.message = "You must enter Tin and Tout!";
+        v.focusBox = b.inletEmpty ? 0 : 1;
+    }
+    return v;
+}
+
+std::vector<BrineApplication> BrineApplications() {
+    std::vector<BrineApplication> apps{{"Evaporator/HP", &g.gtEvapBrines, "Water", 0},
+                                       {"Condenser", &g.gtCondBrines, "Water", 1}};
+    if (g.gboOilHeaterEnabled) {
+        // Nothing fills the oil lists yet: an empty list is not offered.
+        if (!g.gtOilShellFluids.empty())
+            apps.push_back({"Oil Heater - Shell side", &g.gtOilShellFluids, "HFO 700", 2});
+        if (!g.gtOilTubeFluids.empty())
+            apps.push_back({"Oil Heater - Tube side", &g.gtOilTubeFluids, "Thermal Oil Mobil", 3});
+    }
+    return apps;
+}
+
+int SelectableFluid(const std::vector<frame::tFluidEntry>& fluids, int application, int index) {
+    const int count = static_cast<int>(fluids.size());
+    auto acceptable = [&](int i) {
+        return i >= 0 && i < count && Selectable(fluids[size_t(i)], application);
+    };
+    if (acceptable(index)) return index;
+    if (index >= 0 && index < count) {
+        const int target = application == 3 ? 3 : index + 1;
+        if (acceptable(target)) return target;
+    }
+    for (int i = 0; i < count; ++i)
+        if (acceptable(i)) return i;
+    return -1;
+}
+
+float ApplicationFluidCode(int application, int16_t index) {
+    switch (application) {
+        case 0:
+            return evaporator::GetBrineCode_E(index);
+        case 1: {
+            std::vector<float> codes;
+            for (const frame::tFluidEntry& e : g.gtCondBrines) codes.push_back(e.sngCode);
+            return condenser::GetBrineCode_C(codes, index);
+        }
+        case 2:
+            return frame::GetOilCode_HFO(index);
+        default:
+            return frame::GetOilCode_ThermalOil(index);
+    }
+}
+
+}  // namespace tools

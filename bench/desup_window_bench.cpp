@@ -1,0 +1,164 @@
+// The desuperheater window's series run as a user runs it, on a series of 30 models: every model
+// through the catalogue query, the input assembly, MakeRatingDesuperheater_NTU by name on the
+// window's module object, the result record with its warning texts and PED category, then the
+// margin filter and the order of the list.  The series is written by this program into a copy of
+// the build's sample product database: 30 models of growing tube count and length on the bundle
+// of a sample model.  The time inside the rating is measured apart, so the counters give the time
+// per model and what the window itself adds to the rating.
+#include <benchmark/benchmark.h>
+
+#include <QSqlQuery>
+#include <chrono>
+#include <filesystem>
+
+#include "automation/create_object.h"
+#include "condenser/check_values.h"
+#include "database/product_database.h"
+#include "desuperheater/desup_run.h"
+#include "desuperheater/model_inputs_d.h"
+#include "frame/program_state.h"
+#include "frame/startup.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kModels = 30;
+
+// The sample database copied beside the temporary files, with the series "DSB": 30 models on
+// the VKA323-2 bundle, 60 to 350 tubes, tubes 1 to 3.9 m.
+std::string DatabaseWithSeries() {
+    const std::filesystem::path copy = std::filesystem::temp_directory_path() / "desup_window_bench.db";
+    std::filesystem::copy_file(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0).toStdString(), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    frame::ProductDatabase db;
+    db.open(QString::fromStdString(copy.string()));
+    QSqlQuery q(db.connection());
+    q.exec("INSERT INTO C_Series (SERIES, QRANGE, MARINE, SAMPLE) VALUES ('DSB', '10000-100000 W', 0, 1)");
+    q.exec("CREATE TEMP TABLE n (i INTEGER)");
+    for (int i = 0; i < kModels; ++i) q.exec(QString("INSERT INTO n VALUES (%1)").arg(i));
+    q.exec(
+        "CREATE TEMP TABLE base AS SELECT * FROM C_Models WHERE Model = 'VKA323-2' AND CFG = '2P' "
+        "AND TubeMaterial = 'CU'");
+    // Each model: the base row with its own name, index, tube count, tube length and pass list.
+    QSqlQuery cols(db.connection());
+    cols.exec("PRAGMA table_info(C_Models)");
+    QStringList names, values;
+    while (cols.next()) {
+        const QString c = cols.value(1).toString();
+        names << "\"" + c + "\"";
+        if (c == "Series")
+            values << "'DSB'";
+        else if (c == "Model")
+            values << "'DSB-' || (100 + n.i)";
+        else if (c == "Index")
+            values << "n.i + 1";
+        else if (c == "NTUBES")
+            values << "60 + 10 * n.i";
+        else if (c == "LTUBE")
+            values << "1.0 + 0.1 * n.i";
+        else if (c == "NTTxP")
+            values << "(30 + 5 * n.i) || '/' || (30 + 5 * n.i)";
+        else
+            values << "base.\"" + c + "\"";
+    }
+    q.exec("INSERT INTO C_Models (" + names.join(",") + ") SELECT " + values.join(",") + " FROM base, n");
+    db.close();
+    return copy.string();
+}
+
+void LoadProgramData(const std::string& database) {
+    frame::SetAppPath(PROGRAM_DIR);
+    frame::GetProductVersion();
+    frame::GetSystemOfUnits();
+    frame::GetDecimalSeparator();
+    frame::GetFluids();
+    frame::GetCheckValues();
+    frame::SetCalculationParameters_Desuperheater();
+    frame::SetWarnings();
+    frame::GetAvailableUnitSystems();
+    frame::SetStringsForUnits();
+    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
+    frame::g.gdbProducts->open(QString::fromStdString(database));
+}
+
+// The window's inputs after its checks and heat balance: DSB, every model, 80 kW, water
+// 40 -> 42 C, R407C at 20 bar cooled from 85 to 60 C.
+desuperheater::DesupInputs Inputs() {
+    desuperheater::DesupInputs in;
+    in.sConfigCode = "2P";
+    in.sTubeMaterial = "CU";
+    in.sSeries = "DSB";
+    in.brineCode = 1;
+    in.refrigerantCode = 1004;
+    in.corrIndex = 0;
+    in.sngCapacity = 80000;
+    in.sngBrineTin = 40;
+    in.sngBrineTout = 42;
+    in.sngBrineFlow = 80000.0f / (991.8f * 4179.6f * 2);
+    in.sngBrineFouling = 0.000043f;
+    in.sngInletPressure = 2000000;
+    in.sngVaporTin = 85;
+    in.sngVaporTout = 60;
+    in.sngRefMassFlow = 80000.0f / 33500.0f;
+    in.sngCheckValue.assign(desuperheater::kCheckSlots, 0);
+    std::string message;
+    condenser::AssignCheckValues_C(frame::g.gsngDesupCheckValues, in.sngCheckValue, message);
+    std::string version;
+    condenser::CheckHPVersion_C(*frame::g.gdbProducts, in.sngCheckValue, "VKA", in.sngVaporTin, 2.0e6f,
+                                version, message, {});
+    in.sApprovalVersion = version;
+    in.calcParameter = frame::g.gsngDesupCalcParameters[1];
+    in.customerCodes = frame::g.gsDesupCustomerWarnings;
+    return in;
+}
+
+void DesupWindowRunOfASeries(benchmark::State& state) {
+    const std::string database = DatabaseWithSeries();
+    LoadProgramData(database);
+    automation::Object module =
+        automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libfolquin.so", "cSTCondOutside");
+    int32_t lngErr = 0;
+    std::string sErrMsg, drive;
+    module.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    int16_t refSide = 1, brineSide = 2;
+    module.call("SetFluid_CAS", int32_t(1004), -1E35f, refSide, lngErr, sErrMsg);
+    module.call("SetFluid_CAS", int32_t(1), -1E35f, brineSide, lngErr, sErrMsg);
+    const desuperheater::DesupInputs in = Inputs();
+
+    Clock::duration inRating{};
+    Clock::time_point started;
+    int64_t models = 0;
+    desuperheater::DesupRunHooks hooks;
+    hooks.notify = [](const rating::Notice&) {};
+    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>&) {
+        started = Clock::now();
+    };
+    hooks.afterRating = [&] {
+        inRating += Clock::now() - started;
+        ++models;
+    };
+    const Clock::time_point begin = Clock::now();
+    size_t listed = 0;
+    for (auto _ : state) {
+        desuperheater::DesupRunResult result =
+            desuperheater::RunDesupSeries(in, module, *frame::g.gdbProducts, hooks);
+        listed = result.records.size();
+        benchmark::DoNotOptimize(result);
+    }
+    const double total = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    const double rating = std::chrono::duration<double, std::milli>(inRating).count();
+    state.counters["models_per_run"] = static_cast<double>(models) / static_cast<double>(state.iterations());
+    state.counters["listed"] = static_cast<double>(listed);
+    state.counters["ms_per_model"] = models ? total / static_cast<double>(models) : 0;
+    state.counters["ms_per_model_outside_rating"] =
+        models ? (total - rating) / static_cast<double>(models) : 0;
+    state.counters["share_outside_rating_pct"] = total > 0 ? 100.0 * (total - rating) / total : 0;
+    frame::g.gdbProducts->close();
+    frame::ResetProgramState();
+    std::filesystem::remove(database);
+}
+BENCHMARK(DesupWindowRunOfASeries)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,1 @@
+add_benchmark_program(print_bench SOURCES print_bench.cpp LIBS print_test_support)
