@@ -18,7 +18,10 @@
 #include "evaporator/evaporator_inputs.h"
 #include "evaporator/value_box_table.h"
 #include "frame/types.h"
+#include "rating/job_controls.h"
 #include "rating/job_file.h"
+#include "rating/job_inputs.h"
+#include "rating/rating_buttons.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,7 +40,7 @@ class ResultList;
 
 namespace evaporator {
 
-class FEvap : public QWidget {
+class FEvap : public QWidget, private rating::JobInputs, private rating::RatingButtons {
     Q_OBJECT
   public:
     explicit FEvap(QWidget* parent = nullptr);
@@ -151,13 +154,22 @@ class FEvap : public QWidget {
     void ShowDPModelOfResult(float value);
 
     // Job files (f_evap_files.cpp).
-    struct InputsBeforeImport;
     std::vector<rating::JobValue> JobValues() const;
-    void CheckJobValues(const std::vector<rating::JobValue>& v) const;
-    bool ApplyJobValues(const std::vector<rating::JobValue>& v, bool restoring, std::string& failure);
+    void CheckJobValues(const std::vector<rating::JobValue>& v) const override;
+    bool ApplyJobValues(const std::vector<rating::JobValue>& v, bool restoring, std::string& failure) override;
     void ApplyBox(BoxGroup group, int index, const rating::JobValue& value);
-    void KeepInputs(InputsBeforeImport& kept) const;
-    void PutInputsBack(const InputsBeforeImport& kept);
+    void KeepInputs() override;
+    void PutInputsBack() override;
+
+    // What an import may change, kept to put the window back when a list lookup fails.
+    struct InputsBeforeImport {
+        std::vector<rating::JobValue> values;
+        rating::BoxTexts texts;  // the secondary-fluid, refrigerant and oil boxes
+        EvaporatorInputs kept;   // with the user-defined fluid
+        int32_t corrRefCode = -1;
+        int32_t refFactorCode = -1;
+    };
+    InputsBeforeImport before_;
 
     // Run and list (f_evap_run.cpp).
     bool ModuleReady(const std::string& routine);
@@ -229,17 +241,8 @@ class FEvap : public QWidget {
     QGroupBox* fraOil = nullptr;
     QCheckBox* chkPoly = nullptr;
     QCheckBox* chkResult = nullptr;
-    frame::ResultList* lstResult = nullptr;
-    QLabel* labCounter = nullptr;
-    QPushButton* cmdCalculate = nullptr;
-    QPushButton* cmdMsg = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdImport = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdDefault = nullptr;
-    QPushButton* cmdSave = nullptr;
     QPushButton* cmdHP = nullptr;
-    QPushButton* cmdClose = nullptr;
+    // The other buttons, the run counter and the result list are those of rating::RatingButtons.
 };
 
 // Joins the evaporator window to the main window's menu.

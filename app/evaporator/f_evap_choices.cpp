@@ -378,7 +378,7 @@ void FEvap::ClearResults() {
     lstResult->clearRows();
     mtResults.assign(1, frame::tResultRecord());
     mboCalculated = false;
-    labCounter->clear();
+    LabCounter->clear();
     labDPModel->clear();
 }
 

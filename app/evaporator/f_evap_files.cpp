@@ -25,6 +25,8 @@
 #include "frame/program_state.h"
 #include "frame/result_list.h"
 #include "frame/window_routines.h"
+#include "rating/job_controls.h"
+#include "rating/job_inputs.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -36,45 +38,9 @@ namespace L = evap_job;
 
 namespace {
 
-constexpr const char* kJobPattern = "*.cal";
-constexpr const char* kJobComment = "Text file (*.CAL)";
 constexpr float kUserFluidCode = 9999.0f;
 
-// The item of a fluid list whose code (the item's data) is the code read, or -1.
-int FluidIndex(const QComboBox* combo, double code) {
-    return combo->findData(static_cast<float>(code));
-}
-
-[[noreturn]] void RaiseInvalidPropertyValue() {
-    basic::raise(380, "Invalid property value");
-}
-
-// A list position read from a file must name an item of the list: anything else is refused
-// before the file is applied, as the control would refuse it.
-void CheckIndex(double index, const QComboBox* combo) {
-    if (index < 0 || index >= combo->count()) RaiseInvalidPropertyValue();
-}
-
-void CheckCheckValue(double value) {
-    if (value != 0 && value != 1 && value != 2) RaiseInvalidPropertyValue();
-}
-
-std::string NotAvailable(const char* kind, const std::string& value) {
-    return kind + value + " is not available to calculate. Importing data is not possible!";
-}
-
 }  // namespace
-
-// What an import may change, kept to put the window back when a list lookup fails.
-struct FEvap::InputsBeforeImport {
-    std::vector<JobValue> values;
-    std::array<QString, 6> brineTexts;
-    std::array<QString, 7> refTexts;
-    std::array<QString, 2> oilTexts;
-    EvaporatorInputs kept;
-    int32_t corrRefCode = -1;
-    int32_t refFactorCode = -1;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Buttons
@@ -92,7 +58,7 @@ void FEvap::cmdImport_Click() {
 }
 
 std::string FEvap::DefaultInputsPath() const {
-    return g.gsAppPath + "data/" + (g.giProductsVersion != 0 ? "e_usadef.dat" : "e_default.dat");
+    return rating::DefaultJobPath("e_default.dat", "e_usadef.dat");
 }
 
 void FEvap::LoadDefaults() {
@@ -124,14 +90,7 @@ std::vector<JobValue> FEvap::JobValues() const {
     }
     v[L::BrineBox0 + 1] = JobValue::Text(frame::WithFileSeparator(S(txtBrine[1]->text())));
     v[L::BrineCode] = JobValue::Number(brineCode);
-    const frame::tOtherFluidData& fluid = values_.tOtherFluid;
-    v[L::OtherFluidOK] = JobValue::Number(fluid.boOK ? -1 : 0);
-    v[L::OtherFluidName] = JobValue::Text(fluid.sName);
-    v[L::OtherFluidDensity] = JobValue::Number(fluid.sngDensity);
-    v[L::OtherFluidSpHeat] = JobValue::Number(fluid.sngSpHeat);
-    v[L::OtherFluidThCond] = JobValue::Number(fluid.sngThCond);
-    v[L::OtherFluidViscosity] = JobValue::Number(fluid.sngViscosity);
-    v[L::OtherFluidFPoint] = JobValue::Number(fluid.sngFPoint);
+    rating::PutUserFluidLines(v, L::OtherFluidOK, values_.tOtherFluid);
     v[L::RefCode] = JobValue::Number(RefrigerantCode());
     for (int i = 0; i < 7; ++i) v[L::RefBox0 + static_cast<size_t>(i)] = box(BoxGroup::Ref, i);
     v[L::CorrIndex] = JobValue::Number(cboCorr->currentIndex());
@@ -143,93 +102,25 @@ std::vector<JobValue> FEvap::JobValues() const {
 }
 
 bool FEvap::Export2File(const std::string& sJobFile) {
-    std::string path = sJobFile;
-    if (path.empty()) {
-        const auto chosen = frame::AskFileName(this, -1, kJobPattern, kJobComment, msLastFolder);
-        if (!chosen) return true;
-        msLastFolder = chosen->parent_path().string();
-        path = chosen->string();
-    }
-    try {
-        const frame::tPgmInfo& p = g.gtPgmInfo;
-        rating::WriteJobFile(path, EvaporatorJobFormat(), p.sPgmName + "/" + p.sPgmVersion + "/" + p.sPgmDate,
-                             JobValues());
-        return true;
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "Export2File", {}, 1);
-        return false;
-    }
+    const auto path = sJobFile.empty() ? rating::AskJobFile(this, -1, msLastFolder) : sJobFile;
+    return !path || rating::ExportJobValues(*path, EvaporatorJobFormat(), JobValues());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reading
 
 bool FEvap::ImportFromFile(const std::string& sJobFile) {
-    std::string path = sJobFile;
-    if (path.empty()) {
-        const auto chosen = frame::AskFileName(this, 0, kJobPattern, kJobComment, msLastFolder);
-        if (!chosen) return true;
-        mboImporting = true;
-        path = chosen->string();
-    }
-    // The import ends with the flag cleared, whichever way it ends.
-    struct EndImport {
-        bool& flag;
-        ~EndImport() { flag = false; }
-    } end{mboImporting};
-
-    rating::JobReadResult read;
-    try {
-        read = rating::ReadJobFile(path, EvaporatorJobFormat(), frame::BadImportedFile);
-        if (read.outcome == rating::JobReadOutcome::Read) CheckJobValues(read.values);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
-        return false;
-    }
-    if (read.outcome == rating::JobReadOutcome::BadStamp) {
-        Say(0, "The imported file is not compatible with the current program version!");
-        return false;
-    }
-    if (read.outcome == rating::JobReadOutcome::BadTag) {
-        Say(0, "The imported file is not compatible with the current application!");
-        return false;
-    }
-    InputsBeforeImport before;
-    try {
-        KeepInputs(before);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
-        return false;
-    }
-    std::string failure;
-    basic::ErrorInfo error;
-    try {
-        if (ApplyJobValues(read.values, false, failure)) return true;
-    } catch (const std::exception&) {
-        error = basic::currentErrorInfo();
-    }
-    // The window goes back as it was, still importing, so no dialog opens on the way.
-    try {
-        PutInputsBack(before);
-    } catch (const std::exception&) {
-        if (error.number == 0) error = basic::currentErrorInfo();
-    }
-    if (error.number != 0)
-        frame::ReportError(error, "ImportFromFile", {}, 1);
-    else
-        Say(1, failure);
-    return false;
+    const auto path = sJobFile.empty() ? rating::AskJobFile(this, 0, msLastFolder) : sJobFile;
+    return !path ||
+           rating::ImportJobValues(*path, EvaporatorJobFormat(), *this, mboImporting, sJobFile.empty());
 }
 
 void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {
-    CheckIndex(v[L::Application].number, cboApp);
-    CheckIndex(v[L::Flow].number, cboFlow);
-    CheckIndex(v[L::CorrIndex].number, cboCorr);
-    for (size_t line : {L::ChkPoly, L::ChkResult}) CheckCheckValue(v[line].number);
-    const std::string& concentration = v[L::BrineBox0 + 1].text;
-    double number = 0;
-    if (!concentration.empty() && !basic::ParseDouble(concentration, number))
-        basic::raise(basic::err::TypeMismatch);
+    rating::CheckListIndex(v[L::Application].number, cboApp->count());
+    rating::CheckListIndex(v[L::Flow].number, cboFlow->count());
+    rating::CheckListIndex(v[L::CorrIndex].number, cboCorr->count());
+    for (size_t line : {L::ChkPoly, L::ChkResult}) rating::CheckCheckValue(v[line].number);
+    rating::CheckNumberText(v[L::BrineBox0 + 1]);
 }
 
 // A value line into its box: the box emptied, then (for a number) the kept value set and shown
@@ -246,13 +137,7 @@ void FEvap::ApplyBox(BoxGroup group, int index, const JobValue& value) {
 
 bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {
     auto choose = [&](QComboBox* combo, const std::string& text, const char* kind) {
-        const int index = combo->findText(Q(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0) {
-            failure = NotAvailable(kind, text);
-            return restoring;
-        }
-        events_->setComboIndex(combo, index);
-        return true;
+        return rating::ChooseListText(*events_, combo, text, kind, restoring, failure);
     };
 
     events_->setComboIndex(cboApp, static_cast<int>(v[L::Application].number));
@@ -274,39 +159,29 @@ bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     }
     for (int i = 0; i < 6; ++i) {
         const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
-        if (i == 1) {
-            // The concentration as the user typed it, never rounded by a display format.
-            txtBrine[1]->clear();
-            if (!value.text.empty()) txtBrine[1]->setText(Q(frame::WithDecimalSeparator(value.text)));
-            continue;
-        }
-        ApplyBox(BoxGroup::Brine, i, value);
+        if (i == 1)
+            rating::ShowNumberText(txtBrine[1], value);
+        else
+            ApplyBox(BoxGroup::Brine, i, value);
     }
 
     const double code = v[L::BrineCode].number;
-    const int brine = FluidIndex(cboBrine, code);
+    const int brine = rating::FluidItem(cboBrine, code);
     if (brine < 0) {
-        failure = NotAvailable("The brine ", basic::SingleText(static_cast<float>(code)));
+        failure = rating::NotAvailableToImport("The brine ", basic::SingleText(static_cast<float>(code)));
         if (!restoring) return false;
     } else {
         events_->setComboIndex(cboBrine, brine);
     }
     if (static_cast<float>(code) == kUserFluidCode) {
-        frame::tOtherFluidData& fluid = values_.tOtherFluid;
-        fluid.boOK = v[L::OtherFluidOK].number != 0;
-        fluid.sName = v[L::OtherFluidName].text;
-        fluid.sngDensity = static_cast<float>(v[L::OtherFluidDensity].number);
-        fluid.sngSpHeat = static_cast<float>(v[L::OtherFluidSpHeat].number);
-        fluid.sngThCond = static_cast<float>(v[L::OtherFluidThCond].number);
-        fluid.sngViscosity = static_cast<float>(v[L::OtherFluidViscosity].number);
-        fluid.sngFPoint = static_cast<float>(v[L::OtherFluidFPoint].number);
+        values_.tOtherFluid = rating::UserFluidOfLines(v, L::OtherFluidOK);
         UpdateCaption();
     }
 
-    const int ref = FluidIndex(cboRef, v[L::RefCode].number);
+    const int ref = rating::FluidItem(cboRef, v[L::RefCode].number);
     if (ref < 0) {
-        failure =
-            NotAvailable("The refrigerant ", basic::SingleText(static_cast<float>(v[L::RefCode].number)));
+        failure = rating::NotAvailableToImport("The refrigerant ",
+                                               basic::SingleText(static_cast<float>(v[L::RefCode].number)));
         if (!restoring) return false;
     } else {
         events_->setComboIndex(cboRef, ref);
@@ -325,23 +200,23 @@ bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     return true;
 }
 
-void FEvap::KeepInputs(InputsBeforeImport& kept) const {
+void FEvap::KeepInputs() {
+    InputsBeforeImport& kept = before_;
     kept.values = JobValues();
-    for (size_t i = 0; i < 6; ++i) kept.brineTexts[i] = txtBrine[i]->text();
-    for (size_t i = 0; i < 7; ++i) kept.refTexts[i] = txtRef[i]->text();
-    for (size_t i = 0; i < 2; ++i) kept.oilTexts[i] = txtOil[i]->text();
+    std::vector<QLineEdit*> boxes(txtBrine.begin(), txtBrine.end());
+    boxes.insert(boxes.end(), txtRef.begin(), txtRef.end());
+    boxes.insert(boxes.end(), txtOil.begin(), txtOil.end());
+    kept.texts.Keep(boxes);
     kept.kept = values_;
     kept.corrRefCode = mlngCorrRefCode;
     kept.refFactorCode = mlngRefFactorCode;
 }
 
-void FEvap::PutInputsBack(const InputsBeforeImport& kept) {
-    mboImporting = true;
+void FEvap::PutInputsBack() {
+    const InputsBeforeImport& kept = before_;
     std::string ignored;
     ApplyJobValues(kept.values, true, ignored);
-    for (size_t i = 0; i < 6; ++i) txtBrine[i]->setText(kept.brineTexts[i]);
-    for (size_t i = 0; i < 7; ++i) txtRef[i]->setText(kept.refTexts[i]);
-    for (size_t i = 0; i < 2; ++i) txtOil[i]->setText(kept.oilTexts[i]);
+    kept.texts.PutBack();
     events_->setChecked(chkPoly, kept.values[L::ChkPoly].number != 0);
     values_ = kept.kept;
     mlngCorrRefCode = kept.corrRefCode;
@@ -355,19 +230,13 @@ void FEvap::PutInputsBack(const InputsBeforeImport& kept) {
 void FEvap::cmdSave_Click() {
     frame::Guarded("cmdSave_Click", kForm, [this] {
         if (lstResult->rowCount() == 0) return;
-        const auto chosen = frame::AskFileName(this, -1, "*.csv", "Comma Sep. Value (*.CSV)", msLastFolder);
-        if (!chosen) return;
-        frame::WaitCursor hourglass;
-        msLastFolder = chosen->parent_path().string();
-        cmdSave->setStyleSheet("background-color: red;");
-        cmdSave->repaint();
-        try {
-            SaveInternalResults_E(mboEvaporator, mtResults, chosen->string());
-        } catch (const std::exception&) {
-            frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_E", kForm, 1);
-        }
-        cmdSave->setStyleSheet(QString());
-        cmdSave->repaint();
+        rating::SaveFromButton(this, cmdSave, msLastFolder, [this](const std::string& path) {
+            try {
+                SaveInternalResults_E(mboEvaporator, mtResults, path);
+            } catch (const std::exception&) {
+                frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_E", kForm, 1);
+            }
+        });
     });
 }
 
