@@ -50,14 +50,7 @@ void FEvap::SetPrintData() {
 }
 
 void FEvap::cmdPrint_Click() {
-    const bool empty = lstResult->rowCount() == 0;
-    const size_t selected = static_cast<size_t>(miSelectedResult);
-    const int16_t status = empty || selected >= mtResults.size() ? 0 : mtResults[selected].iStatus;
-    const std::string refusal = rating::PrintRefusal(empty, status);
-    if (!refusal.empty()) {
-        frame::ShowMessage(0, refusal, "WARNING");
-        return;
-    }
+    if (rating::RefusePrinting(lstResult->rowCount() == 0, mtResults, miSelectedResult)) return;
     SetPrintData();
     g.gboCombinedEvapHP = mboCombinedEvapHP;
     // The evaporator kept by this window's switch, whatever another window switched since.

@@ -10,9 +10,12 @@
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "evap_window_support.h"
+#include "evaporator/evaporator_run.h"
 #include "evaporator/input_assembly_e.h"
 #include "evaporator/internal_results_e.h"
 #include "frame/program_state.h"
@@ -365,6 +368,26 @@ void FEvapFilesTest::userFluid() {
     QVERIFY2(std::abs(w->Values().sngBrineFlow - flow) < 1e-4 * flow,
              qPrintable(QString::number(w->Values().sngBrineFlow)));
 
+    // Check value 9, the largest secondary-fluid flow, of each model the run rates: its WMAX
+    // (m3/h, the sample catalogue's) per second, scaled by the square root of 999.7156 / 870.
+    const std::map<std::string, double> wmax{{"SELBAR-E 60", 31.3},
+                                             {"SELBAR-E 90", 38.2},
+                                             {"SELBAR-E 130", 58.5},
+                                             {"SELBAR-E 190", 77.9},
+                                             {"SELBAR-E 260", 100.1}};
+    std::map<std::string, float> maxFlow;
+    std::string model;
+    evaporator::EvaporatorRunHooks hooks;
+    hooks.notify = rating::ShowingSink();
+    hooks.progress = [&model](const std::string& m) { model = m; };
+    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>& cv) { maxFlow[model] = cv[9]; };
+    evaporator::RunEvaporatorSeries(w->ReadInputs(), w->CalcModule(), *g.gdbProducts, hooks);
+    QCOMPARE(maxFlow.size(), wmax.size());
+    for (const auto& [name, m3h] : wmax) {
+        const double expected = m3h / 3600 * std::sqrt(999.7156 / 870);
+        QVERIFY2(maxFlow.count(name) && std::abs(maxFlow[name] - expected) < 1e-6 * expected, name.c_str());
+    }
+
     // Chosen again: the dialog opens with the fluid kept; cancelled, the fluid stays unconfirmed.
     QStringList shown;
     program.sink.dialogScripts.push_back([&shown](QDialog& d) {
@@ -475,9 +498,41 @@ void FEvapFilesTest::internalResults() {
     QCOMPARE(program.sink.unscripted, 0);
 }
 
-// Print hands the selected result over with the window's options; the heat-pump switch rates
-// the same model as a heat-pump condenser with the evaporator's flow, and Print then hands the
-// evaporator this window kept, also after another window switched; a later flow edit ends that.
+namespace {
+
+// Heat-pump conditions after the switch: water 30 -> 42 degC, vapour in at 70 degC, condensing
+// (dew) at 45 degC.  With the evaporator's 17.16 m3/h that is about 240 kW, enough refrigerant
+// velocity for the large models (at 35 degC out the run blocks them under W5534).
+bool TypeHeatPumpConditions(FEvap* w) {
+    for (auto [box, text] :
+         {std::pair{"txtBrine3", "30"}, {"txtBrine4", "42"}, {"txtRef0", "70"}, {"txtRef2", "45"}})
+        if (!Type(w, box, text)) return false;
+    return true;
+}
+
+// The window back on the default inputs, rated as an evaporator, then switched.
+void RateAndSwitch(Program& program, FEvap* w) {
+    QVERIFY(w->ImportFromFile(g.gsAppPath + "data/e_default.dat"));
+    evaptest::Calculate(w);
+    QVERIFY(!w->Results().empty());
+    program.sink.log.clear();
+    w->findChild<QPushButton*>("cmdHP")->click();
+    QVERIFY(!w->Evaporator());
+    QVERIFY(TypeHeatPumpConditions(w));
+}
+
+// R407C needs the high-pressure version in every heat-pump run of SELBAR-E: its dew pressure at
+// the lowest heat-pump design temperature, 55 degC, is 22.45 bar (R407C.sat.csv), above the
+// models' PSMAX of 16 bar and below their PSMAXHP of 25 bar.  The information goes, the run rates.
+const QStringList kHighPressureVersion{"It is needed the High Pressure version with the selected refrigerant!"};
+
+}  // namespace
+
+// Print hands the selected result over with the window's options and refuses a blocked one; the
+// heat-pump switch rates the same model as a heat-pump condenser with the evaporator's flow, and
+// Print then hands the evaporator this window kept, also after another window switched; a flow
+// typed or a choice made after the switch ends the pairing; a model the heat-pump list lacks
+// ends the switch with its message.
 void FEvapFilesTest::printAndHeatPumpSwitch() {
     Program program(true, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
@@ -500,7 +555,7 @@ void FEvapFilesTest::printAndHeatPumpSwitch() {
     QCOMPARE(g.gtPrintResult.sModel, evaporatorRecord.sModel);
     QVERIFY(!g.gboCombinedEvapHP);
 
-    // The switch: the same model, the evaporator's flow kept, the capacity computed.
+    // The switch: the same model, the evaporator's flow kept, the capacity the computed value.
     const float flow = w->Values().sngBrineFlow;
     QVERIFY(flow > 0);
     w->findChild<QPushButton*>("cmdHP")->click();
@@ -509,20 +564,100 @@ void FEvapFilesTest::printAndHeatPumpSwitch() {
     QVERIFY(w->BrineOption(0)->isChecked());
     QVERIFY(std::abs(w->Values().sngBrineFlow - flow) <= 1e-3f * flow);
     QVERIFY(w->CombinedEvapHP());
+
+    // At 35 degC out the large model is too lightly loaded: blocked, and Print refuses it.
+    program.sink.log.clear();
+    for (auto [box, text] :
+         {std::pair{"txtBrine3", "30"}, {"txtBrine4", "35"}, {"txtRef0", "70"}, {"txtRef2", "45"}})
+        QVERIFY2(Type(w, box, text), box);
+    QVERIFY(w->CombinedEvapHP());
+    evaptest::Calculate(w);
+    QCOMPARE(Messages(program.sink), kHighPressureVersion);
+    QCOMPARE(w->Results().at(static_cast<size_t>(w->SelectedResult())).iStatus, int16_t(1));
+    program.sink.log.clear();
+    print->click();
+    QCOMPARE(Messages(program.sink),
+             QStringList{"This result can't be printed: click on the Warning button to see why!"});
+    QCOMPARE(rating::PrintDialogCallCount(), calls + 1);
+
+    // At 42 degC out it rates; the capacity is the flow's heat, Q = V rho cp dT with water at the
+    // mean 36 degC (Water.csv between 35.5 and 36.5: rho 993.684 kg/m3, cp 4179.24 J/(kg K)).
+    program.sink.log.clear();
+    QVERIFY(Type(w, "txtBrine4", "42"));
+    evaptest::Calculate(w);
+    QCOMPARE(Messages(program.sink), kHighPressureVersion);
+    const double shownFlow = Box(w, "txtBrine2")->text().toDouble();  // m3/h, as the switch wrote it
+    const double capacity = shownFlow / 3600 * 993.684 * 4179.24 * 12;
+    QVERIFY2(std::abs(w->Values().sngCapacity - capacity) < 5e-3 * capacity,
+             qPrintable(QString::number(w->Values().sngCapacity)));
+    const frame::tResultRecord heatPump = w->Results().at(static_cast<size_t>(w->SelectedResult()));
+    QCOMPARE(heatPump.sModel, evaporatorRecord.sModel);
+    QCOMPARE(heatPump.iStatus, int16_t(0));
+    QVERIFY(w->CombinedEvapHP());
     frametest::SaveScreenshot(w->parentWidget(), "f_evap_heat_pump_switch");
 
-    // Another window's switch keeps its own evaporator; this window keeps a copy of its own.
+    // Another window's switch puts its own evaporator into the shared record; this window's
+    // Print hands its own again.
     FEvap* other = OpenWindow(program);
-    QVERIFY(Choose(other, "cboModel", "SELBAR-E 260"));
+    QVERIFY(Choose(other, "cboModel", "SELBAR-E 190"));
     evaptest::Calculate(other);
     QVERIFY(!other->Results().empty());
     other->findChild<QPushButton*>("cmdHP")->click();
-    QCOMPARE(g.gtPrintResultEvap.sModel, std::string("SELBAR-E 260"));
+    QCOMPARE(g.gtPrintResultEvap.sModel, std::string("SELBAR-E 190"));
     QVERIFY(!other->Evaporator());
+    program.sink.log.clear();
+    print->click();
+    QVERIFY2(rating::PrintDialogCallCount() == calls + 2, qPrintable(Messages(program.sink).join("|")));
+    QVERIFY(g.gboCombinedEvapHP);
+    QCOMPARE(g.gtPrintResult.iApplicationCode, int16_t(9));
+    QCOMPARE(g.gtPrintResult.sOptions, std::string("1/1(-1)/0"));
+    QCOMPARE(g.gtPrintResult.sModel, heatPump.sModel);
+    QCOMPARE(g.gtPrintResult.sMargin, heatPump.sMargin);
+    QCOMPARE(g.gtPrintResultEvap.sModel, evaporatorRecord.sModel);
+    QCOMPARE(g.gtPrintResultEvap.sMargin, evaporatorRecord.sMargin);
+    QCOMPARE(g.gtPrintResultEvap.iApplicationCode, int16_t(7));
+    other->parentWidget()->close();
 
-    // A flow typed afterwards: the evaporator no longer belongs to this selection.
-    QVERIFY(Type(w, "txtBrine2", "20"));
+    // A flow typed or a secondary fluid chosen after the switch: the heat-pump result printed
+    // alone.
+    struct After {
+        const char* what;
+        std::function<bool(FEvap*)> change;
+    };
+    const After afterSwitch[] = {
+        {"flow typed", [](FEvap* x) { return Type(x, "txtBrine2", "17"); }},
+        {"fluid chosen", [](FEvap* x) { return Choose(x, "cboBrine", "Water"); }},
+    };
+    for (const After& c : afterSwitch) {
+        RateAndSwitch(program, w);
+        QVERIFY2(w->CombinedEvapHP(), c.what);
+        QVERIFY2(c.change(w), c.what);
+        QVERIFY2(!w->CombinedEvapHP(), c.what);
+        evaptest::Calculate(w);
+        QVERIFY2(!w->Results().empty() && w->Results().front().iStatus == 0, c.what);
+        const int before = rating::PrintDialogCallCount();
+        print->click();
+        QVERIFY2(rating::PrintDialogCallCount() == before + 1, c.what);
+        QVERIFY2(!g.gboCombinedEvapHP, c.what);
+        QVERIFY2(g.gtPrintResult.iApplicationCode == 9, c.what);
+    }
+
+    // A model the heat-pump list lacks: YR 210 (two circuits) is an evaporator only.
+    program.sink.log.clear();
+    QVERIFY(w->ImportFromFile(g.gsAppPath + "data/e_default.dat"));
+    QVERIFY(Choose(w, "cboSeries", "YR"));
+    QVERIFY(Choose(w, "cboNC", "2"));
+    QVERIFY(Choose(w, "cboModel", "YR 210"));
+    evaptest::Calculate(w);
+    QVERIFY(!w->Results().empty());
+    program.sink.log.clear();
+    w->findChild<QPushButton*>("cmdHP")->click();
+    QCOMPARE(Messages(program.sink),
+             QStringList{"The evaporator YR 210 can't be used as condenser in heat pump applications. "
+                         "Change your input data!"});
+    QVERIFY(!w->Evaporator());
     QVERIFY(!w->CombinedEvapHP());
+    QCOMPARE(g.gtPrintResultEvap.sModel, std::string("YR 210"));
     QCOMPARE(program.sink.unscripted, 0);
 }
 
