@@ -76,6 +76,7 @@ class FEvapFilesTest : public QObject {
     void importRefusals();
     void setAsDefault();
     void defaultFilePerProductsVersion();
+    void missingDefaultFile_data();
     void missingDefaultFile();
     void userFluid();
     void internalResults_data();
@@ -312,22 +313,44 @@ void FEvapFilesTest::defaultFilePerProductsVersion() {
     QCOMPARE(ReadAll(g.gsAppPath + "data/e_default.dat"), ce);
 }
 
+void FEvapFilesTest::missingDefaultFile_data() {
+    // The built-in inputs as each shipped unit system shows them, converted by hand: secondary
+    // fluid in 12, out 7 degC; fouling 0.000043 m2 K/W (times 10000; 1 m2 K/W = 1.163 m2 h degC/kcal
+    // = 1 / 0.1761102 h ft2 degF/Btu); condensing 45.26 degC, subcooling 3 K, dew 2.749994 degC,
+    // superheating 5 K.
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QList<double>>("shown");  // txtBrine3, txtBrine4, txtBrine5, txtRef0, 1, 2, 5
+    QTest::newRow("SI") << 0 << QList<double>{12, 7, 0.43, 45.26, 3, 2.75, 5};
+    QTest::newRow("Metric-technical") << 1 << QList<double>{12, 7, 0.43 * 1.163, 45.26, 3, 2.75, 5};
+    QTest::newRow("US") << 2
+                        << QList<double>{53.6, 44.6, 0.43 / 0.1761102, 45.26 * 1.8 + 32, 5.4,
+                                         2.749994 * 1.8 + 32, 9};
+}
+
 // Without its default file the window says so at each opening and keeps its built-in inputs.
 void FEvapFilesTest::missingDefaultFile() {
-    Program program(false, 0);
+    QFETCH(int, unitSystem);
+    QFETCH(QList<double>, shown);
+    Program program(false, unitSystem);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     fs::remove(g.gsAppPath + "data/e_default.dat");
+    const char* boxes[] = {"txtBrine3", "txtBrine4", "txtBrine5", "txtRef0", "txtRef1", "txtRef2", "txtRef5"};
     for (int opening = 0; opening < 2; ++opening) {
         QStringList said;
         FEvap* w = OpenWindow(program, &said);
         QVERIFY(!said.isEmpty());
         QVERIFY2(said.back().startsWith("Error 53\r\n"), qPrintable(said.back()));
         QVERIFY(!w->Importing());
-        // The built-in inputs, in degrees C and m2 K/W as the boxes show them.
+        // The values kept in the modules' units whatever the units shown.
         QCOMPARE(w->Values().sngBrineTin, 12.0f);
         QCOMPARE(w->Values().sngBrineTout, 7.0f);
         QCOMPARE(w->Values().sngBrineFouling, 0.000043f);
-        QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.43"));
+        QCOMPARE(w->Values().sngRefValue[2], 2.749994f);
+        for (size_t i = 0; i < std::size(boxes); ++i) {
+            const QString text = Box(w, boxes[i])->text();
+            QVERIFY2(std::abs(text.toDouble() - shown[static_cast<qsizetype>(i)]) <= 0.006,
+                     qPrintable(QString(boxes[i]) + " " + text));
+        }
     }
 }
 
