@@ -4,27 +4,22 @@
 // A job file is read and checked whole before anything is applied; then each line goes through
 // the window's own controls, so the choice cascade runs as for a user's choices.  When a list
 // lookup fails on the way, the window is put back to its inputs from before the import.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <array>
 
 #include "basic/number_text.h"
-#include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "condenser/f_cond.h"
 #include "condenser/f_cond_parts.h"
 #include "condenser/internal_results_c.h"
 #include "condenser/job_lines.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
-#include "frame/job_stamp.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
@@ -271,9 +266,8 @@ void FCond::EditOtherFluid() {
 void FCond::cmdSave_Click() {
     frame::Guarded("cmdSave_Click", kForm, [this] {
         if (lstResult->rowCount() == 0) return;
-        rating::SaveFromButton(this, cmdSave, msLastFolder, [this](const std::string& path) {
-            SaveInternalResults(path);
-        });
+        rating::SaveFromButton(this, cmdSave, msLastFolder,
+                               [this](const std::string& path) { SaveInternalResults(path); });
     });
 }
 

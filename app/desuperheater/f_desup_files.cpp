@@ -6,20 +6,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <array>
 
 #include "basic/number_text.h"
-#include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/fluid_selection.h"
 #include "desuperheater/f_desup.h"
 #include "desuperheater/f_desup_parts.h"
 #include "desuperheater/job_lines_d.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
-#include "frame/job_stamp.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"

@@ -1,6 +1,5 @@
 // FDesup: the rating run behind CALCULATE, the result list, the Warnings and Print buttons and the
 // internal-results export.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,9 +187,8 @@ void FDesup::SetPrintData() {
 void FDesup::cmdSave_Click() {
     frame::Guarded("cmdSave_Click", kForm, [this] {
         if (lstResult->rowCount() == 0) return;
-        rating::SaveFromButton(this, cmdSave, sJobFolder, [this](const std::string& path) {
-            SaveInternalResults(path);
-        });
+        rating::SaveFromButton(this, cmdSave, sJobFolder,
+                               [this](const std::string& path) { SaveInternalResults(path); });
     });
 }
 

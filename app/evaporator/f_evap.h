@@ -156,7 +156,8 @@ class FEvap : public QWidget, private rating::JobInputs, private rating::RatingB
     // Job files (f_evap_files.cpp).
     std::vector<rating::JobValue> JobValues() const;
     void CheckJobValues(const std::vector<rating::JobValue>& v) const override;
-    bool ApplyJobValues(const std::vector<rating::JobValue>& v, bool restoring, std::string& failure) override;
+    bool ApplyJobValues(const std::vector<rating::JobValue>& v, bool restoring,
+                        std::string& failure) override;
     void ApplyBox(BoxGroup group, int index, const rating::JobValue& value);
     void KeepInputs() override;
     void PutInputsBack() override;

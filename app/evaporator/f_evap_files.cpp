@@ -11,15 +11,12 @@
 #include <QRadioButton>
 
 #include "basic/number_text.h"
-#include "basic/parse.h"
 #include "basic/run_error.h"
 #include "evaporator/f_evap.h"
 #include "evaporator/f_evap_support.h"
 #include "evaporator/internal_results_e.h"
 #include "evaporator/job_lines_e.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
-#include "frame/job_stamp.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"

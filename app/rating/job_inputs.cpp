@@ -80,7 +80,8 @@ void CheckCheckValue(double value) {
 
 void CheckNumberText(const JobValue& value) {
     double number = 0;
-    if (!value.text.empty() && !basic::ParseDouble(value.text, number)) basic::raise(basic::err::TypeMismatch);
+    if (!value.text.empty() && !basic::ParseDouble(value.text, number))
+        basic::raise(basic::err::TypeMismatch);
 }
 
 std::string NotAvailableToImport(const std::string& kind, const std::string& value) {
@@ -123,7 +124,8 @@ bool ImportJobValues(const std::string& path, const JobFormat& format, JobInputs
         return false;
     }
     if (read.outcome == JobReadOutcome::BadTag) {
-        frame::ShowMessage(0, "The imported file is not compatible with the current application!", "Warning!");
+        frame::ShowMessage(0, "The imported file is not compatible with the current application!",
+                           "Warning!");
         return false;
     }
     try {

@@ -57,7 +57,8 @@ class JobInputs {
     virtual void KeepInputs() = 0;
     // Applies the lines through the controls; false, with the message in `failure`, when a list
     // lacks what the file names.  `restoring`: the kept inputs going back, where nothing fails.
-    virtual bool ApplyJobValues(const std::vector<JobValue>& values, bool restoring, std::string& failure) = 0;
+    virtual bool ApplyJobValues(const std::vector<JobValue>& values, bool restoring,
+                                std::string& failure) = 0;
     // Puts back what KeepInputs kept.
     virtual void PutInputsBack() = 0;
 };

@@ -323,8 +323,8 @@ void FEvapFilesTest::missingDefaultFile_data() {
     QTest::newRow("SI") << 0 << QList<double>{12, 7, 0.43, 45.26, 3, 2.75, 5};
     QTest::newRow("Metric-technical") << 1 << QList<double>{12, 7, 0.43 * 1.163, 45.26, 3, 2.75, 5};
     QTest::newRow("US") << 2
-                        << QList<double>{53.6, 44.6, 0.43 / 0.1761102, 45.26 * 1.8 + 32, 5.4,
-                                         2.749994 * 1.8 + 32, 9};
+                        << QList<double>{
+                               53.6, 44.6, 0.43 / 0.1761102, 45.26 * 1.8 + 32, 5.4, 2.749994 * 1.8 + 32, 9};
 }
 
 // Without its default file the window says so at each opening and keeps its built-in inputs.
@@ -403,7 +403,9 @@ void FEvapFilesTest::userFluid() {
     evaporator::EvaporatorRunHooks hooks;
     hooks.notify = rating::ShowingSink();
     hooks.progress = [&model](const std::string& m) { model = m; };
-    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>& cv) { maxFlow[model] = cv[9]; };
+    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>& cv) {
+        maxFlow[model] = cv[9];
+    };
     evaporator::RunEvaporatorSeries(w->ReadInputs(), w->CalcModule(), *g.gdbProducts, hooks);
     QCOMPARE(maxFlow.size(), wmax.size());
     for (const auto& [name, m3h] : wmax) {
@@ -547,7 +549,8 @@ void RateAndSwitch(Program& program, FEvap* w) {
 // R407C needs the high-pressure version in every heat-pump run of SELBAR-E: its dew pressure at
 // the lowest heat-pump design temperature, 55 degC, is 22.45 bar (R407C.sat.csv), above the
 // models' PSMAX of 16 bar and below their PSMAXHP of 25 bar.  The information goes, the run rates.
-const QStringList kHighPressureVersion{"It is needed the High Pressure version with the selected refrigerant!"};
+const QStringList kHighPressureVersion{
+    "It is needed the High Pressure version with the selected refrigerant!"};
 
 }  // namespace
 
