@@ -1,11 +1,11 @@
 // The report document engine: laying out the model document (two pages of sheet and the drawing
 // page) and writing it as PDF, target under 100 ms; painting one page for the preview at zoom
-// 100, target under 50 ms.  The data-sheet benchmarks join this program.
+// 100, target under 50 ms.  The data-sheet benchmarks join this program (print_condenser_bench.cpp,
+// print_evaporator_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include "model_document.h"
 #include "print/page_painter.h"
@@ -35,10 +35,7 @@ void BM_PaintPreviewPage(benchmark::State& state) {
     printtest::BuildModelDocument(doc, dict);
     QImage page(800, 1130, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        print::PaintPageAtZoom(painter, doc, 0, 100);
+        printtest::PaintPreviewPage(page, doc);
     }
 }
 BENCHMARK(BM_PaintPreviewPage)->Unit(benchmark::kMillisecond);

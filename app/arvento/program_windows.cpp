@@ -4,6 +4,8 @@
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/condenser/condenser_sheets.h"
+#include "print/evaporator/evap_sheet.h"
 #include "print/f_legend.h"
 #include "print/f_print.h"
 #include "tools/tool_windows.h"
@@ -19,4 +21,7 @@ void RegisterProgramWindows() {
     // Every rating window's Print opens the print dialog.
     print::InstallPrintDialog();
     print::RegisterPrintWindows();
+    // The data sheets in their dispatch slots.
+    print::cond_sheets::RegisterCondenserSheets();
+    print::RegisterEvaporatorSheets();
 }

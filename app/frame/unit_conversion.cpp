@@ -25,6 +25,12 @@ bool ConvertTemperature(float value, int16_t fromColumn, int16_t toColumn, float
     const TemperatureScale from = ScaleOf(g.gtUnitStrings.at(fromColumn, kTemperature).sLabel);
     const TemperatureScale to = ScaleOf(g.gtUnitStrings.at(toColumn, kTemperature).sLabel);
     if (from == TemperatureScale::Unknown || to == TemperatureScale::Unknown) return false;
+    // The same scale on both sides is no conversion: going through kelvin in single precision
+    // would turn 0 °C into -6E-06, which a "0.00" pattern shows as "-0.00".
+    if (from == to) {
+        result = value;
+        return true;
+    }
     float kelvin = value;
     if (from == TemperatureScale::Celsius) kelvin = basic::ToSingle(static_cast<double>(value) + 273.15);
     if (from == TemperatureScale::Fahrenheit) kelvin = basic::ToSingle((value - 32.0) / 1.8 + 273.15);

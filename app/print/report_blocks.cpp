@@ -16,10 +16,6 @@ bool gboPrintInternalDetails = false;
 
 namespace {
 
-std::string Upper(const std::string& text) {
-    return QString::fromStdString(text).toUpper().toStdString();
-}
-
 void ShowTypeMismatch(const std::string& routine) {
     frame::ShowMessage(1, "Attention: type mismatch", "Warning!", {}, {}, {}, routine);
 }
@@ -43,6 +39,10 @@ void HeaderStep(F&& step) {
 }
 
 }  // namespace
+
+std::string UpperText(const std::string& text) {
+    return QString::fromStdString(text).toUpper().toStdString();
+}
 
 void SetPrintInternalDetails() {
     gboPrintInternalDetails = false;
@@ -129,8 +129,8 @@ void PrintDrawingPage(ReportDocument& document, const Picture& drawing, const st
     document.setFontItalic(false);
     document.setFontSize(12);
     document.setFontBold(true);
-    document.paragraph(Upper(DictText(dictionary, "PgmName")) + " " +
-                       Upper(DictText(dictionary, "PgmVersion")));
+    document.paragraph(UpperText(DictText(dictionary, "PgmName")) + " " +
+                       UpperText(DictText(dictionary, "PgmVersion")));
     PrintTextAt(document, series + " : " + model, 0, "Arial", true, false, false, 10);
     if (!boSaveToWord) document.drawPicture(drawing, "3 cm", "5 cm", "35%", "35%");
     document.endDoc();
@@ -159,7 +159,7 @@ void PrintReportTitle(ReportDocument& document, const frame::TranslationDictiona
 
 void PrintProgramLine(ReportDocument& document, const frame::TranslationDictionary& dictionary) {
     document.setFontSize(12);
-    document.paragraph(DictText(dictionary, "PgmName") + " " + Upper(DictText(dictionary, "PgmVersion")));
+    document.paragraph(DictText(dictionary, "PgmName") + " " + UpperText(DictText(dictionary, "PgmVersion")));
     document.setFontSize(10);
     document.setTextAlign(0);
     document.setFontBold(false);
@@ -182,10 +182,13 @@ void PrintCustomerTable(ReportDocument& document, const frame::TranslationDictio
 }
 
 std::string ConvertedValueText(float value, int16_t quantity) {
-    const int16_t system = frame::g.giUnitSystem;
-    const std::string& format = frame::g.gtUnitStrings.at(system, quantity).sFormat;
+    return ConvertedValueText(value, quantity,
+                              frame::g.gtUnitStrings.at(frame::g.giUnitSystem, quantity).sFormat);
+}
+
+std::string ConvertedValueText(float value, int16_t quantity, const std::string& pattern) {
     if (value <= frame::kUnsetThreshold) return "-";
-    return frame::FormatNumber(frame::UnitCoversion(value, -1, system, quantity), format);
+    return frame::FormatNumber(frame::UnitCoversion(value, -1, frame::g.giUnitSystem, quantity), pattern);
 }
 
 std::string ResultValueText(const frame::tResultRecord& record, int slot, int16_t quantity) {
@@ -207,7 +210,7 @@ void PrintNotes(ReportDocument& document, const frame::TranslationDictionary& di
     document.setFontBold(true);
     document.setFontSize(10);
     document.setTextAlign(0);
-    document.paragraph(Upper(DictText(dictionary, "Notes")));
+    document.paragraph(UpperText(DictText(dictionary, "Notes")));
     document.setFontBold(false);
     for (const std::string& note : record.sNotes)
         if (!note.empty()) document.paragraph(note);
@@ -223,6 +226,21 @@ void EndReport(ReportDocument& document, bool boAddDrawing, const Picture& drawi
     }
     PrintDrawingPage(document, drawing, record.sSeries, record.sModel, dictionary, boSaveToWord);
     frame::g.giPrintPageCount = static_cast<int16_t>(document.pageCount());
+}
+
+void PrintSheetHeading(ReportDocument& document, const frame::TranslationDictionary& dictionary,
+                       bool boSaveToWord, const std::string& titleKey) {
+    StartReport(document, dictionary, boSaveToWord);
+    PrintReportTitle(document, dictionary, titleKey);
+    PrintProgramLine(document, dictionary);
+    PrintCustomerTable(document, dictionary);
+}
+
+void FinishSheet(ReportDocument& document, bool boAddDrawing, const Picture& drawing,
+                 const frame::tResultRecord& record, const frame::TranslationDictionary& dictionary,
+                 bool boSaveToWord) {
+    PrintNotes(document, dictionary, record);
+    EndReport(document, boAddDrawing, drawing, record, dictionary, boSaveToWord);
 }
 
 bool RunReportGenerator(const std::string& routine, const std::function<void()>& body) {

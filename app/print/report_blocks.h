@@ -30,6 +30,9 @@ extern bool gboPrintInternalDetails;
 // gboRnDVersion are both set.
 void SetPrintInternalDetails();
 
+// A text in upper case (the headings and the notes title).
+std::string UpperText(const std::string& text);
+
 // Margins: top and bottom "1.5 cm", left and right "2 cm".
 void SetPageMargins(ReportDocument& document);
 // Left aligned, italic, bold, 8 points, stored as the style "Header".
@@ -81,6 +84,8 @@ void PrintCustomerTable(ReportDocument& document, const frame::TranslationDictio
 std::string ResultValueText(const frame::tResultRecord& record, int slot, int16_t quantity);
 // A number in the user's units of a quantity, formatted as ResultValueText does.
 std::string ConvertedValueText(float value, int16_t quantity);
+// The same with a fixed pattern ("0.0") in place of the quantity's display format.
+std::string ConvertedValueText(float value, int16_t quantity, const std::string& pattern);
 // The unit label of a quantity in the user's unit system.
 std::string UnitLabel(int16_t quantity);
 // A count without quantity ("0").
@@ -93,6 +98,15 @@ void PrintNotes(ReportDocument& document, const frame::TranslationDictionary& di
 void EndReport(ReportDocument& document, bool boAddDrawing, const Picture& drawing,
                const frame::tResultRecord& record, const frame::TranslationDictionary& dictionary,
                bool boSaveToWord);
+
+// The opening of a data sheet: StartReport, the title of titleKey, the program line and the
+// customer table.
+void PrintSheetHeading(ReportDocument& document, const frame::TranslationDictionary& dictionary,
+                       bool boSaveToWord, const std::string& titleKey);
+// The close of a data sheet: PrintNotes, then EndReport.
+void FinishSheet(ReportDocument& document, bool boAddDrawing, const Picture& drawing,
+                 const frame::tResultRecord& record, const frame::TranslationDictionary& dictionary,
+                 bool boSaveToWord);
 
 // The error scheme of every report generator.  RunReportGenerator runs the body: any error that
 // reaches it shows number " - " description under "ERROR" with the routine, stops the generator

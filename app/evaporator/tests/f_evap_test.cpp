@@ -297,7 +297,7 @@ void FEvapTest::badInputs() {
              Calculate(w);
              return true;
          },
-         "The calculated wall temperature at nominal condition -1.0 °C is lower than the limit -0.0 °C of "
+         "The calculated wall temperature at nominal condition -1.0 °C is lower than the limit 0.0 °C of "
          "the "
          "GLAVION series.\r\nPlease, select YR series or check your input data."},
         {"R32 in a heat-pump SELBAR-E",

@@ -134,13 +134,13 @@ TEST_F(EvapChecks, SeriesLimits) {
         {"GLAVION", 1, 1, false, true, 2, ""},
         {"GLAVION", -1, 1, false, false, 2,
          // 0 degrees C through a 32-bit kelvin value: 273.15 as a Single less 273.15 is -6E-6.
-         "The calculated wall temperature at nominal condition -0.0 °C is lower than the limit -0.0 °C of "
+         "The calculated wall temperature at nominal condition 0.0 °C is lower than the limit 0.0 °C of "
          "the "
          "GLAVION series.\r\nPlease, select YR series or check your input data."},
         {"YR", -1, 1, false, true, 3, ""},
         {"YR", -31, -29, false, true, 3, ""},
         {"YR", 0, 1, false, false, 2,
-         "The calculated wall temperature at nominal condition 0.5 °C is higher than -0.0 °C.\r\nPlease, "
+         "The calculated wall temperature at nominal condition 0.5 °C is higher than 0.0 °C.\r\nPlease, "
          "select Glavion "
          "series or check your input data."},
         {"YR", -31, -30, true, true, 2,

@@ -123,6 +123,10 @@ class UnitsTest : public QObject {
         QVERIFY(CloseTo(UnitCoversion(68.0f, kUS, kSI, kTemperature), 20.0f, 1e-6));
         QVERIFY(CloseTo(UnitCoversion(5.0f, -1, kUS, kTemperatureDifference), 9.0f, 1e-6));
         QVERIFY(CloseTo(UnitCoversion(-40.0f, kSI, kUS, kTemperature), -40.0f, 1e-6));
+        // Celsius to Celsius is no conversion: 0 stays 0, never a rounding residue shown "-0.00".
+        QCOMPARE(UnitCoversion(0.0f, -1, kSI, kTemperature), 0.0f);
+        QCOMPARE(FormatNumber(UnitCoversion(0.0f, -1, kSI, kTemperature), "0.00"), std::string("0.00"));
+        QCOMPARE(UnitCoversion(35.0f, kSI, -1, kTemperature), 35.0f);
     }
 
     void conversionEdges() {

@@ -1,8 +1,11 @@
 #include "model_document.h"
 
 #include <QDate>
+#include <QPainter>
 
 #include "frame/program_state.h"
+#include "frame/startup.h"
+#include "print/page_painter.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 
@@ -25,6 +28,29 @@ void PrepareProgram(frame::TranslationDictionary& dictionary) {
     frame::g.gsCustomerReference = "Offer 2026/117";
     dictionary.clear();
     print::LoadPrintDictionary(dictionary, frame::g.gsAppPath + "language/steng.txt");
+}
+
+void PrepareSheetProgram(frame::TranslationDictionary& dictionary) {
+    PrepareProgram(dictionary);
+    frame::GetAvailableUnitSystems();
+    frame::SetStringsForUnits();
+    frame::SetWarnings();
+    frame::SetApplicationCode();
+    frame::g.giUnitSystem = 0;
+    frame::g.gsDecimalSeparator = ".";
+    frame::g.gboShowApproval = true;
+}
+
+void LoadLanguage(frame::TranslationDictionary& dictionary, const std::string& file) {
+    dictionary.clear();
+    print::LoadPrintDictionary(dictionary, frame::g.gsAppPath + "language/" + file);
+}
+
+void PaintPreviewPage(QImage& image, const print::ReportDocument& document, int index) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    print::PaintPageAtZoom(painter, document, index, 100);
 }
 
 std::string DataRowLabel(int row) {

@@ -1,6 +1,5 @@
 // From the condenser window to the data sheet: a rated series, Print, the print dialog filled as a
-// user does, the preview, the PDF and the printer.  The condenser sheet's slot holds a sheet of the
-// test written with the building blocks.
+// user does, the preview, the PDF and the printer, with the program's condenser data sheet.
 #include <QDate>
 #include <QLineEdit>
 #include <QPrinter>
@@ -13,6 +12,7 @@
 #include "frame/f_save_open.h"
 #include "frame/program_state.h"
 #include "pdf_tools.h"
+#include "print/condenser/condenser_sheets.h"
 #include "print/f_print.h"
 #include "print/f_printout.h"
 #include "print/page_dump.h"
@@ -35,17 +35,7 @@ void PrintFlowTest::condenserWindowToPdfAndPrinter() {
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     condenser::FCond* w = program.openCondenser();
     if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
-    print::SetReportGenerator(print::ReportSlot::CondOutNEW, [](const print::ReportCall& c) {
-        return print::RunReportGenerator("GenerateDoc_Test", [&] {
-            print::StartReport(c.doc, c.dict, c.boSaveToWord);
-            print::PrintReportTitle(c.doc, c.dict, "CondOut");
-            print::PrintProgramLine(c.doc, c.dict);
-            print::PrintCustomerTable(c.doc, c.dict);
-            c.doc.paragraph(c.rec.sSeries + " : " + c.rec.sModel);
-            print::PrintNotes(c.doc, c.dict, c.rec);
-            print::EndReport(c.doc, false, c.imaDraw, c.rec, c.dict, c.boSaveToWord);
-        });
-    });
+    print::cond_sheets::RegisterCondenserSheets();
     print::InstallPrintDialog();
     frame::PrinterSource printers{[] {
                                       return std::vector<frame::PrinterEntry>{{"Test printer", "PDF"}};
@@ -106,12 +96,13 @@ void PrintFlowTest::condenserWindowToPdfAndPrinter() {
     const size_t boxes = program.sink.boxes().size();
     w->findChild<QPushButton*>("cmdPrint")->click();
     QCOMPARE(program.sink.boxes().size(), boxes);
-    for (const std::string& text : {row.sModel, std::string("Offer 2026/311"),
+    for (const std::string& text : {row.sSeries, std::string("Offer 2026/311"),
                                     std::string("Frigo Nord S.p.A."), std::string("Delivery in week 12")})
         QVERIFY2(previewText.find(text) != std::string::npos, text.c_str());
     const QString sheet = printtest::PdfText(QString::fromStdString(pdf));
     for (const QString& text :
-         {QString::fromStdString(row.sModel), QString("Offer 2026/311"), QString("Frigo Nord S.p.A."),
+         {QString("CONDENSER DATA SHEET"), QString("Required capacity"), QString::fromStdString(row.sSeries),
+          QString("Offer 2026/311"), QString("Frigo Nord S.p.A."),
           QDate::currentDate().toString("dd.MM.yyyy"), QString("Delivery in week 12")})
         QVERIFY2(sheet.contains(text), qPrintable(text));
     QCOMPARE(printtest::PdfPageCount(QString::fromStdString(printed)), previewPages);

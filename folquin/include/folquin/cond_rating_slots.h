@@ -211,9 +211,12 @@ constexpr int Final(int firstPassSlot) {
 
 inline constexpr int kDesupFactor = 141;
 inline constexpr int kFlowArrangement = 147;
+inline constexpr int kGeometryEcho = 152;  // 152 to 162: sngIN(35) to sngIN(45)
 inline constexpr int kHPitch = 169;
 inline constexpr int kVPitch = 171;
 inline constexpr int kFinAngleRad = 177;
+inline constexpr int kRefFouling = 181;    // echo of input 23
+inline constexpr int kBrineFouling = 190;  // echo of input 15
 inline constexpr int kMaxBrineFlow = 198;
 inline constexpr int kFlowAtMinVelocity = 199;
 inline constexpr int kSurfaceMargin = 201;  // %
