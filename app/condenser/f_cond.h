@@ -119,7 +119,7 @@ class FCond : public QWidget, private rating::JobInputs, private rating::RatingB
 
     // Job files (f_cond_files.cpp): the inputs as the lines of a job file, the checks of a read
     // file, the lines applied through the controls, and the inputs kept to undo an import.
-    std::vector<rating::JobValue> JobValues() const;
+    std::vector<rating::JobValue> JobValues() const override;
     void CheckJobValues(const std::vector<rating::JobValue>& values) const override;
     bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring,
                         std::string& failure) override;

@@ -90,16 +90,14 @@ std::vector<JobValue> FCond::JobValues() const {
 }
 
 bool FCond::Export2File(const std::string& given) {
-    const auto path = given.empty() ? rating::AskJobFile(this, -1, msLastFolder) : given;
-    return !path || rating::ExportJobValues(*path, CondenserJobFormat(), JobValues());
+    return rating::ExportJob(this, given, msLastFolder, CondenserJobFormat(), *this);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reading
 
 bool FCond::ImportFromFile(const std::string& given) {
-    const auto path = given.empty() ? rating::AskJobFile(this, 0, msLastFolder) : given;
-    return !path || rating::ImportJobValues(*path, CondenserJobFormat(), *this, mboImporting, given.empty());
+    return rating::ImportJob(this, given, msLastFolder, CondenserJobFormat(), *this, mboImporting);
 }
 
 void FCond::CheckJobValues(const std::vector<JobValue>& v) const {

@@ -139,7 +139,7 @@ class FDesup : public QWidget, private rating::JobInputs, private rating::Rating
     void cmdImport_Click();
     void cmdDefault_Click();
     void LoadDefaults();
-    std::vector<rating::JobValue> JobValues() const;
+    std::vector<rating::JobValue> JobValues() const override;
     void CheckJobValues(const std::vector<rating::JobValue>& values) const override;
     bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring,
                         std::string& failure) override;

@@ -95,16 +95,14 @@ std::vector<JobValue> FDesup::JobValues() const {
 }
 
 bool FDesup::Export2File(const std::string& given) {
-    const auto path = given.empty() ? rating::AskJobFile(this, -1, sJobFolder) : given;
-    return !path || rating::ExportJobValues(*path, DesupJobFormat(), JobValues());
+    return rating::ExportJob(this, given, sJobFolder, DesupJobFormat(), *this);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reading
 
 bool FDesup::ImportFromFile(const std::string& given) {
-    const auto path = given.empty() ? rating::AskJobFile(this, 0, sJobFolder) : given;
-    return !path || rating::ImportJobValues(*path, DesupJobFormat(), *this, boImporting, given.empty());
+    return rating::ImportJob(this, given, sJobFolder, DesupJobFormat(), *this, boImporting);
 }
 
 void FDesup::CheckJobValues(const std::vector<JobValue>& v) const {

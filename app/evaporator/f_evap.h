@@ -154,7 +154,7 @@ class FEvap : public QWidget, private rating::JobInputs, private rating::RatingB
     void ShowDPModelOfResult(float value);
 
     // Job files (f_evap_files.cpp).
-    std::vector<rating::JobValue> JobValues() const;
+    std::vector<rating::JobValue> JobValues() const override;
     void CheckJobValues(const std::vector<rating::JobValue>& v) const override;
     bool ApplyJobValues(const std::vector<rating::JobValue>& v, bool restoring,
                         std::string& failure) override;

@@ -99,17 +99,14 @@ std::vector<JobValue> FEvap::JobValues() const {
 }
 
 bool FEvap::Export2File(const std::string& sJobFile) {
-    const auto path = sJobFile.empty() ? rating::AskJobFile(this, -1, msLastFolder) : sJobFile;
-    return !path || rating::ExportJobValues(*path, EvaporatorJobFormat(), JobValues());
+    return rating::ExportJob(this, sJobFile, msLastFolder, EvaporatorJobFormat(), *this);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reading
 
 bool FEvap::ImportFromFile(const std::string& sJobFile) {
-    const auto path = sJobFile.empty() ? rating::AskJobFile(this, 0, msLastFolder) : sJobFile;
-    return !path ||
-           rating::ImportJobValues(*path, EvaporatorJobFormat(), *this, mboImporting, sJobFile.empty());
+    return rating::ImportJob(this, sJobFile, msLastFolder, EvaporatorJobFormat(), *this, mboImporting);
 }
 
 void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {

@@ -20,6 +20,18 @@ std::optional<std::string> AskJobFile(QWidget* window, int16_t mode, std::string
     return chosen->string();
 }
 
+bool ExportJob(QWidget* window, const std::string& given, std::string& folder, const JobFormat& format,
+               const JobInputs& inputs) {
+    const auto path = given.empty() ? AskJobFile(window, -1, folder) : given;
+    return !path || ExportJobValues(*path, format, inputs);
+}
+
+bool ImportJob(QWidget* window, const std::string& given, std::string& folder, const JobFormat& format,
+               JobInputs& inputs, bool& importing) {
+    const auto path = given.empty() ? AskJobFile(window, 0, folder) : given;
+    return !path || ImportJobValues(*path, format, inputs, importing, given.empty());
+}
+
 bool ChooseListText(frame::FormEvents& events, QComboBox* combo, const std::string& text,
                     const std::string& kind, bool restoring, std::string& failure) {
     const int index =

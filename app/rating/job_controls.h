@@ -24,10 +24,20 @@ class FormEvents;
 
 namespace rating {
 
+class JobInputs;
+
 // The program's file dialog for a job file (*.cal), mode 0 (open) or -1 (save), starting in
 // `folder`: the path chosen, or nothing when cancelled.  A file saved makes its folder the next
 // start folder.
 std::optional<std::string> AskJobFile(QWidget* window, int16_t mode, std::string& folder);
+
+// Export2File and ImportFromFile of a rating window: the given path, or (an empty one) the file
+// the user picks; true when done or cancelled, false after a reported refusal or failure.  See
+// ExportJobValues and ImportJobValues.
+bool ExportJob(QWidget* window, const std::string& given, std::string& folder, const JobFormat& format,
+               const JobInputs& inputs);
+bool ImportJob(QWidget* window, const std::string& given, std::string& folder, const JobFormat& format,
+               JobInputs& inputs, bool& importing);
 
 // Chooses the item of a list whose text is the one a file names, through the list's handlers.
 // When the list lacks it: the message (NotAvailableToImport of `kind`) in `failure`, and false,

@@ -97,9 +97,9 @@ std::string ProgramStamp() {
     return p.sPgmName + "/" + p.sPgmVersion + "/" + p.sPgmDate;
 }
 
-bool ExportJobValues(const std::string& path, const JobFormat& format, const std::vector<JobValue>& values) {
+bool ExportJobValues(const std::string& path, const JobFormat& format, const JobInputs& window) {
     try {
-        WriteJobFile(path, format, ProgramStamp(), values);
+        WriteJobFile(path, format, ProgramStamp(), window.JobValues());
         return true;
     } catch (const std::exception&) {
         frame::ReportError(basic::currentErrorInfo(), "Export2File", {}, 1);

@@ -51,6 +51,8 @@ std::string NotAvailableToImport(const std::string& kind, const std::string& val
 class JobInputs {
   public:
     virtual ~JobInputs() = default;
+    // The inputs as the lines of a job file; may raise when a box holds no number.
+    virtual std::vector<JobValue> JobValues() const = 0;
     // Raises when a value of the read file is one the window's controls cannot take.
     virtual void CheckJobValues(const std::vector<JobValue>& values) const = 0;
     // Keeps every input an import may change (the lines, box texts, kept values, fluid records).
@@ -70,9 +72,9 @@ std::string DefaultJobPath(const std::string& ceCodeName, const std::string& asm
 // The stamp of this program version, the first line of every job file.
 std::string ProgramStamp();
 
-// Writes the values to the path in the table's form; a failure is reported ("Export2File") and
-// answered false, the old file staying whole.
-bool ExportJobValues(const std::string& path, const JobFormat& format, const std::vector<JobValue>& values);
+// Writes the window's inputs to the path in the table's form; a failure, reading the inputs
+// included, is reported ("Export2File") and answered false, the old file staying whole.
+bool ExportJobValues(const std::string& path, const JobFormat& format, const JobInputs& window);
 
 // Reads, checks and applies a job file to the window; false after a reported refusal or failure,
 // the window's inputs as before.  `importing` (the window's flag) is set during the import of a
