@@ -12,25 +12,10 @@
 #include "database/product_database.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "program_data.h"
 #include "window_run_timer.h"
 
 namespace {
-
-// The program's settings and data read from the build's program folder (nothing is written).
-void LoadProgramData() {
-    frame::SetAppPath(PROGRAM_DIR);
-    frame::GetProductVersion();
-    frame::GetSystemOfUnits();
-    frame::GetDecimalSeparator();
-    frame::GetFluids();
-    frame::GetCheckValues();
-    frame::SetCalculationParameters_Condenser();
-    frame::SetWarnings();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-    frame::g.gdbProducts->open(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
-}
 
 // The window's inputs after its checks: VKA, every model, 600 kW, water 30 -> 35 C, R134a at
 // the built-in refrigerant values, the check values with the series' design limits.

@@ -18,6 +18,7 @@
 #include "desuperheater/model_inputs_d.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "program_data.h"
 
 namespace {
 
@@ -66,21 +67,6 @@ std::string DatabaseWithSeries() {
     return copy.string();
 }
 
-void LoadProgramData(const std::string& database) {
-    frame::SetAppPath(PROGRAM_DIR);
-    frame::GetProductVersion();
-    frame::GetSystemOfUnits();
-    frame::GetDecimalSeparator();
-    frame::GetFluids();
-    frame::GetCheckValues();
-    frame::SetCalculationParameters_Desuperheater();
-    frame::SetWarnings();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-    frame::g.gdbProducts->open(QString::fromStdString(database));
-}
-
 // The window's inputs after its checks and heat balance: DSB, every model, 80 kW, water
 // 40 -> 42 C, R407C at 20 bar cooled from 85 to 60 C.
 desuperheater::DesupInputs Inputs() {
@@ -114,7 +100,7 @@ desuperheater::DesupInputs Inputs() {
 
 void DesupWindowRunOfASeries(benchmark::State& state) {
     const std::string database = DatabaseWithSeries();
-    LoadProgramData(database);
+    LoadProgramData(QString::fromStdString(database));
     automation::Object module =
         automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libfolquin.so", "cSTCondOutside");
     int32_t lngErr = 0;

@@ -16,8 +16,10 @@
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/pressure_version.h"
 #include "evaporator/thermal_balance_e.h"
+#include "evaporator_program.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "program_data.h"
 #include "window_run_timer.h"
 
 namespace {
@@ -55,21 +57,6 @@ QString BenchDatabase(const QTemporaryDir& dir) {
     return path;
 }
 
-void LoadProgramData(const QString& database) {
-    frame::SetAppPath(PROGRAM_DIR);
-    frame::GetProductVersion();
-    frame::GetSystemOfUnits();
-    frame::GetDecimalSeparator();
-    frame::GetFluids();
-    frame::GetCheckValues();
-    frame::SetCalculationParameters_Evaporator();
-    frame::SetWarnings();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-    frame::g.gdbProducts->open(database);
-}
-
 // The window's inputs after its checks: BENCH30, every model, 100 kW, R407C, water 12 -> 7
 // degrees C (evaporator) or 40 -> 45 (heat pump), the flow from the heat balance.
 evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Object& module) {
@@ -102,7 +89,7 @@ evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Object& m
 
 void WindowRunOfASeries(benchmark::State& state, bool evaporatorMode) {
     QTemporaryDir dir;
-    LoadProgramData(BenchDatabase(dir));
+    LoadEvaporatorProgramData(BenchDatabase(dir));
     automation::Object module =
         automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libmeridel.so", "cSTEvapInside");
     int32_t lngErr = 0;

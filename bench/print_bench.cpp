@@ -1,7 +1,7 @@
 // The report document engine: laying out the model document (two pages of sheet and the drawing
 // page) and writing it as PDF, target under 100 ms; painting one page for the preview at zoom
 // 100, target under 50 ms.  The data-sheet benchmarks join this program (print_condenser_bench.cpp,
-// print_evaporator_bench.cpp).
+// print_evaporator_bench.cpp, combined_sheet_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

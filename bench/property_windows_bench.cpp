@@ -14,23 +14,11 @@
 #include "frame/module_object.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "program_data.h"
 #include "tools/f_brine_pp.h"
 #include "tools/f_cond_rpp.h"
 
 namespace {
-
-void LoadProgramData() {
-    frame::SetAppPath(PROGRAM_DIR);
-    frame::GetProductVersion();
-    frame::GetSystemOfUnits();
-    frame::GetDecimalSeparator();
-    frame::GetFluids();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    frame::SetWarnings();
-    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
-    frame::g.gdbProducts->open(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0));
-}
 
 void Type(tools::PropertyWindow& w, const char* name, const char* text) {
     QLineEdit* box = w.findChild<QLineEdit*>(name);

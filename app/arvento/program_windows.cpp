@@ -1,9 +1,11 @@
 #include "program_windows.h"
 
+#include "catalogue/f_cond_tamsel.h"
 #include "condenser/f_cond.h"
 #include "desuperheater/f_desup.h"
 #include "evaporator/f_evap.h"
 #include "frame/window_registry.h"
+#include "print/combined/combined_sheets.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/f_legend.h"
@@ -18,10 +20,12 @@ void RegisterProgramWindows() {
     desuperheater::RegisterDesupWindows();
     evaporator::RegisterEvaporatorWindows();
     tools::RegisterToolWindows();
+    catalogue::RegisterCatalogueWindows();
     // Every rating window's Print opens the print dialog.
     print::InstallPrintDialog();
     print::RegisterPrintWindows();
     // The data sheets in their dispatch slots.
     print::cond_sheets::RegisterCondenserSheets();
     print::RegisterEvaporatorSheets();
+    print::combined::RegisterCombinedSheets();
 }

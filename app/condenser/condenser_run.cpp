@@ -9,6 +9,7 @@
 #include "condenser/corrective_factors.h"
 #include "condenser/input_assembly.h"
 #include "condenser/model_inputs.h"
+#include "condenser/model_rating.h"
 #include "condenser/record_fields.h"
 #include "condenser/result_record.h"
 #include "frame/product_rules.h"
@@ -21,13 +22,10 @@ namespace condenser {
 namespace {
 
 constexpr size_t kOutputSlots = 202;  // sngOUT 0 to 201
-constexpr float kSeaWater = 10001.0f;
 
-// Design pressures of the high-pressure version on long tubes (QA, QB) and large shells (VKA, VKB).
+// Design pressure of the high-pressure version on long tubes (QA, QB).
 constexpr float kLongTubePressure = 3400000.0f;
-constexpr float kLargeShellPressure = 3100000.0f;
-constexpr double kLongestHPTube = 2.15;    // m
-constexpr double kLargestHPShell = 0.458;  // m
+constexpr double kLongestHPTube = 2.15;  // m
 
 bool NotApprovedRefrigerant(const std::string& series, const std::string& refrigerant) {
     if (series == "VQT" || series == "VQTZ") return refrigerant == "R32";
@@ -113,8 +111,7 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
                     }
                 }
             } else if (series == "VKA" || series == "VKB") {
-                if ((dext != prevDext || tubeId != prevTube) && Field(rs, "DEXT") > kLargestHPShell &&
-                    version == "HP") {
+                if ((dext != prevDext || tubeId != prevTube) && IsLargeHPShell(Field(rs, "DEXT"), version)) {
                     cv[check::kDesignPressure] = kLargeShellPressure;
                     ++geometryHits;
                     if (!in.rndMode) version.clear();
@@ -138,11 +135,10 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
                 // one (the series rules above change it) gets a new record.
                 if (sngIN[27] == 1 && cv[check::kDesignPressure] != recordPressure) sngIN[27] = 0;
                 if (hooks.beforeRating) hooks.beforeRating(sngIN, cv);
-                module.call("MakeRatingNEW", sngIN, cv, sngOUT, lngErr, sErrMsg);
+                RateCondenserModel(module, sngIN, cv, sngOUT, lngErr, sErrMsg, in.brineCode);
                 if (sngIN[27] != -1) recordPressure = cv[check::kDesignPressure];
                 if (hooks.afterRating) hooks.afterRating();
                 out.calculated = true;
-                if (in.brineCode == kSeaWater) sngOUT[1] = kSeaWater;
                 frame::RemoveDuplicateItems(sErrMsg);
                 ++index;
                 SaveResultNEW_C(in.sCfgCode, version, rs, index, sngOUT, out.sStdMarker, out.boCustomNozzles,

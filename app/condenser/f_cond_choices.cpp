@@ -293,11 +293,7 @@ void FCond::FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn) {
 // Module calls
 
 bool FCond::ModuleReady(const std::string& routine) {
-    if (!objCalcModule.isNothing()) return true;
-    basic::ErrorInfo info = creationError_;
-    if (info.number == 0) info = {424, "Object required"};
-    frame::ReportError(info, routine, kForm);
-    return false;
+    return frame::ModuleReady(objCalcModule, creationError_, routine, kForm);
 }
 
 void FCond::UpdateTmean() {

@@ -19,6 +19,7 @@
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
 #include "frame/message.h"
+#include "frame/module_object.h"
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/program_state.h"
@@ -70,11 +71,7 @@ const frame::ProductDatabase& FDesup::Db() const {
 }
 
 bool FDesup::ModuleReady(const std::string& routine) {
-    if (!objCalcModule.isNothing()) return true;
-    basic::ErrorInfo info = creationError_;
-    if (info.number == 0) info = {424, "Object required"};
-    frame::ReportError(info, routine, kForm);
-    return false;
+    return frame::ModuleReady(objCalcModule, creationError_, routine, kForm);
 }
 
 void FDesup::ClearResults() {

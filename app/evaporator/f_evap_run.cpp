@@ -23,6 +23,7 @@
 #include "evaporator/series_rules.h"
 #include "evaporator/thermal_balance_e.h"
 #include "frame/form_events.h"
+#include "frame/module_object.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
@@ -69,11 +70,7 @@ float FEvap::RefrigerantCode() const {
 }
 
 bool FEvap::ModuleReady(const std::string& routine) {
-    if (!objCalcModule.isNothing()) return true;
-    basic::ErrorInfo info = creationError_;
-    if (info.number == 0) info = {424, "Object required"};
-    frame::ReportError(info, routine, kForm);
-    return false;
+    return frame::ModuleReady(objCalcModule, creationError_, routine, kForm);
 }
 
 bool FEvap::IsWarningShown(const std::string& text, int16_t status) const {

@@ -228,4 +228,23 @@ std::optional<std::filesystem::path> AskFileName(QWidget* parent, int16_t mode, 
     return std::filesystem::path(g.gsDialogFile);
 }
 
+std::optional<std::filesystem::path> AskOpenFile(QWidget* parent, const std::string& pattern,
+                                                 const std::string& comment, const std::string& folder) {
+    const auto answered = AskFileName(parent, 0, pattern, comment, folder);
+    if (!answered) return answered;
+    const QString name = QString::fromStdString(answered->filename().string());
+    const QString tail = QString::fromStdString(pattern).mid(1);
+    if (!name.endsWith(tail)) return answered;
+    const QString stem = name.left(name.size() - tail.size());
+    // The listed file whose name without its extension is the name box's text.
+    const QDir dir(QString::fromStdString(answered->parent_path().string()));
+    for (const QString& listed : dir.entryList(QStringList{QString::fromStdString(pattern)}, QDir::Files,
+                                               QDir::Name | QDir::IgnoreCase)) {
+        const int dot = listed.lastIndexOf('.');
+        if ((dot > 0 ? listed.left(dot) : listed) == stem)
+            return std::filesystem::path(dir.absoluteFilePath(listed).toStdString());
+    }
+    return answered;
+}
+
 }  // namespace frame

@@ -26,6 +26,12 @@ std::string RemoveTrailingBackslash(const std::string& path);
 std::optional<std::filesystem::path> AskFileName(QWidget* parent, int16_t mode, const std::string& pattern,
                                                  const std::string& comment, const std::string& folder);
 
+// The open mode for the files of a pattern with more than an extension ("*_IN.csv"): the dialog
+// answers the name box (the picked name without its extension) followed by the pattern's tail,
+// so picking Pump_IN.csv answers Pump_IN_IN.csv; this gives back the file that was picked.
+std::optional<std::filesystem::path> AskOpenFile(QWidget* parent, const std::string& pattern,
+                                                 const std::string& comment, const std::string& folder);
+
 class FSaveOpen : public QDialog {
     Q_OBJECT
   public:

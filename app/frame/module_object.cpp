@@ -47,6 +47,15 @@ automation::Object LoadModuleObject(const std::string& moduleFile, const std::st
     return module;
 }
 
+bool ModuleReady(const automation::Object& module, const basic::ErrorInfo& creationError,
+                 const std::string& routine, const std::string& form) {
+    if (!module.isNothing()) return true;
+    basic::ErrorInfo info = creationError;
+    if (info.number == 0) info = {basic::err::ObjectRequired, "Object required"};
+    ReportError(info, routine, form);
+    return false;
+}
+
 void SetWorkingFolder_CAS(const automation::Object& module, int32_t& lngErr, std::string& sErrMsg) {
     std::string folder = GetFluidDataFolder();
     std::string drive;

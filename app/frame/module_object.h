@@ -30,6 +30,11 @@ automation::Object LoadModuleObject(const std::string& moduleFile, const std::st
                                     const std::string& form, const std::string& routine = "Load",
                                     basic::ErrorInfo* failure = nullptr);
 
+// A window's module object ready for calls: true unless it is Nothing; then the error of its
+// creation (else 424 "Object required") is shown under the routine and the form.
+bool ModuleReady(const automation::Object& module, const basic::ErrorInfo& creationError,
+                 const std::string& routine, const std::string& form);
+
 // The module's SetWorkingFolder_CAS with the fluid library's folder; the status pair comes back.
 void SetWorkingFolder_CAS(const automation::Object& module, int32_t& lngErr, std::string& sErrMsg);
 

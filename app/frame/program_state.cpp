@@ -20,4 +20,9 @@ const tUnitString& tUnitStringTable::at(int column, int quantity) const {
     return columns_[static_cast<size_t>(column + 1)][static_cast<size_t>(quantity)];
 }
 
+const ProductDatabase& ProductsDatabase() {
+    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
+    return *g.gdbProducts;
+}
+
 }  // namespace frame

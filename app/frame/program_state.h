@@ -91,4 +91,8 @@ extern ProgramState g;
 // Back to the values before the start-up sequence (closes the log).
 void ResetProgramState();
 
+// The product database in use; raises 3704 "Operation is not allowed when the object is closed."
+// when none is open.
+const ProductDatabase& ProductsDatabase();
+
 }  // namespace frame

@@ -8,17 +8,19 @@ namespace print {
 
 namespace {
 
-// A mean property: the user fluid's own value when its data are in use, else the slot.
 SheetRow PropertyRow(const std::string& key, int slot, float frame::tOtherFluidData::*userValue,
                      int16_t quantity) {
-    const SheetText value = [=](const SheetContext& ctx) {
-        const frame::tOtherFluidData& fluid = ctx.rec.tOtherFluid;
-        return FormatPropertyValue(fluid.boOK, fluid.*userValue, SlotValue(ctx.rec, slot), quantity);
-    };
-    return Row(key, TextCells(value, UnitText(quantity)));
+    return Row(key, TextCells(PropertyText(slot, userValue, quantity), UnitText(quantity)));
 }
 
 }  // namespace
+
+SheetText PropertyText(int slot, float frame::tOtherFluidData::*userValue, int16_t quantity) {
+    return [=](const SheetContext& ctx) {
+        const frame::tOtherFluidData& fluid = ctx.rec.tOtherFluid;
+        return FormatPropertyValue(fluid.boOK, fluid.*userValue, SlotValue(ctx.rec, slot), quantity);
+    };
+}
 
 std::string FluidText(const SheetContext& ctx, int codeSlot, int concentrationSlot) {
     const frame::tOtherFluidData& fluid = ctx.rec.tOtherFluid;

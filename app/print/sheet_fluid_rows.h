@@ -33,6 +33,10 @@ struct SecondaryFluidSlots {
 // "MeanViscosity" through FormatPropertyValue.  No closing spacer: the sheet adds what follows.
 std::vector<SheetRow> SecondaryFluidRows(const SecondaryFluidSlots& slots);
 
+// A mean property of the secondary fluid: the user fluid's own value (userValue) when its data
+// are in use, else the calculated slot; in the user's units and display format of the quantity.
+SheetText PropertyText(int slot, float frame::tOtherFluidData::*userValue, int16_t quantity);
+
 // The "Fluid" value: the user fluid's name when it is in use; else GetFluidDescription of the
 // code slot taken to the nearest 16-bit integer (halves to even) and the concentration slot.  An
 // unset code slot gives "-"; a code beyond the 16-bit range raises overflow (6).

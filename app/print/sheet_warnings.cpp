@@ -63,10 +63,10 @@ void PrintRecordWarnings(ReportDocument& doc, const frame::tResultRecord& rec,
     }
 }
 
-bool PrintOptionsLine(ReportDocument& doc, const frame::tResultRecord& rec) {
+bool PrintOptionsLine(ReportDocument& doc, const frame::tResultRecord& rec, const std::string& tag) {
     if (!gboPrintInternalDetails || rec.sOptions.empty()) return false;
     doc.setFontSize(8);
-    doc.paragraph(rec.sOptions);
+    doc.paragraph(tag + rec.sOptions);
     return true;
 }
 

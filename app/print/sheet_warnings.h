@@ -54,8 +54,9 @@ void PrintRecordWarnings(ReportDocument& doc, const frame::tResultRecord& rec,
                          const std::vector<std::string>& items, const frame::TranslationDictionary& dict,
                          const std::vector<std::string>& codes, const std::string& tag = {});
 
-// With the internal details on and sOptions not empty: font size 8 and sOptions as a paragraph.
-// True when it printed (the size stays 8 for what follows).
-bool PrintOptionsLine(ReportDocument& doc, const frame::tResultRecord& rec);
+// With the internal details on and sOptions not empty: font size 8 and sOptions as a paragraph,
+// led by `tag` as the record's warnings are.  True when it printed (the size stays 8 for what
+// follows).
+bool PrintOptionsLine(ReportDocument& doc, const frame::tResultRecord& rec, const std::string& tag = {});
 
 }  // namespace print

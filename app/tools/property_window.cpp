@@ -249,11 +249,7 @@ void PropertyWindow::Refuse(const std::string& message, QWidget* focus) {
 }
 
 bool PropertyWindow::ModuleReady(const std::string& routine) {
-    if (!objCalcModule.isNothing()) return true;
-    basic::ErrorInfo info = creationError_;
-    if (info.number == 0) info = {basic::err::ObjectRequired, "Object required"};
-    frame::ReportError(info, routine, form_);
-    return false;
+    return frame::ModuleReady(objCalcModule, creationError_, routine, form_);
 }
 
 void PropertyWindow::cmdCalculate_Click() {

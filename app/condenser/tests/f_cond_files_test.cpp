@@ -17,7 +17,6 @@
 #include "condenser/condenser_run.h"
 #include "database/product_database.h"
 #include "frame/db_routines.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "job_test_support.h"
@@ -42,7 +41,7 @@ const std::string kGolden = std::string(SOURCE_DIR) + "app/rating/tests/golden/"
 
 // Imports a file through the Import button and the file dialog.
 void ImportByButton(Program& program, FCond* w, const std::string& file) {
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     w->findChild<QPushButton*>("cmdImport")->click();
 }
 
@@ -150,7 +149,7 @@ void FCondFilesTest::windowExportOfTheDefaults() {
     QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("QA"));
     const std::string file = g.gsAppPath + "jobs/defaults.cal";
     fs::create_directories(g.gsAppPath + "jobs");
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     w->findChild<QPushButton*>("cmdExport")->click();
     const std::string written = ReadAll(file);
     COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/c_default.dat"));
@@ -509,7 +508,7 @@ void FCondFilesTest::internalResultsOfThreeModels() {
     const size_t shown = program.sink.boxes().size();
     const std::string file = g.gsAppPath + "jobs/internal.csv";
     fs::create_directories(g.gsAppPath + "jobs");
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     QPushButton* save = w->findChild<QPushButton*>("cmdSave");
     save->click();
     QCOMPARE(Messages(program.sink, shown), QStringList());
@@ -543,7 +542,7 @@ void FCondFilesTest::internalResultsOfThreeModels() {
 
     // A file that cannot be replaced: a folder stands under its name.
     fs::create_directories(g.gsAppPath + "jobs/blocked.csv");
-    AnswerFileDialog(program.sink, g.gsAppPath + "jobs/blocked.csv");
+    frametest::AnswerFileDialog(program.sink, g.gsAppPath + "jobs/blocked.csv");
     save->click();
     const QStringList after = Messages(program.sink, shown);
     QVERIFY2(after.size() == 1 && after.back().startsWith("Error 75"), qPrintable(after.join("|")));

@@ -62,16 +62,7 @@ inline QString FirstDifference(const std::string& actual, const std::string& exp
     } while (false)
 
 // The file dialog answered as a user does: the file's folder opened, its name typed, OK.
-inline void AnswerFileDialog(frametest::ScriptedSink& sink, const std::string& file) {
-    const std::filesystem::path p(file);
-    sink.dialogScripts.push_back([p](QDialog& dialog) {
-        auto& d = static_cast<frame::FSaveOpen&>(dialog);
-        d.setFolder(QString::fromStdString(p.parent_path().string()));
-        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(p.stem().string()));
-        d.okClicked();
-        return d.result();
-    });
-}
+using frametest::AnswerFileDialog;
 
 inline void CancelFileDialog(frametest::ScriptedSink& sink) {
     sink.dialogScripts.push_back([](QDialog& dialog) {

@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "desup_window_support.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
@@ -33,7 +32,7 @@ namespace {
 const std::string kGolden = std::string(SOURCE_DIR) + "app/desuperheater/tests/golden/";
 
 void ImportByButton(Program& program, FDesup* w, const std::string& file) {
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     Click(w, "cmdImport");
 }
 

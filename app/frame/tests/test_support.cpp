@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame/f_save_open.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
 #include "scramble/shift_scheme.h"
@@ -217,6 +219,16 @@ std::unique_ptr<frame::FContainer> StartMainWindow(const TempProgram& program, b
 void SaveScreenshot(QWidget* widget, const QString& name) {
     QDir().mkpath(SCREENSHOT_DIR);
     widget->grab().save(QString(SCREENSHOT_DIR) + name + ".png");
+}
+
+void AnswerFileDialog(ScriptedSink& sink, const std::filesystem::path& file) {
+    sink.dialogScripts.push_back([file](QDialog& dialog) {
+        auto& d = static_cast<frame::FSaveOpen&>(dialog);
+        d.setFolder(QString::fromStdString(file.parent_path().string()));
+        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(file.stem().string()));
+        d.okClicked();
+        return d.result();
+    });
 }
 
 }  // namespace frametest

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,5 +82,8 @@ bool DatabasesBuilt();
 
 // Saves a PNG of a widget under build/screenshots/.
 void SaveScreenshot(QWidget* widget, const QString& name);
+
+// Answers the next file dialog as a user does: the file's folder opened, its name typed, OK.
+void AnswerFileDialog(ScriptedSink& sink, const std::filesystem::path& file);
 
 }  // namespace frametest

@@ -18,7 +18,6 @@
 #include <fstream>
 
 #include "frame/f_prn_setup.h"
-#include "frame/f_save_open.h"
 #include "frame/program_state.h"
 #include "model_document.h"
 #include "pdf_tools.h"
@@ -90,17 +89,6 @@ QStringList Texts(const frametest::ScriptedSink& sink) {
     QStringList out;
     for (const frame::BoxRequest& b : sink.boxes()) out << b.text;
     return out;
-}
-
-void AnswerFileDialog(frametest::ScriptedSink& sink, const std::string& file) {
-    const fs::path p(file);
-    sink.dialogScripts.push_back([p](QDialog& dialog) {
-        auto& d = static_cast<frame::FSaveOpen&>(dialog);
-        d.setFolder(QString::fromStdString(p.parent_path().string()));
-        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(p.stem().string()));
-        d.okClicked();
-        return d.result();
-    });
 }
 
 // Closes the preview the dialog shows, keeping a look at it first.
@@ -602,7 +590,7 @@ void FPrintTest::previewSaveAndPrintFlow() {
 
     const std::string pdf = app_ + "out/sheet.pdf";
     fs::create_directories(app_ + "out");
-    AnswerFileDialog(sink, pdf);
+    frametest::AnswerFileDialog(sink, pdf);
     d.findChild<QPushButton*>("CmdSave")->click();
     QCOMPARE(d.saveFolder(), app_ + "out");
     QStringList files;

@@ -9,7 +9,6 @@
 
 #include "condenser/f_cond.h"
 #include "frame/f_prn_setup.h"
-#include "frame/f_save_open.h"
 #include "frame/program_state.h"
 #include "pdf_tools.h"
 #include "print/condenser/condenser_sheets.h"
@@ -81,13 +80,7 @@ void PrintFlowTest::condenserWindowToPdfAndPrinter() {
             return f.result();
         });
         dialog.findChild<QPushButton*>("CmdPreview")->click();
-        program.sink.dialogScripts.push_back([&](QDialog& files) {
-            auto& d = static_cast<frame::FSaveOpen&>(files);
-            d.setFolder(QString::fromStdString(g.gsAppPath + "jobs"));
-            d.findChild<QLineEdit*>("txtSearchSpec")->setText("sheet");
-            d.okClicked();
-            return d.result();
-        });
+        frametest::AnswerFileDialog(program.sink, pdf);
         dialog.findChild<QPushButton*>("CmdSave")->click();
         dialog.findChild<QPushButton*>("CmdPrint")->click();
         dialog.findChild<QPushButton*>("CmdClose")->click();

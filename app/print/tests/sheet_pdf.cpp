@@ -3,11 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
-#include "frame/f_save_open.h"
 #include "pdf_tools.h"
 
 namespace printtest {
@@ -21,13 +20,7 @@ void ScriptSave(frametest::ScriptedSink& sink, const SaveChoices& choices, const
         dialog.findChild<QRadioButton*>(choices.word ? "optExtension0" : "optExtension1")->setChecked(true);
         if (choices.drawing) dialog.findChild<QCheckBox*>("ChkDraw")->setChecked(*choices.drawing);
         if (choices.fill) choices.fill(dialog);
-        sink.dialogScripts.push_back([folder, name](QDialog& files) {
-            auto& d = static_cast<frame::FSaveOpen&>(files);
-            d.setFolder(folder);
-            d.findChild<QLineEdit*>("txtSearchSpec")->setText(name);
-            d.okClicked();
-            return d.result();
-        });
+        frametest::AnswerFileDialog(sink, std::filesystem::path(folder.toStdString()) / name.toStdString());
         dialog.findChild<QPushButton*>("CmdSave")->click();
         dialog.findChild<QPushButton*>("CmdClose")->click();
         return dialog.result();

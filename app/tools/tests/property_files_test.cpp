@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/f_save_open.h"
 #include "frame/program_printer.h"
 #include "frame/program_state.h"
 #include "property_support.h"
@@ -35,16 +34,6 @@ std::string CrLf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
-}
-
-void AnswerFileDialog(frametest::ScriptedSink& sink, const fs::path& file) {
-    sink.dialogScripts.push_back([file](QDialog& dialog) {
-        auto& d = static_cast<frame::FSaveOpen&>(dialog);
-        d.setFolder(QString::fromStdString(file.parent_path().string()));
-        d.findChild<QLineEdit*>("txtSearchSpec")->setText(QString::fromStdString(file.stem().string()));
-        d.okClicked();
-        return d.result();
-    });
 }
 
 // A number text as the display shows it under the separator in use.
@@ -116,7 +105,7 @@ void PropertyFilesTest::condensingFile() {
     QCOMPARE(Text(&w, "txtIN0"), Local("70.00"));
     const fs::path file = g.gsAppPath + "jobs/cond.csv";
     fs::create_directories(file.parent_path());
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     w.findChild<QPushButton*>("cmdSave")->click();
     QCOMPARE(Read(file),
              CrLf({"R407C", "INPUT DATA", "Vap inlet temp.,°C,70.00", "Dew Temp.,°C,40.00", "DT subc,K,5.00",
@@ -148,7 +137,7 @@ void PropertyFilesTest::evaporatingFile() {
     QVERIFY(w.Calculated());
     const fs::path file = g.gsAppPath + "jobs/evap.csv";
     fs::create_directories(file.parent_path());
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     w.findChild<QPushButton*>("cmdSave")->click();
     QCOMPARE(Read(file), CrLf({"R407C",
                                "INPUT DATA",
@@ -191,7 +180,7 @@ void PropertyFilesTest::brineFile() {
     QCOMPARE(Text(&w, "txtRes4"), QString("undef"));
     const fs::path file = g.gsAppPath + "jobs/brine.csv";
     fs::create_directories(file.parent_path());
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     w.findChild<QPushButton*>("cmdSave")->click();
     QCOMPARE(Read(file), CrLf({"Ethylene glycol 30.5 %", "Mean temperature,12.50,°C", "Density,1050,kg/m³",
                                "Specific heat,3.50,kJ/(kg·K)", "Ther. conduc.,0.450,W/(m·K)",
@@ -206,7 +195,7 @@ void PropertyFilesTest::brineFileBeforeCalculation() {
     auto* w = program.open<tools::FBrinePP>("mnuApplicationBrinePP");
     const fs::path file = g.gsAppPath + "jobs/empty.csv";
     fs::create_directories(file.parent_path());
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     w->findChild<QPushButton*>("cmdSave")->click();
     QCOMPARE(Read(file), CrLf({"Water", "Mean temperature,,°C", "Density,,kg/m³", "Specific heat,,kJ/(kg·K)",
                                "Ther. conduc.,,W/(m·K)", "Dyn. viscosity,,mPa·s", "Freezing point,,°C"}));
@@ -223,7 +212,7 @@ void PropertyFilesTest::failedSaveKeepsOldFile() {
     const fs::path file = folder / "old.csv";
     std::ofstream(file) << "old contents\r\n";
     fs::permissions(file, fs::perms::owner_read);
-    AnswerFileDialog(program.sink, file);
+    frametest::AnswerFileDialog(program.sink, file);
     program.sink.boxAnswers.push_back(frame::answer::Yes);  // overwrite the existing file
     const size_t shown = program.sink.boxes().size();
     w->findChild<QPushButton*>("cmdSave")->click();

@@ -1,0 +1,74 @@
+#include "catalogue/f_cond_tamsel.h"
+
+#include "catalogue/cond_catalogue_run.h"
+#include "catalogue/cond_result_file.h"
+#include "frame/program_state.h"
+#include "frame/window_registry.h"
+
+namespace catalogue {
+
+namespace {
+
+using frame::g;
+
+CatalogueWindowSpec CondenserSpec() {
+    CatalogueWindowSpec spec;
+    spec.form = "FCondTamsel";
+    spec.caption = "Condenser: catalogue performance calculations";
+    spec.moduleFile = "libfolquin.so";
+    spec.className = "cSTCondOutside";
+    spec.heightTwips = 5700;
+    spec.refSide = 1;
+    spec.brineSide = 2;
+    spec.statusZeroText = "Warning (iErrLevel=0): possible convergence problems";
+    spec.layout = kCondenserLayout;
+    return spec;
+}
+
+}  // namespace
+
+FCondTamsel::FCondTamsel(QWidget* parent) : CatalogueWindow(CondenserSpec(), parent) {
+    sJobFolder = g.gsAppPath + "jobs/c_cat/";
+    LoadFrame();
+}
+
+void FCondTamsel::ShowInputSummary() {
+    auto f = [this](size_t line) { return input_.header[line]; };
+    ShowText(txtGen, "Input file: " + sInputFile + "\r\nSeries: " + f(chead::kSeries) +
+                         "\r\nConfiguration: " + f(chead::kConfiguration) + "\r\nTube material: " +
+                         f(chead::kTubeMaterial) + "\r\nSuph treated: " + f(chead::kSuperheating) +
+                         "   Subc treated: " + f(chead::kSubcooling) + "   Phys Prop recalculation: " + f(4) +
+                         "  (0=No/1=Yes)\r\n");
+}
+
+CatalogueRun FCondTamsel::RunCatalogue() {
+    CondCatalogueInputs in;
+    in.file = input_;
+    in.find = FindMode();
+    in.matchInputTemp = MatchInputMode();
+    in.tolQ = TolQ();
+    in.tolDP = TolDP();
+    in.refSide = iRefSide;
+    in.brineSide = iBrineSide;
+    in.storedCheckValues = g.gsngCondCheckValues;
+    in.calcParameters = g.gsngCondCalcParameters;
+    in.customerCodes = g.gsCondCustomerWarnings;
+    in.productsVersion = g.giProductsVersion;
+    CondCatalogueHooks hooks;
+    hooks.notify = RunMessages();
+    hooks.progress = [this](const std::string& model) { ShowModel(model); };
+    hooks.fatal = [this](const std::string& text) { ShowRunNote(text); };
+    return RunCondenserCatalogue(in, objCalcModule, frame::ProductsDatabase(), hooks);
+}
+
+ResultFileContent FCondTamsel::ResultContent() {
+    ResultFileContent content = FrameContent();
+    content.dataLines = CondenserResultLines(tResults, tResultLines, input_);
+    return content;
+}
+
+void RegisterCatalogueWindows() {
+    frame::RegisterWindow("mnuApplicationTamselCalculation", {[] { return new FCondTamsel(); }, false});
+}
+
+}  // namespace catalogue

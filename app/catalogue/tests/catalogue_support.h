@@ -1,0 +1,47 @@
+// What the catalogue tests share: the condenser module object as a window holds it, the program's
+// condenser check values, catalogue files built from lines, and the run with its notices kept.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "automation/object.h"
+#include "catalogue/cond_catalogue_run.h"
+#include "rating/notice.h"
+
+namespace cattest {
+
+// libfolquin.so of the build with its fluid folder set.
+automation::Object CondenserModule();
+
+// The condenser check values of the program (data/checks/cchk.txt).
+std::vector<float> CondenserCheckValues();
+
+// The header of a condenser catalogue file (CR LF after each of the nine lines).
+std::string CondenserHeader(const std::string& series = "VKA", const std::string& configuration = "2P",
+                            const std::string& tubeMaterial = "CU", int superheatTreated = 1,
+                            int subcoolingTreated = 1);
+
+// A condenser data line from its 16 values (field 0 the model).
+std::string CondenserLine(const std::string& model, const std::vector<double>& values);
+
+// The file of a header and data lines, read with the condenser layout (the test fails when it is
+// refused).
+catalogue::CatalogueInput CondenserFile(const std::string& header, const std::vector<std::string>& lines);
+
+struct CondenserRun {
+    std::vector<rating::Notice> notices;
+    std::vector<std::string> fatal;
+    std::vector<std::string> models;              // progress, in order
+    std::vector<std::vector<float>> ratedInputs;  // sngIN of every rating
+    std::vector<std::vector<float>> ratedLimits;  // sngCheckValue of every rating
+    catalogue::CatalogueRun result;
+
+    CondenserRun(catalogue::CondCatalogueInputs in, const automation::Object& module);
+    int ratingsOf(size_t record) const;  // ratings made for the record's model
+    std::vector<int> ratingCounts;       // per record
+};
+
+catalogue::CondCatalogueInputs CondenserInputs(const catalogue::CatalogueInput& file, bool find = true);
+
+}  // namespace cattest

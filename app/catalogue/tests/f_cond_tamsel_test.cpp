@@ -1,0 +1,223 @@
+// FCondTamsel as a user drives it: opened from the R&D menu (a new window per click), the shipped
+// sample selected and rated end to end, and malformed files refused before any rating.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "catalogue/cond_catalogue_run.h"
+#include "catalogue/f_cond_tamsel.h"
+#include "frame/program_state.h"
+#include "window_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+}  // namespace
+
+class FCondTamselTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<condtest::Program> program_;
+
+    catalogue::FCondTamsel* open() {
+        QAction* item = program_->main().menuItem("mnuApplicationTamselCalculation");
+        if (!item) return nullptr;
+        item->trigger();
+        const QList<QWidget*> windows = program_->main().childWindows();
+        auto* w = windows.isEmpty() ? nullptr : qobject_cast<catalogue::FCondTamsel*>(windows.back());
+        if (w) w->parentWidget()->resize(700, 560);
+        return w;
+    }
+    fs::path jobs() const { return frame::g.gsAppPath + "jobs/c_cat"; }
+
+  private slots:
+    void init() {
+        catalogue::RegisterCatalogueWindows();
+        program_ = std::make_unique<condtest::Program>(true);
+        if (!program_->ready()) QSKIP("the program folder is not built");
+        fs::create_directories(jobs());
+        fs::copy_file(fs::path(PROGRAM_DIR) / "jobs/c_cat/Sample_IN.csv", jobs() / "Sample_IN.csv",
+                      fs::copy_options::overwrite_existing);
+    }
+    void cleanup() {
+        QApplication::processEvents();
+        program_.reset();
+    }
+
+    void everyClickOpensANewWindow() {
+        catalogue::FCondTamsel* first = open();
+        catalogue::FCondTamsel* second = open();
+        QVERIFY(first && second && first != second);
+        QCOMPARE(first->windowTitle(), QString("Condenser: catalogue performance calculations"));
+        QCOMPARE(first->JobFolder(), frame::g.gsAppPath + "jobs/c_cat/");
+        QVERIFY(!first->CalcModule().isNothing());
+        first->SelectInputFile(jobs() / "Sample_IN.csv");
+        QVERIFY(!first->Input().empty());
+        QVERIFY(second->Input().empty());
+        QCOMPARE(program_->sink.boxes().size(), size_t(0));
+    }
+
+    void theShippedSampleRatesEndToEnd() {
+        catalogue::FCondTamsel* w = open();
+        QVERIFY(w);
+        w->SelectInputFile(jobs() / "Sample_IN.csv");
+        const QString summary = w->findChild<QPlainTextEdit*>("txtGen")->toPlainText();
+        QCOMPARE(summary,
+                 QString::fromStdString("Input file: " + (jobs() / "Sample_IN.csv").string() +
+                                        "\nSeries: VKA\nConfiguration: 2P\nTube material: CU\n"
+                                        "Suph treated: 1   Subc treated: 1   Phys Prop recalculation: "
+                                        "0  (0=No/1=Yes)\n"));
+        const fs::path out = jobs() / "Sample_OUT.csv";
+        QCOMPARE(w->findChild<QLineEdit*>("txtFileOut")->text(), QString::fromStdString(out.string()));
+        w->findChild<QPushButton*>("cmdCalculate")->click();
+        QCOMPARE(program_->sink.boxes().size(), size_t(0));
+        // Three single models and the seven models of the series.
+        QCOMPARE(w->Results().size(), size_t(10));
+        QCOMPARE(w->ResultLines(), (std::vector<size_t>{0, 1, 2, 3, 3, 3, 3, 3, 3, 3}));
+        for (const frame::tResultRecord& r : w->Results())
+            QVERIFY2(r.iStatus != 2, r.sWarnings.front().c_str());
+        const std::vector<std::string> lines = Lines(ReadAll(out));
+        QCOMPARE(lines.size(), size_t(1 + 9 + 10 + 1 + 2));
+        const frame::tPgmInfo& info = frame::g.gtPgmInfo;
+        QCOMPARE(lines[0], info.sPgmName + " " + info.sPgmVersion + " - " + info.sPgmDate);
+        QCOMPARE(lines[1], std::string("Series,VKA"));
+        QVERIFY(lines[10].starts_with("VKA323-2,81,280.00,30.00,35.00,"));
+        QCOMPARE(lines[20], std::string());
+        QCOMPARE(lines[21], std::string("Tolerance on capacity (%) = 0.1"));
+        QCOMPARE(lines[22], std::string("Tolerance on brine DP (%) = 0.1"));
+        // Every fitted model meets the catalogue within the tolerances (columns 51 and 53).
+        for (size_t i = 10; i < 20; ++i) {
+            const auto f = catalogue::SplitFields(lines[i]);
+            QVERIFY(f.size() >= 80);  // the warnings from column 80 on
+            QCOMPARE(f[78], std::string());
+            QVERIFY2(std::fabs(std::stod(f[50])) <= 0.1, lines[i].c_str());
+            QVERIFY2(std::fabs(std::stod(f[52])) <= 0.1, lines[i].c_str());
+        }
+        QVERIFY(
+            w->findChild<QPlainTextEdit*>("txtReport")->toPlainText().startsWith("Calculation Report:\n"));
+        QCOMPARE(w->findChild<QLabel*>("labCounter")->text(), QString());
+        frametest::SaveScreenshot(w->parentWidget(), "catalogue_condenser_window_after_run");
+    }
+
+    // Files refused before anything is rated: a message, no rating, nothing written.
+    void malformedFiles_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("says");
+        const QByteArray header =
+            "Series,VKA\r\nConfiguration,2P\r\nSuph,1\r\nSubc,1\r\nPhys,0\r\nTube,CU\r\n,\r\n,\r\n,\r\n";
+        const QByteArray line = "VKA323-2,81,280,30,35,-999,-999,0.26,60,3,40,-999,0.00002,1,-999,0.000043";
+        QTest::newRow("empty") << QByteArray() << "fewer than the 9 header lines";
+        QTest::newRow("no data line") << header << "no data line";
+        QTest::newRow("decimal comma")
+            << header + "VKA323-2,81,280,30,35,-999,-999,0,26,60,3,40,-999,0,1,-999,0"
+            << "line 10, field 17";
+        QTest::newRow("short line") << header + "VKA323-2,81,280,30"
+                                    << "line 10 holds 4 fields";
+        QTest::newRow("blank between") << header + line + "\r\n\r\n" + line << "line 11 is blank";
+        QTest::newRow("text") << header + "VKA323-2,R134a,280,30,35,-999,-999,0.26,60,3,40,-999,0,1,-999,0"
+                              << "field 2 (\"R134a\") is not a number";
+        QTest::newRow("NUL") << header + "VKA323-2,81,2" + QByteArray(1, '\0') +
+                                    "80,30,35,-999,-999,0.26,60,3,40,-999,0,1,-999,0"
+                             << "field 3";
+        QTest::newRow("CR-only") << QByteArray(header).replace("\r\n", "\r") + line
+                                 << "fewer than the 9 header lines";
+    }
+    void malformedFiles() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, says);
+        catalogue::FCondTamsel* w = open();
+        QVERIFY(w);
+        // A good file first: a refused one must not leave it in use.
+        w->SelectInputFile(jobs() / "Sample_IN.csv");
+        const fs::path bad = jobs() / "Bad_IN.csv";
+        std::ofstream(bad, std::ios::binary).write(text.constData(), text.size());
+        w->SelectInputFile(bad);
+        QVERIFY(w->Input().empty());
+        QVERIFY(w->InputLines().empty());
+        const auto boxes = program_->sink.boxes();
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY2(boxes.back().text.contains(says), qPrintable(boxes.back().text));
+        w->findChild<QPushButton*>("cmdCalculate")->click();
+        QVERIFY(w->Results().empty());
+        QVERIFY(!fs::exists(jobs() / "Bad_OUT.csv"));
+        QVERIFY(program_->sink.boxes().back().text.contains("select an input file first"));
+    }
+
+    // Random damage to the sample: whatever the reader makes of it, the window does not crash, and a
+    // refused file is never rated nor written.
+    void fuzzedFiles() {
+        catalogue::FCondTamsel* w = open();
+        QVERIFY(w);
+        const std::string sample = ReadAll(jobs() / "Sample_IN.csv");
+        std::mt19937 random(37);
+        const fs::path file = jobs() / "Fuzz_IN.csv";
+        const fs::path out = jobs() / "Fuzz_OUT.csv";
+        int refused = 0;
+        for (int round = 0; round < 60; ++round) {
+            std::string text = sample;
+            switch (round % 6) {
+                case 0:  // random bytes
+                    text.resize(random() % 400);
+                    for (char& c : text) c = static_cast<char>(random() % 256);
+                    break;
+                case 1:  // truncated anywhere
+                    text.resize(random() % text.size());
+                    break;
+                case 2:  // NULs and control characters here and there
+                    for (int k = 0; k < 5; ++k)
+                        text[random() % text.size()] = static_cast<char>(random() % 32);
+                    break;
+                case 3:  // a very long line
+                    text.insert(random() % text.size(), std::string(200000, '9'));
+                    break;
+                case 4:  // CR-only line ends
+                    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at + 1, 1);
+                    break;
+                case 5:  // decimal commas
+                    for (size_t at = text.find('.', 400); at != std::string::npos;
+                         at = text.find('.', at + 1))
+                        if (random() % 3 == 0) text[at] = ',';
+                    break;
+            }
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+            fs::remove(out);
+            const size_t boxes = program_->sink.boxes().size();
+            w->SelectInputFile(file);
+            if (!w->Input().empty()) continue;  // still a valid file (a truncation at a line end)
+            ++refused;
+            QCOMPARE(program_->sink.boxes().size(), boxes + 1);
+            w->findChild<QPushButton*>("cmdCalculate")->click();
+            QVERIFY(w->Results().empty());
+            QVERIFY(!fs::exists(out));
+        }
+        QVERIFY(refused > 40);
+    }
+};
+
+QTEST_MAIN(FCondTamselTest)
+#include "f_cond_tamsel_test.moc"

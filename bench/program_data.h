@@ -1,0 +1,30 @@
+// The program's settings and data read from the build's program folder for a benchmark, as the
+// program reads them when it starts (nothing is written): products version, units, decimal
+// separator, fluid lists, check values, the calculation parameters of every application, warning
+// codes, and the product database of that path (the CE one of the program folder by default).
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "database/product_database.h"
+#include "frame/program_state.h"
+#include "frame/startup.h"
+
+inline void LoadProgramData(const QString& database = {}) {
+    frame::SetAppPath(PROGRAM_DIR);
+    frame::GetProductVersion();
+    frame::GetSystemOfUnits();
+    frame::GetDecimalSeparator();
+    frame::GetFluids();
+    frame::GetCheckValues();
+    frame::SetCalculationParameters_Condenser();
+    frame::SetCalculationParameters_Evaporator();
+    frame::SetCalculationParameters_Desuperheater();
+    frame::SetWarnings();
+    frame::GetAvailableUnitSystems();
+    frame::SetStringsForUnits();
+    frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
+    frame::g.gdbProducts->open(database.isEmpty() ? frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0)
+                                                  : database);
+}
