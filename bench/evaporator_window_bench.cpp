@@ -16,7 +16,6 @@
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/pressure_version.h"
 #include "evaporator/thermal_balance_e.h"
-#include "evaporator_program.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
 #include "program_data.h"
@@ -89,12 +88,8 @@ evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Object& m
 
 void WindowRunOfASeries(benchmark::State& state, bool evaporatorMode) {
     QTemporaryDir dir;
-    LoadEvaporatorProgramData(BenchDatabase(dir));
-    automation::Object module =
-        automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libmeridel.so", "cSTEvapInside");
-    int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    module.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    LoadProgramData(BenchDatabase(dir));
+    automation::Object module = EvaporatorModule();
     const evaporator::EvaporatorInputs in = Inputs(evaporatorMode, module);
 
     WindowRunTimer timer;

@@ -2,6 +2,7 @@
 
 #include "catalogue/cond_catalogue_run.h"
 #include "catalogue/cond_result_file.h"
+#include "catalogue/f_evap_tamsel.h"
 #include "frame/program_state.h"
 #include "frame/window_registry.h"
 
@@ -69,6 +70,7 @@ ResultFileContent FCondTamsel::ResultContent() {
 
 void RegisterCatalogueWindows() {
     frame::RegisterWindow("mnuApplicationTamselCalculation", {[] { return new FCondTamsel(); }, false});
+    frame::RegisterWindow("mnuAppEvapTamselCalculation", {[] { return new FEvapTamsel(); }, false});
 }
 
 }  // namespace catalogue

@@ -18,7 +18,7 @@ class FCondTamsel : public CatalogueWindow {
     ResultFileContent ResultContent() override;
 };
 
-// The catalogue windows join the main window's menu.
+// The catalogue windows (FCondTamsel, FEvapTamsel) join the main window's menu.
 void RegisterCatalogueWindows();
 
 }  // namespace catalogue

@@ -13,6 +13,7 @@
 #include "evaporator/input_assembly_e.h"
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/pressure_version.h"
+#include "evaporator/rating_call.h"
 #include "evaporator/rating_slots.h"
 #include "evaporator/result_record_e.h"
 #include "evaporator/series_rules.h"
@@ -104,13 +105,6 @@ void CheckInletQuality(const automation::Object& module, bool boEvaporator, int3
         sErrMsg = info.description;
         if (sink) sink({0, rating::ErrorText(lngErr, sErrMsg), "Warning!", "CheckInletQuality"});
     }
-}
-
-void CallRating(const automation::Object& module, bool boEvaporator, std::vector<float>& sngIN,
-                std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
-                std::string& sErrMsg) {
-    module.call(boEvaporator ? "MakeEvapRatingNEW" : "MakeCondRatingNEW", sngIN, sngCheckValue, sngOUT,
-                lngErr, sErrMsg);
 }
 
 ModelOutcome RateModelRecord(const EvaporatorInputs& in, const automation::Object& module,

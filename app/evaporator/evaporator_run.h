@@ -69,11 +69,6 @@ ModelOutcome RateModelRecord(const EvaporatorInputs& in, const automation::Objec
                              const frame::ProductDatabase& db, const frame::RecordSet& rs,
                              ModelLoopState& state, const EvaporatorRunHooks& hooks);
 
-// The rating of the mode, called by name on the module; a failure of the call itself raises.
-void CallRating(const automation::Object& module, bool boEvaporator, std::vector<float>& sngIN,
-                std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
-                std::string& sErrMsg);
-
 EvaporatorRunResult RunEvaporatorSeries(const EvaporatorInputs& inputs, const automation::Object& module,
                                         const frame::ProductDatabase& db, const EvaporatorRunHooks& hooks);
 

@@ -31,6 +31,10 @@ std::string CondenserHeader(const std::string& series, const std::string& config
 }
 
 std::string CondenserLine(const std::string& model, const std::vector<double>& values) {
+    return CatalogueLine(model, values);
+}
+
+std::string CatalogueLine(const std::string& model, const std::vector<double>& values) {
     std::string line = model;
     for (double v : values) {
         char text[64];
@@ -42,9 +46,14 @@ std::string CondenserLine(const std::string& model, const std::vector<double>& v
 }
 
 catalogue::CatalogueInput CondenserFile(const std::string& header, const std::vector<std::string>& lines) {
+    return CatalogueFile(header, lines, catalogue::kCondenserLayout);
+}
+
+catalogue::CatalogueInput CatalogueFile(const std::string& header, const std::vector<std::string>& lines,
+                                        const catalogue::InputLayout& layout) {
     std::string text = header;
     for (const std::string& l : lines) text += l + "\r\n";
-    catalogue::InputVerdict v = catalogue::ParseInputText(text, catalogue::kCondenserLayout);
+    catalogue::InputVerdict v = catalogue::ParseInputText(text, layout);
     EXPECT_TRUE(v.ok) << v.message;
     return v.input;
 }

@@ -22,6 +22,14 @@ std::string CondenserHeader(const std::string& series = "VKA", const std::string
                             const std::string& tubeMaterial = "CU", int superheatTreated = 1,
                             int subcoolingTreated = 1);
 
+// A data line of either window from its values after field 0 (the model), each in its shortest
+// round-trip text.
+std::string CatalogueLine(const std::string& model, const std::vector<double>& values);
+// The file of a header and data lines read with a window's layout (the test fails when it is
+// refused).
+catalogue::CatalogueInput CatalogueFile(const std::string& header, const std::vector<std::string>& lines,
+                                        const catalogue::InputLayout& layout);
+
 // A condenser data line from its 16 values (field 0 the model).
 std::string CondenserLine(const std::string& model, const std::vector<double>& values);
 

@@ -9,12 +9,12 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "catalogue/cond_catalogue_run.h"
 #include "catalogue/f_cond_tamsel.h"
 #include "frame/program_state.h"
+#include "malformed_files.h"
 #include "window_support.h"
 
 namespace fs = std::filesystem;
@@ -131,21 +131,8 @@ class FCondTamselTest : public QObject {
         const QByteArray header =
             "Series,VKA\r\nConfiguration,2P\r\nSuph,1\r\nSubc,1\r\nPhys,0\r\nTube,CU\r\n,\r\n,\r\n,\r\n";
         const QByteArray line = "VKA323-2,81,280,30,35,-999,-999,0.26,60,3,40,-999,0.00002,1,-999,0.000043";
-        QTest::newRow("empty") << QByteArray() << "fewer than the 9 header lines";
-        QTest::newRow("no data line") << header << "no data line";
-        QTest::newRow("decimal comma")
-            << header + "VKA323-2,81,280,30,35,-999,-999,0,26,60,3,40,-999,0,1,-999,0"
-            << "line 10, field 17";
-        QTest::newRow("short line") << header + "VKA323-2,81,280,30"
-                                    << "line 10 holds 4 fields";
-        QTest::newRow("blank between") << header + line + "\r\n\r\n" + line << "line 11 is blank";
-        QTest::newRow("text") << header + "VKA323-2,R134a,280,30,35,-999,-999,0.26,60,3,40,-999,0,1,-999,0"
-                              << "field 2 (\"R134a\") is not a number";
-        QTest::newRow("NUL") << header + "VKA323-2,81,2" + QByteArray(1, '\0') +
-                                    "80,30,35,-999,-999,0.26,60,3,40,-999,0,1,-999,0"
-                             << "field 3";
-        QTest::newRow("CR-only") << QByteArray(header).replace("\r\n", "\r") + line
-                                 << "fewer than the 9 header lines";
+        for (const cattest::MalformedFile& f : cattest::MalformedFiles(header, line))
+            QTest::newRow(f.name) << f.text << f.says;
     }
     void malformedFiles() {
         QFETCH(QByteArray, text);
@@ -153,19 +140,7 @@ class FCondTamselTest : public QObject {
         catalogue::FCondTamsel* w = open();
         QVERIFY(w);
         // A good file first: a refused one must not leave it in use.
-        w->SelectInputFile(jobs() / "Sample_IN.csv");
-        const fs::path bad = jobs() / "Bad_IN.csv";
-        std::ofstream(bad, std::ios::binary).write(text.constData(), text.size());
-        w->SelectInputFile(bad);
-        QVERIFY(w->Input().empty());
-        QVERIFY(w->InputLines().empty());
-        const auto boxes = program_->sink.boxes();
-        QCOMPARE(boxes.size(), size_t(1));
-        QVERIFY2(boxes.back().text.contains(says), qPrintable(boxes.back().text));
-        w->findChild<QPushButton*>("cmdCalculate")->click();
-        QVERIFY(w->Results().empty());
-        QVERIFY(!fs::exists(jobs() / "Bad_OUT.csv"));
-        QVERIFY(program_->sink.boxes().back().text.contains("select an input file first"));
+        cattest::ExpectRefused(*w, program_->sink, jobs() / "Sample_IN.csv", text, says);
     }
 
     // Random damage to the sample: whatever the reader makes of it, the window does not crash, and a
@@ -173,49 +148,7 @@ class FCondTamselTest : public QObject {
     void fuzzedFiles() {
         catalogue::FCondTamsel* w = open();
         QVERIFY(w);
-        const std::string sample = ReadAll(jobs() / "Sample_IN.csv");
-        std::mt19937 random(37);
-        const fs::path file = jobs() / "Fuzz_IN.csv";
-        const fs::path out = jobs() / "Fuzz_OUT.csv";
-        int refused = 0;
-        for (int round = 0; round < 60; ++round) {
-            std::string text = sample;
-            switch (round % 6) {
-                case 0:  // random bytes
-                    text.resize(random() % 400);
-                    for (char& c : text) c = static_cast<char>(random() % 256);
-                    break;
-                case 1:  // truncated anywhere
-                    text.resize(random() % text.size());
-                    break;
-                case 2:  // NULs and control characters here and there
-                    for (int k = 0; k < 5; ++k)
-                        text[random() % text.size()] = static_cast<char>(random() % 32);
-                    break;
-                case 3:  // a very long line
-                    text.insert(random() % text.size(), std::string(200000, '9'));
-                    break;
-                case 4:  // CR-only line ends
-                    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at + 1, 1);
-                    break;
-                case 5:  // decimal commas
-                    for (size_t at = text.find('.', 400); at != std::string::npos;
-                         at = text.find('.', at + 1))
-                        if (random() % 3 == 0) text[at] = ',';
-                    break;
-            }
-            std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-            fs::remove(out);
-            const size_t boxes = program_->sink.boxes().size();
-            w->SelectInputFile(file);
-            if (!w->Input().empty()) continue;  // still a valid file (a truncation at a line end)
-            ++refused;
-            QCOMPARE(program_->sink.boxes().size(), boxes + 1);
-            w->findChild<QPushButton*>("cmdCalculate")->click();
-            QVERIFY(w->Results().empty());
-            QVERIFY(!fs::exists(out));
-        }
-        QVERIFY(refused > 40);
+        cattest::ExpectDamagedFilesRefused(*w, program_->sink, jobs() / "Sample_IN.csv", 37);
     }
 };
 

@@ -83,18 +83,7 @@ void ExpectedArrays(const EvaporatorInputs& in, const frame::RecordSet& row, boo
     sngIN[25] = 1;
     sngIN[26] = 1;
     sngIN[27] = first ? 0.0f : 1.0f;
-    sngIN[28] = f("FlagALFAE");
-    sngIN[29] = f("FlagDPE");
-    sngIN[30] = f(in.boEvaporator ? "FlagALFAIvap" : "FlagALFAIcon");
-    sngIN[31] = f(in.boEvaporator ? "FlagDPIvap" : "FlagDPIcon");
-    sngIN[32] = f("FlagALFAIgas");
-    sngIN[33] = f("FlagDPIgas");
-    sngIN[35] = 0;
-    for (const auto& [slot, field] : kGeometry) sngIN[static_cast<size_t>(slot)] = f(field);
-    sngIN[97] = 3.0f;
-    sngIN[98] = 1.5f;
-    sngIN[99] = 1.0f;
-    sngIN[100] = 1.0f;
+    const bool modelRead = ModelSlots(row, in.boEvaporator, sngIN);
     if (in.corrIndex > 0) {
         // The model's row for the refrigerant (its code in the "/" list), else its general row;
         // the reference factor likewise from the reference table of the application.
@@ -119,8 +108,30 @@ void ExpectedArrays(const EvaporatorInputs& in, const frame::RecordSet& row, boo
     cv = in.sngCheckValue;
     cv[9] = static_cast<float>(row.number("WMAX", err) / 3600.0);  // water
     cv[21] = static_cast<float>(in.corrIndex);
-    if (err.failed()) sngIN.clear();
+    if (err.failed() || !modelRead) sngIN.clear();
 }
+
+}  // namespace
+
+bool ModelSlots(const frame::RecordSet& row, bool boEvaporator, std::vector<float>& sngIN) {
+    frame::DbError err;
+    auto f = [&](const char* name) { return static_cast<float>(row.number(name, err)); };
+    sngIN[28] = f("FlagALFAE");
+    sngIN[29] = f("FlagDPE");
+    sngIN[30] = f(boEvaporator ? "FlagALFAIvap" : "FlagALFAIcon");
+    sngIN[31] = f(boEvaporator ? "FlagDPIvap" : "FlagDPIcon");
+    sngIN[32] = f("FlagALFAIgas");
+    sngIN[33] = f("FlagDPIgas");
+    sngIN[35] = 0;
+    for (const auto& [slot, field] : kGeometry) sngIN[static_cast<size_t>(slot)] = f(field);
+    sngIN[97] = 3.0f;
+    sngIN[98] = 1.5f;
+    sngIN[99] = 1.0f;
+    sngIN[100] = 1.0f;
+    return !err.failed();
+}
+
+namespace {
 
 bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;

@@ -16,6 +16,11 @@ namespace evaptest {
 // The module object as a window holds it: the fluid folder set.
 automation::Object Module();
 
+// Slots 28 to 100 of the model row on which `row` stands, as the slot tables give them: the
+// correlation flags of the mode, the geometry, the calculation constants and the neutral factors.
+// False when a field is missing or Null.
+bool ModelSlots(const frame::RecordSet& row, bool boEvaporator, std::vector<float>& sngIN);
+
 // Every model of the inputs' series and application in rating order (own SQL on the program's
 // product database): each record of `records` must hold, bit for bit, the outputs of MakeEvapRatingNEW or
 // MakeCondRatingNEW called here in the same order with sngIN and sngCheckValue built from the inputs, the

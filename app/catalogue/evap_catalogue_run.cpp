@@ -1,0 +1,223 @@
+#include "catalogue/evap_catalogue_run.h"
+
+#include <map>
+
+#include "basic/rounding.h"
+#include "basic/run_error.h"
+#include "calc/status.h"
+#include "condenser/record_fields.h"
+#include "evaporator/corrective_factors_e.h"
+#include "evaporator/evaporator_inputs.h"
+#include "evaporator/evaporator_queries.h"
+#include "evaporator/input_assembly_e.h"
+#include "evaporator/model_inputs_e.h"
+#include "evaporator/rating_slots.h"
+#include "evaporator/result_record_e.h"
+#include "evaporator/series_rules.h"
+#include "frame/warning_texts.h"
+#include "rating/result_status.h"
+
+namespace catalogue {
+
+namespace {
+
+namespace in = evaporator::slot::in;
+namespace cv = evaporator::slot::cv;
+namespace bounds = evaporator::slot::bounds;
+
+constexpr float kCarbonSteelHole = 0.0102f;  // m, baffle hole of "CS" tubes
+constexpr int kCatalogueDpField = 7;
+constexpr int kLiquidTField = 8;
+constexpr int kSubcoolingField = 9;
+constexpr int kSuperheatField = 12;
+constexpr int kTubeFoulingField = 13;
+
+}  // namespace
+
+CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::Object& module,
+                              const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks) {
+    CatalogueRun result;
+    const frame::ReadScope reads(db);
+    // Every rating of the run is counted.
+    const RatingProbe counted = [&](const std::vector<float>& sngIN, const std::vector<float>& cv) {
+        ++result.ratings;
+        if (hooks.beforeRating) hooks.beforeRating(sngIN, cv);
+    };
+    size_t fileLine = 0;
+    auto lineName = [&] { return "Line " + std::to_string(fileLine + 1); };
+    auto endWith = [&](const std::string& text, const char* routine = "cmdCalculate") {
+        result.message = text;
+        result.routine = routine;
+        return result;
+    };
+    // The reference-refrigerant factor depends on the application and the refrigerant alone: it
+    // is read once per refrigerant code of the run, so its information reaches the report once.
+    std::map<int32_t, float> refFactors;
+    std::map<std::string, frame::RecordSet> modelsByFilter;
+    try {
+        const bool boEvap = opt.boEvap;
+        std::vector<float> sngCheckValue(bounds::kCheckValue + 1, 0.0f);
+        evaporator::AssignCheckValues_E(boEvap, sngCheckValue);
+        evaporator::AssignCorrectionExclusions_E(boEvap, true, opt.excludeSize, opt.excludeLowT,
+                                                 sngCheckValue);
+        sngCheckValue[cv::kCorrectionChoice] = boEvap && opt.excludeCommercial ? 2.0f : 1.0f;
+        const float ltLimit = boEvap ? sngCheckValue[cv::kLTWallTemperature] : -999.0f;
+        const float propertySwitch = IsInputFlagSet(opt.input);
+        const std::string& series = opt.input.header[0];
+        const std::string& configuration = opt.input.header[1];
+        const std::string& tubeMaterial = opt.input.header[2];
+        const std::string upperSeries = evaporator::UpperSeries(series);
+        const int16_t iHP = evaporator::ApplicationIndex(boEvap);
+        if ((upperSeries == "GLAVION" || upperSeries == "YR") &&
+            !evaporator::AssignSeriesChkVal_E(db, series, sngCheckValue[8], sngCheckValue[12], hooks.notify))
+            return endWith("The values of the series " + series + " could not be read (see the report).");
+
+        // The model-record part of the inputs goes through the evaporator window's own assembly.
+        evaporator::EvaporatorInputs assembly;
+        assembly.boEvaporator = boEvap;
+        assembly.flowIndex = 0;
+        assembly.dpModelIndex = opt.dpModelIndex;
+        assembly.calcParameters = opt.calcParameters;
+        assembly.rndMode = false;  // the model's own passes and circuits
+
+        std::vector<float> sngIN(bounds::kIn + 1, calc::kUnset);
+        std::vector<float> sngOUT(bounds::kOut + 1, calc::kUnset);
+        int16_t counter = -1;
+        for (size_t i = 0; i < opt.input.data.size(); ++i) {
+            const DataLine& line = opt.input.data[i];
+            fileLine = line.fileLine;
+            const DataFields& f = line.values;
+            const std::string filter = line.everyModel ? "%" : line.model;
+            // The models of a filter are read once per run: inside the run's read transaction a
+            // second query with the same parameters gives the same records.
+            auto models = modelsByFilter.find(filter);
+            if (models == modelsByFilter.end()) {
+                frame::RecordSet read;
+                if (!evaporator::GetModelData_E(db, series, filter, configuration, tubeMaterial, iHP, read,
+                                                hooks.notify))
+                    return endWith(lineName() + ": the models of the series " + series +
+                                   " could not be read (see the report).");
+                models = modelsByFilter.emplace(filter, std::move(read)).first;
+            }
+            frame::RecordSet rs = models->second;
+            if (rs.recordCount() == 0)
+                return endWith(lineName() + ": no model of the series " + series + " matches " +
+                               (line.everyModel ? std::string("the line") : line.model) + ".");
+            rs.moveFirst();
+            for (; !rs.eof(); rs.moveNext()) {
+                int32_t lngErr = 0;
+                std::string sErrMsg;
+                const std::string model = condenser::FieldText(rs, "Model");
+                if (hooks.progress) hooks.progress(model);
+                std::fill(sngIN.begin(), sngIN.end(), calc::kUnset);
+                std::fill(sngOUT.begin(), sngOUT.end(), calc::kUnset);
+                sngIN[in::kReuseProperties] = propertySwitch;
+                std::vector<float> values(kCatalogueValueCount, -999.0f);
+                auto store = [&] {
+                    ++counter;
+                    evaporator::SaveResult_E(boEvap, rs, counter, sngOUT, ltLimit, series, lngErr, sErrMsg,
+                                             result.records, opt.customerCodes, opt.productsVersion);
+                    frame::tResultRecord& record = result.records[static_cast<size_t>(counter)];
+                    record.sngCatalogueValues = values;
+                    result.dataLines.push_back(i);
+                    if (rating::IsFatalResult(record) && hooks.fatal)
+                        hooks.fatal(record.sWarnings.front() + "\r\n" + "End of calculation");
+                };
+                // A model that cannot be rated at the catalogue point is stored as failed.
+                auto storeFailed = [&](const std::string& description) {
+                    lngErr = basic::err::InvalidCall;
+                    sErrMsg = lineName() + ": " + description;
+                    store();
+                };
+
+                const std::optional<float> tdew = GetTdew(module, boEvap, opt.sngPoly, f, lngErr, sErrMsg);
+                if (lngErr != 0) {
+                    return endWith(
+                        lineName() + " (" + line.model + "):\r\n" + frame::CalcErrorPrompt(lngErr, sErrMsg),
+                        "GetTdew");
+                }
+                if (!tdew) {
+                    storeFailed("the dew temperature of the mean refrigerant temperature " + line.fields[11] +
+                                " was not found in " + std::to_string(kMaxDewPasses) + " passes");
+                    continue;
+                }
+                sngIN[in::kTdew] = static_cast<float>(basic::Round(*tdew, 2));
+                if (boEvap) {
+                    sngIN[in::kSuperheat] = f[kSuperheatField];
+                    sngIN[in::kLiquidTbub] = f[kLiquidTField];
+                } else {
+                    sngIN[in::kSuperheat] = f[kLiquidTField] - sngIN[in::kTdew];
+                }
+                sngIN[in::kSubcooling] = f[kSubcoolingField];
+                sngIN[in::kTubeFouling] = f[kTubeFoulingField];
+                AssignThermalInputData(boEvap, opt.sngPoly, f, sngIN);
+
+                const int32_t refCode = basic::CLng(sngIN[in::kRefrigerantCode]);
+                auto known = refFactors.find(refCode);
+                if (known == refFactors.end()) {
+                    float factor = 1.0f;
+                    if (!evaporator::AssignRefCorrectiveFactors_E(db, boEvap, refCode, factor, -1,
+                                                                  hooks.notify))
+                        return endWith(lineName() + ": no reference-refrigerant factor for the refrigerant " +
+                                       std::to_string(refCode) + " (see the report).");
+                    known = refFactors.emplace(refCode, factor).first;
+                }
+                sngIN[in::kReferenceRefrigerantFactor] = known->second;
+                if (!(boEvap && opt.excludeXiCorr))
+                    evaporator::AssignSeriesRefFactor_E(boEvap, upperSeries, refCode,
+                                                        sngIN[in::kRefrigerantCorrection]);
+                evaporator::AssignInputData(assembly, rs, sngIN, lngErr, sErrMsg, hooks.notify);
+                if (lngErr != 0)
+                    return endWith(lineName() + " (" + model + "):\r\n" + rating::ErrorText(lngErr, sErrMsg),
+                                   "AssignInputData");
+                if (tubeMaterial == "CS") sngIN[in::kDHole] = kCarbonSteelHole;
+
+                float density = calc::kUnset;
+                const Balance balance =
+                    CalculateNominalData(module, boEvap, f, sngIN, density, lngErr, sErrMsg);
+                if (balance == Balance::Failed) {
+                    return endWith(
+                        lineName() + " (" + line.model + "):\r\n" + frame::CalcErrorPrompt(lngErr, sErrMsg),
+                        "CalculateNominalData");
+                }
+                if (balance == Balance::Missing) {
+                    storeFailed(
+                        "neither the capacity nor the secondary-fluid outlet temperature is given, or no "
+                        "secondary-fluid flow");
+                    continue;
+                }
+
+                if (opt.findFactors) {
+                    sngIN[in::kCapacityFactor] = 1;
+                    sngIN[in::kBrineDpFactor] = 1;
+                } else {
+                    float commercial = 1.0f;
+                    if (!evaporator::AssignCorrectiveFactors_E(
+                            db, series, model, static_cast<float>(condenser::Field(rs, "CorrDPBRINE")),
+                            boEvap, refCode, sngIN[in::kCapacityFactor], sngIN[in::kBrineDpFactor],
+                            commercial, -1, hooks.notify))
+                        return endWith(lineName() + ": no correction factors of the model " + model +
+                                       " (see the report).");
+                    if (sngCheckValue[cv::kCorrectionChoice] == 2) commercial = 1.0f;
+                    sngIN[in::kCapacityFactor] = commercial * sngIN[in::kCapacityFactor];
+                }
+                evaporator::AssignMaxBrineFlow_E(boEvap, rs, sngCheckValue, sngIN[in::kBrineCode], density);
+                CheckSeriesVSTMin(series, sngCheckValue[cv::kRefVelocityMin]);
+
+                const float DPcat = f[kCatalogueDpField] * 100000.0f;
+                MakeCalculation(module, opt, DPcat, sngIN, sngCheckValue, sngOUT, values, lngErr, sErrMsg,
+                                counted);
+                frame::RemoveDuplicateItems(sErrMsg);
+                store();
+            }
+        }
+        result.completed = true;
+        return result;
+    } catch (const std::exception& e) {
+        const basic::ErrorInfo info = basic::errorInfoOf(e);
+        return endWith((fileLine > 0 ? lineName() + ":\r\n" : std::string()) +
+                       rating::ErrorText(info.number, info.description));
+    }
+}
+
+}  // namespace catalogue

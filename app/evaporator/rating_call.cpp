@@ -1,0 +1,20 @@
+#include "evaporator/rating_call.h"
+
+#include "basic/run_error.h"
+
+namespace evaporator {
+
+void CallRating(const automation::Object& module, bool boEvaporator, std::vector<float>& sngIN,
+                std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
+                std::string& sErrMsg) {
+    try {
+        module.call(boEvaporator ? "MakeEvapRatingNEW" : "MakeCondRatingNEW", sngIN, sngCheckValue, sngOUT,
+                    lngErr, sErrMsg);
+    } catch (const std::exception& e) {
+        const basic::ErrorInfo info = basic::errorInfoOf(e);
+        lngErr = info.number;
+        sErrMsg = info.description;
+    }
+}
+
+}  // namespace evaporator
