@@ -2,5 +2,5 @@
 # queries, input assembly, rating by name, result records with their warning texts, filter and
 # order.
 add_benchmark_program(evaporator_window_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/evaporator_window_bench.cpp
-  LIBS evaporator)
+  LIBS evaporator frame)
 add_dependencies(evaporator_window_bench meridel)

@@ -198,31 +198,7 @@ void FCond::buildControls() {
     inputs->addWidget(fraOptions);
     root->addLayout(inputs);
 
-    // Buttons.
-    auto* buttons = new QHBoxLayout;
-    cmdCalculate = NewButton(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
-    cmdMsg = NewButton(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
-    cmdPrint = NewButton(this, "cmdPrint", {}, "Print/Save to file");
-    cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
-    cmdImport = NewButton(this, "cmdImport", "Import", "Import calculation data from file");
-    cmdExport = NewButton(this, "cmdExport", "Export", "Export calculation data to file");
-    cmdDefault = NewButton(this, "cmdDefault", "Set as default",
-                           "Click to save the entered data as default values for this application");
-    cmdSave = NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
-    cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
-    cmdClose = NewButton(this, "cmdClose", "Close", {});
-    LabCounter = NewCaption(this, {}, "LabCounter");
-    for (QPushButton* b : {cmdCalculate, cmdMsg, cmdPrint, cmdImport, cmdExport, cmdDefault, cmdSave})
-        buttons->addWidget(b);
-    buttons->addWidget(LabCounter, 1);
-    buttons->addWidget(cmdClose);
-    root->addLayout(buttons);
-
-    lstResult = new frame::ResultList(this);
-    lstResult->setObjectName("resultList");
-    lstResult->headerList()->setObjectName("lstHeader");
-    lstResult->resultList()->setObjectName("lstResult");
-    root->addWidget(lstResult, 1);
+    AddButtonsAndList(this, root, "LabCounter");
 }
 
 void FCond::wireEvents() {

@@ -19,6 +19,9 @@
 #include "condenser/kept_values.h"
 #include "condenser/run_preparation.h"
 #include "frame/types.h"
+#include "rating/job_controls.h"
+#include "rating/job_inputs.h"
+#include "rating/rating_buttons.h"
 #include "rating/value_boxes.h"
 
 class QCheckBox;
@@ -29,10 +32,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace rating {
-struct JobValue;
-}
-
 namespace frame {
 class FormEvents;
 class ProductDatabase;
@@ -41,7 +40,7 @@ class ResultList;
 
 namespace condenser {
 
-class FCond : public QWidget {
+class FCond : public QWidget, private rating::JobInputs, private rating::RatingButtons {
     Q_OBJECT
   public:
     explicit FCond(QWidget* parent = nullptr);
@@ -120,16 +119,28 @@ class FCond : public QWidget {
 
     // Job files (f_cond_files.cpp): the inputs as the lines of a job file, the checks of a read
     // file, the lines applied through the controls, and the inputs kept to undo an import.
-    struct InputsBeforeImport;
-    std::vector<rating::JobValue> JobValues() const;
-    void CheckJobValues(const std::vector<rating::JobValue>& values) const;
-    bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring, std::string& failure);
+    std::vector<rating::JobValue> JobValues() const override;
+    void CheckJobValues(const std::vector<rating::JobValue>& values) const override;
+    bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring,
+                        std::string& failure) override;
     // The value boxes of a read file, with their kept values.
     void FillBrineBoxes(const std::vector<rating::JobValue>& values);
     void FillRefBoxes(const std::vector<rating::JobValue>& values);
-    void KeepInputs(InputsBeforeImport& kept) const;
-    void PutInputsBack(const InputsBeforeImport& kept);
+    void KeepInputs() override;
+    void PutInputsBack() override;
     std::array<QLineEdit*, 4> NozzleBoxes() const;
+
+    // What an import may change, kept to put the window back when a list lookup fails.
+    struct InputsBeforeImport {
+        std::vector<rating::JobValue> values;
+        rating::BoxTexts texts;  // the secondary-fluid, refrigerant and nozzle boxes
+        KeptValues kept;
+        frame::tOtherFluidData otherFluid;
+        bool customNozzles = false;
+        int32_t corrRefCode = -1;
+        QString corrLabel;
+    };
+    InputsBeforeImport before_;
 
     // Choices (f_cond_choices.cpp).
     void cboConfiguration_Click();
@@ -243,16 +254,7 @@ class FCond : public QWidget {
     QLineEdit* txtNConnIn = nullptr;
     QLineEdit* txtDout = nullptr;
     QLineEdit* txtNConnOut = nullptr;
-    frame::ResultList* lstResult = nullptr;
-    QLabel* LabCounter = nullptr;
-    QPushButton* cmdCalculate = nullptr;
-    QPushButton* cmdMsg = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdImport = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdDefault = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdClose = nullptr;
+    // The buttons, the run counter and the result list are those of rating::RatingButtons.
 };
 
 // Joins the condenser window to the main window's menu ("&Calculate" of the Condenser items).

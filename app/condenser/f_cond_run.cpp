@@ -52,6 +52,7 @@
 #include "frame/window_routines.h"
 #include "rating/capacity_range.h"
 #include "rating/design_temperature.h"
+#include "rating/job_inputs.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
 #include "rating/status_row.h"
@@ -230,7 +231,7 @@ void FCond::cmdImport_Click() {
 }
 
 std::string FCond::DefaultInputsPath() const {
-    return g.gsAppPath + "data/" + (g.giProductsVersion != 0 ? "c_usadef.dat" : "c_default.dat");
+    return rating::DefaultJobPath("c_default.dat", "c_usadef.dat");
 }
 
 }  // namespace condenser

@@ -134,31 +134,8 @@ void FDesup::buildControls() {
     inputs->addWidget(fraRef);
     root->addLayout(inputs);
 
-    // Buttons.
-    auto* buttons = new QHBoxLayout;
-    cmdCalculate = frame::NewButton(this, "cmdCalculate", "CALCULATE", {});
-    cmdMsg = frame::NewButton(this, "cmdMsg", "Warnings", {});
-    cmdPrint = frame::NewButton(this, "cmdPrint", {}, "Print/Save to file");
-    cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
-    cmdImport = frame::NewButton(this, "cmdImport", "Import", "Import calculation data from file");
-    cmdExport = frame::NewButton(this, "cmdExport", "Export", "Export calculation data to file");
-    cmdDefault = frame::NewButton(this, "cmdDefault", "Set as default",
-                                  "Click to save the entered data as default values for this application");
-    cmdSave = frame::NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
-    cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
-    cmdClose = frame::NewButton(this, "cmdClose", "Close", {});
-    LabCounter = frame::NewCaption(this, {}, "LabCounter");
-    for (QPushButton* b : {cmdCalculate, cmdMsg, cmdPrint, cmdImport, cmdExport, cmdDefault, cmdSave})
-        buttons->addWidget(b);
-    buttons->addWidget(LabCounter, 1);
-    buttons->addWidget(cmdClose);
-    root->addLayout(buttons);
-
-    lstResult = new frame::ResultList(this);
-    lstResult->setObjectName("resultList");
-    lstResult->headerList()->setObjectName("lstHeader");
-    lstResult->resultList()->setObjectName("lstResult");
-    root->addWidget(lstResult, 1);
+    // Buttons and the result list; Calculate and Warnings have no tool tips here.
+    AddButtonsAndList(this, root, "LabCounter", rating::RunButtonTips{{}, {}});
 }
 
 void FDesup::wireEvents() {

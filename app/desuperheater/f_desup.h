@@ -21,16 +21,15 @@
 #include "desuperheater/kept_values_d.h"
 #include "desuperheater/run_preparation_d.h"
 #include "frame/types.h"
+#include "rating/job_controls.h"
+#include "rating/job_inputs.h"
+#include "rating/rating_buttons.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace rating {
-struct JobValue;
-}
 
 namespace frame {
 class FormEvents;
@@ -40,7 +39,7 @@ class ResultList;
 
 namespace desuperheater {
 
-class FDesup : public QWidget {
+class FDesup : public QWidget, private rating::JobInputs, private rating::RatingButtons {
     Q_OBJECT
   public:
     explicit FDesup(QWidget* parent = nullptr);
@@ -140,12 +139,23 @@ class FDesup : public QWidget {
     void cmdImport_Click();
     void cmdDefault_Click();
     void LoadDefaults();
-    struct InputsBeforeImport;
-    std::vector<rating::JobValue> JobValues() const;
-    void CheckJobValues(const std::vector<rating::JobValue>& values) const;
-    bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring, std::string& failure);
-    void KeepInputs(InputsBeforeImport& kept) const;
-    void PutInputsBack(const InputsBeforeImport& kept);
+    std::vector<rating::JobValue> JobValues() const override;
+    void CheckJobValues(const std::vector<rating::JobValue>& values) const override;
+    bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring,
+                        std::string& failure) override;
+    void KeepInputs() override;
+    void PutInputsBack() override;
+
+    // What an import may change, kept to put the window back when a list lookup fails.
+    struct InputsBeforeImport {
+        std::vector<rating::JobValue> values;
+        rating::BoxTexts texts;  // the secondary-fluid, refrigerant and nozzle boxes
+        DesupValues kept;
+        frame::tOtherFluidData userFluid;
+        int32_t corrRefCode = -1;
+        QString corrLabel;
+    };
+    InputsBeforeImport before_;
 
     bool ModuleReady(const std::string& routine);
     const frame::ProductDatabase& Db() const;
@@ -206,16 +216,7 @@ class FDesup : public QWidget {
     QLineEdit* txtDin = nullptr;
     QLineEdit* txtDout = nullptr;
     QLineEdit* txtNConn = nullptr;
-    frame::ResultList* lstResult = nullptr;
-    QLabel* LabCounter = nullptr;
-    QPushButton* cmdCalculate = nullptr;
-    QPushButton* cmdMsg = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdImport = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdDefault = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdClose = nullptr;
+    // The buttons, the run counter and the result list are those of rating::RatingButtons.
 };
 
 // Joins the desuperheater windows to the main window's menu: "&Calculate" (a new window per

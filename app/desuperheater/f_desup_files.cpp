@@ -6,25 +6,23 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <array>
 
 #include "basic/number_text.h"
-#include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/fluid_selection.h"
 #include "desuperheater/f_desup.h"
 #include "desuperheater/f_desup_parts.h"
 #include "desuperheater/job_lines_d.h"
-#include "frame/f_save_open.h"
 #include "frame/form_events.h"
-#include "frame/job_stamp.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "rating/fouling_advice.h"
+#include "rating/job_controls.h"
 #include "rating/job_file.h"
+#include "rating/job_inputs.h"
 #include "rating/value_boxes.h"
 
 namespace desuperheater {
@@ -36,49 +34,16 @@ namespace {
 using rating::JobValue;
 namespace L = desup_job;
 
-constexpr const char* kJobPattern = "*.cal";
-constexpr const char* kJobComment = "Text file (*.CAL)";
-
-// The number of a nozzle box as a 32-bit float, or nothing for an empty box.
-JobValue NozzleValue(const QLineEdit* box) {
-    if (box->text().isEmpty()) return JobValue::Empty();
-    double value = 0;
-    if (!frame::ParseLocalNumber(S(box->text()), value)) basic::raise(basic::err::TypeMismatch);
-    return JobValue::Number(static_cast<float>(value));
-}
-
 int FluidIndex(const std::vector<frame::tFluidEntry>& list, double code) {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].sngCode == static_cast<float>(code)) return static_cast<int>(i);
     return -1;
 }
 
-// A list position read from a file must name an item of the list: anything else is refused
-// before the file is applied, as the control would refuse it.
-void CheckIndex(double index, const QComboBox* combo) {
-    if (index < 0 || index >= combo->count()) basic::raise(380, "Invalid property value");
-}
-
-std::string NotAvailable(const char* kind, const std::string& value) {
-    return kind + value + " is not available to calculate. Importing data is not possible!";
-}
-
 }  // namespace
 
-// What an import may change, kept to put the window back when a list lookup fails.
-struct FDesup::InputsBeforeImport {
-    std::vector<JobValue> values;
-    std::array<QString, 6> brineTexts;
-    std::array<QString, 6> refTexts;
-    std::array<QString, 3> nozzleTexts;
-    DesupValues kept;
-    frame::tOtherFluidData userFluid;
-    int32_t corrRefCode = -1;
-    QString corrLabel;
-};
-
 std::string FDesup::DefaultInputsPath() const {
-    return g.gsAppPath + "data/" + (g.giProductsVersion != 0 ? "d_usadef.dat" : "d_default.dat");
+    return rating::DefaultJobPath("d_default.dat", "d_usadef.dat");
 }
 
 void FDesup::SetFixedDefaults(const std::string& code) {
@@ -118,117 +83,38 @@ std::vector<JobValue> FDesup::JobValues() const {
         v[L::BrineBox0 + static_cast<size_t>(i)] = box(txtBrine[static_cast<size_t>(i)], BrineBox(i).member);
     v[L::BrineBox0 + 1] = JobValue::Text(frame::WithFileSeparator(S(txtBrine[1]->text())));
     v[L::BrineCodeAgain] = JobValue::Number(brineCode);
-    v[L::OtherFluidOK] = JobValue::Number(tUserFluid.boOK ? -1 : 0);
-    v[L::OtherFluidName] = JobValue::Text(tUserFluid.sName);
-    v[L::OtherFluidDensity] = JobValue::Number(tUserFluid.sngDensity);
-    v[L::OtherFluidSpHeat] = JobValue::Number(tUserFluid.sngSpHeat);
-    v[L::OtherFluidThCond] = JobValue::Number(tUserFluid.sngThCond);
-    v[L::OtherFluidViscosity] = JobValue::Number(tUserFluid.sngViscosity);
-    v[L::OtherFluidFPoint] = JobValue::Number(tUserFluid.sngFPoint);
+    rating::PutUserFluidLines(v, L::OtherFluidOK, tUserFluid);
     v[L::RefCode] = JobValue::Number(RefrigerantCode());
     for (int i = 0; i < 6; ++i)
         v[L::RefBox0 + static_cast<size_t>(i)] = box(txtRef[static_cast<size_t>(i)], RefBox(i).member);
     v[L::CorrIndex] = JobValue::Number(cboCorr->currentIndex());
-    v[L::NozzleDin] = NozzleValue(txtDin);
-    v[L::NozzleDout] = NozzleValue(txtDout);
-    v[L::NozzleNConn] = NozzleValue(txtNConn);
+    v[L::NozzleDin] = rating::TypedNumber(txtDin);
+    v[L::NozzleDout] = rating::TypedNumber(txtDout);
+    v[L::NozzleNConn] = rating::TypedNumber(txtNConn);
     return v;
 }
 
 bool FDesup::Export2File(const std::string& given) {
-    std::string path = given;
-    if (path.empty()) {
-        const std::optional<std::filesystem::path> chosen =
-            frame::AskFileName(this, -1, kJobPattern, kJobComment, sJobFolder);
-        if (!chosen) return true;
-        sJobFolder = chosen->parent_path().string() + "/";
-        path = chosen->string();
-    }
-    try {
-        const frame::tPgmInfo& p = g.gtPgmInfo;
-        rating::WriteJobFile(path, DesupJobFormat(), p.sPgmName + "/" + p.sPgmVersion + "/" + p.sPgmDate,
-                             JobValues());
-        return true;
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "Export2File", {}, 1);
-        return false;
-    }
+    return rating::ExportJob(this, given, sJobFolder, DesupJobFormat(), *this);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reading
 
 bool FDesup::ImportFromFile(const std::string& given) {
-    std::string path = given;
-    if (path.empty()) {
-        const std::optional<std::filesystem::path> chosen =
-            frame::AskFileName(this, 0, kJobPattern, kJobComment, sJobFolder);
-        if (!chosen) return true;
-        path = chosen->string();
-    }
-    // A file the user chose keeps the imported fluid record; the default file (a path given by
-    // the caller) lets the fluid choice ask for it.
-    QScopedValueRollback<bool> importing(boImporting, given.empty());
-    rating::JobReadResult read;
-    try {
-        read = rating::ReadJobFile(path, DesupJobFormat(), frame::BadImportedFile);
-        if (read.outcome == rating::JobReadOutcome::Read) CheckJobValues(read.values);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
-        return false;
-    }
-    if (read.outcome == rating::JobReadOutcome::BadStamp) {
-        frame::ShowMessage(0, "The imported file is not compatible with the current program version!",
-                           "Warning!");
-        return false;
-    }
-    if (read.outcome == rating::JobReadOutcome::BadTag) {
-        frame::ShowMessage(0, "The imported file is not compatible with the current application!",
-                           "Warning!");
-        return false;
-    }
-    InputsBeforeImport before;
-    std::string failure;
-    basic::ErrorInfo error;
-    try {
-        KeepInputs(before);
-        if (ApplyJobValues(read.values, false, failure)) return true;
-    } catch (const std::exception&) {
-        error = basic::currentErrorInfo();
-    }
-    // The window goes back as it was, still importing, so no dialog opens on the way.
-    boImporting = true;
-    try {
-        PutInputsBack(before);
-    } catch (const std::exception&) {
-        if (error.number == 0) error = basic::currentErrorInfo();
-    }
-    if (error.number != 0)
-        frame::ReportError(error, "ImportFromFile", {}, 1);
-    else
-        frame::ShowMessage(1, failure, "Warning!");
-    return false;
+    return rating::ImportJob(this, given, sJobFolder, DesupJobFormat(), *this, boImporting);
 }
 
 void FDesup::CheckJobValues(const std::vector<JobValue>& v) const {
-    CheckIndex(v[L::Configuration].number, cboConfiguration);
-    CheckIndex(v[L::Flow].number, cboFlow);
-    CheckIndex(v[L::CorrIndex].number, cboCorr);
-    const std::string& concentration = v[L::BrineBox0 + 1].text;
-    double number = 0;
-    if (!concentration.empty() && !basic::ParseDouble(concentration, number))
-        basic::raise(basic::err::TypeMismatch);
+    rating::CheckListIndex(v[L::Configuration].number, cboConfiguration->count());
+    rating::CheckListIndex(v[L::Flow].number, cboFlow->count());
+    rating::CheckListIndex(v[L::CorrIndex].number, cboCorr->count());
+    rating::CheckNumberText(v[L::BrineBox0 + 1]);
 }
 
 bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {
     auto choose = [&](QComboBox* combo, const std::string& text, const char* kind) {
-        const int index = combo->findText(Q(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index < 0) {
-            failure = NotAvailable(kind, text);
-            return restoring;
-        }
-        events_->setComboIndex(combo, index);
-        return true;
+        return rating::ChooseListText(*events_, combo, text, kind, restoring, failure);
     };
     // A value line into its box: the box emptied, then (for a number) the value kept and shown in
     // the current unit system.  An empty line leaves the kept value as it was.
@@ -238,15 +124,7 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
         values_.*described.member = static_cast<float>(value.number);
         ShowValue(box, described, g.giUnitSystem);
     };
-    auto fluidOfTheFile = [&] {
-        tUserFluid.boOK = v[L::OtherFluidOK].number != 0;
-        tUserFluid.sName = v[L::OtherFluidName].text;
-        tUserFluid.sngDensity = static_cast<float>(v[L::OtherFluidDensity].number);
-        tUserFluid.sngSpHeat = static_cast<float>(v[L::OtherFluidSpHeat].number);
-        tUserFluid.sngThCond = static_cast<float>(v[L::OtherFluidThCond].number);
-        tUserFluid.sngViscosity = static_cast<float>(v[L::OtherFluidViscosity].number);
-        tUserFluid.sngFPoint = static_cast<float>(v[L::OtherFluidFPoint].number);
-    };
+    auto fluidOfTheFile = [&] { tUserFluid = rating::UserFluidOfLines(v, L::OtherFluidOK); };
     // The default file opens the user-fluid dialog when it selects that fluid: the dialog shows
     // the file's fluid, and what the user answers there is the fluid kept.
     const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == calc::kUserFluid;
@@ -262,19 +140,16 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     for (int i = 0; i < 6; ++i) {
         const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
         QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        if (i == 1) {
-            // The concentration as the file holds it, never rounded by a display format.
-            box->clear();
-            if (!value.text.empty()) box->setText(Q(frame::WithDecimalSeparator(value.text)));
-            continue;
-        }
-        apply(box, BrineBox(i), value);
+        if (i == 1)
+            rating::ShowNumberText(box, value);
+        else
+            apply(box, BrineBox(i), value);
     }
 
     const double code = v[L::BrineCodeAgain].number;
     const int again = FluidIndex(g.gtDesupBrines, code);
     if (again < 0) {
-        failure = NotAvailable("The brine ", basic::SingleText(static_cast<float>(code)));
+        failure = rating::NotAvailableToImport("The brine ", basic::SingleText(static_cast<float>(code)));
         if (!restoring) return false;
     } else if (again != cboBrine->currentIndex()) {
         events_->setComboIndex(cboBrine, again);
@@ -286,8 +161,8 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
 
     const int ref = FluidIndex(g.gtDesupRefrigerants, v[L::RefCode].number);
     if (ref < 0) {
-        failure =
-            NotAvailable("The refrigerant ", basic::SingleText(static_cast<float>(v[L::RefCode].number)));
+        failure = rating::NotAvailableToImport("The refrigerant ",
+                                               basic::SingleText(static_cast<float>(v[L::RefCode].number)));
         if (!restoring) return false;
     } else {
         events_->setComboIndex(cboRef, ref);
@@ -313,29 +188,24 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     return true;
 }
 
-void FDesup::KeepInputs(InputsBeforeImport& kept) const {
+void FDesup::KeepInputs() {
+    InputsBeforeImport& kept = before_;
     kept.values = JobValues();
-    for (size_t i = 0; i < 6; ++i) {
-        kept.brineTexts[i] = txtBrine[i]->text();
-        kept.refTexts[i] = txtRef[i]->text();
-    }
-    kept.nozzleTexts = {txtDin->text(), txtDout->text(), txtNConn->text()};
+    std::vector<QLineEdit*> boxes(txtBrine.begin(), txtBrine.end());
+    boxes.insert(boxes.end(), txtRef.begin(), txtRef.end());
+    boxes.insert(boxes.end(), {txtDin, txtDout, txtNConn});
+    kept.texts.Keep(boxes);
     kept.kept = values_;
     kept.userFluid = tUserFluid;
     kept.corrRefCode = g.glngDesupCorrRefCode;
     kept.corrLabel = labCorr->text();
 }
 
-void FDesup::PutInputsBack(const InputsBeforeImport& kept) {
+void FDesup::PutInputsBack() {
+    const InputsBeforeImport& kept = before_;
     std::string ignored;
     ApplyJobValues(kept.values, true, ignored);
-    for (size_t i = 0; i < 6; ++i) {
-        txtBrine[i]->setText(kept.brineTexts[i]);
-        txtRef[i]->setText(kept.refTexts[i]);
-    }
-    txtDin->setText(kept.nozzleTexts[0]);
-    txtDout->setText(kept.nozzleTexts[1]);
-    txtNConn->setText(kept.nozzleTexts[2]);
+    kept.texts.PutBack();
     values_ = kept.kept;
     tUserFluid = kept.userFluid;
     g.glngDesupCorrRefCode = kept.corrRefCode;

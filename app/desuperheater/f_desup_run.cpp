@@ -1,6 +1,5 @@
 // FDesup: the rating run behind CALCULATE, the result list, the Warnings and Print buttons and the
 // internal-results export.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,16 +187,8 @@ void FDesup::SetPrintData() {
 void FDesup::cmdSave_Click() {
     frame::Guarded("cmdSave_Click", kForm, [this] {
         if (lstResult->rowCount() == 0) return;
-        const std::optional<std::filesystem::path> path =
-            frame::AskFileName(this, -1, "*.csv", "Comma Sep. Value (*.CSV)", sJobFolder);
-        if (!path) return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        sJobFolder = path->parent_path().string() + "/";
-        cmdSave->setStyleSheet("background-color: red;");
-        cmdSave->repaint();
-        SaveInternalResults(path->string());
-        cmdSave->setStyleSheet(QString());
-        QApplication::restoreOverrideCursor();
+        rating::SaveFromButton(this, cmdSave, sJobFolder,
+                               [this](const std::string& path) { SaveInternalResults(path); });
     });
 }
 

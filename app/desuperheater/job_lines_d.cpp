@@ -1,6 +1,7 @@
 #include "desuperheater/job_lines_d.h"
 
 #include "calc/fluid_selection.h"
+#include "rating/job_inputs.h"
 
 namespace desuperheater {
 
@@ -10,22 +11,14 @@ const rating::JobFormat& DesupJobFormat() {
         rating::JobFormat f;
         f.tag = "Desup";
         f.lines.resize(desup_job::Count);
-        auto set = [&f](size_t first, size_t count, K kind) {
-            for (size_t i = first; i < first + count; ++i) f.lines[i].kind = kind;
-        };
+        auto set = [&f](size_t first, size_t count, K kind) { rating::SetJobLines(f, first, count, kind); };
         set(desup_job::BrineCode, 1, K::Real);
         set(desup_job::Configuration, 2, K::Integer);
         set(desup_job::TubeMaterial, 3, K::Text);
         set(desup_job::BrineBox0, 6, K::RealOrEmpty);
         set(desup_job::BrineBox0 + 1, 1, K::Text);
         set(desup_job::BrineCodeAgain, 1, K::Real);
-        set(desup_job::OtherFluidOK, 1, K::Integer);
-        set(desup_job::OtherFluidName, 1, K::Text);
-        set(desup_job::OtherFluidDensity, 5, K::Real);
-        for (size_t i = desup_job::OtherFluidOK; i <= desup_job::OtherFluidFPoint; ++i) {
-            f.lines[i].presentWhenLine = desup_job::BrineCodeAgain;
-            f.lines[i].presentWhenValue = calc::kUserFluid;
-        }
+        rating::SetUserFluidLines(f, desup_job::OtherFluidOK, desup_job::BrineCodeAgain);
         set(desup_job::RefCode, 1, K::Real);
         set(desup_job::RefBox0, 6, K::RealOrEmpty);
         set(desup_job::CorrIndex, 1, K::Integer);

@@ -179,31 +179,9 @@ void FEvap::buildControls() {
     inputs->addWidget(fraOptions);
     root->addLayout(inputs);
 
-    auto* buttons = new QHBoxLayout;
-    cmdCalculate = frame::NewButton(this, "cmdCalculate", "CALCULATE", "Press to start the calculation");
-    cmdMsg = frame::NewButton(this, "cmdMsg", "Warnings", "Press to see eventual warnings");
-    cmdPrint = frame::NewButton(this, "cmdPrint", {}, "Print/Save to file");
-    cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
-    cmdImport = frame::NewButton(this, "cmdImport", "Import", "Import calculation data from file");
-    cmdExport = frame::NewButton(this, "cmdExport", "Export", "Export calculation data to file");
-    cmdDefault = frame::NewButton(this, "cmdDefault", "Set as default",
-                                  "Click to save the entered data as default values for this application");
-    cmdSave = frame::NewButton(this, "cmdSave", {}, "Save internal results  to csv file");
-    cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
-    cmdHP = frame::NewButton(this, "cmdHP", "HP", "Change to Condenser (Heat Pump) application");
-    cmdClose = frame::NewButton(this, "cmdClose", "Close", {});
-    labCounter = frame::NewCaption(this, {}, "labCounter");
-    for (QPushButton* b : {cmdCalculate, cmdMsg, cmdPrint, cmdImport, cmdExport, cmdDefault, cmdSave, cmdHP})
-        buttons->addWidget(b);
-    buttons->addWidget(labCounter, 1);
-    buttons->addWidget(cmdClose);
-    root->addLayout(buttons);
-
-    lstResult = new frame::ResultList(this);
-    lstResult->setObjectName("resultList");
-    lstResult->headerList()->setObjectName("lstHeader");
-    lstResult->resultList()->setObjectName("lstResult");
-    root->addWidget(lstResult, 1);
+    AddButtonsAndList(this, root, "labCounter", {},
+                      {{"cmdHP", "HP", "Change to Condenser (Heat Pump) application"}});
+    cmdHP = ownButtons.front();
 }
 
 void FEvap::wireEvents() {
@@ -256,6 +234,12 @@ void FEvap::wireEvents() {
     connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
     connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
     connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
+    connect(cmdDefault, &QPushButton::clicked, &handlers_, [this] { cmdDefault_Click(); });
+    connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
+    connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
+    connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, &handlers_, [this] { cmdPrint_Click(); });
+    connect(cmdHP, &QPushButton::clicked, &handlers_, [this] { cmdHP_Click(); });
     connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
             [this](int row) { lstResult_ItemClick(row); });
 }
@@ -309,7 +293,7 @@ void FEvap::load() {
         InitListHeaderNEW();
         values_.tOtherFluid.boOK = false;
         SetFixedDefaults();
-        labCounter->setVisible(false);
+        LabCounter->setVisible(false);
         for (QWidget* w : std::initializer_list<QWidget*>{
                  labNPref, cboNPref, lstICorr, cboDPModel, labDPModel, cboFlow, Label16, cboCorr,
                  refCaptions_[6], txtRef[6], LabRefUnit[6], cmdSave, fraOil})
@@ -321,6 +305,10 @@ void FEvap::load() {
         SetUnitTags();
         UpdateUnits(-1, g.giUnitSystem);
         mboUpdatingUnits = false;
+        msLastFolder = g.gsAppPath + "jobs/";
+        mboImporting = true;
+        LoadDefaults();
+        mboImporting = false;
     } catch (const std::exception&) {
         frame::ReportError(basic::currentErrorInfo(), "Load", kForm);
     }

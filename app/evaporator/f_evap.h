@@ -18,6 +18,10 @@
 #include "evaporator/evaporator_inputs.h"
 #include "evaporator/value_box_table.h"
 #include "frame/types.h"
+#include "rating/job_controls.h"
+#include "rating/job_file.h"
+#include "rating/job_inputs.h"
+#include "rating/rating_buttons.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,7 +40,7 @@ class ResultList;
 
 namespace evaporator {
 
-class FEvap : public QWidget {
+class FEvap : public QWidget, private rating::JobInputs, private rating::RatingButtons {
     Q_OBJECT
   public:
     explicit FEvap(QWidget* parent = nullptr);
@@ -54,6 +58,25 @@ class FEvap : public QWidget {
     void cmdMsg_Click();
     void cmdClose_Click();
     void lstResult_ItemClick(int row);
+    void cmdDefault_Click();
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    // The heat-pump switch: the selected evaporator kept for the printouts, the same model in
+    // heat-pump mode with the evaporator's flow.
+    void cmdHP_Click();
+    // The print snapshot of the selected result with the window's choices.
+    void SetPrintData();
+    bool CombinedEvapHP() const { return mboCombinedEvapHP; }
+
+    // Job files: the inputs written to a file, or read back through the controls.  An empty path
+    // asks with the file dialog.  True when done or cancelled; false after a reported failure.
+    bool Export2File(const std::string& sJobFile);
+    bool ImportFromFile(const std::string& sJobFile);
+    // The default inputs of the products version (data/e_default.dat or data/e_usadef.dat).
+    void LoadDefaults();
+    std::string DefaultInputsPath() const;
 
     // The series limits of the nominal point; may raise the smallest vapour velocity.
     bool CheckSeriesVSTMin(float& sngVapourVelocityMin);
@@ -70,6 +93,8 @@ class FEvap : public QWidget {
     bool Calculated() const { return mboCalculated; }
     bool Calculating() const { return mboCalculating; }
     bool Evaporator() const { return mboEvaporator; }
+    bool Importing() const { return mboImporting; }
+    const std::string& LastFolder() const { return msLastFolder; }
     const automation::Object& CalcModule() const { return objCalcModule; }
     const EvaporatorInputs& Values() const { return values_; }
     frame::tOtherFluidData& OtherFluid() { return values_.tOtherFluid; }
@@ -128,6 +153,25 @@ class FEvap : public QWidget {
     void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
     void ShowDPModelOfResult(float value);
 
+    // Job files (f_evap_files.cpp).
+    std::vector<rating::JobValue> JobValues() const override;
+    void CheckJobValues(const std::vector<rating::JobValue>& v) const override;
+    bool ApplyJobValues(const std::vector<rating::JobValue>& v, bool restoring,
+                        std::string& failure) override;
+    void ApplyBox(BoxGroup group, int index, const rating::JobValue& value);
+    void KeepInputs() override;
+    void PutInputsBack() override;
+
+    // What an import may change, kept to put the window back when a list lookup fails.
+    struct InputsBeforeImport {
+        std::vector<rating::JobValue> values;
+        rating::BoxTexts texts;  // the secondary-fluid, refrigerant and oil boxes
+        EvaporatorInputs kept;   // with the user-defined fluid
+        int32_t corrRefCode = -1;
+        int32_t refFactorCode = -1;
+    };
+    InputsBeforeImport before_;
+
     // Run and list (f_evap_run.cpp).
     bool ModuleReady(const std::string& routine);
     bool CheckInputData();
@@ -152,6 +196,7 @@ class FEvap : public QWidget {
     int16_t miSelectedResult = 0;
 
     std::string msVersion;
+    std::string msLastFolder;
     bool mboEvaporator = true;
     bool mboLoading = false;
     bool mboImporting = false;
@@ -159,6 +204,7 @@ class FEvap : public QWidget {
     bool mboCalculated = false;
     bool mboUpdatingUnits = false;
     bool mboCombinedEvapHP = false;
+    frame::tResultRecord evaporatorForPrint_;  // the evaporator record of this window's switch
     int16_t miRefSide = 2;
     int16_t miBrineSide = 1;
     int32_t mlngCorrRefCode = -1;
@@ -196,17 +242,8 @@ class FEvap : public QWidget {
     QGroupBox* fraOil = nullptr;
     QCheckBox* chkPoly = nullptr;
     QCheckBox* chkResult = nullptr;
-    frame::ResultList* lstResult = nullptr;
-    QLabel* labCounter = nullptr;
-    QPushButton* cmdCalculate = nullptr;
-    QPushButton* cmdMsg = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdImport = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdDefault = nullptr;
-    QPushButton* cmdSave = nullptr;
     QPushButton* cmdHP = nullptr;
-    QPushButton* cmdClose = nullptr;
+    // The other buttons, the run counter and the result list are those of rating::RatingButtons.
 };
 
 // Joins the evaporator window to the main window's menu.

@@ -28,6 +28,8 @@
 #include "frame/ui_sink.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "frame/window_routines.h"
+#include "rating/f_other_fluid.h"
 #include "rating/notice.h"
 #include "rating/value_boxes.h"
 
@@ -200,6 +202,12 @@ void FEvap::cboBrine_Click() {
         frame::EnableLimitedText(entry, txtBrine[1]);
         const float code = entry.sngCode;
         if (code != kUserFluid) values_.tOtherFluid.boOK = false;
+        // The user-defined fluid: its dialog, filled with the fluid confirmed before.  An import
+        // keeps the fluid the file gave.
+        if (code == kUserFluid && !mboImporting) {
+            frame::WaitCursor hourglass;
+            rating::AskOtherFluidData(values_.tOtherFluid, this);
+        }
         ClearResults();
         UpdateCaption();
         mboCombinedEvapHP = false;
@@ -370,7 +378,7 @@ void FEvap::ClearResults() {
     lstResult->clearRows();
     mtResults.assign(1, frame::tResultRecord());
     mboCalculated = false;
-    labCounter->clear();
+    LabCounter->clear();
     labDPModel->clear();
 }
 

@@ -191,7 +191,7 @@ bool FEvap::CheckBalanceInputData() {
 
 void FEvap::cmdCalculate_Click() {
     if (!ModuleReady("cmdCalculate_Click")) return;
-    rating::RunScope scope(mboCalculating, labCounter);
+    rating::RunScope scope(mboCalculating, LabCounter);
     try {
         ClearResults();
         if (cboModel->count() == 0) {

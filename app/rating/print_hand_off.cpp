@@ -43,6 +43,15 @@ std::string PrintOptionsText(int chkSuph, int chkSubc, int chkResult, int corrIn
            std::to_string(corrIndex) + "(" + std::to_string(refCorrCode) + ")/" + std::to_string(chkPhysProp);
 }
 
+std::string EvaporatorPrintOptionsText(int chkResult, int corrIndex, int32_t refCorrCode, int chkPoly,
+                                       bool evaporatorMode, bool excludeSize, bool excludeLowT) {
+    std::string text = std::to_string(chkResult) + "/" + std::to_string(corrIndex) + "(" +
+                       std::to_string(refCorrCode) + ")/" + std::to_string(chkPoly);
+    if (evaporatorMode)
+        text += std::string("/") + (excludeSize ? "True" : "False") + "/" + (excludeLowT ? "True" : "False");
+    return text;
+}
+
 void SetPrintData(const frame::tResultRecord& selected, const PrintChoices& choices) {
     frame::tResultRecord snapshot = selected;
     snapshot.sRefrigerant = choices.sRefrigerant;

@@ -25,6 +25,12 @@ bool RefusePrinting(bool resultListEmpty, const std::vector<frame::tResultRecord
 std::string PrintOptionsText(int chkSuph, int chkSubc, int chkResult, int corrIndex, int32_t refCorrCode,
                              int chkPhysProp);
 
+// The evaporator window's options: the find-dew-temperature tick, the correction index with the
+// reference refrigerant's code and the polynomials tick, in evaporator mode followed by the two
+// correction exclusions, for example "1/1(-1)/0/False/False" (heat pump: "1/1(-1)/0").
+std::string EvaporatorPrintOptionsText(int chkResult, int corrIndex, int32_t refCorrCode, int chkPoly,
+                                       bool evaporatorMode, bool excludeSize, bool excludeLowT);
+
 // What the window shows beside the selected result, copied into the print snapshot.
 struct PrintChoices {
     std::string sRefrigerant;  // text of the refrigerant list

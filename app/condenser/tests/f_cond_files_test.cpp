@@ -19,6 +19,7 @@
 #include "frame/db_routines.h"
 #include "frame/form_events.h"
 #include "frame/program_state.h"
+#include "job_test_support.h"
 #include "rating/f_other_fluid.h"
 #include "rating/print_hand_off.h"
 #include "window_support.h"
@@ -32,60 +33,11 @@ using condtest::Type;
 using frame::g;
 
 namespace fs = std::filesystem;
+using namespace jobtest;
 
 namespace {
 
 const std::string kGolden = std::string(SOURCE_DIR) + "app/rating/tests/golden/";
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::istringstream in(text); std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
-// The first line where two files differ, to say what a comparison found.
-QString FirstDifference(const std::string& actual, const std::string& expected) {
-    if (actual == expected) return {};
-    const std::vector<std::string> a = Lines(actual), e = Lines(expected);
-    for (size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "(none)", y = i < e.size() ? e[i] : "(none)";
-        if (x != y) return QString("line %1: \"%2\" instead of \"%3\"").arg(i + 1).arg(x.c_str(), y.c_str());
-    }
-    return "line ends differ";
-}
-#define COMPARE_FILES(actual, expected)                                   \
-    do {                                                                  \
-        const QString difference = FirstDifference((actual), (expected)); \
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));           \
-    } while (false)
-
-void CancelFileDialog(frametest::ScriptedSink& sink) {
-    sink.dialogScripts.push_back([](QDialog& dialog) {
-        dialog.reject();
-        return dialog.result();
-    });
-}
 
 // Imports a file through the Import button and the file dialog.
 void ImportByButton(Program& program, FCond* w, const std::string& file) {
@@ -93,52 +45,11 @@ void ImportByButton(Program& program, FCond* w, const std::string& file) {
     w->findChild<QPushButton*>("cmdImport")->click();
 }
 
-// The name and density the user-defined fluid dialog shows when it opens.
-QStringList ShownFluid(QDialog& d) {
-    return {d.findChild<QLineEdit*>("TxtName")->text(), d.findChild<QLineEdit*>("TxtVal0")->text()};
-}
-
-// The user-defined fluid dialog answered with these values (in the unit system shown), each typed
-// over what its box shows; `shown` (when given) receives what the dialog showed when it opened.
-void AnswerFluidDialog(frametest::ScriptedSink& sink, const QString& name, const QStringList& values,
-                       QStringList* shown = nullptr) {
-    sink.dialogScripts.push_back([name, values, shown](QDialog& dialog) {
-        auto& d = static_cast<rating::FOtherFluid&>(dialog);
-        if (shown) *shown = ShownFluid(d);
-        d.show();
-        QApplication::setActiveWindow(&d);
-        if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
-        d.findChild<QLineEdit*>("TxtName")->setText(name);
-        for (int i = 0; i < values.size(); ++i) {
-            QLineEdit* box = d.findChild<QLineEdit*>(QString("TxtVal%1").arg(i));
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, values[i]);
-            QTest::keyClick(box, Qt::Key_Tab);  // leaving the box commits it
-        }
-        d.okClicked();
-        return d.result();
-    });
-}
-
 // What a window holds of its inputs, as its own export writes them.
 std::string Exported(FCond* w, const std::string& file) {
     fs::remove(file);
     if (!w->Export2File(file)) return "export failed";
     return ReadAll(file);
-}
-
-QStringList Messages(const frametest::ScriptedSink& sink, size_t from = 0) {
-    QStringList texts;
-    const auto boxes = sink.boxes();
-    for (size_t i = from; i < boxes.size(); ++i) texts << boxes[i].text;
-    return texts;
-}
-
-int Dialogs(const frametest::ScriptedSink& sink, const QString& name) {
-    int n = 0;
-    for (const auto& r : sink.log) n += r.kind == frametest::Recorded::Dialog && r.dialogName == name;
-    return n;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
+#include "job_test_support.h"
 #include "rating/f_other_fluid.h"
 
 using condtest::LastBox;
@@ -23,45 +24,12 @@ using desuptest::Choose;
 using desuptest::Click;
 using desuptest::Type;
 using frame::g;
+using namespace jobtest;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kGolden = std::string(SOURCE_DIR) + "app/desuperheater/tests/golden/";
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
-QString FirstDifference(const std::string& actual, const std::string& expected) {
-    if (actual == expected) return {};
-    const std::vector<std::string> a = Lines(actual), e = Lines(expected);
-    for (size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "(none)", y = i < e.size() ? e[i] : "(none)";
-        if (x != y) return QString("line %1: \"%2\" instead of \"%3\"").arg(i + 1).arg(x.c_str(), y.c_str());
-    }
-    return "line ends differ";
-}
-#define COMPARE_FILES(actual, expected)                                   \
-    do {                                                                  \
-        const QString difference = FirstDifference((actual), (expected)); \
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));           \
-    } while (false)
 
 void ImportByButton(Program& program, FDesup* w, const std::string& file) {
     frametest::AnswerFileDialog(program.sink, file);
@@ -72,13 +40,6 @@ std::string Exported(FDesup* w, const std::string& file) {
     fs::remove(file);
     if (!w->Export2File(file)) return "export failed";
     return ReadAll(file);
-}
-
-QStringList Messages(const frametest::ScriptedSink& sink, size_t from = 0) {
-    QStringList texts;
-    const auto boxes = sink.boxes();
-    for (size_t i = from; i < boxes.size(); ++i) texts << boxes[i].text;
-    return texts;
 }
 
 }  // namespace

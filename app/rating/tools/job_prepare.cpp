@@ -16,6 +16,7 @@
 #include "basic/run_error.h"
 #include "condenser/job_lines.h"
 #include "desuperheater/job_lines_d.h"
+#include "evaporator/job_lines_e.h"
 #include "rating/job_file.h"
 #include "scramble/text_lines.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     // The tables of the rating windows, found by the tag on the first line of SOURCE.
     condenser::RegisterCondenserJobFormat();
     desuperheater::RegisterDesupJobFormat();
+    evaporator::RegisterEvaporatorJobFormat();
     const std::string text = source.str();
     const std::string tag = rating::JobLineItem(text.substr(0, text.find_first_of("\r\n")));
     const rating::JobFormat* found = rating::FindJobFormat(tag);

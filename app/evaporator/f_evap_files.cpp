@@ -1,0 +1,237 @@
+// FEvap: the job files and default inputs.
+//
+// A job file is read and checked whole before anything is applied; then each line goes through
+// the window's own controls, so the choice cascade runs as for a user's choices.  When a list
+// lookup fails on the way, the window is put back to its inputs from before the import.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "basic/number_text.h"
+#include "basic/run_error.h"
+#include "evaporator/f_evap.h"
+#include "evaporator/f_evap_support.h"
+#include "evaporator/internal_results_e.h"
+#include "evaporator/job_lines_e.h"
+#include "frame/form_events.h"
+#include "frame/message.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "frame/result_list.h"
+#include "frame/window_routines.h"
+#include "rating/job_controls.h"
+#include "rating/job_inputs.h"
+#include "rating/value_boxes.h"
+
+namespace evaporator {
+
+using namespace window;
+using frame::g;
+using rating::JobValue;
+namespace L = evap_job;
+
+namespace {
+
+constexpr float kUserFluidCode = 9999.0f;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void FEvap::cmdDefault_Click() {
+    if (!Export2File(DefaultInputsPath())) Say(0, "Default values have not been set!");
+}
+
+void FEvap::cmdExport_Click() {
+    Export2File({});
+}
+
+void FEvap::cmdImport_Click() {
+    ImportFromFile({});
+}
+
+std::string FEvap::DefaultInputsPath() const {
+    return rating::DefaultJobPath("e_default.dat", "e_usadef.dat");
+}
+
+void FEvap::LoadDefaults() {
+    ImportFromFile(DefaultInputsPath());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+std::vector<JobValue> FEvap::JobValues() const {
+    std::vector<JobValue> v(L::Count);
+    EvaporatorInputs kept = values_;
+    auto box = [&kept, this](BoxGroup group, int index) {
+        if (Box(group, index)->text().isEmpty()) return JobValue::Empty();
+        const float* member = BoxMember(kept, group, index);
+        return JobValue::Number(member ? *member : 0.0f);
+    };
+    const float brineCode = BrineEntry().sngCode;
+    v[L::Application] = JobValue::Number(cboApp->currentIndex());
+    v[L::Flow] = JobValue::Number(cboFlow->currentIndex());
+    v[L::Series] = JobValue::Text(S(cboSeries->currentText()));
+    v[L::TubeMaterial] = JobValue::Text(S(cboTubeMat->currentText()));
+    v[L::Circuits] = JobValue::Text(S(cboNC->currentText()));
+    v[L::Model] = JobValue::Text(S(cboModel->currentText()));
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        v[L::OptBrine0 + k] = JobValue::Number(optBrine[k]->isChecked() ? -1 : 0);
+        v[L::BrineBox0 + k] = box(BoxGroup::Brine, i);
+    }
+    v[L::BrineBox0 + 1] = JobValue::Text(frame::WithFileSeparator(S(txtBrine[1]->text())));
+    v[L::BrineCode] = JobValue::Number(brineCode);
+    rating::PutUserFluidLines(v, L::OtherFluidOK, values_.tOtherFluid);
+    v[L::RefCode] = JobValue::Number(RefrigerantCode());
+    for (int i = 0; i < 7; ++i) v[L::RefBox0 + static_cast<size_t>(i)] = box(BoxGroup::Ref, i);
+    v[L::CorrIndex] = JobValue::Number(cboCorr->currentIndex());
+    v[L::ChkPoly] = JobValue::Number(frame::CheckBoxValue(chkPoly));
+    v[L::ChkResult] = JobValue::Number(frame::CheckBoxValue(chkResult));
+    v[L::DPModel] = JobValue::Text(S(cboDPModel->currentText()));
+    for (int i = 0; i < 2; ++i) v[L::OilBox0 + static_cast<size_t>(i)] = box(BoxGroup::Oil, i);
+    return v;
+}
+
+bool FEvap::Export2File(const std::string& sJobFile) {
+    return rating::ExportJob(this, sJobFile, msLastFolder, EvaporatorJobFormat(), *this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool FEvap::ImportFromFile(const std::string& sJobFile) {
+    return rating::ImportJob(this, sJobFile, msLastFolder, EvaporatorJobFormat(), *this, mboImporting);
+}
+
+void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {
+    rating::CheckListIndex(v[L::Application].number, cboApp->count());
+    rating::CheckListIndex(v[L::Flow].number, cboFlow->count());
+    rating::CheckListIndex(v[L::CorrIndex].number, cboCorr->count());
+    for (size_t line : {L::ChkPoly, L::ChkResult}) rating::CheckCheckValue(v[line].number);
+    rating::CheckNumberText(v[L::BrineBox0 + 1]);
+}
+
+// A value line into its box: the box emptied, then (for a number) the kept value set and shown
+// in the current unit system.  An empty line leaves the kept value as it was.
+void FEvap::ApplyBox(BoxGroup group, int index, const JobValue& value) {
+    QLineEdit* box = Box(group, index);
+    box->clear();
+    if (value.empty) return;
+    float* member = BoxMember(values_, group, index);
+    if (member) *member = static_cast<float>(value.number);
+    box->setText(Q(rating::ShownText(static_cast<float>(value.number), Definition(group, index),
+                                     g.giUnitSystem, miUnitError)));
+}
+
+bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {
+    auto choose = [&](QComboBox* combo, const std::string& text, const char* kind) {
+        return rating::ChooseListText(*events_, combo, text, kind, restoring, failure);
+    };
+
+    events_->setComboIndex(cboApp, static_cast<int>(v[L::Application].number));
+    events_->setComboIndex(cboFlow, static_cast<int>(v[L::Flow].number));
+    if (!choose(cboSeries, v[L::Series].text, "The series ")) return false;
+    if (!choose(cboTubeMat, v[L::TubeMaterial].text, "The tube material ")) return false;
+    if (!choose(cboNC, v[L::Circuits].text, "The number of circuits ")) return false;
+    if (!choose(cboModel, v[L::Model].text, "The model ")) return false;
+    // A new series sets the flow arrangement of its rule; the file's arrangement (an R&D choice)
+    // is the one kept.
+    if (cboFlow->currentIndex() != static_cast<int>(v[L::Flow].number))
+        events_->setComboIndex(cboFlow, static_cast<int>(v[L::Flow].number));
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (v[L::OptBrine0 + k].number != 0)
+            SelectOption(i);
+        else
+            optBrine[k]->setChecked(false);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
+        if (i == 1)
+            rating::ShowNumberText(txtBrine[1], value);
+        else
+            ApplyBox(BoxGroup::Brine, i, value);
+    }
+
+    const double code = v[L::BrineCode].number;
+    const int brine = rating::FluidItem(cboBrine, code);
+    if (brine < 0) {
+        failure = rating::NotAvailableToImport("The brine ", basic::SingleText(static_cast<float>(code)));
+        if (!restoring) return false;
+    } else {
+        events_->setComboIndex(cboBrine, brine);
+    }
+    if (static_cast<float>(code) == kUserFluidCode) {
+        values_.tOtherFluid = rating::UserFluidOfLines(v, L::OtherFluidOK);
+        UpdateCaption();
+    }
+
+    const int ref = rating::FluidItem(cboRef, v[L::RefCode].number);
+    if (ref < 0) {
+        failure = rating::NotAvailableToImport("The refrigerant ",
+                                               basic::SingleText(static_cast<float>(v[L::RefCode].number)));
+        if (!restoring) return false;
+    } else {
+        events_->setComboIndex(cboRef, ref);
+    }
+    for (int i = 0; i < 7; ++i) ApplyBox(BoxGroup::Ref, i, v[L::RefBox0 + static_cast<size_t>(i)]);
+
+    const int corr = static_cast<int>(v[L::CorrIndex].number);
+    if (restoring)
+        cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
+    else
+        events_->setComboIndex(cboCorr, corr);
+    events_->setChecked(chkPoly, false);
+    events_->setCheckValue(chkResult, static_cast<int>(v[L::ChkResult].number));
+    if (!choose(cboDPModel, v[L::DPModel].text, "The DPw model ")) return false;
+    for (int i = 0; i < 2; ++i) ApplyBox(BoxGroup::Oil, i, v[L::OilBox0 + static_cast<size_t>(i)]);
+    return true;
+}
+
+void FEvap::KeepInputs() {
+    InputsBeforeImport& kept = before_;
+    kept.values = JobValues();
+    std::vector<QLineEdit*> boxes(txtBrine.begin(), txtBrine.end());
+    boxes.insert(boxes.end(), txtRef.begin(), txtRef.end());
+    boxes.insert(boxes.end(), txtOil.begin(), txtOil.end());
+    kept.texts.Keep(boxes);
+    kept.kept = values_;
+    kept.corrRefCode = mlngCorrRefCode;
+    kept.refFactorCode = mlngRefFactorCode;
+}
+
+void FEvap::PutInputsBack() {
+    const InputsBeforeImport& kept = before_;
+    std::string ignored;
+    ApplyJobValues(kept.values, true, ignored);
+    kept.texts.PutBack();
+    events_->setChecked(chkPoly, kept.values[L::ChkPoly].number != 0);
+    values_ = kept.kept;
+    mlngCorrRefCode = kept.corrRefCode;
+    mlngRefFactorCode = kept.refFactorCode;
+    UpdateCaption();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Internal results
+
+void FEvap::cmdSave_Click() {
+    frame::Guarded("cmdSave_Click", kForm, [this] {
+        if (lstResult->rowCount() == 0) return;
+        rating::SaveFromButton(this, cmdSave, msLastFolder, [this](const std::string& path) {
+            try {
+                SaveInternalResults_E(mboEvaporator, mtResults, path);
+            } catch (const std::exception&) {
+                frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_E", kForm, 1);
+            }
+        });
+    });
+}
+
+}  // namespace evaporator

@@ -1,0 +1,158 @@
+#include "rating/job_inputs.h"
+
+#include <exception>
+
+#include "basic/parse.h"
+#include "basic/run_error.h"
+#include "calc/fluid_selection.h"
+#include "frame/job_stamp.h"
+#include "frame/message.h"
+#include "frame/program_state.h"
+
+namespace rating {
+
+namespace {
+
+enum UserFluidLine : size_t { OK = 0, Name, Density, SpHeat, ThCond, Viscosity, FPoint, Count };
+
+// The flag back to its value on every way out of the import.
+class FlagScope {
+  public:
+    FlagScope(bool& flag, bool value) : flag_(flag), before_(flag) { flag_ = value; }
+    ~FlagScope() { flag_ = before_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+  private:
+    bool& flag_;
+    bool before_;
+};
+
+}  // namespace
+
+void SetJobLines(JobFormat& format, size_t first, size_t count, JobLineKind kind) {
+    for (size_t i = first; i < first + count; ++i) format.lines.at(i).kind = kind;
+}
+
+void SetUserFluidLines(JobFormat& format, size_t first, size_t codeLine) {
+    SetJobLines(format, first + OK, 1, JobLineKind::Integer);
+    SetJobLines(format, first + Name, 1, JobLineKind::Text);
+    SetJobLines(format, first + Density, Count - Density, JobLineKind::Real);
+    for (size_t i = first; i < first + Count; ++i) {
+        format.lines[i].presentWhenLine = static_cast<int>(codeLine);
+        format.lines[i].presentWhenValue = calc::kUserFluid;
+    }
+}
+
+void PutUserFluidLines(std::vector<JobValue>& values, size_t first, const frame::tOtherFluidData& fluid) {
+    values.at(first + OK) = JobValue::Number(fluid.boOK ? -1 : 0);
+    values.at(first + Name) = JobValue::Text(fluid.sName);
+    values.at(first + Density) = JobValue::Number(fluid.sngDensity);
+    values.at(first + SpHeat) = JobValue::Number(fluid.sngSpHeat);
+    values.at(first + ThCond) = JobValue::Number(fluid.sngThCond);
+    values.at(first + Viscosity) = JobValue::Number(fluid.sngViscosity);
+    values.at(first + FPoint) = JobValue::Number(fluid.sngFPoint);
+}
+
+frame::tOtherFluidData UserFluidOfLines(const std::vector<JobValue>& values, size_t first) {
+    frame::tOtherFluidData fluid;
+    fluid.boOK = values.at(first + OK).number != 0;
+    fluid.sName = values.at(first + Name).text;
+    fluid.sngDensity = static_cast<float>(values.at(first + Density).number);
+    fluid.sngSpHeat = static_cast<float>(values.at(first + SpHeat).number);
+    fluid.sngThCond = static_cast<float>(values.at(first + ThCond).number);
+    fluid.sngViscosity = static_cast<float>(values.at(first + Viscosity).number);
+    fluid.sngFPoint = static_cast<float>(values.at(first + FPoint).number);
+    return fluid;
+}
+
+void RaiseInvalidPropertyValue() {
+    basic::raise(380, "Invalid property value");
+}
+
+void CheckListIndex(double index, int count) {
+    if (index < 0 || index >= count) RaiseInvalidPropertyValue();
+}
+
+void CheckCheckValue(double value) {
+    if (value != 0 && value != 1 && value != 2) RaiseInvalidPropertyValue();
+}
+
+void CheckNumberText(const JobValue& value) {
+    double number = 0;
+    if (!value.text.empty() && !basic::ParseDouble(value.text, number))
+        basic::raise(basic::err::TypeMismatch);
+}
+
+std::string NotAvailableToImport(const std::string& kind, const std::string& value) {
+    return kind + value + " is not available to calculate. Importing data is not possible!";
+}
+
+std::string DefaultJobPath(const std::string& ceCodeName, const std::string& asmeCodeName) {
+    return frame::g.gsAppPath + "data/" + (frame::g.giProductsVersion != 0 ? asmeCodeName : ceCodeName);
+}
+
+std::string ProgramStamp() {
+    const frame::tPgmInfo& p = frame::g.gtPgmInfo;
+    return p.sPgmName + "/" + p.sPgmVersion + "/" + p.sPgmDate;
+}
+
+bool ExportJobValues(const std::string& path, const JobFormat& format, const JobInputs& window) {
+    try {
+        WriteJobFile(path, format, ProgramStamp(), window.JobValues());
+        return true;
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "Export2File", {}, 1);
+        return false;
+    }
+}
+
+bool ImportJobValues(const std::string& path, const JobFormat& format, JobInputs& window, bool& importing,
+                     bool chosenByUser) {
+    const FlagScope scope(importing, importing || chosenByUser);
+    JobReadResult read;
+    try {
+        read = ReadJobFile(path, format, frame::BadImportedFile);
+        if (read.outcome == JobReadOutcome::Read) window.CheckJobValues(read.values);
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
+        return false;
+    }
+    if (read.outcome == JobReadOutcome::BadStamp) {
+        frame::ShowMessage(0, "The imported file is not compatible with the current program version!",
+                           "Warning!");
+        return false;
+    }
+    if (read.outcome == JobReadOutcome::BadTag) {
+        frame::ShowMessage(0, "The imported file is not compatible with the current application!",
+                           "Warning!");
+        return false;
+    }
+    try {
+        window.KeepInputs();
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
+        return false;
+    }
+    std::string failure;
+    basic::ErrorInfo error;
+    try {
+        if (window.ApplyJobValues(read.values, false, failure)) return true;
+    } catch (const std::exception&) {
+        error = basic::currentErrorInfo();
+    }
+    // The window goes back as it was, still importing, so no dialog opens on the way.
+    importing = true;
+    try {
+        window.PutInputsBack();
+    } catch (const std::exception&) {
+        if (error.number == 0) error = basic::currentErrorInfo();
+    }
+    if (error.number != 0)
+        frame::ReportError(error, "ImportFromFile", {}, 1);
+    else
+        frame::ShowMessage(1, failure, "Warning!");
+    return false;
+}
+
+}  // namespace rating

@@ -1,0 +1,87 @@
+// The rating windows' side of their job files, without widgets: building a window's line table,
+// the user-defined fluid's lines, the checks a read file passes before anything is applied, and
+// the import and export each window runs over its own inputs.
+//
+// An import reads and checks the whole file first; only then does the window keep its inputs,
+// apply the lines through its controls and, when a list lookup fails on the way, put every kept
+// input back while still importing (so no dialog opens), then show why.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "frame/types.h"
+#include "rating/job_file.h"
+
+namespace rating {
+
+// ---------------------------------------------------------------------------------------------
+// Line tables
+
+// Lines first .. first + count - 1 of the table are of one kind.
+void SetJobLines(JobFormat& format, size_t first, size_t count, JobLineKind kind);
+// The seven lines of the user-defined fluid from `first` on (valid flag, name, density, specific
+// heat, conductivity, viscosity, freezing point), present only when line `codeLine` holds the
+// user-defined fluid's code.
+void SetUserFluidLines(JobFormat& format, size_t first, size_t codeLine);
+// The user-defined fluid as its seven lines, and back.
+void PutUserFluidLines(std::vector<JobValue>& values, size_t first, const frame::tOtherFluidData& fluid);
+frame::tOtherFluidData UserFluidOfLines(const std::vector<JobValue>& values, size_t first);
+
+// ---------------------------------------------------------------------------------------------
+// Checks of a read file, before anything is applied
+
+// What a control answers to a value it cannot take: error 380.
+[[noreturn]] void RaiseInvalidPropertyValue();
+// A list position must name one of the `count` items of its list.
+void CheckListIndex(double index, int count);
+// A check box takes 0, 1 or 2.
+void CheckCheckValue(double value);
+// A text line standing for a number (the concentration) is empty or a number: else Type mismatch.
+void CheckNumberText(const JobValue& value);
+
+// The message of a list that lacks what the file names ("The series ", "X").
+std::string NotAvailableToImport(const std::string& kind, const std::string& value);
+
+// ---------------------------------------------------------------------------------------------
+// Import and export
+
+// What a window does for an import of a job file.
+class JobInputs {
+  public:
+    virtual ~JobInputs() = default;
+    // The inputs as the lines of a job file; may raise when a box holds no number.
+    virtual std::vector<JobValue> JobValues() const = 0;
+    // Raises when a value of the read file is one the window's controls cannot take.
+    virtual void CheckJobValues(const std::vector<JobValue>& values) const = 0;
+    // Keeps every input an import may change (the lines, box texts, kept values, fluid records).
+    virtual void KeepInputs() = 0;
+    // Applies the lines through the controls; false, with the message in `failure`, when a list
+    // lacks what the file names.  `restoring`: the kept inputs going back, where nothing fails.
+    virtual bool ApplyJobValues(const std::vector<JobValue>& values, bool restoring,
+                                std::string& failure) = 0;
+    // Puts back what KeepInputs kept.
+    virtual void PutInputsBack() = 0;
+};
+
+// The default input file of the products version in the program's data folder: the CE-code
+// file, or the ASME-code one when the products version asks for it.
+std::string DefaultJobPath(const std::string& ceCodeName, const std::string& asmeCodeName);
+
+// The stamp of this program version, the first line of every job file.
+std::string ProgramStamp();
+
+// Writes the window's inputs to the path in the table's form; a failure, reading the inputs
+// included, is reported ("Export2File") and answered false, the old file staying whole.
+bool ExportJobValues(const std::string& path, const JobFormat& format, const JobInputs& window);
+
+// Reads, checks and applies a job file to the window; false after a reported refusal or failure,
+// the window's inputs as before.  `importing` (the window's flag) is set during the import of a
+// file the user chose, so the imported fluid record is kept; for the default file it stays as
+// the caller set it, so the fluid choice may ask for the fluid.  It is set while the inputs go
+// back, and returns to its value afterwards.
+bool ImportJobValues(const std::string& path, const JobFormat& format, JobInputs& window, bool& importing,
+                     bool chosenByUser);
+
+}  // namespace rating
