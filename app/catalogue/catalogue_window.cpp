@@ -101,11 +101,11 @@ class RunMessageSink : public frame::UiSink {
 
 }  // namespace
 
-CatalogueWindow::CatalogueWindow(CatalogueWindowSpec spec, QWidget* parent)
-    : QWidget(parent), spec_(std::move(spec)), iRefSide(spec_.refSide), iBrineSide(spec_.brineSide) {
+CatalogueWindow::CatalogueWindow(CatalogueWindowSetup setup, QWidget* parent)
+    : QWidget(parent), setup_(std::move(setup)), iRefSide(setup_.refSide), iBrineSide(setup_.brineSide) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(Q(spec_.form));
-    setWindowTitle(Q(spec_.caption));
+    setObjectName(Q(setup_.form));
+    setWindowTitle(Q(setup_.caption));
     events_ = new frame::FormEvents(this);
     events_->enterMovesOn();
     Build();
@@ -191,21 +191,21 @@ void CatalogueWindow::Build() {
 
 void CatalogueWindow::LoadFrame() {
     frame::SetFormFont(this, "Arial");
-    resize(kWidthTwips / kTwipsPerPixel, spec_.heightTwips / kTwipsPerPixel);
+    resize(kWidthTwips / kTwipsPerPixel, setup_.heightTwips / kTwipsPerPixel);
     int32_t h = 0, w = 0;
     frame::AdaptFormToResolution(this, h, w, QString());
     // A missing icon file leaves the window without one.
     setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
-    objCalcModule =
-        frame::LoadModuleObject(spec_.moduleFile, spec_.className, spec_.form, "Form_Load", &creationError_);
+    objCalcModule = frame::LoadModuleObject(setup_.moduleFile, setup_.className, setup_.form, "Form_Load",
+                                            &creationError_);
     if (!objCalcModule.isNothing()) {
-        frame::Guarded("Form_Load", spec_.form, [&] {
+        frame::Guarded("Form_Load", setup_.form, [&] {
             frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
-            if (lngErr > 0) frame::ShowMessage(1, rating::ErrorText(lngErr, sErrMsg), "Error", spec_.form);
+            if (lngErr > 0) frame::ShowMessage(1, rating::ErrorText(lngErr, sErrMsg), "Error", setup_.form);
         });
     }
-    iRefSide = spec_.refSide;
-    iBrineSide = spec_.brineSide;
+    iRefSide = setup_.refSide;
+    iBrineSide = setup_.brineSide;
     optCalculate->setChecked(true);
     optCalculate_Click();
     frmOCFOptions->setVisible(false);
@@ -215,14 +215,14 @@ void CatalogueWindow::LoadFrame() {
 }
 
 bool CatalogueWindow::ModuleReady(const std::string& routine) {
-    return frame::ModuleReady(objCalcModule, creationError_, routine, spec_.form);
+    return frame::ModuleReady(objCalcModule, creationError_, routine, setup_.form);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The input file
 
 void CatalogueWindow::cmdSelect_Click() {
-    frame::Guarded("cmdSelect_Click", spec_.form, [&] {
+    frame::Guarded("cmdSelect_Click", setup_.form, [&] {
         const auto picked = frame::AskOpenFile(this, kPattern, kComment, sJobFolder);
         if (!picked) return;
         sJobFolder = picked->parent_path().string() + "/";
@@ -240,12 +240,12 @@ void CatalogueWindow::SelectInputFile(const std::filesystem::path& file) {
 }
 
 bool CatalogueWindow::ReadInputFile() {
-    InputVerdict read = catalogue::ReadInputFile(sInputFile, spec_.layout);
+    InputVerdict read = catalogue::ReadInputFile(sInputFile, setup_.layout);
     if (!read.ok) {
         input_ = CatalogueInput();
         sInputLines.clear();
         sConfiguration.clear();
-        frame::ShowMessage(0, read.message, "Warning!", spec_.form, {}, {}, "ReadInputFile");
+        frame::ShowMessage(0, read.message, "Warning!", setup_.form, {}, {}, "ReadInputFile");
         return false;
     }
     input_ = std::move(read.input);
@@ -352,18 +352,18 @@ void CatalogueWindow::ShowModel(const std::string& model) {
 
 void CatalogueWindow::cmdCalculate_Click() {
     if (running_ || !ModuleReady("cmdCalculate")) return;
-    frame::Guarded("cmdCalculate", spec_.form, [&] {
+    frame::Guarded("cmdCalculate", setup_.form, [&] {
         txtReport->clear();
         runMessages_.clear();
         FillEmptyTolerances();
         if (input_.empty()) {
             frame::ShowMessage(0, "No input file has been read: select an input file first.", "Warning!",
-                               spec_.form);
+                               setup_.form);
             return;
         }
         const std::string problem = OutputPathProblem(S(txtFileOut->text()), input_.path);
         if (!problem.empty()) {
-            frame::ShowMessage(0, problem, "Warning!", spec_.form);
+            frame::ShowMessage(0, problem, "Warning!", setup_.form);
             txtFileOut->setFocus();
             return;
         }
@@ -380,7 +380,7 @@ void CatalogueWindow::cmdCalculate_Click() {
         tResults = std::move(run.records);
         tResultLines = std::move(run.dataLines);
         if (!run.completed) {
-            frame::ShowMessage(0, run.message, "Warning!", spec_.form, {}, {}, run.routine);
+            frame::ShowMessage(0, run.message, "Warning!", setup_.form, {}, {}, run.routine);
             return;
         }
         WriteResult();
@@ -400,14 +400,14 @@ ResultFileContent CatalogueWindow::FrameContent() const {
 }
 
 void CatalogueWindow::WriteResult() {
-    frame::Guarded("WriteResult", spec_.form, [&] {
+    frame::Guarded("WriteResult", setup_.form, [&] {
         sOutputFile = S(txtFileOut->text());
         WriteResultFile(sOutputFile, ResultContent());
     });
 }
 
 void CatalogueWindow::ShowCalculationReport() {
-    std::string text = CalculationReport(tResults, spec_.statusZeroText);
+    std::string text = CalculationReport(tResults, setup_.statusZeroText);
     if (!runMessages_.empty()) text += "\r\n\r\nMessages of the run:\r\n" + runMessages_;
     txtReport->setPlainText(Shown(text));
 }

@@ -16,7 +16,7 @@
 //    catalogue::WriteResultFile) and the calculation report; an early end writes no file and
 //    shows one box;
 //  - Close, and the keys (Enter moves on, Up and Down in the boxes).
-// A window derives from it, gives its CatalogueWindowSpec, adds its own controls to
+// A window derives from it, gives its CatalogueWindowSetup, adds its own controls to
 // ApplicationArea() and implements the three virtual steps.
 #pragma once
 
@@ -48,7 +48,7 @@ class FormEvents;
 namespace catalogue {
 
 // What tells the two windows apart in the frame.
-struct CatalogueWindowSpec {
+struct CatalogueWindowSetup {
     std::string form;        // "FCondTamsel"
     std::string caption;     // the window's title
     std::string moduleFile;  // "libfolquin.so", created from the program folder
@@ -100,7 +100,7 @@ class CatalogueWindow : public QWidget {
     float TolDP() const;
 
   protected:
-    CatalogueWindow(CatalogueWindowSpec spec, QWidget* parent);
+    CatalogueWindow(CatalogueWindowSetup setup, QWidget* parent);
 
     // Loading: font, size, icon, the module object and its working folder, the options and boxes
     // in their first state.  The window sets sJobFolder before or after as it needs.
@@ -133,7 +133,7 @@ class CatalogueWindow : public QWidget {
     // The grid below the file controls where a window places its own controls.
     QGridLayout* ApplicationArea() const { return applicationArea_; }
 
-    CatalogueWindowSpec spec_;
+    CatalogueWindowSetup setup_;
     automation::Object objCalcModule;
     basic::ErrorInfo creationError_;
     int32_t lngErr = 0;

@@ -12,23 +12,23 @@ namespace {
 
 using frame::g;
 
-CatalogueWindowSpec CondenserSpec() {
-    CatalogueWindowSpec spec;
-    spec.form = "FCondTamsel";
-    spec.caption = "Condenser: catalogue performance calculations";
-    spec.moduleFile = "libfolquin.so";
-    spec.className = "cSTCondOutside";
-    spec.heightTwips = 5700;
-    spec.refSide = 1;
-    spec.brineSide = 2;
-    spec.statusZeroText = "Warning (iErrLevel=0): possible convergence problems";
-    spec.layout = kCondenserLayout;
-    return spec;
+CatalogueWindowSetup CondenserSetup() {
+    CatalogueWindowSetup setup;
+    setup.form = "FCondTamsel";
+    setup.caption = "Condenser: catalogue performance calculations";
+    setup.moduleFile = "libfolquin.so";
+    setup.className = "cSTCondOutside";
+    setup.heightTwips = 5700;
+    setup.refSide = 1;
+    setup.brineSide = 2;
+    setup.statusZeroText = "Warning (iErrLevel=0): possible convergence problems";
+    setup.layout = kCondenserLayout;
+    return setup;
 }
 
 }  // namespace
 
-FCondTamsel::FCondTamsel(QWidget* parent) : CatalogueWindow(CondenserSpec(), parent) {
+FCondTamsel::FCondTamsel(QWidget* parent) : CatalogueWindow(CondenserSetup(), parent) {
     sJobFolder = g.gsAppPath + "jobs/c_cat/";
     LoadFrame();
 }

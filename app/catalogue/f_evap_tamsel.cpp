@@ -28,7 +28,7 @@ const char* const kExcludeLowT = "Exclude LowT corr.";
 const char* const kExcludeXiCorr = "Exclude XiCorr/R134a";
 const char* const kExcludeCommercial = "Exclude commercial corr.";
 
-CatalogueWindowSpec EvapSpec() {
+CatalogueWindowSetup EvapSetup() {
     return {"FEvapTamsel",
             "Evaporator performance calculations",
             "libmeridel.so",
@@ -42,7 +42,7 @@ CatalogueWindowSpec EvapSpec() {
 
 }  // namespace
 
-FEvapTamsel::FEvapTamsel(QWidget* parent) : CatalogueWindow(EvapSpec(), parent) {
+FEvapTamsel::FEvapTamsel(QWidget* parent) : CatalogueWindow(EvapSetup(), parent) {
     QGridLayout* area = ApplicationArea();
     cboApp = frame::NewCombo(this, "cboApp");
     chkPoly = new QCheckBox("Use polynomia", this);
