@@ -48,6 +48,7 @@
 #include "frame/warning_texts.h"
 #include "frame/window_registry.h"
 #include "frame/window_routines.h"
+#include "rating/box_entry.h"
 #include "rating/capacity_range.h"
 #include "rating/design_temperature.h"
 #include "rating/notice.h"
@@ -230,19 +231,15 @@ void FCond::wireEvents() {
         events_->onLeave(
             txtBrine[k],
             [this, i] {
-                return frame::CheckEntry(
-                           S(txtBrine[static_cast<size_t>(i)]->text()),
-                           rating::EntryRulesFor(BrineValueBoxNow(i).definition, g.giUnitSystem, miUnitError))
-                    .accepted;
+                return rating::EntryAccepted(S(txtBrine[static_cast<size_t>(i)]->text()),
+                                             BrineValueBoxNow(i).definition, g.giUnitSystem, miUnitError);
             },
             [this, i] { txtBrine_LostFocus(i); });
         events_->onLeave(
             txtRef[k],
             [this, i] {
-                return frame::CheckEntry(
-                           S(txtRef[static_cast<size_t>(i)]->text()),
-                           rating::EntryRulesFor(RefValueBox(i).definition, g.giUnitSystem, miUnitError))
-                    .accepted;
+                return rating::EntryAccepted(S(txtRef[static_cast<size_t>(i)]->text()),
+                                             RefValueBox(i).definition, g.giUnitSystem, miUnitError);
             },
             [this, i] { txtRef_LostFocus(i); });
     }

@@ -27,6 +27,7 @@
 #include "frame/result_list.h"
 #include "frame/window_registry.h"
 #include "frame/window_routines.h"
+#include "rating/box_entry.h"
 #include "rating/value_boxes.h"
 
 namespace desuperheater {
@@ -159,19 +160,15 @@ void FDesup::wireEvents() {
         events_->onLeave(
             txtBrine[k],
             [this, i] {
-                return frame::CheckEntry(
-                           S(txtBrine[static_cast<size_t>(i)]->text()),
-                           rating::EntryRulesFor(BrineBox(i).definition, g.giUnitSystem, iConvError))
-                    .accepted;
+                return rating::EntryAccepted(S(txtBrine[static_cast<size_t>(i)]->text()),
+                                             BrineBox(i).definition, g.giUnitSystem, iConvError);
             },
             [this, i] { txtBrine_LostFocus(i); });
         events_->onLeave(
             txtRef[k],
             [this, i] {
-                return frame::CheckEntry(
-                           S(txtRef[static_cast<size_t>(i)]->text()),
-                           rating::EntryRulesFor(RefBox(i).definition, g.giUnitSystem, iConvError))
-                    .accepted;
+                return rating::EntryAccepted(S(txtRef[static_cast<size_t>(i)]->text()), RefBox(i).definition,
+                                             g.giUnitSystem, iConvError);
             },
             [this, i] { txtRef_LostFocus(i); });
     }

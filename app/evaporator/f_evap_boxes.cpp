@@ -17,6 +17,7 @@
 #include "frame/result_list.h"
 #include "frame/unit_conversion.h"
 #include "frame/window_routines.h"
+#include "rating/box_entry.h"
 
 namespace evaporator {
 
@@ -80,9 +81,8 @@ bool FEvap::LeaveBox(QLineEdit* box) {
 }
 
 bool FEvap::Accepted(BoxGroup group, int index) {
-    return frame::CheckEntry(S(Box(group, index)->text()),
-                             rating::EntryRulesFor(Definition(group, index), g.giUnitSystem, miUnitError))
-        .accepted;
+    return rating::EntryAccepted(S(Box(group, index)->text()), Definition(group, index), g.giUnitSystem,
+                                 miUnitError);
 }
 
 void FEvap::LostFocus(BoxGroup group, int index) {
