@@ -57,8 +57,8 @@ class RedButton {
 };
 
 // The translation file name "Save as default" may write: start-up reads it back as the one item
-// of prndef.txt, so it must be that item unchanged (not empty, no comma, no quote, no blank at
-// either end).
+// of prndef.txt, so it must be that item unchanged (not empty, no comma or line end, no quote in
+// front, no blank at either end).
 bool StorableLanguageFile(const std::string& file) {
     if (file.empty()) return false;
     try {
