@@ -186,14 +186,9 @@ void FDesup::FillValueBox(QLineEdit* box, const DesupValueBox& described, const 
 }
 
 void FDesup::FillBrineBoxes(const std::vector<JobValue>& v) {
-    for (int i = 0; i < 6; ++i) {
-        const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
-        QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        if (i == 1)
-            rating::ShowNumberText(box, value);
-        else
-            FillValueBox(box, BrineBox(i), value);
-    }
+    rating::FillBrineBoxes(txtBrine, v, L::BrineBox0, [this](int i, QLineEdit* box, const JobValue& value) {
+        FillValueBox(box, BrineBox(i), value);
+    });
 }
 
 void FDesup::FillRefBoxes(const std::vector<JobValue>& v) {
