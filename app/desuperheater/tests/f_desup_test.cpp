@@ -2,6 +2,7 @@
 // module: the load from the menu with the default inputs, captions, the cascade of choices, the
 // value boxes, the refusals before a calculation, and the validation window.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -308,6 +309,8 @@ void FDesupTest::validationWindow() {
     QVERIFY(!QFile::exists(QString::fromStdString(folder + ".csv")));
     // A name that would write outside desuph or over an input file: refused before anything is
     // rated, the focus back in the name box, the input files as they were.
+    QApplication::setActiveWindow(&program.main());
+    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
     QLineEdit* txtFile = v->findChild<QLineEdit*>("txtFile");
     const QString models = QString::fromStdString(folder) + "DesupDatiModelli_test.csv";
     const QByteArray modelsBefore = [&] {
@@ -325,7 +328,7 @@ void FDesupTest::validationWindow() {
         QCOMPARE(program.sink.boxes().size(), shown + 1);
         QVERIFY2(LastBox(program.sink).contains(why), qPrintable(LastBox(program.sink)));
         QCOMPARE(program.sink.boxes().back().title, QString("Warning"));
-        QVERIFY(txtFile->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), txtFile);
     }
     QFile after(models);
     QVERIFY(after.open(QIODevice::ReadOnly));
