@@ -37,7 +37,10 @@ constexpr int kTubeFoulingField = 13;
 CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::Object& module,
                               const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks) {
     CatalogueRun result;
+    // The product database and its message texts do not change within the run: one read
+    // transaction, and each message text read once.
     const frame::ReadScope reads(db);
+    const frame::MessageTextCache messageTexts;
     // Every rating of the run is counted.
     const RatingProbe counted = [&](const std::vector<float>& sngIN, const std::vector<float>& cv) {
         ++result.ratings;
