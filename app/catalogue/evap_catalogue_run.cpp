@@ -43,13 +43,13 @@ using ModelSlots = std::vector<std::pair<size_t, float>>;
 constexpr uint32_t kNotWritten = 0x7FC0DEADu;
 
 bool AssembleModelSlots(const evaporator::EvaporatorInputs& assembly, const frame::RecordSet& rs, size_t size,
-                        ModelSlots& slots, int32_t& lngErr, std::string& sErrMsg,
+                        ModelSlots& assembled, int32_t& lngErr, std::string& sErrMsg,
                         const rating::NoticeSink& notify) {
     std::vector<float> written(size, std::bit_cast<float>(kNotWritten));
     evaporator::AssignInputData(assembly, rs, written, lngErr, sErrMsg, notify);
     if (lngErr != 0) return false;
     for (size_t k = 0; k < size; ++k)
-        if (std::bit_cast<uint32_t>(written[k]) != kNotWritten) slots.emplace_back(k, written[k]);
+        if (std::bit_cast<uint32_t>(written[k]) != kNotWritten) assembled.emplace_back(k, written[k]);
     return true;
 }
 
@@ -195,13 +195,13 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                                                         sngIN[in::kRefrigerantCorrection]);
                 auto assembled = modelInputs.find({filter, rs.absolutePosition()});
                 if (assembled == modelInputs.end()) {
-                    ModelSlots slots;
-                    if (!AssembleModelSlots(assembly, rs, sngIN.size(), slots, lngErr, sErrMsg, hooks.notify))
+                    ModelSlots part;
+                    if (!AssembleModelSlots(assembly, rs, sngIN.size(), part, lngErr, sErrMsg, hooks.notify))
                         return endWith(
                             lineName() + " (" + model + "):\r\n" + rating::ErrorText(lngErr, sErrMsg),
                             "AssignInputData");
                     assembled =
-                        modelInputs.emplace(std::make_pair(filter, rs.absolutePosition()), std::move(slots))
+                        modelInputs.emplace(std::make_pair(filter, rs.absolutePosition()), std::move(part))
                             .first;
                 }
                 for (const auto& [k, value] : assembled->second) sngIN[k] = value;
