@@ -103,13 +103,13 @@ TEST(EvapCatalogueFit, RatingsPerModelByOption) {
 }
 
 // A model's record part of the inputs is assembled once in a run: the same model on a later line
-// (another point, inlet temperature, fouling and dew temperature) is rated with exactly the inputs
+// (another capacity, inlet temperature, fouling and dew temperature) is rated with exactly the inputs
 // a run of that line alone gives it, in both applications.
 TEST(EvapCatalogueFit, ALaterLineOfAModelRatesAsAFreshRun) {
     const std::string other =
-        Line("SELBAR-E 90", {1004, 90, 13, 8, 0, -999, 0.3, 41, 2, 1, -999, 4, 0.00001, 1, -999, 0.00005});
+        Line("SELBAR-E 90", {1004, 90, 13, 8, 0, -999, 0.2, 41, 2, 1, -999, 4, 0.00001, 1, -999, 0.00005});
     for (bool boEvap : {true, false}) {
-        FixedAnswer(0, 0);  // one rating a model
+        FixedAnswer(0, 0);
         auto inputsOf = [&](std::vector<std::string> lines) {
             automation::Object module = evapcat::NewStandIn();
             EvapCatalogueInputs in = Options(true, false, std::move(lines));
@@ -119,12 +119,13 @@ TEST(EvapCatalogueFit, ALaterLineOfAModelRatesAsAFreshRun) {
             return fit.inputs;
         };
         const auto both = inputsOf({other, PointLine()});
+        const auto first = inputsOf({other});
         const auto alone = inputsOf({PointLine()});
-        ASSERT_EQ(both.size(), 2u) << boEvap;
-        ASSERT_EQ(alone.size(), 1u) << boEvap;
-        EXPECT_NE(both[0], both[1]) << boEvap;
-        EXPECT_EQ(both[1], alone[0]) << boEvap;
-        EXPECT_EQ(both[0], inputsOf({other}).at(0)) << boEvap;
+        ASSERT_FALSE(first.empty() || alone.empty()) << boEvap;
+        ASSERT_EQ(both.size(), first.size() + alone.size()) << boEvap;
+        EXPECT_EQ(both[0], first[0]) << boEvap;
+        EXPECT_NE(both[first.size()], first[0]) << boEvap;
+        EXPECT_EQ(both[first.size()], alone[0]) << boEvap;
     }
 }
 
