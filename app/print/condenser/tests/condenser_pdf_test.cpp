@@ -271,7 +271,7 @@ QString PedText(const frame::TranslationDictionary& d, const frame::tResultRecor
     return QString::fromStdString(r.sPEDCategory);
 }
 
-// Series, shell-side passes and tube material; the model row only where its text is the model.
+// Series, tube-side passes and tube material; the model row only where its text is the model.
 void AddIdentity(std::vector<Expected>& rows, const frame::TranslationDictionary& d,
                  const frame::tResultRecord& r, bool withModel) {
     rows.push_back({Label(d, "Series"), QString::fromStdString(r.sSeries), {}});
@@ -364,7 +364,7 @@ std::vector<Expected> DesupOutRows(const frame::TranslationDictionary& d, const 
     AddIdentity(rows, d, r, false);
     rows.push_back(SlotRow(d, "Capacity_Req", r, 4, frame::kCapacity));
     AddMarginAndApproval(rows, d, r);
-    TubeSide(rows, d, r, "Temperature2_Req", 10, 40, 28, 73, 71, 72, 74);
+    TubeSide(rows, d, r, "FluidTemperature", 10, 40, 28, 73, 71, 72, 74);
     AddShellHeading(rows, d, r);
     rows.push_back(PairRow(d, "Temperature2_Req", r, 8, 11));
     AddSlotRows(rows, d, r,
