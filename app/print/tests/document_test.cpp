@@ -429,7 +429,8 @@ class DocumentTest : public QObject {
     }
 
     // A cell's text breaks only after a blank, "/", "·" or "-" (not before a digit); the width
-    // is that of the text named plus one twip, so the expected lines follow from the rule alone.
+    // is that of the text named plus one twip; the lines follow from the rule and the advance widths
+    // of Liberation Sans (per 1000 em: "passes" 3168 is wider than "Shell-" 2556 and "side" 1834).
     void cellTextBreaksOnlyAfterBlanksAndMarks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("widthOf");
@@ -438,15 +439,15 @@ class DocumentTest : public QObject {
                                << "kcal/(kg·°C)" << QStringList{"kcal/(kg·°C)"};
         QTest::newRow("after the dot") << "kcal/(kg·°C)"
                                        << "kcal/(kg·" << QStringList{"kcal/(kg·", "°C)"};
-        QTest::newRow("after slash and dot") << "kcal/(kg·°C)"
-                                             << "kcal/(kg" << QStringList{"kcal/", "(kg·", "°C)"};
+        QTest::newRow("after the slash") << "kcal/(kg·°C)"
+                                         << "kcal/(kg" << QStringList{"kcal/", "(kg·°C)"};
         QTest::newRow("the cut that split °F from its bracket")
             << "Btu/(lb·°F)"
             << "Btu/(lb·°F" << QStringList{"Btu/(lb·", "°F)"};
         QTest::newRow("hyphen") << "Shell-side passes"
-                                << "Shell-s" << QStringList{"Shell-", "side", "passes"};
+                                << "passes" << QStringList{"Shell-", "side", "passes"};
         QTest::newRow("a fraction holds") << "1 5/8\" ODS"
-                                          << "5/8\"" << QStringList{"1", "5/8\"", "ODS"};
+                                          << "ODS" << QStringList{"1", "5/8\"", "ODS"};
         QTest::newRow("a minus sign holds") << "-3.3 / -4.1"
                                             << "-3.3 /" << QStringList{"-3.3 /", "-4.1"};
         QTest::newRow("line breaks kept") << "m³/h\ngpm"

@@ -9,14 +9,15 @@
 
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
+#include "frame/startup.h"
 #include "frame/unit_conversion.h"
 #include "model_document.h"
 #include "pdf_tools.h"
-#include "print/page_painter.h"
 #include "print/combined/combined_sheets.h"
 #include "print/combined/combined_warnings.h"
 #include "print/model_designation.h"
 #include "print/page_dump.h"
+#include "print/page_painter.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 #include "test_support.h"
@@ -915,17 +916,23 @@ void CombinedSectionsTest::unitLabelsAndUnsetVolumeInThePdf() {
     for (const auto& page : printtest::PdfWords(pdf))
         for (const printtest::PdfWord& w : page) words << w.text;
     QVERIFY(!words.isEmpty());
+    // The pieces a label may be printed in: the label cut after any of its marks.
+    QStringList labels, pieces;
     for (int q = 0; q < frame::kQuantityCount; ++q) {
         const QString l = label(q);
-        if (l.size() < 3 || l.contains(' ')) continue;
-        for (const QString& w : words) {
-            if (w == l || w.size() >= l.size()) continue;
-            if (l.startsWith(w) && w.size() >= 2)
-                QVERIFY2(IsBreakMark(w.back()), qPrintable(w + " cut from " + l));
-            if (l.endsWith(w) && w.size() >= 2)
-                QVERIFY2(IsBreakMark(l[l.size() - w.size() - 1]), qPrintable(w + " cut from " + l));
-        }
+        labels << l;
+        std::vector<qsizetype> cuts{0};
+        for (qsizetype i = 0; i < l.size(); ++i)
+            if (IsBreakMark(l[i])) cuts.push_back(i + 1);
+        cuts.push_back(l.size());
+        for (size_t i = 0; i < cuts.size(); ++i)
+            for (size_t j = i + 1; j < cuts.size(); ++j)
+                pieces << l.mid(cuts[i], cuts[j] - cuts[i]).trimmed();
     }
+    for (const QString& l : labels)
+        for (const QString& w : words)
+            if (w.size() >= 2 && w.size() < l.size() && (l.startsWith(w) || l.endsWith(w)))
+                QVERIFY2(pieces.contains(w), qPrintable(w + " cut from " + l));
     // Specific heat, conductivity, viscosity, fouling: whole, or a first piece ending at a mark
     // and the rest of the label after it.
     for (int q : {frame::kSpecificHeat, frame::kThermalConductivity, frame::kDynamicViscosity,
@@ -935,8 +942,9 @@ void CombinedSectionsTest::unitLabelsAndUnsetVolumeInThePdf() {
         for (const QString& w : words)
             if (!shown && w.size() < l.size() && l.startsWith(w) && IsBreakMark(w.back()))
                 shown = words.contains(l.mid(w.size())) ||
-                        std::any_of(words.begin(), words.end(),
-                                    [&](const QString& r) { return l.mid(w.size()).startsWith(r) && IsBreakMark(r.back()); });
+                        std::any_of(words.begin(), words.end(), [&](const QString& r) {
+                            return l.mid(w.size()).startsWith(r) && IsBreakMark(r.back());
+                        });
         QVERIFY2(shown, qPrintable(l));
     }
 

@@ -498,8 +498,9 @@ class CondenserPdfTest : public QObject {
         condenser::FCond* w = program.openCondenser();
         if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
         QVERIFY(RateVka(w, capacity, tIn, tOut));
-        const QString name = QString("condenser_%1_%2%3")
-                                 .arg(system == kSi ? "si" : "us", file.left(5), separator == "," ? "_comma" : "");
+        const QString name =
+            QString("condenser_%1_%2%3")
+                .arg(system == kSi ? "si" : "us", file.left(5), separator == "," ? "_comma" : "");
         ScriptSaveAsPdf(program, language, out_.path(), name);
         w->findChild<QPushButton*>("cmdPrint")->click();
         const QString pdf = out_.filePath(name + ".pdf");
@@ -525,10 +526,12 @@ class CondenserPdfTest : public QObject {
         const int row = SelectPrintable(w, w->Results());
         auto* list = w->findChild<frame::ResultList*>("resultList");
         bool inList = false;
-        for (int c = 0; c < int(list->columns().size()); ++c) inList = inList || list->cellText(row, c) == marginText;
+        for (int c = 0; c < int(list->columns().size()); ++c)
+            inList = inList || list->cellText(row, c) == marginText;
         QVERIFY2(inList, qPrintable(marginText));
         // The tube passes under their own label.
-        QVERIFY(printtest::PdfText(pdf).contains(file == "steng.txt" ? "Tube-side passes" : "Passaggi lato tubi"));
+        QVERIFY(printtest::PdfText(pdf).contains(file == "steng.txt" ? "Tube-side passes"
+                                                                     : "Passaggi lato tubi"));
         QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
         printtest::KeepPages(pdf, name);
     }
