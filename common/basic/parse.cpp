@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "checked.h"
 #include "run_error.h"
 
 namespace basic {
@@ -120,6 +121,13 @@ Outcome parseWhole(std::string_view text, double& out) {
 
 bool ParseDouble(std::string_view text, double& out) {
     return parseWhole(text, out) == Outcome::Ok;
+}
+
+bool ParseSingle(std::string_view text, float& out) {
+    double value = 0;
+    if (!ParseDouble(text, value) || !FitsSingle(value)) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 double Val(std::string_view text) {
