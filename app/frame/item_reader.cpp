@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "basic/checked.h"
 #include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"

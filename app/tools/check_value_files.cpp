@@ -4,8 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "basic/checked.h"
 #include "basic/number_text.h"
+#include "basic/parse.h"
 #include "frame/item_reader.h"
 #include "frame/message.h"
 #include "frame/number_format.h"

@@ -65,16 +65,12 @@ inline double Pow(double a, double b) {
     return Checked(r);
 }
 
-// True when x narrowed to a Single is finite: below half a Single step above the largest
-// Single, from where on the rounding gives infinity.  False for NaN.
-inline bool FitsSingle(double x) {
-    return std::fabs(x) < 0x1.ffffffp127;
-}
-
 // x narrowed to a Single; a value beyond the Single range raises Overflow (tiny values become
 // zero or subnormal, as the conversion rounds them).
 inline float ToSingle(double x) {
-    if (!FitsSingle(x)) [[unlikely]]
+    // Half a Single step above the largest Single: from here on the rounding gives infinity.
+    constexpr double limit = 0x1.ffffffp127;
+    if (!(std::fabs(x) < limit)) [[unlikely]]
         raise(err::Overflow);
     return static_cast<float>(x);
 }

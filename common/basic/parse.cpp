@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
-#include "checked.h"
 #include "run_error.h"
 
 namespace basic {
@@ -121,6 +121,11 @@ Outcome parseWhole(std::string_view text, double& out) {
 
 bool ParseDouble(std::string_view text, double& out) {
     return parseWhole(text, out) == Outcome::Ok;
+}
+
+bool FitsSingle(double x) {
+    // The same limit as ToSingle's.
+    return std::fabs(x) < 0x1.ffffffp127;
 }
 
 bool ParseSingle(std::string_view text, float& out) {
