@@ -297,8 +297,8 @@ TEST(JobFile, TextLinesHoldNeitherCommasNorQuotesInEveryWindowsFiles) {
             const std::string& text = lines[n];
             SCOPED_TRACE("line " + std::to_string(n + 1) + " \"" + text + "\"");
             for (const std::string& refused :
-                 {"\"" + text + ", x\"", "\"Oil \"\"A\"\"\"", text + ",x", "\"" + text + "\"", text + "\"",
-                  std::string("\"Thermal, oil\"")}) {
+                 {"\"" + text + ", x\"", std::string("\"Oil \"\"A\"\"\""), text + ",x", "\"" + text + "\"",
+                  text + "\"", std::string("\"Thermal, oil\"")}) {
                 std::vector<std::string> changed = lines;
                 changed[n] = refused;
                 try {
