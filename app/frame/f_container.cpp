@@ -364,6 +364,8 @@ QWidget* FContainer::OpenMenuWindow(const QString& item) {
     s->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     s->show();
+    // Sized on its filled contents, with a minimum that tiling keeps.
+    FitWindowToContents(s);
     return w;
 }
 
