@@ -95,14 +95,16 @@ bool IsValueBox(const QLineEdit* box) {
     return !qobject_cast<const QComboBox*>(parent) && !qobject_cast<const QAbstractSpinBox*>(parent);
 }
 
-// Each value box keeps room for its text and a usual number, up to its own size hint (a long
-// file name scrolls in its box rather than widening the window); a maximum below that is raised.
+// Each value box keeps room for its text and a usual number; a box the user types in stops at
+// its own size hint (a long file name scrolls in it rather than widening the window), a
+// read-only one keeps its whole text.  A maximum below that is raised.
 void KeepValueBoxesReadable(QWidget* window) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         if (!IsValueBox(box)) continue;
         const QString usual = QString::fromLatin1(kUsualNumber);
         const QString& longer = box->text().size() > usual.size() ? box->text() : usual;
-        const int needed = std::min(ValueBoxWidthFor(box, longer), box->sizeHint().width());
+        const int whole = ValueBoxWidthFor(box, longer);
+        const int needed = box->isReadOnly() ? whole : std::min(whole, box->sizeHint().width());
         if (box->maximumWidth() < needed) box->setMaximumWidth(needed);
         if (box->minimumWidth() < needed) box->setMinimumWidth(needed);
     }

@@ -127,7 +127,8 @@ class WindowSizesTest : public QObject {
         if (screenWidth == 1024) frametest::SaveScreenshot(frame, "minimum_" + item);
     }
 
-    // Tiling many windows in a small main window leaves each at least at its minimum, whole.
+    // Tiling many windows in a small main window leaves each at least at its minimum, whole, and
+    // side by side (the area scrolls to the ones beyond it).
     void tilingKeepsEveryWindowUsable() {
         frametest::ScriptedSink sink;
         Program program;
@@ -139,8 +140,12 @@ class WindowSizesTest : public QObject {
             QVERIFY(program.main()->OpenMenuWindow(item));
         for (const char* tile : {"mnuWinTileHor", "mnuWinTileVer"}) {
             program.main()->menuItem(tile)->trigger();
-            for (QMdiSubWindow* frame : program.main()->mdiArea()->subWindowList()) {
+            const QList<QMdiSubWindow*> frames = program.main()->mdiArea()->subWindowList();
+            for (QMdiSubWindow* frame : frames) {
                 QVERIFY(frame->width() >= frame->minimumWidth() && frame->height() >= frame->minimumHeight());
+                for (QMdiSubWindow* other : frames)
+                    QVERIFY2(other == frame || !other->geometry().intersects(frame->geometry()),
+                             qPrintable(frame->windowTitle() + " overlaps " + other->windowTitle()));
                 const QStringList cut = CutControls(frame->widget());
                 QVERIFY2(cut.isEmpty(),
                          qPrintable(QString(tile) + " " + frame->widget()->objectName() + Listed(cut)));
@@ -149,7 +154,8 @@ class WindowSizesTest : public QObject {
         }
     }
 
-    // The dialogs, the print dialog and its preview and the start-up window, each shown as it opens.
+    // The dialogs, the print dialog and the start-up window, each shown as it opens, and the dialogs
+    // at their minimum size.
     void dialogsWholeAtOpening() {
         frametest::ScriptedSink sink;
         Program program;
@@ -159,6 +165,10 @@ class WindowSizesTest : public QObject {
             const QStringList cut = CutControls(&dialog);
             frametest::SaveScreenshot(&dialog, "opening_" + name);
             QVERIFY2(cut.isEmpty(), qPrintable(name + " cut at opening:" + Listed(cut)));
+            dialog.resize(10, 10);
+            QVERIFY(dialog.width() > 100 && dialog.height() > 100);
+            const QStringList atMinimum = CutControls(&dialog);
+            QVERIFY2(atMinimum.isEmpty(), qPrintable(name + " cut at the minimum size:" + Listed(atMinimum)));
             dialog.hide();
         };
         {
