@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QUrl>
 #include <algorithm>
@@ -110,11 +112,20 @@ void KeepValueBoxesReadable(QWidget* window) {
     }
 }
 
-// A drop-down list keeps room for its widest item, and a caption given a smaller minimum width
-// than its text keeps room for the text.
+// A drop-down list keeps room for its widest item, a list of choices too, and a caption given a smaller
+// minimum width than its text keeps room for the text.
 void KeepCaptionsAndListsWhole(QWidget* window) {
     for (QComboBox* list : window->findChildren<QComboBox*>())
         if (list->minimumWidth() < list->sizeHint().width()) list->setMinimumWidth(list->sizeHint().width());
+    // A list of choices keeps room for its widest item beside its scroll bar (a list of long
+    // names, up to its own size hint, scrolls).
+    for (QListView* choices : window->findChildren<QListView*>()) {
+        if (qobject_cast<QComboBox*>(choices->parentWidget()) || !choices->model()) continue;
+        const int needed = std::min(choices->sizeHintForColumn(0) + 2 * choices->frameWidth() +
+                                        choices->verticalScrollBar()->sizeHint().width(),
+                                    choices->sizeHint().width());
+        if (choices->minimumWidth() < needed) choices->setMinimumWidth(needed);
+    }
     for (QLabel* caption : window->findChildren<QLabel*>()) {
         const int needed = caption->sizeHint().width();
         if (!caption->wordWrap() && caption->minimumWidth() > 0 && caption->minimumWidth() < needed)

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -104,6 +105,12 @@ QString OwnCut(const QWidget* w) {
         }
         return {};
     }
+    if (auto* list = qobject_cast<const QListView*>(w)) {
+        const int needed = list->sizeHintForColumn(0);
+        const int room = list->viewport()->width();
+        if (needed > room) return QStringLiteral("items need %1, room %2").arg(needed).arg(room);
+        return {};
+    }
     if (auto* group = qobject_cast<const QGroupBox*>(w)) {
         if (group->title().isEmpty()) return {};
         const QSize hint = group->minimumSizeHint();
@@ -131,9 +138,11 @@ QStringList CutControls(const QWidget* window) {
     QStringList cut;
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || InsideItemView(w, window)) continue;
-        const bool control = qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-                             qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-                             qobject_cast<const QGroupBox*>(w);
+        const bool control =
+            qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QGroupBox*>(w) ||
+            (qobject_cast<const QListView*>(w) && !qobject_cast<const QComboBox*>(w->parentWidget()));
         if (!control) continue;
         QString what = OwnCut(w);
         if (what.isEmpty()) what = ClippedBy(w, window);

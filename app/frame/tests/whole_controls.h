@@ -1,6 +1,7 @@
 // Whether a window shows each of its captions and values whole: every shown label, button, check
 // box and option button at least as large as it asks to be, every value box wide enough for its
-// text, every drop-down list for its widest item, and none of them cut by the frame around it.
+// text, every drop-down list and list of choices for its widest item, and none of them cut by the frame
+// around it.
 #pragma once
 
 #include <QStringList>
