@@ -124,6 +124,7 @@ FSaveOpen::FSaveOpen(QWidget* parent) : QDialog(parent) {
     g.gsDialogFile.clear();
     folder_ = QDir::rootPath();
     setFolder(QString::fromStdString(g.gsDialogFolder));
+    FitWindowToContents(this);
 }
 
 void FSaveOpen::setFolder(const QString& folder) {

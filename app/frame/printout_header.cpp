@@ -99,6 +99,7 @@ FSetting::FSetting(bool usa, QWidget* parent) : QDialog(parent), usa_(usa) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
     resize(460, 330);
     ReadMyInfo();
+    FitWindowToContents(this);
 }
 
 std::string FSetting::filePath() const {
