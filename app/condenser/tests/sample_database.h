@@ -2,6 +2,9 @@
 // The sample product database of the build's program folder, opened once per test program,
 // and a sink that keeps the messages a routine hands back.
 
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 #include <vector>
 
 #include "database/product_database.h"
@@ -20,5 +23,26 @@ struct KeptNotices {
 
 // Runs SQL of the test's own on the sample database.
 frame::RecordSet Select(const QString& sql);
+
+// A copy of the sample database (products version 0 or 1) in a temporary folder with the test's
+// own SQL run on it: the rows a case needs that the shipped sample does not hold.  The program's
+// routines (message texts, PED groups) read the copy while it lives.
+class ChangedSample {
+  public:
+    explicit ChangedSample(const QStringList& sql, int productsVersion = 0);
+    ~ChangedSample();
+    ChangedSample(const ChangedSample&) = delete;
+    ChangedSample& operator=(const ChangedSample&) = delete;
+    const frame::ProductDatabase& db() const { return *db_; }
+
+  private:
+    QTemporaryDir dir_;
+    std::shared_ptr<frame::ProductDatabase> db_;
+    std::shared_ptr<frame::ProductDatabase> saved_;
+};
+
+// Runs SQL on a database file (a program folder's copy of the sample): false, with a test failure,
+// when a statement fails.
+bool ChangeDatabaseFile(const QString& path, const QStringList& sql);
 
 }  // namespace condenser::testing
