@@ -243,7 +243,7 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
              EXPECT_NEAR(r.checks.front()[9], 38.2 / 3600 * std::sqrt(999.7156 / rho), 38.2 / 3600 * 1e-4);
          },
          false},
-        {"series YR", true, "YR", "CU", "YR 75", nullptr,
+        {"series YR", true, "YR", "CU", "YR-75", nullptr,
          [](const RunOf& r) {
              EXPECT_EQ(r.checks.front()[6], 6.0f);
              // The series row: superheating factor at least 1.0, approach at most 3.0.

@@ -80,7 +80,8 @@ TEST(CheckValues, SeriesWithoutLimitsIsNotApprovedAboveZero) {
     std::vector<float> cv(check::kCondenserSlots, 0.0f);
     cv[check::kPressureReduction] = 1;
     std::string version, message;
-    CheckHPVersion_C(SampleDatabase(), cv, "EF", 40, 1000000, version, message, kept.sink());
+    const ChangedSample changed(kSeriesWithoutDesignLimits);
+    CheckHPVersion_C(changed.db(), cv, "EF", 40, 1000000, version, message, kept.sink());
     EXPECT_EQ(version, "N/A");
     EXPECT_EQ(cv[9], kDefaultDesignPressure);
     CheckHPVersion_C(SampleDatabase(), cv, "QA", 40, 1000000, version, message, kept.sink());

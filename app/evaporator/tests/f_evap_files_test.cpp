@@ -668,22 +668,22 @@ void FEvapFilesTest::printAndHeatPumpSwitch() {
         QVERIFY2(g.gtPrintResult.iApplicationCode == 9, c.what);
     }
 
-    // A model the heat-pump list lacks: YR 210 (two circuits) is an evaporator only.
+    // A model the heat-pump list lacks: YR-210 (two circuits) is an evaporator only.
     program.sink.log.clear();
     QVERIFY(w->ImportFromFile(g.gsAppPath + "data/e_default.dat"));
     QVERIFY(Choose(w, "cboSeries", "YR"));
     QVERIFY(Choose(w, "cboNC", "2"));
-    QVERIFY(Choose(w, "cboModel", "YR 210"));
+    QVERIFY(Choose(w, "cboModel", "YR-210"));
     evaptest::Calculate(w);
     QVERIFY(!w->Results().empty());
     program.sink.log.clear();
     w->findChild<QPushButton*>("cmdHP")->click();
     QCOMPARE(Messages(program.sink),
-             QStringList{"The evaporator YR 210 can't be used as condenser in heat pump applications. "
+             QStringList{"The evaporator YR-210 can't be used as condenser in heat pump applications. "
                          "Change your input data!"});
     QVERIFY(!w->Evaporator());
     QVERIFY(!w->CombinedEvapHP());
-    QCOMPARE(g.gtPrintResultEvap.sModel, std::string("YR 210"));
+    QCOMPARE(g.gtPrintResultEvap.sModel, std::string("YR-210"));
     QCOMPARE(program.sink.unscripted, 0);
 }
 
