@@ -41,21 +41,21 @@ INSERT INTO sample_model VALUES
     ('YS', 'YS 219-_', 3, 0.203, 2.0, 2, '1/2', 1, 1),
     ('YS', 'YS 219L-_', 4, 0.203, 2.5, 2, '1/2', 1, 1),
     ('YS', 'YS 273-_', 5, 0.257, 2.5, 4, '1/2', 1, 1),
-    ('SELBAR2', 'SELBAR2 70', 1, 0.19, 2.0, 2, '1/2', 1, 1),
-    ('SELBAR2', 'SELBAR2 100', 2, 0.21, 2.0, 2, '1/2', 1, 1),
-    ('SELBAR2', 'SELBAR2 140', 3, 0.26, 2.0, 2, '2', 1, 1),
-    ('SELBAR2', 'SELBAR2 200', 4, 0.30, 2.5, 2, '2', 1, 1),
-    ('SELBAR2', 'SELBAR2 280', 5, 0.34, 3.0, 2, '2', 1, 1),
+    ('SELBAR2', 'SELBAR2 70', 1, 0.19, 2.0, 4, '1/2', 1, 1),
+    ('SELBAR2', 'SELBAR2 100', 2, 0.21, 2.0, 4, '1/2', 1, 1),
+    ('SELBAR2', 'SELBAR2 140', 3, 0.26, 2.0, 4, '2', 1, 1),
+    ('SELBAR2', 'SELBAR2 200', 4, 0.30, 2.5, 4, '2', 1, 1),
+    ('SELBAR2', 'SELBAR2 280', 5, 0.34, 3.0, 4, '2', 1, 1),
     ('SELBAR3', 'SELBAR3 110', 1, 0.21, 2.0, 3, '2', 1, 1),
     ('SELBAR3', 'SELBAR3 160', 2, 0.26, 2.0, 3, '2', 1, 1),
     ('SELBAR3', 'SELBAR3 230', 3, 0.30, 2.5, 3, '2', 1, 1),
     ('SELBAR3', 'SELBAR3 320', 4, 0.34, 3.0, 3, '2', 1, 1),
     ('SELBAR3', 'SELBAR3 420', 5, 0.39, 3.0, 3, '2', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 60', 1, 0.19, 1.5, 2, '1', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 90', 2, 0.21, 2.0, 2, '1', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 130', 3, 0.26, 2.0, 2, '1', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 190', 4, 0.30, 2.5, 2, '1', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 260', 5, 0.34, 3.0, 2, '1', 1, 1);
+    ('SELBAR-E', 'SELBAR-E 60', 1, 0.19, 1.5, 4, '1', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 90', 2, 0.21, 2.0, 4, '1', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 130', 3, 0.26, 2.0, 4, '1', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 190', 4, 0.30, 2.5, 4, '1', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 260', 5, 0.34, 3.5, 4, '1', 1, 1);
 
 -- Bundle: 12.7 mm tubes (11.1 mm inside) on a 15.875 mm pitch filling 60 % of the shell
 -- section, a multiple of the refrigerant passes; outer tube limit 15 mm inside the shell;

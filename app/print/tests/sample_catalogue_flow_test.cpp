@@ -48,18 +48,19 @@ const char* AppName(App a) {
 }
 
 using Boxes = std::vector<std::pair<const char*, QString>>;
+using Choices = std::vector<std::pair<const char*, const char*>>;
 
-// One series in its window: the choices a user makes beyond the window's own, and the boxes typed.
+// One series in its window: the choices a user makes beyond the window's own (in order, after the
+// application), and the boxes typed.
 struct SeriesCase {
     App app;
     const char* series;
-    const char* circuits;     // evaporator windows: the number of circuits chosen, "" to keep it
-    const char* refrigerant;  // "" keeps the window's choice
+    Choices choices;
     Boxes boxes;
 };
 
 // Condensers: water 30 -> 35 degrees C; desuperheaters: water 40 -> 45, vapour 85 -> 60 degrees C
-// at 20 bar; evaporators: water 12 -> 7 or ethylene glycol to -5 degrees C; heat pumps: water
+// at 20 bar; evaporators: water 12 -> 7 or ethylene glycol 0 -> -5 degrees C; heat pumps: water
 // 40 -> 45 degrees C, vapour at 70 and dew at 50 degrees C.
 Boxes Condenser(const char* kW) {
     return {{"txtBrine0", kW}, {"txtBrine3", "30"}, {"txtBrine4", "35"}};
@@ -67,42 +68,52 @@ Boxes Condenser(const char* kW) {
 Boxes Desuperheater(const char* kW) {
     return {{"txtBrine0", kW}, {"txtBrine3", "40"}, {"txtBrine4", "45"}};
 }
-Boxes Evaporator(const char* kW) {
-    return {{"txtBrine0", kW}, {"txtBrine3", "12"}, {"txtBrine4", "7"}};
+Boxes Evaporator(const char* kW, const char* in = "12", const char* out = "7") {
+    return {{"txtBrine0", kW}, {"txtBrine3", in}, {"txtBrine4", out}};
 }
 Boxes HeatPump(const char* kW) {
     return {
         {"txtBrine0", kW}, {"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef0", "70"}, {"txtRef2", "50"}};
 }
 
+const Choices kSeaWater = {{"cboBrine", "Sea water"}, {"cboTubeMat", "CU/NI"}};
+
+Choices Series(const char* series, Choices before = {}, const Choices& after = {}) {
+    before.push_back({"cboSeries", series});
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
 const std::vector<SeriesCase>& Cases() {
+    const Choices all = {{"cboModel", "-- ALL --"}};
+    const Choices r134a = {{"cboRef", "R134a"}};
     static const std::vector<SeriesCase> cases = {
-        {App::Condenser, "QA", "", "", Condenser("300")},
-        {App::Condenser, "QB", "", "", Condenser("150")},
-        {App::Condenser, "VKA", "", "", Condenser("300")},
-        {App::Condenser, "VKB", "", "", Condenser("300")},
-        {App::Condenser, "LUMAR", "", "", Condenser("150")},
-        {App::Condenser, "EF", "", "", Condenser("100")},
-        {App::Condenser, "VQT", "", "", Condenser("150")},
-        {App::Desuperheater, "QA", "", "", Desuperheater("50")},
-        {App::Desuperheater, "QB", "", "", Desuperheater("50")},
-        {App::Desuperheater, "VKA", "", "", Desuperheater("50")},
-        {App::Desuperheater, "VKB", "", "", Desuperheater("50")},
-        {App::Desuperheater, "LUMAR", "", "", Desuperheater("50")},
-        {App::Desuperheater, "EF", "", "", Desuperheater("50")},
-        {App::Desuperheater, "VQT", "", "", Desuperheater("50")},
-        {App::Evaporator, "GLAVION", "1", "", Evaporator("60")},
-        {App::Evaporator, "YR", "1", "", Evaporator("60")},
-        {App::Evaporator, "YS", "1", "", Evaporator("60")},
-        {App::Evaporator, "SELBAR2", "2", "", Evaporator("100")},
-        {App::Evaporator, "SELBAR3", "2", "", Evaporator("150")},
-        {App::Evaporator, "SELBAR-E", "1", "", Evaporator("100")},
-        {App::HeatPump, "GLAVION", "1", "", HeatPump("60")},
-        {App::HeatPump, "YR", "1", "", HeatPump("60")},
-        {App::HeatPump, "YS", "1", "", HeatPump("60")},
-        {App::HeatPump, "SELBAR2", "2", "", HeatPump("100")},
-        {App::HeatPump, "SELBAR3", "2", "", HeatPump("150")},
-        {App::HeatPump, "SELBAR-E", "1", "", HeatPump("100")},
+        {App::Condenser, "QA", Series("QA", {}, all), Condenser("300")},
+        {App::Condenser, "QB", Series("QB", {}, all), Condenser("150")},
+        {App::Condenser, "VKA", Series("VKA", {}, all), Condenser("300")},
+        {App::Condenser, "VKB", Series("VKB", kSeaWater, all), Condenser("300")},
+        {App::Condenser, "LUMAR", Series("LUMAR", {}, all), Condenser("150")},
+        {App::Condenser, "EF", Series("EF", {}, all), Condenser("100")},
+        {App::Condenser, "VQT", Series("VQT", {}, all), Condenser("300")},
+        {App::Desuperheater, "QA", Series("QA", {}, all), Desuperheater("50")},
+        {App::Desuperheater, "QB", Series("QB", {}, all), Desuperheater("50")},
+        {App::Desuperheater, "VKA", Series("VKA", {}, all), Desuperheater("150")},
+        {App::Desuperheater, "VKB", Series("VKB", kSeaWater, all), Desuperheater("150")},
+        {App::Desuperheater, "LUMAR", Series("LUMAR", {}, all), Desuperheater("50")},
+        {App::Desuperheater, "EF", Series("EF", {}, all), Desuperheater("50")},
+        {App::Desuperheater, "VQT", Series("VQT", {}, all), Desuperheater("100")},
+        {App::Evaporator, "GLAVION", Series("GLAVION", {}, r134a), Evaporator("30")},
+        {App::Evaporator, "YR", Series("YR", {}, r134a), Evaporator("30")},
+        {App::Evaporator, "YS", Series("YS"), Evaporator("30")},
+        {App::Evaporator, "SELBAR2", Series("SELBAR2", {{"cboNC", "2"}}), Evaporator("100")},
+        {App::Evaporator, "SELBAR3", Series("SELBAR3", {{"cboNC", "2"}}), Evaporator("150")},
+        {App::Evaporator, "SELBAR-E", Series("SELBAR-E"), Evaporator("100")},
+        {App::HeatPump, "GLAVION", Series("GLAVION", {}, r134a), HeatPump("40")},
+        {App::HeatPump, "YR", Series("YR", {}, r134a), HeatPump("40")},
+        {App::HeatPump, "YS", Series("YS"), HeatPump("40")},
+        {App::HeatPump, "SELBAR2", Series("SELBAR2", {{"cboNC", "2"}}), HeatPump("100")},
+        {App::HeatPump, "SELBAR3", Series("SELBAR3", {{"cboNC", "2"}}), HeatPump("100")},
+        {App::HeatPump, "SELBAR-E", Series("SELBAR-E"), HeatPump("100")},
     };
     return cases;
 }
@@ -182,50 +193,84 @@ QString PrintToPdf(condtest::Program& program, QWidget* w, const QString& name) 
     return printtest::PdfText(QString::fromStdString(file));
 }
 
-// Rates a case in its window; "" when a model is listed, unblocked, and its sheet names it.
-QString RateAndPrint(condtest::Program& program, const SeriesCase& c, int version) {
-    const QString tag = QString("%1 %2 %3: ").arg(version ? "ASME" : "CE", AppName(c.app), c.series);
-    QString problem;
+// A window calculated: the records it kept, the selected one, and what is wrong with its list.
+struct Rated {
     QWidget* window = nullptr;
     std::vector<frame::tResultRecord> records;
     frame::tResultRecord selected;
-    auto finish = [&](auto* w) {
-        window = w;
+    QString problem;
+};
+
+// Opens the window of the application on its default file, makes the case's choices and types its
+// boxes (none without a case), and calculates.
+Rated Rate(condtest::Program& program, App app, const SeriesCase* c) {
+    Rated r;
+    auto calculate = [&](auto* w, bool chosen) {
+        if (!w) {
+            r.problem = "the window did not open";
+            return;
+        }
+        r.window = w;
+        if (!chosen || (c && !TypeBoxes(w, c->boxes))) {
+            r.problem = "the choices or boxes were refused";
+            return;
+        }
         w->template findChild<QPushButton*>("cmdCalculate")->click();
-        records = w->Results();
-        problem = ListProblem(w);
-        if (problem.isEmpty()) selected = records[static_cast<size_t>(w->SelectedResult())];
+        r.records = w->Results();
+        r.problem = ListProblem(w);
+        if (r.problem.isEmpty()) r.selected = r.records[static_cast<size_t>(w->SelectedResult())];
     };
-    if (c.app == App::Condenser) {
+    auto choose = [&](auto* w) {
+        if (!c) return true;
+        for (const auto& [combo, item] : c->choices)
+            if (!ChooseItem(w, combo, item)) return false;
+        return true;
+    };
+    if (app == App::Condenser) {
         condenser::FCond* w = program.openCondenser();
-        if (!w || !ChooseItem(w, "cboSeries", c.series) || !ChooseItem(w, "cboModel", "-- ALL --") ||
-            (*c.refrigerant && !ChooseItem(w, "cboRef", c.refrigerant)) || !TypeBoxes(w, c.boxes))
-            return tag + "the choices or boxes were refused: " + BoxTexts(program.sink);
-        finish(w);
-    } else if (c.app == App::Desuperheater) {
+        calculate(w, w && choose(w));
+    } else if (app == App::Desuperheater) {
         desuperheater::FDesup* w = desuptest::OpenDesup(program);
-        if (!w || !ChooseItem(w, "cboSeries", c.series) || !ChooseItem(w, "cboModel", "-- ALL --") ||
-            (*c.refrigerant && !ChooseItem(w, "cboRef", c.refrigerant)) || !TypeBoxes(w, c.boxes))
-            return tag + "the choices or boxes were refused: " + BoxTexts(program.sink);
-        finish(w);
+        calculate(w, w && choose(w));
     } else {
         evaporator::FEvap* w = evaptest::Open(program);
-        if (!w || (c.app == App::HeatPump && !ChooseItem(w, "cboApp", "Condenser (Heat Pump)")) ||
-            !ChooseItem(w, "cboSeries", c.series) || (*c.circuits && !ChooseItem(w, "cboNC", c.circuits)) ||
-            (*c.refrigerant && !ChooseItem(w, "cboRef", c.refrigerant)) || !TypeBoxes(w, c.boxes))
-            return tag + "the choices or boxes were refused: " + BoxTexts(program.sink);
-        finish(w);
+        calculate(
+            w, w && (app != App::HeatPump || ChooseItem(w, "cboApp", "Condenser (Heat Pump)")) && choose(w));
     }
-    if (!problem.isEmpty()) return tag + problem + "\n" + BoxTexts(program.sink) + "\n" + Records(records);
-    const QString name =
-        QString("sample_%1_%2_%3")
-            .arg(version ? "asme" : "ce", QString(AppName(c.app)).replace(' ', '_'), c.series);
-    const QString sheet = PrintToPdf(program, window, name);
-    window->parentWidget()->close();
-    if (sheet.isEmpty()) return tag + "no PDF written: " + BoxTexts(program.sink);
-    if (!sheet.contains(QString::fromStdString(selected.sSeries)))
-        return tag + "the sheet does not name the series";
-    return {};
+    return r;
+}
+
+// Why nothing was listed: the same calculation in the R&D mode, which lists every record.
+QString RecordsInRnD(int version, App app, const SeriesCase* c) {
+    condtest::Program program(true);
+    UseProductsVersion(program, version);
+    const Rated r = Rate(program, app, c);
+    return BoxTexts(program.sink) + "\n" + Records(r.records);
+}
+
+// Rates a case in its window; "" when a model is listed, unblocked, and its sheet names it.
+QString RateAndPrint(const SeriesCase& c, int version) {
+    const QString tag = QString("%1 %2 %3: ").arg(version ? "ASME" : "CE", AppName(c.app), c.series);
+    const bool rnd = c.app == App::Desuperheater;  // the desuperheater window is offered in R&D only
+    QString problem;
+    {
+        condtest::Program program(rnd);
+        UseProductsVersion(program, version);
+        const Rated r = Rate(program, c.app, &c);
+        if (r.problem.isEmpty()) {
+            const QString name =
+                QString("sample_%1_%2_%3")
+                    .arg(version ? "asme" : "ce", QString(AppName(c.app)).replace(' ', '_'), c.series);
+            const QString sheet = PrintToPdf(program, r.window, name);
+            if (sheet.isEmpty()) return tag + "no PDF written: " + BoxTexts(program.sink);
+            if (!sheet.contains(QString::fromStdString(r.selected.sModel).section(' ', 0, 0)))
+                return tag + "the sheet does not name the model";
+            return {};
+        }
+        problem = tag + r.problem + "\n" + BoxTexts(program.sink);
+        if (rnd) return problem + "\n" + Records(r.records);
+    }
+    return problem + "\n" + RecordsInRnD(version, c.app, &c);
 }
 
 }  // namespace
@@ -258,15 +303,15 @@ class SampleCatalogueFlowTest : public QObject {
 
 void SampleCatalogueFlowTest::everySeriesRatesAndPrints() {
     QFETCH(int, version);
+    if (!condtest::Program().ready())
+        QSKIP("the build's program data and product databases are not laid out");
     QStringList problems;
     for (const SeriesCase& c : Cases()) {
-        condtest::Program program(c.app == App::Desuperheater);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        UseProductsVersion(program, version);
-        const QString problem = RateAndPrint(program, c, version);
+        const QString problem = RateAndPrint(c, version);
         if (!problem.isEmpty()) problems << problem;
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n\n")));
+    for (const QString& problem : problems) qInfo().noquote() << problem;
+    QVERIFY2(problems.isEmpty(), "see the records above");
 }
 
 // Each window opened on its default file and calculated as it stands (the desuperheater window in
@@ -276,31 +321,26 @@ void SampleCatalogueFlowTest::defaultFilesRate() {
     const QString products = version ? "asme" : "ce";
     QStringList problems;
     for (App app : {App::Condenser, App::Evaporator, App::Desuperheater}) {
-        condtest::Program program(app == App::Desuperheater);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        UseProductsVersion(program, version);
-        QWidget* window = nullptr;
+        const bool rnd = app == App::Desuperheater;
         QString problem;
-        std::vector<frame::tResultRecord> records;
-        auto calculate = [&](auto* w) {
-            window = w;
-            w->template findChild<QPushButton*>("cmdCalculate")->click();
-            records = w->Results();
-            problem = ListProblem(w);
-        };
-        if (app == App::Condenser)
-            calculate(program.openCondenser());
-        else if (app == App::Evaporator)
-            calculate(evaptest::Open(program));
-        else
-            calculate(desuptest::OpenDesup(program));
-        frametest::SaveScreenshot(window->parentWidget(),
-                                  QString("sample_default_%1_%2").arg(AppName(app), products));
-        if (!problem.isEmpty())
-            problems << QString("%1 %2: %3\n%4\n%5")
-                            .arg(products, AppName(app), problem, BoxTexts(program.sink), Records(records));
+        {
+            condtest::Program program(rnd);
+            if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+            UseProductsVersion(program, version);
+            const Rated r = Rate(program, app, nullptr);
+            if (r.window)
+                frametest::SaveScreenshot(r.window->parentWidget(),
+                                          QString("sample_default_%1_%2").arg(AppName(app), products));
+            if (r.problem.isEmpty()) continue;
+            problem =
+                QString("%1 %2: %3\n%4\n").arg(products, AppName(app), r.problem, BoxTexts(program.sink));
+            if (rnd) problem += Records(r.records);
+        }
+        if (!rnd) problem += RecordsInRnD(version, app, nullptr);
+        problems << problem;
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n\n")));
+    for (const QString& problem : problems) qInfo().noquote() << problem;
+    QVERIFY2(problems.isEmpty(), "see the records above");
 }
 
 // The window loads its series, circuits and models without a word to the user.
