@@ -68,8 +68,13 @@ Boxes Condenser(const char* kW) {
 Boxes Desuperheater(const char* kW) {
     return {{"txtBrine0", kW}, {"txtBrine3", "40"}, {"txtBrine4", "45"}};
 }
-Boxes Evaporator(const char* kW, const char* in = "12", const char* out = "7") {
-    return {{"txtBrine0", kW}, {"txtBrine3", in}, {"txtBrine4", out}};
+Boxes Evaporator(const char* kW) {
+    return {{"txtBrine0", kW}, {"txtBrine3", "12"}, {"txtBrine4", "7"}};
+}
+// 30 % ethylene glycol, 0 -> -5 degrees C, dew at -10 degrees C.
+Boxes Glycol(const char* kW) {
+    return {
+        {"txtBrine0", kW}, {"txtBrine1", "30"}, {"txtBrine3", "0"}, {"txtBrine4", "-5"}, {"txtRef2", "-10"}};
 }
 Boxes HeatPump(const char* kW) {
     return {
@@ -94,22 +99,22 @@ const std::vector<SeriesCase>& Cases() {
         {App::Condenser, "VKB", Series("VKB", kSeaWater, all), Condenser("300")},
         {App::Condenser, "LUMAR", Series("LUMAR", {}, all), Condenser("150")},
         {App::Condenser, "EF", Series("EF", {}, all), Condenser("100")},
-        {App::Condenser, "VQT", Series("VQT", {}, all), Condenser("300")},
+        {App::Condenser, "VQT", Series("VQT", {}, all), Condenser("200")},
         {App::Desuperheater, "QA", Series("QA", {}, all), Desuperheater("50")},
         {App::Desuperheater, "QB", Series("QB", {}, all), Desuperheater("50")},
         {App::Desuperheater, "VKA", Series("VKA", {}, all), Desuperheater("150")},
-        {App::Desuperheater, "VKB", Series("VKB", kSeaWater, all), Desuperheater("150")},
+        {App::Desuperheater, "VKB", Series("VKB", kSeaWater, all), Desuperheater("200")},
         {App::Desuperheater, "LUMAR", Series("LUMAR", {}, all), Desuperheater("50")},
         {App::Desuperheater, "EF", Series("EF", {}, all), Desuperheater("50")},
-        {App::Desuperheater, "VQT", Series("VQT", {}, all), Desuperheater("100")},
+        {App::Desuperheater, "VQT", Series("VQT", {}, all), Desuperheater("120")},
         {App::Evaporator, "GLAVION", Series("GLAVION", {}, r134a), Evaporator("30")},
-        {App::Evaporator, "YR", Series("YR", {}, r134a), Evaporator("30")},
+        {App::Evaporator, "YR", Series("YR", {{"cboBrine", "Ethylene glycol"}}, r134a), Glycol("30")},
         {App::Evaporator, "YS", Series("YS"), Evaporator("30")},
         {App::Evaporator, "SELBAR2", Series("SELBAR2", {{"cboNC", "2"}}), Evaporator("100")},
-        {App::Evaporator, "SELBAR3", Series("SELBAR3", {{"cboNC", "2"}}), Evaporator("150")},
+        {App::Evaporator, "SELBAR3", Series("SELBAR3", {{"cboNC", "2"}}), Evaporator("130")},
         {App::Evaporator, "SELBAR-E", Series("SELBAR-E"), Evaporator("100")},
-        {App::HeatPump, "GLAVION", Series("GLAVION", {}, r134a), HeatPump("40")},
-        {App::HeatPump, "YR", Series("YR", {}, r134a), HeatPump("40")},
+        {App::HeatPump, "GLAVION", Series("GLAVION", {}, r134a), HeatPump("50")},
+        {App::HeatPump, "YR", Series("YR", {}, r134a), HeatPump("50")},
         {App::HeatPump, "YS", Series("YS"), HeatPump("40")},
         {App::HeatPump, "SELBAR2", Series("SELBAR2", {{"cboNC", "2"}}), HeatPump("100")},
         {App::HeatPump, "SELBAR3", Series("SELBAR3", {{"cboNC", "2"}}), HeatPump("100")},
@@ -263,8 +268,8 @@ QString RateAndPrint(const SeriesCase& c, int version) {
                     .arg(version ? "asme" : "ce", QString(AppName(c.app)).replace(' ', '_'), c.series);
             const QString sheet = PrintToPdf(program, r.window, name);
             if (sheet.isEmpty()) return tag + "no PDF written: " + BoxTexts(program.sink);
-            if (!sheet.contains(QString::fromStdString(r.selected.sModel).section(' ', 0, 0)))
-                return tag + "the sheet does not name the model";
+            if (!sheet.contains(QString::fromStdString(r.selected.sSeries)))
+                return tag + "the sheet does not name the series";
             return {};
         }
         problem = tag + r.problem + "\n" + BoxTexts(program.sink);
