@@ -8,7 +8,9 @@
 namespace condenser {
 namespace {
 
+using testing::ChangedSample;
 using testing::KeptNotices;
+using testing::kSeriesWithoutDesignLimits;
 using testing::SampleDatabase;
 
 // Limits of a series with all three versions: 31 bar abs standard, 46 HP, 31 HT.

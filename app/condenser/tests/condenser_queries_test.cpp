@@ -7,7 +7,9 @@
 namespace condenser {
 namespace {
 
+using testing::ChangedSample;
 using testing::KeptNotices;
+using testing::kSeriesWithoutDesignLimits;
 using testing::SampleDatabase;
 
 TEST(CondenserQueries, DesignLimitsInPascalAbsolute) {
