@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include "frame/program_state.h"
 #include "frame/ui_sink.h"
@@ -68,32 +65,12 @@ frame::RecordSet Select(const QString& sql) {
     return rs;
 }
 
-bool ChangeDatabaseFile(const QString& path, const QStringList& sql) {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    const QString name = "changed-sample-" + path;
-    bool done = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(path);
-        done = db.open();
-        EXPECT_TRUE(done) << path.toStdString();
-        for (const QString& statement : sql) {
-            if (!done) break;
-            QSqlQuery q(db);
-            done = q.exec(statement);
-            EXPECT_TRUE(done) << statement.toStdString() << ": " << q.lastError().text().toStdString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return done;
-}
-
 ChangedSample::ChangedSample(const QStringList& sql, int productsVersion) {
     SampleDatabase();  // the program's tables and the one connection's driver
     const QString path = dir_.filePath(productsVersion == 0 ? "stgen.db" : "stgena.db");
     QFile::copy(frame::ProductDatabase::defaultPath(QStringLiteral(PROGRAM_DIR), productsVersion), path);
-    ChangeDatabaseFile(path, sql);
+    const QString failure = samplecopy::ChangeDatabaseFile(path, sql);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     db_ = std::make_shared<frame::ProductDatabase>();
     const frame::DbError err = db_->open(path);
     EXPECT_FALSE(err.failed()) << err.description.toStdString();

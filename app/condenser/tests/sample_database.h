@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/product_database.h"
+#include "former_sample.h"
 #include "rating/notice.h"
 
 namespace condenser::testing {
@@ -44,9 +45,5 @@ class ChangedSample {
 // A series without design limits (EF of an earlier sample): its rows of C_PMAX removed.
 inline const QStringList kSeriesWithoutDesignLimits = {"DELETE FROM C_PMAX WHERE SERIES = 'EF'",
                                                        "DELETE FROM C_PMAX_DEFAULT WHERE SERIES = 'EF'"};
-
-// Runs SQL on a database file (a program folder's copy of the sample): false, with a test failure,
-// when a statement fails.
-bool ChangeDatabaseFile(const QString& path, const QStringList& sql);
 
 }  // namespace condenser::testing
