@@ -18,6 +18,7 @@
 #include "evaporator/evaporator_run.h"
 #include "evaporator/input_assembly_e.h"
 #include "evaporator/internal_results_e.h"
+#include "former_sample.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
 #include "job_test_support.h"
@@ -562,6 +563,9 @@ const QStringList kHighPressureVersion{
 void FEvapFilesTest::printAndHeatPumpSwitch() {
     Program program(true, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    // The models this switch was written against: the former sample's.
+    const QString changed = samplecopy::ChangeProgramDatabases(samplecopy::FormerSample());
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
     FEvap* w = OpenWindow(program);
     if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
     QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
@@ -668,22 +672,22 @@ void FEvapFilesTest::printAndHeatPumpSwitch() {
         QVERIFY2(g.gtPrintResult.iApplicationCode == 9, c.what);
     }
 
-    // A model the heat-pump list lacks: YR-210 (two circuits) is an evaporator only.
+    // A model the heat-pump list lacks: YR 210 (two circuits) is an evaporator only.
     program.sink.log.clear();
     QVERIFY(w->ImportFromFile(g.gsAppPath + "data/e_default.dat"));
     QVERIFY(Choose(w, "cboSeries", "YR"));
     QVERIFY(Choose(w, "cboNC", "2"));
-    QVERIFY(Choose(w, "cboModel", "YR-210"));
+    QVERIFY(Choose(w, "cboModel", "YR 210"));
     evaptest::Calculate(w);
     QVERIFY(!w->Results().empty());
     program.sink.log.clear();
     w->findChild<QPushButton*>("cmdHP")->click();
     QCOMPARE(Messages(program.sink),
-             QStringList{"The evaporator YR-210 can't be used as condenser in heat pump applications. "
+             QStringList{"The evaporator YR 210 can't be used as condenser in heat pump applications. "
                          "Change your input data!"});
     QVERIFY(!w->Evaporator());
     QVERIFY(!w->CombinedEvapHP());
-    QCOMPARE(g.gtPrintResultEvap.sModel, std::string("YR-210"));
+    QCOMPARE(g.gtPrintResultEvap.sModel, std::string("YR 210"));
     QCOMPARE(program.sink.unscripted, 0);
 }
 
