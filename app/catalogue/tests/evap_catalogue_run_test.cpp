@@ -140,6 +140,7 @@ TEST(EvapCatalogueRun, BalanceAgainstTheWaterTable) {
 TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
     automation::Object module = evaptest::Module();
     // The models these cases were written against: the former sample's.
+    evapcat::Products();  // the program's check values
     const condenser::testing::ChangedSample former(samplecopy::FormerSample());
     struct Case {
         const char* what;
