@@ -38,8 +38,11 @@ inline QString ChangeDatabaseFile(const QString& path, const QStringList& sql) {
 
 // The statements of former_sample.sql, one a line (comments left out).
 inline QStringList FormerSample() {
-    QFile file(QString::fromStdString(
-        (std::filesystem::path(__FILE__).parent_path() / "former_sample.sql").string()));
+    // The compiler names this header relative to the build folder, the parent of the program folder.
+    std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();
+    if (folder.is_relative())
+        folder = std::filesystem::path(PROGRAM_DIR).parent_path().parent_path() / folder;
+    QFile file(QString::fromStdString((folder / "former_sample.sql").string()));
     QStringList statements;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return statements;
     for (const QByteArray& line : file.readAll().split('\n'))
