@@ -60,7 +60,10 @@ const frame::ProductDatabase& SampleDatabase() {
 
 frame::RecordSet Select(const QString& sql) {
     frame::DbError err;
-    frame::RecordSet rs = frame::fetchAll(SampleDatabase().connection(), sql, {}, err);
+    const frame::ProductDatabase& sample = SampleDatabase();
+    // A changed copy, while one lives, is the database the program's routines read.
+    const frame::ProductDatabase& db = frame::g.gdbProducts ? *frame::g.gdbProducts : sample;
+    frame::RecordSet rs = frame::fetchAll(db.connection(), sql, {}, err);
     EXPECT_FALSE(err.failed()) << err.description.toStdString();
     return rs;
 }

@@ -22,7 +22,7 @@ struct KeptNotices {
     }
 };
 
-// Runs SQL of the test's own on the sample database.
+// Runs SQL of the test's own on the sample database, or on the changed copy of it that lives.
 frame::RecordSet Select(const QString& sql);
 
 // A copy of the sample database (products version 0 or 1) in a temporary folder with the test's
