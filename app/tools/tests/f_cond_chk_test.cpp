@@ -83,6 +83,8 @@ void FCondChkTest::opensOnceFromTheMenu() {
     ToolProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     QVERIFY(program.main().menuItem(kItem)->isVisible());
+    // The design limits of the former sample, without EF, whose first series is LUMAR.
+    QVERIFY(Exec("DELETE FROM C_PMAX WHERE SERIES = 'EF'"));
     auto* w = program.open<FCondChk>(kItem);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Condenser check values"));
