@@ -19,6 +19,7 @@
 #include "evaporator/evaporator_run.h"
 #include "evaporator/input_assembly_e.h"
 #include "evaporator/internal_results_e.h"
+#include "former_sample.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
 #include "job_test_support.h"
@@ -581,6 +582,9 @@ const QStringList kHighPressureVersion{
 void FEvapFilesTest::printAndHeatPumpSwitch() {
     Program program(true, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    // The models this switch was written against: the former sample's.
+    const QString changed = samplecopy::ChangeProgramDatabases(samplecopy::FormerSample());
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
     FEvap* w = OpenWindow(program);
     if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
     QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
