@@ -256,9 +256,9 @@ QString RateAndPrint(const SeriesCase& c, int version) {
         UseProductsVersion(program, version);
         const Rated r = Rate(program, c.app, &c);
         if (r.problem.isEmpty()) {
-            const QString name =
-                QString("sample_%1_%2_%3")
-                    .arg(version ? "asme" : "ce", QString(AppName(c.app)).replace(' ', '_'), c.series);
+            const QString name = QString("sample_%1_%2_%3")
+                                     .arg(version ? "asme" : "ce", QString(AppName(c.app)).replace(' ', '_'),
+                                          QString(c.series).replace('-', '_'));  // the name box takes no "-"
             const QString sheet = PrintToPdf(program, r.window, name);
             if (sheet.isEmpty()) return tag + "no PDF written: " + BoxTexts(program.sink);
             if (!sheet.contains(QString::fromStdString(r.selected.sSeries)))
