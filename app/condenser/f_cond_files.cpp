@@ -89,16 +89,8 @@ std::vector<JobValue> FCond::JobValues() const {
     return v;
 }
 
-bool FCond::Export2File(const std::string& given) {
-    return rating::ExportJob(this, given, msLastFolder, CondenserJobFormat(), *this);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Reading
-
-bool FCond::ImportFromFile(const std::string& given) {
-    return rating::ImportJob(this, given, msLastFolder, CondenserJobFormat(), *this, mboImporting);
-}
 
 void FCond::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::Configuration].number, cboConfiguration->count());
@@ -246,10 +238,6 @@ void FCond::PutInputsBack() {
     UpdateCaption();
 }
 
-void FCond::LoadDefaults() {
-    ImportFromFile(DefaultInputsPath());
-}
-
 // ---------------------------------------------------------------------------------------------
 // The user-defined fluid
 
@@ -261,33 +249,21 @@ void FCond::EditOtherFluid() {
 // ---------------------------------------------------------------------------------------------
 // Internal results
 
-void FCond::cmdSave_Click() {
-    frame::Guarded("cmdSave_Click", kForm, [this] {
-        if (lstResult->rowCount() == 0) return;
-        rating::SaveFromButton(this, cmdSave, msLastFolder,
-                               [this](const std::string& path) { SaveInternalResults(path); });
-    });
-}
-
-void FCond::SaveInternalResults(const std::string& path) {
+bool FCond::SaveInternalResults(const std::string& path) {
     try {
         const std::string fluid = mtOtherFluid.boOK ? mtOtherFluid.sName : S(cboBrine->currentText());
         SaveInternalResults_C(fluid, S(cboRef->currentText()), mtResults, path);
+        return true;
     } catch (const std::exception&) {
         frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_C", kForm, 1);
+        return false;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Printing
 
-void FCond::cmdPrint_Click() {
-    if (rating::RefusePrinting(lstResult->rowCount() == 0, mtResults, miSelectedResult)) return;
-    SetPrintData();
-    rating::OpenPrintDialog();
-}
-
-void FCond::SetPrintData() {
+rating::PrintChoices FCond::PrintChoicesNow() const {
     rating::PrintChoices c;
     c.sRefrigerant = S(cboRef->currentText());
     c.sBrine = S(cboBrine->currentText());
@@ -297,7 +273,7 @@ void FCond::SetPrintData() {
     c.sOptions = rating::PrintOptionsText(frame::CheckBoxValue(chkSuph), frame::CheckBoxValue(chkSubc),
                                           frame::CheckBoxValue(chkResult), cboCorr->currentIndex(),
                                           mlngCorrRefCode, frame::CheckBoxValue(chkPhysProp));
-    rating::SetPrintData(mtResults.at(static_cast<size_t>(miSelectedResult)), c);
+    return c;
 }
 
 }  // namespace condenser

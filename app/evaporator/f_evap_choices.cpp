@@ -375,10 +375,7 @@ void FEvap::UpdateTmean() {
 void FEvap::ClearResults() {
     const int option = SelectedOption();
     if (option >= 0) txtBrine[static_cast<size_t>(option)]->clear();
-    lstResult->clearRows();
-    mtResults.assign(1, frame::tResultRecord());
-    mboCalculated = false;
-    LabCounter->clear();
+    ClearList();
     labDPModel->clear();
 }
 

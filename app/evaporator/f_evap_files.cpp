@@ -40,29 +40,6 @@ constexpr float kUserFluidCode = 9999.0f;
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Buttons
-
-void FEvap::cmdDefault_Click() {
-    if (!Export2File(DefaultInputsPath())) Say(0, "Default values have not been set!");
-}
-
-void FEvap::cmdExport_Click() {
-    Export2File({});
-}
-
-void FEvap::cmdImport_Click() {
-    ImportFromFile({});
-}
-
-std::string FEvap::DefaultInputsPath() const {
-    return rating::DefaultJobPath("e_default.dat", "e_usadef.dat");
-}
-
-void FEvap::LoadDefaults() {
-    ImportFromFile(DefaultInputsPath());
-}
-
-// ---------------------------------------------------------------------------------------------
 // Writing
 
 std::vector<JobValue> FEvap::JobValues() const {
@@ -98,16 +75,8 @@ std::vector<JobValue> FEvap::JobValues() const {
     return v;
 }
 
-bool FEvap::Export2File(const std::string& sJobFile) {
-    return rating::ExportJob(this, sJobFile, msLastFolder, EvaporatorJobFormat(), *this);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Reading
-
-bool FEvap::ImportFromFile(const std::string& sJobFile) {
-    return rating::ImportJob(this, sJobFile, msLastFolder, EvaporatorJobFormat(), *this, mboImporting);
-}
 
 void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::Application].number, cboApp->count());
@@ -221,17 +190,14 @@ void FEvap::PutInputsBack() {
 // ---------------------------------------------------------------------------------------------
 // Internal results
 
-void FEvap::cmdSave_Click() {
-    frame::Guarded("cmdSave_Click", kForm, [this] {
-        if (lstResult->rowCount() == 0) return;
-        rating::SaveFromButton(this, cmdSave, msLastFolder, [this](const std::string& path) {
-            try {
-                SaveInternalResults_E(mboEvaporator, mtResults, path);
-            } catch (const std::exception&) {
-                frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_E", kForm, 1);
-            }
-        });
-    });
+bool FEvap::SaveInternalResults(const std::string& path) {
+    try {
+        SaveInternalResults_E(mboEvaporator, mtResults, path);
+        return true;
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_E", kForm, 1);
+        return false;
+    }
 }
 
 }  // namespace evaporator

@@ -44,18 +44,12 @@ using frame::g;
 namespace {
 
 constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
-constexpr int16_t kMarginSlot = 63;
-constexpr int16_t kDPModelSlot = 138;  // echo of the shell-side pressure-drop model
+constexpr size_t kDPModelSlot = 138;     // echo of the shell-side pressure-drop model
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Helpers
-
-const frame::ProductDatabase& FEvap::Db() const {
-    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
-    return *g.gdbProducts;
-}
 
 const frame::tFluidEntry& FEvap::BrineEntry() const {
     const int i = cboBrine->currentIndex();
@@ -67,10 +61,6 @@ float FEvap::RefrigerantCode() const {
     const int i = cboRef->currentIndex();
     if (i < 0 || static_cast<size_t>(i) >= g.gtEvapRefrigerants.size()) basic::raise(basic::err::Subscript);
     return g.gtEvapRefrigerants[static_cast<size_t>(i)].sngCode;
-}
-
-bool FEvap::ModuleReady(const std::string& routine) {
-    return frame::ModuleReady(objCalcModule, creationError_, routine, kForm);
 }
 
 bool FEvap::IsWarningShown(const std::string& text, int16_t status) const {
@@ -148,11 +138,9 @@ bool FEvap::CheckInputData() {
     if (sngCheckValue.size() > 6) sngCheckValue[6] *= v.vapourVelocityFactor;
     if (v.ok) return true;
     if (!v.message.empty()) Say(0, v.message);
-    if (v.focusBox >= 0) {
-        QLineEdit* box = v.focusBox < kBrineBoxes ? txtBrine[static_cast<size_t>(v.focusBox)]
-                                                  : txtRef[static_cast<size_t>(v.focusBox - kRefBox)];
-        if (box->isVisible()) box->setFocus();
-    }
+    if (v.focusBox >= 0)
+        FocusBox(v.focusBox < kBrineBoxes ? txtBrine[static_cast<size_t>(v.focusBox)]
+                                          : txtRef[static_cast<size_t>(v.focusBox - kRefBox)]);
     return false;
 }
 
@@ -254,65 +242,8 @@ void FEvap::cmdCalculate_Click() {
 // ---------------------------------------------------------------------------------------------
 // Result list
 
-void FEvap::InitListHeaderNEW() {
-    std::vector<frame::ResultColumn> columns;
-    for (const ResultColumnDefinition& c : EvaporatorResultColumns()) {
-        frame::ResultColumn column;
-        const bool shown = !c.rndOnly || g.gboRnDVersion;
-        column.title = shown ? QString(c.title) : QString(" ");
-        column.quantity = shown ? c.quantity : int16_t(-1);
-        column.rndOnly = c.rndOnly;
-        column.format = c.pattern;
-        column.unitPattern = column.format.empty();
-        column.unconverted = c.unconverted;
-        column.unsetText = "-";
-        columns.push_back(column);
-    }
-    lstResult->setColumns(std::move(columns));
-}
-
-void FEvap::ShowResult() {
-    frame::Guarded("ShowResult", [this] {
-        const int16_t remembered = miSelectedResult;
-        QTreeWidget* list = lstResult->resultList();
-        list->setVisible(false);
-        lstResult->clearRows();
-        // Nothing rated: an empty list, shown.
-        const bool rated = !(mtResults.size() == 1 && mtResults.front().sngResults.empty());
-        for (size_t i = 0; rated && i < mtResults.size(); ++i) {
-            const frame::tResultRecord& r = mtResults[i];
-            const bool usable = r.iStatus == -1 || r.iStatus == 0;
-            std::vector<frame::ResultCell> cells;
-            for (const ResultColumnDefinition& c : EvaporatorResultColumns()) {
-                switch (c.source) {
-                    case ResultSource::Model:
-                        cells.push_back(frame::ResultCell::text(r.sModel));
-                        break;
-                    case ResultSource::Sign:
-                        cells.push_back(frame::ResultCell::text(condenser::StatusSign(r.iStatus)));
-                        break;
-                    case ResultSource::Margin:
-                        cells.push_back(frame::ResultCell::text(usable ? r.sMargin : "-"));
-                        break;
-                    case ResultSource::Configuration:
-                        cells.push_back(frame::ResultCell::text(usable ? r.sConfiguration : "-"));
-                        break;
-                    default:
-                        cells.push_back(usable ? frame::ResultCell::value(c.value(r))
-                                               : frame::ResultCell::text("-"));
-                        break;
-                }
-            }
-            rating::StyleStatusRow(lstResult, lstResult->addRow(std::move(cells), !usable), r.iStatus);
-        }
-        list->setVisible(true);
-        if (!rated) return;
-        miSelectedResult =
-            mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, kMarginSlot, false);
-        lstResult->selectRow(miSelectedResult);
-        const frame::tResultRecord& selected = mtResults[static_cast<size_t>(miSelectedResult)];
-        if (selected.sngResults.size() > kDPModelSlot) ShowDPModelOfResult(selected.sngResults[kDPModelSlot]);
-    });
+void FEvap::ShowSelectedRow(const frame::tResultRecord& record) {
+    if (record.sngResults.size() > kDPModelSlot) ShowDPModelOfResult(record.sngResults[kDPModelSlot]);
 }
 
 }  // namespace evaporator
