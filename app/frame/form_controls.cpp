@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPushButton>
+
+#include "frame/program_state.h"
 
 namespace frame {
 
@@ -35,6 +38,22 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     if (!tip.isEmpty()) button->setToolTip(tip);
+    return button;
+}
+
+QIcon ProgramPicture(const std::string& name) {
+    const QString path = QString::fromStdString(g.gsAppPath + "draw/" + name);
+    return QPixmap(path).isNull() ? QIcon() : QIcon(path);
+}
+
+QPushButton* NewPictureButton(QWidget* parent, const QString& name, const std::string& picture,
+                              const QString& tip, const QString& caption) {
+    QPushButton* button = NewButton(parent, name, {}, tip);
+    const QIcon icon = ProgramPicture(picture);
+    if (icon.isNull())
+        button->setText(caption);
+    else
+        button->setIcon(icon);
     return button;
 }
 

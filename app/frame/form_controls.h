@@ -3,7 +3,9 @@
 // windows share (right-aligned values, lists as wide as their items, tool tips).
 #pragma once
 
+#include <QIcon>
 #include <QString>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -17,6 +19,14 @@ QLineEdit* NewValueBox(QWidget* parent, const QString& name);
 QLabel* NewCaption(QWidget* parent, const QString& text, const QString& name = {});
 QComboBox* NewCombo(QWidget* parent, const QString& name);
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, const QString& tip);
+
+// A picture of the program folder's draw/ folder ("print.bmp", "logo.ico"); a null icon when the
+// file is missing or cannot be read, so that a window loads without it.
+QIcon ProgramPicture(const std::string& name);
+// A button showing the picture `picture` of draw/ with the tool tip `tip`; when the picture cannot
+// be loaded the button shows `caption` instead, so it stays usable.
+QPushButton* NewPictureButton(QWidget* parent, const QString& name, const std::string& picture,
+                              const QString& tip, const QString& caption);
 
 // Closes a window of the main window (its frame) or, shown on its own, the window itself.
 void CloseChildWindow(QWidget* window);

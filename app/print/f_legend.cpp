@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/form_controls.h"
 #include "frame/program_state.h"
 #include "frame/window_registry.h"
 #include "frame/window_routines.h"
@@ -93,7 +93,8 @@ FLegend::FLegend(QWidget* parent) : QWidget(parent) {
     auto* close = new QPushButton("Close", this);
     close->setObjectName("Command1");
     layout->addWidget(close, 0, Qt::AlignRight);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Closes the window's frame in the main window too, so no empty frame stays behind.
+    connect(close, &QPushButton::clicked, this, [this] { frame::CloseChildWindow(this); });
     for (int i = 0; i < 5; ++i)
         connect(optApp_[i], &QRadioButton::clicked, this, [this, i] { ShowLegend(i); });
 
@@ -101,7 +102,7 @@ FLegend::FLegend(QWidget* parent) : QWidget(parent) {
     resize(583, 557);  // 8750 x 8350 twips
     int32_t height = 0, width = 0;
     frame::AdaptFormToResolution(this, height, width, QString());
-    setWindowIcon(QIcon(QString::fromStdString(frame::g.gsAppPath + "draw/logo.ico")));
+    setWindowIcon(frame::ProgramPicture("logo.ico"));
     for (int i : {2, 3, 4}) optApp_[i]->hide();
     optApp_[0]->setChecked(true);
     ShowLegend(0);

@@ -1,9 +1,9 @@
 #include "print/f_print.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +20,7 @@
 #include "basic/run_error.h"
 #include "frame/f_prn_setup.h"
 #include "frame/f_save_open.h"
+#include "frame/form_controls.h"
 #include "frame/item_reader.h"
 #include "frame/message.h"
 #include "frame/printout_header.h"
@@ -29,6 +30,7 @@
 #include "print/f_printout.h"
 #include "print/office_conversion.h"
 #include "rating/print_hand_off.h"
+#include "rating/series_run.h"
 
 namespace print {
 
@@ -40,34 +42,39 @@ bool IsCode(int16_t code, int k) {
     return code == g.giApplicationCode[static_cast<size_t>(k - 1)];
 }
 
-QIcon ButtonPicture(const std::string& relative) {
-    const QString path = QString::fromStdString(g.gsAppPath + relative);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
-}
-
-// The button turns red while its action runs, the pointer an hourglass when asked for.
-class Busy {
+// The button is red while its action runs.
+class RedButton {
   public:
-    Busy(QPushButton* button, bool hourglass) : button_(button), hourglass_(hourglass) {
-        if (button_) button_->setStyleSheet("background-color: red");
-        if (hourglass_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    explicit RedButton(QPushButton* button) : button_(button) {
+        button_->setStyleSheet("background-color: red");
     }
-    ~Busy() {
-        if (button_) button_->setStyleSheet({});
-        if (hourglass_) QApplication::restoreOverrideCursor();
-    }
+    ~RedButton() { button_->setStyleSheet({}); }
+    RedButton(const RedButton&) = delete;
+    RedButton& operator=(const RedButton&) = delete;
 
   private:
     QPushButton* button_;
-    bool hourglass_;
 };
+
+// The translation file name "Save as default" may write: start-up reads it back as the one item
+// of prndef.txt, so it must be that item unchanged (not empty, no comma or line end, no quote in
+// front, no blank at either end).
+bool StorableLanguageFile(const std::string& file) {
+    if (file.empty()) return false;
+    try {
+        frame::ItemReader back(file + "\r\n");
+        return back.readText() == file && back.atEnd();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 }  // namespace
 
 FPrint::FPrint(QWidget* parent) : QDialog(parent) {
     setObjectName("FPrint");
     setWindowTitle("Print calculation");
-    setWindowIcon(ButtonPicture("draw/logo.ico"));
+    setWindowIcon(frame::ProgramPicture("logo.ico"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(521, 302);
     auto* outer = new QVBoxLayout(this);
@@ -115,22 +122,23 @@ FPrint::FPrint(QWidget* parent) : QDialog(parent) {
     }
     bottom->addWidget(fraPrint_);
     auto button = [&](const char* name, const char* tip, const char* picture) {
-        auto* b = new QPushButton(frame);
-        b->setObjectName(name);
-        b->setToolTip(tip);
-        b->setIcon(ButtonPicture(picture));
-        if (b->icon().isNull()) b->setText(tip);
+        QPushButton* b = frame::NewPictureButton(frame, name, picture, tip, tip);
         bottom->addWidget(b);
         return b;
     };
-    CmdPreview_ = button("CmdPreview", "Print preview", "draw/preview.bmp");
-    CmdPrint_ = button("CmdPrint", "Print", "draw/print.bmp");
-    CmdSave_ = button("CmdSave", "Save to file", "draw/save.bmp");
+    CmdPreview_ = button("CmdPreview", "Print preview", "preview.bmp");
+    CmdPrint_ = button("CmdPrint", "Print", "print.bmp");
+    CmdSave_ = button("CmdSave", "Save to file", "save.bmp");
+    // One group of their own: left to the frame's automatic grouping, the two options would count
+    // the hidden "Internal"/"Customer" options as theirs, and both or neither could be marked.
     auto* extensions = new QVBoxLayout;
+    auto* extensionGroup = new QButtonGroup(this);
+    extensionGroup->setExclusive(true);
     const char* extensionNames[] = {"MS Word", "PDF"};
     for (int i = 0; i < 2; ++i) {
         optExtension_[i] = new QRadioButton(extensionNames[i], frame);
         optExtension_[i]->setObjectName(QString("optExtension%1").arg(i));
+        extensionGroup->addButton(optExtension_[i], i);
         extensions->addWidget(optExtension_[i]);
     }
     optExtension_[1]->setChecked(true);
@@ -140,6 +148,9 @@ FPrint::FPrint(QWidget* parent) : QDialog(parent) {
     CmdClose_->setObjectName("CmdClose");
     bottom->addWidget(CmdClose_);
     grid->addLayout(bottom, 7, 0, 1, 4);
+    lblStatus_ = frame::NewCaption(frame, {}, "lblStatus");
+    lblStatus_->hide();
+    grid->addWidget(lblStatus_, 8, 0, 1, 4);
 
     connect(CmdPreview_, &QPushButton::clicked, this, &FPrint::previewClicked);
     connect(CmdPrint_, &QPushButton::clicked, this, &FPrint::printClicked);
@@ -288,26 +299,26 @@ bool FPrint::mayBuild() {
 
 void FPrint::previewClicked() {
     if (!mayBuild()) return;
-    Busy red(CmdPreview_, false);
+    RedButton red(CmdPreview_);
     SaveInfo();
     FPrintout f(this);
     SetDataForPrintout(f, false);
     {
-        Busy hourglass(nullptr, true);
+        frame::WaitCursor hourglass;
         f.Load();
     }
     frame::ExecDialog(f);
 }
 
 void FPrint::printClicked() {
-    Busy busy(nullptr, true);
+    frame::WaitCursor hourglass;
     if (frame::InstalledPrinters().empty()) {
         frame::MessageBox(frame::BoxIcon::Information, frame::BoxButtons::Ok, "No printer has been found!",
                           "WARNING!");
         return;
     }
     if (!mayBuild()) return;
-    Busy red(CmdPrint_, false);
+    RedButton red(CmdPrint_);
     try {
         SaveInfo();
         FPrintout f(this);
@@ -323,7 +334,7 @@ void FPrint::printClicked() {
 
 void FPrint::saveClicked() {
     if (!mayBuild()) return;
-    Busy red(CmdSave_, false);
+    RedButton red(CmdSave_);
     SaveInfo();
     const bool word = optExtension_[0]->isChecked();
     g.gsDialogPattern = word ? "*.doc" : "*.pdf";
@@ -334,7 +345,7 @@ void FPrint::saveClicked() {
         frame::AskFileName(this, g.giDialogMode, g.gsDialogPattern, g.gsDialogComment, g.gsDialogFolder);
     if (!chosen) return;
     sSaveFolder_ = chosen->parent_path().string();
-    Busy hourglass(nullptr, true);
+    frame::WaitCursor hourglass;
     if (word)
         SaveToDOC(chosen->string());
     else
@@ -360,6 +371,11 @@ void FPrint::SaveToDOC(const std::string& sFile) {
                           QString::fromStdString("Error " + std::to_string(e.number) + " " + e.description),
                           "ERROR!");
     };
+    // LibreOffice takes a while: the hourglass and the line below the buttons until it has ended,
+    // the windows painted meanwhile.
+    rating::RunScope saving(savingWord_, lblStatus_);
+    saving.startModels();
+    saving.showModel("Saving as MS Word…");
     std::string rtf;
     try {
         FPrintout f(this);
@@ -388,8 +404,23 @@ void FPrint::SaveToDOC(const std::string& sFile) {
 }
 
 void FPrint::saveLanguageClicked() {
+    const int entry = cboLanguage_->currentIndex();
+    if (entry < 0 || entry >= static_cast<int>(entryRecords_.size())) {
+        frame::ShowMessage(0, "Select the printout language! The default printout language is kept.",
+                           "WARNING");
+        return;
+    }
+    const std::string file = selectedLanguageFile();
+    if (!StorableLanguageFile(file)) {
+        frame::ShowMessage(0,
+                           "The printout language " + cboLanguage_->currentText().toStdString() +
+                               " has no usable translation file name in language/stprnlan.txt (\"" + file +
+                               "\"). The default printout language is kept.",
+                           "WARNING");
+        return;
+    }
     try {
-        basic::ReplaceFile(g.gsAppPath + "language/prndef.txt", selectedLanguageFile() + "\r\n");
+        basic::ReplaceFile(g.gsAppPath + "language/prndef.txt", file + "\r\n");
     } catch (const std::exception&) {
         const basic::ErrorInfo e = basic::currentErrorInfo();
         frame::ShowMessage(0, "Error " + std::to_string(e.number) + frame::kCrLf + e.description, "Warning!",

@@ -60,6 +60,7 @@ class FPrint : public QDialog {
     std::string sSaveFolder_;
     bool boSavedRnDVersion_ = false;
     bool unloaded_ = false;
+    bool savingWord_ = false;
 
     std::array<QLineEdit*, 5> Text1_{};
     QComboBox* cboLanguage_;
@@ -75,6 +76,7 @@ class FPrint : public QDialog {
     QPushButton* CmdSave_;
     std::array<QRadioButton*, 2> optExtension_{};
     QPushButton* CmdClose_;
+    QLabel* lblStatus_;  // what a long action is doing, shown while it runs
 };
 
 // Opens the print dialog modally over the active window for the snapshot in gtPrintResult.

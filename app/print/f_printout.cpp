@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "basic/run_error.h"
+#include "frame/form_controls.h"
 #include "frame/message.h"
 #include "frame/program_state.h"
 #include "frame/window_routines.h"
@@ -59,10 +60,10 @@ FPrintout::FPrintout(QWidget* parent) : QDialog(parent), doc_(std::make_unique<R
     txtZoom_->setObjectName("TxtZoom");
     txtZoom_->setMaximumWidth(80);
     txtZoom_->installEventFilter(this);
-    cmdPrintSetup_ = new QPushButton("Printer setup", this);
-    cmdPrintSetup_->setObjectName("CmdPrintSetup");
-    cmdPrint_ = new QPushButton("Print", this);
-    cmdPrint_->setObjectName("CmdPrint");
+    // Pictures with tool tips; without its picture a button keeps a caption.
+    cmdPrintSetup_ =
+        frame::NewPictureButton(this, "CmdPrintSetup", "prnset.bmp", "Print Setup", "Printer setup");
+    cmdPrint_ = frame::NewPictureButton(this, "CmdPrint", "print.bmp", "Print", "Print");
     cmdClose_ = new QPushButton("Close", this);
     cmdClose_->setObjectName("CmdClose");
     row->addWidget(command1_);
@@ -78,6 +79,7 @@ FPrintout::FPrintout(QWidget* parent) : QDialog(parent), doc_(std::make_unique<R
     connect(cmdPrintSetup_, &QPushButton::clicked, this, &FPrintout::printSetupClicked);
     connect(cmdPrint_, &QPushButton::clicked, this, &FPrintout::printClicked);
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
+    setWindowIcon(frame::ProgramPicture("logo.ico"));
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -3,12 +3,15 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include "basic/replace_file.h"
@@ -24,6 +27,23 @@ int gTimeoutMs = kOfficeTimeoutMs;
 bool Fail(const std::string& text) {
     frame::ShowMessage(1, text, "ERROR!", {}, {}, {}, "ConvertWithOffice");
     return false;
+}
+
+// Waits at most `milliseconds` for the end of the process; true when it has ended.  The event
+// loop runs meanwhile, so the windows keep being painted during a conversion of many seconds;
+// what the user types or clicks waits until the conversion is over.
+bool WaitForEnd(QProcess& process, int milliseconds) {
+    if (!QCoreApplication::instance()) return process.waitForFinished(milliseconds);
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning) {
+        limit.start(milliseconds);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return process.state() == QProcess::NotRunning;
 }
 
 }  // namespace
@@ -63,7 +83,7 @@ bool ConvertWithOffice(const std::string& source, const std::string& target, con
     process.start();
     if (!process.waitForStarted())
         return Fail("LibreOffice could not be started: " + process.errorString().toStdString());
-    if (!process.waitForFinished(gTimeoutMs)) {
+    if (!WaitForEnd(process, gTimeoutMs)) {
         ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
         process.kill();
         process.waitForFinished(5000);

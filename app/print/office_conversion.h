@@ -14,7 +14,8 @@ void SetOfficeTimeoutMs(int milliseconds);
 
 // Converts `source` to the format `format` ("doc", "pdf" ...) and writes the result to `target`
 // (through basic::ReplaceFile).  soffice runs without a shell, in a private temporary folder with
-// its own LibreOffice profile, at most the time limit.  Success needs exit code 0 and the output
+// its own LibreOffice profile, at most the time limit; the windows keep being painted while it
+// runs and user input waits until it has ended.  Success needs exit code 0 and the output
 // file.  On any failure one message (style 1, "ERROR!") says why and nothing is written at
 // `target`; the result is then false.
 bool ConvertWithOffice(const std::string& source, const std::string& target, const std::string& format);

@@ -19,6 +19,7 @@
 #include "print/page_painter.h"
 #include "print/report_blocks.h"
 #include "print/rtf_writer.h"
+#include "stand_in_office.h"
 #include "test_support.h"
 
 using frametest::ScriptedSink;
@@ -631,25 +632,21 @@ class DocumentTest : public QObject {
         QFETCH(QString, script);
         QFETCH(QString, message);
         ScriptedSink sink;
-        QTemporaryDir bin;
-        QFile stand(bin.filePath("soffice"));
-        QVERIFY(stand.open(QIODevice::WriteOnly));
-        stand.write(script.toLatin1());
-        stand.close();
-        stand.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QString rtf = path("plain.rtf");
         QFile f(rtf);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("{\\rtf1 plain\\par}");
         f.close();
-        const QByteArray oldPath = qgetenv("PATH");
-        qputenv("PATH", bin.path().toLocal8Bit() + ":" + oldPath);
-        print::SetOfficeTimeoutMs(1000);
-        const auto start = std::chrono::steady_clock::now();
-        const bool ok = print::ConvertRtfToDoc(rtf.toStdString(), path("hung.doc").toStdString());
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        print::SetOfficeTimeoutMs(0);
-        qputenv("PATH", oldPath);
+        bool ok = false;
+        double seconds = 0;
+        {
+            printtest::StandInOffice office(script);
+            print::SetOfficeTimeoutMs(1000);
+            const auto start = std::chrono::steady_clock::now();
+            ok = print::ConvertRtfToDoc(rtf.toStdString(), path("hung.doc").toStdString());
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            print::SetOfficeTimeoutMs(0);
+        }
         QVERIFY(!ok);
         QVERIFY(seconds < 20);
         QCOMPARE(sink.boxes().size(), size_t(1));

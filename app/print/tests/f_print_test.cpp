@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,11 +15,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "frame/f_prn_setup.h"
 #include "frame/program_state.h"
+#include "frame/startup.h"
 #include "model_document.h"
 #include "pdf_tools.h"
 #include "print/document_view.h"
@@ -30,6 +33,7 @@
 #include "print/report_blocks.h"
 #include "print/report_dispatch.h"
 #include "rating/print_hand_off.h"
+#include "stand_in_office.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -100,6 +104,22 @@ void LookAtPreview(frametest::ScriptedSink& sink, std::function<void(FPrintout&)
         return f.result();
     });
 }
+
+// Counts the events of one type a widget receives.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count) : type_(type), count_(count) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+    int& count_;
+};
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -188,6 +208,12 @@ class FPrintTest : public QObject {
     void wordExportName();
     void printerSetupRebuilds();
     void wordOutput();
+    void extensionOptionsStayExclusive();
+    void saveAsDefaultRefusals_data();
+    void saveAsDefaultRefusals();
+    void wordSaveShowsItsWaitState_data();
+    void wordSaveShowsItsWaitState();
+    void previewButtonPictures();
 };
 
 void FPrintTest::printTypesPerCode_data() {
@@ -735,6 +761,241 @@ void FPrintTest::wordOutput() {
     QCOMPARE(sink.boxes().size(), size_t(2));
     QVERIFY(sink.boxes()[1].text.startsWith("Error 53 "));
     QVERIFY(fs::exists(app_ + "jobs/nologo.doc"));
+}
+
+// "MS Word" and "PDF" are one choice: exactly one is marked whatever the user does, the hidden
+// "Customer" option stays chosen, and Save asks for the marked one's file type.
+void FPrintTest::extensionOptionsStayExclusive() {
+    frametest::ScriptedSink sink;
+    FPrint d;
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* word = d.findChild<QRadioButton*>("optExtension0");
+    auto* pdf = d.findChild<QRadioButton*>("optExtension1");
+    auto marked = [&] {
+        return QString("%1%2").arg(word->isChecked() ? "W" : "-", pdf->isChecked() ? "P" : "-");
+    };
+    QCOMPARE(marked(), QString("-P"));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString marked;
+    };
+    // A mouse click on the option's circle.
+    auto click = [](QRadioButton* button) {
+        return [button] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); };
+    };
+    auto key = [](QRadioButton* button, Qt::Key k) {
+        return [button, k] {
+            button->setFocus();
+            QTest::keyClick(button, k);
+        };
+    };
+    const std::vector<Step> steps = {
+        {"click MS Word", click(word), "W-"},
+        {"click MS Word again", click(word), "W-"},
+        {"space on MS Word", key(word, Qt::Key_Space), "W-"},
+        {"MS Word cleared by code", [&] { word->setChecked(false); }, "W-"},
+        {"Down from MS Word", key(word, Qt::Key_Down), "-P"},
+        {"click PDF again", click(pdf), "-P"},
+        {"space on PDF", key(pdf, Qt::Key_Space), "-P"},
+        {"Up from PDF", key(pdf, Qt::Key_Up), "W-"},
+        {"click PDF", click(pdf), "-P"},
+        {"PDF cleared by code", [&] { pdf->setChecked(false); }, "-P"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        QVERIFY2(marked() == step.marked, qPrintable(QString(step.what) + ": " + marked()));
+        QVERIFY2(d.findChild<QRadioButton*>("optPrint1")->isChecked(), step.what);
+        QVERIFY(!g.gboRnDVersion);
+        // Save offers the file type of the marked option; the file dialog is cancelled.
+        sink.dialogScripts.push_back([](QDialog& dialog) {
+            dialog.reject();
+            return dialog.result();
+        });
+        d.findChild<QPushButton*>("CmdSave")->click();
+        QCOMPARE(g.gsDialogPattern, std::string(step.marked == "W-" ? "*.doc" : "*.pdf"));
+    }
+    word->click();
+    frametest::SaveScreenshot(&d, "print_dialog_ms_word");
+    QVERIFY(sink.boxes().empty());
+    QCOMPARE(sink.unscripted, 0);
+}
+
+// "Save as default" writes only a file name that start-up reads back as the same default: without
+// a selected entry, or with an entry whose file name would not come back unchanged, it refuses,
+// and prndef.txt keeps what it held.
+void FPrintTest::saveAsDefaultRefusals_data() {
+    QTest::addColumn<QString>("list");  // language/stprnlan.txt; null: the file is missing
+    QTest::addColumn<int>("savedIndex");
+    QTest::addColumn<int>("choose");  // the entry chosen before the click; -1: as loaded
+    QTest::addColumn<QString>("openMessage");
+    QTest::addColumn<QString>("refusal");  // empty: written
+    QTest::addColumn<int>("startIndex");   // what the next start reads (written cases)
+    const QString none = "Select the printout language! The default printout language is kept.";
+    const QString kept = "The default printout language is kept.";
+    QTest::newRow("list missing") << QString() << 0 << -1 << "53 - " << none << 0;
+    QTest::newRow("list damaged") << "English\r\n" << 0 << -1 << "62 - " << none << 0;
+    QTest::newRow("index beyond the list") << "English,steng.txt\r\nItaliano,stita.txt\r\n"
+                                           << 5 << -1 << "380 - " << none << 0;
+    QTest::newRow("empty file name") << "English,\"\"\r\nItaliano,stita.txt\r\n"
+                                     << 0 << -1 << "" << kept << 0;
+    QTest::newRow("comma in the name") << "English,\"st,eng.txt\"\r\n" << 0 << -1 << "" << kept << 0;
+    QTest::newRow("blank before the name") << "English,\" steng.txt\"\r\n" << 0 << -1 << "" << kept << 0;
+    QTest::newRow("second entry") << "English,steng.txt\r\nItaliano,stita.txt\r\n"
+                                  << 0 << 1 << ""
+                                  << "" << 1;
+    QTest::newRow("quoted plain name") << "\"Deutsch\",\"stdeu.txt\"\r\nEnglish,steng.txt\r\n"
+                                       << 1 << 0 << ""
+                                       << "" << 0;
+}
+
+void FPrintTest::saveAsDefaultRefusals() {
+    QFETCH(QString, list);
+    QFETCH(int, savedIndex);
+    QFETCH(int, choose);
+    QFETCH(QString, openMessage);
+    QFETCH(QString, refusal);
+    QFETCH(int, startIndex);
+    const std::string before = "steng.txt\r\n";
+    std::ofstream(app_ + "language/prndef.txt", std::ios::binary) << before;
+    if (list.isNull())
+        fs::remove(app_ + "language/stprnlan.txt");
+    else
+        std::ofstream(app_ + "language/stprnlan.txt", std::ios::binary) << list.toStdString();
+    g.giPrintoutLanguageIndex = static_cast<int16_t>(savedIndex);
+    frametest::ScriptedSink sink;
+    FPrint d;
+    QCOMPARE(Texts(sink).size(), openMessage.isEmpty() ? 0 : 1);
+    if (!openMessage.isEmpty()) QVERIFY(Texts(sink)[0].startsWith(openMessage));
+    if (choose >= 0) d.findChild<QComboBox*>("cboLanguage")->setCurrentIndex(choose);
+    const std::string chosen = d.selectedLanguageFile();
+    d.findChild<QPushButton*>("cmdSaveLanguage")->click();
+    const std::string after = ReadAll(app_ + "language/prndef.txt");
+    if (!refusal.isEmpty()) {
+        QCOMPARE(Texts(sink).size(), openMessage.isEmpty() ? 1 : 2);
+        QVERIFY2(Texts(sink).back().endsWith(refusal), qPrintable(Texts(sink).back()));
+        QCOMPARE(sink.boxes().back().title, QString("WARNING"));
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(Texts(sink).size(), 0);
+    QCOMPARE(after, chosen + "\r\n");
+    // The next start finds the written default in the list without a message.
+    frametest::ScriptedSink startSink;
+    frame::GetPrintoutLanguage();
+    QVERIFY(startSink.boxes().empty());
+    QCOMPARE(g.gsPrintoutLanguageFile, chosen);
+    QCOMPARE(g.giPrintoutLanguageIndex, int16_t(startIndex));
+}
+
+// Saving as MS Word runs LibreOffice for many seconds: meanwhile the pointer is the hourglass, the
+// dialog says "Saving as MS Word…" and keeps being painted; afterwards all is as before.  A
+// stand-in converter takes LibreOffice's place, so this runs without LibreOffice.
+void FPrintTest::wordSaveShowsItsWaitState_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("converted") << printtest::ConvertingScript(1, "doc", "converted by the stand-in") << true;
+    QTest::newRow("conversion fails") << "#!/bin/sh\nsleep 1\nexit 3\n" << false;
+}
+
+void FPrintTest::wordSaveShowsItsWaitState() {
+    QFETCH(QString, script);
+    QFETCH(bool, saved);
+    print::SetReportGenerator(ReportSlot::CondOutNEW,
+                              [](const print::ReportCall& c) { return TestSheet(c, 1); });
+    printtest::StandInOffice office(script);
+    frametest::ScriptedSink sink;
+    FPrint d;
+    d.show();
+    auto* status = d.findChild<QLabel*>("lblStatus");
+    QVERIFY(status);
+    QVERIFY(!status->isVisible());
+    // While the conversion runs: what the user sees, sampled by a timer, and the paint events.
+    struct Sample {
+        bool hourglass, shown;
+        QString text;
+    };
+    std::vector<Sample> samples;
+    int paints = 0;
+    EventCounter painted(&d, QEvent::Paint, paints);
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, &d, [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        samples.push_back({cursor && cursor->shape() == Qt::WaitCursor, status->isVisible(), status->text()});
+        if (samples.size() == 5) frametest::SaveScreenshot(&d, "print_dialog_saving_word");
+        d.update();
+    });
+    probe.start(50);
+    const std::string doc = app_ + "out/sheet.doc";
+    fs::create_directories(app_ + "out");
+    d.findChild<QRadioButton*>("optExtension0")->click();
+    frametest::AnswerFileDialog(sink, doc);
+    const int paintsBefore = paints;
+    d.findChild<QPushButton*>("CmdSave")->click();
+    probe.stop();
+    QVERIFY2(samples.size() >= 5, qPrintable(QString::number(samples.size())));
+    for (const Sample& s : samples) {
+        QVERIFY(s.hourglass);
+        QVERIFY(s.shown);
+        QCOMPARE(s.text, QString("Saving as MS Word…"));
+    }
+    QVERIFY(paints > paintsBefore);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(!status->isVisible());
+    QCOMPARE(fs::exists(doc), saved);
+    if (saved) {
+        QCOMPARE(ReadAll(doc), std::string("converted by the stand-in"));
+        QVERIFY(sink.boxes().empty());
+    } else {
+        QCOMPARE(sink.boxes().size(), size_t(1));
+        QVERIFY(sink.boxes()[0].text.contains("exit code 3"));
+    }
+    QCOMPARE(sink.unscripted, 0);
+}
+
+// The preview's Print and Print Setup show their pictures with tool tips, the window the program's
+// icon; a missing picture leaves the button a caption.
+void FPrintTest::previewButtonPictures() {
+    print::SetReportGenerator(ReportSlot::CondOutNEW,
+                              [](const print::ReportCall& c) { return TestSheet(c, 1); });
+    struct Case {
+        bool pictures;
+        QString setupText, printText;
+    };
+    for (const Case& c : {Case{true, "", ""}, Case{false, "Printer setup", "Print"}}) {
+        if (!c.pictures)
+            for (const char* file : {"print.bmp", "prnset.bmp", "logo.ico"})
+                fs::remove(app_ + "draw/" + file);
+        frametest::ScriptedSink sink;
+        FPrintout f;
+        auto* setup = f.findChild<QPushButton*>("CmdPrintSetup");
+        auto* print = f.findChild<QPushButton*>("CmdPrint");
+        QCOMPARE(setup->toolTip(), QString("Print Setup"));
+        QCOMPARE(print->toolTip(), QString("Print"));
+        QCOMPARE(setup->text(), c.setupText);
+        QCOMPARE(print->text(), c.printText);
+        QCOMPARE(setup->icon().isNull(), !c.pictures);
+        QCOMPARE(print->icon().isNull(), !c.pictures);
+        QCOMPARE(f.windowIcon().isNull(), !c.pictures);
+        if (c.pictures) {
+            // The pictures are the program's files, at their own size.
+            const QSize setupSize = QImage(QString::fromStdString(app_ + "draw/prnset.bmp")).size();
+            const QSize printSize = QImage(QString::fromStdString(app_ + "draw/print.bmp")).size();
+            QVERIFY(!setupSize.isEmpty());
+            QVERIFY(setup->icon().availableSizes().contains(setupSize));
+            QVERIFY(print->icon().availableSizes().contains(printSize));
+        }
+        f.sFileName = "steng.txt";
+        QVERIFY(f.Load());
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(900, 700);
+        f.show();
+        frametest::SaveScreenshot(&f,
+                                  c.pictures ? "print_preview_buttons" : "print_preview_without_pictures");
+        QVERIFY(sink.boxes().empty());
+    }
 }
 
 QTEST_MAIN(FPrintTest)

@@ -1,10 +1,18 @@
 // The result-column legend: the condenser rows and note at opening, switching applications, and
 // the window the Help menu item opens.
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
 
+#include "frame/f_container.h"
+#include "frame/message.h"
+#include "frame/module_object.h"
 #include "frame/program_state.h"
 #include "frame/window_registry.h"
 #include "print/f_legend.h"
@@ -15,6 +23,7 @@ class LegendTest : public QObject {
   private slots:
     void rowsPerApplication();
     void menuItemOpensNewWindows();
+    void closeLeavesNoEmptyFrame();
 };
 
 namespace {
@@ -75,6 +84,48 @@ void LegendTest::menuItemOpensNewWindows() {
     QVERIFY(a.get() != b.get());
     QCOMPARE(a->windowTitle(), QString("Results grid header"));
     frame::UnregisterWindow("mnuHelpCondLegend");
+}
+
+// Close removes the legend with its frame from the main window and from the Window menu; the other
+// legend stays open.
+void LegendTest::closeLeavesNoEmptyFrame() {
+    frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
+    frametest::TempProgram program;
+    frametest::ScriptedSink sink;
+    auto w = frametest::StartMainWindow(program);
+    print::RegisterPrintWindows();
+    QWidget* first = w->OpenMenuWindow("mnuHelpCondLegend");
+    QWidget* second = w->OpenMenuWindow("mnuHelpCondLegend");
+    QVERIFY(first && second);
+    frametest::SaveScreenshot(w.get(), "legend_in_main_window");
+    // The child windows the Window menu lists when it opens.
+    auto listed = [&] {
+        QMenu* menu = w->findChild<QMenu*>("mnuWin");
+        emit menu->aboutToShow();
+        QStringList titles;
+        for (QAction* a : menu->actions())
+            if (a->property("childWindow").toBool()) titles << a->text();
+        return titles;
+    };
+    QCOMPARE(listed(), (QStringList{"&1 Results grid header", "&2 Results grid header"}));
+    QPointer<QWidget> closed(first);
+    first->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QCOMPARE(w->mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(w->mdiArea()->subWindowList()[0]->widget(), second);
+    QCOMPARE(listed(), QStringList{"&1 Results grid header"});
+    // Shown on its own (outside the main window), Close closes the window itself.
+    print::FLegend alone;
+    alone.setAttribute(Qt::WA_DeleteOnClose, false);
+    alone.show();
+    alone.findChild<QPushButton*>("Command1")->click();
+    QVERIFY(!alone.isVisible());
+    QVERIFY(sink.boxes().empty());
+    w->CloseTheProgram();
+    frame::UnregisterWindow("mnuHelpCondLegend");
+    frame::ManageLogFile("close");
+    frame::ResetProgramState();
 }
 
 QTEST_MAIN(LegendTest)
