@@ -140,8 +140,8 @@ class FEvap : public rating::RatingWindow {
     bool CheckInputData();
     bool CalculateThermalBalance(float& sngBrineDensity);
     bool CheckBalanceInputData();
-    // The series limits of the nominal point; may raise the smallest vapour velocity.
-    bool CheckSeriesVSTMin(float& sngVapourVelocityMin);
+    // The condensing temperature, subcooling and dew temperature boxes as typed.
+    std::array<std::string, 3> RefTexts() const;
 
     // Printing and the heat-pump switch (f_evap_print.cpp).
     rating::PrintChoices PrintChoicesNow() const override;

@@ -20,6 +20,7 @@
 #include "evaporator/input_checks_e.h"
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/pressure_version.h"
+#include "evaporator/run_preparation_e.h"
 #include "evaporator/series_rules.h"
 #include "evaporator/thermal_balance_e.h"
 #include "frame/form_events.h"
@@ -43,8 +44,7 @@ using frame::g;
 
 namespace {
 
-constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
-constexpr size_t kDPModelSlot = 138;     // echo of the shell-side pressure-drop model
+constexpr size_t kDPModelSlot = 138;  // echo of the shell-side pressure-drop model
 
 }  // namespace
 
@@ -101,15 +101,6 @@ EvaporatorInputs FEvap::ReadInputs() const {
 
 // ---------------------------------------------------------------------------------------------
 // Checks
-
-bool FEvap::CheckSeriesVSTMin(float& sngVapourVelocityMin) {
-    std::string message;
-    const bool ok = evaporator::CheckSeriesVSTMin(sngVapourVelocityMin, S(cboSeries->currentText()),
-                                                  values_.sngRefValue[ref::kTdew], values_.sngBrineTout,
-                                                  g.gboRnDVersion, g.giUnitSystem, message);
-    if (!message.empty()) Say(0, message);
-    return ok;
-}
 
 bool FEvap::CheckInputData() {
     InputCheckData d;
@@ -182,52 +173,33 @@ void FEvap::cmdCalculate_Click() {
     rating::RunScope scope(mboCalculating, LabCounter);
     try {
         ClearResults();
-        if (cboModel->count() == 0) {
-            Say(0, "No model is available: change your input!");
-            return;
-        }
-        sngCheckValue.assign(kCheckValueSlots, 0.0f);
-        AssignCheckValues_E(mboEvaporator, sngCheckValue);
+        const rating::NoticeSink notify = rating::ShowingSink();
+        if (cboModel->count() == 0) return Say(0, "No model is available: change your input!");
         const EvaporatorInputs selections = ReadInputs();
-        AssignCorrectionExclusions_E(mboEvaporator, g.gboRnDVersion, selections.excludeSizeCorrection,
-                                     selections.excludeLowTCorrection, sngCheckValue);
+        sngCheckValue = RunCheckValues(mboEvaporator, g.gboRnDVersion, selections.excludeSizeCorrection,
+                                       selections.excludeLowTCorrection);
         if (!CheckInputData()) return;
-        if (chkResult->checkState() != Qt::Checked) {
-            Say(0,
+        if (chkResult->checkState() != Qt::Checked)
+            return Say(
+                0,
                 "Nothing to calculated. Please check that the \"Find Tdew to get the entered capacity\" "
-                "check-box "
-                "is ticked!");
-            return;
-        }
+                "check-box is ticked!");
         float density = calc::kUnset;
         if (!CalculateThermalBalance(density)) return;
         values_.sngBrineDensity = density;
-        int32_t code = 0;
-        float concentration = 0;
-        SetRefrigerant(objCalcModule, RefrigerantCode(), code, concentration, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        const std::string series = S(cboSeries->currentText());
-        if (UpperSeries(series) == "GLAVION" || UpperSeries(series) == "YR")
-            AssignSeriesChkVal_E(Db(), series, sngCheckValue[8], sngCheckValue[12], rating::ShowingSink());
+        const std::optional<int32_t> code =
+            SelectRunRefrigerant(objCalcModule, RefrigerantCode(), lngErr, sErrMsg);
+        if (!code) return;
+        AssignSeriesCheckValues(Db(), S(cboSeries->currentText()), sngCheckValue, notify);
         if (!CheckBalanceInputData()) return;
-        if (mboEvaporator) {
-            auto typed = [&](int i) {
-                double v = 0;
-                if (!frame::ParseLocalNumber(S(txtRef[static_cast<size_t>(i)]->text()), v))
-                    basic::raise(basic::err::TypeMismatch);
-                return frame::UnitCoversion(static_cast<float>(v), g.giUnitSystem, -1,
-                                            BoxQuantity(BoxGroup::Ref, i), miUnitError);
-            };
-            CheckInletQuality(objCalcModule, mboEvaporator, code, typed(2), typed(0), typed(1), lngErr,
-                              sErrMsg, rating::ShowingSink());
-            if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        }
+        if (!CheckTypedInletQuality(objCalcModule, mboEvaporator, *code, RefTexts(), g.giUnitSystem,
+                                    miUnitError, lngErr, sErrMsg, notify))
+            return;
         scope.startModels();
         EvaporatorRunHooks hooks;
-        hooks.notify = rating::ShowingSink();
+        hooks.notify = notify;
         hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
-        EvaporatorInputs in = ReadInputs();
-        EvaporatorRunResult run = RunEvaporatorSeries(in, objCalcModule, Db(), hooks);
+        EvaporatorRunResult run = RunEvaporatorSeries(ReadInputs(), objCalcModule, Db(), hooks);
         msVersion = run.sVersion;
         mboCalculated = run.calculated;
         mtResults = std::move(run.records);
