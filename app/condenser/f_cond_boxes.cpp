@@ -130,10 +130,7 @@ void FCond::txtRef_LostFocus(int index) {
 }
 
 void FCond::KeepTypedValue(const QLineEdit* box, const ValueBox& described) {
-    const std::string text = S(box->text());
-    if (text.empty() || !described.member || !described.entered) return;
-    if (auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, miUnitError))
-        values_.*described.member = *value;
+    rating::KeepTypedValue(S(box->text()), described, values_, g.giUnitSystem, miUnitError);
 }
 
 int FCond::SelectedOption() const {

@@ -156,24 +156,15 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
         UpdateCaption();
     }
 
-    const int ref = rating::FluidItem(cboRef, v[L::RefCode].number);
-    if (ref < 0) {
-        failure = rating::NotAvailableToImport("The refrigerant ",
-                                               basic::SingleText(static_cast<float>(v[L::RefCode].number)));
-        if (!restoring) return false;
-    } else {
-        events_->setComboIndex(cboRef, ref);
-    }
+    if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
+                                 failure))
+        return false;
     FillRefBoxes(v);
 
     const std::pair<QCheckBox*, size_t> checks[] = {
         {chkSuph, L::ChkSuph}, {chkSubc, L::ChkSubc}, {chkResult, L::ChkResult}};
     for (auto [box, line] : checks) events_->setCheckValue(box, static_cast<int>(v[line].number));
-    const int corr = static_cast<int>(v[L::CorrIndex].number);
-    if (restoring)
-        cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
-    else
-        events_->setComboIndex(cboCorr, corr);
+    rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
     events_->setCheckValue(chkPhysProp, static_cast<int>(v[L::ChkPhysProp].number));
 
     // A nozzle above 0 goes into its box; nozzle sizes that came with the file are the ones to
@@ -264,12 +255,8 @@ bool FCond::SaveInternalResults(const std::string& path) {
 // Printing
 
 rating::PrintChoices FCond::PrintChoicesNow() const {
-    rating::PrintChoices c;
-    c.sRefrigerant = S(cboRef->currentText());
-    c.sBrine = S(cboBrine->currentText());
-    c.tOtherFluid = mtOtherFluid;
-    c.sTubeMaterial = S(cboTubeMat->currentText());
-    c.iApplicationCode = g.giApplicationCode[kCondenserApplication];
+    rating::PrintChoices c =
+        ListChoices(cboRef, cboBrine, cboTubeMat, mtOtherFluid, g.giApplicationCode[kCondenserApplication]);
     c.sOptions = rating::PrintOptionsText(frame::CheckBoxValue(chkSuph), frame::CheckBoxValue(chkSubc),
                                           frame::CheckBoxValue(chkResult), cboCorr->currentIndex(),
                                           mlngCorrRefCode, frame::CheckBoxValue(chkPhysProp));

@@ -156,17 +156,12 @@ void FCond::cmdCalculate_Click() {
         if (!Settle(BalanceSecondaryFluid(ReadRunRequest(), objCalcModule, notify))) return;
         if (!Settle(CheckAfterBalance(ReadRunRequest(), before.p, objCalcModule, Db(), notify))) return;
         scope.startModels();
-        CondenserRunHooks hooks;
-        hooks.notify = notify;
-        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
-        CondenserRunResult run = RunCondenserSeries(ReadInputs(), objCalcModule, Db(), hooks);
+        CondenserRunResult run = RunCondenserSeries(ReadInputs(), objCalcModule, Db(),
+                                                    ShowingHooks<CondenserRunHooks>(scope, notify));
         msVersion = run.sVersion;
         msStdMarker = run.sStdMarker;
         mboCustomNozzles = run.boCustomNozzles;
-        mboCalculated = run.calculated;
-        mtResults = std::move(run.records);
-        if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
-        if (run.listed) ShowResult();
+        KeepRunRecords(std::move(run.records), run.calculated, run.listed);
     } catch (const std::exception&) {
         mboCalculated = false;
         frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);

@@ -225,8 +225,8 @@ void FDesup::load() {
 void FDesup::SetUnitTags() {
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
-        const QString brineTag = QString::number(BrineBox(i).tag);
-        const QString refTag = QString::number(RefBox(i).tag);
+        const QString brineTag = QString::number(BrineBox(i).unitTag);
+        const QString refTag = QString::number(RefBox(i).unitTag);
         txtBrine[k]->setProperty("Tag", brineTag);
         LabBrineUnit[k]->setProperty("Tag", brineTag);
         txtRef[k]->setProperty("Tag", refTag);

@@ -33,10 +33,7 @@ DesupValueBox FDesup::RefBox(int index) const {
 }
 
 void FDesup::KeepTypedValue(const QLineEdit* box, const DesupValueBox& described) {
-    const std::string text = S(box->text());
-    if (text.empty() || !described.member || !described.entered) return;
-    if (auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, miUnitError))
-        values_.*described.member = *value;
+    rating::KeepTypedValue(S(box->text()), described, values_, g.giUnitSystem, miUnitError);
 }
 
 void FDesup::ShowValue(QLineEdit* box, const DesupValueBox& described, int16_t unitSystem) {

@@ -158,11 +158,7 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     for (int i = 0; i < 6; ++i)
         apply(txtRef[static_cast<size_t>(i)], RefBox(i), v[L::RefBox0 + static_cast<size_t>(i)]);
 
-    const int corr = static_cast<int>(v[L::CorrIndex].number);
-    if (restoring)
-        cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
-    else
-        events_->setComboIndex(cboCorr, corr);
+    rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
 
     // A nozzle above 0 goes into its box; 0 or none leaves the model's.
     const std::pair<QLineEdit*, size_t> nozzles[] = {

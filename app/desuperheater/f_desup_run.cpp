@@ -116,14 +116,9 @@ void FDesup::cmdCalculate_Click() {
         scope.startModels();
         DesupInputs in = ReadInputs();
         in.sngCheckValue = v.sngCheckValue;
-        DesupRunHooks hooks;
-        hooks.notify = notify;
-        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
-        DesupRunResult run = RunDesupSeries(in, objCalcModule, Db(), hooks);
-        mboCalculated = run.calculated;
-        mtResults = std::move(run.records);
-        if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
-        if (run.listed) ShowResult();
+        DesupRunResult run =
+            RunDesupSeries(in, objCalcModule, Db(), ShowingHooks<DesupRunHooks>(scope, notify));
+        KeepRunRecords(std::move(run.records), run.calculated, run.listed);
     } catch (const std::exception&) {
         mboCalculated = false;
         frame::ReportError(basic::currentErrorInfo(), {});
@@ -135,13 +130,7 @@ bool FDesup::IsWarningShown(const std::string& warning, int16_t status) const {
 }
 
 rating::PrintChoices FDesup::PrintChoicesNow() const {
-    rating::PrintChoices c;
-    c.sRefrigerant = S(cboRef->currentText());
-    c.sBrine = S(cboBrine->currentText());
-    c.tOtherFluid = tUserFluid;
-    c.sTubeMaterial = S(cboTubeMat->currentText());
-    c.iApplicationCode = g.giApplicationCode[kDesupApplication];
-    return c;
+    return ListChoices(cboRef, cboBrine, cboTubeMat, tUserFluid, g.giApplicationCode[kDesupApplication]);
 }
 
 bool FDesup::SaveInternalResults(const std::string& path) {

@@ -129,33 +129,18 @@ bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     }
 
     const double code = v[L::BrineCode].number;
-    const int brine = rating::FluidItem(cboBrine, code);
-    if (brine < 0) {
-        failure = rating::NotAvailableToImport("The brine ", basic::SingleText(static_cast<float>(code)));
-        if (!restoring) return false;
-    } else {
-        events_->setComboIndex(cboBrine, brine);
-    }
+    if (!rating::ChooseFluidCode(*events_, cboBrine, code, "The brine ", restoring, failure)) return false;
     if (static_cast<float>(code) == kUserFluidCode) {
         values_.tOtherFluid = rating::UserFluidOfLines(v, L::OtherFluidOK);
         UpdateCaption();
     }
 
-    const int ref = rating::FluidItem(cboRef, v[L::RefCode].number);
-    if (ref < 0) {
-        failure = rating::NotAvailableToImport("The refrigerant ",
-                                               basic::SingleText(static_cast<float>(v[L::RefCode].number)));
-        if (!restoring) return false;
-    } else {
-        events_->setComboIndex(cboRef, ref);
-    }
+    if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
+                                 failure))
+        return false;
     for (int i = 0; i < 7; ++i) ApplyBox(BoxGroup::Ref, i, v[L::RefBox0 + static_cast<size_t>(i)]);
 
-    const int corr = static_cast<int>(v[L::CorrIndex].number);
-    if (restoring)
-        cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
-    else
-        events_->setComboIndex(cboCorr, corr);
+    rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
     events_->setChecked(chkPoly, false);
     events_->setCheckValue(chkResult, static_cast<int>(v[L::ChkResult].number));
     if (!choose(cboDPModel, v[L::DPModel].text, "The DPw model ")) return false;

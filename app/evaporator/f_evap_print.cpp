@@ -37,12 +37,9 @@ bool Selected(const QListWidget* list, int row) {
 }  // namespace
 
 rating::PrintChoices FEvap::PrintChoicesNow() const {
-    rating::PrintChoices c;
-    c.sRefrigerant = S(cboRef->currentText());
-    c.sBrine = S(cboBrine->currentText());
-    c.tOtherFluid = values_.tOtherFluid;
-    c.sTubeMaterial = S(cboTubeMat->currentText());
-    c.iApplicationCode = g.giApplicationCode[mboEvaporator ? kEvaporatorApplication : kHeatPumpApplication];
+    rating::PrintChoices c =
+        ListChoices(cboRef, cboBrine, cboTubeMat, values_.tOtherFluid,
+                    g.giApplicationCode[mboEvaporator ? kEvaporatorApplication : kHeatPumpApplication]);
     c.sOptions = rating::EvaporatorPrintOptionsText(
         frame::CheckBoxValue(chkResult), cboCorr->currentIndex(), mlngCorrRefCode,
         frame::CheckBoxValue(chkPoly), mboEvaporator, Selected(lstICorr, 0), Selected(lstICorr, 1));

@@ -196,15 +196,10 @@ void FEvap::cmdCalculate_Click() {
                                     miUnitError, lngErr, sErrMsg, notify))
             return;
         scope.startModels();
-        EvaporatorRunHooks hooks;
-        hooks.notify = notify;
-        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
-        EvaporatorRunResult run = RunEvaporatorSeries(ReadInputs(), objCalcModule, Db(), hooks);
+        EvaporatorRunResult run = RunEvaporatorSeries(ReadInputs(), objCalcModule, Db(),
+                                                      ShowingHooks<EvaporatorRunHooks>(scope, notify));
         msVersion = run.sVersion;
-        mboCalculated = run.calculated;
-        mtResults = std::move(run.records);
-        if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
-        if (run.listed) ShowResult();
+        KeepRunRecords(std::move(run.records), run.calculated, run.listed);
     } catch (const std::exception&) {
         mboCalculated = false;
         frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);

@@ -1,5 +1,6 @@
 #include "rating/rating_window.h"
 
+#include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +204,25 @@ void RatingWindow::cmdPrint_Click() {
 
 void RatingWindow::SetPrintData() {
     rating::SetPrintData(mtResults.at(static_cast<size_t>(miSelectedResult)), PrintChoicesNow());
+}
+
+PrintChoices RatingWindow::ListChoices(const QComboBox* refrigerants, const QComboBox* brines,
+                                       const QComboBox* tubeMaterials,
+                                       const frame::tOtherFluidData& otherFluid, int16_t applicationCode) {
+    PrintChoices c;
+    c.sRefrigerant = refrigerants->currentText().toStdString();
+    c.sBrine = brines->currentText().toStdString();
+    c.tOtherFluid = otherFluid;
+    c.sTubeMaterial = tubeMaterials->currentText().toStdString();
+    c.iApplicationCode = applicationCode;
+    return c;
+}
+
+void RatingWindow::KeepRunRecords(std::vector<frame::tResultRecord>&& records, bool calculated, bool listed) {
+    mboCalculated = calculated;
+    mtResults = std::move(records);
+    if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
+    if (listed) ShowResult();
 }
 
 void RatingWindow::cmdSave_Click() {

@@ -33,8 +33,10 @@
 #include "rating/print_hand_off.h"
 #include "rating/rating_buttons.h"
 #include "rating/result_columns.h"
+#include "rating/series_run.h"
 #include "rating/value_boxes.h"
 
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -132,6 +134,23 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     static void GreyComputedBox(const std::array<QLineEdit*, 6>& boxes, int index);
     // The selected record into the print snapshot with the window's choices.
     void SetPrintData();
+    // The choices every window hands to the printing: the texts of its refrigerant, secondary-fluid
+    // and tube-material lists, the user-defined fluid and the application code.
+    static PrintChoices ListChoices(const QComboBox* refrigerants, const QComboBox* brines,
+                                    const QComboBox* tubeMaterials, const frame::tOtherFluidData& otherFluid,
+                                    int16_t applicationCode);
+
+    // The hooks of a series run: messages shown, the model being rated on the run's counter.
+    template <class Hooks>
+    static Hooks ShowingHooks(RunScope& scope, const NoticeSink& notify) {
+        Hooks hooks;
+        hooks.notify = notify;
+        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
+        return hooks;
+    }
+    // The records of a finished run kept (one empty record when there are none), listed when the
+    // run has records to show.
+    void KeepRunRecords(std::vector<frame::tResultRecord>&& records, bool calculated, bool listed);
 
     const RatingWindowSetup setup_;
 
