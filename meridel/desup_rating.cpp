@@ -4,6 +4,7 @@
 // transfers and the balance of the secondary fluid agree; the tube side of each pass comes from
 // Calculate_TotalDesuperheating.
 #include <cmath>
+#include <optional>
 
 #include "alfae.h"
 #include "alfai_single_phase.h"
@@ -124,8 +125,8 @@ class OutletBisection {
 // wall at the outlet end and the pressure drop with its parts, the outlet pressure iterated until
 // the outlet enthalpy moves less than 1 % (W0558 after 10 passes).  False, with the state of the
 // refrigerant side left as it was, when the tubes cannot carry the duty: the pressure drop of the
-// mass flow it needs reaches the inlet pressure, or the vapour would leave no colder than it
-// enters.
+// mass flow it needs reaches the inlet pressure or leaves an outlet pressure the fluid library
+// has no vapour at, or the vapour would leave no colder than it enters.
 bool Calculate_TotalDesuperheating(double Q, double Two, double Twi, const tShellGeometry& bundle,
                                    double alfaO, const tCondZoneInputs& zone, tRefSideState& state,
                                    const tRefPhysProps& props, const tTubeGeometry& tube,
@@ -187,7 +188,15 @@ bool Calculate_TotalDesuperheating(double Q, double Two, double Twi, const tShel
                 return;
             }
             state.dblPout = state.dblPin - dp;
-            state.dblHout = GP(13, Tout, state.dblPout, 1.0, kTubeSide);
+            // An outlet pressure below the lowest of the refrigerant's tables is no state the
+            // vapour can leave in: the tubes cannot carry this flow, as when the drop reaches the
+            // inlet pressure.
+            const std::optional<double> hAtOutlet = GPIfGiven(13, Tout, state.dblPout, 1.0, kTubeSide);
+            if (!hAtOutlet) {
+                carried = false;
+                return;
+            }
+            state.dblHout = *hAtOutlet;
             if (Div(std::fabs(hOut - state.dblHout) * 100, hOut) < kEnthalpyTolerance) break;
             P = state.dblPout;
             if (pass == kMaxZonePasses) {

@@ -4,6 +4,7 @@
 
 #include "basic/checked.h"
 #include "declare.h"
+#include "fluxen/fluxen.h"
 
 namespace meridel {
 
@@ -11,6 +12,15 @@ double GP(int32_t lngProperty, double T, double P, double X, int16_t iSide) {
     if (!gCalc) basic::raise(basic::err::ObjectRequired);
     return basic::Checked(gCalc->GetPhysProp(lngProperty, basic::ToSingle(T), basic::ToSingle(P),
                                              basic::ToSingle(X), iSide, gsFluidLibMsg));
+}
+
+std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double X, int16_t iSide) {
+    try {
+        return GP(lngProperty, T, P, X, iSide);
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        return std::nullopt;
+    }
 }
 
 bool IsFluidOutsideList(float sngPoly, int32_t lngCode) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/status.h"
@@ -18,6 +19,10 @@ inline constexpr double kNotGiven = calc::kUnset;
 // mPa s as the library gives them.  A library failure is raised to the caller's handler, and so
 // is a result that is not a finite number.
 double GP(int32_t lngProperty, double T, double P, double X, int16_t iSide);
+// The same query for a state that may lie beyond the fluid's tables (a pressure below their
+// lowest one): nothing when the library refuses the state as an invalid property; any other
+// failure is raised as by GP.
+std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double X, int16_t iSide);
 
 // False only when the built-in routines are asked for (sngPoly > 0) and the fluid is one of
 // those they know; true otherwise: the properties then come from the library.

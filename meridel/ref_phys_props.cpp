@@ -109,12 +109,7 @@ Vapour VapourAt(double T, double P, int16_t iSide) {
 // any other failure stands).  The maximum operating pressure of the condensing record lies below
 // the triple point of some fluids (carbon dioxide) and only the property methods echo it.
 double SaturationTemperatureIfInRange(double P, int16_t iSide) {
-    try {
-        return GP(prop::SatTemperature, kNotGiven, P, kVapour, iSide);
-    } catch (const basic::RunError& e) {
-        if (e.number() != fluxen::errc::InvalidProperty) throw;
-        return kNotGiven;
-    }
+    return GPIfGiven(prop::SatTemperature, kNotGiven, P, kVapour, iSide).value_or(kNotGiven);
 }
 
 // A failure of a built-in saturation routine ends the calling routine; its status pair stands.

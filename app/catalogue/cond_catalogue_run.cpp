@@ -103,6 +103,8 @@ class CondenserCatalogueRun {
     int32_t lngErr = 0;
     std::string sErrMsg;
     const DataLine* line_ = nullptr;
+    int32_t refrigerantCode_ = 0;  // the line's codes
+    int32_t brineCode_ = 0;
     std::string routine_;
     // Kept across models and lines: the last series and tube type, their limits and velocities.
     std::string prevSeries_;
@@ -130,10 +132,9 @@ void CondenserCatalogueRun::Rate() {
 
 float CondenserCatalogueRun::GetTdew(const DataLine& d) {
     routine_ = "GetTdew";
-    const auto code = static_cast<int32_t>(d.value(ccol::kRefrigerant));
     float concentration = kUnset;
     int16_t side = in_.refSide;
-    module_.call("SetFluid_CAS", code, concentration, side, lngErr, sErrMsg);
+    module_.call("SetFluid_CAS", refrigerantCode_, concentration, side, lngErr, sErrMsg);
     if (lngErr != 0) EndOnModuleError(routine_);
     const float tm = d.value(ccol::kTmean);
     if (basic::Round(static_cast<double>(tm) + 999, 2) == 0) return d.value(ccol::kTdew);
@@ -206,7 +207,7 @@ void CondenserCatalogueRun::CalculateNominalData(const DataLine& d) {
         flow = Given(velocity) ? flowOfVelocity() : flowOfHourly();
         balance = kCapacityFromFlow;
     }
-    const auto brine = static_cast<int32_t>(sngIN[slot::kBrineCode]);
+    const int32_t brine = brineCode_;
     float concentration = sngIN[slot::kConcentration];
     int16_t side = in_.brineSide;
     module_.call("SetFluid_CAS", brine, concentration, side, lngErr, sErrMsg);
@@ -332,9 +333,8 @@ void CondenserCatalogueRun::RateModel(const DataLine& d, const frame::RecordSet&
         float commCorrDP = static_cast<float>(Field(rs, "CommCorrDP"));
         condenser::AssignCorrectiveFactors_C(
             db_, FieldText(rs, "Series"), FieldText(rs, "Model"), FieldText(rs, "TubeMaterial"), corrDP,
-            commCorrDP, configuration, static_cast<int32_t>(sngIN[slot::kRefrigerant]),
-            sngIN[condenser::in::kCapacityFactor], sngIN[condenser::in::kPressureDropFactor], -1, -1,
-            hooks_.notify);
+            commCorrDP, configuration, refrigerantCode_, sngIN[condenser::in::kCapacityFactor],
+            sngIN[condenser::in::kPressureDropFactor], -1, -1, hooks_.notify);
     } else {
         sngIN[condenser::in::kCapacityFactor] = 1;
         sngIN[condenser::in::kPressureDropFactor] = 1;
@@ -343,9 +343,9 @@ void CondenserCatalogueRun::RateModel(const DataLine& d, const frame::RecordSet&
                                  sngIN[slot::kBrineTout], sngIN[condenser::in::kPassFactor],
                                  sngIN[condenser::in::kTemperatureFactor]);
     routine_ = "GetAppPresRef";
-    const float p =
-        condenser::GetAppPresRef(module_, d.value(ccol::kRefrigerant), rating::GetDesignTemperature(tdew),
-                                 1.0f, lngErr, sErrMsg, [](const rating::Notice&) {});
+    const float p = condenser::GetAppPresRef(module_, static_cast<float>(refrigerantCode_),
+                                             rating::GetDesignTemperature(tdew), 1.0f, lngErr, sErrMsg,
+                                             [](const rating::Notice&) {});
     if (lngErr != 0) EndOnModuleError(routine_);
     // The velocity limits and the series' design limits change with the series and the tube; the
     // version is decided for every model on the line's own temperature and pressure.
@@ -373,6 +373,10 @@ void CondenserCatalogueRun::RateModel(const DataLine& d, const frame::RecordSet&
 
 void CondenserCatalogueRun::RateLine(const DataLine& d, size_t lineIndex) {
     line_ = &d;
+    // The fluid codes of the line as 32-bit integers, the nearest (halves to even) as the module
+    // takes them; a code beyond that range ends the run with Overflow, naming the line.
+    refrigerantCode_ = basic::CLng(d.value(ccol::kRefrigerant));
+    brineCode_ = basic::CLng(d.value(ccol::kBrineCode));
     const std::string& series = in_.file.header[chead::kSeries];
     const std::string& configuration = in_.file.header[chead::kConfiguration];
     const std::string& tubeMaterial = in_.file.header[chead::kTubeMaterial];
@@ -449,6 +453,10 @@ CatalogueRun CondenserCatalogueRun::Run() {
 
 CatalogueRun RunCondenserCatalogue(const CondCatalogueInputs& inputs, const automation::Object& module,
                                    const frame::ProductDatabase& db, const CondCatalogueHooks& hooks) {
+    // The product database and its message texts do not change within the run: one read
+    // transaction, and each message text read once.
+    const frame::ReadScope reads(db);
+    const frame::MessageTextCache messageTexts;
     return CondenserCatalogueRun(inputs, module, db, hooks).Run();
 }
 

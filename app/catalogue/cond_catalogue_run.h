@@ -10,7 +10,9 @@
 //
 // The run never shows a box: the routines' notices go to hooks.notify with the routine's name.
 // It ends early (no result file) on a module error of the dew search, of the balance or of the
-// design pressure, and on a data line without any model; the message names the line.  A model
+// design pressure, on a data line without any model and on a refrigerant or secondary-fluid code
+// beyond a 32-bit integer (Overflow); the message names the line.  A code is taken as the nearest
+// integer, halves to even.  A model
 // whose dew search does not converge, whose balance lacks a value or whose fit meets a zero
 // divisor is stored as a failed record ("Error <n>" naming the line) and the run goes on.
 #pragma once

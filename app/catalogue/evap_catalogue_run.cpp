@@ -1,6 +1,9 @@
 #include "catalogue/evap_catalogue_run.h"
 
+#include <bit>
+#include <cstdint>
 #include <map>
+#include <utility>
 
 #include "basic/rounding.h"
 #include "basic/run_error.h"
@@ -33,12 +36,33 @@ constexpr int kSubcoolingField = 9;
 constexpr int kSuperheatField = 12;
 constexpr int kTubeFoulingField = 13;
 
+// The model-record part of a model's inputs, as the window's assembly writes it: the slots and
+// their values.  The assembly reads nothing of sngIN; it runs on an array filled with a NaN of a
+// payload no number of the product database takes (SQLite keeps no NaN), so every slot that no
+// longer holds that pattern is one it wrote.
+using ModelSlots = std::vector<std::pair<size_t, float>>;
+constexpr uint32_t kNotWritten = 0x7FC0DEADu;
+
+bool AssembleModelSlots(const evaporator::EvaporatorInputs& assembly, const frame::RecordSet& rs, size_t size,
+                        ModelSlots& assembled, int32_t& lngErr, std::string& sErrMsg,
+                        const rating::NoticeSink& notify) {
+    std::vector<float> written(size, std::bit_cast<float>(kNotWritten));
+    evaporator::AssignInputData(assembly, rs, written, lngErr, sErrMsg, notify);
+    if (lngErr != 0) return false;
+    for (size_t k = 0; k < size; ++k)
+        if (std::bit_cast<uint32_t>(written[k]) != kNotWritten) assembled.emplace_back(k, written[k]);
+    return true;
+}
+
 }  // namespace
 
 CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::Object& module,
                               const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks) {
     CatalogueRun result;
+    // The product database and its message texts do not change within the run: one read
+    // transaction, and each message text read once.
     const frame::ReadScope reads(db);
+    const frame::MessageTextCache messageTexts;
     // Every rating of the run is counted.
     const RatingProbe counted = [&](const std::vector<float>& sngIN, const std::vector<float>& cv) {
         ++result.ratings;
@@ -55,6 +79,9 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
     // is read once per refrigerant code of the run, so its information reaches the report once.
     std::map<int32_t, float> refFactors;
     std::map<std::string, frame::RecordSet> modelsByFilter;
+    // The model-record part of the inputs of each model (by filter and position), assembled once:
+    // a model's fields do not change within the run.
+    std::map<std::pair<std::string, int>, ModelSlots> modelInputs;
     try {
         const bool boEvap = opt.boEvap;
         std::vector<float> sngCheckValue =
@@ -165,10 +192,18 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                 if (!(boEvap && opt.excludeXiCorr))
                     evaporator::AssignSeriesRefFactor_E(boEvap, upperSeries, refCode,
                                                         sngIN[in::kRefrigerantCorrection]);
-                evaporator::AssignInputData(assembly, rs, sngIN, lngErr, sErrMsg, hooks.notify);
-                if (lngErr != 0)
-                    return endWith(lineName() + " (" + model + "):\r\n" + rating::ErrorText(lngErr, sErrMsg),
-                                   "AssignInputData");
+                auto assembled = modelInputs.find({filter, rs.absolutePosition()});
+                if (assembled == modelInputs.end()) {
+                    ModelSlots part;
+                    if (!AssembleModelSlots(assembly, rs, sngIN.size(), part, lngErr, sErrMsg, hooks.notify))
+                        return endWith(
+                            lineName() + " (" + model + "):\r\n" + rating::ErrorText(lngErr, sErrMsg),
+                            "AssignInputData");
+                    assembled =
+                        modelInputs.emplace(std::make_pair(filter, rs.absolutePosition()), std::move(part))
+                            .first;
+                }
+                for (const auto& [k, value] : assembled->second) sngIN[k] = value;
                 if (tubeMaterial == "CS") sngIN[in::kDHole] = kCarbonSteelHole;
 
                 float density = calc::kUnset;

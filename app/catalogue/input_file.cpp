@@ -88,7 +88,9 @@ InputVerdict ParseInputText(std::string_view text, const InputLayout& layout) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // Every CR before the line end goes (CR CR LF as some converters write it), so that no
+        // line, and no header line copied into the result file, keeps one.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.emplace_back(line);
         start = end + 1;
     }
@@ -97,6 +99,12 @@ InputVerdict ParseInputText(std::string_view text, const InputLayout& layout) {
     size_t last = lines.size();
     while (last > kHeaderLines && AllBlank(SplitFields(lines[last - 1]))) --last;
     if (last == kHeaderLines) return Refuse("it holds no data line after the 9 header lines.");
+
+    // A CR left inside a line would split it in the result file, which copies the header lines.
+    for (size_t k = 0; k < last; ++k)
+        if (lines[k].find('\r') != std::string::npos)
+            return Refuse("line " + std::to_string(k + 1) +
+                          " holds a carriage return inside it: the line ends must be CR LF or LF.");
 
     InputVerdict v;
     CatalogueInput& in = v.input;

@@ -1,7 +1,8 @@
 // The catalogue input file of both catalogue windows: nine header lines (a label and its value)
 // and one data line per catalogue point, fields split at every ",".  The file is checked whole
 // before anything of it is used, so that a refused file leaves nothing half-read behind:
-//  - CR LF or LF line ends; a UTF-8 byte-order mark is dropped; blanks around a field go;
+//  - CR LF or LF line ends (any CRs before the LF go); a CR inside a line is refused; a UTF-8
+//    byte-order mark is dropped; blanks around a field go;
 //  - at least nine header lines and one data line; blank lines may follow the last data line,
 //    never stand between two data lines;
 //  - every data line holds the layout's fields (empty fields after them may follow, as a

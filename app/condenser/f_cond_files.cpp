@@ -184,14 +184,9 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
 }
 
 void FCond::FillBrineBoxes(const std::vector<JobValue>& v) {
-    for (int i = 0; i < 6; ++i) {
-        const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
-        QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        if (i == 1)
-            rating::ShowNumberText(box, value);
-        else
-            ApplyValueBox(box, values_, BrineValueBoxNow(i), value, miUnitError);
-    }
+    rating::FillBrineBoxes(txtBrine, v, L::BrineBox0, [this](int i, QLineEdit* box, const JobValue& value) {
+        ApplyValueBox(box, values_, BrineValueBoxNow(i), value, miUnitError);
+    });
 }
 
 void FCond::FillRefBoxes(const std::vector<JobValue>& v) {

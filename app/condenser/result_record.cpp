@@ -8,6 +8,7 @@
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "condenser/record_fields.h"
+#include "frame/number_format.h"
 #include "frame/warning_texts.h"
 #include "rating/warning_classes.h"
 
@@ -111,8 +112,9 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
 }  // namespace
 
 std::string MarginText(float margin) {
-    const std::string text = basic::Format(margin, "0.0");
-    return basic::Val(text) > 0 ? "+" + text : text;
+    const std::string text = frame::FormatNumber(margin, "0.0");
+    double shown = 0;
+    return frame::ParseLocalNumber(text, shown) && shown > 0 ? "+" + text : text;
 }
 
 void SaveResultNEW_C(const std::string& configuration, const std::string& version, const frame::RecordSet& rs,

@@ -122,6 +122,11 @@ class FDesup : public rating::RatingWindow {
                         std::string& failure) override;
     void KeepInputs() override;
     void PutInputsBack() override;
+    // The file's values into the value boxes: each box emptied, then (for a number) the value
+    // kept and shown in the current unit system; an empty line leaves the kept value as it was.
+    void FillValueBox(QLineEdit* box, const DesupValueBox& described, const rating::JobValue& value);
+    void FillBrineBoxes(const std::vector<rating::JobValue>& values);
+    void FillRefBoxes(const std::vector<rating::JobValue>& values);
 
     // What an import may change, kept to put the window back when a list lookup fails.
     struct InputsBeforeImport {

@@ -104,20 +104,18 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     auto choose = [&](QComboBox* combo, const std::string& text, const char* kind) {
         return rating::ChooseListText(*events_, combo, text, kind, restoring, failure);
     };
-    // A value line into its box: the box emptied, then (for a number) the value kept and shown in
-    // the current unit system.  An empty line leaves the kept value as it was.
-    auto apply = [&](QLineEdit* box, const DesupValueBox& described, const JobValue& value) {
-        box->clear();
-        if (value.empty || !described.member) return;
-        values_.*described.member = static_cast<float>(value.number);
-        ShowValue(box, described, g.giUnitSystem);
-    };
     auto fluidOfTheFile = [&] { tUserFluid = rating::UserFluidOfLines(v, L::OtherFluidOK); };
     // The default file opens the user-fluid dialog when it selects that fluid: the dialog shows
     // the file's fluid, and what the user answers there is the fluid kept.
     const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == calc::kUserFluid;
     if (userFluid && !mboImporting) fluidOfTheFile();
     userFluidAsked_ = false;
+    // The choices' handlers read the boxes (the fouling factor for the fluid's advice, the inlet
+    // pressure for the dew temperature): the file's values go in before anything is chosen, so no
+    // message speaks of values the file does not hold.  The choices may clear or advise boxes, so
+    // the values are applied again after them.
+    FillBrineBoxes(v);
+    FillRefBoxes(v);
     const int brine = FluidIndex(g.gtDesupBrines, v[L::BrineCode].number);
     if (brine >= 0) events_->setComboIndex(cboBrine, brine);
     events_->setComboIndex(cboConfiguration, static_cast<int>(v[L::Configuration].number));
@@ -125,14 +123,7 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     if (!choose(cboTubeMat, v[L::TubeMaterial].text, "The tube material ")) return false;
     if (!choose(cboSeries, v[L::Series].text, "The series ")) return false;
     if (!choose(cboModel, v[L::Model].text, "The model ")) return false;
-    for (int i = 0; i < 6; ++i) {
-        const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
-        QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        if (i == 1)
-            rating::ShowNumberText(box, value);
-        else
-            apply(box, BrineBox(i), value);
-    }
+    FillBrineBoxes(v);
 
     const double code = v[L::BrineCodeAgain].number;
     const int again = FluidIndex(g.gtDesupBrines, code);
@@ -155,8 +146,7 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     } else {
         events_->setComboIndex(cboRef, ref);
     }
-    for (int i = 0; i < 6; ++i)
-        apply(txtRef[static_cast<size_t>(i)], RefBox(i), v[L::RefBox0 + static_cast<size_t>(i)]);
+    FillRefBoxes(v);
 
     rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
 
@@ -170,6 +160,24 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
                                             : Q(frame::LocalNumberText(static_cast<float>(value.number))));
     }
     return true;
+}
+
+void FDesup::FillValueBox(QLineEdit* box, const DesupValueBox& described, const JobValue& value) {
+    box->clear();
+    if (value.empty || !described.member) return;
+    values_.*described.member = static_cast<float>(value.number);
+    ShowValue(box, described, g.giUnitSystem);
+}
+
+void FDesup::FillBrineBoxes(const std::vector<JobValue>& v) {
+    rating::FillBrineBoxes(txtBrine, v, L::BrineBox0, [this](int i, QLineEdit* box, const JobValue& value) {
+        FillValueBox(box, BrineBox(i), value);
+    });
+}
+
+void FDesup::FillRefBoxes(const std::vector<JobValue>& v) {
+    for (int i = 0; i < 6; ++i)
+        FillValueBox(txtRef[static_cast<size_t>(i)], RefBox(i), v[L::RefBox0 + static_cast<size_t>(i)]);
 }
 
 void FDesup::KeepInputs() {

@@ -78,9 +78,12 @@ void FDesupValidation::load() {
 
 void FDesupValidation::cmdCalculate_Click() {
     frame::Guarded("cmdCalculate_Click", kForm, [this] {
-        if (txtFile->text().isEmpty()) {
+        // The results go beside the input files: a name that would write elsewhere or over an
+        // input file is refused before anything is rated.
+        const std::string name = txtFile->text().toStdString();
+        if (const std::string refusal = OutputNameRefusal(name); !refusal.empty()) {
             frame::MessageBox(frame::BoxIcon::Information, frame::BoxButtons::Ok,
-                              "Enter the file name to save results!", "Warning");
+                              QString::fromStdString(refusal), "Warning");
             txtFile->setFocus();
             return;
         }
@@ -94,8 +97,7 @@ void FDesupValidation::cmdCalculate_Click() {
             Label2->setText(QString::fromStdString(text));
             Label2->repaint();
         };
-        RunDesupValidation(g.gsAppPath + "desuph", txtFile->text().toStdString(), objCalcModule,
-                           g.gsngDesupCheckValues, hooks);
+        RunDesupValidation(g.gsAppPath + "desuph", name, objCalcModule, g.gsngDesupCheckValues, hooks);
         Label2->clear();
     });
 }

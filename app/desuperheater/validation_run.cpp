@@ -26,7 +26,9 @@ constexpr size_t kTestFields = 19;
 constexpr int kHeaderLinesOfModels = 3;
 constexpr int16_t kRefSide = 1;
 constexpr int16_t kBrineSide = 2;
-constexpr int32_t kNotRated = -1;  // ErrCode of a test the run itself could not rate
+constexpr int32_t kNotRated = -1;         // ErrCode of a test the run itself could not rate
+constexpr size_t kLongestFileName = 255;  // bytes of a file name the file system takes
+constexpr double kUnsetDouble = -1E35;    // the unset value in a column of 64-bit numbers
 
 // Fields of a test line.
 enum Test : size_t {
@@ -70,6 +72,17 @@ std::string MeasuredPart(const std::vector<std::string>& t) {
         line += i == kDpBar ? PrintForm(Number(t[i]) * 100.0) : t[i];
     }
     return line;
+}
+
+// A module message may hold line breaks (an error names its routine on a line of its own): each
+// run of them becomes one blank, so that every test keeps its one line of the file.
+std::string OneLine(std::string message) {
+    for (size_t at = message.find_first_of("\r\n"); at != std::string::npos;
+         at = message.find_first_of("\r\n", at)) {
+        const size_t end = message.find_first_not_of("\r\n", at);
+        message.replace(at, (end == std::string::npos ? message.size() : end) - at, " ");
+    }
+    return message;
 }
 
 std::vector<std::string> ReadLines(const std::filesystem::path& path) {
@@ -140,36 +153,61 @@ std::string PrintForm(double x) {
 
 std::string ValidationLine(const std::vector<std::string>& t, const std::vector<float>& out, int32_t lngErr,
                            const std::string& sErrMsg) {
-    // A module message may hold line breaks (an error names its routine on a line of its own):
-    // on one line, so that every test keeps its one line of the file.
-    std::string message = sErrMsg;
-    for (size_t at = message.find_first_of("\r\n"); at != std::string::npos;
-         at = message.find_first_of("\r\n", at)) {
-        const size_t end = message.find_first_not_of("\r\n", at);
-        message.replace(at, (end == std::string::npos ? message.size() : end) - at, " ");
-    }
-    auto o = [&](int slot) { return static_cast<double>(out.at(static_cast<size_t>(slot))); };
+    // A slot the rating left unset (a blocked rating) stays the unset value in its column and
+    // under its deviation: scaled, the marker would say nothing, and times 3600 it would leave
+    // the range of a Single.
+    auto unset = [&](int slot) { return out.at(static_cast<size_t>(slot)) == calc::kUnset; };
+    // Slot times `times` divided by `per`, in the slot's unit of the file.
+    auto scaled = [&](int slot, double times, double per) {
+        return static_cast<double>(out.at(static_cast<size_t>(slot))) * times / per;
+    };
+    auto calculated = [&](int slot, double times = 1, double per = 1) {
+        return PrintForm(unset(slot) ? calc::kUnset : basic::ToSingle(scaled(slot, times, per)));
+    };
+    // (calculated - measured) x 100 / measured, in %; a measured 0 raises whether the slot is
+    // set or not.
+    auto deviation = [&](int slot, double times, double per, double measured) {
+        const double percent = basic::Div((scaled(slot, times, per) - measured) * 100, measured);
+        return PrintForm(unset(slot) ? calc::kUnset : basic::ToSingle(percent));
+    };
     const double flow = Number(t[kFlow]), massFlow = Number(t[kMassFlow]), dp = Number(t[kDpBar]);
-    const auto flowDev = static_cast<float>(basic::Div((o(O::kBrineFlow) * 3600 - flow) * 100, flow));
-    const auto massDev = static_cast<float>(basic::Div((o(O::kRefMassFlow) - massFlow) * 100, massFlow));
-    const auto dpDev = static_cast<float>(basic::Div((o(O::kShellDpTotal) / 100000 - dp) * 100, dp));
-    auto f = [](double x) { return PrintForm(static_cast<float>(x)); };
+    const std::string flowDev = deviation(O::kBrineFlow, 3600, 1, flow);
+    const std::string massDev = deviation(O::kRefMassFlow, 1, 1, massFlow);
+    const std::string dpDev = deviation(O::kShellDpTotal, 1, 100000, dp);
+    const double inletBar = unset(O::kRefInletP) ? kUnsetDouble : scaled(O::kRefInletP, 1, 100000);
     std::string line = MeasuredPart(t);
     for (const std::string& v :
-         {f(o(O::kBrineFlow) * 3600), PrintForm(flowDev), f(o(O::kTubeDpTotal) / 1000), f(o(O::kRefMassFlow)),
-          PrintForm(massDev), f(o(O::kMargin)), f(o(O::kShellDpTotal) / 1000), PrintForm(dpDev),
-          f(o(O::kShellDpInletNozzle) / 1000), f(o(O::kShellDpOutletNozzle) / 1000),
-          f(o(O::kShellDpBundle) / 1000), f(o(O::kAlfaE)), f(o(O::kAlfaI)), f(o(O::kK)), f(o(O::kLMTD)),
-          f(o(O::kEMTD)), PrintForm(o(O::kRefInletP) / 100000)})
+         {calculated(O::kBrineFlow, 3600), flowDev, calculated(O::kTubeDpTotal, 1, 1000),
+          calculated(O::kRefMassFlow), massDev, calculated(O::kMargin), calculated(O::kShellDpTotal, 1, 1000),
+          dpDev, calculated(O::kShellDpInletNozzle, 1, 1000), calculated(O::kShellDpOutletNozzle, 1, 1000),
+          calculated(O::kShellDpBundle, 1, 1000), calculated(O::kAlfaE), calculated(O::kAlfaI),
+          calculated(O::kK), calculated(O::kLMTD), calculated(O::kEMTD), PrintForm(inletBar)})
         line += "," + v;
-    return line + "," + PrintForm(static_cast<double>(lngErr)) + "," + message;
+    return line + "," + PrintForm(static_cast<double>(lngErr)) + "," + OneLine(sErrMsg);
 }
 
 std::string UnratedValidationLine(const std::vector<std::string>& t, int32_t code,
                                   const std::string& reason) {
     std::string line = MeasuredPart(t);
     for (int i = 0; i < 17; ++i) line += ",";
-    return line + "," + PrintForm(static_cast<double>(code)) + "," + reason;
+    return line + "," + PrintForm(static_cast<double>(code)) + "," + OneLine(reason);
+}
+
+std::string OutputNameRefusal(const std::string& name) {
+    if (name.empty()) return "Enter the file name to save results!";
+    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+        return "Enter the file name without a folder (no \"/\", \"\\\" or \"..\"): the results are saved "
+               "in \\desuph!";
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 32 || c == 127)
+            return "The file name holds a character that a file name cannot hold!";
+    const std::string file = name + ".csv";
+    for (const char* input : {kValidationModelsFile, kValidationTestsFile})
+        if (Upper(file) == Upper(input))
+            return "\\desuph\\" + std::string(input) +
+                   " is an input file of the validation: enter another file name!";
+    if (file.size() > kLongestFileName) return "The file name is too long!";
+    return {};
 }
 
 ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, const std::string& outputName,
@@ -180,6 +218,10 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
     auto notify = [&](int16_t style, const std::string& text, const std::string& title) {
         if (hooks.notify) hooks.notify({style, text, title, {}});
     };
+    if (const std::string refusal = OutputNameRefusal(outputName); !refusal.empty()) {
+        notify(0, refusal, "Warning");
+        return result;
+    }
     auto runError = [&](const std::exception& e) {
         const basic::ErrorInfo info = basic::errorInfoOf(e);
         notify(0, "Err " + std::to_string(info.number) + "\r\n" + info.description, "Error");

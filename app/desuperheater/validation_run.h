@@ -35,12 +35,20 @@ std::string PrintForm(float x);
 std::string PrintForm(double x);
 
 // One result line (without its line end) of a rated test.  A measured value of 0 under a
-// deviation raises Division by zero.
+// deviation raises Division by zero, a deviation beyond the range of a Single Overflow.  A slot
+// the rating left unset is written as the unset value, and so is its deviation.
 std::string ValidationLine(const std::vector<std::string>& test, const std::vector<float>& sngOUT,
                            int32_t lngErr, const std::string& sErrMsg);
 // The line of a test the run could not rate: the measured values, no calculated ones, the reason.
+// Both lines hold a message on one line, its line breaks turned into blanks.
 std::string UnratedValidationLine(const std::vector<std::string>& test, int32_t code,
                                   const std::string& reason);
+
+// Why the result file cannot take this name, or "" when it can.  The file goes into the folder of
+// the two input files, so the name is a plain file name: not empty, no folder ("/", "\" or ".."),
+// no control character, not an input file's name (in any letter case) and not too long for the
+// file system.
+std::string OutputNameRefusal(const std::string& outputName);
 
 struct ValidationHooks {
     rating::NoticeSink notify;                              // the run's message boxes
@@ -53,7 +61,8 @@ struct ValidationRunResult {
 };
 
 // Rates the tests of the folder's two files and writes folder/<outputName>.csv (replacing it
-// whole).  storedCheckValues are the desuperheater check values.  An error that ends the run
+// whole).  A name OutputNameRefusal refuses is reported (title "Warning") before anything is read
+// or written.  storedCheckValues are the desuperheater check values.  An error that ends the run
 // ("Err <n>" and its description, title "Error") or a failed fluid selection (its message) keeps
 // the lines written so far.  Ends with "done!".
 ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, const std::string& outputName,

@@ -106,6 +106,11 @@ std::string WithFileSeparator(std::string text) {
     return text;
 }
 
+std::string WithPointDecimal(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 std::string LocalNumberText(double value) {
     return WithDecimalSeparator(basic::DoubleText(value));
 }

@@ -32,6 +32,9 @@ std::string LocalNumberText(double value);
 std::string WithDecimalSeparator(std::string text);
 // The user's decimal separator in a number text replaced by "." (the files' separator).
 std::string WithFileSeparator(std::string text);
+// A number text written with either decimal mark ("." or ",") with "." in its place: a text
+// formatted for the user, read back whatever the separator is set to now.
+std::string WithPointDecimal(std::string text);
 
 // A number as typed in a box: optional sign, digits with one decimal mark ("." or ","),
 // optional exponent; no thousands separator.  False for anything else.

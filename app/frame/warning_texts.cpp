@@ -33,8 +33,13 @@ std::string JoinItems(const std::vector<std::string>& items, bool slashAfterEach
     return list;
 }
 
+thread_local MessageTextCache* activeCache = nullptr;
+
 // The text of a code from Get_Message; raises on a missing code, a Null text or a database fault.
 std::string StoredText(const std::string& code) {
+    MessageTextCache* cache = MessageTextCache::active();
+    if (cache)
+        if (const std::string* kept = cache->find(code)) return *kept;
     if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
     DbError err;
     RecordSet records = g.gdbProducts->runSavedQuery(
@@ -42,7 +47,9 @@ std::string StoredText(const std::string& code) {
     if (!err.failed()) err = records.moveFirst();
     const QString text = err.failed() ? QString() : records.text(QStringLiteral("Message"), err);
     if (err.failed()) basic::raise(err.number, err.description.toStdString());
-    return text.toStdString();
+    std::string stored = text.toStdString();
+    if (cache) cache->keep(code, stored);
+    return stored;
 }
 
 // The value of field k converted to the current unit system, as plain number text with the
@@ -61,6 +68,27 @@ std::string FilledValue(const std::vector<std::string>& fields, size_t k) {
 }
 
 }  // namespace
+
+MessageTextCache::MessageTextCache() : outer_(activeCache) {
+    activeCache = this;
+}
+
+MessageTextCache::~MessageTextCache() {
+    activeCache = outer_;
+}
+
+const std::string* MessageTextCache::find(const std::string& code) const {
+    const auto kept = texts_.find(code);
+    return kept == texts_.end() ? nullptr : &kept->second;
+}
+
+void MessageTextCache::keep(const std::string& code, const std::string& text) {
+    texts_.insert_or_assign(code, text);
+}
+
+MessageTextCache* MessageTextCache::active() {
+    return activeCache;
+}
 
 std::vector<std::string> SplitText(const std::string& text, char delimiter) {
     std::vector<std::string> parts;

@@ -31,6 +31,28 @@ std::string CalcErrorPrompt(int32_t lngErr, std::string& sErrMsg);
 // list gives one empty text.  One trailing "/" is removed from sList.
 void GetMessage(std::string& sList, std::vector<std::string>& sMessages);
 
+// While one lives on a thread, GetMessage there reads the text of each code from the product
+// database once and keeps it: a run that saves many records (a catalogue run) holds one for its
+// whole length, in which the message table does not change, and drops the texts when it ends.
+// A code whose text cannot be read is not kept, so it fails (and is reported) as without one.
+class MessageTextCache {
+  public:
+    MessageTextCache();
+    ~MessageTextCache();
+    MessageTextCache(const MessageTextCache&) = delete;
+    MessageTextCache& operator=(const MessageTextCache&) = delete;
+
+    // The text kept for the code, or nullptr.
+    const std::string* find(const std::string& code) const;
+    void keep(const std::string& code, const std::string& text);
+    // The cache of this thread, nullptr when none lives.
+    static MessageTextCache* active();
+
+  private:
+    MessageTextCache* outer_;
+    std::unordered_map<std::string, std::string> texts_;
+};
+
 // "[" code "]" and the text with its first two "%V" filled from the item's fields (code, value 1,
 // value 2, kind); double blanks become single.  Raises on fields it cannot read.
 std::string FillMessageValues(std::string sText, const std::vector<std::string>& sFields);

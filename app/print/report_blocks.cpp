@@ -219,7 +219,7 @@ void PrintNotesHeading(ReportDocument& document, const frame::TranslationDiction
     document.setFontBold(true);
     document.setFontSize(10);
     document.setTextAlign(0);
-    document.paragraph(UpperText(DictText(dictionary, "Notes")));
+    document.paragraph(UpperText(DictText(dictionary, "Notes")), true);
     document.setFontBold(false);
 }
 

@@ -96,7 +96,8 @@ std::string CountText(float value);
 void PrintNotes(ReportDocument& document, const frame::TranslationDictionary& dictionary,
                 const frame::tResultRecord& record);
 // Its two parts, for a sheet that prints lines of its own between them: the empty line and the
-// heading (bold off after it), and the note lines that are not empty.
+// heading (bold off after it, kept with the first line after it), and the note lines that are not
+// empty.
 void PrintNotesHeading(ReportDocument& document, const frame::TranslationDictionary& dictionary);
 void PrintNoteLines(ReportDocument& document, const frame::tResultRecord& record);
 // Stores the page count into giPrintPageCount and ends the document, through the drawing page

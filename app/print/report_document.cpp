@@ -186,6 +186,7 @@ void ReportDocument::startDoc() {
     pages_.clear();
     blocks_.clear();
     table_.reset();
+    kept_.reset();
     tableBlock_ = false;
     textLineOpen_ = false;
     currentX_.reset();
@@ -200,6 +201,7 @@ void ReportDocument::endDoc() {
     requireOpen();
     closeTextLine();
     flushTable();
+    releaseKept(0);
     tableBlock_ = false;
     open_ = false;
     ended_ = true;
@@ -210,6 +212,7 @@ void ReportDocument::newPage() {
     requireOpen();
     closeTextLine();
     flushTable();
+    releaseKept(0);
     startPage();
 }
 
@@ -244,7 +247,28 @@ void ReportDocument::layoutParagraph(Block& block) {
     }
 }
 
-void ReportDocument::paragraph(const std::string& text) {
+namespace {
+
+// Height of a paragraph laid out in the body's width.
+double ParagraphHeight(const Block& block, double width) {
+    return MetricsOf(block.font).lineHeight *
+           static_cast<double>(WrapText(block.font, QString::fromStdString(block.text), width).size());
+}
+
+}  // namespace
+
+void ReportDocument::releaseKept(double following) {
+    if (!kept_) return;
+    Block block = std::move(*kept_);
+    kept_.reset();
+    const double bottom = kPageHeight - marginBottom_;
+    const double height = ParagraphHeight(block, kPageWidth - marginLeft_ - marginRight_);
+    if (y_ + height + following > bottom + kSlack && y_ > marginTop_ + kSlack) startPage();
+    layoutParagraph(block);
+    blocks_.push_back(std::move(block));
+}
+
+void ReportDocument::paragraph(const std::string& text, bool keepWithNext) {
     requireOpen();
     closeTextLine();
     flushTable();
@@ -253,6 +277,14 @@ void ReportDocument::paragraph(const std::string& text) {
     block.text = text;
     block.font = font_;
     block.align = align_;
+    block.keepWithNext = keepWithNext;
+    // A paragraph moves whole when it does not fit, so a heading above it needs room for all of
+    // it (or a fresh page).
+    releaseKept(ParagraphHeight(block, kPageWidth - marginLeft_ - marginRight_));
+    if (keepWithNext) {
+        kept_ = std::move(block);
+        return;
+    }
     layoutParagraph(block);
     blocks_.push_back(std::move(block));
 }
@@ -261,6 +293,7 @@ void ReportDocument::text(const std::string& text) {
     requireOpen();
     flushTable();
     const TwipsMetrics& m = MetricsOf(font_);
+    releaseKept(m.lineHeight);
     const double right = kPageWidth - marginRight_;
     const double bottom = kPageHeight - marginBottom_;
     QString rest = Q(text);
@@ -419,6 +452,11 @@ void ReportDocument::setCellSpan(const CellRange& cells, int columns) {
     applyCells(cells, [columns](TableCellContent& c) { c.span = columns; });
 }
 
+void ReportDocument::setRowKeepWithNext(int row) {
+    if (!table_ || row < 1 || row > static_cast<int>(table_->rows.size())) InvalidCall();
+    table_->rows[static_cast<size_t>(row - 1)].keepWithNext = true;
+}
+
 void ReportDocument::setRtfExport(const std::string& path, std::vector<AnchoredPicture> pictures) {
     rtfExport_ = path;
     rtfPictures_ = std::move(pictures);
@@ -444,9 +482,15 @@ void ReportDocument::layoutTable(Block& table) {
         size_t column;
         size_t span;
         FontSpec font;
-        std::vector<QString> lines;
+        std::vector<CellLine> lines;
         double lineHeight;
     };
+    struct RowLines {
+        std::vector<CellLines> cells;
+        std::vector<double> heights;  // of its lines
+        double total = 0;
+    };
+    std::vector<RowLines> laid;
     for (TableRowContent& row : table.rows) {
         std::vector<CellLines> cells;
         for (size_t c = 0; c < std::min(columnCount, row.cells.size());) {
@@ -456,7 +500,7 @@ void ReportDocument::layoutTable(Block& table) {
             if (content.bold) f.bold = *content.bold;
             if (content.italic) f.italic = *content.italic;
             const double inner = std::max(0.0, columnX[c + span] - columnX[c] - 2 * kCellPadding);
-            cells.push_back({c, span, f, WrapText(f, Q(content.text), inner), MetricsOf(f).lineHeight});
+            cells.push_back({c, span, f, WrapCellText(f, Q(content.text), inner), MetricsOf(f).lineHeight});
             c += span;
         }
         // The k-th line of the row is as high as the highest k-th line of its cells.
@@ -469,8 +513,18 @@ void ReportDocument::layoutTable(Block& table) {
         if (heights.empty()) heights.push_back(MetricsOf(row.font).lineHeight);
         double total = 0;
         for (double h : heights) total += h;
+        laid.push_back({std::move(cells), std::move(heights), total});
+    }
 
-        if (y_ + total > bottom + kSlack && y_ > marginTop_ + kSlack) startPage();
+    releaseKept(laid.empty() ? 0.0 : laid.front().total);
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        TableRowContent& row = table.rows[r];
+        const std::vector<CellLines>& cells = laid[r].cells;
+        const std::vector<double>& heights = laid[r].heights;
+        const double total = laid[r].total;
+        // A heading row needs room for the row below it too (rows move whole).
+        const double following = row.keepWithNext && r + 1 < laid.size() ? laid[r + 1].total : 0.0;
+        if (y_ + total + following > bottom + kSlack && y_ > marginTop_ + kSlack) startPage();
         row.page = pageCount() - 1;
         row.firstLine = lineOnPage_;
         row.lineHeight = heights.front();
@@ -481,16 +535,19 @@ void ReportDocument::layoutTable(Block& table) {
             if (y_ + heights[k] > bottom + kSlack && y_ > marginTop_ + kSlack) startPage();
             for (const CellLines& cell : cells) {
                 if (k >= cell.lines.size()) continue;
-                const QString& line = cell.lines[k];
+                const QString& line = cell.lines[k].text;
+                const FontSpec& font = cell.lines[k].font;
                 const double left = columnX[cell.column];
                 const double right = columnX[cell.column + cell.span];
-                const double w = TextWidth(cell.font, TrimmedRight(line));
+                const double w = TextWidth(font, TrimmedRight(line));
                 double x = left + kCellPadding;
                 const int align = table.columns[cell.column].align;
                 if (align == 1) x = left + (right - left - w) / 2;
                 if (align == 2) x = right - kCellPadding - w;
+                // A line in a smaller font keeps the baseline of the cell's font.
+                const double top = y_ + MetricsOf(cell.font).ascent - MetricsOf(font).ascent;
                 if (!TrimmedRight(line).isEmpty())
-                    pages_.back().texts.push_back(PlaceText(cell.font, line, x, y_));
+                    pages_.back().texts.push_back(PlaceText(font, line, x, top));
             }
             y_ += heights[k];
             ++lineOnPage_;

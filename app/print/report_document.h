@@ -14,9 +14,13 @@
 //   does not fit before the right margin goes on at the left margin below; the next paragraph or
 //   table starts below it.
 // - A table is laid out when it ends (endTable()); an addTable() outside startTable()/endTable()
-//   is a table of its own, laid out at once.  Text wider than its cell wraps inside it; a row that
-//   does not fit moves whole to the next page, a row taller than a page body breaks between lines.
-//   Nothing is clipped.
+//   is a table of its own, laid out at once.  Text wider than its cell wraps inside it, only after a
+//   blank, "/", "·" or "-" (text_wrap.h); a piece that still does not fit is drawn smaller, down
+//   to 6 pt.  A row that does not fit moves whole to the next page, a row taller than a page body
+//   breaks between lines.  Nothing is clipped.
+// - A heading kept with what follows (a paragraph written with keepWithNext, a row marked with
+//   setRowKeepWithNext) goes to the next page with the first line or row after it rather than
+//   stand alone at the foot of a page.
 // - Pictures sit from the page's top-left edge and do not move the text.
 // - The page count is exact at any moment: it counts the pages the layout has opened so far.
 //
@@ -137,6 +141,7 @@ struct TableRowContent {
     int lineCount = 0;
     double height = 0;  // twips
     double lineHeight = 0;
+    bool keepWithNext = false;  // a heading row: on the page of the row below it
 };
 struct Block {
     enum Kind { Paragraph, TextAt, Table } kind = Paragraph;
@@ -149,7 +154,8 @@ struct Block {
     int page = 0;       // page of its first line (0-based)
     int firstLine = 0;  // line index on that page
     int lineCount = 0;
-    bool sameLine = false;  // text() continuing the line of the text() before
+    bool sameLine = false;      // text() continuing the line of the text() before
+    bool keepWithNext = false;  // a heading paragraph: on the page of the first line after it
     // Table.
     std::vector<TableColumn> columns;
     std::vector<TableRowContent> rows;
@@ -212,8 +218,10 @@ class ReportDocument {
     void newPage();
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
-    // Appends a paragraph in the current font and alignment; "" is an empty line.
-    void paragraph(const std::string& text);
+    // Appends a paragraph in the current font and alignment; "" is an empty line.  A paragraph
+    // kept with the next (a heading) is laid out with what follows it: when the two do not fit
+    // together, both start the next page.
+    void paragraph(const std::string& text, bool keepWithNext = false);
     // Writes a text at the current position without ending the line; the current x moves past it.
     void text(const std::string& text);
     // Position of the next text(), twips from the page's left edge.
@@ -239,6 +247,8 @@ class ReportDocument {
     void setCellItalic(const CellRange& cells, bool on);
     // The cell spans `columns` columns (2: itself and the next one).
     void setCellSpan(const CellRange& cells, int columns);
+    // The row (1-based, as tableRowCount()) stays on the page of the row below it.
+    void setRowKeepWithNext(int row);
 
     // Writes the document as RTF to `path` when it ends (the word-processor output), with the
     // anchored pictures given; an empty path: none.
@@ -257,6 +267,9 @@ class ReportDocument {
     void layoutTable(Block& table);
     void startPage();
     void layoutParagraph(Block& block);
+    // Lays out the paragraph held as kept with the next, starting a page first when it and the
+    // `following` twips of what comes next do not fit below the current line.
+    void releaseKept(double following);
     void applyCells(const CellRange& cells, const std::function<void(TableCellContent&)>& apply);
 
     FontSpec font_;
@@ -269,8 +282,9 @@ class ReportDocument {
     bool ended_ = false;
     std::vector<Page> pages_;
     std::vector<Block> blocks_;
-    double y_ = 0;        // top of the next line on the current page
-    int lineOnPage_ = 0;  // lines placed on the current page
+    std::optional<Block> kept_;  // a heading paragraph waiting for what follows it
+    double y_ = 0;               // top of the next line on the current page
+    int lineOnPage_ = 0;         // lines placed on the current page
     std::optional<double> currentX_;
     // text() line in progress: its top and height.
     bool textLineOpen_ = false;

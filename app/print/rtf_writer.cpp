@@ -146,8 +146,8 @@ std::string Writer::shapes(int page, int firstLine, int lineCount) {
 void Writer::paragraph(const Block& b) {
     pageTo(b.page);
     static const char* kAlign[] = {"\\ql", "\\qc", "\\qr"};
-    std::string s =
-        paragraphStart() + kAlign[std::clamp(b.align, 0, 2)] + lineHeight(b.lineHeight) + fontCodes(b.font);
+    std::string s = paragraphStart() + kAlign[std::clamp(b.align, 0, 2)] + (b.keepWithNext ? "\\keepn" : "") +
+                    lineHeight(b.lineHeight) + fontCodes(b.font);
     s += shapes(b.page, b.firstLine, b.lineCount);
     s += RtfEscape(QString::fromStdString(b.text));
     body_ += s + "\\par\n";
@@ -206,8 +206,8 @@ void Writer::table(const Block& b) {
             if (cell.italic) f.italic = *cell.italic;
             cells += "\\pard\\plain\\intbl\\nowidctlpar" +
                      std::string(kAlign[std::clamp(b.columns[c].align, 0, 2)]) +
-                     lineHeight(MetricsOf(f).lineHeight) + fontCodes(f) + pictures +
-                     RtfEscape(QString::fromStdString(cell.text)) + "\\cell\n";
+                     (row.keepWithNext ? "\\keepn" : "") + lineHeight(MetricsOf(f).lineHeight) +
+                     fontCodes(f) + pictures + RtfEscape(QString::fromStdString(cell.text)) + "\\cell\n";
             pictures.clear();
             c += span;
         }

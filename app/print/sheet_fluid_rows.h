@@ -13,7 +13,7 @@ namespace print {
 // Where a sheet finds the values of its secondary-fluid block.  A slot of -1 leaves its row out.
 struct SecondaryFluidSlots {
     std::string headingKey = "TubeSide";              // "TubeSide" or "ShellSide"
-    std::string temperatureKey = "FluidTemperature";  // "FluidTemperature" or "Temperature2_Req"
+    std::string temperatureKey = "FluidTemperature";  // label of the inlet / outlet temperature row
     int fluidCode = 1;                                // fluid code (16-bit) and concentration
     int concentration = 2;
     int inletTemperature = -1;  // joined " / " with the outlet temperature

@@ -169,6 +169,8 @@ void SheetTable::start() {
 void SheetTable::add(const SheetRow& row) {
     if (row.when && !row.when(ctx_)) return;
     addCells(RowCells(row, ctx_), row.bold, row.italic);
+    // A heading goes to the next page with the row below it rather than end a page.
+    if (row.kind == SheetRow::Heading) doc_.setRowKeepWithNext(doc_.tableRowCount());
 }
 
 void SheetTable::add(const std::vector<SheetRow>& rows) {

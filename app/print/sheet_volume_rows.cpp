@@ -1,6 +1,7 @@
 #include "print/sheet_volume_rows.h"
 
 #include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
 #include "print/report_blocks.h"
 
 namespace print {
@@ -9,14 +10,25 @@ SheetText FlowLimitText(int slot) {
     return SlotPatternText(slot, frame::kVolumeFlowRate, "0.0");
 }
 
+namespace {
+
+// A value held in thousandths, converted and formatted; an unset value is "-".  The unset test
+// comes before the division: the marker divided by 1000 would pass it.
+std::string ThousandthsValueText(float thousandths, int16_t quantity) {
+    if (thousandths <= frame::kUnsetThreshold) return "-";
+    return ConvertedValueText(thousandths / 1000.0f, quantity);
+}
+
+}  // namespace
+
 SheetText ThousandthsText(float frame::tResultRecord::*field, int16_t quantity) {
-    return [=](const SheetContext& ctx) { return ConvertedValueText(ctx.rec.*field / 1000.0f, quantity); };
+    return [=](const SheetContext& ctx) { return ThousandthsValueText(ctx.rec.*field, quantity); };
 }
 
 SheetText DimensionsText(const std::string& separator) {
     return [separator](const SheetContext& ctx) {
         return ConvertedValueText(ctx.rec.sngDEXT, frame::kLength) + separator +
-               ConvertedValueText(ctx.rec.sngLength / 1000.0f, frame::kLength);
+               ThousandthsValueText(ctx.rec.sngLength, frame::kLength);
     };
 }
 

@@ -15,9 +15,10 @@ namespace print {
 // A flow limit: the slot converted as a secondary-fluid flow (40), formatted "0.0"; unset "-".
 SheetText FlowLimitText(int slot);
 // A record field held in thousandths of the modules' unit of the quantity (volumes in litres,
-// lengths in millimetres): divided by 1000 in single precision, then converted and formatted.
+// lengths in millimetres): divided by 1000 in single precision, then converted and formatted; an
+// unset field is "-".
 SheetText ThousandthsText(float frame::tResultRecord::*field, int16_t quantity);
-// sngDEXT, the separator, sngLength / 1000, each converted as a length (11).
+// sngDEXT, the separator, sngLength / 1000, each converted as a length (11); an unset one is "-".
 SheetText DimensionsText(const std::string& separator);
 // Two connection texts of tConn joined by the separator; or one text alone.
 SheetText ConnectionText(std::string frame::tConnections::*in, const std::string& separator,

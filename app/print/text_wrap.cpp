@@ -1,6 +1,7 @@
 #include "print/text_wrap.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "print/font_metrics.h"
 
@@ -13,6 +14,12 @@ QString TrimmedRight(const QString& text) {
 }
 
 namespace {
+
+// The text split at its line breaks ("\r\n", "\n", "\r").
+QStringList TextLines(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+    return text.split(breaks);
+}
 
 // The longest start of `word` that fits the width (at least one character).
 qsizetype FittingChars(const FontSpec& font, const QString& word, double width) {
@@ -48,12 +55,67 @@ void WrapLine(const FontSpec& font, const QString& s, double width, std::vector<
     out.push_back(line);
 }
 
+// A line may break after these marks, as after a blank.
+bool IsBreakMark(QChar c) {
+    return c == QLatin1Char('/') || c == QChar(0x00B7) || c == QLatin1Char('-');
+}
+
+// The end of the piece that starts at `from`: past the next break mark (unless a digit follows
+// it) or up to the next blank.
+qsizetype PieceEnd(const QString& s, qsizetype from) {
+    qsizetype k = from;
+    while (k < s.size() && s[k] != QLatin1Char(' ')) {
+        const bool mark = IsBreakMark(s[k]);
+        ++k;
+        if (mark && k < s.size() && s[k] != QLatin1Char(' ') && !s[k].isDigit()) break;
+    }
+    return k;
+}
+
+// The font, at most as large as `font`, in which `piece` fits the width: half-point steps down
+// to kSmallestCellFontSize.
+FontSpec FittingFont(const FontSpec& font, const QString& piece, double width) {
+    FontSpec fitted = font;
+    while (fitted.size > kSmallestCellFontSize && TextWidth(fitted, piece) > width)
+        fitted.size = std::max(kSmallestCellFontSize, fitted.size - 0.5f);
+    return fitted;
+}
+
+void WrapCellLine(const FontSpec& font, const QString& s, double width, std::vector<CellLine>& out) {
+    QString line;
+    const auto flush = [&] {
+        const QString shown = TrimmedRight(line);
+        out.push_back({line, TextWidth(font, shown) > width ? FittingFont(font, shown, width) : font});
+    };
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && s[j] == QLatin1Char(' ')) ++j;
+        const qsizetype k = PieceEnd(s, j);
+        const QString candidate = line + s.mid(i, k - i);
+        if (TrimmedRight(line).isEmpty() || TextWidth(font, TrimmedRight(candidate)) <= width) {
+            line = candidate;
+        } else {
+            flush();
+            line = s.mid(j, k - j);
+        }
+        i = k;
+    }
+    flush();
+}
+
 }  // namespace
 
+std::vector<CellLine> WrapCellText(const FontSpec& font, const QString& text, double width) {
+    std::vector<CellLine> lines;
+    for (const QString& part : TextLines(text)) WrapCellLine(font, part, width, lines);
+    return lines;
+}
+
 std::vector<QString> WrapText(const FontSpec& font, const QString& text, double width, bool breakWords) {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
     std::vector<QString> lines;
-    const QStringList parts = text.split(breaks);
+    const QStringList parts = TextLines(text);
     if (!breakWords) {
         // Only whole words: when the first word does not fit, the first line stays empty.
         const QString& first = parts.front();

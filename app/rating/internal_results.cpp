@@ -3,6 +3,7 @@
 #include "basic/number_text.h"
 #include "basic/replace_file.h"
 #include "basic/run_error.h"
+#include "frame/number_format.h"
 
 namespace rating {
 
@@ -24,7 +25,8 @@ std::string FieldText(const InternalResultsColumn& c, size_t index, const Intern
         case ResultField::Status:
             return std::to_string(r.iStatus);
         case ResultField::Margin:
-            return r.sMargin;
+            // The file keeps "." whatever separator the margin text was shown with.
+            return frame::WithPointDecimal(r.sMargin);
         case ResultField::Slot: {
             const std::vector<float>& out = Outputs(r);
             if (c.slot < 0 || static_cast<size_t>(c.slot) >= out.size()) basic::raise(basic::err::Subscript);

@@ -73,6 +73,17 @@ void ShowNumberText(QLineEdit* box, const JobValue& value) {
     if (!value.text.empty()) box->setText(QString::fromStdString(frame::WithDecimalSeparator(value.text)));
 }
 
+void FillBrineBoxes(const std::array<QLineEdit*, 6>& boxes, const std::vector<JobValue>& values, size_t first,
+                    const std::function<void(int index, QLineEdit* box, const JobValue& value)>& fill) {
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (i == 1)
+            ShowNumberText(boxes[k], values.at(first + k));
+        else
+            fill(i, boxes[k], values.at(first + k));
+    }
+}
+
 JobValue TypedNumber(const QLineEdit* box) {
     if (box->text().isEmpty()) return JobValue::Empty();
     double value = 0;

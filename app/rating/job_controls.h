@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -60,6 +62,11 @@ void SetCorrectionIndex(frame::FormEvents& events, QComboBox* combo, int index, 
 // A box whose line is a number text (the concentration) shows it as read, with the decimal
 // separator of the user's settings, never rounded by a display format.
 void ShowNumberText(QLineEdit* box, const JobValue& value);
+
+// The six secondary-fluid boxes from their job lines, `first` on: the concentration box (1) shows
+// its line as read (ShowNumberText), every other box takes its line through the window's `fill`.
+void FillBrineBoxes(const std::array<QLineEdit*, 6>& boxes, const std::vector<JobValue>& values, size_t first,
+                    const std::function<void(int index, QLineEdit* box, const JobValue& value)>& fill);
 
 // The number typed into a box (a nozzle) as a 32-bit float, or nothing for an empty box; a text
 // that is no number raises Type mismatch.

@@ -88,5 +88,27 @@ TEST(LanguageFiles, BothLanguagesHaveTheSameKeysAndTheSameValuePlaceholders) {
     }
 }
 
+// Texts that name a side say the side of the slot or check they label: the tube passes, the
+// shell-side secondary fluid of the evaporator, the shell-side finned-tube coefficient, the
+// tube-side friction factor, the refrigerant's saturation drop on the shell side of the condenser.
+TEST(LanguageFiles, TextsNameTheSideTheyLabel) {
+    const struct {
+        const char *key, *english, *italian;
+    } cases[] = {{"NPshell", "Tube-side", "lato tubi"},
+                 {"NPtube", "Tube-side", "lato tubi"},
+                 {"W0802", "shell-side", "lato mantello"},
+                 {"W0825", "shell-side", "lato mantello"},
+                 {"W0573", "shell-side", "lato mantello"},
+                 {"W0010", "shell-side", "lato mantello"},
+                 {"W0031", "tube-side", "lato tubi"},
+                 {"W0590", "shell side", "lato mantello"},
+                 {"Temperature2_Req", "Refrigerant", "refrigerante"}};
+    const std::map<std::string, std::string> en = Dictionary("steng.txt"), it = Dictionary("stita.txt");
+    for (const auto& c : cases) {
+        EXPECT_NE(en.at(c.key).find(c.english), std::string::npos) << c.key << ": " << en.at(c.key);
+        EXPECT_NE(it.at(c.key).find(c.italian), std::string::npos) << c.key << ": " << it.at(c.key);
+    }
+}
+
 }  // namespace
 }  // namespace runtime_test

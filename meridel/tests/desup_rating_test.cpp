@@ -266,15 +266,20 @@ TEST(DesupRating, FixtureCasesRateOrBlock) {
 
 // A model whose balance needs a refrigerant flow whose pressure drop reaches the inlet pressure
 // cannot carry the heat flow: it blocks with W5543 instead of asking the fluid library for vapour
-// at a pressure below 0.
+// at a pressure below 0.  So does one whose drop leaves an outlet pressure above 0 but below the
+// lowest pressure of the refrigerant's property tables (R1234ze(E), 870 kPa in, 164 tubes of 8 mm
+// bore), where the library has no vapour either.
 TEST(DesupRating, TubesThatCannotCarryTheFlowBlock) {
-    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-heavy-duty.json");
-    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
+    auto blocks = [](const std::string& name, const json_cases::Value& c) {
         const Result r = RateCase(c);
-        EXPECT_EQ(r.lngErr, 500000) << name;
+        EXPECT_EQ(r.lngErr, 500000) << name << " " << r.sErrMsg;
         EXPECT_EQ(r.sErrMsg, "W5543_-1E+35_-1E+35_18/") << name;
         EXPECT_EQ(r.out[dout::kQ], kUnset) << name;
-    });
+    };
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-heavy-duty.json");
+    root["cases"].ForEachMember(blocks);
+    blocks("outlet below the tables",
+           json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-outlet-below-tables.json"));
 }
 
 // Models that rated before the iteration was kept inside the range of the secondary-fluid outlet

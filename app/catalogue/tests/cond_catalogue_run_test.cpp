@@ -39,6 +39,15 @@ std::vector<std::string> Fields(const std::string& line) {
     return SplitFields(line);
 }
 
+// The line with field `field` (0: the model) written as `text`.
+std::string WithField(const std::string& line, size_t field, const std::string& text) {
+    std::vector<std::string> f = Fields(line);
+    f.at(field) = text;
+    std::string joined;
+    for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+    return joined;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Recovery: a catalogue made with known factors gives them back.
 
@@ -355,6 +364,30 @@ TEST(CondenserCatalogueRun, VersionAndLargeShellsPerModel) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Fluid codes.
+
+// A code with decimals is the nearest integer, halves to even, in both modes: 80.6 rates as R134a
+// (81), not R507 (80); 80.5 as R507.  The secondary fluid likewise (1.4 is water, 1).
+TEST(CondenserCatalogueRun, FluidCodesAreTheNearestInteger) {
+    const automation::Object module = CondenserModule();
+    for (bool find : {true, false}) {
+        auto rated = [&](double refrigerant, const char* brine) {
+            const std::string line =
+                WithField(CondenserLine("VKA356-2", Values(280, 35, 0.4, refrigerant)), 13, brine);
+            CondenserRun run(CondenserInputs(CondenserFile(CondenserHeader(), {line}), find), module);
+            EXPECT_TRUE(run.result.completed) << run.result.message;
+            return run.result.records.empty() ? std::vector<float>() : run.result.records[0].sngResults;
+        };
+        const std::vector<float> r134a = rated(81, "1"), r507 = rated(80, "1");
+        ASSERT_FALSE(r134a.empty());
+        ASSERT_NE(r134a, r507) << find;
+        EXPECT_EQ(rated(80.6, "1"), r134a) << find;
+        EXPECT_EQ(rated(81.4, "1.4"), r134a) << find;
+        EXPECT_EQ(rated(80.5, "1"), r507) << find;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Early ends.
 
 TEST(CondenserCatalogueRun, EarlyEndsNameTheLine) {
@@ -369,12 +402,27 @@ TEST(CondenserCatalogueRun, EarlyEndsNameTheLine) {
          "cmdCalculate"},
         {"unknown refrigerant", CondenserLine("VKA323-2", Values(280, 35, 0.4, 424242)),
          "Line 11 (VKA323-2):", "GetTdew"},
+        // A code is a 32-bit integer: 2^31 is beyond it, -2^31 the lowest (no fluid has it).
+        {"refrigerant 1e30", CondenserLine("VKA323-2", Values(280, 35, 0.4, 1e30)),
+         "Line 11:\r\nError 6\r\nOverflow", "cmdCalculate"},
+        {"refrigerant -3e9", CondenserLine("VKA323-2", Values(280, 35, 0.4, -3e9)),
+         "Line 11:\r\nError 6\r\nOverflow", "cmdCalculate"},
+        {"refrigerant 2^31", CondenserLine("VKA323-2", Values(280, 35, 0.4, 2147483648.0)),
+         "Line 11:\r\nError 6\r\nOverflow", "cmdCalculate"},
+        {"refrigerant -2^31", CondenserLine("VKA323-2", Values(280, 35, 0.4, -2147483648.0)),
+         "Line 11 (VKA323-2):", "GetTdew"},
+        {"secondary fluid 1e30", WithField(CondenserLine("VKA323-2", Values(280, 35, 0.4)), 13, "1e30"),
+         "Line 11:\r\nError 6\r\nOverflow", "cmdCalculate"},
+        {"secondary fluid -3e9", WithField(CondenserLine("1", Values(280, 35, 0.4)), 13, "-3e9"),
+         "Line 11:\r\nError 6\r\nOverflow", "cmdCalculate"},
     };
     for (const auto& c : cases) {
         CondenserRun run(CondenserInputs(CondenserFile(
                              CondenserHeader(), {CondenserLine("VKA323-2", Values(280, 35, 0.4)), c.line})),
                          module);
         EXPECT_FALSE(run.result.completed) << c.name;
+        // Nothing of the failing line is rated: the first line's model alone.
+        EXPECT_EQ(run.result.records.size(), 1u) << c.name;
         EXPECT_EQ(run.result.message.rfind(c.says, 0), 0u) << c.name << ": " << run.result.message;
         EXPECT_EQ(run.result.routine, c.routine) << c.name;
     }

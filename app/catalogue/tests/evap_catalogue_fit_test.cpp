@@ -102,6 +102,33 @@ TEST(EvapCatalogueFit, RatingsPerModelByOption) {
     }
 }
 
+// A model's record part of the inputs is assembled once in a run: the same model on a later line
+// (another capacity, inlet temperature, fouling and dew temperature) is rated with exactly the inputs
+// a run of that line alone gives it, in both applications.
+TEST(EvapCatalogueFit, ALaterLineOfAModelRatesAsAFreshRun) {
+    const std::string other =
+        Line("SELBAR-E 90", {1004, 90, 13, 8, 0, -999, 0.2, 41, 2, 1, -999, 4, 0.00001, 1, -999, 0.00005});
+    for (bool boEvap : {true, false}) {
+        FixedAnswer(0, 0);
+        auto inputsOf = [&](std::vector<std::string> lines) {
+            automation::Object module = evapcat::NewStandIn();
+            EvapCatalogueInputs in = Options(true, false, std::move(lines));
+            in.boEvap = boEvap;
+            Fit fit(in, module);
+            EXPECT_TRUE(fit.result.completed) << fit.result.message;
+            return fit.inputs;
+        };
+        const auto both = inputsOf({other, PointLine()});
+        const auto first = inputsOf({other});
+        const auto alone = inputsOf({PointLine()});
+        ASSERT_FALSE(first.empty() || alone.empty()) << boEvap;
+        ASSERT_EQ(both.size(), first.size() + alone.size()) << boEvap;
+        EXPECT_EQ(both[0], first[0]) << boEvap;
+        EXPECT_NE(both[first.size()], first[0]) << boEvap;
+        EXPECT_EQ(both[first.size()], alone[0]) << boEvap;
+    }
+}
+
 TEST(EvapCatalogueFit, FitConvergesOnAProportionalModel) {
     automation::Object module = evapcat::NewStandIn();
     ProportionalAnswer();

@@ -63,6 +63,7 @@ class FCondTamselTest : public QObject {
         fs::create_directories(jobs());
         fs::copy_file(fs::path(PROGRAM_DIR) / "jobs/c_cat/Sample_IN.csv", jobs() / "Sample_IN.csv",
                       fs::copy_options::overwrite_existing);
+        fs::remove(jobs() / "Codes_OUT.csv");
     }
     void cleanup() {
         QApplication::processEvents();
@@ -122,6 +123,61 @@ class FCondTamselTest : public QObject {
             w->findChild<QPlainTextEdit*>("txtReport")->toPlainText().startsWith("Calculation Report:\n"));
         QCOMPARE(w->findChild<QLabel*>("labCounter")->text(), QString());
         frametest::SaveScreenshot(w->parentWidget(), "catalogue_condenser_window_after_run");
+    }
+
+    // The sample with a fluid code of its first data line (file line 10) written otherwise.
+    fs::path sampleWithCode(size_t field, const std::string& code) {
+        std::vector<std::string> lines = Lines(ReadAll(jobs() / "Sample_IN.csv"));
+        std::vector<std::string> fields = catalogue::SplitFields(lines.at(9));
+        fields.at(field) = code;
+        lines[9].clear();
+        for (size_t i = 0; i < fields.size(); ++i) lines[9] += (i ? "," : "") + fields[i];
+        const fs::path file = jobs() / "Codes_IN.csv";
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines) out << line << "\r\n";
+        return file;
+    }
+
+    // A refrigerant or secondary-fluid code beyond a 32-bit integer ends the run with Overflow
+    // naming the line: one box, no result file.
+    void codesBeyondAnInteger_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("refrigerant 1e30") << 1 << "1e30";
+        QTest::newRow("refrigerant -3e9") << 1 << "-3e9";
+        QTest::newRow("secondary fluid 1e30") << 13 << "1e30";
+        QTest::newRow("secondary fluid -3e9") << 13 << "-3e9";
+    }
+    void codesBeyondAnInteger() {
+        QFETCH(int, field);
+        QFETCH(QString, code);
+        catalogue::FCondTamsel* w = open();
+        QVERIFY(w);
+        w->SelectInputFile(sampleWithCode(static_cast<size_t>(field), code.toStdString()));
+        QVERIFY(!w->Input().empty());
+        w->findChild<QPushButton*>("cmdCalculate")->click();
+        const auto boxes = program_->sink.boxes();
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY2(boxes[0].text.contains("Line 10:") && boxes[0].text.contains("Error 6") &&
+                     boxes[0].text.contains("Overflow"),
+                 qPrintable(boxes[0].text));
+        QVERIFY(w->Results().empty());
+        QVERIFY(!fs::exists(jobs() / "Codes_OUT.csv"));
+    }
+
+    // A refrigerant code with decimals is the nearest integer: 80.6 rates as R134a (81), and the
+    // result file is the sample's own.
+    void refrigerantCodeWithDecimals() {
+        catalogue::FCondTamsel* w = open();
+        QVERIFY(w);
+        w->SelectInputFile(jobs() / "Sample_IN.csv");
+        w->findChild<QPushButton*>("cmdCalculate")->click();
+        const std::string sample = ReadAll(jobs() / "Sample_OUT.csv");
+        w->SelectInputFile(sampleWithCode(1, "80.6"));
+        w->findChild<QPushButton*>("cmdCalculate")->click();
+        QCOMPARE(program_->sink.boxes().size(), size_t(0));
+        QVERIFY(!sample.empty());
+        QCOMPARE(ReadAll(jobs() / "Codes_OUT.csv"), sample);
     }
 
     // Files refused before anything is rated: a message, no rating, nothing written.

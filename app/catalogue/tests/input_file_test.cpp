@@ -55,6 +55,8 @@ TEST(InputFile, AcceptedForms) {
         std::string text;
     } cases[] = {
         {"LF line ends", Header("\n") + kLine + "\n"},
+        {"CR CR LF line ends", Header("\r\r\n") + kLine + "\r\r\n"},
+        {"CRs at the end of the last line", Header() + kLine + "\r\r"},
         {"no end on the last line", Header() + kLine},
         {"blanks around fields",
          Header() + " VKA323-2 , 81,300 ,30,35,-999,-999,0.45,60,3,40,-999,2e-5,1,-999,4.3E-05"},
@@ -71,6 +73,9 @@ TEST(InputFile, AcceptedForms) {
         EXPECT_EQ(v.input.data[0].value(12), 0.00002f) << c.name;
         EXPECT_EQ(v.input.lines.size(), 10u) << c.name;
         EXPECT_EQ(v.input.header[0], "VKA") << c.name;
+        // The lines the result file copies keep no CR.
+        for (const std::string& line : v.input.lines) EXPECT_EQ(line.find('\r'), std::string::npos) << c.name;
+        EXPECT_EQ(v.input.lines[6], "Note,sample") << c.name;
     }
 }
 
@@ -112,6 +117,12 @@ TEST(InputFile, RefusedFiles) {
          "line 3, field 2 (\"yes\")"},
         {"CR-only line ends", "Series,VKA\rConfiguration,2P\rSuph,1\rSubc,1\rP,0\rT,CU\r,\r,\r,\r" + kLine,
          "fewer than the 9 header lines"},
+        {"CR inside a header line",
+         "Series,VKA\r\nConfiguration,2P\rX\r\n" + Header().substr(Header().find("Suph")) + kLine,
+         "line 2 holds a carriage return inside it"},
+        {"CR inside a data line",
+         Header() + kLine + "\r\n" + "VKA323-2,81\r,300,30,35,-999,-999,0.45,60,3,40,-999,0,1,-999,0",
+         "line 11 holds a carriage return inside it"},
         {"control characters shown",
          Header() + "VKA,81,3" + std::string(1, '\0') + "0,30,35,-999,-999,0.45,60,3,40,-999,0,1,-999,0",
          "(\"3?0\")"},

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -524,12 +525,14 @@ void FCondFilesTest::internalResultsOfThreeModels() {
         const std::string& line = lines[3 + i];
         QVERIFY(line.rfind(std::to_string(i) + "," + results[i].sModel + ",", 0) == 0);
         QVERIFY2(line.find("-1E+35") != std::string::npos, line.c_str());
-        // The stored margin text keeps its "." too, so the columns hold.
+        // The margin text shows the user's ","; the file writes it with "." so the columns hold.
         std::vector<std::string> fields;
         std::string field;
         for (std::istringstream in(line); std::getline(in, field, ',');) fields.push_back(field);
-        QCOMPARE(fields[4], results[i].sMargin);
-        QVERIFY(results[i].sMargin == "-999" || results[i].sMargin.find('.') != std::string::npos);
+        std::string pointed = results[i].sMargin;
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        QCOMPARE(fields[4], pointed);
+        QVERIFY(results[i].sMargin == "-999" || results[i].sMargin.find(',') != std::string::npos);
     }
     // Numbers keep "." under a "," display: a slot with decimals, as the rating gave it.
     const std::vector<float>& out = results[0].sngResults;

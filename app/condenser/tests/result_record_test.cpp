@@ -4,6 +4,7 @@
 
 #include "calc/status.h"
 #include "condenser/condenser_queries.h"
+#include "frame/program_state.h"
 #include "sample_database.h"
 
 namespace condenser {
@@ -89,6 +90,31 @@ TEST(ResultRecord, MarginsAndStatus) {
     SaveResultNEW_C("2P", "", Model("VKA", "VKA417-3"), 0, Outputs(5, 40, 1), "", false, 1000, list, results,
                     kCustomerCodes, 0);
     EXPECT_EQ(results[0].sWarnings, std::vector<std::string>{"Error 1000\r\nFluid library failure"});
+}
+
+// The margin texts take the user's decimal separator; the "+" goes before every text above 0
+// read with either separator (0.3 with "," was once read as 0 and lost its sign).
+TEST(ResultRecord, MarginTextsTakeTheDecimalSeparator) {
+    const struct {
+        std::string separator;
+        float margin;
+        std::string text;
+    } cases[] = {{".", 14.2f, "+14.2"}, {",", 14.2f, "+14,2"}, {",", 0.3f, "+0,3"},    {",", -3.26f, "-3,3"},
+                 {",", 0.04f, "0,0"},   {".", 0.3f, "+0.3"},   {",", 99.96f, "+100,0"}};
+    const std::string kept = frame::g.gsDecimalSeparator;
+    for (const auto& c : cases) {
+        frame::g.gsDecimalSeparator = c.separator;
+        EXPECT_EQ(MarginText(c.margin), c.text) << c.separator << " " << c.margin;
+    }
+    frame::g.gsDecimalSeparator = ",";
+    std::vector<frame::tResultRecord> results;
+    std::string list;
+    SaveResultNEW_C("2P", "", Model("VKA", "VKA417-3"), 0, Outputs(12.34f, 40, -3.26f), "", false, 0, list,
+                    results, kCustomerCodes, 0);
+    frame::g.gsDecimalSeparator = kept;
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].sMargin, "+12,3");
+    EXPECT_EQ(results[0].sMargin2, "-3,3");
 }
 
 TEST(ResultRecord, CustomNozzlesAndTheCatalogueVariant) {

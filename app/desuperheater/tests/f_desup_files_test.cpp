@@ -50,6 +50,8 @@ class FDesupFilesTest : public QObject {
     void roundTrips_data();
     void roundTrips();
     void refusalsLeaveTheInputs();
+    void importAfterAnOutOfRangeFile_data();
+    void importAfterAnOutOfRangeFile();
     void setAsDefault();
     void defaultFilesRate_data();
     void defaultFilesRate();
@@ -154,6 +156,45 @@ void FDesupFilesTest::refusalsLeaveTheInputs() {
     // A file that cannot be written: the error box and False.
     QVERIFY(!w->Export2File(folder + "missing/x.cal"));
     QVERIFY(LastBox(program.sink).startsWith("Error "));
+}
+
+void FDesupFilesTest::importAfterAnOutOfRangeFile_data() {
+    QTest::addColumn<int>("line");  // from 0, in a file without the user-defined fluid
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("odd");
+    QTest::newRow("secondary-fluid fouling factor") << 13 << "4.3E-05"
+                                                    << "99999";
+    QTest::newRow("inlet vapour pressure") << 16 << "2000000"
+                                           << "-99999";
+}
+
+// An import speaks only of the file it reads: after a file whose fouling factor lies far above the
+// suggested one (the advice of the fluid choice) or whose inlet pressure gives no dew temperature
+// (the refrigerant choice's), the good file shows no box and is applied whole.
+void FDesupFilesTest::importAfterAnOutOfRangeFile() {
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+    QFETCH(QString, odd);
+    Program program(true);
+    QVERIFY(program.ready());
+    const std::string folder = g.gsAppPath + "jobs/";
+    fs::create_directories(folder);
+    FDesup* w = desuptest::OpenDesup(program);
+    const std::vector<std::string> good = Lines(ReadAll(kGolden + "desup_all_models.cal"));
+    QCOMPARE(QString::fromStdString(good[static_cast<size_t>(line)]), expected);
+    std::vector<std::string> bad = good;
+    bad[static_cast<size_t>(line)] = odd.toStdString();
+    WriteAll(folder + "odd.cal", Joined(bad));
+    WriteAll(folder + "good.cal", Joined(good));
+
+    ImportByButton(program, w, folder + "odd.cal");
+    const size_t shown = program.sink.boxes().size();
+    ImportByButton(program, w, folder + "good.cal");
+    QCOMPARE(Messages(program.sink, shown), QStringList());
+    QCOMPARE(w->Values().sngBrineFouling, 4.3E-05f);
+    QCOMPARE(w->Values().sngInletPressure, 2000000.0f);
+    COMPARE_FILES(Exported(w, folder + "again.cal"), Joined(good));
+    QCOMPARE(program.sink.unscripted, 0);
 }
 
 void FDesupFilesTest::setAsDefault() {

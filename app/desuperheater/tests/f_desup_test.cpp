@@ -2,6 +2,7 @@
 // module: the load from the menu with the default inputs, captions, the cascade of choices, the
 // value boxes, the refusals before a calculation, and the validation window.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -306,7 +307,34 @@ void FDesupTest::validationWindow() {
     Click(v, "cmdCalculate");
     QCOMPARE(LastBox(program.sink), QString("Enter the file name to save results!"));
     QVERIFY(!QFile::exists(QString::fromStdString(folder + ".csv")));
-    v->findChild<QLineEdit*>("txtFile")->setText("run1");
+    // A name that would write outside desuph or over an input file: refused before anything is
+    // rated, the focus back in the name box, the input files as they were.
+    QApplication::setActiveWindow(&program.main());
+    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
+    QLineEdit* txtFile = v->findChild<QLineEdit*>("txtFile");
+    const QString models = QString::fromStdString(folder) + "DesupDatiModelli_test.csv";
+    const QByteArray modelsBefore = [&] {
+        QFile f(models);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!modelsBefore.isEmpty());
+    const std::pair<const char*, const char*> refused[] = {{"../run1", "without a folder"},
+                                                           {"DesupDatiModelli_test", "is an input file"}};
+    for (const auto& [name, why] : refused) {
+        v->findChild<QPushButton*>("cmdClose")->setFocus();
+        txtFile->setText(name);
+        const size_t shown = program.sink.boxes().size();
+        Click(v, "cmdCalculate");
+        QCOMPARE(program.sink.boxes().size(), shown + 1);
+        QVERIFY2(LastBox(program.sink).contains(why), qPrintable(LastBox(program.sink)));
+        QCOMPARE(program.sink.boxes().back().title, QString("Warning"));
+        QCOMPARE(QApplication::focusWidget(), txtFile);
+    }
+    QFile after(models);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), modelsBefore);
+    QVERIFY(!QFile::exists(QString::fromStdString(frame::g.gsAppPath) + "run1.csv"));
+    txtFile->setText("run1");
     Click(v, "cmdCalculate");
     std::ifstream out(folder + "run1.csv");
     std::string header;

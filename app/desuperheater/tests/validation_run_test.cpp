@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "basic/run_error.h"
+#include "calc/status.h"
 #include "desup_fixture.h"
 #include "frame/warning_texts.h"
 
@@ -39,17 +42,39 @@ std::string ModelLine(const std::string& name) {
     return line;
 }
 
+std::string Text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every file under a folder with its content.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path()] = entry.is_regular_file() ? Text(entry.path()) : "<folder>";
+    return files;
+}
+
+// A model line of the name with every slot 0: no geometry the rating can rate.
+std::string ZeroModelLine(const std::string& name) {
+    std::string line = name;
+    for (int k = 1; k <= 100; ++k) line += ",0";
+    return line;
+}
+
 struct Files {
     // One folder per test: the tests of this program may run at the same time.
     fs::path folder =
         fs::temp_directory_path() /
         (std::string("desuph_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Files(const std::vector<std::string>& tests) {
+    Files(const std::vector<std::string>& tests,
+          const std::vector<std::string>& models = {ModelLine("DSH-1"), ModelLine("DSH-2")}) {
         fs::create_directories(folder);
         std::ofstream m(folder / kValidationModelsFile, std::ios::binary);
-        m << "models\r\nslots\r\nModel,IN1\r\n"
-          << ModelLine("DSH-1") << "\r\n"
-          << ModelLine("DSH-2") << "\r\n";
+        m << "models\r\nslots\r\nModel,IN1\r\n";
+        for (const std::string& line : models) m << line << "\r\n";
         std::ofstream t(folder / kValidationTestsFile, std::ios::binary);
         t << "NOTE,NPbrine,Test n.,Item,Code,Oil separator,Brine,Conc,Refr,Twie,Twoe,Tri,Tro,Wwds[m3/h],"
              "dprds[kPa],Kds[W/m²K],Qwds[W],Tc,Wrm[kg/s]\r\n";
@@ -57,11 +82,8 @@ struct Files {
     }
     ~Files() { fs::remove_all(folder); }
     std::vector<std::vector<std::string>> Result(const std::string& name) const {
-        std::ifstream in(folder / (name + ".csv"), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
         std::vector<std::vector<std::string>> rows;
-        std::string text = s.str();
+        const std::string text = Text(folder / (name + ".csv"));
         size_t start = 0;
         for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
             rows.push_back(frame::SplitText(text.substr(start, end - start), ','));
@@ -181,6 +203,145 @@ TEST(DesupValidation, FailuresEndTheRunKeepingTheLinesWritten) {
         EXPECT_FALSE(RunDesupValidation(files.folder, "out", w.o, kStored, hooks).completed);
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0].text.rfind("Err 9\r\n", 0), 0u);
+    }
+}
+
+// The result file goes beside the two input files and nowhere else: a name that holds a folder,
+// one of the input files' names (in any letter case), a character no file name holds or one too
+// long for a file name is refused before anything is read, rated or written; any other name is
+// written as <name>.csv in the folder.
+TEST(DesupValidation, OutputNamesThatWouldWriteElsewhereAreRefused) {
+    Files files({"a,2,1,DSH-1,T1,no,1,0,81,30,35,75,45,1.9,0.35,620,25000,40,0.80"});
+    // A folder "a" and an absolute name in the temporary folder: without the refusal both would
+    // be written.
+    fs::create_directories(files.folder / "a");
+    const fs::path absolute = files.folder.parent_path() / (files.folder.filename().string() + "_abs");
+    const fs::path escaped = files.folder.parent_path() / (files.folder.filename().string() + "_up.csv");
+    const std::string folderRefusal = "without a folder";
+    const struct Case {
+        std::string name;
+        std::string refusal;  // a part of the message; empty: written
+    } cases[] = {
+        {"a/b", folderRefusal},
+        {"..\\x", folderRefusal},
+        {"../" + files.folder.filename().string() + "_up", folderRefusal},
+        {absolute.string(), folderRefusal},
+        {"..", folderRefusal},
+        {"DesupDatiModelli_test", "DesupDatiModelli_test.csv is an input file"},
+        {"desupprestazioni_TEST", "DesupPrestazioni_test.csv is an input file"},
+        {"a\tb", "cannot hold"},
+        {std::string("DesupDatiModelli_test.csv\0x", 27), "cannot hold"},
+        {std::string(252, 'n'), "too long"},  // 256 bytes with ".csv"
+        {"", "Enter the file name to save results!"},
+        {std::string(251, 'n'), ""},  // 255 bytes with ".csv"
+        {"run 1", ""},
+        {"DesupDatiModelli_test.csv", ""},  // DesupDatiModelli_test.csv.csv
+        {"a.b", ""},
+    };
+    desup_test::DesupWindow w;
+    for (const Case& c : cases) {
+        const auto before = Contents(files.folder);
+        std::vector<rating::Notice> notices;
+        ValidationHooks hooks;
+        hooks.notify = [&](const rating::Notice& n) { notices.push_back(n); };
+        const ValidationRunResult r = RunDesupValidation(files.folder, c.name, w.o, kStored, hooks);
+        EXPECT_EQ(OutputNameRefusal(c.name).empty(), c.refusal.empty()) << c.name;
+        ASSERT_FALSE(notices.empty()) << c.name;
+        if (!c.refusal.empty()) {
+            EXPECT_FALSE(r.completed) << c.name;
+            EXPECT_EQ(r.tests, 0) << c.name;
+            ASSERT_EQ(notices.size(), 1u) << c.name;
+            EXPECT_EQ(notices[0].title, "Warning") << c.name;
+            EXPECT_NE(notices[0].text.find(c.refusal), std::string::npos)
+                << c.name << ": " << notices[0].text;
+            EXPECT_EQ(Contents(files.folder), before) << c.name;
+        } else {
+            EXPECT_TRUE(r.completed) << c.name;
+            EXPECT_EQ(notices.back().text, "done!") << c.name;
+            const auto rows = files.Result(c.name);
+            ASSERT_EQ(rows.size(), 2u) << c.name;
+            EXPECT_EQ(rows[1][0], "a") << c.name;
+            auto after = Contents(files.folder);
+            EXPECT_EQ(after.erase(files.folder / (c.name + ".csv")), 1u) << c.name;
+            EXPECT_EQ(after, before) << c.name;  // the input files as they were
+        }
+    }
+    EXPECT_FALSE(fs::exists(absolute.string() + ".csv"));
+    EXPECT_FALSE(fs::exists(escaped));
+}
+
+// The tests a model with every slot 0 cannot rate: each rating blocks and leaves the output slots
+// unset.  An unset slot is written as the unset value, in its column and under its deviation,
+// never as a number out of range; a test whose saturation pressure the module cannot give (-80 C
+// lies below the refrigerant's tables) keeps the module's two-line message on its one line.
+TEST(DesupValidation, TestsTheModuleCannotRateKeepTheirOneLine) {
+    Files files({"n,2,1,QA-406-25-2P,T,no,1,0,81,30,35,75,45,1.73,0.05,620,10000,-80,0.30",
+                 "m,2,2,QA-406-25-2P,T,no,1,0,81,30,35,75,45,1.73,0.05,620,10000,40,0.001"},
+                {ZeroModelLine("QA-406-25-2P")});
+    desup_test::DesupWindow w;
+    std::vector<rating::Notice> notices;
+    ValidationHooks hooks;
+    hooks.notify = [&](const rating::Notice& n) { notices.push_back(n); };
+    const ValidationRunResult r = RunDesupValidation(files.folder, "zeros", w.o, kStored, hooks);
+    EXPECT_TRUE(r.completed);
+    EXPECT_EQ(r.tests, 2);
+    const std::string text = Text(files.folder / "zeros.csv");
+    for (const char* bad : {"INF", "inf", "NaN", "nan"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
+    const auto rows = files.Result("zeros");
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].size(), 38u) << i;
+
+    // Not rated: the measured values, no calculated ones, the module's error on one line.
+    const auto& unrated = rows[1];
+    EXPECT_EQ(unrated[0], "n");
+    EXPECT_EQ(unrated[14], " 5 ");  // 0.05 bar in kPa
+    for (size_t k = 19; k < 36; ++k) EXPECT_EQ(unrated[k], "") << k;
+    EXPECT_EQ(unrated[36], " 1020 ");
+    EXPECT_NE(unrated[37].find("invalid property! CalculateTPref"), std::string::npos) << unrated[37];
+
+    // Rated and blocked: the flow (m3/s times 3600), the mass flow and the pressure drop with
+    // their deviations, all unset; the blocking code of the rating.
+    const auto& blocked = rows[2];
+    EXPECT_EQ(blocked[0], "m");
+    for (size_t k : {19u, 20u, 22u, 23u, 25u, 26u}) EXPECT_EQ(blocked[k], "-1E+35 ") << k;
+    EXPECT_EQ(blocked[36], " 500000 ");
+}
+
+// One line of a rated test: scaled slots and deviations from hand values; an unset slot stays the
+// unset value; a deviation beyond the range of a Single ends the run as an overflow.
+TEST(DesupValidation, ResultLineOfSetAndUnsetSlots) {
+    namespace O = desup_test::O;
+    const std::vector<std::string> test =
+        frame::SplitText("a,2,1,DSH-1,T1,no,1,0,81,30,35,75,45,2,0.4,620,25000,40,0.5", ',');
+    std::vector<float> out(201, calc::kUnset);
+    out[O::kBrineFlow] = 0.0005f;   // 1.8 m3/h: -10 % of 2
+    out[O::kRefMassFlow] = 0.55f;   // +10 % of 0.5 kg/s
+    out[O::kShellDpTotal] = 30000;  // 0.3 bar, 30 kPa: -25 % of 0.4 bar
+    out[O::kRefInletP] = 1200000;   // 12 bar
+    const auto f = frame::SplitText(ValidationLine(test, out, 0, ""), ',');
+    ASSERT_EQ(f.size(), 38u);
+    EXPECT_NEAR(Num(f[19]), 1.8, 1e-6);
+    EXPECT_NEAR(Num(f[20]), -10, 1e-4);
+    EXPECT_NEAR(Num(f[22]), 0.55, 1e-7);
+    EXPECT_NEAR(Num(f[23]), 10, 1e-4);
+    EXPECT_EQ(f[25], " 30 ");
+    EXPECT_NEAR(Num(f[26]), -25, 1e-4);
+    EXPECT_EQ(f[35], " 12 ");
+    for (size_t k : {21u, 24u, 27u, 28u, 29u, 30u, 31u, 32u, 33u, 34u}) EXPECT_EQ(f[k], "-1E+35 ") << k;
+
+    const auto unset =
+        frame::SplitText(ValidationLine(test, std::vector<float>(201, calc::kUnset), 500000, ""), ',');
+    ASSERT_EQ(unset.size(), 38u);
+    for (size_t k = 19; k < 36; ++k) EXPECT_EQ(unset[k], "-1E+35 ") << k;
+    EXPECT_EQ(unset[36], " 500000 ");
+
+    auto tiny = test;
+    tiny[13] = "1E-37";  // 1.8 m3/h is 1.8E+39 % of it
+    try {
+        ValidationLine(tiny, out, 0, "");
+        ADD_FAILURE() << "no overflow";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(basic::errorInfoOf(e).number, 6);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -493,7 +494,12 @@ void FEvapFilesTest::internalResults() {
         QCOMPARE(fields[0], std::to_string(i));
         QCOMPARE(fields[1], three[i].sModel);
         QCOMPARE(fields[2], std::to_string(three[i].iStatus));
-        QCOMPARE(fields[3], three[i].sMargin);
+        // The margin text shows the user's separator; the file writes it with ".".
+        std::string pointed = three[i].sMargin;
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        QCOMPARE(fields[3], pointed);
+        QVERIFY(three[i].sMargin == "-999" ||
+                three[i].sMargin.find(separator.toStdString()) != std::string::npos);
         for (size_t k = 4; k < 224; ++k) unset = unset || fields[k] == "-1E+35";
     }
     QVERIFY(unset);

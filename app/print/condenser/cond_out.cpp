@@ -47,7 +47,7 @@ std::vector<SheetRow> CondOutRows() {
     };
     AppendRows(rows, ApprovalRows());
     AppendRows(rows, {Row("Surface", SlotCells(out::kArea, frame::kSurface)), Spacer()});
-    AppendRows(rows, SecondaryFluidRows(DirectTubeSide("FluidTemperature", out::kBrineOutletT)));
+    AppendRows(rows, SecondaryFluidRows(DirectTubeSide(out::kBrineOutletT)));
     AppendRows(rows, ShellSideHeading());
     AppendRows(rows, CondenserInletRows());
     AppendRows(rows, {

@@ -51,7 +51,7 @@ std::vector<SheetRow> DesupOutRows() {
     };
     AppendRows(rows, ApprovalRows());
     AppendRows(rows, {Row("Surface", SlotCells(out::kArea, frame::kSurface)), Spacer()});
-    AppendRows(rows, SecondaryFluidRows(DirectTubeSide("Temperature2_Req", out::kBrineOutletT)));
+    AppendRows(rows, SecondaryFluidRows(DirectTubeSide(out::kBrineOutletT)));
     AppendRows(rows, ShellSideHeading());
     AppendRows(rows, {
                          Row("Temperature2_Req", TextCells(SlotPairText(out::kRefInletT, out::kRefOutletT,

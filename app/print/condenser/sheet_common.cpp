@@ -15,10 +15,9 @@ std::string CondDesignation(const frame::tResultRecord& rec, const std::string& 
                               modelSuffix, rec.sNC, rec.sConfiguration);
 }
 
-SecondaryFluidSlots DirectTubeSide(const std::string& temperatureKey, int outletTemperature) {
+SecondaryFluidSlots DirectTubeSide(int outletTemperature) {
     namespace out = folquin::tCondRatingSlots::out;
     SecondaryFluidSlots tube;
-    tube.temperatureKey = temperatureKey;
     tube.inletTemperature = out::kBrineInletT;
     tube.outletTemperature = outletTemperature;
     tube.flow = out::kBrineFlow;

@@ -20,8 +20,8 @@ std::string CondDesignation(const frame::tResultRecord& rec, const std::string& 
 
 // The tube-side block from the slots that the condenser rating (its first pass) and the
 // desuperheater rating both write: flow 5, inlet 6, velocity 28, pressure drop 40, fouling 190,
-// mean properties 71 to 74; the outlet temperature and the temperature label as given.
-SecondaryFluidSlots DirectTubeSide(const std::string& temperatureKey, int outletTemperature);
+// mean properties 71 to 74; the outlet temperature as given.
+SecondaryFluidSlots DirectTubeSide(int outletTemperature);
 
 // The spacer after the tube side, the shell-side heading and the refrigerant's "Fluid" row.
 std::vector<SheetRow> ShellSideHeading();

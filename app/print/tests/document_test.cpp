@@ -19,6 +19,7 @@
 #include "print/page_painter.h"
 #include "print/report_blocks.h"
 #include "print/rtf_writer.h"
+#include "print/text_wrap.h"
 #include "stand_in_office.h"
 #include "test_support.h"
 
@@ -426,6 +427,166 @@ class DocumentTest : public QObject {
                 QVERIFY(t.baseline + t.descent <= bottom + 0.01);
             }
         QCOMPARE(lines, 120);
+    }
+
+    // A cell's text breaks only after a blank, "/", "·" or "-" (not before a digit); the width
+    // is that of the text named plus one twip; the lines follow from the rule and the advance widths
+    // of Liberation Sans (per 1000 em: "passes" 3168 is wider than "Shell-" 2556 and "side" 1834).
+    void cellTextBreaksOnlyAfterBlanksAndMarks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widthOf");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("whole") << "kcal/(kg·°C)"
+                               << "kcal/(kg·°C)" << QStringList{"kcal/(kg·°C)"};
+        QTest::newRow("after the dot") << "kcal/(kg·°C)"
+                                       << "kcal/(kg·" << QStringList{"kcal/(kg·", "°C)"};
+        QTest::newRow("after the slash") << "kcal/(kg·°C)"
+                                         << "kcal/(kg" << QStringList{"kcal/", "(kg·°C)"};
+        QTest::newRow("the cut that split °F from its bracket")
+            << "Btu/(lb·°F)"
+            << "Btu/(lb·°F" << QStringList{"Btu/(lb·", "°F)"};
+        QTest::newRow("hyphen") << "Shell-side passes"
+                                << "passes" << QStringList{"Shell-", "side", "passes"};
+        QTest::newRow("a fraction holds") << "1 5/8\" ODS"
+                                          << "ODS" << QStringList{"1", "5/8\"", "ODS"};
+        QTest::newRow("a minus sign holds") << "-3.3 / -4.1"
+                                            << "-3.3 /" << QStringList{"-3.3 /", "-4.1"};
+        QTest::newRow("line breaks kept") << "m³/h\ngpm"
+                                          << "m³/h gpm" << QStringList{"m³/h", "gpm"};
+    }
+    void cellTextBreaksOnlyAfterBlanksAndMarks() {
+        QFETCH(QString, text);
+        QFETCH(QString, widthOf);
+        QFETCH(QStringList, lines);
+        const print::FontSpec font;
+        QStringList got;
+        for (const print::CellLine& line :
+             print::WrapCellText(font, text, print::TextWidth(font, widthOf) + 1)) {
+            got << print::TrimmedRight(line.text);
+            QVERIFY(line.font == font);
+        }
+        QCOMPARE(got, lines);
+    }
+
+    // A piece wider than its cell gets a line of its own at the largest half point that fits,
+    // never below 6 pt; in a table it stays whole in its column.
+    void aPieceWiderThanItsCellIsDrawnSmaller() {
+        const print::FontSpec font;
+        const QString word = QStringLiteral("Therminol");
+        const double width = 0.8 * print::TextWidth(font, word);
+        const std::vector<print::CellLine> lines = print::WrapCellText(font, "Oil " + word + " 66", width);
+        QCOMPARE(lines.size(), size_t(3));
+        QCOMPARE(print::TrimmedRight(lines[1].text), word);
+        const print::FontSpec small = lines[1].font;
+        QVERIFY(small.size < 10 && small.size >= 6);
+        QVERIFY(print::TextWidth(small, word) <= width);
+        print::FontSpec larger = small;
+        larger.size += 0.5f;
+        QVERIFY(print::TextWidth(larger, word) > width);
+        QCOMPARE(lines[0].font.size, 10.0f);
+        QCOMPARE(lines[2].font.size, 10.0f);
+        // Far too narrow: 6 pt, the text still whole.
+        const std::vector<print::CellLine> tiny = print::WrapCellText(font, word, 100);
+        QCOMPARE(tiny.size(), size_t(1));
+        QCOMPARE(tiny[0].text, word);
+        QCOMPARE(tiny[0].font.size, 6.0f);
+
+        // The unit column of 1.8 cm: the US labels stay whole or break after a mark, each line
+        // inside the column.
+        for (const QString label :
+             {"Btu/(lb·°F)", "Btu/(h·ft·°F)", "h·ft²·°F/Btu", "lb/(ft·h)", "kcal/(kg·°C)"}) {
+            ReportDocument doc;
+            print::SetPageMargins(doc);
+            doc.startDoc();
+            doc.addTable("<+5.07 cm|<+2 cm|<+1.8 cm", "", {"x", "1.0", label.toStdString()});
+            doc.endDoc();
+            const double left = doc.marginLeft() + print::ParseLength("7.07 cm");
+            const double right = left + print::ParseLength("1.8 cm");
+            QString joined;
+            for (const print::PlacedText& t : doc.pages()[0].texts) {
+                if (t.x < left) continue;
+                QVERIFY2(t.x + t.width <= right + 0.01, qPrintable(t.text));
+                if (!joined.isEmpty()) QVERIFY2(QString("/· -").contains(joined.back()), qPrintable(joined));
+                joined += t.text;
+            }
+            QCOMPARE(joined, label);
+        }
+    }
+
+    // A heading kept with what follows goes to the next page with it rather than end a page:
+    // a paragraph heading before a paragraph or a table, a heading row before its next row.
+    void headingsStayWithWhatFollows() {
+        const double lh = print::MetricsOf(print::FontSpec{}).lineHeight;
+        // A page filled until between one and two lines are left.
+        const auto filled = [&](ReportDocument& doc) {
+            print::SetPageMargins(doc);
+            doc.startDoc();
+            const double bottom = print::kPageHeight - doc.marginBottom();
+            const auto room = [&] {
+                const auto& t = doc.pages().back().texts.back();
+                return bottom - (t.baseline + t.descent + (lh - t.ascent - t.descent));
+            };
+            doc.paragraph("filler");
+            while (room() >= 2 * lh) doc.paragraph("filler");
+            QVERIFY(room() >= lh - 0.01);
+        };
+        const auto pageOf = [](const ReportDocument& doc, const QString& text) {
+            for (size_t p = 0; p < doc.pages().size(); ++p)
+                for (const auto& t : doc.pages()[p].texts)
+                    if (t.text == text) return static_cast<int>(p);
+            return -1;
+        };
+        {
+            ReportDocument doc;
+            filled(doc);
+            doc.paragraph("NOTES", true);
+            doc.paragraph("first note");
+            doc.endDoc();
+            QCOMPARE(pageOf(doc, "NOTES"), 1);
+            QCOMPARE(pageOf(doc, "first note"), 1);
+            QVERIFY(QString::fromStdString(print::RtfText(doc)).contains("\\keepn"));
+        }
+        {
+            ReportDocument doc;
+            filled(doc);
+            doc.paragraph("NOTES", true);
+            doc.addTable("<+4cm|<+4cm", "", {"a", "b"});
+            doc.endDoc();
+            QCOMPARE(pageOf(doc, "NOTES"), 1);
+            QCOMPARE(pageOf(doc, "a"), 1);
+        }
+        {
+            // Nothing after it: the heading stays where it fits.
+            ReportDocument doc;
+            filled(doc);
+            doc.paragraph("NOTES", true);
+            doc.endDoc();
+            QCOMPARE(pageOf(doc, "NOTES"), 0);
+        }
+        {
+            ReportDocument doc;
+            filled(doc);
+            doc.startTable();
+            doc.addTable("<+4cm|<+4cm", "", {"SHELL SIDE", ""});
+            doc.setRowKeepWithNext(doc.tableRowCount());
+            doc.addTable("<+4cm|<+4cm", "", {"Fluid", "R134a"}, true);
+            doc.endTable();
+            doc.endDoc();
+            QCOMPARE(pageOf(doc, "SHELL SIDE"), 1);
+            QCOMPARE(pageOf(doc, "Fluid"), 1);
+        }
+        {
+            // Without the mark the heading row stays at the foot of the page.
+            ReportDocument doc;
+            filled(doc);
+            doc.startTable();
+            doc.addTable("<+4cm|<+4cm", "", {"SHELL SIDE", ""});
+            doc.addTable("<+4cm|<+4cm", "", {"Fluid", "R134a"}, true);
+            doc.endTable();
+            doc.endDoc();
+            QCOMPARE(pageOf(doc, "SHELL SIDE"), 0);
+            QCOMPARE(pageOf(doc, "Fluid"), 1);
+        }
     }
 
     void textAtAPositionWrapsAtTheRightMargin() {

@@ -153,7 +153,7 @@ class SheetPiecesTest : public QObject {
                        print::Row("Temperature_Req",
                                   print::TextCells(print::SlotPairText(6, 88, frame::kTemperature, " / "),
                                                    print::UnitText(frame::kTemperature)))}));
-        QCOMPARE(TableLines(doc), (QStringList{"Heat transfer surface=-=m²", "Shell-side passes=-",
+        QCOMPARE(TableLines(doc), (QStringList{"Heat transfer surface=-=m²", "Tube-side passes=-",
                                                "Secondary fluid in / out temperature=30.00 / -=°C"}));
     }
 
@@ -383,6 +383,39 @@ class SheetPiecesTest : public QObject {
         rows.push_back(print::DimensionsRow());
         rows.push_back(print::BrineConnectionRow(separator.toStdString()));
         rows.push_back(print::RefConnectionRow(separator.toStdString()));
+        print::ReportDocument doc;
+        QVERIFY(Write(doc, rec, dict_, rows));
+        QCOMPARE(TableLines(doc), lines);
+    }
+
+    // An unset volume or length (the unset marker in the record) prints "-" beside its unit; a
+    // set diameter keeps its number.  508 mm = 20.00 in; 85.5 l = 85.50 dm³ = 22.59 gal.
+    void unsetVolumesAndLengthPrintADash_data() {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("SI") << kSi
+                            << QStringList{"Refrigerant side volume=-=dm³",
+                                           "Secondary fluid side volume=85.50=dm³",
+                                           "Refrigerant reserve=-=dm³",
+                                           "Dimensions (diameter x length)=508.0 x -=mm"};
+        QTest::newRow("US") << kUs
+                            << QStringList{"Refrigerant side volume=-=gal",
+                                           "Secondary fluid side volume=22.59=gal",
+                                           "Refrigerant reserve=-=gal",
+                                           "Dimensions (diameter x length)=20.00 x -=in"};
+    }
+    void unsetVolumesAndLengthPrintADash() {
+        QFETCH(int, system);
+        QFETCH(QStringList, lines);
+        useUnits(system);
+        frame::tResultRecord rec = Record();
+        rec.sngVolumeR = frame::kUnsetValue;
+        rec.sngVolumeB = 85.5f;
+        rec.sngReserveR = frame::kUnsetValue;
+        rec.sngDEXT = 0.508f;
+        rec.sngLength = frame::kUnsetValue;
+        std::vector<SheetRow> rows = print::VolumeRows(true);
+        rows.push_back(print::DimensionsRow());
         print::ReportDocument doc;
         QVERIFY(Write(doc, rec, dict_, rows));
         QCOMPARE(TableLines(doc), lines);

@@ -92,6 +92,24 @@ TEST(InternalResults, ThreeRatedModelsGiveSixLinesInTheTableLayout) {
     EXPECT_EQ(second[5], "310000.5");
 }
 
+// A margin text shown with "," as decimal separator goes into the file with "." and does not
+// split its line; a text with "." and the no-margin mark stay as they are.
+TEST(InternalResults, TheMarginColumnKeepsThePointWhateverTheSeparatorShown) {
+    const struct {
+        std::string shown, written;
+    } cases[] = {{"+14,2", "+14.2"}, {"-3,3", "-3.3"}, {"0,0", "0.0"}, {"+14.2", "+14.2"}, {"-999", "-999"}};
+    std::vector<float> out = Outputs({});
+    for (const auto& c : cases) {
+        const std::string text = InternalResultsText("P", CondenserInternalResultsTable(),
+                                                     {{"QA 273-15", "2P", -1, c.shown, &out, ""}});
+        const std::vector<std::string> lines = scramble::SplitText(text, '\n');
+        ASSERT_GE(lines.size(), 4u);
+        const std::vector<std::string> f = scramble::SplitText(lines[3], ',');
+        ASSERT_EQ(f.size(), 34u + 201u + 1u) << c.shown;
+        EXPECT_EQ(f[4], c.written) << c.shown;
+    }
+}
+
 TEST(InternalResults, AFailedWriteLeavesTheOldFileAndARecordWithoutOutputsIsRefused) {
     ThreeModels m;
     const fs::path dir = fs::path(testing::TempDir()) / "internal_results_write";

@@ -64,6 +64,19 @@ TEST_P(MessageTexts, TextsArePlainWithAtMostTwoValues) {
     EXPECT_GE(rows, 220);
 }
 
+// The warnings of checks on the shell side name that side: the shell-side pressure drop of the
+// secondary fluid in the evaporator (W0802, W0825), its wall and mean temperatures near the
+// freezing point (W0570, W0571, W0573), the desuperheater's shell-side pressure drop (W0042).
+TEST_P(MessageTexts, ShellSideChecksNameTheShellSide) {
+    for (const char* code : {"W0802", "W0825", "W0570", "W0571", "W0573", "W0042"}) {
+        frame::RecordSet rs = products_test::RunQuery(GetParam(), "Get_Message", {{"[CODE?]", code}});
+        frame::DbError err;
+        const QString text = rs.text("Message", err);
+        EXPECT_TRUE(text.startsWith("Shell-side")) << code << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains("Tube-side")) << code;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDatabases, MessageTexts, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(products_test::kVersionName[info.param]);

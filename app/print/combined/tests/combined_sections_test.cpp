@@ -9,12 +9,15 @@
 
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
+#include "frame/startup.h"
 #include "frame/unit_conversion.h"
 #include "model_document.h"
+#include "pdf_tools.h"
 #include "print/combined/combined_sheets.h"
 #include "print/combined/combined_warnings.h"
 #include "print/model_designation.h"
 #include "print/page_dump.h"
+#include "print/page_painter.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 #include "test_support.h"
@@ -215,6 +218,8 @@ class CombinedSectionsTest : public QObject {
     void aTypeMismatchPrintsADashInItsCell();
     void optionsLineSizeCarriesIntoTheHeatPumpLines();
     void everyLabelInBothLanguages();
+    void unitLabelsAndUnsetVolumeInThePdf_data();
+    void unitLabelsAndUnsetVolumeInThePdf();
 };
 
 void CombinedSectionsTest::evaporatorSectionRows() {
@@ -861,6 +866,94 @@ void CombinedSectionsTest::everyLabelInBothLanguages() {
             }
         }
     }
+}
+
+namespace {
+
+bool IsBreakMark(QChar c) {
+    return c == QLatin1Char('/') || c == QChar(0x00B7) || c == QLatin1Char('-') || c == QLatin1Char(' ');
+}
+
+}  // namespace
+
+void CombinedSectionsTest::unitLabelsAndUnsetVolumeInThePdf_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("separator");
+    for (int system : {0, 2})
+        for (const char* file : {"steng.txt", "stita.txt"})
+            for (const char* separator : {".", ","})
+                QTest::addRow("%s %s \"%s\"", system == 0 ? "SI" : "US", file, separator)
+                    << system << QString(file) << QString(separator);
+}
+
+// The sheet as a PDF with the program's units, each language and decimal separator: a unit label
+// in the 1.8 cm unit columns is never cut between letters: every word of the text that is a
+// piece of a label ends, or follows in the label, at "/", "·", "-" or a blank; the long labels of
+// the fluid properties stand whole or in such pieces.  The unset refrigerant volume prints "-"
+// beside its unit.
+void CombinedSectionsTest::unitLabelsAndUnsetVolumeInThePdf() {
+    QFETCH(int, system);
+    QFETCH(QString, file);
+    QFETCH(QString, separator);
+    ScriptedSink sink;
+    frame::GetAvailableUnitSystems();
+    frame::SetStringsForUnits();
+    g.giUnitSystem = static_cast<int16_t>(system);
+    g.gsDecimalSeparator = separator.toStdString();
+    frame::TranslationDictionary dict;
+    print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + file.toStdString());
+    frame::tResultRecord hp = HeatPump();
+    hp.sngVolumeR = frame::kUnsetValue;
+    const auto sheet = Build(dict, hp, Evaporator(), false);
+    QVERIFY(sheet->built);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("combined.pdf");
+    print::WritePdf(sheet->doc, pdf.toStdString());
+
+    const auto label = [&](int q) { return QString::fromStdString(g.gtUnitStrings.at(system, q).sLabel); };
+    QStringList words;
+    for (const auto& page : printtest::PdfWords(pdf))
+        for (const printtest::PdfWord& w : page) words << w.text;
+    QVERIFY(!words.isEmpty());
+    // The pieces a label may be printed in: the label cut after any of its marks.
+    QStringList labels, pieces;
+    for (int q = 0; q < frame::kQuantityCount; ++q) {
+        const QString l = label(q);
+        labels << l;
+        std::vector<qsizetype> cuts{0};
+        for (qsizetype i = 0; i < l.size(); ++i)
+            if (IsBreakMark(l[i])) cuts.push_back(i + 1);
+        cuts.push_back(l.size());
+        for (size_t i = 0; i < cuts.size(); ++i)
+            for (size_t j = i + 1; j < cuts.size(); ++j)
+                pieces << l.mid(cuts[i], cuts[j] - cuts[i]).trimmed();
+    }
+    for (const QString& l : labels)
+        for (const QString& w : words)
+            if (w.size() >= 2 && w.size() < l.size() && (l.startsWith(w) || l.endsWith(w)))
+                QVERIFY2(pieces.contains(w), qPrintable(w + " cut from " + l));
+    // Specific heat, conductivity, viscosity, fouling: whole, or a first piece ending at a mark
+    // and the rest of the label after it.
+    for (int q : {frame::kSpecificHeat, frame::kThermalConductivity, frame::kDynamicViscosity,
+                  frame::kFoulingFactor}) {
+        const QString l = label(q);
+        bool shown = words.contains(l);
+        for (const QString& w : words)
+            if (!shown && w.size() < l.size() && l.startsWith(w) && IsBreakMark(w.back()))
+                shown = words.contains(l.mid(w.size())) ||
+                        std::any_of(words.begin(), words.end(), [&](const QString& r) {
+                            return l.mid(w.size()).startsWith(r) && IsBreakMark(r.back());
+                        });
+        QVERIFY2(shown, qPrintable(l));
+    }
+
+    const QString text = printtest::PdfText(pdf);
+    const QString volume = QString::fromStdString(print::DictText(dict, "RefVolume"));
+    const QRegularExpression unsetVolume(QRegularExpression::escape(volume) + "\\s+-\\s+" +
+                                         QRegularExpression::escape(label(frame::kRefrigerantVolume)) +
+                                         "(\\s|$)");
+    QVERIFY2(text.contains(unsetVolume), qPrintable(text));
 }
 
 QTEST_MAIN(CombinedSectionsTest)

@@ -121,35 +121,44 @@ int FindRow(const QStringList& lines, const std::vector<Side>& sides, int from) 
 }
 
 // Every page break of the document falls where the page is full: what opens the next page (a
-// table row, whole, or a paragraph) is taller than the room its page left, the page's body less
-// the heights of the rows and paragraphs laid out on it.  Empty when so, else the first break
-// that is not.
+// table row, whole, or a paragraph; a heading together with what follows it) is taller than the
+// room its page left, the page's body less the heights of the rows and paragraphs laid out on it.
+// Empty when so, else the first break that is not.
 QString EarlyPageBreak(const print::ReportDocument& doc) {
+    struct Unit {
+        int page;
+        double height;
+        bool keepWithNext;
+        std::string what;
+    };
+    std::vector<Unit> units;
+    for (const print::Block& b : doc.blocks()) {
+        if (b.kind == print::Block::Table) {
+            for (const print::TableRowContent& row : b.rows)
+                units.push_back(
+                    {row.page, row.height, row.keepWithNext, "the row \"" + row.cells[0].text + "\""});
+        } else {
+            units.push_back({b.page, b.lineHeight * std::max(b.lineCount, 1), b.keepWithNext,
+                             "the paragraph \"" + b.text + "\""});
+        }
+    }
     const double limit = print::kPageHeight - doc.marginBottom();
     int page = 0;
     double used = doc.marginTop();
-    const auto place = [&](int unitPage, double height, const std::string& what) -> QString {
-        if (unitPage > page) {
-            if (used + height <= limit)
+    for (size_t i = 0; i < units.size(); ++i) {
+        const Unit& u = units[i];
+        if (u.page > page) {
+            const double needed =
+                u.height + (u.keepWithNext && i + 1 < units.size() ? units[i + 1].height : 0.0);
+            if (used + needed <= limit)
                 return QString("page %1 opens with %2, which fits on page %3")
-                    .arg(unitPage + 1)
-                    .arg(QString::fromStdString(what))
-                    .arg(unitPage);
-            page = unitPage;
+                    .arg(u.page + 1)
+                    .arg(QString::fromStdString(u.what))
+                    .arg(u.page);
+            page = u.page;
             used = doc.marginTop();
         }
-        used += height;
-        return {};
-    };
-    for (const print::Block& b : doc.blocks()) {
-        QString e;
-        if (b.kind == print::Block::Table) {
-            for (const print::TableRowContent& row : b.rows)
-                if (e.isEmpty()) e = place(row.page, row.height, "the row \"" + row.cells[0].text + "\"");
-        } else {
-            e = place(b.page, b.lineHeight * std::max(b.lineCount, 1), "the paragraph \"" + b.text + "\"");
-        }
-        if (!e.isEmpty()) return e;
+        used += u.height;
     }
     return {};
 }

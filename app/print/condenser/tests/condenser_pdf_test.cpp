@@ -124,9 +124,11 @@ struct Expected {
 };
 
 // Two numbers agree when their texts are equal or they differ by at most one step of the last
-// decimal shown (the program converts in single precision).
-bool SameNumberText(const QString& printed, const QString& expected) {
-    if (printed == expected) return true;
+// decimal shown (the program converts in single precision); "," or "." as decimal separator.
+bool SameNumberText(const QString& printedText, const QString& expectedText) {
+    if (printedText == expectedText) return true;
+    const QString printed = QString(printedText).replace(',', '.');
+    const QString expected = QString(expectedText).replace(',', '.');
     bool a = false, b = false;
     const double x = printed.toDouble(&a), y = expected.toDouble(&b);
     if (!a || !b || printed.contains('E') != expected.contains('E')) return false;
@@ -271,7 +273,7 @@ QString PedText(const frame::TranslationDictionary& d, const frame::tResultRecor
     return QString::fromStdString(r.sPEDCategory);
 }
 
-// Series, shell-side passes and tube material; the model row only where its text is the model.
+// Series, tube-side passes and tube material; the model row only where its text is the model.
 void AddIdentity(std::vector<Expected>& rows, const frame::TranslationDictionary& d,
                  const frame::tResultRecord& r, bool withModel) {
     rows.push_back({Label(d, "Series"), QString::fromStdString(r.sSeries), {}});
@@ -364,7 +366,7 @@ std::vector<Expected> DesupOutRows(const frame::TranslationDictionary& d, const 
     AddIdentity(rows, d, r, false);
     rows.push_back(SlotRow(d, "Capacity_Req", r, 4, frame::kCapacity));
     AddMarginAndApproval(rows, d, r);
-    TubeSide(rows, d, r, "Temperature2_Req", 10, 40, 28, 73, 71, 72, 74);
+    TubeSide(rows, d, r, "FluidTemperature", 10, 40, 28, 73, 71, 72, 74);
     AddShellHeading(rows, d, r);
     rows.push_back(PairRow(d, "Temperature2_Req", r, 8, 11));
     AddSlotRows(rows, d, r,
@@ -440,27 +442,44 @@ class CondenserPdfTest : public QObject {
         QTest::addColumn<QString>("capacity");
         QTest::addColumn<QString>("tIn");
         QTest::addColumn<QString>("tOut");
+        QTest::addColumn<QString>("separator");
         QTest::newRow("SI English") << kSi << "English"
                                     << "steng.txt"
                                     << "300"
                                     << "30"
-                                    << "35";
+                                    << "35"
+                                    << ".";
         QTest::newRow("SI Italiano") << kSi << "Italiano"
                                      << "stita.txt"
                                      << "300"
                                      << "30"
-                                     << "35";
+                                     << "35"
+                                     << ".";
         // 300 kW = 1023642 Btu/h; 30 °C = 86 °F, 35 °C = 95 °F.
         QTest::newRow("US English") << kUs << "English"
                                     << "steng.txt"
                                     << "1023642"
                                     << "86"
-                                    << "95";
+                                    << "95"
+                                    << ".";
         QTest::newRow("US Italiano") << kUs << "Italiano"
                                      << "stita.txt"
                                      << "1023642"
                                      << "86"
-                                     << "95";
+                                     << "95"
+                                     << ".";
+        QTest::newRow("SI Italiano, decimal comma") << kSi << "Italiano"
+                                                    << "stita.txt"
+                                                    << "300"
+                                                    << "30"
+                                                    << "35"
+                                                    << ",";
+        QTest::newRow("US English, decimal comma") << kUs << "English"
+                                                   << "steng.txt"
+                                                   << "1023642"
+                                                   << "86"
+                                                   << "95"
+                                                   << ",";
     }
     void condenserSheet() {
         QFETCH(int, system);
@@ -469,14 +488,19 @@ class CondenserPdfTest : public QObject {
         QFETCH(QString, capacity);
         QFETCH(QString, tIn);
         QFETCH(QString, tOut);
+        QFETCH(QString, separator);
         condtest::Program program(false, system);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        g.gsDecimalSeparator = separator.toStdString();
+        g.gsOtherSeparator = separator == "." ? "," : ".";
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
         condenser::FCond* w = program.openCondenser();
         if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
         QVERIFY(RateVka(w, capacity, tIn, tOut));
-        const QString name = QString("condenser_%1_%2").arg(system == kSi ? "si" : "us", file.left(5));
+        const QString name =
+            QString("condenser_%1_%2%3")
+                .arg(system == kSi ? "si" : "us", file.left(5), separator == "," ? "_comma" : "");
         ScriptSaveAsPdf(program, language, out_.path(), name);
         w->findChild<QPushButton*>("cmdPrint")->click();
         const QString pdf = out_.filePath(name + ".pdf");
@@ -492,6 +516,22 @@ class CondenserPdfTest : public QObject {
         const QString problem = CheckPdf(pdf, CondOutNewRows(d, r, shownCapacity, shownIn, shownOut));
         QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
         QVERIFY(printtest::PdfText(pdf).contains("Frigo Nord S.p.A."));
+        // The margin by hand from the rated capacity margin: one decimal with the separator, "+"
+        // above 0, as the list shows it too.
+        const double margin = std::round(Slot(r, 68) * 10.0) / 10.0;
+        const QString marginText =
+            (margin > 0 ? "+" : "") + QString::number(margin, 'f', 1).replace('.', separator);
+        QVERIFY2(FindRows(printtest::PdfText(pdf), {{Label(d, "Margin"), marginText, "%"}}).isEmpty(),
+                 qPrintable(marginText));
+        const int row = SelectPrintable(w, w->Results());
+        auto* list = w->findChild<frame::ResultList*>("resultList");
+        bool inList = false;
+        for (int c = 0; c < int(list->columns().size()); ++c)
+            inList = inList || list->cellText(row, c) == marginText;
+        QVERIFY2(inList, qPrintable(marginText));
+        // The tube passes under their own label.
+        QVERIFY(printtest::PdfText(pdf).contains(file == "steng.txt" ? "Tube-side passes"
+                                                                     : "Passaggi lato tubi"));
         QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
         printtest::KeepPages(pdf, name);
     }

@@ -36,7 +36,7 @@ QStringList DataLines(const print::ReportDocument& doc) {
 const QStringList kCondOutNewSi{
     "Series=VKA",
     "Model=VKA 323-20-2P*",
-    "Shell-side passes=2",
+    "Tube-side passes=2",
     "Tube material=CU*",
     " ",
     "Required capacity=300.0=kW",
@@ -83,7 +83,7 @@ const QStringList kCondOutNewSi{
 const QStringList kDesupOutSi{
     "Series=VKA",
     "Model=VKA 212R-10-2P*",
-    "Shell-side passes=4",
+    "Tube-side passes=4",
     "Tube material=CU*",
     " ",
     "Required capacity=70.00=kW",
@@ -93,7 +93,7 @@ const QStringList kDesupOutSi{
     " ",
     "TUBE SIDE*/",
     "Fluid=Water*",
-    "Refrigerant in / out temperature=40.00 / 45.00=°C",
+    "Inlet / outlet temperature=40.00 / 45.00=°C",
     "Flow rate=13.68=m³/h",
     "Pressure drop=18.00=kPa",
     "Velocity in the tubes=1.20=m/s",
@@ -125,7 +125,7 @@ const QStringList kCondOutSi{
     "Series=VKA",
     "Model=VKA 323-20*",
     "Configuration=2 passes*",
-    "Shell-side passes=2",
+    "Tube-side passes=2",
     "Tube material=CU*",
     " ",
     "Required capacity=300.0=kW",
@@ -536,7 +536,7 @@ class CondenserSheetsTest : public QObject {
         QTest::addColumn<QStringList>("printed");
         const QString w37 =
             "[W0037]The velocity in the tubes 0.8 m/s is lower than the recommended minimum 1 m/s";
-        const QString w40 = "[W0040]The mean temperature iteration did not converge";
+        const QString w40 = "[W0040]The secondary fluid temperature iteration did not converge";
         for (int code : {8, 1, 4}) {
             const QByteArray c = QByteArray::number(code);
             // W0037 is a customer code of both lists, W0040 of the desuperheater's only, W0999 of none.
@@ -647,7 +647,7 @@ class CondenserSheetsTest : public QObject {
                  QString("Secondary fluid in / out temperature=30.00 / -=°C"));
         QCOMPARE(LineOf(lines, "Heat transfer surface"), QString("Heat transfer surface=-=m²"));
         QCOMPARE(LineOf(lines, "Flow rate"), QString("Flow rate=-=m³/h"));
-        QCOMPARE(LineOf(lines, "Shell-side passes"), QString("Shell-side passes=-"));
+        QCOMPARE(LineOf(lines, "Tube-side passes"), QString("Tube-side passes=-"));
         QVERIFY(lines.contains("Pressure drop=-=kPa"));
         QVERIFY(sink_->boxes().empty());
     }
