@@ -225,32 +225,17 @@ void FCond::wireEvents() {
                 [this, i] { frame::Guarded("txtBrine_Change", kForm, [this, i] { txtBrine_Change(i); }); });
         connect(txtRef[k], &QLineEdit::textChanged, &handlers_,
                 [this, i] { frame::Guarded("txtRef_Change", kForm, [this, i] { txtRef_Change(i); }); });
-        events_->onValidate(txtBrine[k], [this, i] { return txtBrine_Validate(i); });
-        events_->onValidate(txtRef[k], [this, i] { return txtRef_Validate(i); });
-        // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
-        events_->onLeave(
-            txtBrine[k],
-            [this, i] {
-                return rating::EntryAccepted(S(txtBrine[static_cast<size_t>(i)]->text()),
-                                             BrineValueBoxNow(i).definition, g.giUnitSystem, miUnitError);
-            },
-            [this, i] { txtBrine_LostFocus(i); });
-        events_->onLeave(
-            txtRef[k],
-            [this, i] {
-                return rating::EntryAccepted(S(txtRef[static_cast<size_t>(i)]->text()),
-                                             RefValueBox(i).definition, g.giUnitSystem, miUnitError);
-            },
+        WireValueBox(
+            txtBrine[k], [this, i] { return txtBrine_Validate(i); },
+            [this, i] { return BrineValueBoxNow(i).definition; }, [this, i] { txtBrine_LostFocus(i); });
+        WireValueBox(
+            txtRef[k], [this, i] { return txtRef_Validate(i); }, [i] { return RefValueBox(i).definition; },
             [this, i] { txtRef_LostFocus(i); });
     }
     for (QLineEdit* box : {txtDin, txtDout, txtNConnIn, txtNConnOut}) {
         connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
         const bool count = box == txtNConnIn || box == txtNConnOut;
         events_->onValidate(box, [this, box, count] { return ValidateNozzle(box, count); });
-    }
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        events_->enableKeyNavigation(box);
-        events_->selectAllOnFocus(box);
     }
     WireButtons();
 }
@@ -370,17 +355,9 @@ void FCond::SetCalculationFlags() {
 // ---------------------------------------------------------------------------------------------
 // Units
 
-void FCond::UpdateUnits(qint16, qint16 iTo) {
-    mboUpdatingUnits = true;
-    try {
-        UpdateUnitLabels(iTo);
-        FillCapacityRangeCombo(-1, iTo);
-        ConvertDisplayedValues(-1, iTo);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(),
-                           property("Tag").toString().toStdString() + "/UpdateUnits");
-    }
-    mboUpdatingUnits = false;
+void FCond::RefreshUnits(int16_t iTo) {
+    FillCapacityRangeCombo(-1, iTo);
+    ConvertDisplayedValues(-1, iTo);
 }
 
 void FCond::ConvertDisplayedValues(int16_t, int16_t toColumn) {

@@ -154,31 +154,16 @@ void FDesup::wireEvents() {
         const size_t k = static_cast<size_t>(i);
         connect(txtBrine[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtBrine_Change(i); });
         connect(txtRef[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtRef_Change(i); });
-        events_->onValidate(txtBrine[k], [this, i] { return txtBrine_Validate(i); });
-        events_->onValidate(txtRef[k], [this, i] { return txtRef_Validate(i); });
-        // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
-        events_->onLeave(
-            txtBrine[k],
-            [this, i] {
-                return rating::EntryAccepted(S(txtBrine[static_cast<size_t>(i)]->text()),
-                                             BrineBox(i).definition, g.giUnitSystem, miUnitError);
-            },
-            [this, i] { txtBrine_LostFocus(i); });
-        events_->onLeave(
-            txtRef[k],
-            [this, i] {
-                return rating::EntryAccepted(S(txtRef[static_cast<size_t>(i)]->text()), RefBox(i).definition,
-                                             g.giUnitSystem, miUnitError);
-            },
+        WireValueBox(
+            txtBrine[k], [this, i] { return txtBrine_Validate(i); },
+            [this, i] { return BrineBox(i).definition; }, [this, i] { txtBrine_LostFocus(i); });
+        WireValueBox(
+            txtRef[k], [this, i] { return txtRef_Validate(i); }, [this, i] { return RefBox(i).definition; },
             [this, i] { txtRef_LostFocus(i); });
     }
     for (QLineEdit* box : {txtDin, txtDout, txtNConn}) {
         connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
         events_->onValidate(box, [this, box] { return ValidateNozzle(box, box == txtNConn); });
-    }
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        events_->enableKeyNavigation(box);
-        events_->selectAllOnFocus(box);
     }
     WireButtons();
 }
@@ -234,14 +219,9 @@ void FDesup::SetUnitTags() {
     }
 }
 
-void FDesup::UpdateUnits(qint16, qint16 iTo) {
-    mboUpdatingUnits = true;
-    frame::Guarded(property("Tag").toString().toStdString() + "/UpdateUnits", [this, iTo] {
-        UpdateUnitLabels(iTo);
-        FillCapacityRangeCombo(-1, iTo);
-        ConvertDisplayedValues(-1, iTo);
-    });
-    mboUpdatingUnits = false;
+void FDesup::RefreshUnits(int16_t iTo) {
+    FillCapacityRangeCombo(-1, iTo);
+    ConvertDisplayedValues(-1, iTo);
 }
 
 void FDesup::ConvertDisplayedValues(int16_t, int16_t toColumn) {

@@ -44,10 +44,6 @@ class FDesup : public rating::RatingWindow {
     explicit FDesup(QWidget* parent = nullptr);
     ~FDesup() override;
 
-    // Unit change of the main window: labels, result header and units, capacity ranges and
-    // every value box rendered again in unit system iTo from the values kept.
-    Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
-
     // The test seams (with those of the frame).
     // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
     bool LeaveBox(QLineEdit* box);
@@ -74,6 +70,7 @@ class FDesup : public rating::RatingWindow {
     void wireEvents();
     void load();
     void SetUnitTags();
+    void RefreshUnits(int16_t iTo) override;
     void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
 
     // Choices (f_desup_choices.cpp).

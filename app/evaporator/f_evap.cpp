@@ -207,31 +207,22 @@ void FEvap::wireEvents() {
                 [this, i] { optBrine_Click(i); });
         connect(txtBrine[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { txtBrine_Change(i); });
-        events_->onValidate(txtBrine[static_cast<size_t>(i)],
-                            [this, i] { return Validate(BoxGroup::Brine, i); });
     }
     for (int i = 0; i < 7; ++i) {
         connect(txtRef[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
             if (!mboUpdatingUnits) ClearResults();
         });
-        events_->onValidate(txtRef[static_cast<size_t>(i)], [this, i] { return Validate(BoxGroup::Ref, i); });
     }
     for (int i = 0; i < 2; ++i) {
         connect(txtOil[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
             if (!mboUpdatingUnits) ClearResults();
         });
-        events_->onValidate(txtOil[static_cast<size_t>(i)], [this, i] { return Validate(BoxGroup::Oil, i); });
     }
-    // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
     for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil})
         for (int i = 0; i < BoxCount(group); ++i)
-            events_->onLeave(
-                Box(group, i), [this, group, i] { return Accepted(group, i); },
-                [this, group, i] { LostFocus(group, i); });
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        events_->enableKeyNavigation(box);
-        events_->selectAllOnFocus(box);
-    }
+            WireValueBox(
+                Box(group, i), [this, group, i] { return Validate(group, i); },
+                [this, group, i] { return Definition(group, i); }, [this, group, i] { LostFocus(group, i); });
     WireButtons();
     connect(cmdHP, &QPushButton::clicked, &handlers_,
             [this] { frame::Guarded("cmdHP_Click", kForm, [this] { cmdHP_Click(); }); });

@@ -45,10 +45,6 @@ class FEvap : public rating::RatingWindow {
     explicit FEvap(QWidget* parent = nullptr);
     ~FEvap() override;
 
-    // Unit change of the main window: labels, result header and every value box rendered again
-    // in unit system iTo from the values kept.
-    Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
-
     // The test seams (with those of the frame).
     // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
     bool LeaveBox(QLineEdit* box);
@@ -103,7 +99,6 @@ class FEvap : public rating::RatingWindow {
     QLineEdit* Box(BoxGroup group, int index) const;
     rating::ValueBoxDefinition Definition(BoxGroup group, int index) const;
     bool Validate(BoxGroup group, int index);
-    bool Accepted(BoxGroup group, int index);
     void LostFocus(BoxGroup group, int index);
     void txtBrine_Change(int index);
     void FoulingAdvice(int index);
@@ -111,6 +106,7 @@ class FEvap : public rating::RatingWindow {
     void SelectOption(int index);
     int SelectedOption() const;
     void ShowValue(BoxGroup group, int index);
+    void RefreshUnits(int16_t iTo) override;
     void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
     void ShowDPModelOfResult(float value);
 

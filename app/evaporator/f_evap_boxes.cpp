@@ -79,11 +79,6 @@ bool FEvap::LeaveBox(QLineEdit* box) {
     return true;
 }
 
-bool FEvap::Accepted(BoxGroup group, int index) {
-    return rating::EntryAccepted(S(Box(group, index)->text()), Definition(group, index), g.giUnitSystem,
-                                 miUnitError);
-}
-
 void FEvap::LostFocus(BoxGroup group, int index) {
     if (group == BoxGroup::Brine && index == 1) UpdateCaption();
     if (group == BoxGroup::Ref && (index == 2 || (mboEvaporator && (index == 0 || index == 1))))
@@ -143,16 +138,8 @@ void FEvap::ShowValue(BoxGroup group, int index) {
         ->setText(Q(rating::ShownText(*member, Definition(group, index), g.giUnitSystem, miUnitError)));
 }
 
-void FEvap::UpdateUnits(qint16, qint16 iTo) {
-    mboUpdatingUnits = true;
-    try {
-        UpdateUnitLabels(iTo);
-        ConvertDisplayedValues(-1, iTo);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(),
-                           property("Tag").toString().toStdString() + "/UpdateUnits");
-    }
-    mboUpdatingUnits = false;
+void FEvap::RefreshUnits(int16_t iTo) {
+    ConvertDisplayedValues(-1, iTo);
 }
 
 void FEvap::ConvertDisplayedValues(int16_t, int16_t toColumn) {

@@ -18,6 +18,7 @@
 #include "frame/result_ordering.h"
 #include "frame/warning_texts.h"
 #include "frame/window_routines.h"
+#include "rating/box_entry.h"
 #include "rating/job_controls.h"
 #include "rating/notice.h"
 #include "rating/result_rows.h"
@@ -35,7 +36,23 @@ RatingWindow::RatingWindow(RatingWindowSetup setup, QWidget* parent) : QWidget(p
 
 RatingWindow::~RatingWindow() = default;
 
+void RatingWindow::WireValueBox(QLineEdit* box, std::function<bool()> validate,
+                                std::function<ValueBoxDefinition()> definition,
+                                std::function<void()> lostFocus) {
+    events_->onValidate(box, std::move(validate));
+    events_->onLeave(
+        box,
+        [this, box, definition = std::move(definition)] {
+            return EntryAccepted(box->text().toStdString(), definition(), g.giUnitSystem, miUnitError);
+        },
+        std::move(lostFocus));
+}
+
 void RatingWindow::WireButtons() {
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        events_->enableKeyNavigation(box);
+        events_->selectAllOnFocus(box);
+    }
     const std::string form = setup_.form;
     auto guarded = [this, form](QPushButton* button, const char* routine, void (RatingWindow::*handler)()) {
         connect(button, &QPushButton::clicked, &handlers_, [this, form, routine, handler] {
@@ -88,6 +105,15 @@ bool RatingWindow::LoadFrame(int width, int height, const char* moduleFile, cons
     frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
     if (lngErr > 0) frame::ShowMessage(1, ErrorText(lngErr, sErrMsg), "Error", setup_.form);
     return true;
+}
+
+void RatingWindow::UpdateUnits(qint16, qint16 iTo) {
+    mboUpdatingUnits = true;
+    frame::Guarded(property("Tag").toString().toStdString() + "/UpdateUnits", [this, iTo] {
+        UpdateUnitLabels(iTo);
+        RefreshUnits(iTo);
+    });
+    mboUpdatingUnits = false;
 }
 
 void RatingWindow::UpdateUnitLabels(int16_t iTo) {

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
   public:
     ~RatingWindow() override;
 
+    // Unit change of the main window: the unit labels, the result list's units and the window's
+    // own values (RefreshUnits) rendered again in unit system iTo.
+    Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
+
     // The test seams.  The result list from the records of the last run, the best record
     // selected (the selected one while the units change).
     void ShowResult();
@@ -95,12 +100,19 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     virtual bool IsWarningShown(const std::string& warning, int16_t status) const = 0;
     // What the window shows beside the selected result, for the print snapshot.
     virtual PrintChoices PrintChoicesNow() const = 0;
+    // The window's values shown again in unit system iTo from the values kept.
+    virtual void RefreshUnits(int16_t iTo) = 0;
     // What the window shows of the row selected in the list: by default its model on the counter.
     virtual void ShowSelectedRow(const frame::tResultRecord& record);
 
     // Connects the button row and the result list to the frame's handlers (cmdCalculate to the
-    // window's); the window's own buttons it connects itself.
+    // window's), and gives every box of the window the arrow keys and select-all on focus; the
+    // window's own buttons it connects itself.
     void WireButtons();
+    // A value box's events: its validate handler as it is left, then its lost-focus handler for
+    // an accepted entry of its definition (a refused one keeps the focus).
+    void WireValueBox(QLineEdit* box, std::function<bool()> validate,
+                      std::function<ValueBoxDefinition()> definition, std::function<void()> lostFocus);
     // The head of the result list from the window's columns.
     void InitListHeader();
     // The default inputs read as an import of the default file.
