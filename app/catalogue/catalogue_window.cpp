@@ -179,7 +179,11 @@ void CatalogueWindow::Build() {
     connect(optCalculate, &QRadioButton::clicked, this, [this] { optCalculate_Click(); });
     connect(optInclude, &QRadioButton::clicked, this, [this] { optInclude_Click(); });
 
-    for (auto [box, minimum] : {std::pair{txtTolQ, kMinTolQ}, std::pair{txtTolDP, kMinTolDP}}) {
+    // Plain variables, not structured bindings: the lambdas capture them, which clang 14 refuses
+    // for bindings.
+    for (const auto& tolerance : {std::pair{txtTolQ, kMinTolQ}, std::pair{txtTolDP, kMinTolDP}}) {
+        QLineEdit* const box = tolerance.first;
+        const double minimum = tolerance.second;
         events_->selectAllOnFocus(box);
         events_->onValidate(box, [this, box, minimum] { return ValidateTolerance(box, minimum); });
         events_->onLeave(

@@ -14,6 +14,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 
 #include "frame/db_routines.h"
@@ -54,6 +55,8 @@ FContainer::FContainer(QWidget* parent) : QMainWindow(parent) {
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MDIArea");
     mdi_->setBackground(Qt::black);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(mdi_);
     connect(mdi_, &QWidget::customContextMenuRequested, this,
@@ -211,19 +214,25 @@ void FContainer::buildMenus() {
 }
 
 void FContainer::tile(Qt::Orientation stacking) {
-    // Horizontal tiles are stacked from top to bottom, vertical ones side by side.
+    // Horizontal tiles are stacked from top to bottom, vertical ones side by side.  A window never
+    // gets less than its minimum size: the tiles then run past the area, which scrolls to them.
     const auto windows = mdi_->subWindowList();
     if (windows.isEmpty()) return;
     const QSize area = mdi_->viewport()->size();
     const int n = static_cast<int>(windows.size());
-    int i = 0;
+    int offset = 0;
     for (QMdiSubWindow* w : windows) {
         w->showNormal();
-        if (stacking == Qt::Vertical)
-            w->setGeometry(0, i * area.height() / n, area.width(), area.height() / n);
-        else
-            w->setGeometry(i * area.width() / n, 0, area.width() / n, area.height());
-        ++i;
+        const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
+        if (stacking == Qt::Vertical) {
+            const int height = std::max(area.height() / n, least.height());
+            w->setGeometry(0, offset, std::max(area.width(), least.width()), height);
+            offset += height;
+        } else {
+            const int width = std::max(area.width() / n, least.width());
+            w->setGeometry(offset, 0, width, std::max(area.height(), least.height()));
+            offset += width;
+        }
     }
 }
 
@@ -364,6 +373,8 @@ QWidget* FContainer::OpenMenuWindow(const QString& item) {
     s->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     s->show();
+    // Sized on its filled contents, with a minimum that tiling keeps.
+    FitWindowToContents(s);
     return w;
 }
 

@@ -124,6 +124,7 @@ FPrnSetup::FPrnSetup(QWidget* parent) : QDialog(parent) {
         cboPrinter_->setCurrentIndex(-1);
         cboPrinter_->setCurrentIndex(position);
     });
+    FitWindowToContents(this);
 }
 
 void FPrnSetup::okClicked() {

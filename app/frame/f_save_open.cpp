@@ -30,6 +30,14 @@ bool refusedNameCharacter(int code) {
            code == 96;
 }
 
+// A name OK takes: none of the refused characters, whether typed or pasted, and no control
+// character, so that the path stays in the chosen folder ("/", "..") and names one file there.
+bool acceptedName(const QString& name) {
+    for (const QChar c : name)
+        if (refusedNameCharacter(c.unicode()) || c.unicode() < 32 || c.unicode() == 127) return false;
+    return true;
+}
+
 }  // namespace
 
 FSaveOpen::FSaveOpen(QWidget* parent) : QDialog(parent) {
@@ -116,6 +124,7 @@ FSaveOpen::FSaveOpen(QWidget* parent) : QDialog(parent) {
     g.gsDialogFile.clear();
     folder_ = QDir::rootPath();
     setFolder(QString::fromStdString(g.gsDialogFolder));
+    FitWindowToContents(this);
 }
 
 void FSaveOpen::setFolder(const QString& folder) {
@@ -155,17 +164,22 @@ void FSaveOpen::okClicked() {
     }
     const QString fileName = name + QString::fromStdString(g.gsDialogPattern).mid(1);
     const QString path = (folder_.endsWith('/') ? folder_ : folder_ + "/") + fileName;
-    if (save) {
-        for (int i = 0; i < filList_->count(); ++i) {
-            if (filList_->item(i)->text().compare(fileName, Qt::CaseInsensitive) != 0) continue;
-            if (MessageBox(BoxIcon::Warning, BoxButtons::YesNo,
-                           "The file already exists. Are you sure you want to overwrite it?",
-                           "Warning!") != answer::Yes) {
-                txtSearchSpec_->setFocus();
-                return;
-            }
-            break;
-        }
+    int listed = -1;
+    for (int i = 0; i < filList_->count() && listed < 0; ++i)
+        if (filList_->item(i)->text().compare(fileName, Qt::CaseInsensitive) == 0) listed = i;
+    // A file of the list stands in the folder whatever its name holds; any other name is checked
+    // whole against the characters the key filter refuses.
+    if (listed < 0 && !acceptedName(name)) {
+        Beep();
+        txtSearchSpec_->setFocus();
+        return;
+    }
+    if (save && listed >= 0 &&
+        MessageBox(BoxIcon::Warning, BoxButtons::YesNo,
+                   "The file already exists. Are you sure you want to overwrite it?",
+                   "Warning!") != answer::Yes) {
+        txtSearchSpec_->setFocus();
+        return;
     }
     g.gsDialogFile = path.toStdString();
     g.gsDialogFolder = folder_.toStdString();

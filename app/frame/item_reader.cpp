@@ -18,6 +18,14 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+// A number field with "," taken as the decimal mark as well.
+std::string pointDecimals(std::string_view field) {
+    std::string text(field);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> ReadFileLines(const std::string& path) {
@@ -28,10 +36,11 @@ std::vector<std::string> ReadFileLines(const std::string& path) {
 }
 
 bool ParseFileNumber(std::string_view field, double& out) {
-    std::string text(field);
-    for (char& c : text)
-        if (c == ',') c = '.';
-    return basic::ParseDouble(text, out);
+    return basic::ParseDouble(pointDecimals(field), out);
+}
+
+bool ParseFileSingle(std::string_view field, float& out) {
+    return basic::ParseSingle(pointDecimals(field), out);
 }
 
 ItemReader ItemReader::fromFile(const std::string& path) {
@@ -85,6 +94,12 @@ double ItemReader::readNumber() {
     double v = 0;
     if (!basic::ParseDouble(item, v)) basic::raise(basic::err::TypeMismatch);
     return v;
+}
+
+float ItemReader::readSingle() {
+    const double v = readNumber();
+    if (!basic::FitsSingle(v)) basic::raise(basic::err::TypeMismatch);
+    return static_cast<float>(v);
 }
 
 int16_t ItemReader::readInteger() {

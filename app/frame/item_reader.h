@@ -22,6 +22,9 @@ class ItemReader {
     std::string readText();
     // An empty item reads 0; a text that is no number raises type mismatch 13.
     double readNumber();
+    // A number a Single holds; an empty item reads 0; a text that is no number or a value
+    // beyond the Single range raises type mismatch 13.
+    float readSingle();
     // A whole number, taken to the nearest integer (halves to even); raises 6 beyond 16 bits.
     int16_t readInteger();
 
@@ -37,5 +40,7 @@ std::vector<std::string> ReadFileLines(const std::string& path);
 // A number field of a data file: "." (or the other separator) as decimal mark, blanks around it
 // allowed.  False for anything that is no number.
 bool ParseFileNumber(std::string_view field, double& out);
+// The same for a value a Single holds: false as well beyond the Single range.
+bool ParseFileSingle(std::string_view field, float& out);
 
 }  // namespace frame

@@ -99,6 +99,7 @@ FSetting::FSetting(bool usa, QWidget* parent) : QDialog(parent), usa_(usa) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
     resize(460, 330);
     ReadMyInfo();
+    FitWindowToContents(this);
 }
 
 std::string FSetting::filePath() const {
@@ -114,9 +115,22 @@ void FSetting::ReadMyInfo() {
     for (size_t i = 0; i < 9; ++i) boxes_[i]->setText(QString::fromStdString(lines[i]));
 }
 
+namespace {
+
+// One field per line: a line break pasted into a box (CR LF, CR or LF) is written as a blank, so
+// it cannot push the later fields onto the following lines.
+std::string HeaderLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.toStdString();
+}
+
+}  // namespace
+
 void FSetting::SaveMyInfo() {
     std::string text;
-    for (QLineEdit* box : boxes_) text += box->text().toStdString() + "\r\n";
+    for (QLineEdit* box : boxes_) text += HeaderLine(box->text()) + "\r\n";
     try {
         basic::ReplaceFile(filePath(), text);
     } catch (const std::exception&) {

@@ -26,7 +26,8 @@ class FSetting : public QDialog {
     explicit FSetting(bool usa, QWidget* parent = nullptr);
 
     void ReadMyInfo();
-    // Writes the nine boxes (temporary file, then renamed); a failure shows style 1, "SaveMyInfo".
+    // Writes the nine boxes, one a line, a line break in a box as a blank (temporary file, then
+    // renamed); a failure shows style 1, "SaveMyInfo".
     void SaveMyInfo();
     std::string filePath() const;
 

@@ -2,11 +2,24 @@
 // The program makes it the default sink as it starts (a sink a test installs still goes first).
 #pragma once
 
+#include <memory>
+
 #include "frame/ui_sink.h"
+
+class QMessageBox;
+class QWidget;
 
 namespace frame {
 
 UiSink& ScreenSink();
 void UseScreenSink();
+
+// The window a box or dialog is raised over: the dialog running modally, else the window that
+// holds the focus (a child window of the main window, not its frame), else the main window's
+// current child window, else the main window; nullptr when the program shows no window.
+QWidget* BoxOwner();
+
+// The message box of a request, modal over BoxOwner() and on top of it (not yet shown).
+std::unique_ptr<QMessageBox> NewMessageBox(const BoxRequest& request);
 
 }  // namespace frame

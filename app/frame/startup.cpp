@@ -42,11 +42,12 @@ std::vector<std::string> splitFields(const std::string& line) {
     return fields;
 }
 
-// A number field of a data file, "." as decimal separator whatever the locale.
-double numberField(const std::vector<std::string>& fields, size_t index) {
+// A number field of a data file, "." as decimal separator whatever the locale; a value beyond
+// the Single range is no number either.
+float numberField(const std::vector<std::string>& fields, size_t index) {
     if (index >= fields.size()) basic::raise(basic::err::Subscript);
-    double v = 0;
-    if (!ParseFileNumber(fields[index], v)) basic::raise(basic::err::TypeMismatch);
+    float v = 0;
+    if (!ParseFileSingle(fields[index], v)) basic::raise(basic::err::TypeMismatch);
     return v;
 }
 
@@ -82,10 +83,10 @@ void readFluidFile(const std::string& path, std::vector<tFluidEntry>& list, cons
             tFluidEntry entry;
             if (f.size() < 5) basic::raise(basic::err::Subscript);
             entry.sName = f[0];
-            entry.sngCode = static_cast<float>(numberField(f, 1));
+            entry.sngCode = numberField(f, 1);
             entry.iConcType = basic::CInt(numberField(f, 2));
-            entry.sngConcMin = static_cast<float>(numberField(f, 3));
-            entry.sngConcMax = static_cast<float>(numberField(f, 4));
+            entry.sngConcMin = numberField(f, 3);
+            entry.sngConcMax = numberField(f, 4);
             list.push_back(entry);  // a line that cannot be read is dropped whole
         } catch (const std::exception&) {
             basic::ErrorInfo e = basic::currentErrorInfo();
@@ -96,8 +97,8 @@ void readFluidFile(const std::string& path, std::vector<tFluidEntry>& list, cons
     }
 }
 
-// One check-value file: element i = the value field of line i; a value that is no number stays 0
-// and is named in one box per file.
+// One check-value file: element i = the value field of line i; a value that is no number (or
+// one beyond the Single range) stays 0 and is named in one box per file.
 void readCheckValues(const std::string& file, std::vector<float>& values) {
     std::vector<std::string> lines;
     bool failed = false;
@@ -107,11 +108,8 @@ void readCheckValues(const std::string& file, std::vector<float>& values) {
     int firstBadLine = -1;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::vector<std::string> f = splitFields(lines[i]);
-        double v = 0;
-        if (f.size() >= 2 && ParseFileNumber(f[1], v))
-            values[i] = static_cast<float>(v);
-        else if (firstBadLine < 0)
-            firstBadLine = static_cast<int>(i) + 1;
+        if (f.size() >= 2 && ParseFileSingle(f[1], values[i])) continue;
+        if (firstBadLine < 0) firstBadLine = static_cast<int>(i) + 1;
     }
     if (firstBadLine > 0)
         ShowMessage(0,
@@ -302,7 +300,7 @@ void SetStringsForUnits() {
                     tUnitString& cell = g.gtUnitStrings.at(column, quantity);
                     reader.readText();  // read and not used
                     cell.sLabel = reader.readText();
-                    cell.sngFactor = static_cast<float>(reader.readNumber());
+                    cell.sngFactor = reader.readSingle();
                     cell.sFormat = reader.readText();
                 }
             } catch (const basic::RunError& e) {

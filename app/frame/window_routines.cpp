@@ -6,11 +6,16 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "frame/program_state.h"
@@ -71,6 +76,91 @@ void AdaptFormToResolution(QWidget* window, int32_t& height, int32_t& width, con
     ResizeControls(h, v, window);
     height = window ? window->height() : 0;
     width = window ? window->width() : 0;
+}
+
+namespace {
+
+// The width a value box needs to show a number of the usual length whole.
+constexpr const char* kUsualNumber = "-00000.000";
+
+// The width of a value box that shows `text` whole: the text and the frame and margins the box
+// adds around it (its size hint is the width of 17 "x" and those margins).
+int ValueBoxWidthFor(const QLineEdit* box, const QString& text) {
+    const QFontMetrics metrics(box->font());
+    const int margins = box->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    return metrics.horizontalAdvance(text) + margins;
+}
+
+// A box of a drop-down list or a spin box belongs to that control.
+bool IsValueBox(const QLineEdit* box) {
+    const QWidget* parent = box->parentWidget();
+    return !qobject_cast<const QComboBox*>(parent) && !qobject_cast<const QAbstractSpinBox*>(parent);
+}
+
+// Each value box keeps room for its text and a usual number; a box the user types in stops at
+// its own size hint (a long file name scrolls in it rather than widening the window), a
+// read-only one keeps its whole text.  A maximum below that is raised.
+void KeepValueBoxesReadable(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!IsValueBox(box)) continue;
+        const QString usual = QString::fromLatin1(kUsualNumber);
+        const QString& longer = box->text().size() > usual.size() ? box->text() : usual;
+        const int whole = ValueBoxWidthFor(box, longer);
+        const int needed = box->isReadOnly() ? whole : std::min(whole, box->sizeHint().width());
+        if (box->maximumWidth() < needed) box->setMaximumWidth(needed);
+        if (box->minimumWidth() < needed) box->setMinimumWidth(needed);
+    }
+}
+
+// A drop-down list keeps room for its widest item, a list of choices too, and a caption given a smaller
+// minimum width than its text keeps room for the text.
+void KeepCaptionsAndListsWhole(QWidget* window) {
+    for (QComboBox* list : window->findChildren<QComboBox*>())
+        if (list->minimumWidth() < list->sizeHint().width()) list->setMinimumWidth(list->sizeHint().width());
+    // A list of choices keeps room for its widest item beside its scroll bar (a list of long
+    // names, up to its own size hint, scrolls).
+    for (QListView* choices : window->findChildren<QListView*>()) {
+        if (qobject_cast<QComboBox*>(choices->parentWidget()) || !choices->model()) continue;
+        const int needed = std::min(choices->sizeHintForColumn(0) + 2 * choices->frameWidth() +
+                                        choices->verticalScrollBar()->sizeHint().width(),
+                                    choices->sizeHint().width());
+        if (choices->minimumWidth() < needed) choices->setMinimumWidth(needed);
+    }
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        const int needed = caption->sizeHint().width();
+        if (!caption->wordWrap() && caption->minimumWidth() > 0 && caption->minimumWidth() < needed)
+            caption->setMinimumWidth(needed);
+    }
+}
+
+// Brings the layouts of a widget up to date from the innermost out, so that each one's size
+// hints hold the captions and values set since it was last laid out.
+void UpdateLayouts(QWidget* widget) {
+    for (QObject* child : widget->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) UpdateLayouts(w);
+    if (QLayout* layout = widget->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+}  // namespace
+
+void FitWindowToContents(QWidget* window) {
+    if (!window) return;
+    KeepValueBoxesReadable(window);
+    KeepCaptionsAndListsWhole(window);
+    UpdateLayouts(window);
+    QSize minimum = window->minimumSizeHint();
+    // Wrapped captions grow taller as the window narrows: the height they need at the minimum width.
+    if (QLayout* layout = window->layout(); layout && layout->hasHeightForWidth() && minimum.isValid())
+        minimum.setHeight(std::max(minimum.height(), layout->totalHeightForWidth(minimum.width())));
+    // A window placed by hand (no layout) needs the room of its controls.
+    if (!minimum.isValid()) minimum = window->childrenRect().united(QRect(QPoint(0, 0), QSize(1, 1))).size();
+    minimum = minimum.expandedTo(window->minimumSize());
+    window->setMinimumSize(minimum);
+    const QSize hint = window->sizeHint().isValid() ? window->sizeHint() : minimum;
+    window->resize(window->size().expandedTo(hint).expandedTo(minimum));
 }
 
 void CenterForm(QWidget* window) {

@@ -20,6 +20,13 @@ void ResizeControls(float h, float v, QWidget* window);
 // Scales the window and its controls; gives the new height and width.
 void AdaptFormToResolution(QWidget* window, int32_t& height, int32_t& width, const QString& mode);
 
+// Gives a window (or the frame of a child window of the main window) the size its filled
+// contents ask for, never less than it has, and makes the smallest size at which every caption
+// and value still shows whole its minimum, so that neither the opening nor tiling cuts them.
+// Value boxes keep room for their text and for a number of a usual width.  Called once the
+// window holds its captions and values.
+void FitWindowToContents(QWidget* window);
+
 void CenterForm(QWidget* window);
 void CenterFormOnForm(QWidget* window, const QWidget* onWindow);
 

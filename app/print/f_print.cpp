@@ -189,6 +189,7 @@ FPrint::FPrint(QWidget* parent) : QDialog(parent) {
     Text1_[0]->setText(QString::fromStdString(g.gsCustomerReference));
     Text1_[1]->setText(QString::fromStdString(g.gsCustomerName));
     Text1_[4]->setText(QString::fromStdString(g.gsPermanentNote));
+    frame::FitWindowToContents(this);
 }
 
 FPrint::~FPrint() {

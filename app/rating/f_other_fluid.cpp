@@ -150,6 +150,7 @@ void FOtherFluid::Load() {
     }
     GetOtherFluidData(*this, opened_);
     UpdateUnits(-1, g.giUnitSystem);
+    frame::FitWindowToContents(this);
 }
 
 void FOtherFluid::showEvent(QShowEvent* event) {

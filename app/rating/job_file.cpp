@@ -1,9 +1,8 @@
 #include "rating/job_file.h"
 
-#include <cfloat>
-#include <cmath>
 #include <map>
 
+#include "basic/checked.h"
 #include "basic/number_text.h"
 #include "basic/parse.h"
 #include "basic/replace_file.h"
@@ -21,11 +20,16 @@ std::string IntegerText(double x) {
     return (n < 0 ? "" : " ") + std::to_string(n) + " ";
 }
 
+// A text line holds neither a comma nor a double quote (nor a line end): the reader would take
+// such a text differently from how it stands in the file.
+bool FitsTextLine(const std::string& text) {
+    return text.find_first_of(",\"\r\n") == std::string::npos;
+}
+
 std::string LineText(const JobLine& line, const JobValue& value) {
     switch (line.kind) {
         case JobLineKind::Text:
-            if (value.text.find_first_of(",\"\r\n") != std::string::npos)
-                basic::raise(basic::err::InvalidCall);
+            if (!FitsTextLine(value.text)) basic::raise(basic::err::InvalidCall);
             return value.text;
         case JobLineKind::Integer:
             return IntegerText(value.number);
@@ -47,11 +51,6 @@ double ItemNumber(const std::string& item) {
     return x;
 }
 
-float SingleOf(double x) {
-    if (std::fabs(x) > FLT_MAX) basic::raise(basic::err::Overflow);
-    return static_cast<float>(x);
-}
-
 JobValue LineValue(const JobLine& line, const std::string& item) {
     switch (line.kind) {
         case JobLineKind::Text:
@@ -59,13 +58,13 @@ JobValue LineValue(const JobLine& line, const std::string& item) {
         case JobLineKind::Integer:
             return JobValue::Number(basic::CInt(ItemNumber(item)));
         case JobLineKind::Real:
-            return JobValue::Number(SingleOf(ItemNumber(item)));
+            return JobValue::Number(basic::ToSingle(ItemNumber(item)));
         case JobLineKind::RealOrMinusOne: {
-            const float x = SingleOf(ItemNumber(item));
+            const float x = basic::ToSingle(ItemNumber(item));
             return x > 0 ? JobValue::Number(x) : JobValue::Empty();
         }
         case JobLineKind::RealOrEmpty:
-            return item.empty() ? JobValue::Empty() : JobValue::Number(SingleOf(ItemNumber(item)));
+            return item.empty() ? JobValue::Empty() : JobValue::Number(basic::ToSingle(ItemNumber(item)));
     }
     return {};
 }
@@ -142,6 +141,9 @@ JobReadResult ParseJobLines(const std::vector<std::string>& lines, const JobForm
     result.values.resize(format.lines.size());
     for (size_t i = 0; i < format.lines.size(); ++i) {
         if (!JobLinePresent(format, result.values, i)) continue;
+        // A text line the writer would refuse is refused whole, quotes or not.
+        if (format.lines[i].kind == JobLineKind::Text && next < lines.size() && !FitsTextLine(lines[next]))
+            basic::raise(basic::err::TypeMismatch);
         result.values[i] = LineValue(format.lines[i], item());
     }
     return result;

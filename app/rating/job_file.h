@@ -13,7 +13,8 @@
 //                   nothing for the box (Empty)
 //
 // Every line is read as one item: it ends at a comma or at the line end, blanks around it are
-// dropped and double quotes delimit it.  Numbers are read with "." whatever the locale.
+// dropped and double quotes delimit it.  A Text line holding a comma or a double quote is
+// refused, as the writer refuses such a text.  Numbers are read with "." whatever the locale.
 #pragma once
 
 #include <filesystem>
@@ -88,8 +89,8 @@ std::string JobLineItem(const std::string& line);
 
 // Reads and checks the whole text (CR LF or LF lines).  badStamp decides on line 1; the tag is
 // compared without regard to case.  Raises Input past end of file (62) when the file ends early,
-// Type mismatch (13) for a number line that holds no number, Overflow (6) for an Integer beyond
-// 16 bits.
+// Type mismatch (13) for a number line that holds no number and for a Text line holding a comma
+// or a double quote, Overflow (6) for an Integer beyond 16 bits or a Real beyond a Single.
 JobReadResult ParseJobFile(const std::string& text, const JobFormat& format,
                            const std::function<bool(const std::string&)>& badStamp);
 // The same from a file; raises File not found (53) or Path/File access error (75) as well.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "basic/number_text.h"
+#include "basic/parse.h"
 #include "frame/item_reader.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
@@ -22,12 +23,10 @@ bool Contains(const std::vector<size_t>& entries, size_t entry) {
     return std::find(entries.begin(), entries.end(), entry) != entries.end();
 }
 
-// The value of a line's text after its first comma: the field up to the next comma.
+// The value of a line's text after its first comma: the field up to the next comma; a value
+// beyond the Single range is no number.
 bool ValueOf(const std::string& text, float& value) {
-    double v = 0;
-    if (!frame::ParseFileNumber(text.substr(0, text.find(',')), v)) return false;
-    value = static_cast<float>(v);
-    return true;
+    return frame::ParseFileSingle(text.substr(0, text.find(',')), value);
 }
 
 CheckValueEntry Written(const std::string& text) {
@@ -130,7 +129,7 @@ CheckValueSave BuildCheckValueSave(const CheckValueLayout& layout, const std::ve
             continue;
         }
         double typed = 0;
-        if (!frame::ParseLocalNumber(text, typed)) {
+        if (!frame::ParseLocalNumber(text, typed) || !basic::FitsSingle(typed)) {
             save.refusedBox = static_cast<int>(k);
             return save;
         }

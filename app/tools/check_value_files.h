@@ -38,8 +38,8 @@ struct CheckValueEntry {
     std::string text;
 };
 
-// Every line "index,value" with a number after the first comma ("," or "." decimals), at least
-// `needed` lines.  Error 13 names the first line without one, 9 a short file.
+// Every line "index,value" with a number after the first comma ("," or "." decimals) that a
+// Single holds, at least `needed` lines.  Error 13 names the first line without one, 9 a short file.
 basic::ErrorInfo ParseCheckValueLines(const std::vector<std::string>& lines, const std::string& fileName,
                                       size_t needed, std::vector<CheckValueEntry>& entries);
 
@@ -52,7 +52,7 @@ std::vector<std::string> ShownCheckValues(const CheckValueLayout& layout,
 struct CheckValueSave {
     std::vector<std::string> lines;        // to write
     std::vector<CheckValueEntry> entries;  // the file's entries after the save
-    int refusedBox = -1;                   // a box that holds no number: nothing is to be written
+    int refusedBox = -1;  // a box that holds no number a Single holds: nothing is to be written
 };
 
 // The lines of a save, as many as the program's array has entries (at least layout.lines,
@@ -67,10 +67,10 @@ CheckValueSave BuildCheckValueSave(const CheckValueLayout& layout, const std::ve
 // (the reader's own message, or "Error n" with routine "ReadCheckValues").
 bool ReadCheckValueFile(CheckApplication application, std::vector<CheckValueEntry>& entries);
 
-// Saves the boxes: false with nothing changed when a box holds no number (refusedBox set, no
-// message), when the program's array is short (raised, for the caller's handler) or when the
-// writer fails (its own message).  On success the file holds the lines, `read` the entries
-// written and the program's array the shown entries.
+// Saves the boxes: false with nothing changed when a box holds no number that a Single holds
+// (refusedBox set, no message), when the program's array is short (raised, for the caller's
+// handler) or when the writer fails (its own message).  On success the file holds the lines, `read` the
+// entries written and the program's array the shown entries.
 bool SaveCheckValues(CheckApplication application, std::vector<CheckValueEntry>& read,
                      const std::vector<std::string>& boxTexts, int& refusedBox);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "run_error.h"
@@ -120,6 +121,18 @@ Outcome parseWhole(std::string_view text, double& out) {
 
 bool ParseDouble(std::string_view text, double& out) {
     return parseWhole(text, out) == Outcome::Ok;
+}
+
+bool FitsSingle(double x) {
+    // The same limit as ToSingle's.
+    return std::fabs(x) < 0x1.ffffffp127;
+}
+
+bool ParseSingle(std::string_view text, float& out) {
+    double value = 0;
+    if (!ParseDouble(text, value) || !FitsSingle(value)) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 double Val(std::string_view text) {

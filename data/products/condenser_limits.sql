@@ -22,9 +22,10 @@ INSERT INTO C_Tubes (ID_TUBE, TubeMaterial, TubeDescription, de) VALUES
     (5, 'CU',    'Low-finned tube 19 fpi, thick wall',      15.88);
 
 -- Gauge pressures in bar; temperatures in degC.  0 as HIGHPRESSURE or HIGHTEMP_PRESSURE: the
--- series has no such version.  EF has no row: the rating takes the program's default limit.
+-- series has no such version.
 INSERT INTO C_PMAX (SERIES, DESIGNPRESSURE, DESIGNTEMP_SHELL, DESIGNTEMP_TUBES, HIGHPRESSURE,
                     HIGHTEMP_PRESSURE, HIGHTEMP_TEMP_SHELL, HIGHTEMP_TEMP_TUBES) VALUES
+    ('EF',    30, 120, 65, 45,  0,   0,  0),
     ('LUMAR', 21, 110, 60,  0,  0,   0,  0),
     ('QA',    30, 120, 65, 45, 30, 150, 95),
     ('QB',    30, 120, 65,  0,  0,   0,  0),

@@ -57,9 +57,9 @@ INSERT INTO sample_model VALUES
     ('EF', 'EF 20', 1, 0.200, 1.2, 1), ('EF', 'EF 35', 2, 0.219, 1.5, 1),
     ('EF', 'EF 50', 3, 0.219, 2.0, 1), ('EF', 'EF 75', 4, 0.273, 2.0, 1),
     ('EF', 'EF 100', 5, 0.273, 2.5, 1),
-    ('VQT', 'VQT 50', 1, 0.219, 2.0, 1), ('VQT', 'VQT 80', 2, 0.273, 2.0, 1),
-    ('VQT', 'VQT 120', 3, 0.273, 2.5, 1), ('VQT', 'VQT 170', 4, 0.323, 2.5, 1),
-    ('VQT', 'VQT 230', 5, 0.356, 3.0, 1), ('VQT', 'VQT 300', 6, 0.406, 3.0, 1);
+    ('VQT', 'VQT 50', 1, 0.219, 1.2, 1), ('VQT', 'VQT 80', 2, 0.273, 1.2, 1),
+    ('VQT', 'VQT 120', 3, 0.273, 1.5, 1), ('VQT', 'VQT 170', 4, 0.323, 1.5, 1),
+    ('VQT', 'VQT 230', 5, 0.356, 1.8, 1), ('VQT', 'VQT 300', 6, 0.406, 1.8, 1);
 
 -- The bundle of each model: shell wall 8 mm up to 0.4 m and 10 mm above; tubes filling 55 %
 -- of the shell section in a 30-degree layout, rounded down to a multiple of four.

@@ -25,43 +25,46 @@ CREATE TEMP TABLE sample_model (
     Series TEXT, Model TEXT, Idx INTEGER, Ds REAL, LT REAL, NPRef REAL, NC TEXT,
     EVAP INTEGER, HEATPUMP INTEGER);
 INSERT INTO sample_model VALUES
-    ('GLAVION', 'GLAVION 40_', 1, 0.16, 1.5, 4, '1', 1, 1),
-    ('GLAVION', 'GLAVION 60_', 2, 0.19, 1.5, 4, '1', 1, 1),
-    ('GLAVION', 'GLAVION 90_', 3, 0.21, 2.0, 4, '1', 1, 1),
-    ('GLAVION', 'GLAVION 130_', 4, 0.26, 2.0, 4, '1/2', 1, 1),
-    ('GLAVION', 'GLAVION 180_', 5, 0.30, 2.0, 4, '1/2', 1, 1),
-    ('GLAVION', 'GLAVION 240_', 6, 0.34, 2.5, 4, '2', 0, 1),
-    ('YR', 'YR 50', 1, 0.16, 2.0, 2, '1', 1, 1),
-    ('YR', 'YR 75', 2, 0.19, 2.0, 2, '1', 1, 1),
-    ('YR', 'YR 110', 3, 0.21, 2.5, 2, '1', 1, 1),
-    ('YR', 'YR 150', 4, 0.26, 2.5, 2, '2', 1, 1),
-    ('YR', 'YR 210', 5, 0.30, 2.5, 2, '2', 1, 0),
-    ('YS', 'YS 168-_', 1, 0.152, 1.5, 2, '1/2', 1, 1),
-    ('YS', 'YS 168L-_', 2, 0.152, 2.0, 2, '1/2', 1, 1),
-    ('YS', 'YS 219-_', 3, 0.203, 2.0, 2, '1/2', 1, 1),
-    ('YS', 'YS 219L-_', 4, 0.203, 2.5, 2, '1/2', 1, 1),
-    ('YS', 'YS 273-_', 5, 0.257, 2.5, 4, '1/2', 1, 1),
-    ('SELBAR2', 'SELBAR2 70', 1, 0.19, 2.0, 2, '2', 1, 1),
-    ('SELBAR2', 'SELBAR2 100', 2, 0.21, 2.0, 2, '2', 1, 1),
-    ('SELBAR2', 'SELBAR2 140', 3, 0.26, 2.0, 2, '2', 1, 1),
-    ('SELBAR2', 'SELBAR2 200', 4, 0.30, 2.5, 2, '2', 1, 1),
-    ('SELBAR2', 'SELBAR2 280', 5, 0.34, 3.0, 2, '2', 1, 1),
-    ('SELBAR3', 'SELBAR3 110', 1, 0.21, 2.0, 3, '2', 1, 1),
-    ('SELBAR3', 'SELBAR3 160', 2, 0.26, 2.0, 3, '2', 1, 1),
-    ('SELBAR3', 'SELBAR3 230', 3, 0.30, 2.5, 3, '2', 1, 1),
-    ('SELBAR3', 'SELBAR3 320', 4, 0.34, 3.0, 3, '2', 1, 1),
-    ('SELBAR3', 'SELBAR3 420', 5, 0.39, 3.0, 3, '2', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 60', 1, 0.19, 1.5, 2, '1', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 90', 2, 0.21, 2.0, 2, '1', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 130', 3, 0.26, 2.0, 2, '1', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 190', 4, 0.30, 2.5, 2, '1', 1, 1),
-    ('SELBAR-E', 'SELBAR-E 260', 5, 0.34, 3.0, 2, '1', 1, 1);
+    ('GLAVION', 'GLAVION 40_', 1, 0.16, 3.5, 2, '1', 1, 1),
+    ('GLAVION', 'GLAVION 60_', 2, 0.19, 3.5, 2, '1', 1, 1),
+    ('GLAVION', 'GLAVION 90_', 3, 0.21, 4.0, 2, '1', 1, 1),
+    ('GLAVION', 'GLAVION 130_', 4, 0.26, 4.0, 2, '1/2', 1, 1),
+    ('GLAVION', 'GLAVION 180_', 5, 0.30, 4.0, 2, '1/2', 1, 1),
+    ('GLAVION', 'GLAVION 240_', 6, 0.34, 4.5, 2, '2', 0, 1),
+    ('YR', 'YR-50', 1, 0.16, 3.5, 2, '1', 1, 1),
+    ('YR', 'YR-75', 2, 0.19, 3.5, 2, '1', 1, 1),
+    ('YR', 'YR-110', 3, 0.21, 4.0, 2, '1', 1, 1),
+    ('YR', 'YR-150', 4, 0.26, 4.0, 2, '2', 1, 1),
+    ('YR', 'YR-210', 5, 0.30, 4.0, 2, '2', 1, 0),
+    ('YS', 'YS 168-_', 1, 0.152, 3.0, 4, '1/2', 1, 1),
+    ('YS', 'YS 168L-_', 2, 0.152, 3.5, 4, '1/2', 1, 1),
+    ('YS', 'YS 219-_', 3, 0.203, 3.5, 4, '1/2', 1, 1),
+    ('YS', 'YS 219L-_', 4, 0.203, 4.0, 4, '1/2', 1, 1),
+    ('YS', 'YS 273-_', 5, 0.257, 4.0, 4, '1/2', 1, 1),
+    ('SELBAR2', 'SELBAR2 70', 1, 0.19, 2.0, 4, '1/2', 1, 1),
+    ('SELBAR2', 'SELBAR2 100', 2, 0.21, 2.0, 4, '1/2', 1, 1),
+    ('SELBAR2', 'SELBAR2 140', 3, 0.26, 2.0, 4, '2', 1, 1),
+    ('SELBAR2', 'SELBAR2 200', 4, 0.30, 2.5, 4, '2', 1, 1),
+    ('SELBAR2', 'SELBAR2 280', 5, 0.34, 3.0, 4, '2', 1, 1),
+    ('SELBAR3', 'SELBAR3 110', 1, 0.21, 2.0, 6, '2', 1, 1),
+    ('SELBAR3', 'SELBAR3 160', 2, 0.26, 2.0, 6, '2', 1, 1),
+    ('SELBAR3', 'SELBAR3 230', 3, 0.30, 2.5, 6, '2', 1, 1),
+    ('SELBAR3', 'SELBAR3 320', 4, 0.34, 3.0, 6, '2', 1, 1),
+    ('SELBAR3', 'SELBAR3 420', 5, 0.39, 3.0, 6, '2', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 60', 1, 0.19, 1.5, 4, '1', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 90', 2, 0.21, 2.0, 4, '1', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 130', 3, 0.26, 2.0, 4, '1', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 190', 4, 0.30, 2.5, 4, '1', 1, 1),
+    ('SELBAR-E', 'SELBAR-E 260', 5, 0.34, 3.5, 4, '1', 1, 1);
 
 -- Bundle: 12.7 mm tubes (11.1 mm inside) on a 15.875 mm pitch filling 60 % of the shell
 -- section, a multiple of the refrigerant passes; outer tube limit 15 mm inside the shell;
 -- baffles every 0.2 m with a 25 % cut.
 CREATE TEMP VIEW sample_bundle AS
 SELECT m.*, s.PSMAX, s.PSMAXHP, s.MicroFin,
+       -- the heat pumps of GLAVION and YR run co-current: the secondary fluid makes as many
+       -- passes as the refrigerant
+       CASE WHEN m.Series IN ('GLAVION', 'YR') THEN m.NPRef ELSE 1 END AS NPBRINE,
        m.NPRef * CAST(0.60 * 0.785398 * m.Ds * m.Ds / (0.866 * 0.015875 * 0.015875) / m.NPRef AS INTEGER) AS NT,
        m.Ds + 0.016 AS DEXT,
        CAST(m.LT / 0.2 AS INTEGER) - 1 AS NBAFFLE
@@ -84,7 +87,7 @@ SELECT b.Idx, b.Series, b.Model, 'CU', b.NC, b.EVAP, b.HEATPUMP, 'NA',
        'DN' || CAST(round(350 * b.Ds / 5) * 5 AS INTEGER) AS BRINEOUT_String,
        round(0.11 * b.Ds, 4) AS refin, round(0.21 * b.Ds, 4) AS refout,
        round(0.35 * b.Ds, 4) AS BRINEIN, round(0.35 * b.Ds, 4) AS BRINEOUT,
-       0.5 AS sRatio, b.NPRef, 1 AS NPBRINE, b.Ds AS DINT, 0.015875 AS TubePitch, 1 AS TubeDisposition,
+       0.5 AS sRatio, b.NPRef, b.NPBRINE, b.Ds AS DINT, 0.015875 AS TubePitch, 1 AS TubeDisposition,
        0 AS UTUBE, 380 AS CONDUCTIVITY, b.LT, 0.05 AS DL,
        0.0127 AS DEend, 0.0398982 AS SextM, 0.0127 AS DEbase, 0.0127 AS DEtip, 0 AS FinHE,
        0 AS FinThE, 0 AS ThetaE, 0 AS NFinE, 0 AS FinPitchE, 0 AS AlfaE, 0 AS NstartE,
@@ -128,7 +131,7 @@ SELECT a.APP, m.Series, m.Model, f.REFCODE, f.Factor, f.Comm_CF, f."ALL", f.RowO
         UNION ALL SELECT '145/5143', 0.97, 0, 0, 3
         UNION ALL SELECT '0', 1.00, 1.00, 1, 4) AS f
     ON NOT (m.Series = 'SELBAR-E' AND f."ALL" = 1)
- WHERE NOT (m.Series = 'YR' AND m.Model = 'YR 210');
+ WHERE NOT (m.Series = 'YR' AND m.Model = 'YR-210');
 
 -- Factors per reference refrigerant.
 INSERT INTO E_CorrFactorsRef (APP, REFCODE, Factor, "ALL", RowOrder) VALUES

@@ -24,7 +24,8 @@ struct RunOf {
     std::vector<std::vector<float>> inputs, checks;
     std::vector<std::string> models;
     CatalogueRun result;
-    RunOf(const EvapCatalogueInputs& in, const automation::Object& module) {
+    RunOf(const EvapCatalogueInputs& in, const automation::Object& module,
+          const frame::ProductDatabase& db = evapcat::Products()) {
         EvapCatalogueHooks hooks;
         hooks.notify = kept.sink();
         hooks.progress = [this](const std::string& m) { models.push_back(m); };
@@ -32,7 +33,7 @@ struct RunOf {
             inputs.push_back(i);
             checks.push_back(c);
         };
-        result = RunEvapCatalogue(in, module, evapcat::Products(), hooks);
+        result = RunEvapCatalogue(in, module, db, hooks);
     }
     const frame::tResultRecord& record(size_t i = 0) const { return result.records.at(i); }
 };
@@ -138,6 +139,9 @@ TEST(EvapCatalogueRun, BalanceAgainstTheWaterTable) {
 
 TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
     automation::Object module = evaptest::Module();
+    // The models these cases were written against: the former sample's.
+    evapcat::Products();  // the program's check values
+    const condenser::testing::ChangedSample former(samplecopy::FormerSample());
     struct Case {
         const char* what;
         bool boEvap;
@@ -260,7 +264,7 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
         in.boEvap = c.boEvap;
         if (c.change) c.change(in, lines);
         in.input = evapcat::Parsed(lines);
-        RunOf run(in, module);
+        RunOf run(in, module, former.db());
         ASSERT_TRUE(run.result.completed) << run.result.message;
         ASSERT_FALSE(run.inputs.empty());
         if (c.unblocked) {

@@ -100,8 +100,10 @@ class FCondTamselTest : public QObject {
         // Three single models and the seven models of the series.
         QCOMPARE(w->Results().size(), size_t(10));
         QCOMPARE(w->ResultLines(), (std::vector<size_t>{0, 1, 2, 3, 3, 3, 3, 3, 3, 3}));
+        // Every model rated, none blocked.
         for (const frame::tResultRecord& r : w->Results())
-            QVERIFY2(r.iStatus != 2, r.sWarnings.front().c_str());
+            QVERIFY2(r.iStatus < 1,
+                     (r.sModel + ": " + (r.sWarnings.empty() ? "" : r.sWarnings.front())).c_str());
         const std::vector<std::string> lines = Lines(ReadAll(out));
         QCOMPARE(lines.size(), size_t(1 + 9 + 10 + 1 + 2));
         const frame::tPgmInfo& info = frame::g.gtPgmInfo;
@@ -116,6 +118,8 @@ class FCondTamselTest : public QObject {
             const auto f = catalogue::SplitFields(lines[i]);
             QVERIFY(f.size() >= 80);  // the warnings from column 80 on
             QCOMPARE(f[78], std::string());
+            for (const std::string& field : f)
+                QVERIFY2(field.find("E+35") == std::string::npos, lines[i].c_str());
             QVERIFY2(std::fabs(std::stod(f[50])) <= 0.1, lines[i].c_str());
             QVERIFY2(std::fabs(std::stod(f[52])) <= 0.1, lines[i].c_str());
         }

@@ -234,8 +234,14 @@ class FEvapTamselTest : public QObject {
         const std::vector<std::string> lines =
             SplitAt(ReadAll(folder(application) / "Sample_OUT.csv"), "\r\n");
         QCOMPARE(lines.size(), size_t(1 + 9 + 2 + 1 + 3 + (evaporator ? 2 : 0) + 1));
-        QVERIFY(lines[10].starts_with("YR 50,81,50.00,12.00,") ||
-                lines[10].starts_with("YR 50,81,60.00,40.00,"));
+        QVERIFY(
+            lines[10].starts_with(evaporator ? "YR-50,81,50.00,12.00," : "SELBAR-E 130,1004,100.00,40.00,"));
+        // Both lines rated, none blocked, and their result lines hold numbers.
+        for (const frame::tResultRecord& r : w->Results())
+            QVERIFY2(r.iStatus < 1,
+                     (r.sModel + ": " + (r.sWarnings.empty() ? "" : r.sWarnings.front())).c_str());
+        for (size_t i = 10; i < 12; ++i)
+            QVERIFY2(lines[i].find("E+35") == std::string::npos, lines[i].c_str());
         QVERIFY(report(w).startsWith("Calculation Report:"));
         frametest::SaveScreenshot(w->parentWidget(), evaporator ? "f_evap_tamsel_sample_evaporator"
                                                                 : "f_evap_tamsel_sample_heat_pump");

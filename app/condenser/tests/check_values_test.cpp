@@ -8,7 +8,9 @@
 namespace condenser {
 namespace {
 
+using testing::ChangedSample;
 using testing::KeptNotices;
+using testing::kSeriesWithoutDesignLimits;
 using testing::SampleDatabase;
 
 // Limits of a series with all three versions: 31 bar abs standard, 46 HP, 31 HT.
@@ -80,7 +82,8 @@ TEST(CheckValues, SeriesWithoutLimitsIsNotApprovedAboveZero) {
     std::vector<float> cv(check::kCondenserSlots, 0.0f);
     cv[check::kPressureReduction] = 1;
     std::string version, message;
-    CheckHPVersion_C(SampleDatabase(), cv, "EF", 40, 1000000, version, message, kept.sink());
+    const ChangedSample changed(kSeriesWithoutDesignLimits);
+    CheckHPVersion_C(changed.db(), cv, "EF", 40, 1000000, version, message, kept.sink());
     EXPECT_EQ(version, "N/A");
     EXPECT_EQ(cv[9], kDefaultDesignPressure);
     CheckHPVersion_C(SampleDatabase(), cv, "QA", 40, 1000000, version, message, kept.sink());

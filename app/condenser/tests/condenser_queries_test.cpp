@@ -7,7 +7,9 @@
 namespace condenser {
 namespace {
 
+using testing::ChangedSample;
 using testing::KeptNotices;
+using testing::kSeriesWithoutDesignLimits;
 using testing::SampleDatabase;
 
 TEST(CondenserQueries, DesignLimitsInPascalAbsolute) {
@@ -25,8 +27,9 @@ TEST(CondenserQueries, DesignLimitsInPascalAbsolute) {
     GetMaxPressure_C(SampleDatabase(), "QA", 0.9f, limits, kept.sink());
     EXPECT_EQ(limits.sngDesignPressure, static_cast<float>((1 + 30 * static_cast<double>(0.9f)) * 100000));
 
-    tDesignLimits none;  // EF has no design-limit record
-    GetMaxPressure_C(SampleDatabase(), "EF", 1.0f, none, kept.sink());
+    tDesignLimits none;  // EF without its design-limit record
+    const ChangedSample changed(kSeriesWithoutDesignLimits);
+    GetMaxPressure_C(changed.db(), "EF", 1.0f, none, kept.sink());
     EXPECT_EQ(none.sngDesignPressure, kDefaultDesignPressure);
     EXPECT_EQ(none.sngDesignTempShell, 0.0f);
     EXPECT_EQ(none.sngHTTempTubes, 0.0f);

@@ -191,12 +191,19 @@ void FCondFilesTest::importRefusals() {
     const QString titleBefore = w->windowTitle();
     const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
 
+    // The hand-written job with the user-defined fluid, for its name line.
+    const std::vector<std::string> userFluid = Lines(ReadAll(kGolden + "cond_user_fluid.cal"));
+    const auto nameLine =
+        static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
+    QVERIFY(nameLine < userFluid.size());
+
     struct Case {
         const char* name;
         size_t line;  // from 0
         const char* text;
         QString message;
         frame::BoxIcon icon;
+        const std::vector<std::string>* base = nullptr;  // the default file when null
     };
     const QString program1 = "The imported file is not compatible with the current program version!";
     const QString application = "The imported file is not compatible with the current application!";
@@ -214,9 +221,16 @@ void FCondFilesTest::importRefusals() {
         {"refrigerant", 21, "717.5", notAvailable("The refrigerant 717.5"), frame::BoxIcon::Critical},
         {"configuration index", 3, " 7 ", "Error 380\r\nInvalid property value", frame::BoxIcon::Critical},
         {"not a number", 14, "lots", "Error 13\r\nType mismatch", frame::BoxIcon::Critical},
+        // Text lines hold neither commas nor double quotes.
+        {"quoted series with a comma", 6, "\"QA, 2\"", "Error 13\r\nType mismatch", frame::BoxIcon::Critical},
+        {"model with doubled quotes", 7, "\"QA \"\"A\"\"\"", "Error 13\r\nType mismatch",
+         frame::BoxIcon::Critical},
+        {"concentration with a comma", 15, "35,5", "Error 13\r\nType mismatch", frame::BoxIcon::Critical},
+        {"user fluid quoted with a comma", nameLine, "\"Thermal, oil\"", "Error 13\r\nType mismatch",
+         frame::BoxIcon::Critical, &userFluid},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> lines = good;
+        std::vector<std::string> lines = c.base ? *c.base : good;
         lines[c.line] = c.text;
         const std::string file = folder + "bad.cal";
         WriteAll(file, Joined(lines));

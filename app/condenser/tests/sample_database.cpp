@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "frame/program_state.h"
 #include "frame/ui_sink.h"
 
@@ -58,9 +60,30 @@ const frame::ProductDatabase& SampleDatabase() {
 
 frame::RecordSet Select(const QString& sql) {
     frame::DbError err;
-    frame::RecordSet rs = frame::fetchAll(SampleDatabase().connection(), sql, {}, err);
+    const frame::ProductDatabase& sample = SampleDatabase();
+    // A changed copy, while one lives, is the database the program's routines read.
+    const frame::ProductDatabase& db = frame::g.gdbProducts ? *frame::g.gdbProducts : sample;
+    frame::RecordSet rs = frame::fetchAll(db.connection(), sql, {}, err);
     EXPECT_FALSE(err.failed()) << err.description.toStdString();
     return rs;
+}
+
+ChangedSample::ChangedSample(const QStringList& sql, int productsVersion) {
+    SampleDatabase();  // the program's tables and the one connection's driver
+    const QString path = dir_.filePath(productsVersion == 0 ? "stgen.db" : "stgena.db");
+    QFile::copy(frame::ProductDatabase::defaultPath(QStringLiteral(PROGRAM_DIR), productsVersion), path);
+    const QString failure = samplecopy::ChangeDatabaseFile(path, sql);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    db_ = std::make_shared<frame::ProductDatabase>();
+    const frame::DbError err = db_->open(path);
+    EXPECT_FALSE(err.failed()) << err.description.toStdString();
+    saved_ = frame::g.gdbProducts;
+    frame::g.gdbProducts = db_;
+}
+
+ChangedSample::~ChangedSample() {
+    frame::g.gdbProducts = saved_;
+    db_->close();
 }
 
 }  // namespace condenser::testing

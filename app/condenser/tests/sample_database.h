@@ -2,9 +2,13 @@
 // The sample product database of the build's program folder, opened once per test program,
 // and a sink that keeps the messages a routine hands back.
 
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 #include <vector>
 
 #include "database/product_database.h"
+#include "former_sample.h"
 #include "rating/notice.h"
 
 namespace condenser::testing {
@@ -18,7 +22,28 @@ struct KeptNotices {
     }
 };
 
-// Runs SQL of the test's own on the sample database.
+// Runs SQL of the test's own on the sample database, or on the changed copy of it that lives.
 frame::RecordSet Select(const QString& sql);
+
+// A copy of the sample database (products version 0 or 1) in a temporary folder with the test's
+// own SQL run on it: the rows a case needs that the shipped sample does not hold.  The program's
+// routines (message texts, PED groups) read the copy while it lives.
+class ChangedSample {
+  public:
+    explicit ChangedSample(const QStringList& sql, int productsVersion = 0);
+    ~ChangedSample();
+    ChangedSample(const ChangedSample&) = delete;
+    ChangedSample& operator=(const ChangedSample&) = delete;
+    const frame::ProductDatabase& db() const { return *db_; }
+
+  private:
+    QTemporaryDir dir_;
+    std::shared_ptr<frame::ProductDatabase> db_;
+    std::shared_ptr<frame::ProductDatabase> saved_;
+};
+
+// A series without design limits (EF of an earlier sample): its rows of C_PMAX removed.
+inline const QStringList kSeriesWithoutDesignLimits = {"DELETE FROM C_PMAX WHERE SERIES = 'EF'",
+                                                       "DELETE FROM C_PMAX_DEFAULT WHERE SERIES = 'EF'"};
 
 }  // namespace condenser::testing

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -116,11 +117,17 @@ void FDesupFilesTest::refusalsLeaveTheInputs() {
     QVERIFY(Type(w, "txtBrine3", "30"));
     const std::string before = Exported(w, folder + "before.cal");
     const std::vector<std::string> good = Lines(ReadAll(kGolden + "desup_all_models.cal"));
+    // The hand-written job with the user-defined fluid, for its name line.
+    const std::vector<std::string> userFluid = Lines(ReadAll(kGolden + "desup_user_fluid.cal"));
+    const auto nameLine =
+        static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
+    QVERIFY(nameLine < userFluid.size());
     struct Case {
         const char* name;
         size_t line;  // from 0
         const char* text;
         QString message;
+        const std::vector<std::string>* base = nullptr;  // desup_all_models when null
     };
     const QString tail = " is not available to calculate. Importing data is not possible!";
     const Case cases[] = {
@@ -134,9 +141,14 @@ void FDesupFilesTest::refusalsLeaveTheInputs() {
         {"refrigerant", 15, "4711", "The refrigerant 4711" + tail},
         {"list index", 3, "5", "Error 380\r\nInvalid property value"},
         {"text for a number", 12, "abc", "Error 13\r\nType mismatch"},
+        // Text lines hold neither commas nor double quotes.
+        {"quoted series with a comma", 6, "\"VKA, 2\"", "Error 13\r\nType mismatch"},
+        {"model with doubled quotes", 7, "\"VKA \"\"A\"\"\"", "Error 13\r\nType mismatch"},
+        {"user fluid quoted with a comma", nameLine, "\"Thermal, oil\"", "Error 13\r\nType mismatch",
+         &userFluid},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> lines = good;
+        std::vector<std::string> lines = c.base ? *c.base : good;
         lines[c.line] = c.text;
         std::string text;
         for (const std::string& l : lines) text += l + "\r\n";

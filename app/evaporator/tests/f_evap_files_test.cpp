@@ -19,6 +19,7 @@
 #include "evaporator/evaporator_run.h"
 #include "evaporator/input_assembly_e.h"
 #include "evaporator/internal_results_e.h"
+#include "former_sample.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
 #include "job_test_support.h"
@@ -205,12 +206,19 @@ void FEvapFilesTest::importRefusals() {
     const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/e_default.dat"));
     QCOMPARE(good.size(), size_t(35));
 
+    // The hand-written job with the user-defined fluid, for its name line.
+    const std::vector<std::string> userFluid = Lines(ReadAll(kGolden + "evap_user_fluid.cal"));
+    const auto nameLine =
+        static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
+    QVERIFY(nameLine < userFluid.size());
+
     struct Case {
         const char* name;
         size_t line;  // from 0
         const char* text;
         QString message;
         frame::BoxIcon icon;
+        const std::vector<std::string>* base = nullptr;  // the default file when null
     };
     const QString version = "The imported file is not compatible with the current program version!";
     const QString application = "The imported file is not compatible with the current application!";
@@ -232,9 +240,15 @@ void FEvapFilesTest::importRefusals() {
         {"application index", 2, " 2 ", "Error 380\r\nInvalid property value", critical},
         {"correction index", 29, " 9 ", "Error 380\r\nInvalid property value", critical},
         {"text for a number", 16, "lots", "Error 13\r\nType mismatch", critical},
+        // Text lines hold neither commas nor double quotes.
+        {"quoted series with a comma", 4, "\"SELBAR-E, 2\"", "Error 13\r\nType mismatch", critical},
+        {"model with doubled quotes", 7, "\"SELBAR \"\"E\"\"\"", "Error 13\r\nType mismatch", critical},
+        {"DPw model with a comma", 32, "WJ,BD", "Error 13\r\nType mismatch", critical},
+        {"user fluid quoted with a comma", nameLine, "\"Thermal, oil\"", "Error 13\r\nType mismatch",
+         critical, &userFluid},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> lines = good;
+        std::vector<std::string> lines = c.base ? *c.base : good;
         lines[c.line] = c.text;
         const std::string file = folder + "bad.cal";
         WriteAll(file, Joined(lines));
@@ -568,6 +582,9 @@ const QStringList kHighPressureVersion{
 void FEvapFilesTest::printAndHeatPumpSwitch() {
     Program program(true, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    // The models this switch was written against: the former sample's.
+    const QString changed = samplecopy::ChangeProgramDatabases(samplecopy::FormerSample());
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
     FEvap* w = OpenWindow(program);
     if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
     QPushButton* print = w->findChild<QPushButton*>("cmdPrint");

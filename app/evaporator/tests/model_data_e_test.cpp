@@ -39,9 +39,9 @@ TEST(EvaporatorQueries, ModelsByApplicationAndCircuits) {
     EXPECT_EQ(Column(rs, "MODEL"),
               (std::vector<std::string>{"GLAVION 130_", "GLAVION 180_", "GLAVION 240_"}));
     ASSERT_TRUE(GetModelData_E(SampleDatabase(), "YR", "%", "", "CU", 1, rs, {}));
-    EXPECT_EQ(Column(rs, "Model"), (std::vector<std::string>{"YR 50", "YR 75", "YR 110", "YR 150"}));
-    ASSERT_TRUE(GetModelData_E(SampleDatabase(), "YR", "YR 210", "", "CU", 0, rs, {}));
-    EXPECT_EQ(Column(rs, "Model"), (std::vector<std::string>{"YR 210"}));
+    EXPECT_EQ(Column(rs, "Model"), (std::vector<std::string>{"YR-50", "YR-75", "YR-110", "YR-150"}));
+    ASSERT_TRUE(GetModelData_E(SampleDatabase(), "YR", "YR-210", "", "CU", 0, rs, {}));
+    EXPECT_EQ(Column(rs, "Model"), (std::vector<std::string>{"YR-210"}));
     ASSERT_TRUE(GetPossibleTubeMaterial_E(SampleDatabase(), "YS", rs, {}));
     EXPECT_EQ(Column(rs, "TubeMaterial"), (std::vector<std::string>{"CU"}));
     ASSERT_TRUE(GetSeries_E(SampleDatabase(), rs, {}));
@@ -197,14 +197,14 @@ TEST(CorrectiveFactorsE, RowOfTheRefrigerant) {
         "Calculated "
         "performances are theoretical and not validated.";
     const Case cases[] = {
-        {"YR", "YR 50", true, 1004, -1, true, 0.95f, 0.98f, ""},                     // "1001/1004"
-        {"YR", "YR 50", false, 81, -1, true, 1.0f, 1.0f, ""},                        // heat-pump table
-        {"YR", "YR 50", true, 145, -1, true, 0.97f, 1.0f, ""},                       // Comm_CF 0 gives 1
-        {"YR", "YR 50", true, 5000, -1, true, 1.0f, 1.0f, ""},                       // the general row
+        {"YR", "YR-50", true, 1004, -1, true, 0.95f, 0.98f, ""},                     // "1001/1004"
+        {"YR", "YR-50", false, 81, -1, true, 1.0f, 1.0f, ""},                        // heat-pump table
+        {"YR", "YR-50", true, 145, -1, true, 0.97f, 1.0f, ""},                       // Comm_CF 0 gives 1
+        {"YR", "YR-50", true, 5000, -1, true, 1.0f, 1.0f, ""},                       // the general row
         {"SELBAR-E", "SELBAR-E 60", true, 5000, -1, true, 1.0f, 1.0f, theoretical},  // none
-        {"YR", "YR 210", true, 1004, -1, true, 1.0f, 1.0f, ""},                      // model without rows
-        {"YR", "YR 50", true, 5000, 1004, true, 0.95f, 0.98f, ""},                   // reference refrigerant
-        {"YR", "YR 50", true, 5000, 999, false, 1.0f, 1.0f,
+        {"YR", "YR-210", true, 1004, -1, true, 1.0f, 1.0f, ""},                      // model without rows
+        {"YR", "YR-50", true, 5000, 1004, true, 0.95f, 0.98f, ""},                   // reference refrigerant
+        {"YR", "YR-50", true, 5000, 999, false, 1.0f, 1.0f,
          "The correction factors related with the refrigerant code 5000 are missing from the database. End "
          "of "
          "calculation!"},

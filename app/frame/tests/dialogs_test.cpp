@@ -1,6 +1,7 @@
 // The shared dialogs (file, printer, printout header) and the form-event helper, driven as a
 // user would, offscreen.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,65 @@ class DialogsTest : public QObject {
         QCOMPARE(g.gsDialogFolder, std::string("/"));
     }
 
+    void fileDialogWholeNameCheck_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("paste");      // through the clipboard, else set by code
+        QTest::addColumn<QString>("chosen");  // the path under jobs/ OK gives; empty: refused
+        QTest::addColumn<bool>("asks");       // the overwrite question
+        QTest::newRow("parent folder") << "../escape" << true << "" << false;
+        QTest::newRow("sub-folder") << "sub/job" << true << "" << false;
+        QTest::newRow("dot") << "." << true << "" << false;
+        QTest::newRow("blank") << " " << true << "" << false;
+        QTest::newRow("blank inside") << "new job" << true << "" << false;
+        QTest::newRow("line break") << "a\nb" << false << "" << false;
+        QTest::newRow("tab") << "a\tb" << false << "" << false;
+        QTest::newRow("plain") << "job_2" << true << "job_2.cal" << false;
+        QTest::newRow("letters beyond ASCII")
+            << QString::fromUtf8("K\u00e4lte") << true << QString::fromUtf8("K\u00e4lte.cal") << false;
+        // A file of the list stands in the folder, whatever its name holds.
+        QTest::newRow("listed file with a blank") << "my job" << true << "my job.cal" << true;
+    }
+    // A pasted or set name is checked whole at OK against the characters the key filter refuses:
+    // a refused one beeps and the dialog stays open without a path, so nothing is written
+    // outside the folder or replaced there without the question.
+    void fileDialogWholeNameCheck() {
+        QFETCH(QString, name);
+        QFETCH(bool, paste);
+        QFETCH(QString, chosen);
+        QFETCH(bool, asks);
+        TempProgram p;
+        std::filesystem::create_directories(p.path() + "jobs/sub");
+        touch(p, "escape.cal");
+        touch(p, "jobs/my job.cal");
+        ScriptedSink sink;
+        openDialog(p, -1, "*.cal", p.path() + "jobs/");
+        {
+            FSaveOpen d;
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto* box = d.findChild<QLineEdit*>("txtSearchSpec");
+            if (paste) {
+                QGuiApplication::clipboard()->setText(name);
+                box->setFocus();
+                box->clear();
+                QTest::keySequence(box, QKeySequence::Paste);
+            } else {
+                box->setText(name);
+            }
+            QCOMPARE(box->text(), name);
+            if (asks) sink.boxAnswers.push_back(answer::Yes);
+            const int beeps = sink.beeps();
+            d.okClicked();
+            QCOMPARE(sink.boxes().size(), size_t(asks ? 1 : 0));
+            QCOMPARE(sink.beeps(), beeps + (chosen.isEmpty() ? 1 : 0));
+            QCOMPARE(d.isVisible(), chosen.isEmpty());
+            if (chosen.isEmpty()) d.reject();
+        }
+        QCOMPARE(QString::fromStdString(g.gsDialogFile),
+                 chosen.isEmpty() ? QString() : QString::fromStdString(p.path() + "jobs/") + chosen);
+        QCOMPARE(p.read("escape.cal"), std::string("x"));
+    }
+
     void printerDialog() {
         std::vector<PrinterEntry> printers = {{"Laser", "PCL"}, {"Office", "PS"}, {"Plotter", "HPGL"}};
         std::string defaultEntry = "Office,PS,lp0";
@@ -267,6 +327,60 @@ class DialogsTest : public QObject {
             QVERIFY(sink.boxes()[1].text.endsWith("ROUTINE: SaveMyInfo"));
             QCOMPARE(sink.boxes()[1].icon, BoxIcon::Critical);
         }
+    }
+
+    void printoutHeaderLineBreaks_data() {
+        QTest::addColumn<bool>("usa");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("CE, LF") << false << "Firm\nSecond line"
+                                << "Firm Second line";
+        QTest::newRow("CE, CR LF") << false << "Firm\r\nSecond line"
+                                   << "Firm Second line";
+        QTest::newRow("ASME, CR") << true << "Firm\rSecond line"
+                                  << "Firm Second line";
+        QTest::newRow("ASME, two line breaks") << true << "A\n\nB"
+                                               << "A  B";
+    }
+    // A line break pasted into the company box is written as a blank: nine lines, each field on
+    // its own, the e-mail kept, in the form and in the printout header read from the file.
+    void printoutHeaderLineBreaks() {
+        QFETCH(bool, usa);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        TempProgram p;
+        ResetProgramState();
+        SetAppPath(p.path());
+        g.giProductsVersion = usa ? 1 : 0;
+        const std::string file = usa ? "data/myinfoUSA.dat" : "data/myinfo.dat";
+        const char* const others[8] = {"Main road 12", "54321", "City", "Land", "Bob", "+3", "+4", "x@y.z"};
+        {
+            FSetting d(usa);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            for (int i = 1; i < 9; ++i)
+                d.findChild<QLineEdit*>(QString("Text1_%1").arg(i))->setText(others[i - 1]);
+            auto* company = d.findChild<QLineEdit*>("Text1_0");
+            QGuiApplication::clipboard()->setText(pasted);
+            company->setFocus();
+            company->selectAll();
+            QTest::keySequence(company, QKeySequence::Paste);
+            QCOMPARE(company->text(), pasted);
+            d.findChild<QPushButton*>("cmdSave")->click();
+        }
+        std::string expected = kept.toStdString() + "\r\n";
+        for (const char* line : others) expected += std::string(line) + "\r\n";
+        QCOMPARE(p.read(file), expected);
+        {
+            FSetting d(usa);
+            QCOMPARE(d.findChild<QLineEdit*>("Text1_0")->text(), kept);
+            QCOMPARE(d.findChild<QLineEdit*>("Text1_1")->text(), QString("Main road 12"));
+            QCOMPARE(d.findChild<QLineEdit*>("Text1_8")->text(), QString("x@y.z"));
+        }
+        LoadPrintoutHeader();
+        QCOMPARE(QString::fromStdString(g.gtPrintoutHeader.sCompany), kept);
+        QCOMPARE(g.gtPrintoutHeader.sAddress, std::string("Main road 12"));
+        QCOMPARE(g.gtPrintoutHeader.sEMail, std::string("x@y.z"));
     }
 
     void resolutionFactors_data() {

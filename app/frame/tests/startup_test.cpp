@@ -148,6 +148,52 @@ class StartupTest : public QObject {
         QCOMPARE(g.gsngHPCheckValues.size(), size_t(1));
     }
 
+    // A value a Single cannot hold (beyond 3.40282357E+38, half a step above the largest Single
+    // 3.40282347E+38) is no number: never infinity in the program's arrays and tables.
+    void numbersBeyondTheSingleRange() {
+        {  // check values: the element stays 0 and one box names the file and its first such line
+            TempProgram program;
+            program.writeShift("data/dchk.dat", {"0,3.4028236E+38", "1,1"});
+            program.writeShift("data/cchk.dat", {"0,1e39", "1,3.4028235E+38", "2,-1E+39", "3,2.5"});
+            ScriptedSink sink;
+            startIn(program);
+            GetCheckValues();
+            QCOMPARE(g.gsngDesupCheckValues, (std::vector<float>{0, 1}));
+            QCOMPARE(g.gsngCondCheckValues, (std::vector<float>{0, 3.40282347e38f, 0, 2.5f}));
+            QCOMPARE(sink.boxes().size(), size_t(2));
+            QVERIFY(sink.boxes()[0].text.contains("dchk.dat, line 1 holds no number"));
+            QVERIFY(sink.boxes()[1].text.startsWith(
+                "Error 13\r\nType mismatch: cchk.dat, line 1 holds no number"));
+            QVERIFY(sink.boxes()[1].text.endsWith("ROUTINE: GetCheckValues"));
+        }
+        {  // a fluid list: the line is no entry and ends the file, as any line without a number
+            TempProgram program;
+            program.writeShift("data/r_con.dat", {"R134a,134,0,0,0", "R22,1e39,0,0,0", "R404A,404,0,0,0"});
+            ScriptedSink sink;
+            startIn(program);
+            GetFluids();
+            QCOMPARE(g.gtCondRefrigerants.size(), size_t(1));
+            QCOMPARE(sink.boxes().size(), size_t(1));
+            QCOMPARE(sink.boxes()[0].text, QString("Err 13\r\nType mismatch\r\nROUTINE: ReadFluids"));
+        }
+        {  // a unit factor: the unit reader's message, the table as far as it was filled
+            TempProgram program;
+            std::string text = program.read("data/SI.dat");
+            const size_t at = text.find("5,\"u5\",1,");
+            QVERIFY(at != std::string::npos);
+            text.replace(at, 9, "5,\"u5\",1e39,");
+            program.write("data/SI.dat", text);
+            ScriptedSink sink;
+            readUnitTables(program);
+            QCOMPARE(sink.boxes().size(), size_t(1));
+            QCOMPARE(sink.boxes()[0].text,
+                     QString("Error 13\r\nType mismatch\r\nROUTINE: SetStringsForUnits"));
+            QCOMPARE(g.gtUnitStrings.at(0, 4).sLabel, std::string("u4"));
+            QCOMPARE(g.gtUnitStrings.at(0, 5).sngFactor, 0.0f);
+            QCOMPARE(g.gtUnitStrings.at(1, 1).sLabel, std::string());
+        }
+    }
+
     void numbersReadTheSameInBothLocales_data() {
         QTest::addColumn<QString>("locale");
         QTest::newRow("point") << "C";

@@ -9,6 +9,8 @@
 
 #include "basic/run_error.h"
 #include "condenser/job_lines.h"
+#include "desuperheater/job_lines_d.h"
+#include "evaporator/job_lines_e.h"
 #include "scramble/text_lines.h"
 
 namespace rating {
@@ -225,6 +227,94 @@ TEST(JobFile, AFaultyFileIsRefusedWholeWithItsError) {
         ADD_FAILURE() << "a missing file was read";
     } catch (const basic::RunError& e) {
         EXPECT_EQ(e.number(), basic::err::FileNotFound);
+    }
+}
+
+// The file lines (from 0) of the Text lines of a file that holds every line of its table.
+std::vector<size_t> TextLines(const JobFormat& format, const std::vector<JobValue>& values) {
+    std::vector<size_t> found;
+    size_t fileLine = 2;
+    for (size_t i = 0; i < format.lines.size(); ++i) {
+        if (!JobLinePresent(format, values, i)) continue;
+        if (format.lines[i].kind == JobLineKind::Text) found.push_back(fileLine);
+        ++fileLine;
+    }
+    return found;
+}
+
+std::vector<std::string> CrLfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string CrLfText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// A text line of every window's job file holds neither a comma nor a double quote, quoted or
+// not: such a file is refused whole, as the writer refuses such a text.  A text line the reader
+// takes is written back as it was read, so import, export, import gives the same bytes.
+TEST(JobFile, TextLinesHoldNeitherCommasNorQuotesInEveryWindowsFiles) {
+    const fs::path golden(GOLDEN_DIR);
+    struct FormatCase {
+        const JobFormat& format;
+        fs::path file;
+    };
+    const FormatCase formats[] = {
+        {CondenserJobFormat(), golden / "cond_user_fluid.cal"},
+        {CondenserJobFormat(), golden / "cond_all_models.cal"},
+        {evaporator::EvaporatorJobFormat(), golden / "../../../evaporator/tests/golden/evap_user_fluid.cal"},
+        {evaporator::EvaporatorJobFormat(), golden / "../../../evaporator/tests/golden/evap_heat_pump.cal"},
+        {desuperheater::DesupJobFormat(),
+         golden / "../../../desuperheater/tests/golden/desup_user_fluid.cal"},
+        {desuperheater::DesupJobFormat(),
+         golden / "../../../desuperheater/tests/golden/desup_all_models.cal"},
+    };
+    const auto exported = [](const JobFormat& format, const std::string& text) {
+        const JobReadResult read = ParseJobFile(text, format, AcceptAll);
+        EXPECT_EQ(read.outcome, JobReadOutcome::Read);
+        return JobFileText(format, kStamp, read.values);
+    };
+    for (const FormatCase& f : formats) {
+        SCOPED_TRACE(f.file.filename().string());
+        const std::string original = WholeFile(f.file);
+        ASSERT_FALSE(original.empty());
+        const std::vector<std::string> lines = CrLfLines(original);
+        const std::vector<size_t> textLines =
+            TextLines(f.format, ParseJobFile(original, f.format, AcceptAll).values);
+        ASSERT_GE(textLines.size(), 4u);
+        // The file itself: import, export, import, export keeps its bytes.
+        EXPECT_EQ(exported(f.format, original), original);
+        EXPECT_EQ(exported(f.format, exported(f.format, original)), original);
+        for (const size_t n : textLines) {
+            const std::string& text = lines[n];
+            SCOPED_TRACE("line " + std::to_string(n + 1) + " \"" + text + "\"");
+            for (const std::string& refused :
+                 {"\"" + text + ", x\"", std::string("\"Oil \"\"A\"\"\""), text + ",x", "\"" + text + "\"",
+                  text + "\"", std::string("\"Thermal, oil\"")}) {
+                std::vector<std::string> changed = lines;
+                changed[n] = refused;
+                try {
+                    ParseJobFile(CrLfText(changed), f.format, AcceptAll);
+                    ADD_FAILURE() << "read: " << refused;
+                } catch (const basic::RunError& e) {
+                    EXPECT_EQ(e.number(), basic::err::TypeMismatch) << refused;
+                }
+            }
+            // Blanks around a text are no part of it: the export is the original file.
+            std::vector<std::string> padded = lines;
+            padded[n] = "  " + text + " \t";
+            const std::string once = exported(f.format, CrLfText(padded));
+            EXPECT_EQ(once, original);
+            EXPECT_EQ(exported(f.format, once), once);
+        }
     }
 }
 

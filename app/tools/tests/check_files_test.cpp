@@ -72,7 +72,8 @@ QStringList Changed(const std::vector<std::string>& before, const std::vector<st
     }
     return changed;
 }
-// The file removed ("missing"), with line 6 holding no number ("bad"), or cut to 16 lines ("short").
+// The file removed ("missing"), with line 6 holding no number ("bad") or a value no Single holds
+// ("beyond"), or cut to 16 lines ("short").
 void Spoil(const std::string& file, const QString& problem) {
     if (problem == "missing") {
         std::filesystem::remove(g.gsAppPath + "data/" + file);
@@ -80,6 +81,7 @@ void Spoil(const std::string& file, const QString& problem) {
     }
     std::vector<std::string> lines = Lines(file);
     if (problem == "bad") lines[6] = "6;0.5";
+    if (problem == "beyond") lines[6] = "6,1e39";
     if (problem == "short") lines.resize(16);
     tooltest::WriteLines(file, lines);
 }
@@ -248,26 +250,32 @@ void CheckFilesTest::commaSeparator() {
 void CheckFilesTest::noNumberWritesNothing_data() {
     QTest::addColumn<int>("app");
     QTest::addColumn<int>("box");
-    for (int k = 0; k < 11; ++k) QTest::addRow("condenser box %d", k) << int(Condenser) << k;
-    for (int k : {0, 1, 5, 16}) QTest::addRow("evaporator box %d", k) << int(Evaporator) << k;
-    QTest::addRow("heat pump box 14") << int(HeatPump) << 14;
+    QTest::addColumn<QString>("typed");
+    for (int k = 0; k < 11; ++k) QTest::addRow("condenser box %d", k) << int(Condenser) << k << "1x";
+    for (int k : {0, 1, 5, 16}) QTest::addRow("evaporator box %d", k) << int(Evaporator) << k << "1x";
+    QTest::addRow("heat pump box 14") << int(HeatPump) << 14 << "1x";
+    // Beyond a Single, a fouling box (shown x 10000) among them.
+    QTest::addRow("condenser box 3, 1E+39") << int(Condenser) << 3 << "1E+39";
+    QTest::addRow("condenser box 1, 1E+39") << int(Condenser) << 1 << "1E+39";
+    QTest::addRow("evaporator box 10, -4E+38") << int(Evaporator) << 10 << "-4E+38";
 }
 
 void CheckFilesTest::noNumberWritesNothing() {
     QFETCH(int, app);
     QFETCH(int, box);
+    QFETCH(QString, typed);
     ToolProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::string before = Bytes(FileOf(app));
     const std::vector<float> memory = Memory(app);
     QWidget* w = Open(program, app);
-    Box(w, box)->setText("1x");
+    Box(w, box)->setText(typed);
     const int beeps = program.sink.beeps();
     Save(w);
     QCOMPARE(program.sink.beeps(), beeps + 1);
     QCOMPARE(program.sink.boxes().size(), size_t(0));
     QCOMPARE(w->focusWidget(), static_cast<QWidget*>(Box(w, box)));
-    QCOMPARE(Box(w, box)->selectedText(), QStringLiteral("1x"));
+    QCOMPARE(Box(w, box)->selectedText(), typed);
     QVERIFY(Bytes(FileOf(app)) == before);
     QVERIFY(Memory(app) == memory);
 }
@@ -281,6 +289,8 @@ void CheckFilesTest::unreadableFileKeepsTheBoxes_data() {
                                                  << "ROUTINE: ReadCrptDataFile";
         QTest::addRow("%s bad line", FileOf(app)) << app << "bad"
                                                   << "ROUTINE: ReadCheckValues";
+        QTest::addRow("%s beyond a Single", FileOf(app))
+            << app << "beyond" << FileOf(app) + QString(", line 7 holds no index and number.");
         QTest::addRow("%s short", FileOf(app)) << app << "short"
                                                << "ROUTINE: ReadCheckValues";
     }
@@ -367,6 +377,8 @@ void CheckFilesTest::badFactoryCopyChangesNothing_data() {
                                         << "Error 53";
     QTest::newRow("evaporator, bad line") << int(Evaporator) << "bad"
                                           << "Error 13";
+    QTest::newRow("condenser, beyond a Single") << int(Condenser) << "beyond"
+                                                << "Error 13\r\nType mismatch: cchkdef.dat, line 7";
 }
 
 void CheckFilesTest::badFactoryCopyChangesNothing() {

@@ -79,8 +79,19 @@ class FCondChkTest : public QObject {
     void keysFollowTheEditing();
 };
 
+// The program on the design limits of the former sample, without EF: the tests walk the rows from
+// LUMAR on.
+class EditorProgram : public ToolProgram {
+  public:
+    EditorProgram() {
+        if (!ready()) return;
+        Exec("DELETE FROM C_PMAX WHERE SERIES = 'EF'");
+        Exec("DELETE FROM C_PMAX_DEFAULT WHERE SERIES = 'EF'");
+    }
+};
+
 void FCondChkTest::opensOnceFromTheMenu() {
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     QVERIFY(program.main().menuItem(kItem)->isVisible());
     auto* w = program.open<FCondChk>(kItem);
@@ -118,7 +129,7 @@ void FCondChkTest::statusLine_data() {
 void FCondChkTest::statusLine() {
     QFETCH(QString, setUp);
     QFETCH(QString, status);
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     if (!setUp.isEmpty()) QVERIFY(Exec(setUp));
     auto* w = program.open<FCondChk>(kItem);
@@ -126,7 +137,7 @@ void FCondChkTest::statusLine() {
 }
 
 void FCondChkTest::movesStopAtTheEnds() {
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kItem);
     for (int f : {FCondChk::kVelocity, FCondChk::kPressure}) {
@@ -161,7 +172,7 @@ void FCondChkTest::updateReachesTheRating_data() {
 
 void FCondChkTest::updateReachesTheRating() {
     QFETCH(QString, separator);
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     frame::g.gsDecimalSeparator = separator.toStdString();
     frame::g.gsOtherSeparator = QString(separator == "." ? ',' : '.').toStdString();
@@ -195,7 +206,7 @@ void FCondChkTest::updateReachesTheRating() {
 }
 
 void FCondChkTest::cancelShowsTheStoredValue() {
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kItem);
     const QStringList before = Rows("C_PMAX", "SERIES");
@@ -259,7 +270,7 @@ void FCondChkTest::refusedUpdates() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kItem);
     const QString s = Suffix(frame);
@@ -302,7 +313,7 @@ void FCondChkTest::resetDefault_data() {
 void FCondChkTest::resetDefault() {
     QFETCH(int, frame);
     QFETCH(QString, change);
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const QString table = TableOf(frame), order = OrderOf(frame), s = Suffix(frame);
     const QStringList factory = Rows(table + "_DEFAULT", order);
@@ -321,7 +332,7 @@ void FCondChkTest::resetDefault() {
 }
 
 void FCondChkTest::resetDropsTheRowInEdit() {
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const QStringList factory = Rows("C_PMAX_DEFAULT", "SERIES");
     QVERIFY(Exec("UPDATE C_PMAX SET DESIGNPRESSURE = 31 WHERE SERIES = 'QB'"));
@@ -352,7 +363,7 @@ void FCondChkTest::failedResetLeavesTheTable_data() {
 
 void FCondChkTest::failedResetLeavesTheTable() {
     QFETCH(int, frame);
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const QString table = TableOf(frame), s = Suffix(frame);
     auto* w = program.open<FCondChk>(kItem);
@@ -369,7 +380,7 @@ void FCondChkTest::failedResetLeavesTheTable() {
 }
 
 void FCondChkTest::emptyTable() {
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     QVERIFY(Exec("DELETE FROM C_PMAX"));
     QVERIFY(Exec("DELETE FROM C_VELOCITY_RANGE"));
@@ -390,7 +401,7 @@ void FCondChkTest::emptyTable() {
 }
 
 void FCondChkTest::unreadableTableEndsTheLoad() {
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     QVERIFY(Exec("ALTER TABLE C_PMAX RENAME TO pmax_gone"));
     auto* w = program.open<FCondChk>(kItem);
@@ -406,7 +417,7 @@ void FCondChkTest::unreadableTableEndsTheLoad() {
 }
 
 void FCondChkTest::keysFollowTheEditing() {
-    ToolProgram program;
+    EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kItem);
     QApplication::setActiveWindow(&program.main());

@@ -40,6 +40,34 @@ TEST(ParseDouble, RejectsAnythingElseAndLeavesTheResultAlone) {
     }
 }
 
+// The largest Single is (2 - 2^-23) * 2^127 = 3.40282347E+38; from half a step above it,
+// 3.40282357E+38, a narrowed value would be infinite.
+TEST(ParseSingle, ReadsWhatASingleHoldsAndRefusesTheRest) {
+    const struct {
+        const char* text;
+        float value;
+    } held[] = {
+        {"1.5", 1.5f},
+        {" -0.25 ", -0.25f},
+        {"3.402823E+38", 3.402823e38f},
+        {"3.4028235E+38", 3.40282347e38f},
+        {"-3.4028235E+38", -3.40282347e38f},
+        {"1E-50", 0.0f},
+        {"1e-45", 1.40129846e-45f},  // the smallest subnormal Single
+    };
+    for (const auto& c : held) {
+        float value = -99;
+        EXPECT_TRUE(ParseSingle(c.text, value)) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    for (const char* text :
+         {"3.4028236E+38", "-3.4028236E+38", "1e39", "0,1e39", "-1E+39", "1E400", "abc", ""}) {
+        float value = -99;
+        EXPECT_FALSE(ParseSingle(text, value)) << text;
+        EXPECT_EQ(value, -99) << text;
+    }
+}
+
 TEST(Val, ReadsTheLongestNumberAtTheStart) {
     const struct {
         const char* text;

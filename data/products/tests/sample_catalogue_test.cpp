@@ -100,9 +100,9 @@ TEST_P(SampleCatalogue, DataForEverySeriesRule) {
     EXPECT_GT(count("SELECT count(*) FROM C_Models WHERE Series = 'QA' AND TubeMaterial <> 'CU'"), 0);
     EXPECT_GT(count("SELECT count(*) FROM C_CorrectiveFactors WHERE SERIES = 'VKA' AND MODEL = 'VKA417-3'"),
               0);
-    // LUMAR and VQT exist for their refrigerant rules; EF has no design limits.
+    // LUMAR and VQT exist for their refrigerant rules; every series has its design limits.
     EXPECT_EQ(count("SELECT count(*) FROM C_Series WHERE SERIES IN ('LUMAR', 'VQT', 'EF')"), 3);
-    EXPECT_EQ(count("SELECT count(*) FROM C_PMAX WHERE SERIES = 'EF'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM C_Series WHERE SERIES NOT IN (SELECT SERIES FROM C_PMAX)"), 0);
     // YS: the 168 mm shell of the two-circuit rule, and larger ones.
     EXPECT_GT(count("SELECT count(*) FROM E_Models WHERE Series = 'YS' AND round(DEXT, 3) <= 0.168 AND NC "
                     "LIKE '%2%'"),
@@ -118,6 +118,26 @@ TEST_P(SampleCatalogue, DataForEverySeriesRule) {
     EXPECT_EQ(count("SELECT count(*) FROM E_Series WHERE Series IN ('SELBAR2', 'SELBAR3', 'SELBAR-E')"), 3);
     // Model names with the pass placeholder.
     EXPECT_GT(count("SELECT count(*) FROM E_Models WHERE Model LIKE '%\\_%' ESCAPE '\\'"), 0);
+}
+
+// The rules the program applies to names, circuits and passes hold for every model: a YR name splits
+// at "-" into series and size; the heat pumps of GLAVION and YR, which run co-current, have as many
+// secondary-fluid passes as refrigerant passes; the series the evaporator window opens on (the
+// third) has a one-circuit model in both applications.
+TEST_P(SampleCatalogue, ModelsFollowTheProgramsRules) {
+    const int version = GetParam();
+    auto count = [&](const QString& sql) { return Select(version, sql).at(0).at(0).toInt(); };
+    EXPECT_EQ(count("SELECT count(*) FROM E_Models WHERE Series = 'YR' AND Model NOT LIKE 'YR-%'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM E_Models WHERE Series IN ('GLAVION', 'YR') AND HEATPUMP = 1 AND "
+                    "(NPRef IS NULL OR NPBRINE IS NULL OR NPRef <> NPBRINE)"),
+              0);
+    const auto series = Select(version, "SELECT Series FROM E_Series ORDER BY Series");
+    ASSERT_GE(series.size(), 3u);
+    for (const char* application : {"EVAP", "HEATPUMP"}) {
+        const QString sql = "SELECT count(*) FROM E_Models WHERE Series = '" + series[2][0].toString() +
+                            "' AND NC LIKE '%1%' AND " + application + " = 1";
+        EXPECT_GT(count(sql), 0) << application;
+    }
 }
 
 TEST_P(SampleCatalogue, CondenserDesignLimitsAndVelocityRanges) {

@@ -160,15 +160,15 @@ TEST_P(SavedQueries, DeclareTheCallersParametersAndGiveEveryFieldRead) {
 TEST_P(SavedQueries, EmptyCasesFallBackOnTheProgramsDefaults) {
     const int version = GetParam();
     const std::pair<const char*, std::vector<QueryParameter>> empty[] = {
-        // series without design limits: 28 bar absolute
-        {"C_GetMaxPressure", {{"[SERIES?]", "EF"}}},
+        // a series without design limits (none of the catalogue): 28 bar absolute
+        {"C_GetMaxPressure", {{"[SERIES?]", "ZZ"}}},
         // tube without velocity range: 0.5, 1.2, 2 and 2.5 m/s
         {"C_GetVelocityRange", {{"[ID_TUBE?]", 5}, {"[CFG?]", "2P"}, {"[TubeMaterial?]", "CU"}}},
         // "No description found"
         {"C_GetTubeDescription", {{"[ID_TUBE?]", 4}, {"[TubeMaterial?]", "CU"}}},
         // a model without factors: 1.0
         {"C_GetCorrectiveFactors_T", {{"[SERIES?]", "QB"}, {"[MODEL?]", "QB 356-25"}}},
-        {"E_GetCorrectiveFactors_E", {{"[SERIES?]", "YR"}, {"[MODEL?]", "YR 210"}}},
+        {"E_GetCorrectiveFactors_E", {{"[SERIES?]", "YR"}, {"[MODEL?]", "YR-210"}}},
         // a series without its own check values keeps the table's
         {"E_GetChkValues", {{"[SERIES?]", "YS"}}},
         // fluid group 2

@@ -57,6 +57,8 @@ TEST_F(LimitTables, ReadInTheEditorsOrder) {
         EXPECT_LE(previous, key);
         previous = key;
     }
+    // The design limits of the former sample, without EF, whose first series is LUMAR.
+    ASSERT_TRUE(QSqlQuery(db.connection()).exec("DELETE FROM C_PMAX_DEFAULT WHERE SERIES = 'EF'"));
     RecordSet pre = readLimitTable(db, LimitTable::DesignPressure, true, err);
     EXPECT_EQ(pre.fieldNames(), (QStringList{"SERIES", "DESIGNPRESSURE", "ROW_ID"}));
     EXPECT_EQ(pre.text("SERIES", err), "LUMAR");

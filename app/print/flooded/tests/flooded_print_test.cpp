@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 
@@ -32,9 +33,23 @@ using frame::g;
 
 namespace {
 
+// A program folder of the test's own: the build's languages, pictures and data, and the jobs
+// folder the sheets are saved into, so that the build's program folder stays as it was built.
+const std::string& ProgramCopy() {
+    static QTemporaryDir dir;
+    static const std::string path = [] {
+        const std::string folder = dir.path().toStdString() + "/";
+        for (const char* part : {"language", "draw", "data"})
+            fs::copy(std::string(PROGRAM_DIR) + part, folder + part, fs::copy_options::recursive);
+        return folder;
+    }();
+    return path;
+}
+
 void Prepare(int16_t system) {
     frame::TranslationDictionary unused;
     printtest::PrepareProgram(unused);
+    g.gsAppPath = ProgramCopy();
     frame::GetAvailableUnitSystems();
     frame::SetStringsForUnits();
     g.giUnitSystem = system;

@@ -1,0 +1,211 @@
+// Every window of the program opens at a size that shows each caption and value whole, on small
+// and large screens (the windows scale their fonts to the screen), keeps them whole at its
+// minimum size, and tiling never makes a window smaller than that minimum.  A rendering of each
+// window at its opening size is kept under build/screenshots/ for review.
+#include <QAction>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+#include <filesystem>
+
+#include "frame/f_container.h"
+#include "frame/f_prn_setup.h"
+#include "frame/f_save_open.h"
+#include "frame/f_startup.h"
+#include "frame/module_object.h"
+#include "frame/printout_header.h"
+#include "frame/program_state.h"
+#include "frame/window_routines.h"
+#include "print/f_print.h"
+#include "program_windows.h"
+#include "rating/f_other_fluid.h"
+#include "test_support.h"
+#include "whole_controls.h"
+
+using frame::g;
+using frametest::CutControls;
+
+namespace {
+
+// The windows of the main window's menus (R&D mode shows them all).
+const char* const kMenuWindows[] = {"mnuApplicationCondRating",  "mnuApplicationTamselCalculation",
+                                    "mnuApplicationCondWDP",     "mnuApplicationCondChk",
+                                    "mnuApplicationDesupRating", "mnuApplicationDesupValidation",
+                                    "mnuApplicationEvapRating",  "mnuAppEvapTamselCalculation",
+                                    "mnuApplicationEvapChk",     "mnuApplicationBrinePP",
+                                    "mnuApplicationCondPP",      "mnuApplicationEvapPP",
+                                    "mnuHelpCondLegend"};
+
+struct Screen {
+    const char* name;
+    int16_t width;
+    int16_t height;
+};
+// The windows scale their design and fonts by the screen: smaller, equal, larger.
+const Screen kScreens[] = {{"800x600", 800, 600}, {"1024x768", 1024, 768}, {"1920x1080", 1920, 1080}};
+
+// The program folder of the build's data with the fluid tables, the main window in R&D mode.
+class Program {
+  public:
+    Program() {
+        frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
+        if (!folder_.useProgramData()) return;
+        std::filesystem::create_directory_symlink(std::string(PROGRAM_DIR) + "veltrop",
+                                                  folder_.path() + "veltrop");
+        main_ = frametest::StartMainWindow(folder_, true);
+        main_->resize(1280, 900);
+    }
+    ~Program() {
+        if (main_) main_->CloseTheProgram();
+        main_.reset();
+        frame::ResetProgramState();
+    }
+    frame::FContainer* main() const { return main_.get(); }
+    const frametest::TempProgram& folder() const { return folder_; }
+
+  private:
+    frametest::TempProgram folder_;
+    std::unique_ptr<frame::FContainer> main_;
+};
+
+QMdiSubWindow* FrameOf(QWidget* w) {
+    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+
+// The texts of the boxes a window showed.
+QString BoxTexts(const frametest::ScriptedSink& sink) {
+    QStringList texts;
+    for (const frame::BoxRequest& box : sink.boxes()) texts << box.text;
+    return texts.join(" | ");
+}
+
+QString Listed(const QStringList& cut) {
+    return cut.isEmpty() ? QString() : "\n  " + cut.join("\n  ");
+}
+
+}  // namespace
+
+class WindowSizesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { RegisterProgramWindows(); }
+
+    void menuWindowsWholeAtOpeningAndMinimum_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("screenHeight");
+        for (const Screen& s : kScreens)
+            for (const char* item : kMenuWindows)
+                QTest::newRow((QString(item) + " " + s.name).toUtf8())
+                    << QString(item) << int(s.width) << int(s.height);
+    }
+    void menuWindowsWholeAtOpeningAndMinimum() {
+        QFETCH(QString, item);
+        QFETCH(int, screenWidth);
+        QFETCH(int, screenHeight);
+        frametest::ScriptedSink sink;
+        Program program;
+        if (!program.main()) QSKIP("the program data is not built");
+        g.giScreenWidthPx = static_cast<int16_t>(screenWidth);
+        g.giScreenHeightPx = static_cast<int16_t>(screenHeight);
+        QWidget* w = program.main()->OpenMenuWindow(item);
+        QMdiSubWindow* frame = FrameOf(w);
+        QVERIFY(frame);
+        const QStringList atOpening = CutControls(w);
+        QVERIFY2(atOpening.isEmpty(), qPrintable("cut at opening:" + Listed(atOpening)));
+        if (screenWidth == 1024) frametest::SaveScreenshot(frame, "opening_" + item);
+
+        // Its minimum keeps every caption and value whole, and no size below it is taken.
+        const QSize minimum = frame->minimumSize();
+        QVERIFY(minimum.width() > 100 && minimum.height() > 100);
+        QVERIFY(minimum.width() <= frame->width() && minimum.height() <= frame->height());
+        frame->resize(10, 10);
+        QCOMPARE(frame->size(), minimum);
+        const QStringList atMinimum = CutControls(w);
+        QVERIFY2(atMinimum.isEmpty(), qPrintable("cut at the minimum size:" + Listed(atMinimum)));
+        if (screenWidth == 1024) frametest::SaveScreenshot(frame, "minimum_" + item);
+    }
+
+    // Tiling many windows in a small main window leaves each at least at its minimum, whole, and
+    // side by side (the area scrolls to the ones beyond it).
+    void tilingKeepsEveryWindowUsable() {
+        frametest::ScriptedSink sink;
+        Program program;
+        if (!program.main()) QSKIP("the program data is not built");
+        program.main()->resize(1024, 700);
+        for (const char* item :
+             {"mnuApplicationCondRating", "mnuApplicationCondChk", "mnuApplicationEvapChk",
+              "mnuApplicationBrinePP", "mnuApplicationDesupValidation", "mnuApplicationTamselCalculation"})
+            QVERIFY(program.main()->OpenMenuWindow(item));
+        for (const char* tile : {"mnuWinTileHor", "mnuWinTileVer"}) {
+            program.main()->menuItem(tile)->trigger();
+            const QList<QMdiSubWindow*> frames = program.main()->mdiArea()->subWindowList();
+            for (QMdiSubWindow* frame : frames) {
+                QVERIFY(frame->width() >= frame->minimumWidth() && frame->height() >= frame->minimumHeight());
+                for (QMdiSubWindow* other : frames)
+                    QVERIFY2(other == frame || !other->geometry().intersects(frame->geometry()),
+                             qPrintable(frame->windowTitle() + " overlaps " + other->windowTitle()));
+                const QStringList cut = CutControls(frame->widget());
+                QVERIFY2(cut.isEmpty(),
+                         qPrintable(QString(tile) + " " + frame->widget()->objectName() + Listed(cut)));
+            }
+            frametest::SaveScreenshot(program.main(), QString("tiled_") + tile);
+        }
+    }
+
+    // The dialogs, the print dialog and the start-up window, each shown as it opens, and the dialogs
+    // at their minimum size.
+    void dialogsWholeAtOpening() {
+        frametest::ScriptedSink sink;
+        Program program;
+        if (!program.main()) QSKIP("the program data is not built");
+        auto check = [](QWidget& dialog, const QString& name) {
+            dialog.show();
+            const QStringList cut = CutControls(&dialog);
+            frametest::SaveScreenshot(&dialog, "opening_" + name);
+            QVERIFY2(cut.isEmpty(), qPrintable(name + " cut at opening:" + Listed(cut)));
+            dialog.resize(10, 10);
+            QVERIFY(dialog.width() > 100 && dialog.height() > 100);
+            const QStringList atMinimum = CutControls(&dialog);
+            QVERIFY2(atMinimum.isEmpty(), qPrintable(name + " cut at the minimum size:" + Listed(atMinimum)));
+            dialog.hide();
+        };
+        {
+            frame::FSetting header(false, program.main());
+            check(header, "FSetting");
+        }
+        {
+            frame::FPrnSetup printers(program.main());
+            check(printers, "FPrnSetup");
+        }
+        {
+            g.gsDialogFolder = program.folder().path() + "data";
+            g.gsDialogPattern = "*.dat";
+            frame::FSaveOpen files(program.main());
+            check(files, "FSaveOpen");
+        }
+        {
+            rating::FOtherFluid fluid(program.main());
+            fluid.Load();
+            check(fluid, "FOtherFluid");
+        }
+        {
+            g.gtPrintResult = {};
+            g.gtPrintResult.iApplicationCode = g.giApplicationCode[0];
+            print::FPrint dialog(program.main());
+            check(dialog, "FPrint");
+        }
+        QVERIFY2(sink.boxes().empty(), qPrintable(BoxTexts(sink)));
+        auto* startup = new frame::FStartup();
+        startup->setSplashMs(60000);
+        startup->Load(program.folder().path());
+        const QStringList cut = CutControls(startup);
+        frametest::SaveScreenshot(startup, "opening_FStartup");
+        QVERIFY2(cut.isEmpty(), qPrintable("FStartup cut at opening:" + Listed(cut)));
+        delete startup;
+    }
+};
+
+QTEST_MAIN(WindowSizesTest)
+#include "window_sizes_test.moc"
