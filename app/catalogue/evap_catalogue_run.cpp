@@ -16,6 +16,7 @@
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/rating_slots.h"
 #include "evaporator/result_record_e.h"
+#include "evaporator/run_preparation_e.h"
 #include "evaporator/series_rules.h"
 #include "frame/warning_texts.h"
 #include "rating/result_status.h"
@@ -83,10 +84,8 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
     std::map<std::pair<std::string, int>, ModelSlots> modelInputs;
     try {
         const bool boEvap = opt.boEvap;
-        std::vector<float> sngCheckValue(bounds::kCheckValue + 1, 0.0f);
-        evaporator::AssignCheckValues_E(boEvap, sngCheckValue);
-        evaporator::AssignCorrectionExclusions_E(boEvap, true, opt.excludeSize, opt.excludeLowT,
-                                                 sngCheckValue);
+        std::vector<float> sngCheckValue =
+            evaporator::RunCheckValues(boEvap, true, opt.excludeSize, opt.excludeLowT);
         sngCheckValue[cv::kCorrectionChoice] = boEvap && opt.excludeCommercial ? 2.0f : 1.0f;
         const float ltLimit = boEvap ? sngCheckValue[cv::kLTWallTemperature] : -999.0f;
         const float propertySwitch = IsInputFlagSet(opt.input);

@@ -55,56 +55,51 @@ const rating::InternalResultsTable& CondenserInternalResultsTable() {
     return table;
 }
 
-const std::vector<ResultColumnDefinition>& CondenserResultColumns() {
-    using S = ResultSource;
-    static const std::vector<ResultColumnDefinition> columns = {
-        {"Model", 18, S::Model, 0, "", false, false},
-        {"---", 18, S::Sign, 0, "", false, false},
-        {"  Margin  ", 25, S::Margin, 0, "", false, false},
-        {"wDP", 30, S::Slot, 106, "", false, false},
-        {"wVel", 16, S::Slot, 94, "", false, false},
-        {"rTdew", 1, S::Slot, 110, "", false, false},
-        {"Kmean", 10, S::Slot, 136, "", false, true},
-        {"DTML", 0, S::Slot, 135, "", false, true},
-        {"Sext", 9, S::Slot, 7, "", false, false},
-        {"wNP", 18, S::Slot, 153, "0", true, false},
-        {"ODshell", 11, S::ShellDiameter, 0, "", false, false},
-        {"LTot", 11, S::OverallLength, 0, "", false, false},
-        {"LT", 11, S::Slot, 156, "", false, true},
-        {"NT", 18, S::Slot, 154, "0", true, true},
-        {"rVol", 34, S::RefrigerantVolume, 0, "", false, false},
-        {"wVol", 42, S::SecondaryVolume, 0, "", false, false},
-        {"wWMIN", 40, S::Slot, 199, "0.0", false, false},
-        {"wWMAX", 40, S::Slot, 198, "0.0", false, false},
-        {"rMFR", 6, S::Slot, 115, "", false, true},
-        {"rDP", 30, S::Slot, 123, "", false, true},
-        {"rVel_IN", 16, S::Slot, 116, "", false, true},
-        {"rVel_OUT", 16, S::Slot, 118, "", false, true},
+namespace result_values {
+
+float ShellDiameter(const frame::tResultRecord& r) {
+    return r.sngDEXT;
+}
+float OverallLength(const frame::tResultRecord& r) {
+    return r.sngLength / 1000.0f;
+}
+float RefrigerantVolume(const frame::tResultRecord& r) {
+    return r.sngVolumeR / 1000.0f;
+}
+float SecondaryVolume(const frame::tResultRecord& r) {
+    return r.sngVolumeB / 1000.0f;
+}
+
+}  // namespace result_values
+
+const std::vector<rating::ResultColumnDefinition>& CondenserResultColumns() {
+    using S = rating::ResultSource;
+    using namespace result_values;
+    static const std::vector<rating::ResultColumnDefinition> columns = {
+        {"Model", 18, S::Model, {}},
+        {"---", 18, S::Sign, {}},
+        {"  Margin  ", 25, S::Margin, {}},
+        {"wDP", 30, S::Value, rating::SlotOf(106), "", false, false},
+        {"wVel", 16, S::Value, rating::SlotOf(94), "", false, false},
+        {"rTdew", 1, S::Value, rating::SlotOf(110), "", false, false},
+        {"Kmean", 10, S::Value, rating::SlotOf(136), "", false, true},
+        {"DTML", 0, S::Value, rating::SlotOf(135), "", false, true},
+        {"Sext", 9, S::Value, rating::SlotOf(7), "", false, false},
+        {"wNP", 18, S::Value, rating::SlotOf(153), "0", true, false},
+        {"ODshell", 11, S::Value, ShellDiameter, "", false, false},
+        {"LTot", 11, S::Value, OverallLength, "", false, false},
+        {"LT", 11, S::Value, rating::SlotOf(156), "", false, true},
+        {"NT", 18, S::Value, rating::SlotOf(154), "0", true, true},
+        {"rVol", 34, S::Value, RefrigerantVolume, "", false, false},
+        {"wVol", 42, S::Value, SecondaryVolume, "", false, false},
+        {"wWMIN", 40, S::Value, rating::SlotOf(199), "0.0", false, false},
+        {"wWMAX", 40, S::Value, rating::SlotOf(198), "0.0", false, false},
+        {"rMFR", 6, S::Value, rating::SlotOf(115), "", false, true},
+        {"rDP", 30, S::Value, rating::SlotOf(123), "", false, true},
+        {"rVel_IN", 16, S::Value, rating::SlotOf(116), "", false, true},
+        {"rVel_OUT", 16, S::Value, rating::SlotOf(118), "", false, true},
     };
     return columns;
-}
-
-float ResultColumnValue(const ResultColumnDefinition& column, const frame::tResultRecord& r) {
-    switch (column.source) {
-        case ResultSource::Slot: {
-            const auto k = static_cast<size_t>(column.slot);
-            return k < r.sngResults.size() ? r.sngResults[k] : calc::kUnset;
-        }
-        case ResultSource::ShellDiameter:
-            return r.sngDEXT;
-        case ResultSource::OverallLength:
-            return r.sngLength / 1000.0f;
-        case ResultSource::RefrigerantVolume:
-            return r.sngVolumeR / 1000.0f;
-        case ResultSource::SecondaryVolume:
-            return r.sngVolumeB / 1000.0f;
-        default:
-            return calc::kUnset;
-    }
-}
-
-const char* StatusSign(int16_t status) {
-    return status == -1 ? "-" : (status == 0 ? "!!" : "?");
 }
 
 }  // namespace condenser

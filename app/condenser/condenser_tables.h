@@ -9,6 +9,7 @@
 
 #include "frame/types.h"
 #include "rating/internal_results.h"
+#include "rating/result_columns.h"
 
 namespace condenser {
 
@@ -21,39 +22,21 @@ const std::vector<std::string>& CondenserShownVersionCodes();
 // The table of the condenser window: 34 titled columns and the units of slots 1 to 200.
 const rating::InternalResultsTable& CondenserInternalResultsTable();
 
-// What a column of the result list shows of a record.
-enum class ResultSource {
-    Model,              // the model name
-    Sign,               // the status sign ("-", "!!", "?")
-    Margin,             // the margin text
-    Slot,               // an output slot
-    ShellDiameter,      // the shell's outer diameter
-    OverallLength,      // the overall unit length, stored in mm
-    RefrigerantVolume,  // the refrigerant-side volume, stored in litres
-    SecondaryVolume,    // the secondary-fluid volume, stored in litres
-};
+// What the condenser-family result lists show beside output slots, in the modules' units: the
+// shell's outer diameter, the overall unit length (stored in mm) and the two volumes (stored in
+// litres).
+namespace result_values {
+float ShellDiameter(const frame::tResultRecord& record);
+float OverallLength(const frame::tResultRecord& record);
+float RefrigerantVolume(const frame::tResultRecord& record);
+float SecondaryVolume(const frame::tResultRecord& record);
+}  // namespace result_values
 
-// A column of the result list, described once: its title, the quantity of its values (-1 for a
-// text), what it shows, the output slot of a Slot column, its display pattern ("" the units
-// table's pattern of the quantity in the unit system shown), whether the value is shown as it
-// stands (a count), and whether it is an R&D column.
-struct ResultColumnDefinition {
-    const char* title;
-    int16_t quantity;
-    ResultSource source;
-    int slot;
-    const char* pattern;
-    bool unconverted;
-    bool rndOnly;
-};
+// The output slot of the margin by which the best record of a condenser or desuperheater list is
+// chosen.
+inline constexpr int16_t kCondenserMarginSlot = 68;
 
-const std::vector<ResultColumnDefinition>& CondenserResultColumns();
-
-// The value of a numeric column in a record, in the modules' units (the unset marker when the
-// record has no such slot).
-float ResultColumnValue(const ResultColumnDefinition& column, const frame::tResultRecord& record);
-
-// The sign of a record's status in the list: "-" clean, "!!" a customer warning, "?" blocked.
-const char* StatusSign(int16_t status);
+// The 22 columns of the result list, in order.
+const std::vector<rating::ResultColumnDefinition>& CondenserResultColumns();
 
 }  // namespace condenser

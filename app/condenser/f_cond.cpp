@@ -29,6 +29,7 @@
 #include "condenser/condenser_tables.h"
 #include "condenser/f_cond_parts.h"
 #include "condenser/input_checks.h"
+#include "condenser/job_lines.h"
 #include "condenser/model_inputs.h"
 #include "frame/db_routines.h"
 #include "frame/entry_validation.h"
@@ -64,10 +65,10 @@ using frame::NewCaption;
 using frame::NewCombo;
 using frame::NewValueBox;
 
-FCond::FCond(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(kForm);
-    setProperty("Tag", QString());
+FCond::FCond(QWidget* parent)
+    : rating::RatingWindow({kForm, &CondenserResultColumns, kCondenserMarginSlot, &CondenserJobFormat,
+                            "c_default.dat", "c_usadef.dat"},
+                           parent) {
     buildControls();
     wireEvents();
     load();
@@ -203,7 +204,6 @@ void FCond::buildControls() {
 }
 
 void FCond::wireEvents() {
-    events_ = std::make_unique<frame::FormEvents>(this);
     events_->enterMovesOn();
     events_->onComboClick(cboConfiguration, [this] { cboConfiguration_Click(); });
     events_->onComboClick(cboBrine, [this] { cboBrine_Click(); });
@@ -225,50 +225,19 @@ void FCond::wireEvents() {
                 [this, i] { frame::Guarded("txtBrine_Change", kForm, [this, i] { txtBrine_Change(i); }); });
         connect(txtRef[k], &QLineEdit::textChanged, &handlers_,
                 [this, i] { frame::Guarded("txtRef_Change", kForm, [this, i] { txtRef_Change(i); }); });
-        events_->onValidate(txtBrine[k], [this, i] { return txtBrine_Validate(i); });
-        events_->onValidate(txtRef[k], [this, i] { return txtRef_Validate(i); });
-        // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
-        events_->onLeave(
-            txtBrine[k],
-            [this, i] {
-                return rating::EntryAccepted(S(txtBrine[static_cast<size_t>(i)]->text()),
-                                             BrineValueBoxNow(i).definition, g.giUnitSystem, miUnitError);
-            },
-            [this, i] { txtBrine_LostFocus(i); });
-        events_->onLeave(
-            txtRef[k],
-            [this, i] {
-                return rating::EntryAccepted(S(txtRef[static_cast<size_t>(i)]->text()),
-                                             RefValueBox(i).definition, g.giUnitSystem, miUnitError);
-            },
+        WireValueBox(
+            txtBrine[k], [this, i] { return txtBrine_Validate(i); },
+            [this, i] { return BrineValueBoxNow(i).definition; }, [this, i] { txtBrine_LostFocus(i); });
+        WireValueBox(
+            txtRef[k], [this, i] { return txtRef_Validate(i); }, [i] { return RefValueBox(i).definition; },
             [this, i] { txtRef_LostFocus(i); });
     }
     for (QLineEdit* box : {txtDin, txtDout, txtNConnIn, txtNConnOut}) {
         connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
         const bool count = box == txtNConnIn || box == txtNConnOut;
-        events_->onValidate(box, [this, box, count] { return Nozzle_Validate(box, count); });
+        events_->onValidate(box, [this, box, count] { return ValidateNozzle(box, count); });
     }
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        events_->enableKeyNavigation(box);
-        events_->selectAllOnFocus(box);
-    }
-    connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
-    connect(cmdMsg, &QPushButton::clicked, &handlers_,
-            [this] { frame::Guarded("cmdMsg_Click", kForm, [this] { cmdMsg_Click(); }); });
-    connect(cmdClose, &QPushButton::clicked, &handlers_,
-            [this] { frame::Guarded("cmdClose_Click", kForm, [this] { cmdClose_Click(); }); });
-    connect(cmdDefault, &QPushButton::clicked, &handlers_,
-            [this] { frame::Guarded("cmdDefault_Click", kForm, [this] { cmdDefault_Click(); }); });
-    connect(cmdExport, &QPushButton::clicked, &handlers_,
-            [this] { frame::Guarded("cmdExport_Click", kForm, [this] { cmdExport_Click(); }); });
-    connect(cmdImport, &QPushButton::clicked, &handlers_,
-            [this] { frame::Guarded("cmdImport_Click", kForm, [this] { cmdImport_Click(); }); });
-    connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, &handlers_,
-            [this] { frame::Guarded("cmdPrint_Click", kForm, [this] { cmdPrint_Click(); }); });
-    connect(lstResult, &frame::ResultList::rowSelected, &handlers_, [this](int row) {
-        frame::Guarded("lstResult_ItemClick", kForm, [this, row] { lstResult_ItemClick(row); });
-    });
+    WireButtons();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -278,19 +247,9 @@ void FCond::load() {
     mboLoading = true;
     mboImporting = false;
     try {
-        frame::SetFormFont(this, "Arial");
-        resize(870, 483);  // 13050 x 7250 twips
-        int32_t height = 0, width = 0;
-        frame::AdaptFormToResolution(this, height, width, QString());
-        setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
-        // A module that cannot be created has shown its box; the load ends there.
-        objCalcModule =
-            frame::LoadModuleObject("libfolquin.so", "cSTCondOutside", kForm, "Load", &creationError_);
-        if (objCalcModule.isNothing()) return;
-        const std::string folder = frame::GetFluidDataFolder();
-        frame::WriteLog("FCond_Load", "PPWF_" + folder);
-        frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
-        if (lngErr > 0) frame::ShowMessage(1, rating::ErrorText(lngErr, sErrMsg), "Error", kForm);
+        // 13050 x 7250 twips.  A module that cannot be created has shown its box; the load ends
+        // there.
+        if (!LoadFrame(870, 483, "libfolquin.so", "cSTCondOutside", "Load", "PPWF_")) return;
         miRefSide = 1;
         miBrineSide = 2;
         ClearBrineBoxes();
@@ -312,7 +271,7 @@ void FCond::load() {
         frame::WriteLog("FCond_Load", "done SetCalculationFlags");
         frame::FillCorrectionCombo(cboCorr, "FCond_Load");
         events_->setComboIndex(cboCorr, 1);
-        InitListHeaderNEW();
+        InitListHeader();
         msLastFolder = g.gsAppPath + "jobs/";
         mtOtherFluid.boOK = false;
         msngMarginMin = kCondMarginMin;
@@ -396,25 +355,9 @@ void FCond::SetCalculationFlags() {
 // ---------------------------------------------------------------------------------------------
 // Units
 
-void FCond::UpdateUnits(qint16, qint16 iTo) {
-    mboUpdatingUnits = true;
-    try {
-        for (QLabel* label : findChildren<QLabel*>()) {
-            const QString tag = label->property("Tag").toString();
-            if (tag.isEmpty()) continue;
-            bool ok = false;
-            const int quantity = tag.toInt(&ok);
-            if (!ok || !g.gtUnitStrings.has(iTo, quantity)) basic::raise(basic::err::Subscript);
-            label->setText(Q(g.gtUnitStrings.at(iTo, quantity).sLabel));
-        }
-        lstResult->updateUnits();
-        FillCapacityRangeCombo(-1, iTo);
-        ConvertDisplayedValues(-1, iTo);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(),
-                           property("Tag").toString().toStdString() + "/UpdateUnits");
-    }
-    mboUpdatingUnits = false;
+void FCond::RefreshUnits(int16_t iTo) {
+    FillCapacityRangeCombo(-1, iTo);
+    ConvertDisplayedValues(-1, iTo);
 }
 
 void FCond::ConvertDisplayedValues(int16_t, int16_t toColumn) {

@@ -20,8 +20,7 @@
 #include "condenser/run_preparation.h"
 #include "frame/types.h"
 #include "rating/job_controls.h"
-#include "rating/job_inputs.h"
-#include "rating/rating_buttons.h"
+#include "rating/rating_window.h"
 #include "rating/value_boxes.h"
 
 class QCheckBox;
@@ -40,47 +39,29 @@ class ResultList;
 
 namespace condenser {
 
-class FCond : public QWidget, private rating::JobInputs, private rating::RatingButtons {
+class FCond : public rating::RatingWindow {
     Q_OBJECT
   public:
     explicit FCond(QWidget* parent = nullptr);
     ~FCond() override;
 
-    // Unit change of the main window: labels, result header and units, capacity ranges and
-    // every value box rendered again in unit system iTo from the values kept.
-    Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
-
-    // The test seams.  The result list from the records of the last run, the best record
-    // selected.
-    void ShowResult();
+    // The test seams (with those of the frame).
     // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
     bool LeaveBox(QLineEdit* box);
     // The presets of a passes code.
     void SetFixedDefaults(const std::string& configuration);
     // The inputs of a run as the controls and the kept values hold them.
     CondenserInputs ReadInputs() const;
-    // Job files: written whole, read and checked whole before anything is applied (f_cond_files.cpp).
-    bool Export2File(const std::string& path);
-    bool ImportFromFile(const std::string& path);
-    std::string DefaultInputsPath() const;
 
-    // Read-only state for the job files, the print snapshot and tests.
-    const std::vector<frame::tResultRecord>& Results() const { return mtResults; }
-    int16_t SelectedResult() const { return miSelectedResult; }
-    bool Calculated() const { return mboCalculated; }
-    bool Calculating() const { return mboCalculating; }
-    const automation::Object& CalcModule() const { return objCalcModule; }
+    // Read-only state for the print snapshot and tests.
     const std::vector<float>& CheckValues() const { return sngCheckValue; }
     const std::string& Version() const { return msVersion; }
     const std::string& ConfigurationCode() const { return msCfgCode; }
     frame::tOtherFluidData& OtherFluid() { return mtOtherFluid; }
     int32_t RefCorrCode() const { return mlngCorrRefCode; }
-    bool Importing() const { return mboImporting; }
-    std::string& LastFolder() { return msLastFolder; }
     // The values kept, in the modules' units (the boxes' values).
     const KeptValues& Values() const { return values_; }
     QRadioButton* BrineOption(int i) const { return optBrine[static_cast<size_t>(i)]; }
-    frame::FormEvents* Events() const { return events_.get(); }
 
   private:
     // Build and load (f_cond.cpp).
@@ -89,33 +70,23 @@ class FCond : public QWidget, private rating::JobInputs, private rating::RatingB
     void wireEvents();
     void SetUnitTags();
     void SetCalculationFlags();
-    void InitListHeaderNEW();
+    void RefreshUnits(int16_t iTo) override;
     void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
 
-    // Buttons and list (f_cond_run.cpp).
-    void cmdCalculate_Click();
-    void cmdMsg_Click();
-    void cmdClose_Click();
-    void cmdDefault_Click();
-    void cmdExport_Click();
-    void cmdImport_Click();
-    void cmdSave_Click();
-    void cmdPrint_Click();
-    void lstResult_ItemClick(int row);
+    // The run and the frame's steps (f_cond_run.cpp).
+    void cmdCalculate_Click() override;
+    bool IsWarningShown(const std::string& warning, int16_t status) const override;
     // What the checks before a run read of the window, and a verdict's settled values, balanced
     // box and focus taken over; true when the run goes on.
     RunRequest ReadRunRequest() const;
     bool Settle(const RunVerdict& verdict);
 
-    // Job files, default inputs, the user-defined fluid, internal results and printing
-    // (f_cond_files.cpp).
-    void LoadDefaults();
+    // The user-defined fluid, internal results and printing (f_cond_files.cpp).
     // The user-defined secondary fluid chosen in the fluid list (not while a job is imported):
     // its dialog, filled from mtOtherFluid when that is valid, sets mtOtherFluid.
     void EditOtherFluid();
-    void SaveInternalResults(const std::string& path);
-    // The selected result and the window's choices into the print snapshot.
-    void SetPrintData();
+    bool SaveInternalResults(const std::string& path) override;
+    rating::PrintChoices PrintChoicesNow() const override;
 
     // Job files (f_cond_files.cpp): the inputs as the lines of a job file, the checks of a read
     // file, the lines applied through the controls, and the inputs kept to undo an import.
@@ -170,34 +141,22 @@ class FCond : public QWidget, private rating::JobInputs, private rating::RatingB
     void txtRef_Change(int index);
     bool txtBrine_Validate(int index);
     bool txtRef_Validate(int index);
-    bool Nozzle_Validate(QLineEdit* box, bool count);
     void txtBrine_LostFocus(int index);
     void txtRef_LostFocus(int index);
     // The secondary-fluid box as described for the fluid chosen; the value typed into a box kept.
     ValueBox BrineValueBoxNow(int index) const;
     void KeepTypedValue(const QLineEdit* box, const ValueBox& described);
 
-    // The module object, the product database and the fluids chosen.
-    bool ModuleReady(const std::string& routine);
-
-    const frame::ProductDatabase& Db() const;
+    // The fluids chosen.
     const frame::tFluidEntry& BrineEntry() const;
     float BrineCode() const;
     float RefrigerantCode() const;
 
-    // Module object and status pair.
-    automation::Object objCalcModule;
-    basic::ErrorInfo creationError_;
-    int32_t lngErr = 0;
-    std::string sErrMsg;
-
     // The values the boxes show, in the modules' units.
     KeptValues values_;
 
-    // Arrays and records of the run.
+    // The check values of the run.
     std::vector<float> sngCheckValue;
-    std::vector<frame::tResultRecord> mtResults;
-    int16_t miSelectedResult = 0;
     frame::tOtherFluidData mtOtherFluid;
     bool otherFluidAsked_ = false;  // the user-fluid dialog ran (set by EditOtherFluid)
 
@@ -205,26 +164,13 @@ class FCond : public QWidget, private rating::JobInputs, private rating::RatingB
     std::string msVersion;
     std::string msVersionMsg;
     std::string msStdMarker;
-    std::string msLastFolder;
     std::vector<std::string> msQRangeList;
-    bool mboLoading = false;
-    bool mboImporting = false;
-    bool mboCalculating = false;
-    bool mboCalculated = false;
-    bool mboUpdatingUnits = false;
     bool mboCustomNozzles = false;
     int16_t miRefSide = 1;
     int16_t miBrineSide = 2;
     int32_t mlngCorrRefCode = -1;
-    int16_t miUnitError = 0;
     float msngMarginMin = -1;
     float msngMarginMax = 75;
-
-    // The context of every connection to the window's handlers and the window's event habits:
-    // both go with the members, before the controls are destroyed, so no handler runs on a
-    // control meanwhile.
-    QObject handlers_;
-    std::unique_ptr<frame::FormEvents> events_;
 
     // Controls.
     QComboBox* cboConfiguration = nullptr;
@@ -254,7 +200,7 @@ class FCond : public QWidget, private rating::JobInputs, private rating::RatingB
     QLineEdit* txtNConnIn = nullptr;
     QLineEdit* txtDout = nullptr;
     QLineEdit* txtNConnOut = nullptr;
-    // The buttons, the run counter and the result list are those of rating::RatingButtons.
+    // The buttons, the run counter and the result list are those of the frame.
 };
 
 // Joins the condenser window to the main window's menu ("&Calculate" of the Condenser items).

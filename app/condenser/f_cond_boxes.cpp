@@ -83,8 +83,8 @@ bool FCond::LeaveBox(QLineEdit* box) {
             return true;
         }
     }
-    if (box == txtDin || box == txtDout) return Nozzle_Validate(box, false);
-    if (box == txtNConnIn || box == txtNConnOut) return Nozzle_Validate(box, true);
+    if (box == txtDin || box == txtDout) return ValidateNozzle(box, false);
+    if (box == txtNConnIn || box == txtNConnOut) return ValidateNozzle(box, true);
     return true;
 }
 
@@ -101,8 +101,7 @@ void FCond::txtRef_Change(int) {
 
 bool FCond::txtBrine_Validate(int index) {
     QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(BrineValueBoxNow(index).definition, g.giUnitSystem, miUnitError));
+    const bool ok = EntryValid(box, BrineValueBoxNow(index).definition);
     if (!mboLoading) {
         // Fouling advice for a hot outlet, also on a refused text.
         if (const auto advised =
@@ -117,21 +116,7 @@ bool FCond::txtBrine_Validate(int index) {
 }
 
 bool FCond::txtRef_Validate(int index) {
-    QLineEdit* box = txtRef[static_cast<size_t>(index)];
-    const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(RefValueBox(index).definition, g.giUnitSystem, miUnitError));
-    if (!ok) frame::SelectAllText(box);
-    return ok;
-}
-
-bool FCond::Nozzle_Validate(QLineEdit* box, bool count) {
-    rating::ValueBoxDefinition s;
-    s.type = count ? "integer" : "single";
-    s.lower = rating::BoxBound::Fixed(0, "S");
-    s.upper = rating::BoxBound::Fixed(count ? 10 : 1000, "L");
-    const bool ok = frame::ValidateTextBox(box, rating::EntryRulesFor(s, g.giUnitSystem, miUnitError));
-    if (!ok) frame::SelectAllText(box);
-    return ok;
+    return ValidateBox(txtRef[static_cast<size_t>(index)], RefValueBox(index).definition);
 }
 
 void FCond::txtBrine_LostFocus(int index) {
@@ -145,16 +130,11 @@ void FCond::txtRef_LostFocus(int index) {
 }
 
 void FCond::KeepTypedValue(const QLineEdit* box, const ValueBox& described) {
-    const std::string text = S(box->text());
-    if (text.empty() || !described.member || !described.entered) return;
-    if (auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, miUnitError))
-        values_.*described.member = *value;
+    rating::KeepTypedValue(S(box->text()), described, values_, g.giUnitSystem, miUnitError);
 }
 
 int FCond::SelectedOption() const {
-    for (int i = 0; i < 6; ++i)
-        if (optBrine[static_cast<size_t>(i)]->isChecked()) return i;
-    return -1;
+    return CheckedOption(optBrine);
 }
 
 void FCond::SelectOption(int index) {
@@ -163,15 +143,7 @@ void FCond::SelectOption(int index) {
 }
 
 void FCond::optBrine_Click(int index) {
-    for (size_t i = 0; i < 6; ++i) {
-        if (i == 1) continue;
-        txtBrine[i]->setEnabled(true);
-        txtBrine[i]->setBackgroundRole(QPalette::Base);
-    }
-    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    box->clear();
-    box->setEnabled(false);
-    box->setBackgroundRole(QPalette::Button);
+    GreyComputedBox(txtBrine, index);
 }
 
 }  // namespace condenser

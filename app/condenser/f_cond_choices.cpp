@@ -79,18 +79,10 @@ float FCond::RefrigerantCode() const {
     return cboRef->currentData().toFloat();
 }
 
-const frame::ProductDatabase& FCond::Db() const {
-    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
-    return *g.gdbProducts;
-}
-
 void FCond::ClearResults() {
     const int option = SelectedOption();
     if (option >= 0) txtBrine[static_cast<size_t>(option)]->clear();
-    lstResult->clearRows();
-    LabCounter->setText(QString());
-    mtResults.assign(1, frame::tResultRecord());
-    mboCalculated = false;
+    ClearList();
 }
 
 void FCond::ClearBrineBoxes() {
@@ -291,10 +283,6 @@ void FCond::FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn) {
 
 // ---------------------------------------------------------------------------------------------
 // Module calls
-
-bool FCond::ModuleReady(const std::string& routine) {
-    return frame::ModuleReady(objCalcModule, creationError_, routine, kForm);
-}
 
 void FCond::UpdateTmean() {
     if (!ModuleReady("UpdateTmean")) return;

@@ -89,16 +89,8 @@ std::vector<JobValue> FCond::JobValues() const {
     return v;
 }
 
-bool FCond::Export2File(const std::string& given) {
-    return rating::ExportJob(this, given, msLastFolder, CondenserJobFormat(), *this);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Reading
-
-bool FCond::ImportFromFile(const std::string& given) {
-    return rating::ImportJob(this, given, msLastFolder, CondenserJobFormat(), *this, mboImporting);
-}
 
 void FCond::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::Configuration].number, cboConfiguration->count());
@@ -164,24 +156,15 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
         UpdateCaption();
     }
 
-    const int ref = rating::FluidItem(cboRef, v[L::RefCode].number);
-    if (ref < 0) {
-        failure = rating::NotAvailableToImport("The refrigerant ",
-                                               basic::SingleText(static_cast<float>(v[L::RefCode].number)));
-        if (!restoring) return false;
-    } else {
-        events_->setComboIndex(cboRef, ref);
-    }
+    if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
+                                 failure))
+        return false;
     FillRefBoxes(v);
 
     const std::pair<QCheckBox*, size_t> checks[] = {
         {chkSuph, L::ChkSuph}, {chkSubc, L::ChkSubc}, {chkResult, L::ChkResult}};
     for (auto [box, line] : checks) events_->setCheckValue(box, static_cast<int>(v[line].number));
-    const int corr = static_cast<int>(v[L::CorrIndex].number);
-    if (restoring)
-        cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
-    else
-        events_->setComboIndex(cboCorr, corr);
+    rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
     events_->setCheckValue(chkPhysProp, static_cast<int>(v[L::ChkPhysProp].number));
 
     // A nozzle above 0 goes into its box; nozzle sizes that came with the file are the ones to
@@ -241,10 +224,6 @@ void FCond::PutInputsBack() {
     UpdateCaption();
 }
 
-void FCond::LoadDefaults() {
-    ImportFromFile(DefaultInputsPath());
-}
-
 // ---------------------------------------------------------------------------------------------
 // The user-defined fluid
 
@@ -256,43 +235,27 @@ void FCond::EditOtherFluid() {
 // ---------------------------------------------------------------------------------------------
 // Internal results
 
-void FCond::cmdSave_Click() {
-    frame::Guarded("cmdSave_Click", kForm, [this] {
-        if (lstResult->rowCount() == 0) return;
-        rating::SaveFromButton(this, cmdSave, msLastFolder,
-                               [this](const std::string& path) { SaveInternalResults(path); });
-    });
-}
-
-void FCond::SaveInternalResults(const std::string& path) {
+bool FCond::SaveInternalResults(const std::string& path) {
     try {
         const std::string fluid = mtOtherFluid.boOK ? mtOtherFluid.sName : S(cboBrine->currentText());
         SaveInternalResults_C(fluid, S(cboRef->currentText()), mtResults, path);
+        return true;
     } catch (const std::exception&) {
         frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_C", kForm, 1);
+        return false;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Printing
 
-void FCond::cmdPrint_Click() {
-    if (rating::RefusePrinting(lstResult->rowCount() == 0, mtResults, miSelectedResult)) return;
-    SetPrintData();
-    rating::OpenPrintDialog();
-}
-
-void FCond::SetPrintData() {
-    rating::PrintChoices c;
-    c.sRefrigerant = S(cboRef->currentText());
-    c.sBrine = S(cboBrine->currentText());
-    c.tOtherFluid = mtOtherFluid;
-    c.sTubeMaterial = S(cboTubeMat->currentText());
-    c.iApplicationCode = g.giApplicationCode[kCondenserApplication];
+rating::PrintChoices FCond::PrintChoicesNow() const {
+    rating::PrintChoices c =
+        ListChoices(cboRef, cboBrine, cboTubeMat, mtOtherFluid, g.giApplicationCode[kCondenserApplication]);
     c.sOptions = rating::PrintOptionsText(frame::CheckBoxValue(chkSuph), frame::CheckBoxValue(chkSubc),
                                           frame::CheckBoxValue(chkResult), cboCorr->currentIndex(),
                                           mlngCorrRefCode, frame::CheckBoxValue(chkPhysProp));
-    rating::SetPrintData(mtResults.at(static_cast<size_t>(miSelectedResult)), c);
+    return c;
 }
 
 }  // namespace condenser

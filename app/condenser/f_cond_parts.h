@@ -3,12 +3,12 @@
 // f_cond*.cpp.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <string>
 
 #include "frame/message.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/quantity_codes.h"
 
 namespace condenser::fcond {
@@ -25,12 +25,8 @@ inline constexpr float kFoulingHot = 0.000065f;
 inline constexpr float kFoulingSeaWater = 0.000086f;
 inline constexpr float kHotOutlet = 60.0f;
 
-inline QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-inline std::string S(const QString& s) {
-    return s.toStdString();
-}
+using frame::Q;
+using frame::S;
 inline std::string Upper(const std::string& text) {
     return Q(text).toUpper().toStdString();
 }

@@ -31,7 +31,6 @@
 #include "condenser/f_cond_parts.h"
 #include "condenser/input_checks.h"
 #include "condenser/model_inputs.h"
-#include "condenser/result_rows.h"
 #include "frame/db_routines.h"
 #include "frame/entry_validation.h"
 #include "frame/form_controls.h"
@@ -138,11 +137,9 @@ bool FCond::Settle(const RunVerdict& verdict) {
         txtBrine[static_cast<size_t>(verdict.balancedOption)]->setText(
             Q(rating::ShownText(verdict.balancedValue, described.definition, g.giUnitSystem, miUnitError)));
     }
-    if (verdict.focusBox >= 0) {
-        QLineEdit* box = verdict.focusBox < 6 ? txtBrine[static_cast<size_t>(verdict.focusBox)]
-                                              : txtRef[static_cast<size_t>(verdict.focusBox - 6)];
-        if (box->isVisible()) box->setFocus();
-    }
+    if (verdict.focusBox >= 0)
+        FocusBox(verdict.focusBox < 6 ? txtBrine[static_cast<size_t>(verdict.focusBox)]
+                                      : txtRef[static_cast<size_t>(verdict.focusBox - 6)]);
     return verdict.ok;
 }
 
@@ -159,17 +156,12 @@ void FCond::cmdCalculate_Click() {
         if (!Settle(BalanceSecondaryFluid(ReadRunRequest(), objCalcModule, notify))) return;
         if (!Settle(CheckAfterBalance(ReadRunRequest(), before.p, objCalcModule, Db(), notify))) return;
         scope.startModels();
-        CondenserRunHooks hooks;
-        hooks.notify = notify;
-        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
-        CondenserRunResult run = RunCondenserSeries(ReadInputs(), objCalcModule, Db(), hooks);
+        CondenserRunResult run = RunCondenserSeries(ReadInputs(), objCalcModule, Db(),
+                                                    ShowingHooks<CondenserRunHooks>(scope, notify));
         msVersion = run.sVersion;
         msStdMarker = run.sStdMarker;
         mboCustomNozzles = run.boCustomNozzles;
-        mboCalculated = run.calculated;
-        mtResults = std::move(run.records);
-        if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
-        if (run.listed) ShowResult();
+        KeepRunRecords(std::move(run.records), run.calculated, run.listed);
     } catch (const std::exception&) {
         mboCalculated = false;
         frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);
@@ -177,61 +169,11 @@ void FCond::cmdCalculate_Click() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Result list
+// Warnings
 
-void FCond::InitListHeaderNEW() {
-    SetResultColumns(lstResult, CondenserResultColumns(), g.gboRnDVersion);
-}
-
-void FCond::ShowResult() {
-    frame::Guarded("ShowResult", [this] {
-        const int16_t remembered = miSelectedResult;
-        if (!ListResults(lstResult, CondenserResultColumns(), mtResults)) return;
-        miSelectedResult = mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, 68, false);
-        lstResult->selectRow(miSelectedResult);
-        LabCounter->setText(Q(mtResults[static_cast<size_t>(miSelectedResult)].sModel));
-    });
-}
-
-void FCond::lstResult_ItemClick(int row) {
-    if (row < 0 || static_cast<size_t>(row) >= mtResults.size()) return;
-    miSelectedResult = static_cast<int16_t>(row);
-    const frame::tResultRecord& r = mtResults[static_cast<size_t>(row)];
-    cmdMsg->setEnabled(!r.sWarnings.empty() && !r.sWarnings.front().empty());
-    LabCounter->setText(Q(r.sModel));
-}
-
-void FCond::cmdMsg_Click() {
-    if (lstResult->rowCount() == 0) return;
-    frame::tResultRecord& r = mtResults[static_cast<size_t>(miSelectedResult)];
-    if (r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) frame::GetMessage(r.sErrText, r.sWarnings);
-    if (r.sWarnings.empty() || r.sWarnings.front().empty()) return;
-    std::string message;
-    for (const std::string& warning : r.sWarnings)
-        if (rating::IsWarningShown(warning, r.iStatus, g.gboRnDVersion, g.gsCondCustomerWarnings,
-                                   CondenserShownVersionCodes()))
-            message += warning + frame::kCrLf;
-    if (!message.empty()) frame::ShowMessage(0, message, "Warnings about model " + r.sModel);
-}
-
-void FCond::cmdClose_Click() {
-    frame::CloseChildWindow(this);
-}
-
-void FCond::cmdDefault_Click() {
-    if (!Export2File(DefaultInputsPath())) Say(0, "Default values have not been set!");
-}
-
-void FCond::cmdExport_Click() {
-    Export2File({});
-}
-
-void FCond::cmdImport_Click() {
-    ImportFromFile({});
-}
-
-std::string FCond::DefaultInputsPath() const {
-    return rating::DefaultJobPath("c_default.dat", "c_usadef.dat");
+bool FCond::IsWarningShown(const std::string& warning, int16_t status) const {
+    return rating::IsWarningShown(warning, status, g.gboRnDVersion, g.gsCondCustomerWarnings,
+                                  CondenserShownVersionCodes());
 }
 
 }  // namespace condenser

@@ -27,14 +27,8 @@ struct KeptValues {
     float msngRefFouling = 0;
 };
 
-// A value box: its definition and the kept value it shows (nullptr: the concentration, kept as
-// typed).
-struct ValueBox {
-    rating::ValueBoxDefinition definition;
-    float KeptValues::*member = nullptr;
-    bool entered = true;   // the value typed is kept as the box is left (false: derived, only shown)
-    int16_t unitTag = -1;  // the quantity whose unit label the box and its label carry
-};
+// A value box of the condenser window.
+using ValueBox = rating::ValueBox<KeptValues>;
 
 // The secondary-fluid boxes txtBrine(0) .. (5): capacity, concentration, flow, inlet and outlet
 // temperature, fouling.  The concentration's bounds are the chosen fluid's range (none without

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "condenser/condenser_tables.h"
+#include "rating/result_columns.h"
 
 namespace desuperheater {
 
 // The 25 columns of the result list, in order.
-const std::vector<condenser::ResultColumnDefinition>& DesupResultColumns();
+const std::vector<rating::ResultColumnDefinition>& DesupResultColumns();
 
 }  // namespace desuperheater

@@ -13,9 +13,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "condenser/result_rows.h"
+#include "condenser/condenser_tables.h"
 #include "desuperheater/desup_tables.h"
 #include "desuperheater/f_desup_validation.h"
+#include "desuperheater/job_lines_d.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/entry_validation.h"
 #include "frame/form_controls.h"
@@ -34,10 +35,10 @@ namespace desuperheater {
 
 using namespace fdesup;
 
-FDesup::FDesup(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(kForm);
-    setProperty("Tag", QString());
+FDesup::FDesup(QWidget* parent)
+    : rating::RatingWindow({kForm, &DesupResultColumns, condenser::kCondenserMarginSlot, &DesupJobFormat,
+                            "d_default.dat", "d_usadef.dat"},
+                           parent) {
     buildControls();
     wireEvents();
     load();
@@ -140,7 +141,6 @@ void FDesup::buildControls() {
 }
 
 void FDesup::wireEvents() {
-    events_ = std::make_unique<frame::FormEvents>(this);
     events_->enterMovesOn();
     events_->onComboClick(cboConfiguration, [this] { cboConfiguration_Click(); });
     events_->onComboClick(cboFlow, [this] { ClearResults(); });
@@ -154,59 +154,27 @@ void FDesup::wireEvents() {
         const size_t k = static_cast<size_t>(i);
         connect(txtBrine[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtBrine_Change(i); });
         connect(txtRef[k], &QLineEdit::textChanged, &handlers_, [this, i] { txtRef_Change(i); });
-        events_->onValidate(txtBrine[k], [this, i] { return txtBrine_Validate(i); });
-        events_->onValidate(txtRef[k], [this, i] { return txtRef_Validate(i); });
-        // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
-        events_->onLeave(
-            txtBrine[k],
-            [this, i] {
-                return rating::EntryAccepted(S(txtBrine[static_cast<size_t>(i)]->text()),
-                                             BrineBox(i).definition, g.giUnitSystem, iConvError);
-            },
-            [this, i] { txtBrine_LostFocus(i); });
-        events_->onLeave(
-            txtRef[k],
-            [this, i] {
-                return rating::EntryAccepted(S(txtRef[static_cast<size_t>(i)]->text()), RefBox(i).definition,
-                                             g.giUnitSystem, iConvError);
-            },
+        WireValueBox(
+            txtBrine[k], [this, i] { return txtBrine_Validate(i); },
+            [this, i] { return BrineBox(i).definition; }, [this, i] { txtBrine_LostFocus(i); });
+        WireValueBox(
+            txtRef[k], [this, i] { return txtRef_Validate(i); }, [this, i] { return RefBox(i).definition; },
             [this, i] { txtRef_LostFocus(i); });
     }
     for (QLineEdit* box : {txtDin, txtDout, txtNConn}) {
         connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
-        events_->onValidate(box, [this, box] { return Nozzle_Validate(box, box == txtNConn); });
+        events_->onValidate(box, [this, box] { return ValidateNozzle(box, box == txtNConn); });
     }
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        events_->enableKeyNavigation(box);
-        events_->selectAllOnFocus(box);
-    }
-    connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
-    connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, &handlers_, [this] { cmdPrint_Click(); });
-    connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
-    connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
-    connect(cmdDefault, &QPushButton::clicked, &handlers_, [this] { cmdDefault_Click(); });
-    connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
-    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { frame::CloseChildWindow(this); });
-    connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
-            [this](int row) { lstResult_ItemClick(row); });
+    WireButtons();
 }
 
 void FDesup::load() {
-    boLoading = true;
-    boImporting = false;
+    mboLoading = true;
+    mboImporting = false;
     frame::Guarded("Form_Load", kForm, [this] {
-        frame::SetFormFont(this, "Arial");
-        resize(860, 470);  // 12900 x 7050 twips
-        int32_t height = 0, width = 0;
-        frame::AdaptFormToResolution(this, height, width, QString());
-        setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
-        // A module that cannot be created has shown its box; the load ends there.
-        objCalcModule =
-            frame::LoadModuleObject("libfolquin.so", "cSTCondOutside", kForm, "Form_Load", &creationError_);
-        if (objCalcModule.isNothing()) return;
-        frame::SetWorkingFolder_CAS(objCalcModule, lngCalcErr, sCalcErrMsg);
-        if (lngCalcErr > 0) frame::ShowMessage(1, rating::ErrorText(lngCalcErr, sCalcErrMsg), "Error", kForm);
+        // 12900 x 7050 twips.  A module that cannot be created has shown its box; the load ends
+        // there.
+        if (!LoadFrame(860, 470, "libfolquin.so", "cSTCondOutside", "Form_Load", {})) return;
         ClearBrineBoxes();
         ClearRefrigerantBoxes();
         cboQRange->clear();
@@ -222,19 +190,19 @@ void FDesup::load() {
         frame::FillCorrectionCombo(cboCorr, "FDesup_Load");
         events_->setComboIndex(cboCorr, 1);
         InitListHeader();
-        sJobFolder = g.gsAppPath + "jobs/";
+        msLastFolder = g.gsAppPath + "jobs/";
         tUserFluid.boOK = false;
         LabCounter->setVisible(false);
         for (QWidget* w : std::initializer_list<QWidget*>{cboCorr, labCorr, cboFlow, labFlow, labRefFouling,
                                                           txtRef[5], LabRefUnit[5], cmdSave})
             w->setVisible(g.gboRnDVersion);
-        boLoading = false;
+        mboLoading = false;
         fraNozzle->setVisible(g.gboRnDVersion);
         cboConfiguration_Click();
-        boResultsShown = false;
+        mboCalculated = false;
         SetUnitTags();
         UpdateUnits(-1, g.giUnitSystem);
-        boUpdatingUnits = false;
+        mboUpdatingUnits = false;
         LoadDefaults();
     });
 }
@@ -242,8 +210,8 @@ void FDesup::load() {
 void FDesup::SetUnitTags() {
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
-        const QString brineTag = QString::number(BrineBox(i).tag);
-        const QString refTag = QString::number(RefBox(i).tag);
+        const QString brineTag = QString::number(BrineBox(i).unitTag);
+        const QString refTag = QString::number(RefBox(i).unitTag);
         txtBrine[k]->setProperty("Tag", brineTag);
         LabBrineUnit[k]->setProperty("Tag", brineTag);
         txtRef[k]->setProperty("Tag", refTag);
@@ -251,26 +219,9 @@ void FDesup::SetUnitTags() {
     }
 }
 
-void FDesup::InitListHeader() {
-    condenser::SetResultColumns(lstResult, DesupResultColumns(), g.gboRnDVersion);
-}
-
-void FDesup::UpdateUnits(qint16, qint16 iTo) {
-    boUpdatingUnits = true;
-    frame::Guarded(property("Tag").toString().toStdString() + "/UpdateUnits", [this, iTo] {
-        for (QLabel* label : findChildren<QLabel*>()) {
-            const QString tag = label->property("Tag").toString();
-            if (tag.isEmpty()) continue;
-            bool ok = false;
-            const int quantity = tag.toInt(&ok);
-            if (!ok || !g.gtUnitStrings.has(iTo, quantity)) basic::raise(basic::err::Subscript);
-            label->setText(Q(g.gtUnitStrings.at(iTo, quantity).sLabel));
-        }
-        lstResult->updateUnits();
-        FillCapacityRangeCombo(-1, iTo);
-        ConvertDisplayedValues(-1, iTo);
-    });
-    boUpdatingUnits = false;
+void FDesup::RefreshUnits(int16_t iTo) {
+    FillCapacityRangeCombo(-1, iTo);
+    ConvertDisplayedValues(-1, iTo);
 }
 
 void FDesup::ConvertDisplayedValues(int16_t, int16_t toColumn) {

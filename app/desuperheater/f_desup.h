@@ -22,8 +22,7 @@
 #include "desuperheater/run_preparation_d.h"
 #include "frame/types.h"
 #include "rating/job_controls.h"
-#include "rating/job_inputs.h"
-#include "rating/rating_buttons.h"
+#include "rating/rating_window.h"
 
 class QComboBox;
 class QGroupBox;
@@ -39,48 +38,31 @@ class ResultList;
 
 namespace desuperheater {
 
-class FDesup : public QWidget, private rating::JobInputs, private rating::RatingButtons {
+class FDesup : public rating::RatingWindow {
     Q_OBJECT
   public:
     explicit FDesup(QWidget* parent = nullptr);
     ~FDesup() override;
 
-    // Unit change of the main window: labels, result header and units, capacity ranges and
-    // every value box rendered again in unit system iTo from the values kept.
-    Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
-
-    // The test seams.  The result list from the records of the last run, the best record
-    // selected.
-    void ShowResult();
+    // The test seams (with those of the frame).
     // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
     bool LeaveBox(QLineEdit* box);
     // The built-in presets of a passes code.
     void SetFixedDefaults(const std::string& configuration);
     // The inputs of a run as the controls and the kept values hold them.
     DesupInputs ReadInputs() const;
-    // Job files: written whole, read and checked whole before anything is applied
-    // (f_desup_files.cpp).
-    bool Export2File(const std::string& path);
-    bool ImportFromFile(const std::string& path);
-    std::string DefaultInputsPath() const;
     // The internal-results export of the listed records; false when it failed (reported).
-    bool SaveInternalResults(const std::string& path);
+    bool SaveInternalResults(const std::string& path) override;
 
-    // Read-only state for the job files, the print snapshot and tests.
-    const std::vector<frame::tResultRecord>& Results() const { return tResults; }
-    int16_t SelectedResult() const { return iSelectedResult; }
-    bool Calculating() const { return boCalculating; }
-    bool ResultsShown() const { return boResultsShown; }
-    const automation::Object& CalcModule() const { return objCalcModule; }
+    // Read-only state for the print snapshot and tests.
+    bool ResultsShown() const { return mboCalculated; }
     const std::string& ConfigurationCode() const { return sConfigCode; }
     const std::string& ApprovalVersion() const { return sApprovalVersion; }
     const frame::tOtherFluidData& UserFluid() const { return tUserFluid; }
     int32_t CorrRefCode() const;
-    bool Importing() const { return boImporting; }
-    const std::string& JobFolder() const { return sJobFolder; }
+    const std::string& JobFolder() const { return msLastFolder; }
     const DesupValues& Values() const { return values_; }
     const BalanceCase& LastBalance() const { return balance_; }
-    frame::FormEvents* Events() const { return events_.get(); }
 
   private:
     // Build and load (f_desup.cpp).
@@ -88,7 +70,7 @@ class FDesup : public QWidget, private rating::JobInputs, private rating::Rating
     void wireEvents();
     void load();
     void SetUnitTags();
-    void InitListHeader();
+    void RefreshUnits(int16_t iTo) override;
     void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
 
     // Choices (f_desup_choices.cpp).
@@ -115,7 +97,6 @@ class FDesup : public QWidget, private rating::JobInputs, private rating::Rating
     void txtRef_Change(int index);
     bool txtBrine_Validate(int index);
     bool txtRef_Validate(int index);
-    bool Nozzle_Validate(QLineEdit* box, bool count);
     void txtBrine_LostFocus(int index);
     void txtRef_LostFocus(int index);
     DesupValueBox BrineBox(int index) const;
@@ -123,22 +104,15 @@ class FDesup : public QWidget, private rating::JobInputs, private rating::Rating
     void KeepTypedValue(const QLineEdit* box, const DesupValueBox& described);
     void ShowValue(QLineEdit* box, const DesupValueBox& described, int16_t unitSystem);
 
-    // Run and list (f_desup_run.cpp).
-    void cmdCalculate_Click();
-    void cmdMsg_Click();
-    void cmdPrint_Click();
-    void cmdSave_Click();
-    void lstResult_ItemClick(int row);
+    // The run and the frame's steps (f_desup_run.cpp).
+    void cmdCalculate_Click() override;
+    bool IsWarningShown(const std::string& warning, int16_t status) const override;
+    rating::PrintChoices PrintChoicesNow() const override;
     DesupRunRequest ReadRunRequest() const;
     // The balanced values into the kept values and their boxes.
     void ShowBalance(const DesupRunVerdict& verdict);
-    void SetPrintData();
 
-    // Files (f_desup_files.cpp).
-    void cmdExport_Click();
-    void cmdImport_Click();
-    void cmdDefault_Click();
-    void LoadDefaults();
+    // Job files (f_desup_files.cpp).
     std::vector<rating::JobValue> JobValues() const override;
     void CheckJobValues(const std::vector<rating::JobValue>& values) const override;
     bool ApplyJobValues(const std::vector<rating::JobValue>& values, bool restoring,
@@ -162,43 +136,21 @@ class FDesup : public QWidget, private rating::JobInputs, private rating::Rating
     };
     InputsBeforeImport before_;
 
-    bool ModuleReady(const std::string& routine);
-    const frame::ProductDatabase& Db() const;
     const frame::tFluidEntry& BrineEntry() const;
     float BrineCode() const;
     float RefrigerantCode() const;
-
-    // Module object and status pair.
-    automation::Object objCalcModule;
-    basic::ErrorInfo creationError_;
-    int32_t lngCalcErr = 0;
-    std::string sCalcErrMsg;
 
     // The values the boxes show, in the modules' units, and what the last heat balance filled.
     DesupValues values_;
     BalanceCase balance_;
 
-    std::vector<frame::tResultRecord> tResults;
-    int16_t iSelectedResult = 0;
     frame::tOtherFluidData tUserFluid;
     bool userFluidAsked_ = false;  // the user-fluid dialog ran (set by EditUserFluid)
 
     std::string sConfigCode;
     std::string sApprovalVersion;
     std::string sApprovalMessage;
-    std::string sJobFolder;
     std::vector<std::string> sQRangeList;
-    bool boLoading = false;
-    bool boImporting = false;
-    bool boCalculating = false;
-    bool boUpdatingUnits = false;
-    bool boResultsShown = false;
-    int16_t iConvError = 0;
-
-    // The context of every connection to the window's handlers and the window's event habits:
-    // both go with the members, before the controls are destroyed.
-    QObject handlers_;
-    std::unique_ptr<frame::FormEvents> events_;
 
     // Controls.
     QComboBox* cboConfiguration = nullptr;
@@ -221,7 +173,7 @@ class FDesup : public QWidget, private rating::JobInputs, private rating::Rating
     QLineEdit* txtDin = nullptr;
     QLineEdit* txtDout = nullptr;
     QLineEdit* txtNConn = nullptr;
-    // The buttons, the run counter and the result list are those of rating::RatingButtons.
+    // The buttons, the run counter and the result list are those of the frame.
 };
 
 // Joins the desuperheater windows to the main window's menu: "&Calculate" (a new window per

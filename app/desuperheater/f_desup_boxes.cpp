@@ -33,16 +33,13 @@ DesupValueBox FDesup::RefBox(int index) const {
 }
 
 void FDesup::KeepTypedValue(const QLineEdit* box, const DesupValueBox& described) {
-    const std::string text = S(box->text());
-    if (text.empty() || !described.member || !described.entered) return;
-    if (auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, iConvError))
-        values_.*described.member = *value;
+    rating::KeepTypedValue(S(box->text()), described, values_, g.giUnitSystem, miUnitError);
 }
 
 void FDesup::ShowValue(QLineEdit* box, const DesupValueBox& described, int16_t unitSystem) {
     if (!described.member) return;
     box->setText(
-        Q(rating::ShownText(values_.*described.member, described.definition, unitSystem, iConvError)));
+        Q(rating::ShownText(values_.*described.member, described.definition, unitSystem, miUnitError)));
 }
 
 bool FDesup::LeaveBox(QLineEdit* box) {
@@ -59,27 +56,27 @@ bool FDesup::LeaveBox(QLineEdit* box) {
             return true;
         }
     }
-    if (box == txtDin || box == txtDout || box == txtNConn) return Nozzle_Validate(box, box == txtNConn);
+    if (box == txtDin || box == txtDout || box == txtNConn) return ValidateNozzle(box, box == txtNConn);
     return true;
 }
 
 void FDesup::txtBrine_Change(int) {
-    if (!boCalculating && !boUpdatingUnits) ClearResults();
+    if (!mboCalculating && !mboUpdatingUnits) ClearResults();
 }
 
 void FDesup::txtRef_Change(int) {
-    if (!boCalculating && !boUpdatingUnits) ClearResults();
+    if (!mboCalculating && !mboUpdatingUnits) ClearResults();
 }
 
 bool FDesup::txtBrine_Validate(int index) {
     QLineEdit* box = txtBrine[static_cast<size_t>(index)];
     const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(BrineBox(index).definition, g.giUnitSystem, iConvError));
-    if (!boLoading) {
+        box, rating::EntryRulesFor(BrineBox(index).definition, g.giUnitSystem, miUnitError));
+    if (!mboLoading) {
         // Fouling advice for a hot outlet, also on a refused text.
         if (const auto advised =
                 rating::HotOutletFouling(static_cast<int16_t>(index), S(box->text()), S(txtBrine[5]->text()),
-                                         g.giUnitSystem, iConvError)) {
+                                         g.giUnitSystem, miUnitError)) {
             txtBrine[5]->setText(Q(*advised));
             txtBrine_LostFocus(5);
         }
@@ -90,21 +87,7 @@ bool FDesup::txtBrine_Validate(int index) {
 
 bool FDesup::txtRef_Validate(int index) {
     if (index == 1) return true;  // computed, never typed
-    QLineEdit* box = txtRef[static_cast<size_t>(index)];
-    const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(RefBox(index).definition, g.giUnitSystem, iConvError));
-    if (!ok) frame::SelectAllText(box);
-    return ok;
-}
-
-bool FDesup::Nozzle_Validate(QLineEdit* box, bool count) {
-    rating::ValueBoxDefinition s;
-    s.type = count ? "integer" : "single";
-    s.lower = rating::BoxBound::Fixed(0, "S");
-    s.upper = rating::BoxBound::Fixed(count ? 10 : 1000, "L");
-    const bool ok = frame::ValidateTextBox(box, rating::EntryRulesFor(s, g.giUnitSystem, iConvError));
-    if (!ok) frame::SelectAllText(box);
-    return ok;
+    return ValidateBox(txtRef[static_cast<size_t>(index)], RefBox(index).definition);
 }
 
 void FDesup::txtBrine_LostFocus(int index) {

@@ -65,15 +65,6 @@ int32_t FDesup::CorrRefCode() const {
     return g.glngDesupCorrRefCode;
 }
 
-const frame::ProductDatabase& FDesup::Db() const {
-    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
-    return *g.gdbProducts;
-}
-
-bool FDesup::ModuleReady(const std::string& routine) {
-    return frame::ModuleReady(objCalcModule, creationError_, routine, kForm);
-}
-
 void FDesup::ClearResults() {
     // The values the last balance filled in go; the record of them goes first, so the boxes
     // emptied here find nothing more to take back.
@@ -82,10 +73,7 @@ void FDesup::ClearResults() {
     if (last.brineBox > 0) txtBrine[static_cast<size_t>(last.brineBox)]->clear();
     if (last.refBox > 0) txtRef[static_cast<size_t>(last.refBox)]->clear();
     if (last.capacity > 0) txtBrine[0]->clear();
-    lstResult->clearRows();
-    LabCounter->setText(QString());
-    tResults.assign(1, frame::tResultRecord());
-    boResultsShown = false;
+    ClearList();
 }
 
 void FDesup::ClearBrineBoxes() {
@@ -103,7 +91,7 @@ void FDesup::cboConfiguration_Click() {
         const float dout = static_cast<float>(NumberOr0(txtDout));
         const int16_t nconn = basic::CInt(NumberOr0(txtNConn));
         GetPassesCode_D(cboConfiguration->currentIndex(), sConfigCode);
-        if (boLoading) return;
+        if (mboLoading) return;
         condenser::FillComboTubeMaterials_C(Db(), sConfigCode, BrineCode(), cboTubeMat, cboSeries, cboModel,
                                             events_.get(), rating::ShowingSink());
         ClearResults();
@@ -122,14 +110,14 @@ void FDesup::cboBrine_Click() {
         const float code = entry.sngCode;
         if (code != kUserFluid) {
             tUserFluid.boOK = false;
-        } else if (!boImporting) {
+        } else if (!mboImporting) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             EditUserFluid();
             QApplication::restoreOverrideCursor();
         }
         ClearResults();
         UpdateCaption();
-        if (boLoading) return;
+        if (mboLoading) return;
         condenser::FillComboTubeMaterials_C(Db(), sConfigCode, code, cboTubeMat, cboSeries, cboModel,
                                             events_.get(), rating::ShowingSink());
         if (code > 10000) {
@@ -137,7 +125,7 @@ void FDesup::cboBrine_Click() {
             if (vkb >= 0 && cboSeries->currentIndex() != vkb) events_->setComboIndex(cboSeries, vkb);
         }
         if (const auto advised =
-                rating::ChosenFluidFouling(code, S(txtBrine[5]->text()), g.giUnitSystem, iConvError)) {
+                rating::ChosenFluidFouling(code, S(txtBrine[5]->text()), g.giUnitSystem, miUnitError)) {
             txtBrine[5]->setText(Q(*advised));
             txtBrine_LostFocus(5);
         }
@@ -174,7 +162,7 @@ void FDesup::RefreshComboSeries() {
 }
 
 void FDesup::FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn) {
-    rating::FillCapacityRangeCombo(cboQRange, sQRangeList, fromColumn, toColumn, iConvError);
+    rating::FillCapacityRangeCombo(cboQRange, sQRangeList, fromColumn, toColumn, miUnitError);
 }
 
 void FDesup::cboSeries_Click() {

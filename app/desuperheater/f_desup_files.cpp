@@ -42,10 +42,6 @@ int FluidIndex(const std::vector<frame::tFluidEntry>& list, double code) {
 
 }  // namespace
 
-std::string FDesup::DefaultInputsPath() const {
-    return rating::DefaultJobPath("d_default.dat", "d_usadef.dat");
-}
-
 void FDesup::SetFixedDefaults(const std::string& code) {
     const bool known =
         code == "T" || code == "C" || code == "M" || code == "1P" || code == "2P" || code == "4P";
@@ -61,7 +57,7 @@ void FDesup::SetFixedDefaults(const std::string& code) {
     for (int i : {3, 4, 5}) ShowValue(txtBrine[static_cast<size_t>(i)], BrineBox(i), unit);
     for (int i : {0, 2}) ShowValue(txtRef[static_cast<size_t>(i)], RefBox(i), unit);
     txtRef[5]->setText(Q(frame::FormatNumber(values_.sngRefFouling, "0.00")));
-    if (!boLoading) UpdateDewTemperature();
+    if (!mboLoading) UpdateDewTemperature();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -94,16 +90,8 @@ std::vector<JobValue> FDesup::JobValues() const {
     return v;
 }
 
-bool FDesup::Export2File(const std::string& given) {
-    return rating::ExportJob(this, given, sJobFolder, DesupJobFormat(), *this);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Reading
-
-bool FDesup::ImportFromFile(const std::string& given) {
-    return rating::ImportJob(this, given, sJobFolder, DesupJobFormat(), *this, boImporting);
-}
 
 void FDesup::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::Configuration].number, cboConfiguration->count());
@@ -120,7 +108,7 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     // The default file opens the user-fluid dialog when it selects that fluid: the dialog shows
     // the file's fluid, and what the user answers there is the fluid kept.
     const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == calc::kUserFluid;
-    if (userFluid && !boImporting) fluidOfTheFile();
+    if (userFluid && !mboImporting) fluidOfTheFile();
     userFluidAsked_ = false;
     // The choices' handlers read the boxes (the fouling factor for the fluid's advice, the inlet
     // pressure for the dew temperature): the file's values go in before anything is chosen, so no
@@ -160,11 +148,7 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     }
     FillRefBoxes(v);
 
-    const int corr = static_cast<int>(v[L::CorrIndex].number);
-    if (restoring)
-        cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
-    else
-        events_->setComboIndex(cboCorr, corr);
+    rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
 
     // A nozzle above 0 goes into its box; 0 or none leaves the model's.
     const std::pair<QLineEdit*, size_t> nozzles[] = {
@@ -219,23 +203,6 @@ void FDesup::PutInputsBack() {
     g.glngDesupCorrRefCode = kept.corrRefCode;
     labCorr->setText(kept.corrLabel);
     UpdateCaption();
-}
-
-void FDesup::LoadDefaults() {
-    ImportFromFile(DefaultInputsPath());
-}
-
-void FDesup::cmdExport_Click() {
-    Export2File({});
-}
-
-void FDesup::cmdImport_Click() {
-    ImportFromFile({});
-}
-
-void FDesup::cmdDefault_Click() {
-    if (!Export2File(DefaultInputsPath()))
-        frame::ShowMessage(0, "Default values have not been set!", "Warning!");
 }
 
 }  // namespace desuperheater

@@ -2,10 +2,10 @@
 // user-defined fluid and the text helpers.  Private to f_desup*.cpp.
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 
 namespace desuperheater::fdesup {
 
@@ -14,11 +14,7 @@ using frame::g;
 inline constexpr const char* kForm = "FDesup";
 inline constexpr float kUserFluid = 9999.0f;
 
-inline QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-inline std::string S(const QString& s) {
-    return s.toStdString();
-}
+using frame::Q;
+using frame::S;
 
 }  // namespace desuperheater::fdesup

@@ -7,7 +7,6 @@
 #include <QTreeWidget>
 
 #include "calc/status.h"
-#include "condenser/result_rows.h"
 #include "desuperheater/desup_run.h"
 #include "desuperheater/desup_tables.h"
 #include "desuperheater/f_desup.h"
@@ -91,7 +90,7 @@ void FDesup::ShowBalance(const DesupRunVerdict& v) {
 
 void FDesup::cmdCalculate_Click() {
     if (!ModuleReady("cmdCalculate_Click")) return;
-    rating::RunScope scope(boCalculating, LabCounter);
+    rating::RunScope scope(mboCalculating, LabCounter);
     try {
         ClearResults();
         const rating::NoticeSink notify = rating::ShowingSink();
@@ -103,9 +102,8 @@ void FDesup::cmdCalculate_Click() {
                 sApprovalMessage = verdict.sApprovalMessage;
             }
             if (verdict.ok || verdict.focusBox < 0) return verdict.ok;
-            QLineEdit* box = verdict.focusBox < 6 ? txtBrine[static_cast<size_t>(verdict.focusBox)]
-                                                  : txtRef[static_cast<size_t>(verdict.focusBox - 6)];
-            if (box->isVisible()) box->setFocus();
+            FocusBox(verdict.focusBox < 6 ? txtBrine[static_cast<size_t>(verdict.focusBox)]
+                                          : txtRef[static_cast<size_t>(verdict.focusBox - 6)]);
             return false;
         };
         if (!settle(v)) return;
@@ -118,82 +116,25 @@ void FDesup::cmdCalculate_Click() {
         scope.startModels();
         DesupInputs in = ReadInputs();
         in.sngCheckValue = v.sngCheckValue;
-        DesupRunHooks hooks;
-        hooks.notify = notify;
-        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
-        DesupRunResult run = RunDesupSeries(in, objCalcModule, Db(), hooks);
-        boResultsShown = run.calculated;
-        tResults = std::move(run.records);
-        if (tResults.empty()) tResults.assign(1, frame::tResultRecord());
-        if (run.listed) ShowResult();
+        DesupRunResult run =
+            RunDesupSeries(in, objCalcModule, Db(), ShowingHooks<DesupRunHooks>(scope, notify));
+        KeepRunRecords(std::move(run.records), run.calculated, run.listed);
     } catch (const std::exception&) {
-        boResultsShown = false;
+        mboCalculated = false;
         frame::ReportError(basic::currentErrorInfo(), {});
     }
 }
 
-void FDesup::ShowResult() {
-    frame::Guarded("ShowResult", [this] {
-        const int16_t remembered = iSelectedResult;
-        if (!condenser::ListResults(lstResult, DesupResultColumns(), tResults)) return;
-        iSelectedResult = boUpdatingUnits ? remembered : frame::FindBestResult(tResults, 68, false);
-        lstResult->selectRow(iSelectedResult);
-        LabCounter->setText(Q(tResults[static_cast<size_t>(iSelectedResult)].sModel));
-    });
+bool FDesup::IsWarningShown(const std::string& warning, int16_t status) const {
+    return IsWarningShown_D(warning, status, g.gboRnDVersion, g.gsDesupCustomerWarnings);
 }
 
-void FDesup::lstResult_ItemClick(int row) {
-    frame::Guarded("lstResult_ItemClick", kForm, [this, row] {
-        if (row < 0 || static_cast<size_t>(row) >= tResults.size()) return;
-        iSelectedResult = static_cast<int16_t>(row);
-        const frame::tResultRecord& r = tResults[static_cast<size_t>(row)];
-        cmdMsg->setEnabled(!r.sWarnings.empty() && !r.sWarnings.front().empty());
-        LabCounter->setText(Q(r.sModel));
-    });
-}
-
-void FDesup::cmdMsg_Click() {
-    frame::Guarded("cmdMsg_Click", kForm, [this] {
-        if (lstResult->rowCount() == 0) return;
-        frame::tResultRecord& r = tResults.at(static_cast<size_t>(iSelectedResult));
-        if (r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) frame::GetMessage(r.sErrText, r.sWarnings);
-        if (r.sWarnings.empty() || r.sWarnings.front().empty()) return;
-        std::string message;
-        for (const std::string& warning : r.sWarnings)
-            if (IsWarningShown_D(warning, r.iStatus, g.gboRnDVersion, g.gsDesupCustomerWarnings))
-                message += warning + frame::kCrLf;
-        if (!message.empty()) frame::ShowMessage(0, message, "Warnings about model " + r.sModel);
-    });
-}
-
-void FDesup::cmdPrint_Click() {
-    frame::Guarded("cmdPrint_Click", kForm, [this] {
-        if (rating::RefusePrinting(lstResult->rowCount() == 0, tResults, iSelectedResult)) return;
-        SetPrintData();
-        rating::OpenPrintDialog();
-    });
-}
-
-void FDesup::SetPrintData() {
-    rating::PrintChoices c;
-    c.sRefrigerant = S(cboRef->currentText());
-    c.sBrine = S(cboBrine->currentText());
-    c.tOtherFluid = tUserFluid;
-    c.sTubeMaterial = S(cboTubeMat->currentText());
-    c.iApplicationCode = g.giApplicationCode[kDesupApplication];
-    rating::SetPrintData(tResults.at(static_cast<size_t>(iSelectedResult)), c);
-}
-
-void FDesup::cmdSave_Click() {
-    frame::Guarded("cmdSave_Click", kForm, [this] {
-        if (lstResult->rowCount() == 0) return;
-        rating::SaveFromButton(this, cmdSave, sJobFolder,
-                               [this](const std::string& path) { SaveInternalResults(path); });
-    });
+rating::PrintChoices FDesup::PrintChoicesNow() const {
+    return ListChoices(cboRef, cboBrine, cboTubeMat, tUserFluid, g.giApplicationCode[kDesupApplication]);
 }
 
 bool FDesup::SaveInternalResults(const std::string& path) {
-    return frame::Guarded("SaveInternalResults_D", kForm, [&] { SaveInternalResults_D(tResults, path); });
+    return frame::Guarded("SaveInternalResults_D", kForm, [&] { SaveInternalResults_D(mtResults, path); });
 }
 
 }  // namespace desuperheater

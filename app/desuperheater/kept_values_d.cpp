@@ -16,7 +16,7 @@ DesupValueBox Box(int16_t quantity, std::optional<BoxBound> lower, std::optional
     box.definition.upper = upper;
     box.definition.fouling = fouling;
     box.member = member;
-    box.tag = quantity;
+    box.unitTag = quantity;
     return box;
 }
 
@@ -30,7 +30,7 @@ DesupValueBox BrineValueBox_D(int index, const frame::tFluidEntry* brine,
                        &DesupValues::sngCapacity);
         case 1: {
             DesupValueBox box;  // shown as typed
-            box.tag = frame::kPercentage;
+            box.unitTag = frame::kPercentage;
             if (brine) {
                 box.definition.lower = BoxBound::Fixed(brine->sngConcMin, "L");
                 box.definition.upper = BoxBound::Fixed(brine->sngConcMax, "L");

@@ -26,14 +26,8 @@ struct DesupValues {
     float sngRefFouling = 0;
 };
 
-// A value box: its definition and the kept value it shows (nullptr: the concentration, kept as
-// typed).
-struct DesupValueBox {
-    rating::ValueBoxDefinition definition;
-    float DesupValues::*member = nullptr;
-    bool entered = true;  // the value typed is kept as the box is left (false: derived, only shown)
-    int16_t tag = -1;     // the quantity code the box and its unit label carry
-};
+// A value box of the desuperheater window.
+using DesupValueBox = rating::ValueBox<DesupValues>;
 
 // The secondary-fluid boxes txtBrine(0) .. (5): capacity, concentration, flow, inlet and outlet
 // temperature, fouling.  The concentration's bounds are the chosen fluid's range (none without

@@ -24,7 +24,7 @@ namespace {
 using R = const frame::tResultRecord&;
 
 float Slot(R r, size_t k) {
-    return k < r.sngResults.size() ? r.sngResults[k] : calc::kUnset;
+    return rating::SlotValue(r, k);
 }
 
 // (slot p / slot q) x slot a in 32-bit steps; none when a value is missing or the ratio cannot be
@@ -41,15 +41,12 @@ float PerThousand(float v) {
     return v <= frame::kUnsetThreshold ? calc::kUnset : v / 1000.0f;
 }
 
-std::function<float(R)> SlotOf(size_t k) {
-    return [k](R r) { return Slot(r, k); };
-}
-
 }  // namespace
 
-const std::vector<ResultColumnDefinition>& EvaporatorResultColumns() {
-    using S = ResultSource;
-    static const std::vector<ResultColumnDefinition> columns = {
+const std::vector<rating::ResultColumnDefinition>& EvaporatorResultColumns() {
+    using S = rating::ResultSource;
+    using rating::SlotOf;
+    static const std::vector<rating::ResultColumnDefinition> columns = {
         {"Model", 18, S::Model, {}},
         {"---", 18, S::Sign, {}},
         {"  Margin  ", 25, S::Margin, {}},

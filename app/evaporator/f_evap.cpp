@@ -17,7 +17,9 @@
 #include <QVBoxLayout>
 
 #include "calc/status.h"
+#include "evaporator/evaporator_tables.h"
 #include "evaporator/f_evap_support.h"
+#include "evaporator/job_lines_e.h"
 #include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
@@ -44,10 +46,10 @@ int StartSeries(int count) {
 
 }  // namespace
 
-FEvap::FEvap(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(kForm);
-    setProperty("Tag", QString());
+FEvap::FEvap(QWidget* parent)
+    : rating::RatingWindow({kForm, &EvaporatorResultColumns, kEvaporatorMarginSlot, &EvaporatorJobFormat,
+                            "e_default.dat", "e_usadef.dat"},
+                           parent) {
     buildControls();
     wireEvents();
     load();
@@ -185,7 +187,6 @@ void FEvap::buildControls() {
 }
 
 void FEvap::wireEvents() {
-    events_ = std::make_unique<frame::FormEvents>(this);
     events_->enterMovesOn();
     events_->onComboClick(cboApp, [this] { cboApp_Click(); });
     events_->onComboClick(cboSeries, [this] { cboSeries_Click(); });
@@ -206,63 +207,34 @@ void FEvap::wireEvents() {
                 [this, i] { optBrine_Click(i); });
         connect(txtBrine[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { txtBrine_Change(i); });
-        events_->onValidate(txtBrine[static_cast<size_t>(i)],
-                            [this, i] { return Validate(BoxGroup::Brine, i); });
     }
     for (int i = 0; i < 7; ++i) {
         connect(txtRef[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
             if (!mboUpdatingUnits) ClearResults();
         });
-        events_->onValidate(txtRef[static_cast<size_t>(i)], [this, i] { return Validate(BoxGroup::Ref, i); });
     }
     for (int i = 0; i < 2; ++i) {
         connect(txtOil[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
             if (!mboUpdatingUnits) ClearResults();
         });
-        events_->onValidate(txtOil[static_cast<size_t>(i)], [this, i] { return Validate(BoxGroup::Oil, i); });
     }
-    // The lost-focus handlers run only for an accepted entry (a refused one keeps the focus).
     for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil})
         for (int i = 0; i < BoxCount(group); ++i)
-            events_->onLeave(
-                Box(group, i), [this, group, i] { return Accepted(group, i); },
-                [this, group, i] { LostFocus(group, i); });
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        events_->enableKeyNavigation(box);
-        events_->selectAllOnFocus(box);
-    }
-    connect(cmdCalculate, &QPushButton::clicked, &handlers_, [this] { cmdCalculate_Click(); });
-    connect(cmdMsg, &QPushButton::clicked, &handlers_, [this] { cmdMsg_Click(); });
-    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { cmdClose_Click(); });
-    connect(cmdDefault, &QPushButton::clicked, &handlers_, [this] { cmdDefault_Click(); });
-    connect(cmdExport, &QPushButton::clicked, &handlers_, [this] { cmdExport_Click(); });
-    connect(cmdImport, &QPushButton::clicked, &handlers_, [this] { cmdImport_Click(); });
-    connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, &handlers_, [this] { cmdPrint_Click(); });
-    connect(cmdHP, &QPushButton::clicked, &handlers_, [this] { cmdHP_Click(); });
-    connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
-            [this](int row) { lstResult_ItemClick(row); });
+            WireValueBox(
+                Box(group, i), [this, group, i] { return Validate(group, i); },
+                [this, group, i] { return Definition(group, i); }, [this, group, i] { LostFocus(group, i); });
+    WireButtons();
+    connect(cmdHP, &QPushButton::clicked, &handlers_,
+            [this] { frame::Guarded("cmdHP_Click", kForm, [this] { cmdHP_Click(); }); });
 }
 
 void FEvap::load() {
     mboLoading = true;
     mboImporting = false;
     try {
-        frame::SetFormFont(this, "Arial");
-        resize(913, 483);  // 13700 x 7250 twips
-        int32_t height = 0, width = 0;
-        frame::AdaptFormToResolution(this, height, width, QString());
-        setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
-        // Without its module object the window stays usable; every module call then refuses with
-        // the creation message.
-        objCalcModule =
-            frame::LoadModuleObject("libmeridel.so", "cSTEvapInside", kForm, "Load", &creationError_);
-        if (!objCalcModule.isNothing()) {
-            const std::string folder = frame::GetFluidDataFolder();
-            frame::WriteLog("FEvap_Load", "PhysProp path Set: " + folder);
-            frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
-            if (lngErr > 0) frame::ShowMessage(1, rating::ErrorText(lngErr, sErrMsg), "Error", kForm);
-        }
+        // 13700 x 7250 twips.  Without its module object the window stays usable; every module
+        // call then refuses with the creation message.
+        LoadFrame(913, 483, "libmeridel.so", "cSTEvapInside", "Load", "PhysProp path Set: ");
         miBrineSide = 1;
         miRefSide = 2;
         events_->setChecked(chkPoly, false);
@@ -290,7 +262,7 @@ void FEvap::load() {
         RefreshComboModels();
         frame::FillRefPassesCombo(cboNPref);
         events_->setComboIndex(cboNPref, 0);
-        InitListHeaderNEW();
+        InitListHeader();
         values_.tOtherFluid.boOK = false;
         SetFixedDefaults();
         LabCounter->setVisible(false);
@@ -331,34 +303,6 @@ void FEvap::SetUnitTags() {
         txtOil[static_cast<size_t>(i)]->setProperty("Tag", tag);
         LabOilUnit[static_cast<size_t>(i)]->setProperty("Tag", tag);
     }
-}
-
-void FEvap::cmdClose_Click() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
-
-void FEvap::cmdMsg_Click() {
-    frame::Guarded("cmdMsg_Click", kForm, [this] {
-        if (lstResult->rowCount() == 0) return;
-        frame::tResultRecord& r = mtResults.at(static_cast<size_t>(miSelectedResult));
-        if (r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) frame::GetMessage(r.sErrText, r.sWarnings);
-        if (r.sWarnings.empty() || r.sWarnings.front().empty()) return;
-        std::string message;
-        for (const std::string& warning : r.sWarnings)
-            if (IsWarningShown(warning, r.iStatus)) message += warning + frame::kCrLf;
-        if (!message.empty()) frame::ShowMessage(0, message, "Warnings about model " + r.sModel);
-    });
-}
-
-void FEvap::lstResult_ItemClick(int row) {
-    if (row < 0 || static_cast<size_t>(row) >= mtResults.size()) return;
-    miSelectedResult = static_cast<int16_t>(row);
-    const frame::tResultRecord& r = mtResults[static_cast<size_t>(row)];
-    cmdMsg->setEnabled(!r.sWarnings.empty() && !r.sWarnings.front().empty());
-    if (r.sngResults.size() > 138) ShowDPModelOfResult(r.sngResults[138]);
 }
 
 void RegisterEvaporatorWindows() {

@@ -20,8 +20,7 @@
 #include "frame/types.h"
 #include "rating/job_controls.h"
 #include "rating/job_file.h"
-#include "rating/job_inputs.h"
-#include "rating/rating_buttons.h"
+#include "rating/rating_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,67 +39,25 @@ class ResultList;
 
 namespace evaporator {
 
-class FEvap : public QWidget, private rating::JobInputs, private rating::RatingButtons {
+class FEvap : public rating::RatingWindow {
     Q_OBJECT
   public:
     explicit FEvap(QWidget* parent = nullptr);
     ~FEvap() override;
 
-    // Unit change of the main window: labels, result header and every value box rendered again
-    // in unit system iTo from the values kept.
-    Q_INVOKABLE void UpdateUnits(qint16 iFrom, qint16 iTo);
-    void InitListHeaderNEW();
-    // The result list from the records of the last run; the best record selected (the selected
-    // one while the units change).
-    void ShowResult();
-
-    void cmdCalculate_Click();
-    void cmdMsg_Click();
-    void cmdClose_Click();
-    void lstResult_ItemClick(int row);
-    void cmdDefault_Click();
-    void cmdExport_Click();
-    void cmdImport_Click();
-    void cmdSave_Click();
-    void cmdPrint_Click();
-    // The heat-pump switch: the selected evaporator kept for the printouts, the same model in
-    // heat-pump mode with the evaporator's flow.
-    void cmdHP_Click();
-    // The print snapshot of the selected result with the window's choices.
-    void SetPrintData();
-    bool CombinedEvapHP() const { return mboCombinedEvapHP; }
-
-    // Job files: the inputs written to a file, or read back through the controls.  An empty path
-    // asks with the file dialog.  True when done or cancelled; false after a reported failure.
-    bool Export2File(const std::string& sJobFile);
-    bool ImportFromFile(const std::string& sJobFile);
-    // The default inputs of the products version (data/e_default.dat or data/e_usadef.dat).
-    void LoadDefaults();
-    std::string DefaultInputsPath() const;
-
-    // The series limits of the nominal point; may raise the smallest vapour velocity.
-    bool CheckSeriesVSTMin(float& sngVapourVelocityMin);
-
+    // The test seams (with those of the frame).
     // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
     bool LeaveBox(QLineEdit* box);
-
     // The inputs of a run as the controls and the kept values hold them.
     EvaporatorInputs ReadInputs() const;
 
     // State for tests.
-    const std::vector<frame::tResultRecord>& Results() const { return mtResults; }
-    int16_t SelectedResult() const { return miSelectedResult; }
-    bool Calculated() const { return mboCalculated; }
-    bool Calculating() const { return mboCalculating; }
+    bool CombinedEvapHP() const { return mboCombinedEvapHP; }
     bool Evaporator() const { return mboEvaporator; }
-    bool Importing() const { return mboImporting; }
-    const std::string& LastFolder() const { return msLastFolder; }
-    const automation::Object& CalcModule() const { return objCalcModule; }
     const EvaporatorInputs& Values() const { return values_; }
     frame::tOtherFluidData& OtherFluid() { return values_.tOtherFluid; }
     int32_t RefCorrCode() const { return mlngCorrRefCode; }
     const std::vector<float>& CheckValues() const { return sngCheckValue; }
-    frame::FormEvents* Events() const { return events_.get(); }
     QLineEdit* BrineBox(int i) const { return txtBrine[static_cast<size_t>(i)]; }
     QLineEdit* RefBox(int i) const { return txtRef[static_cast<size_t>(i)]; }
     QLineEdit* OilBox(int i) const { return txtOil[static_cast<size_t>(i)]; }
@@ -142,7 +99,6 @@ class FEvap : public QWidget, private rating::JobInputs, private rating::RatingB
     QLineEdit* Box(BoxGroup group, int index) const;
     rating::ValueBoxDefinition Definition(BoxGroup group, int index) const;
     bool Validate(BoxGroup group, int index);
-    bool Accepted(BoxGroup group, int index);
     void LostFocus(BoxGroup group, int index);
     void txtBrine_Change(int index);
     void FoulingAdvice(int index);
@@ -150,6 +106,7 @@ class FEvap : public QWidget, private rating::JobInputs, private rating::RatingB
     void SelectOption(int index);
     int SelectedOption() const;
     void ShowValue(BoxGroup group, int index);
+    void RefreshUnits(int16_t iTo) override;
     void ConvertDisplayedValues(int16_t fromColumn, int16_t toColumn);
     void ShowDPModelOfResult(float value);
 
@@ -172,49 +129,43 @@ class FEvap : public QWidget, private rating::JobInputs, private rating::RatingB
     };
     InputsBeforeImport before_;
 
-    // Run and list (f_evap_run.cpp).
-    bool ModuleReady(const std::string& routine);
+    // The run and the frame's steps (f_evap_run.cpp).
+    void cmdCalculate_Click() override;
+    bool IsWarningShown(const std::string& text, int16_t status) const override;
+    void ShowSelectedRow(const frame::tResultRecord& record) override;
     bool CheckInputData();
     bool CalculateThermalBalance(float& sngBrineDensity);
     bool CheckBalanceInputData();
-    bool IsWarningShown(const std::string& text, int16_t status) const;
+    // The condensing temperature, subcooling and dew temperature boxes as typed.
+    std::array<std::string, 3> RefTexts() const;
 
-    const frame::ProductDatabase& Db() const;
+    // Printing and the heat-pump switch (f_evap_print.cpp).
+    rating::PrintChoices PrintChoicesNow() const override;
+    // The heat-pump switch: the selected evaporator kept for the printouts, the same model in
+    // heat-pump mode with the evaporator's flow.
+    void cmdHP_Click();
+
+    // The internal-results export (f_evap_files.cpp).
+    bool SaveInternalResults(const std::string& path) override;
+
     const frame::tFluidEntry& BrineEntry() const;
     float RefrigerantCode() const;
 
-    // Module object and status pair.
-    automation::Object objCalcModule;
-    basic::ErrorInfo creationError_;
-    int32_t lngErr = 0;
-    std::string sErrMsg;
-
-    // The values kept, in the modules' units, and the run's records.
+    // The values kept, in the modules' units, and the check values of the run.
     EvaporatorInputs values_;
     std::vector<float> sngCheckValue;
-    std::vector<frame::tResultRecord> mtResults;
-    int16_t miSelectedResult = 0;
 
     std::string msVersion;
-    std::string msLastFolder;
     bool mboEvaporator = true;
-    bool mboLoading = false;
-    bool mboImporting = false;
-    bool mboCalculating = false;
-    bool mboCalculated = false;
-    bool mboUpdatingUnits = false;
     bool mboCombinedEvapHP = false;
     frame::tResultRecord evaporatorForPrint_;  // the evaporator record of this window's switch
     int16_t miRefSide = 2;
     int16_t miBrineSide = 1;
     int32_t mlngCorrRefCode = -1;
     int32_t mlngRefFactorCode = -1;
-    int16_t miUnitError = 0;
 
-    // Controls; the handlers are connected with handlers_ as their context, so none runs once the
-    // window is being destroyed.
-    QObject handlers_;
-    std::unique_ptr<frame::FormEvents> events_;
+    // Controls; the handlers are connected with the frame's handlers_ as their context, so none
+    // runs once the window is being destroyed.
     QComboBox* cboApp = nullptr;
     QComboBox* cboSeries = nullptr;
     QComboBox* cboTubeMat = nullptr;
@@ -243,7 +194,7 @@ class FEvap : public QWidget, private rating::JobInputs, private rating::RatingB
     QCheckBox* chkPoly = nullptr;
     QCheckBox* chkResult = nullptr;
     QPushButton* cmdHP = nullptr;
-    // The other buttons, the run counter and the result list are those of rating::RatingButtons.
+    // The other buttons, the run counter and the result list are those of the frame.
 };
 
 // Joins the evaporator window to the main window's menu.

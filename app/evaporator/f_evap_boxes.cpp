@@ -61,8 +61,7 @@ rating::ValueBoxDefinition FEvap::Definition(BoxGroup group, int index) const {
 
 bool FEvap::Validate(BoxGroup group, int index) {
     QLineEdit* box = Box(group, index);
-    const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(Definition(group, index), g.giUnitSystem, miUnitError));
+    const bool ok = EntryValid(box, Definition(group, index));
     if (group == BoxGroup::Brine) FoulingAdvice(index);
     if (!ok) frame::SelectAllText(box);
     return ok;
@@ -78,11 +77,6 @@ bool FEvap::LeaveBox(QLineEdit* box) {
         }
     }
     return true;
-}
-
-bool FEvap::Accepted(BoxGroup group, int index) {
-    return rating::EntryAccepted(S(Box(group, index)->text()), Definition(group, index), g.giUnitSystem,
-                                 miUnitError);
 }
 
 void FEvap::LostFocus(BoxGroup group, int index) {
@@ -125,9 +119,7 @@ void FEvap::FoulingAdvice(int index) {
 }
 
 int FEvap::SelectedOption() const {
-    for (int i = 0; i < 6; ++i)
-        if (optBrine[static_cast<size_t>(i)]->isChecked()) return i;
-    return -1;
+    return CheckedOption(optBrine);
 }
 
 void FEvap::SelectOption(int index) {
@@ -136,15 +128,7 @@ void FEvap::SelectOption(int index) {
 }
 
 void FEvap::optBrine_Click(int index) {
-    for (size_t i = 0; i < 6; ++i) {
-        if (i == 1) continue;
-        txtBrine[i]->setEnabled(true);
-        txtBrine[i]->setBackgroundRole(QPalette::Base);
-    }
-    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    box->clear();
-    box->setEnabled(false);
-    box->setBackgroundRole(QPalette::Button);
+    GreyComputedBox(txtBrine, index);
 }
 
 void FEvap::ShowValue(BoxGroup group, int index) {
@@ -154,24 +138,8 @@ void FEvap::ShowValue(BoxGroup group, int index) {
         ->setText(Q(rating::ShownText(*member, Definition(group, index), g.giUnitSystem, miUnitError)));
 }
 
-void FEvap::UpdateUnits(qint16, qint16 iTo) {
-    mboUpdatingUnits = true;
-    try {
-        for (QLabel* label : findChildren<QLabel*>()) {
-            const QString tag = label->property("Tag").toString();
-            if (tag.isEmpty()) continue;
-            bool ok = false;
-            const int quantity = tag.toInt(&ok);
-            if (!ok || !g.gtUnitStrings.has(iTo, quantity)) basic::raise(basic::err::Subscript);
-            label->setText(Q(g.gtUnitStrings.at(iTo, quantity).sLabel));
-        }
-        lstResult->updateUnits();
-        ConvertDisplayedValues(-1, iTo);
-    } catch (const std::exception&) {
-        frame::ReportError(basic::currentErrorInfo(),
-                           property("Tag").toString().toStdString() + "/UpdateUnits");
-    }
-    mboUpdatingUnits = false;
+void FEvap::RefreshUnits(int16_t iTo) {
+    ConvertDisplayedValues(-1, iTo);
 }
 
 void FEvap::ConvertDisplayedValues(int16_t, int16_t toColumn) {

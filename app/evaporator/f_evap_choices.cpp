@@ -15,6 +15,7 @@
 #include "evaporator/evaporator_run.h"
 #include "evaporator/f_evap.h"
 #include "evaporator/f_evap_support.h"
+#include "evaporator/run_preparation_e.h"
 #include "evaporator/series_rules.h"
 #include "frame/db_routines.h"
 #include "frame/entry_validation.h"
@@ -336,35 +337,16 @@ void FEvap::UpdateCaption() {
 
 void FEvap::UpdateTmean() {
     if (!ModuleReady("UpdateTmean")) return;
-    int32_t code = 0;
-    float concentration = 0;
-    SetRefrigerant(objCalcModule, RefrigerantCode(), code, concentration, lngErr, sErrMsg);
-    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-    const std::vector<int> needed = mboEvaporator ? std::vector<int>{2, 0, 1} : std::vector<int>{2};
-    for (int i : needed)
-        if (txtRef[static_cast<size_t>(i)]->text().isEmpty()) {
-            txtRef[3]->clear();
-            txtRef[4]->clear();
-            return;
-        }
-    auto typed = [&](int i) {
-        double v = 0;
-        if (!frame::ParseLocalNumber(S(txtRef[static_cast<size_t>(i)]->text()), v))
-            basic::raise(basic::err::TypeMismatch);
-        return frame::UnitCoversion(static_cast<float>(v), g.giUnitSystem, -1, BoxQuantity(BoxGroup::Ref, i),
-                                    miUnitError);
-    };
-    float tdew = typed(2), tmean = 0, tx = 0, poly = 0, tc = 0, dtsubc = 0;
-    bool evaporating = mboEvaporator;
-    if (mboEvaporator) {
-        tc = typed(0);
-        dtsubc = typed(1);
+    const MeanRefTemperatures t =
+        CalculateMeanRefTemperatures(objCalcModule, mboEvaporator, RefrigerantCode(), RefTexts(),
+                                     g.giUnitSystem, miUnitError, lngErr, sErrMsg);
+    if (t.outcome == MeanRefTemperatures::Missing) {
+        txtRef[3]->clear();
+        txtRef[4]->clear();
     }
-    objCalcModule.call("CalculateMeanRefTemperature", evaporating, tdew, tmean, tx, poly, code, lngErr,
-                       sErrMsg, tc, dtsubc);
-    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-    values_.sngRefValue[ref::kTstart] = tx;
-    values_.sngRefValue[ref::kTmean] = tmean;
+    if (t.outcome != MeanRefTemperatures::Computed) return;
+    values_.sngRefValue[ref::kTstart] = t.tstart;
+    values_.sngRefValue[ref::kTmean] = t.tmean;
     const bool updating = mboUpdatingUnits;
     mboUpdatingUnits = true;  // the derived boxes discard nothing
     ShowValue(BoxGroup::Ref, 3);
@@ -372,13 +354,14 @@ void FEvap::UpdateTmean() {
     mboUpdatingUnits = updating;
 }
 
+std::array<std::string, 3> FEvap::RefTexts() const {
+    return {S(txtRef[0]->text()), S(txtRef[1]->text()), S(txtRef[2]->text())};
+}
+
 void FEvap::ClearResults() {
     const int option = SelectedOption();
     if (option >= 0) txtBrine[static_cast<size_t>(option)]->clear();
-    lstResult->clearRows();
-    mtResults.assign(1, frame::tResultRecord());
-    mboCalculated = false;
-    LabCounter->clear();
+    ClearList();
     labDPModel->clear();
 }
 

@@ -40,29 +40,6 @@ constexpr float kUserFluidCode = 9999.0f;
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Buttons
-
-void FEvap::cmdDefault_Click() {
-    if (!Export2File(DefaultInputsPath())) Say(0, "Default values have not been set!");
-}
-
-void FEvap::cmdExport_Click() {
-    Export2File({});
-}
-
-void FEvap::cmdImport_Click() {
-    ImportFromFile({});
-}
-
-std::string FEvap::DefaultInputsPath() const {
-    return rating::DefaultJobPath("e_default.dat", "e_usadef.dat");
-}
-
-void FEvap::LoadDefaults() {
-    ImportFromFile(DefaultInputsPath());
-}
-
-// ---------------------------------------------------------------------------------------------
 // Writing
 
 std::vector<JobValue> FEvap::JobValues() const {
@@ -98,16 +75,8 @@ std::vector<JobValue> FEvap::JobValues() const {
     return v;
 }
 
-bool FEvap::Export2File(const std::string& sJobFile) {
-    return rating::ExportJob(this, sJobFile, msLastFolder, EvaporatorJobFormat(), *this);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Reading
-
-bool FEvap::ImportFromFile(const std::string& sJobFile) {
-    return rating::ImportJob(this, sJobFile, msLastFolder, EvaporatorJobFormat(), *this, mboImporting);
-}
 
 void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::Application].number, cboApp->count());
@@ -160,33 +129,18 @@ bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     }
 
     const double code = v[L::BrineCode].number;
-    const int brine = rating::FluidItem(cboBrine, code);
-    if (brine < 0) {
-        failure = rating::NotAvailableToImport("The brine ", basic::SingleText(static_cast<float>(code)));
-        if (!restoring) return false;
-    } else {
-        events_->setComboIndex(cboBrine, brine);
-    }
+    if (!rating::ChooseFluidCode(*events_, cboBrine, code, "The brine ", restoring, failure)) return false;
     if (static_cast<float>(code) == kUserFluidCode) {
         values_.tOtherFluid = rating::UserFluidOfLines(v, L::OtherFluidOK);
         UpdateCaption();
     }
 
-    const int ref = rating::FluidItem(cboRef, v[L::RefCode].number);
-    if (ref < 0) {
-        failure = rating::NotAvailableToImport("The refrigerant ",
-                                               basic::SingleText(static_cast<float>(v[L::RefCode].number)));
-        if (!restoring) return false;
-    } else {
-        events_->setComboIndex(cboRef, ref);
-    }
+    if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
+                                 failure))
+        return false;
     for (int i = 0; i < 7; ++i) ApplyBox(BoxGroup::Ref, i, v[L::RefBox0 + static_cast<size_t>(i)]);
 
-    const int corr = static_cast<int>(v[L::CorrIndex].number);
-    if (restoring)
-        cboCorr->setCurrentIndex(corr);  // the reference refrigerant comes back with the kept inputs
-    else
-        events_->setComboIndex(cboCorr, corr);
+    rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
     events_->setChecked(chkPoly, false);
     events_->setCheckValue(chkResult, static_cast<int>(v[L::ChkResult].number));
     if (!choose(cboDPModel, v[L::DPModel].text, "The DPw model ")) return false;
@@ -221,17 +175,14 @@ void FEvap::PutInputsBack() {
 // ---------------------------------------------------------------------------------------------
 // Internal results
 
-void FEvap::cmdSave_Click() {
-    frame::Guarded("cmdSave_Click", kForm, [this] {
-        if (lstResult->rowCount() == 0) return;
-        rating::SaveFromButton(this, cmdSave, msLastFolder, [this](const std::string& path) {
-            try {
-                SaveInternalResults_E(mboEvaporator, mtResults, path);
-            } catch (const std::exception&) {
-                frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_E", kForm, 1);
-            }
-        });
-    });
+bool FEvap::SaveInternalResults(const std::string& path) {
+    try {
+        SaveInternalResults_E(mboEvaporator, mtResults, path);
+        return true;
+    } catch (const std::exception&) {
+        frame::ReportError(basic::currentErrorInfo(), "SaveInternalResults_E", kForm, 1);
+        return false;
+    }
 }
 
 }  // namespace evaporator

@@ -36,26 +36,16 @@ bool Selected(const QListWidget* list, int row) {
 
 }  // namespace
 
-void FEvap::SetPrintData() {
-    rating::PrintChoices c;
-    c.sRefrigerant = S(cboRef->currentText());
-    c.sBrine = S(cboBrine->currentText());
-    c.tOtherFluid = values_.tOtherFluid;
-    c.sTubeMaterial = S(cboTubeMat->currentText());
-    c.iApplicationCode = g.giApplicationCode[mboEvaporator ? kEvaporatorApplication : kHeatPumpApplication];
+rating::PrintChoices FEvap::PrintChoicesNow() const {
+    rating::PrintChoices c =
+        ListChoices(cboRef, cboBrine, cboTubeMat, values_.tOtherFluid,
+                    g.giApplicationCode[mboEvaporator ? kEvaporatorApplication : kHeatPumpApplication]);
     c.sOptions = rating::EvaporatorPrintOptionsText(
         frame::CheckBoxValue(chkResult), cboCorr->currentIndex(), mlngCorrRefCode,
         frame::CheckBoxValue(chkPoly), mboEvaporator, Selected(lstICorr, 0), Selected(lstICorr, 1));
-    rating::SetPrintData(mtResults.at(static_cast<size_t>(miSelectedResult)), c);
-}
-
-void FEvap::cmdPrint_Click() {
-    if (rating::RefusePrinting(lstResult->rowCount() == 0, mtResults, miSelectedResult)) return;
-    SetPrintData();
-    g.gboCombinedEvapHP = mboCombinedEvapHP;
     // The evaporator kept by this window's switch, whatever another window switched since.
-    if (mboCombinedEvapHP) g.gtPrintResultEvap = evaporatorForPrint_;
-    rating::OpenPrintDialog();
+    if (mboCombinedEvapHP) c.combinedEvaporator = &evaporatorForPrint_;
+    return c;
 }
 
 void FEvap::cmdHP_Click() {
@@ -66,9 +56,13 @@ void FEvap::cmdHP_Click() {
     double flow = 0;
     frame::ParseLocalNumber(S(txtBrine[2]->text()), flow);
     const QString flowText = Q(frame::LocalNumberText(static_cast<float>(flow)));
-    SetPrintData();
-    g.gtPrintResultEvap = g.gtPrintResult;
-    evaporatorForPrint_ = g.gtPrintResult;
+    // The evaporator's snapshot becomes the print snapshot and the kept evaporator of the
+    // combined printout.
+    rating::PrintChoices choices = PrintChoicesNow();
+    choices.combinedEvaporator = nullptr;
+    evaporatorForPrint_ = rating::PrintSnapshot(mtResults[selected], choices);
+    rating::SetPrintData(mtResults[selected], choices);
+    g.gtPrintResultEvap = evaporatorForPrint_;
     events_->setComboIndex(cboApp, 1);
     if (cboModel->count() == 0) return;
     const int16_t item = frame::FindComboItem(cboModel, model);

@@ -20,6 +20,7 @@
 #include "evaporator/input_checks_e.h"
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/pressure_version.h"
+#include "evaporator/run_preparation_e.h"
 #include "evaporator/series_rules.h"
 #include "evaporator/thermal_balance_e.h"
 #include "frame/form_events.h"
@@ -43,19 +44,12 @@ using frame::g;
 
 namespace {
 
-constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
-constexpr int16_t kMarginSlot = 63;
-constexpr int16_t kDPModelSlot = 138;  // echo of the shell-side pressure-drop model
+constexpr size_t kDPModelSlot = 138;  // echo of the shell-side pressure-drop model
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Helpers
-
-const frame::ProductDatabase& FEvap::Db() const {
-    if (!g.gdbProducts) basic::raise(3704, "Operation is not allowed when the object is closed.");
-    return *g.gdbProducts;
-}
 
 const frame::tFluidEntry& FEvap::BrineEntry() const {
     const int i = cboBrine->currentIndex();
@@ -67,10 +61,6 @@ float FEvap::RefrigerantCode() const {
     const int i = cboRef->currentIndex();
     if (i < 0 || static_cast<size_t>(i) >= g.gtEvapRefrigerants.size()) basic::raise(basic::err::Subscript);
     return g.gtEvapRefrigerants[static_cast<size_t>(i)].sngCode;
-}
-
-bool FEvap::ModuleReady(const std::string& routine) {
-    return frame::ModuleReady(objCalcModule, creationError_, routine, kForm);
 }
 
 bool FEvap::IsWarningShown(const std::string& text, int16_t status) const {
@@ -112,15 +102,6 @@ EvaporatorInputs FEvap::ReadInputs() const {
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-bool FEvap::CheckSeriesVSTMin(float& sngVapourVelocityMin) {
-    std::string message;
-    const bool ok = evaporator::CheckSeriesVSTMin(sngVapourVelocityMin, S(cboSeries->currentText()),
-                                                  values_.sngRefValue[ref::kTdew], values_.sngBrineTout,
-                                                  g.gboRnDVersion, g.giUnitSystem, message);
-    if (!message.empty()) Say(0, message);
-    return ok;
-}
-
 bool FEvap::CheckInputData() {
     InputCheckData d;
     d.boEvaporator = mboEvaporator;
@@ -148,11 +129,9 @@ bool FEvap::CheckInputData() {
     if (sngCheckValue.size() > 6) sngCheckValue[6] *= v.vapourVelocityFactor;
     if (v.ok) return true;
     if (!v.message.empty()) Say(0, v.message);
-    if (v.focusBox >= 0) {
-        QLineEdit* box = v.focusBox < kBrineBoxes ? txtBrine[static_cast<size_t>(v.focusBox)]
-                                                  : txtRef[static_cast<size_t>(v.focusBox - kRefBox)];
-        if (box->isVisible()) box->setFocus();
-    }
+    if (v.focusBox >= 0)
+        FocusBox(v.focusBox < kBrineBoxes ? txtBrine[static_cast<size_t>(v.focusBox)]
+                                          : txtRef[static_cast<size_t>(v.focusBox - kRefBox)]);
     return false;
 }
 
@@ -194,57 +173,33 @@ void FEvap::cmdCalculate_Click() {
     rating::RunScope scope(mboCalculating, LabCounter);
     try {
         ClearResults();
-        if (cboModel->count() == 0) {
-            Say(0, "No model is available: change your input!");
-            return;
-        }
-        sngCheckValue.assign(kCheckValueSlots, 0.0f);
-        AssignCheckValues_E(mboEvaporator, sngCheckValue);
+        const rating::NoticeSink notify = rating::ShowingSink();
+        if (cboModel->count() == 0) return Say(0, "No model is available: change your input!");
         const EvaporatorInputs selections = ReadInputs();
-        AssignCorrectionExclusions_E(mboEvaporator, g.gboRnDVersion, selections.excludeSizeCorrection,
-                                     selections.excludeLowTCorrection, sngCheckValue);
+        sngCheckValue = RunCheckValues(mboEvaporator, g.gboRnDVersion, selections.excludeSizeCorrection,
+                                       selections.excludeLowTCorrection);
         if (!CheckInputData()) return;
-        if (chkResult->checkState() != Qt::Checked) {
-            Say(0,
+        if (chkResult->checkState() != Qt::Checked)
+            return Say(
+                0,
                 "Nothing to calculated. Please check that the \"Find Tdew to get the entered capacity\" "
-                "check-box "
-                "is ticked!");
-            return;
-        }
+                "check-box is ticked!");
         float density = calc::kUnset;
         if (!CalculateThermalBalance(density)) return;
         values_.sngBrineDensity = density;
-        int32_t code = 0;
-        float concentration = 0;
-        SetRefrigerant(objCalcModule, RefrigerantCode(), code, concentration, lngErr, sErrMsg);
-        if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        const std::string series = S(cboSeries->currentText());
-        if (UpperSeries(series) == "GLAVION" || UpperSeries(series) == "YR")
-            AssignSeriesChkVal_E(Db(), series, sngCheckValue[8], sngCheckValue[12], rating::ShowingSink());
+        const std::optional<int32_t> code =
+            SelectRunRefrigerant(objCalcModule, RefrigerantCode(), lngErr, sErrMsg);
+        if (!code) return;
+        AssignSeriesCheckValues(Db(), S(cboSeries->currentText()), sngCheckValue, notify);
         if (!CheckBalanceInputData()) return;
-        if (mboEvaporator) {
-            auto typed = [&](int i) {
-                double v = 0;
-                if (!frame::ParseLocalNumber(S(txtRef[static_cast<size_t>(i)]->text()), v))
-                    basic::raise(basic::err::TypeMismatch);
-                return frame::UnitCoversion(static_cast<float>(v), g.giUnitSystem, -1,
-                                            BoxQuantity(BoxGroup::Ref, i), miUnitError);
-            };
-            CheckInletQuality(objCalcModule, mboEvaporator, code, typed(2), typed(0), typed(1), lngErr,
-                              sErrMsg, rating::ShowingSink());
-            if (frame::CheckCalcError(lngErr, sErrMsg, true)) return;
-        }
+        if (!CheckTypedInletQuality(objCalcModule, mboEvaporator, *code, RefTexts(), g.giUnitSystem,
+                                    miUnitError, lngErr, sErrMsg, notify))
+            return;
         scope.startModels();
-        EvaporatorRunHooks hooks;
-        hooks.notify = rating::ShowingSink();
-        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
-        EvaporatorInputs in = ReadInputs();
-        EvaporatorRunResult run = RunEvaporatorSeries(in, objCalcModule, Db(), hooks);
+        EvaporatorRunResult run = RunEvaporatorSeries(ReadInputs(), objCalcModule, Db(),
+                                                      ShowingHooks<EvaporatorRunHooks>(scope, notify));
         msVersion = run.sVersion;
-        mboCalculated = run.calculated;
-        mtResults = std::move(run.records);
-        if (mtResults.empty()) mtResults.assign(1, frame::tResultRecord());
-        if (run.listed) ShowResult();
+        KeepRunRecords(std::move(run.records), run.calculated, run.listed);
     } catch (const std::exception&) {
         mboCalculated = false;
         frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);
@@ -254,65 +209,8 @@ void FEvap::cmdCalculate_Click() {
 // ---------------------------------------------------------------------------------------------
 // Result list
 
-void FEvap::InitListHeaderNEW() {
-    std::vector<frame::ResultColumn> columns;
-    for (const ResultColumnDefinition& c : EvaporatorResultColumns()) {
-        frame::ResultColumn column;
-        const bool shown = !c.rndOnly || g.gboRnDVersion;
-        column.title = shown ? QString(c.title) : QString(" ");
-        column.quantity = shown ? c.quantity : int16_t(-1);
-        column.rndOnly = c.rndOnly;
-        column.format = c.pattern;
-        column.unitPattern = column.format.empty();
-        column.unconverted = c.unconverted;
-        column.unsetText = "-";
-        columns.push_back(column);
-    }
-    lstResult->setColumns(std::move(columns));
-}
-
-void FEvap::ShowResult() {
-    frame::Guarded("ShowResult", [this] {
-        const int16_t remembered = miSelectedResult;
-        QTreeWidget* list = lstResult->resultList();
-        list->setVisible(false);
-        lstResult->clearRows();
-        // Nothing rated: an empty list, shown.
-        const bool rated = !(mtResults.size() == 1 && mtResults.front().sngResults.empty());
-        for (size_t i = 0; rated && i < mtResults.size(); ++i) {
-            const frame::tResultRecord& r = mtResults[i];
-            const bool usable = r.iStatus == -1 || r.iStatus == 0;
-            std::vector<frame::ResultCell> cells;
-            for (const ResultColumnDefinition& c : EvaporatorResultColumns()) {
-                switch (c.source) {
-                    case ResultSource::Model:
-                        cells.push_back(frame::ResultCell::text(r.sModel));
-                        break;
-                    case ResultSource::Sign:
-                        cells.push_back(frame::ResultCell::text(condenser::StatusSign(r.iStatus)));
-                        break;
-                    case ResultSource::Margin:
-                        cells.push_back(frame::ResultCell::text(usable ? r.sMargin : "-"));
-                        break;
-                    case ResultSource::Configuration:
-                        cells.push_back(frame::ResultCell::text(usable ? r.sConfiguration : "-"));
-                        break;
-                    default:
-                        cells.push_back(usable ? frame::ResultCell::value(c.value(r))
-                                               : frame::ResultCell::text("-"));
-                        break;
-                }
-            }
-            rating::StyleStatusRow(lstResult, lstResult->addRow(std::move(cells), !usable), r.iStatus);
-        }
-        list->setVisible(true);
-        if (!rated) return;
-        miSelectedResult =
-            mboUpdatingUnits ? remembered : frame::FindBestResult(mtResults, kMarginSlot, false);
-        lstResult->selectRow(miSelectedResult);
-        const frame::tResultRecord& selected = mtResults[static_cast<size_t>(miSelectedResult)];
-        if (selected.sngResults.size() > kDPModelSlot) ShowDPModelOfResult(selected.sngResults[kDPModelSlot]);
-    });
+void FEvap::ShowSelectedRow(const frame::tResultRecord& record) {
+    if (record.sngResults.size() > kDPModelSlot) ShowDPModelOfResult(record.sngResults[kDPModelSlot]);
 }
 
 }  // namespace evaporator

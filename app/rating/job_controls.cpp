@@ -1,5 +1,7 @@
 #include "rating/job_controls.h"
 
+#include "basic/number_text.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +48,24 @@ bool ChooseListText(frame::FormEvents& events, QComboBox* combo, const std::stri
 
 int FluidItem(const QComboBox* combo, double code) {
     return combo->findData(static_cast<float>(code));
+}
+
+bool ChooseFluidCode(frame::FormEvents& events, QComboBox* combo, double code, const std::string& kind,
+                     bool restoring, std::string& failure) {
+    const int index = FluidItem(combo, code);
+    if (index < 0) {
+        failure = NotAvailableToImport(kind, basic::SingleText(static_cast<float>(code)));
+        return restoring;
+    }
+    events.setComboIndex(combo, index);
+    return true;
+}
+
+void SetCorrectionIndex(frame::FormEvents& events, QComboBox* combo, int index, bool restoring) {
+    if (restoring)
+        combo->setCurrentIndex(index);
+    else
+        events.setComboIndex(combo, index);
 }
 
 void ShowNumberText(QLineEdit* box, const JobValue& value) {

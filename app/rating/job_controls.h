@@ -50,6 +50,15 @@ bool ChooseListText(frame::FormEvents& events, QComboBox* combo, const std::stri
 // The item of a fluid list whose code (the item's data) is the code read, or -1.
 int FluidItem(const QComboBox* combo, double code);
 
+// Chooses the item of a fluid list whose code is the code read, through the list's handlers; as
+// ChooseListText when the list lacks it (the code as the message's value).
+bool ChooseFluidCode(frame::FormEvents& events, QComboBox* combo, double code, const std::string& kind,
+                     bool restoring, std::string& failure);
+
+// The correction list's index read: through its handler, or set quietly while the kept inputs go
+// back (the reference refrigerant comes back with them).
+void SetCorrectionIndex(frame::FormEvents& events, QComboBox* combo, int index, bool restoring);
+
 // A box whose line is a number text (the concentration) shows it as read, with the decimal
 // separator of the user's settings, never rounded by a display format.
 void ShowNumberText(QLineEdit* box, const JobValue& value);

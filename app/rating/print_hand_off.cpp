@@ -52,7 +52,7 @@ std::string EvaporatorPrintOptionsText(int chkResult, int corrIndex, int32_t ref
     return text;
 }
 
-void SetPrintData(const frame::tResultRecord& selected, const PrintChoices& choices) {
+frame::tResultRecord PrintSnapshot(const frame::tResultRecord& selected, const PrintChoices& choices) {
     frame::tResultRecord snapshot = selected;
     snapshot.sRefrigerant = choices.sRefrigerant;
     snapshot.sBrine = choices.sBrine;
@@ -60,8 +60,13 @@ void SetPrintData(const frame::tResultRecord& selected, const PrintChoices& choi
     snapshot.sTubeMaterial = choices.sTubeMaterial;
     snapshot.iApplicationCode = choices.iApplicationCode;
     snapshot.sOptions = choices.sOptions;
-    frame::g.gtPrintResult = std::move(snapshot);
-    frame::g.gboCombinedEvapHP = false;
+    return snapshot;
+}
+
+void SetPrintData(const frame::tResultRecord& selected, const PrintChoices& choices) {
+    frame::g.gtPrintResult = PrintSnapshot(selected, choices);
+    frame::g.gboCombinedEvapHP = choices.combinedEvaporator != nullptr;
+    if (choices.combinedEvaporator) frame::g.gtPrintResultEvap = *choices.combinedEvaporator;
 }
 
 void OpenPrintDialog() {

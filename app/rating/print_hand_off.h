@@ -39,10 +39,15 @@ struct PrintChoices {
     std::string sTubeMaterial;  // text of the tube-material list
     int16_t iApplicationCode = 0;
     std::string sOptions;  // PrintOptionsText of the window
+    // The evaporator kept by a heat-pump switch for the combined printout, or none.
+    const frame::tResultRecord* combinedEvaporator = nullptr;
 };
 
-// Sets the global print snapshot gtPrintResult: a whole copy of the selected result with the
-// window's choices over it, and gboCombinedEvapHP False.
+// A whole copy of the selected result with the window's choices over it.
+frame::tResultRecord PrintSnapshot(const frame::tResultRecord& selected, const PrintChoices& choices);
+
+// Sets the global print snapshot gtPrintResult (PrintSnapshot) and gboCombinedEvapHP: False, or
+// True with the combined evaporator in gtPrintResultEvap when the choices hold one.
 void SetPrintData(const frame::tResultRecord& selected, const PrintChoices& choices);
 
 // Opens the print dialog modally for the snapshot the window has just set.  The printing

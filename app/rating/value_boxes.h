@@ -33,6 +33,16 @@ struct ValueBoxDefinition {
     bool fouling = false;  // the box shows the factor times 10000, with two decimals
 };
 
+// A value box of a window whose kept values are the record `Values`: its definition and the
+// member that keeps the value it shows (nullptr: a box kept as typed, the concentration).
+template <class Values>
+struct ValueBox {
+    ValueBoxDefinition definition;
+    float Values::*member = nullptr;
+    bool entered = true;   // the value typed is kept as the box is left (false: derived, only shown)
+    int16_t unitTag = -1;  // the quantity whose unit label the box and its label carry
+};
+
 // The entry check of the box in the unit system shown.
 frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);
 
@@ -44,6 +54,15 @@ std::optional<float> StoredValue(const std::string& text, const ValueBoxDefiniti
 // The text of a stored value in the unit system shown: its display pattern, or "0.00" times 10000
 // for a fouling box.
 std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);
+
+// The value typed into a box kept in its member as the box is left: nothing for an empty text, a
+// box kept as typed or a derived one.
+template <class Values>
+void KeepTypedValue(const std::string& text, const ValueBox<Values>& box, Values& values, int16_t unitSystem,
+                    int16_t& unitError) {
+    if (text.empty() || !box.member || !box.entered) return;
+    if (auto value = StoredValue(text, box.definition, unitSystem, unitError)) values.*box.member = *value;
+}
 
 // The display pattern of a quantity in a unit system ("" chooses by magnitude).
 std::string DisplayPattern(int16_t quantity, int16_t unitSystem);

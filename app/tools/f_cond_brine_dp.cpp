@@ -22,6 +22,7 @@
 #include "frame/module_object.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/result_list.h"
 #include "frame/window_routines.h"
 #include "rating/notice.h"
@@ -33,9 +34,7 @@ namespace {
 constexpr const char* kForm = "FCondBrineDP";
 const QString kAllModels = QStringLiteral("-- ALL --");
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using frame::Q;
 
 QLineEdit* Box(QWidget* parent, const QString& name, bool locked = false) {
     auto* box = new QLineEdit(parent);

@@ -14,6 +14,7 @@
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/result_list.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
@@ -27,9 +28,7 @@ namespace {
 
 constexpr const char* kForm = "FCondBrineDP";
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using frame::Q;
 
 // A value of a point as shown: "-" when its call left it unset, else scaled and formatted.
 QString Shown(float value, float scale, const char* pattern) {

@@ -19,6 +19,7 @@
 #include "frame/number_format.h"
 #include "frame/program_printer.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/ui_sink.h"
 #include "frame/unit_conversion.h"
 #include "frame/window_routines.h"
@@ -32,9 +33,7 @@ using frame::g;
 
 constexpr int32_t kPrinterError = 482;
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using frame::Q;
 
 // The red Save button while a file is written, with the hourglass; both back whatever happens.
 class SavingState {

@@ -216,7 +216,7 @@ namespace evaporator {
 namespace {
 
 TEST(ResultColumnsE, ValuesOfARecord) {
-    const std::vector<ResultColumnDefinition>& columns = EvaporatorResultColumns();
+    const std::vector<rating::ResultColumnDefinition>& columns = EvaporatorResultColumns();
     ASSERT_EQ(columns.size(), 23u);
     auto column = [&](const char* title) {
         for (const auto& c : columns)

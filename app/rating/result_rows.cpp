@@ -1,11 +1,11 @@
-#include "condenser/result_rows.h"
+#include "rating/result_rows.h"
 
 #include <QTreeWidget>
 
 #include "frame/result_list.h"
 #include "rating/status_row.h"
 
-namespace condenser {
+namespace rating {
 
 void SetResultColumns(frame::ResultList* list, const std::vector<ResultColumnDefinition>& definitions,
                       bool rndMode) {
@@ -46,16 +46,19 @@ bool ListResults(frame::ResultList* list, const std::vector<ResultColumnDefiniti
                 case ResultSource::Margin:
                     cells.push_back(frame::ResultCell::text(usable ? r.sMargin : "-"));
                     break;
-                default:
-                    cells.push_back(usable ? frame::ResultCell::value(ResultColumnValue(c, r))
+                case ResultSource::Configuration:
+                    cells.push_back(frame::ResultCell::text(usable ? r.sConfiguration : "-"));
+                    break;
+                case ResultSource::Value:
+                    cells.push_back(usable ? frame::ResultCell::value(c.value(r))
                                            : frame::ResultCell::text("-"));
                     break;
             }
         }
-        rating::StyleStatusRow(list, list->addRow(std::move(cells), !usable), r.iStatus);
+        StyleStatusRow(list, list->addRow(std::move(cells), !usable), r.iStatus);
     }
     rows->setVisible(true);
     return rated;
 }
 
-}  // namespace condenser
+}  // namespace rating

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "condenser/condenser_tables.h"
 #include "frame/types.h"
+#include "rating/result_columns.h"
 
 namespace frame {
 class ResultList;
 }
 
-namespace condenser {
+namespace rating {
 
 void SetResultColumns(frame::ResultList* list, const std::vector<ResultColumnDefinition>& columns,
                       bool rndMode);
@@ -21,4 +21,4 @@ void SetResultColumns(frame::ResultList* list, const std::vector<ResultColumnDef
 bool ListResults(frame::ResultList* list, const std::vector<ResultColumnDefinition>& columns,
                  const std::vector<frame::tResultRecord>& records);
 
-}  // namespace condenser
+}  // namespace rating

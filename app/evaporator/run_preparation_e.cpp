@@ -1,0 +1,94 @@
+#include "evaporator/run_preparation_e.h"
+
+#include "basic/run_error.h"
+#include "evaporator/corrective_factors_e.h"
+#include "evaporator/evaporator_queries.h"
+#include "evaporator/evaporator_run.h"
+#include "evaporator/model_inputs_e.h"
+#include "evaporator/series_rules.h"
+#include "evaporator/value_box_table.h"
+#include "frame/number_format.h"
+#include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
+
+namespace evaporator {
+
+namespace {
+
+constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
+
+}  // namespace
+
+std::vector<float> RunCheckValues(bool boEvaporator, bool rndMode, bool excludeSize, bool excludeLowT) {
+    std::vector<float> sngCheckValue(kCheckValueSlots, 0.0f);
+    AssignCheckValues_E(boEvaporator, sngCheckValue);
+    AssignCorrectionExclusions_E(boEvaporator, rndMode, excludeSize, excludeLowT, sngCheckValue);
+    return sngCheckValue;
+}
+
+void AssignSeriesCheckValues(const frame::ProductDatabase& db, const std::string& series,
+                             std::vector<float>& sngCheckValue, const rating::NoticeSink& notify) {
+    if (UpperSeries(series) == "GLAVION" || UpperSeries(series) == "YR")
+        AssignSeriesChkVal_E(db, series, sngCheckValue[8], sngCheckValue[12], notify);
+}
+
+std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, float refrigerantCode,
+                                            int32_t& lngErr, std::string& sErrMsg) {
+    int32_t code = 0;
+    float concentration = 0;
+    SetRefrigerant(module, refrigerantCode, code, concentration, lngErr, sErrMsg);
+    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return std::nullopt;
+    return code;
+}
+
+float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError) {
+    double v = 0;
+    if (!frame::ParseLocalNumber(text, v)) basic::raise(basic::err::TypeMismatch);
+    return frame::UnitCoversion(static_cast<float>(v), unitSystem, -1, BoxQuantity(BoxGroup::Ref, index),
+                                unitError);
+}
+
+bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
+                            const std::array<std::string, 3>& refTexts, int16_t unitSystem,
+                            int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
+                            const rating::NoticeSink& notify) {
+    if (!boEvaporator) return true;
+    const float tdew = TypedRefValue(refTexts[2], 2, unitSystem, unitError);
+    const float tc = TypedRefValue(refTexts[0], 0, unitSystem, unitError);
+    const float dtsubc = TypedRefValue(refTexts[1], 1, unitSystem, unitError);
+    CheckInletQuality(module, boEvaporator, refrigerantCode, tdew, tc, dtsubc, lngErr, sErrMsg, notify);
+    return !frame::CheckCalcError(lngErr, sErrMsg, true);
+}
+
+MeanRefTemperatures CalculateMeanRefTemperatures(const automation::Object& module, bool boEvaporator,
+                                                 float refrigerantCode,
+                                                 const std::array<std::string, 3>& refTexts,
+                                                 int16_t unitSystem, int16_t& unitError, int32_t& lngErr,
+                                                 std::string& sErrMsg) {
+    MeanRefTemperatures result;
+    const std::optional<int32_t> code = SelectRunRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
+    if (!code) return result;
+    const std::vector<int> needed = boEvaporator ? std::vector<int>{2, 0, 1} : std::vector<int>{2};
+    for (int i : needed)
+        if (refTexts[static_cast<size_t>(i)].empty()) {
+            result.outcome = MeanRefTemperatures::Missing;
+            return result;
+        }
+    float tdew = TypedRefValue(refTexts[2], 2, unitSystem, unitError), tmean = 0, tx = 0, poly = 0, tc = 0,
+          dtsubc = 0;
+    bool evaporating = boEvaporator;
+    if (boEvaporator) {
+        tc = TypedRefValue(refTexts[0], 0, unitSystem, unitError);
+        dtsubc = TypedRefValue(refTexts[1], 1, unitSystem, unitError);
+    }
+    int32_t moduleCode = *code;
+    module.call("CalculateMeanRefTemperature", evaporating, tdew, tmean, tx, poly, moduleCode, lngErr,
+                sErrMsg, tc, dtsubc);
+    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return result;
+    result.outcome = MeanRefTemperatures::Computed;
+    result.tstart = tx;
+    result.tmean = tmean;
+    return result;
+}
+
+}  // namespace evaporator

@@ -1,0 +1,60 @@
+// What the evaporator window does between the Calculate click and the series run, without
+// widgets: the check values of the run with the correction exclusions, the series' own check
+// values, the refrigerant selected in the module, the inlet quality of the typed refrigerant
+// temperatures, and the mean temperatures of the refrigerant boxes.  Each step answers whether
+// the run goes on; messages leave through the notice sink or, for module errors, as the
+// window's module calls show them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "automation/object.h"
+#include "database/product_database.h"
+#include "rating/notice.h"
+
+namespace evaporator {
+
+// The check values of a run (slots 0 to 25): those of the mode, with the correction exclusions
+// chosen (R&D mode only) in their slots.  The catalogue run starts from the same values.
+std::vector<float> RunCheckValues(bool boEvaporator, bool rndMode, bool excludeSize, bool excludeLowT);
+
+// The series with check values of their own (GLAVION, YR): the superheating factor (slot 8) and
+// the approach (slot 12) from the product database.
+void AssignSeriesCheckValues(const frame::ProductDatabase& db, const std::string& series,
+                             std::vector<float>& sngCheckValue, const rating::NoticeSink& notify);
+
+// The refrigerant selected on its side of the module: its module code, or nothing after the
+// module error has been shown.
+std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, float refrigerantCode,
+                                            int32_t& lngErr, std::string& sErrMsg);
+
+// A refrigerant box's text (shown in unitSystem) in the modules' units, the conversion's error flag
+// in unitError; a text that is no number raises Type mismatch.
+float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError);
+
+// Evaporator mode: the inlet quality after the expansion of the liquid at the typed condensing
+// temperature (refTexts[0]), subcooling ([1]) and dew temperature ([2]); a high quality is a
+// notice.  False after a module error has been shown.
+bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
+                            const std::array<std::string, 3>& refTexts, int16_t unitSystem,
+                            int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
+                            const rating::NoticeSink& notify);
+
+// The start and mean temperatures of the refrigerant (modules' units) for the typed refrigerant
+// boxes (as for CheckTypedInletQuality; in heat-pump mode only the dew temperature counts).
+struct MeanRefTemperatures {
+    enum Outcome { Failed, Missing, Computed } outcome = Failed;
+    float tstart = 0;
+    float tmean = 0;
+};
+MeanRefTemperatures CalculateMeanRefTemperatures(const automation::Object& module, bool boEvaporator,
+                                                 float refrigerantCode,
+                                                 const std::array<std::string, 3>& refTexts,
+                                                 int16_t unitSystem, int16_t& unitError, int32_t& lngErr,
+                                                 std::string& sErrMsg);
+
+}  // namespace evaporator
