@@ -65,6 +65,7 @@ INSERT INTO sample_model VALUES
 -- of the shell section in a 30-degree layout, rounded down to a multiple of four.
 CREATE TEMP VIEW sample_bundle AS
 SELECT m.*, t.*,
+       CASE WHEN m.Series = 'VQT' THEN 0.28 ELSE 0.12 END AS RefOut,
        m.DEXT - 2 * (CASE WHEN m.DEXT <= 0.4 THEN 0.008 ELSE 0.010 END) AS Di,
        CASE WHEN m.DEXT <= 0.4 THEN 0.008 ELSE 0.010 END AS Thickness,
        4 * CAST(0.55 * 0.785398 * (m.DEXT - 0.02) * (m.DEXT - 0.02) /
@@ -89,9 +90,10 @@ SELECT b.Idx, b.Series, b.Model, o.CFG, o.TubeMaterial, o.SEAWATER,
        CAST(b.LTUBE / 0.7 AS INTEGER) AS BaffleNumber,
        CASE WHEN o.TubeMaterial = 'CU' THEN 380 ELSE 45 END AS CONDUCTIVITY,
        0.15 AS DistanceRIP, 0.20 AS DistanceROP,
-       round(0.22 * b.Di, 3) AS refin, round(0.12 * b.Di, 3) AS refout,
+       -- VQT serves as a desuperheater too: its outlet carries vapour and is as wide as the water nozzles
+       round(0.22 * b.Di, 3) AS refin, round(b.RefOut * b.Di, 3) AS refout,
        'DN' || CAST(round(220 * b.Di / 5) * 5 AS INTEGER) AS REFIN_String,
-       'DN' || CAST(round(120 * b.Di / 5) * 5 AS INTEGER) AS REFOUT_String,
+       'DN' || CAST(round(1000 * b.RefOut * b.Di / 5) * 5 AS INTEGER) AS REFOUT_String,
        round(0.28 * b.Di, 3) AS BRINEIN, round(0.28 * b.Di, 3) AS BRINEOUT,
        'DN' || CAST(round(280 * b.Di / 5) * 5 AS INTEGER) AS BRINEIN_String,
        'DN' || CAST(round(280 * b.Di / 5) * 5 AS INTEGER) AS BRINEOUT_String,

@@ -20,7 +20,9 @@ INSERT INTO sample_series VALUES
     ('SELBAR-E', 16, 25, 1, 1, 1);
 
 -- Models: shell inner diameter and tube length (m), refrigerant passes, circuits.  One
--- GLAVION model is offered for the heat pump only, one YR model for the evaporator only.
+-- GLAVION model is offered for the heat pump only, one YR model for the evaporator only.  YR
+-- cools glycol below 0 degrees C: its larger models have 6 m tubes for the smaller temperature
+-- differences; the two smallest keep short tubes, which their co-current heat pumps need.
 CREATE TEMP TABLE sample_model (
     Series TEXT, Model TEXT, Idx INTEGER, Ds REAL, LT REAL, NPRef REAL, NC TEXT,
     EVAP INTEGER, HEATPUMP INTEGER);
@@ -33,9 +35,9 @@ INSERT INTO sample_model VALUES
     ('GLAVION', 'GLAVION 240_', 6, 0.34, 4.5, 2, '2', 0, 1),
     ('YR', 'YR-50', 1, 0.16, 3.5, 2, '1', 1, 1),
     ('YR', 'YR-75', 2, 0.19, 3.5, 2, '1', 1, 1),
-    ('YR', 'YR-110', 3, 0.21, 4.0, 2, '1', 1, 1),
-    ('YR', 'YR-150', 4, 0.26, 4.0, 2, '2', 1, 1),
-    ('YR', 'YR-210', 5, 0.30, 4.0, 2, '2', 1, 0),
+    ('YR', 'YR-110', 3, 0.21, 6.0, 2, '1', 1, 1),
+    ('YR', 'YR-150', 4, 0.26, 6.0, 2, '2', 1, 1),
+    ('YR', 'YR-210', 5, 0.30, 6.0, 2, '2', 1, 0),
     ('YS', 'YS 168-_', 1, 0.152, 3.0, 4, '1/2', 1, 1),
     ('YS', 'YS 168L-_', 2, 0.152, 3.5, 4, '1/2', 1, 1),
     ('YS', 'YS 219-_', 3, 0.203, 3.5, 4, '1/2', 1, 1),

@@ -60,8 +60,9 @@ struct SeriesCase {
 };
 
 // Condensers: water 30 -> 35 degrees C; desuperheaters: water 40 -> 45, vapour 85 -> 60 degrees C
-// at 20 bar; evaporators: water 12 -> 7 degrees C; heat pumps: water 40 -> 45 degrees C, vapour at
-// 70 and dew at 50 degrees C.
+// at 20 bar; evaporators: water 12 -> 7 degrees C, or 30 % ethylene glycol 0 -> -5 degrees C with
+// the dew at -10 degrees C; heat pumps: water 40 -> 45 degrees C, vapour at 70 and dew at 50
+// degrees C.
 Boxes Condenser(const char* kW) {
     return {{"txtBrine0", kW}, {"txtBrine3", "30"}, {"txtBrine4", "35"}};
 }
@@ -71,12 +72,17 @@ Boxes Desuperheater(const char* kW) {
 Boxes Evaporator(const char* kW) {
     return {{"txtBrine0", kW}, {"txtBrine3", "12"}, {"txtBrine4", "7"}};
 }
+Boxes Glycol(const char* kW) {
+    return {
+        {"txtBrine0", kW}, {"txtBrine1", "30"}, {"txtBrine3", "0"}, {"txtBrine4", "-5"}, {"txtRef2", "-10"}};
+}
 Boxes HeatPump(const char* kW) {
     return {
         {"txtBrine0", kW}, {"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef0", "70"}, {"txtRef2", "50"}};
 }
 
 const Choices kSeaWater = {{"cboBrine", "Sea water"}, {"cboTubeMat", "CU/NI"}};
+const Choices kEthyleneGlycol = {{"cboBrine", "Ethylene glycol"}};
 
 Choices Series(const char* series, Choices before = {}, const Choices& after = {}) {
     before.push_back({"cboSeries", series});
@@ -101,7 +107,9 @@ const std::vector<SeriesCase>& Cases() {
         {App::Desuperheater, "VKB", Series("VKB", kSeaWater, all), Desuperheater("175")},
         {App::Desuperheater, "LUMAR", Series("LUMAR", {}, all), Desuperheater("50")},
         {App::Desuperheater, "EF", Series("EF", {}, all), Desuperheater("50")},
+        {App::Desuperheater, "VQT", Series("VQT", {}, all), Desuperheater("50")},
         {App::Evaporator, "GLAVION", Series("GLAVION", {}, r134a), Evaporator("30")},
+        {App::Evaporator, "YR", Series("YR", kEthyleneGlycol, r134a), Glycol("70")},
         {App::Evaporator, "YS", Series("YS"), Evaporator("30")},
         {App::Evaporator, "SELBAR2", Series("SELBAR2", {{"cboNC", "2"}}), Evaporator("100")},
         {App::Evaporator, "SELBAR3", Series("SELBAR3", {{"cboNC", "2"}}), Evaporator("130")},
