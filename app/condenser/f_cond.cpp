@@ -54,6 +54,7 @@
 #include "rating/design_temperature.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
+#include "rating/value_box_loops.h"
 #include "rating/warning_filter.h"
 
 namespace condenser {
@@ -361,20 +362,9 @@ void FCond::RefreshUnits(int16_t iTo) {
 }
 
 void FCond::ConvertDisplayedValues(int16_t, int16_t toColumn) {
-    for (int i = 0; i < 6; ++i) {
-        QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        const ValueBox described = BrineValueBoxNow(i);
-        if (described.member && !box->text().isEmpty())
-            box->setText(
-                Q(rating::ShownText(values_.*described.member, described.definition, toColumn, miUnitError)));
-    }
-    for (int i = 0; i < 6; ++i) {
-        QLineEdit* box = txtRef[static_cast<size_t>(i)];
-        const ValueBox described = RefValueBox(i);
-        if (!box->text().isEmpty())
-            box->setText(
-                Q(rating::ShownText(values_.*described.member, described.definition, toColumn, miUnitError)));
-    }
+    rating::ShowKeptValues(
+        txtBrine, [this](int i) { return BrineValueBoxNow(i); }, values_, toColumn, miUnitError);
+    rating::ShowKeptValues(txtRef, RefValueBox, values_, toColumn, miUnitError);
 }
 
 void RegisterCondenserWindows() {

@@ -53,6 +53,7 @@
 #include "rating/fouling_advice.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
+#include "rating/value_box_loops.h"
 #include "rating/warning_filter.h"
 
 namespace condenser {
@@ -70,19 +71,13 @@ ValueBox FCond::BrineValueBoxNow(int index) const {
 }
 
 bool FCond::LeaveBox(QLineEdit* box) {
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (box == txtBrine[k]) {
-            if (!txtBrine_Validate(i)) return false;
-            txtBrine_LostFocus(i);
-            return true;
-        }
-        if (box == txtRef[k]) {
-            if (!txtRef_Validate(i)) return false;
-            txtRef_LostFocus(i);
-            return true;
-        }
-    }
+    const auto brine = rating::LeaveBoxOfGroup(
+        box, txtBrine, [this](int i) { return txtBrine_Validate(i); },
+        [this](int i) { txtBrine_LostFocus(i); });
+    if (brine) return *brine;
+    const auto refrigerant = rating::LeaveBoxOfGroup(
+        box, txtRef, [this](int i) { return txtRef_Validate(i); }, [this](int i) { txtRef_LostFocus(i); });
+    if (refrigerant) return *refrigerant;
     if (box == txtDin || box == txtDout) return ValidateNozzle(box, false);
     if (box == txtNConnIn || box == txtNConnOut) return ValidateNozzle(box, true);
     return true;

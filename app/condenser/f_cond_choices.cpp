@@ -49,6 +49,7 @@
 #include "frame/window_registry.h"
 #include "frame/window_routines.h"
 #include "rating/capacity_range.h"
+#include "rating/chosen_fluid.h"
 #include "rating/design_temperature.h"
 #include "rating/fouling_advice.h"
 #include "rating/notice.h"
@@ -63,9 +64,7 @@ using namespace fcond;
 // Choices
 
 const frame::tFluidEntry& FCond::BrineEntry() const {
-    const int i = cboBrine->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtCondBrines.size()) basic::raise(basic::err::Subscript);
-    return g.gtCondBrines[static_cast<size_t>(i)];
+    return rating::ChosenFluid(g.gtCondBrines, cboBrine->currentIndex());
 }
 
 // The fluid codes travel as the lists' item data.

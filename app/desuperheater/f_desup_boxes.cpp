@@ -15,6 +15,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/window_routines.h"
 #include "rating/fouling_advice.h"
+#include "rating/value_box_loops.h"
 
 namespace desuperheater {
 
@@ -37,25 +38,17 @@ void FDesup::KeepTypedValue(const QLineEdit* box, const DesupValueBox& described
 }
 
 void FDesup::ShowValue(QLineEdit* box, const DesupValueBox& described, int16_t unitSystem) {
-    if (!described.member) return;
-    box->setText(
-        Q(rating::ShownText(values_.*described.member, described.definition, unitSystem, miUnitError)));
+    rating::ShowKeptValue(box, described, values_, unitSystem, miUnitError);
 }
 
 bool FDesup::LeaveBox(QLineEdit* box) {
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (box == txtBrine[k]) {
-            if (!txtBrine_Validate(i)) return false;
-            txtBrine_LostFocus(i);
-            return true;
-        }
-        if (box == txtRef[k]) {
-            if (!txtRef_Validate(i)) return false;
-            txtRef_LostFocus(i);
-            return true;
-        }
-    }
+    const auto brine = rating::LeaveBoxOfGroup(
+        box, txtBrine, [this](int i) { return txtBrine_Validate(i); },
+        [this](int i) { txtBrine_LostFocus(i); });
+    if (brine) return *brine;
+    const auto refrigerant = rating::LeaveBoxOfGroup(
+        box, txtRef, [this](int i) { return txtRef_Validate(i); }, [this](int i) { txtRef_LostFocus(i); });
+    if (refrigerant) return *refrigerant;
     if (box == txtDin || box == txtDout || box == txtNConn) return ValidateNozzle(box, box == txtNConn);
     return true;
 }

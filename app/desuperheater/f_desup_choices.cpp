@@ -28,6 +28,7 @@
 #include "frame/ui_sink.h"
 #include "frame/unit_conversion.h"
 #include "rating/capacity_range.h"
+#include "rating/chosen_fluid.h"
 #include "rating/f_other_fluid.h"
 #include "rating/fouling_advice.h"
 #include "rating/notice.h"
@@ -46,9 +47,7 @@ double NumberOr0(const QLineEdit* box) {
 }  // namespace
 
 const frame::tFluidEntry& FDesup::BrineEntry() const {
-    const int i = cboBrine->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtDesupBrines.size()) basic::raise(basic::err::Subscript);
-    return g.gtDesupBrines[static_cast<size_t>(i)];
+    return rating::ChosenFluid(g.gtDesupBrines, cboBrine->currentIndex());
 }
 
 float FDesup::BrineCode() const {
@@ -56,9 +55,7 @@ float FDesup::BrineCode() const {
 }
 
 float FDesup::RefrigerantCode() const {
-    const int i = cboRef->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtDesupRefrigerants.size()) basic::raise(basic::err::Subscript);
-    return g.gtDesupRefrigerants[static_cast<size_t>(i)].sngCode;
+    return rating::ChosenFluid(g.gtDesupRefrigerants, cboRef->currentIndex()).sngCode;
 }
 
 int32_t FDesup::CorrRefCode() const {

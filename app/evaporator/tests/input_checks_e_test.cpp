@@ -320,7 +320,9 @@ TEST_F(EvapChecks, BoxBounds) {
         int16_t error = 0;
         const frame::EntryVerdict v = frame::CheckEntry(
             c.text,
-            rating::EntryRulesFor(BoxDefinition(c.group, c.index, c.evaporator, limits), c.unit, error));
+            rating::EntryRulesFor(
+                ValueBoxesFor(c.evaporator, limits).of(c.group)[static_cast<size_t>(c.index)].definition,
+                c.unit, error));
         std::string message;
         if (v.failure) message = frame::RangeMessageText(v.failure->mode, v.failure->bound, v.failure->value);
         EXPECT_EQ(v.accepted, c.message.empty()) << static_cast<int>(c.group) << c.index << " " << c.text;
