@@ -42,14 +42,7 @@ float& KeptOil(EvaporatorInputs& in) {
 
 EvapValueBox Box(int16_t quantity, Bound lower, Bound upper, rating::KeptFloat<EvaporatorInputs> member,
                  bool fouling = false) {
-    EvapValueBox box;
-    box.definition.quantity = quantity;
-    box.definition.lower = lower;
-    box.definition.upper = upper;
-    box.definition.fouling = fouling;
-    box.member = member;
-    box.unitTag = quantity;
-    return box;
+    return rating::DescribedBox<EvaporatorInputs>(quantity, lower, upper, member, fouling);
 }
 
 double CheckValue(const std::vector<float>* table, size_t n) {

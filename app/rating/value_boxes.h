@@ -48,6 +48,21 @@ struct ValueBox {
     int16_t unitTag = -1;  // the quantity whose unit label the box and its label carry
 };
 
+// A box of a quantity (its unit tag as well) with its bounds, the value it keeps and whether it
+// shows a fouling factor.
+template <class Values, class Member = float Values::*>
+ValueBox<Values, Member> DescribedBox(int16_t quantity, std::optional<BoxBound> lower,
+                                      std::optional<BoxBound> upper, Member member, bool fouling = false) {
+    ValueBox<Values, Member> box;
+    box.definition.quantity = quantity;
+    box.definition.lower = lower;
+    box.definition.upper = upper;
+    box.definition.fouling = fouling;
+    box.member = member;
+    box.unitTag = quantity;
+    return box;
+}
+
 // The float a box keeps in the record.
 template <class Values>
 float& KeptIn(Values& values, float Values::*member) {

@@ -7,6 +7,7 @@
 #include "condenser/condenser_tables.h"
 #include "frame/ui_sink.h"
 #include "rating/capacity_range.h"
+#include "rating/chosen_fluid.h"
 #include "rating/series_run.h"
 #include "rating/value_boxes.h"
 #include "rating/warning_filter.h"
@@ -78,6 +79,21 @@ TEST_F(Units, CapacityRangesInTheUnitSystem) {
         ADD_FAILURE() << "a range without a dash";
     } catch (const basic::RunError& e) {
         EXPECT_EQ(e.number(), basic::err::TypeMismatch);
+    }
+}
+
+// The entry chosen in a fluid list; no choice, or an index past the list, is error 9.
+TEST(ChosenFluid, EntryAtTheIndexOrSubscript) {
+    std::vector<frame::tFluidEntry> fluids(2);
+    fluids[1].sngCode = 10001;
+    EXPECT_EQ(ChosenFluid(fluids, 1).sngCode, 10001.0f);
+    for (int index : {-1, 2}) {
+        try {
+            ChosenFluid(fluids, index);
+            ADD_FAILURE() << "index " << index << " was taken";
+        } catch (const basic::RunError& e) {
+            EXPECT_EQ(e.number(), basic::err::Subscript) << index;
+        }
     }
 }
 
