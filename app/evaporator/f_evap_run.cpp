@@ -165,9 +165,7 @@ bool FEvap::CheckBalanceInputData() {
 // Calculate
 
 void FEvap::cmdCalculate_Click() {
-    if (!ModuleReady("cmdCalculate_Click")) return;
-    rating::RunScope scope(mboCalculating, LabCounter);
-    try {
+    RunCalculation(FailureReport::UnderCalculate, [this](rating::RunScope& scope) {
         ClearResults();
         const rating::NoticeSink notify = rating::ShowingSink();
         if (cboModel->count() == 0) return Say(0, "No model is available: change your input!");
@@ -196,10 +194,7 @@ void FEvap::cmdCalculate_Click() {
                                                       ShowingHooks<EvaporatorRunHooks>(scope, notify));
         msVersion = run.sVersion;
         KeepRunRecords(std::move(run.records), run.calculated, run.listed);
-    } catch (const std::exception&) {
-        mboCalculated = false;
-        frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
