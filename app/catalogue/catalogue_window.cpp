@@ -23,6 +23,7 @@
 #include "frame/module_object.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/ui_sink.h"
 #include "frame/window_routines.h"
 #include "rating/series_run.h"
@@ -32,19 +33,13 @@ namespace catalogue {
 namespace {
 
 using frame::g;
+using frame::Q;
+using frame::S;
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kWidthTwips = 9400;
 const char* const kPattern = "*_IN.csv";
 const char* const kComment = "Comma Sep. Value (*_IN.CSV)";
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::string S(const QString& s) {
-    return s.toStdString();
-}
 
 // A text of CR LF lines as a text box shows it.
 QString Shown(const std::string& text) {
@@ -80,7 +75,7 @@ class RunMessageSink : public frame::UiSink {
     RunMessageSink& operator=(const RunMessageSink&) = delete;
 
     int messageBox(const frame::BoxRequest& request) override {
-        report_({0, request.text.toStdString(), request.title.toStdString(), {}});
+        report_({0, S(request.text), S(request.title), {}});
         switch (request.buttons) {
             case frame::BoxButtons::Ok:
                 return frame::answer::OK;

@@ -9,11 +9,15 @@
 
 #include "basic/parse.h"
 #include "basic/run_error.h"
+#include "frame/qt_text.h"
 #include "print/font_metrics.h"
 #include "print/rtf_writer.h"
 #include "print/text_wrap.h"
 
 namespace print {
+
+using frame::Q;
+using frame::S;
 
 namespace {
 
@@ -24,10 +28,6 @@ constexpr double kSlack = 0.01;
 
 [[noreturn]] void InvalidCall() {
     basic::raise(basic::err::InvalidCall);
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // "30%" of a natural length, or a length text.
@@ -252,7 +252,7 @@ namespace {
 // Height of a paragraph laid out in the body's width.
 double ParagraphHeight(const Block& block, double width) {
     return MetricsOf(block.font).lineHeight *
-           static_cast<double>(WrapText(block.font, QString::fromStdString(block.text), width).size());
+           static_cast<double>(WrapText(block.font, Q(block.text), width).size());
 }
 
 }  // namespace
@@ -326,7 +326,7 @@ void ReportDocument::text(const std::string& text) {
         }
         Block block;
         block.kind = Block::TextAt;
-        block.text = line.toStdString();
+        block.text = S(line);
         block.font = font_;
         block.x = x;
         block.lineHeight = m.lineHeight;

@@ -100,11 +100,12 @@ std::vector<SheetRow> FloodedEvRows() {
     return rows;
 }
 
-bool GenerateDoc_FloodedEv(ReportDocument& vp, const frame::TranslationDictionary& dictionary,
-                           bool boAddDrawing, const frame::tResultRecord& record, const Picture& imaDraw,
-                           bool boSaveToWord) {
+bool GenerateDoc_FloodedEv(const ReportCall& call) {
+    ReportDocument& vp = call.doc;
+    const frame::TranslationDictionary& dictionary = call.dict;
+    const frame::tResultRecord& record = call.rec;
     return RunSheet(record, dictionary, kRoutine, [&](const SheetContext& ctx) {
-        StartReport(vp, dictionary, boSaveToWord);
+        StartReport(vp, dictionary, call.boSaveToWord);
         BlankRowUnderHeader(vp);
         PrintReportTitle(vp, dictionary, "FloodedEvap");
         PrintProgramLine(vp, dictionary);
@@ -131,7 +132,7 @@ bool GenerateDoc_FloodedEv(ReportDocument& vp, const frame::TranslationDictionar
         for (const std::string& line : flooded::CircuitNotes(designation)) vp.paragraph(line);
         vp.paragraph("");
         PrintNoteLines(vp, record);
-        EndReport(vp, boAddDrawing, imaDraw, record, dictionary, boSaveToWord);
+        EndReport(vp, call.boAddDrawing, call.imaDraw, record, dictionary, call.boSaveToWord);
     });
 }
 

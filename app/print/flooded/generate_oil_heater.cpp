@@ -176,12 +176,13 @@ std::vector<SheetRow> OilHeaterRows(bool condensingTubeSide) {
     return rows;
 }
 
-bool GenerateDoc_OilHeater(ReportDocument& vp, const frame::TranslationDictionary& dictionary,
-                           bool boAddDrawing, const frame::tResultRecord& record, const Picture& imaDraw,
-                           bool boSaveToWord) {
+bool GenerateDoc_OilHeater(const ReportCall& call) {
+    ReportDocument& vp = call.doc;
+    const frame::TranslationDictionary& dictionary = call.dict;
+    const frame::tResultRecord& record = call.rec;
     return RunSheet(record, dictionary, kRoutine, [&](const SheetContext& ctx) {
         const bool condensing = IsCondensingTubeSide(SlotValue(record, slot::kTubeFluidCode));
-        StartReport(vp, dictionary, boSaveToWord);
+        StartReport(vp, dictionary, call.boSaveToWord);
         PrintTitleText(vp, "OIL HEATER");
         PrintProgramLine(vp, dictionary);
         PrintCustomerTable(vp, dictionary);
@@ -190,7 +191,7 @@ bool GenerateDoc_OilHeater(ReportDocument& vp, const frame::TranslationDictionar
         table.start();
         table.add(OilHeaterRows(condensing));
         vp.endTable();
-        FinishSheet(vp, boAddDrawing, imaDraw, record, dictionary, boSaveToWord);
+        FinishSheet(vp, call.boAddDrawing, call.imaDraw, record, dictionary, call.boSaveToWord);
     });
 }
 
