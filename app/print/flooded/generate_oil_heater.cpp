@@ -177,21 +177,18 @@ std::vector<SheetRow> OilHeaterRows(bool condensingTubeSide) {
 }
 
 bool GenerateDoc_OilHeater(const ReportCall& call) {
-    ReportDocument& vp = call.doc;
-    const frame::TranslationDictionary& dictionary = call.dict;
-    const frame::tResultRecord& record = call.rec;
-    return RunSheet(record, dictionary, kRoutine, [&](const SheetContext& ctx) {
-        const bool condensing = IsCondensingTubeSide(SlotValue(record, slot::kTubeFluidCode));
-        StartReport(vp, dictionary, call.boSaveToWord);
-        PrintTitleText(vp, "OIL HEATER");
-        PrintProgramLine(vp, dictionary);
-        PrintCustomerTable(vp, dictionary);
+    return RunSheet(call.rec, call.dict, kRoutine, [&](const SheetContext& ctx) {
+        const bool condensing = IsCondensingTubeSide(SlotValue(call.rec, slot::kTubeFluidCode));
+        StartReport(call.doc, call.dict, call.boSaveToWord);
+        PrintTitleText(call.doc, "OIL HEATER");
+        PrintProgramLine(call.doc, call.dict);
+        PrintCustomerTable(call.doc, call.dict);
 
-        SheetTable table(vp, ctx, kTableFormat);
+        SheetTable table(call.doc, ctx, kTableFormat);
         table.start();
         table.add(OilHeaterRows(condensing));
-        vp.endTable();
-        FinishSheet(vp, call.boAddDrawing, call.imaDraw, record, dictionary, call.boSaveToWord);
+        call.doc.endTable();
+        FinishSheet(call.doc, call.boAddDrawing, call.imaDraw, call.rec, call.dict, call.boSaveToWord);
     });
 }
 
