@@ -99,12 +99,10 @@ void FCond::CheckJobValues(const std::vector<JobValue>& v) const {
 }
 
 bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {
-    auto fluidOfTheFile = [&] { mtOtherFluid = rating::UserFluidOfLines(v, L::OtherFluidOK); };
     // The default file opens the user-fluid dialog when it selects that fluid: the dialog shows
     // the file's fluid, and what the user answers there is the fluid kept.
-    const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == kUserFluidCode;
-    if (userFluid && !mboImporting) fluidOfTheFile();
-    otherFluidAsked_ = false;
+    const rating::JobUserFluid fileFluid(v, L::BrineCodeAgain, L::OtherFluidOK, mtOtherFluid, mboImporting,
+                                         otherFluidAsked_);
     // The choices' handlers read the boxes (the dew temperature for the derived temperatures, the
     // fouling factor for the fluid's advice): the file's values go in before anything is chosen,
     // so no message speaks of values the file does not hold.  The choices may clear or advise
@@ -119,10 +117,7 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
 
     if (!rating::ChooseBrineAgain(*events_, cboBrine, v[L::BrineCodeAgain].number, restoring, failure))
         return false;
-    if (userFluid) {
-        if (!otherFluidAsked_) fluidOfTheFile();
-        UpdateCaption();
-    }
+    if (fileFluid.TakeAfterLists()) UpdateCaption();
 
     if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
                                  failure))

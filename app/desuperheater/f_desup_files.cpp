@@ -95,12 +95,10 @@ void FDesup::CheckJobValues(const std::vector<JobValue>& v) const {
 }
 
 bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {
-    auto fluidOfTheFile = [&] { tUserFluid = rating::UserFluidOfLines(v, L::OtherFluidOK); };
     // The default file opens the user-fluid dialog when it selects that fluid: the dialog shows
     // the file's fluid, and what the user answers there is the fluid kept.
-    const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == calc::kUserFluid;
-    if (userFluid && !mboImporting) fluidOfTheFile();
-    userFluidAsked_ = false;
+    const rating::JobUserFluid fileFluid(v, L::BrineCodeAgain, L::OtherFluidOK, tUserFluid, mboImporting,
+                                         userFluidAsked_);
     // The choices' handlers read the boxes (the fouling factor for the fluid's advice, the inlet
     // pressure for the dew temperature): the file's values go in before anything is chosen, so no
     // message speaks of values the file does not hold.  The choices may clear or advise boxes, so
@@ -113,10 +111,7 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
 
     if (!rating::ChooseBrineAgain(*events_, cboBrine, v[L::BrineCodeAgain].number, restoring, failure))
         return false;
-    if (userFluid) {
-        if (!userFluidAsked_) fluidOfTheFile();
-        UpdateCaption();
-    }
+    if (fileFluid.TakeAfterLists()) UpdateCaption();
 
     if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
                                  failure))

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "basic/number_text.h"
+#include "calc/fluid_selection.h"
 #include "frame/form_events.h"
 #include "frame/qt_text.h"
 #include "rating/job_controls.h"
@@ -46,6 +47,26 @@ bool ChooseBrineAgain(frame::FormEvents& events, QComboBox* brines, double code,
     }
     if (again != brines->currentIndex()) events.setComboIndex(brines, again);
     return true;
+}
+
+JobUserFluid::JobUserFluid(const std::vector<JobValue>& lines, size_t codeLine, size_t firstLine,
+                           frame::tOtherFluidData& fluid, bool importing, bool& asked)
+    : lines_(lines),
+      firstLine_(firstLine),
+      fluid_(fluid),
+      asked_(asked),
+      named_(static_cast<float>(lines[codeLine].number) == calc::kUserFluid) {
+    if (named_ && !importing) Take();
+    asked = false;
+}
+
+bool JobUserFluid::TakeAfterLists() const {
+    if (named_ && !asked_) Take();
+    return named_;
+}
+
+void JobUserFluid::Take() const {
+    fluid_ = UserFluidOfLines(lines_, firstLine_);
 }
 
 }  // namespace rating

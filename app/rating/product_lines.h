@@ -1,12 +1,14 @@
 // The product lines of a condenser-family job file: six lines from `first` on, the secondary
 // fluid's code, the positions of the passes and flow lists and the texts of the tube material,
-// series and model, written from the lists and applied through them.
+// series and model, written from the lists and applied through them; and the secondary fluid
+// read again after them, with the user-defined fluid the file names.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "frame/types.h"
 #include "rating/job_file.h"
 
 class QComboBox;
@@ -39,5 +41,26 @@ bool ApplyProductLines(frame::FormEvents& events, const std::vector<JobValue>& v
 // item is chosen; as ChooseFluidCode when the list lacks it ("The brine ").
 bool ChooseBrineAgain(frame::FormEvents& events, QComboBox* brines, double code, bool restoring,
                       std::string& failure);
+
+// The user-defined fluid of a file whose fluid-code line (`codeLine`) names it, its lines from
+// `firstLine` on.  The default file hands it to the fluid's dialog: it is taken before the lists
+// are chosen unless the user imports the file, and again after them unless the dialog ran
+// meanwhile (`asked`, reset here, set by the window's dialog).
+class JobUserFluid {
+  public:
+    JobUserFluid(const std::vector<JobValue>& lines, size_t codeLine, size_t firstLine,
+                 frame::tOtherFluidData& fluid, bool importing, bool& asked);
+    // After the lists: true when the file names the user-defined fluid.
+    bool TakeAfterLists() const;
+
+  private:
+    void Take() const;
+
+    const std::vector<JobValue>& lines_;
+    size_t firstLine_;
+    frame::tOtherFluidData& fluid_;
+    const bool& asked_;
+    bool named_;
+};
 
 }  // namespace rating
