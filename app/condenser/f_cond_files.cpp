@@ -103,26 +103,16 @@ bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     // the file's fluid, and what the user answers there is the fluid kept.
     const rating::JobUserFluid fileFluid(v, L::BrineCodeAgain, L::OtherFluidOK, mtOtherFluid, mboImporting,
                                          otherFluidAsked_);
-    // The choices' handlers read the boxes (the dew temperature for the derived temperatures, the
-    // fouling factor for the fluid's advice): the file's values go in before anything is chosen,
-    // so no message speaks of values the file does not hold.  The choices may clear or advise
-    // boxes, so the values are applied again after them.
-    FillBrineBoxes(v);
-    FillRefBoxes(v);
-    if (!rating::ApplyProductLines(*events_, v, L::BrineCode, ProductCombos(), restoring, failure))
+    // The option of the computed quantity goes with the choices.
+    auto chooseOptions = [&] {
+        for (int i = 0; i < 6; ++i)
+            if (v[L::OptBrine0 + static_cast<size_t>(i)].number != 0) SelectOption(i);
+    };
+    const rating::FluidLineSteps steps{[&] { FillBrineBoxes(v); }, [&] { FillRefBoxes(v); }, chooseOptions,
+                                       [this] { UpdateCaption(); }};
+    if (!rating::ApplyProductAndFluidLines(*events_, v, L::BrineCode, {L::BrineCodeAgain, L::RefCode},
+                                           ProductCombos(), cboRef, fileFluid, steps, restoring, failure))
         return false;
-    for (int i = 0; i < 6; ++i)
-        if (v[L::OptBrine0 + static_cast<size_t>(i)].number != 0) SelectOption(i);
-    FillBrineBoxes(v);
-
-    if (!rating::ChooseBrineAgain(*events_, cboBrine, v[L::BrineCodeAgain].number, restoring, failure))
-        return false;
-    if (fileFluid.TakeAfterLists()) UpdateCaption();
-
-    if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
-                                 failure))
-        return false;
-    FillRefBoxes(v);
 
     const std::pair<QCheckBox*, size_t> checks[] = {
         {chkSuph, L::ChkSuph}, {chkSubc, L::ChkSubc}, {chkResult, L::ChkResult}};

@@ -99,24 +99,11 @@ bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std:
     // the file's fluid, and what the user answers there is the fluid kept.
     const rating::JobUserFluid fileFluid(v, L::BrineCodeAgain, L::OtherFluidOK, tUserFluid, mboImporting,
                                          userFluidAsked_);
-    // The choices' handlers read the boxes (the fouling factor for the fluid's advice, the inlet
-    // pressure for the dew temperature): the file's values go in before anything is chosen, so no
-    // message speaks of values the file does not hold.  The choices may clear or advise boxes, so
-    // the values are applied again after them.
-    FillBrineBoxes(v);
-    FillRefBoxes(v);
-    if (!rating::ApplyProductLines(*events_, v, L::BrineCode, ProductCombos(), restoring, failure))
+    const rating::FluidLineSteps steps{
+        [&] { FillBrineBoxes(v); }, [&] { FillRefBoxes(v); }, {}, [this] { UpdateCaption(); }};
+    if (!rating::ApplyProductAndFluidLines(*events_, v, L::BrineCode, {L::BrineCodeAgain, L::RefCode},
+                                           ProductCombos(), cboRef, fileFluid, steps, restoring, failure))
         return false;
-    FillBrineBoxes(v);
-
-    if (!rating::ChooseBrineAgain(*events_, cboBrine, v[L::BrineCodeAgain].number, restoring, failure))
-        return false;
-    if (fileFluid.TakeAfterLists()) UpdateCaption();
-
-    if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
-                                 failure))
-        return false;
-    FillRefBoxes(v);
 
     rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
 

@@ -12,16 +12,11 @@
 
 namespace rating {
 
-void PutProductLines(std::vector<JobValue>& values, size_t first, float brineCode,
-                     const ProductLists& lists) {
-    values[first] = JobValue::Number(brineCode);
-    values[first + 1] = JobValue::Number(lists.passes->currentIndex());
-    values[first + 2] = JobValue::Number(lists.flow->currentIndex());
-    values[first + 3] = JobValue::Text(frame::S(lists.tubeMaterials->currentText()));
-    values[first + 4] = JobValue::Text(frame::S(lists.series->currentText()));
-    values[first + 5] = JobValue::Text(frame::S(lists.models->currentText()));
-}
+namespace {
 
+// Through the lists' handlers: the fluid of the code read (when listed), the passes and flow
+// positions, then the tube material, series and model by their texts.  False, with the message
+// in `failure`, when a list lacks the text a line names (as ChooseListText says).
 bool ApplyProductLines(frame::FormEvents& events, const std::vector<JobValue>& values, size_t first,
                        const ProductLists& lists, bool restoring, std::string& failure) {
     const int brine = FluidItem(lists.brines, values[first].number);
@@ -38,6 +33,8 @@ bool ApplyProductLines(frame::FormEvents& events, const std::vector<JobValue>& v
     return true;
 }
 
+// The fluid of the code read once more, after the lists: chosen through its handler when another
+// item is chosen; as ChooseFluidCode when the list lacks it ("The brine ").
 bool ChooseBrineAgain(frame::FormEvents& events, QComboBox* brines, double code, bool restoring,
                       std::string& failure) {
     const int again = FluidItem(brines, code);
@@ -46,6 +43,37 @@ bool ChooseBrineAgain(frame::FormEvents& events, QComboBox* brines, double code,
         return restoring;
     }
     if (again != brines->currentIndex()) events.setComboIndex(brines, again);
+    return true;
+}
+
+}  // namespace
+
+void PutProductLines(std::vector<JobValue>& values, size_t first, float brineCode,
+                     const ProductLists& lists) {
+    values[first] = JobValue::Number(brineCode);
+    values[first + 1] = JobValue::Number(lists.passes->currentIndex());
+    values[first + 2] = JobValue::Number(lists.flow->currentIndex());
+    values[first + 3] = JobValue::Text(frame::S(lists.tubeMaterials->currentText()));
+    values[first + 4] = JobValue::Text(frame::S(lists.series->currentText()));
+    values[first + 5] = JobValue::Text(frame::S(lists.models->currentText()));
+}
+
+bool ApplyProductAndFluidLines(frame::FormEvents& events, const std::vector<JobValue>& values, size_t first,
+                               const FluidLines& lines, const ProductLists& lists, QComboBox* refrigerants,
+                               const JobUserFluid& fileFluid, const FluidLineSteps& steps, bool restoring,
+                               std::string& failure) {
+    steps.fillBrineBoxes();
+    steps.fillRefBoxes();
+    if (!ApplyProductLines(events, values, first, lists, restoring, failure)) return false;
+    if (steps.afterProducts) steps.afterProducts();
+    steps.fillBrineBoxes();
+    if (!ChooseBrineAgain(events, lists.brines, values[lines.brineCodeAgain].number, restoring, failure))
+        return false;
+    if (fileFluid.TakeAfterLists()) steps.updateCaption();
+    if (!ChooseFluidCode(events, refrigerants, values[lines.refCode].number, "The refrigerant ", restoring,
+                         failure))
+        return false;
+    steps.fillRefBoxes();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,17 +32,6 @@ struct ProductLists {
 
 void PutProductLines(std::vector<JobValue>& values, size_t first, float brineCode, const ProductLists& lists);
 
-// Through the lists' handlers: the fluid of the code read (when listed), the passes and flow
-// positions, then the tube material, series and model by their texts.  False, with the message
-// in `failure`, when a list lacks the text a line names (as ChooseListText says).
-bool ApplyProductLines(frame::FormEvents& events, const std::vector<JobValue>& values, size_t first,
-                       const ProductLists& lists, bool restoring, std::string& failure);
-
-// The fluid of the code read once more, after the lists: chosen through its handler when another
-// item is chosen; as ChooseFluidCode when the list lacks it ("The brine ").
-bool ChooseBrineAgain(frame::FormEvents& events, QComboBox* brines, double code, bool restoring,
-                      std::string& failure);
-
 // The user-defined fluid of a file whose fluid-code line (`codeLine`) names it, its lines from
 // `firstLine` on.  The default file hands it to the fluid's dialog: it is taken before the lists
 // are chosen unless the user imports the file, and again after them unless the dialog ran
@@ -62,5 +52,33 @@ class JobUserFluid {
     const bool& asked_;
     bool named_;
 };
+
+// The job lines of the secondary fluid and the refrigerant: the fluid's code (read again after the
+// product lines) and the refrigerant's code.
+struct FluidLines {
+    size_t brineCodeAgain;
+    size_t refCode;
+};
+
+// What a window does among its product and fluid lines.
+struct FluidLineSteps {
+    std::function<void()> fillBrineBoxes;  // the secondary-fluid boxes from the file
+    std::function<void()> fillRefBoxes;    // the refrigerant boxes from the file
+    std::function<void()> afterProducts;   // the window's own lines of the choices (may be empty)
+    std::function<void()> updateCaption;
+};
+
+// The product lines (from `first`), the secondary fluid and the refrigerant of a file through the
+// window's controls.  The choices' handlers read the boxes (the fouling factor for the fluid's
+// advice, the refrigerant's values for its derived temperatures): the file's values go in before
+// anything is chosen, so no message speaks of values the file does not hold; the choices may
+// clear or advise boxes, so the values go in again after them.  In order: both rows of boxes, the
+// product lines, the window's own steps, the secondary-fluid boxes, the fluid read again with the
+// user-defined fluid of the file (the caption then names it), the refrigerant by its code and the
+// refrigerant boxes.  False, with the message in `failure`, when a list lacks what a line names.
+bool ApplyProductAndFluidLines(frame::FormEvents& events, const std::vector<JobValue>& values, size_t first,
+                               const FluidLines& lines, const ProductLists& lists, QComboBox* refrigerants,
+                               const JobUserFluid& fileFluid, const FluidLineSteps& steps, bool restoring,
+                               std::string& failure);
 
 }  // namespace rating
