@@ -53,7 +53,6 @@
 #include "rating/fouling_advice.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
-#include "rating/value_box_loops.h"
 #include "rating/warning_filter.h"
 
 namespace condenser {
@@ -70,19 +69,6 @@ ValueBox FCond::BrineValueBoxNow(int index) const {
                          g.gsngCondCheckValues);
 }
 
-bool FCond::LeaveBox(QLineEdit* box) {
-    const auto brine = rating::LeaveBoxOfGroup(
-        box, txtBrine, [this](int i) { return txtBrine_Validate(i); },
-        [this](int i) { txtBrine_LostFocus(i); });
-    if (brine) return *brine;
-    const auto refrigerant = rating::LeaveBoxOfGroup(
-        box, txtRef, [this](int i) { return txtRef_Validate(i); }, [this](int i) { txtRef_LostFocus(i); });
-    if (refrigerant) return *refrigerant;
-    if (box == txtDin || box == txtDout) return ValidateNozzle(box, false);
-    if (box == txtNConnIn || box == txtNConnOut) return ValidateNozzle(box, true);
-    return true;
-}
-
 void FCond::txtBrine_Change(int) {
     if (mboCalculating || mboUpdatingUnits) return;
     const int option = SelectedOption();
@@ -95,19 +81,8 @@ void FCond::txtRef_Change(int) {
 }
 
 bool FCond::txtBrine_Validate(int index) {
-    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    const bool ok = EntryValid(box, BrineValueBoxNow(index).definition);
-    if (!mboLoading) {
-        // Fouling advice for a hot outlet, also on a refused text.
-        if (const auto advised =
-                rating::HotOutletFouling(static_cast<int16_t>(index), S(box->text()), S(txtBrine[5]->text()),
-                                         g.giUnitSystem, miUnitError)) {
-            txtBrine[5]->setText(Q(*advised));
-            txtBrine_LostFocus(5);
-        }
-    }
-    if (!ok) frame::SelectAllText(box);
-    return ok;
+    return ValidateBrineBox(txtBrine, index, BrineValueBoxNow(index).definition,
+                            [this] { txtBrine_LostFocus(5); });
 }
 
 bool FCond::txtRef_Validate(int index) {

@@ -29,7 +29,7 @@
 #include "frame/window_registry.h"
 #include "frame/window_routines.h"
 #include "rating/box_entry.h"
-#include "rating/value_box_loops.h"
+#include "rating/kept_value_boxes.h"
 #include "rating/value_boxes.h"
 
 namespace desuperheater {

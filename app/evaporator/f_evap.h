@@ -37,8 +37,6 @@ class FEvap : public rating::RatingWindow {
     ~FEvap() override;
 
     // The test seams (with those of the frame).
-    // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
-    bool LeaveBox(QLineEdit* box);
     // The inputs of a run as the controls and the kept values hold them.
     EvaporatorInputs ReadInputs() const;
 

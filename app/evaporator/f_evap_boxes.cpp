@@ -18,7 +18,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/window_routines.h"
 #include "rating/fouling_advice.h"
-#include "rating/value_box_loops.h"
+#include "rating/kept_value_boxes.h"
 
 namespace evaporator {
 
@@ -57,16 +57,6 @@ bool FEvap::Validate(BoxGroup group, int index) {
     if (group == BoxGroup::Brine) FoulingAdvice(index);
     if (!ok) frame::SelectAllText(box);
     return ok;
-}
-
-bool FEvap::LeaveBox(QLineEdit* box) {
-    for (BoxGroup group : kBoxGroups) {
-        const auto left = rating::LeaveBoxOfGroup(
-            box, Controls(group), [this, group](int i) { return Validate(group, i); },
-            [this, group](int i) { LostFocus(group, i); });
-        if (left) return *left;
-    }
-    return true;
 }
 
 void FEvap::LostFocus(BoxGroup group, int index) {

@@ -30,10 +30,10 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "frame/window_routines.h"
-#include "rating/chosen_fluid.h"
 #include "rating/f_other_fluid.h"
 #include "rating/fouling_advice.h"
 #include "rating/notice.h"
+#include "rating/user_fluid_code.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {

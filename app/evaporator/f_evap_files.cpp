@@ -22,9 +22,10 @@
 #include "frame/program_state.h"
 #include "frame/result_list.h"
 #include "frame/window_routines.h"
-#include "rating/chosen_fluid.h"
 #include "rating/job_controls.h"
 #include "rating/job_inputs.h"
+#include "rating/kept_value_boxes.h"
+#include "rating/user_fluid_code.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -39,17 +40,11 @@ namespace L = evap_job;
 
 std::vector<JobValue> FEvap::JobValues() const {
     std::vector<JobValue> v(L::Count);
-    EvaporatorInputs kept = values_;
     const EvaporatorValueBoxes boxes = ValueBoxesNow();
     auto putBoxes = [&](BoxGroup group, size_t firstLine) {
         const auto controls = Controls(group);
-        const auto described = boxes.of(group);
-        for (size_t k = 0; k < controls.size(); ++k) {
-            const auto member = described[k].member;
-            v[firstLine + k] = controls[k]->text().isEmpty()
-                                   ? JobValue::Empty()
-                                   : JobValue::Number(member ? rating::KeptIn(kept, member) : 0.0f);
-        }
+        for (size_t k = 0; k < controls.size(); ++k)
+            v[firstLine + k] = rating::KeptValueLine(controls[k], boxes.of(group)[k], values_);
     };
     const float brineCode = BrineEntry().sngCode;
     v[L::Application] = JobValue::Number(cboApp->currentIndex());
@@ -88,13 +83,8 @@ void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {
 // A value line into its box: the box emptied, then (for a number) the kept value set and shown
 // in the current unit system.  An empty line leaves the kept value as it was.
 void FEvap::ApplyBox(BoxGroup group, int index, const JobValue& value) {
-    QLineEdit* box = Controls(group)[static_cast<size_t>(index)];
-    box->clear();
-    if (value.empty) return;
-    const EvapValueBox described = ValueBoxNow(group, index);
-    if (described.member) rating::KeptIn(values_, described.member) = static_cast<float>(value.number);
-    box->setText(Q(rating::ShownText(static_cast<float>(value.number), described.definition, g.giUnitSystem,
-                                     miUnitError)));
+    rating::FillKeptValue(Controls(group)[static_cast<size_t>(index)], ValueBoxNow(group, index), value,
+                          values_, g.giUnitSystem, miUnitError);
 }
 
 void FEvap::ApplyBoxes(BoxGroup group, const std::vector<JobValue>& v, size_t firstLine) {

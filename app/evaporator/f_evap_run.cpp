@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "basic/checked.h"
 #include "calc/status.h"
 #include "condenser/condenser_tables.h"
 #include "evaporator/corrective_factors_e.h"
@@ -31,7 +32,6 @@
 #include "frame/result_ordering.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
-#include "rating/chosen_fluid.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
 #include "rating/status_row.h"
@@ -53,11 +53,11 @@ constexpr size_t kDPModelSlot = 138;  // echo of the shell-side pressure-drop mo
 // Helpers
 
 const frame::tFluidEntry& FEvap::BrineEntry() const {
-    return rating::ChosenFluid(g.gtEvapBrines, cboBrine->currentIndex());
+    return basic::At(g.gtEvapBrines, cboBrine->currentIndex());
 }
 
 float FEvap::RefrigerantCode() const {
-    return rating::ChosenFluid(g.gtEvapRefrigerants, cboRef->currentIndex()).sngCode;
+    return basic::At(g.gtEvapRefrigerants, cboRef->currentIndex()).sngCode;
 }
 
 bool FEvap::IsWarningShown(const std::string& text, int16_t status) const {

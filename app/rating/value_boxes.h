@@ -72,6 +72,15 @@ template <class Values>
 float& KeptIn(Values& values, KeptFloat<Values> member) {
     return member(values);
 }
+// Read only: the function only names the float, it does not change the record.
+template <class Values>
+float KeptIn(const Values& values, float Values::*member) {
+    return values.*member;
+}
+template <class Values>
+float KeptIn(const Values& values, KeptFloat<Values> member) {
+    return member(const_cast<Values&>(values));
+}
 
 // The entry check of the box in the unit system shown.
 frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);

@@ -1,5 +1,5 @@
 // The shared pieces of the rating windows: value boxes, capacity ranges, the warning filter and
-// the preparation of the rated list.
+// the preparation of the rated list, the refrigerant nozzles of a model.
 #include <gtest/gtest.h>
 
 #include "basic/run_error.h"
@@ -7,7 +7,7 @@
 #include "condenser/condenser_tables.h"
 #include "frame/ui_sink.h"
 #include "rating/capacity_range.h"
-#include "rating/chosen_fluid.h"
+#include "rating/ref_nozzles.h"
 #include "rating/series_run.h"
 #include "rating/value_boxes.h"
 #include "rating/warning_filter.h"
@@ -82,21 +82,6 @@ TEST_F(Units, CapacityRangesInTheUnitSystem) {
     }
 }
 
-// The entry chosen in a fluid list; no choice, or an index past the list, is error 9.
-TEST(ChosenFluid, EntryAtTheIndexOrSubscript) {
-    std::vector<frame::tFluidEntry> fluids(2);
-    fluids[1].sngCode = 10001;
-    EXPECT_EQ(ChosenFluid(fluids, 1).sngCode, 10001.0f);
-    for (int index : {-1, 2}) {
-        try {
-            ChosenFluid(fluids, index);
-            ADD_FAILURE() << "index " << index << " was taken";
-        } catch (const basic::RunError& e) {
-            EXPECT_EQ(e.number(), basic::err::Subscript) << index;
-        }
-    }
-}
-
 TEST(WarningFilter, BlockedResultsAndRndShowEverything) {
     const std::vector<std::string> customer = {"W0830"};
     EXPECT_TRUE(IsWarningShown("[W0010] text", 1, false, customer, CondenserShownVersionCodes()));
@@ -166,6 +151,30 @@ TEST(RatedList, LoneRecordAndNothingToList) {
     // Nothing rated at all.
     std::vector<frame::tResultRecord> none;
     EXPECT_FALSE(PrepareRatedList(none, rules, sink));
+}
+
+// A model's nozzles as the boxes show them: the catalogue's diameters (m) in mm to three
+// decimals; configurations 2 and 3 split the outlet over two connections of the same total
+// area, each d / sqrt(2) (76.2 / 1.41421 = 53.8815, 88.9 / 1.41421 = 62.8618).
+TEST(RefNozzles, ModelNozzlesInMmWithTheOutletSplitForConfigurationsTwoAndThree) {
+    struct Case {
+        float inlet, outlet;
+        int16_t configuration;
+        double mmIn;
+        int count;
+        double mmOut;
+    };
+    const Case cases[] = {{0.0508f, 0.0762f, 1, 50.8, 1, 76.2},
+                          {0.0508f, 0.0762f, 2, 50.8, 2, 53.882},
+                          {0.0762f, 0.0889f, 3, 76.2, 2, 62.862},
+                          {0.0762f, 0.0889f, 4, 76.2, 1, 88.9},
+                          {0.0762f, 0.0889f, 0, 76.2, 1, 88.9}};
+    for (const Case& c : cases) {
+        const ModelNozzles n = ModelNozzlesOf(c.inlet, c.outlet, c.configuration);
+        EXPECT_NEAR(n.inlet, c.mmIn, 1e-9) << c.configuration;
+        EXPECT_EQ(n.outletCount, c.count) << c.configuration;
+        EXPECT_NEAR(n.outlet, c.mmOut, 1e-9) << c.configuration;
+    }
 }
 
 }  // namespace
