@@ -24,11 +24,7 @@
 #include "window_support.h"
 
 using condenser::FCond;
-using condtest::Box;
-using condtest::Choose;
-using condtest::Combo;
-using condtest::Program;
-using condtest::Type;
+using namespace condtest;
 
 namespace {
 

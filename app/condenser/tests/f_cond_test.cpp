@@ -19,12 +19,7 @@
 #include "window_support.h"
 
 using condenser::FCond;
-using condtest::Box;
-using condtest::Choose;
-using condtest::Combo;
-using condtest::LastBox;
-using condtest::Program;
-using condtest::Type;
+using namespace condtest;
 
 namespace {
 

@@ -1,13 +1,9 @@
 #include "desup_window_support.h"
 
-#include <QAction>
-#include <QPushButton>
-#include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include "frame/form_events.h"
 
 namespace desuptest {
 
@@ -16,14 +12,9 @@ namespace {
 template <class Window>
 Window* Open(condtest::Program& program, const char* item, bool maximised) {
     desuperheater::RegisterDesupWindows();
-    QAction* action = program.main().menuItem(item);
-    if (!action) return nullptr;
-    action->trigger();
-    Window* found = nullptr;
-    for (QWidget* child : program.main().childWindows())
-        if (auto* w = qobject_cast<Window*>(child)) found = w;
-    if (found && found->parentWidget() && maximised) found->parentWidget()->showMaximized();
-    return found;
+    auto* w = program.open<Window>(item);
+    if (maximised) condtest::Maximise(w);
+    return w;
 }
 
 }  // namespace
@@ -34,33 +25,6 @@ desuperheater::FDesup* OpenDesup(condtest::Program& program) {
 
 desuperheater::FDesupValidation* OpenValidation(condtest::Program& program) {
     return Open<desuperheater::FDesupValidation>(program, "mnuApplicationDesupValidation", false);
-}
-
-bool Type(desuperheater::FDesup* w, const char* name, const QString& text) {
-    QLineEdit* box = w->findChild<QLineEdit*>(name);
-    box->setFocus();
-    box->selectAll();
-    box->del();
-    QTest::keyClicks(box, text);
-    return w->LeaveBox(box);
-}
-
-bool Empty(desuperheater::FDesup* w, const char* name) {
-    QLineEdit* box = w->findChild<QLineEdit*>(name);
-    box->clear();
-    return w->LeaveBox(box);
-}
-
-bool Choose(desuperheater::FDesup* w, const char* name, const QString& item) {
-    QComboBox* combo = w->findChild<QComboBox*>(name);
-    const int index = combo->findText(item);
-    if (index < 0) return false;
-    w->Events()->setComboIndex(combo, index);
-    return true;
-}
-
-void Click(QWidget* w, const char* button) {
-    w->findChild<QPushButton*>(button)->click();
 }
 
 FluidTable::FluidTable(const std::string& relativePath) {

@@ -2,12 +2,11 @@
 // condenser tests' Program), and the user's gestures on them.
 #pragma once
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QString>
 
 #include "desuperheater/f_desup.h"
 #include "desuperheater/f_desup_validation.h"
+#include "user_gestures.h"
 #include "window_support.h"
 
 namespace desuptest {
@@ -16,15 +15,6 @@ namespace desuptest {
 // none opened.
 desuperheater::FDesup* OpenDesup(condtest::Program& program);
 desuperheater::FDesupValidation* OpenValidation(condtest::Program& program);
-
-// Types a text into a box as a user does and leaves the box: true when the box accepted it.
-bool Type(desuperheater::FDesup* w, const char* box, const QString& text);
-// Empties a box as a user does and leaves it.
-bool Empty(desuperheater::FDesup* w, const char* box);
-// Chooses the item of a combo box by its text, running its Click handler.
-bool Choose(desuperheater::FDesup* w, const char* combo, const QString& item);
-// Clicks a button of the window.
-void Click(QWidget* w, const char* button);
 
 // A saturation or superheated-vapour table of the fluid tables (first line the column names).
 class FluidTable {

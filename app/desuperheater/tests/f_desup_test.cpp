@@ -20,24 +20,9 @@
 #include "frame/program_state.h"
 #include "rating/f_other_fluid.h"
 
-using condtest::LastBox;
-using condtest::Program;
+using namespace condtest;
+using namespace desuptest;
 using desuperheater::FDesup;
-using desuptest::Choose;
-using desuptest::Click;
-using desuptest::Empty;
-using desuptest::Type;
-
-namespace {
-
-QLineEdit* Box(QWidget* w, const char* name) {
-    return w->findChild<QLineEdit*>(name);
-}
-QComboBox* Combo(QWidget* w, const char* name) {
-    return w->findChild<QComboBox*>(name);
-}
-
-}  // namespace
 
 class FDesupTest : public QObject {
     Q_OBJECT

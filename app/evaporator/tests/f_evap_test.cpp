@@ -25,12 +25,9 @@
 #include "frame/program_state.h"
 #include "replay_support.h"
 
-using condtest::Program;
+using namespace condtest;
+using namespace evaptest;
 using evaporator::FEvap;
-using evaptest::Calculate;
-using evaptest::Choose;
-using evaptest::Open;
-using evaptest::Type;
 
 namespace {
 
