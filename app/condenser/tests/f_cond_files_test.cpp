@@ -60,7 +60,11 @@ class FCondFilesTest : public QObject {
 };
 
 void FCondFilesTest::roundTrips_data() {
-    AddRoundTripRows();
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("SI") << 0 << ".";
+    QTest::newRow("US, degrees F") << 2 << ".";
+    QTest::newRow("SI, comma decimals") << 0 << ",";
 }
 
 // The hand-written job of one model with customised nozzles and a user-defined fluid, and the

@@ -66,15 +66,6 @@ inline void CancelFileDialog(frametest::ScriptedSink& sink) {
 
 using frametest::Messages;
 
-// The settings a job round trip runs in: the unit system shown and the decimal separator.
-inline void AddRoundTripRows() {
-    QTest::addColumn<int>("unitSystem");
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("SI") << 0 << ".";
-    QTest::newRow("US, degrees F") << 2 << ".";
-    QTest::newRow("SI, comma decimals") << 0 << ",";
-}
-
 // The jobs folder of the running program's folder, made when missing (with a trailing "/").
 inline std::string JobsFolder() {
     const std::string folder = frame::g.gsAppPath + "jobs/";

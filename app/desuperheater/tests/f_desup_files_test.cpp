@@ -45,7 +45,11 @@ class FDesupFilesTest : public QObject {
 };
 
 void FDesupFilesTest::roundTrips_data() {
-    AddRoundTripRows();
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("SI") << 0 << ".";
+    QTest::newRow("US, degrees F") << 2 << ".";
+    QTest::newRow("SI, comma decimals") << 0 << ",";
 }
 
 // The hand-written jobs imported through the dialog and exported, then imported into a new window

@@ -69,7 +69,11 @@ class FEvapFilesTest : public QObject {
 };
 
 void FEvapFilesTest::roundTrips_data() {
-    AddRoundTripRows();
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("SI") << 0 << ".";
+    QTest::newRow("US, degrees F") << 2 << ".";
+    QTest::newRow("SI, comma decimals") << 0 << ",";
 }
 
 // The default file (every model), a heat-pump job and a job with the user-defined fluid, each
