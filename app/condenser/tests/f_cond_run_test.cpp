@@ -15,7 +15,7 @@
 #include <map>
 #include <sstream>
 
-#include "automation/create_object.h"
+#include "built_module.h"
 #include "database/product_database.h"
 #include "frame/form_events.h"
 #include "frame/number_format.h"
@@ -65,10 +65,9 @@ FCond* UserRun(Program& program) {
 // sngIN and sngCheckValue of every model of the series, built from the rating's slot tables and
 // the model rows, rated by name in the catalogue's order on an object of the test's own.
 std::map<std::string, std::vector<float>> RateByHand(float flow) {
-    automation::Object o = automation::CreateObjectFromDll(PROGRAM_DIR "libfolquin.so", "cSTCondOutside");
+    automation::Object o = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
     int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    std::string sErrMsg;
     int16_t side1 = 1, side2 = 2;
     o.call("SetFluid_CAS", int32_t(81), kUnset, side1, lngErr, sErrMsg);
     o.call("SetFluid_CAS", int32_t(1), kUnset, side2, lngErr, sErrMsg);
