@@ -11,12 +11,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "built_module.h"
 #include "database/product_database.h"
+#include "fluid_table.h"
 #include "frame/form_events.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
@@ -32,16 +31,8 @@ constexpr float kUnset = -1E35f;
 
 // Density and specific heat of water at a temperature of the fluid tables.
 std::pair<double, double> Water(double t) {
-    std::ifstream file("/work/shared/fluids/brines/Water.csv");
-    std::string line;
-    std::getline(file, line);  // concentration,T,rho,cp,k,mu,T_freeze
-    while (std::getline(file, line)) {
-        std::vector<double> v;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');) v.push_back(std::stod(cell));
-        if (std::abs(v[1] - t) < 1e-9) return {v[2], v[3]};
-    }
-    return {0, 0};
+    const frametest::FluidTable water("brines/Water.csv");
+    return {water.exact("T", t, "rho"), water.exact("T", t, "cp")};
 }
 
 frame::RecordSet Sql(const QString& statement) {
