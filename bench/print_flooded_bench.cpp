@@ -38,8 +38,8 @@ bool BuildSheet(Sheet sheet, print::ReportDocument& doc, const frame::Translatio
                 const frame::tResultRecord& rec) {
     print::SetPageMargins(doc);
     const print::Picture none;
-    return sheet == kFlooded ? print::GenerateDoc_FloodedEv(doc, dict, false, rec, none, false)
-                             : print::GenerateDoc_OilHeater(doc, dict, false, rec, none, false);
+    const print::ReportCall call{doc, dict, rec, rec, false, false, none, false};
+    return sheet == kFlooded ? print::GenerateDoc_FloodedEv(call) : print::GenerateDoc_OilHeater(call);
 }
 
 void BM_FloodedSheetToPdf(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include "frame/module_object.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/ui_sink.h"
 #include "frame/window_routines.h"
 #include "rating/series_run.h"
@@ -38,17 +39,9 @@ constexpr int kWidthTwips = 9400;
 const char* const kPattern = "*_IN.csv";
 const char* const kComment = "Comma Sep. Value (*_IN.CSV)";
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 // A text of CR LF lines as a text box shows it.
 QString Shown(const std::string& text) {
-    return Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return frame::Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QPlainTextEdit* TextArea(QWidget* parent, const QString& name, bool enabled) {
@@ -80,7 +73,7 @@ class RunMessageSink : public frame::UiSink {
     RunMessageSink& operator=(const RunMessageSink&) = delete;
 
     int messageBox(const frame::BoxRequest& request) override {
-        report_({0, request.text.toStdString(), request.title.toStdString(), {}});
+        report_({0, frame::S(request.text), frame::S(request.title), {}});
         switch (request.buttons) {
             case frame::BoxButtons::Ok:
                 return frame::answer::OK;
@@ -104,8 +97,8 @@ class RunMessageSink : public frame::UiSink {
 CatalogueWindow::CatalogueWindow(CatalogueWindowSetup setup, QWidget* parent)
     : QWidget(parent), setup_(std::move(setup)), iRefSide(setup_.refSide), iBrineSide(setup_.brineSide) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(Q(setup_.form));
-    setWindowTitle(Q(setup_.caption));
+    setObjectName(frame::Q(setup_.form));
+    setWindowTitle(frame::Q(setup_.caption));
     events_ = new frame::FormEvents(this);
     events_->enterMovesOn();
     Build();
@@ -199,7 +192,7 @@ void CatalogueWindow::LoadFrame() {
     int32_t h = 0, w = 0;
     frame::AdaptFormToResolution(this, h, w, QString());
     // A missing icon file leaves the window without one.
-    setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
+    setWindowIcon(QIcon(frame::Q(g.gsAppPath + "draw/logo.ico")));
     objCalcModule = frame::LoadModuleObject(setup_.moduleFile, setup_.className, setup_.form, "Form_Load",
                                             &creationError_);
     if (!objCalcModule.isNothing()) {
@@ -239,7 +232,7 @@ void CatalogueWindow::SelectInputFile(const std::filesystem::path& file) {
     ReadInputFile();
     ShowInputSummary();
     sOutputFile = OutputPathFor(file).string();
-    txtFileOut->setText(Q(sOutputFile));
+    txtFileOut->setText(frame::Q(sOutputFile));
     txtReport->clear();
 }
 
@@ -264,7 +257,7 @@ bool CatalogueWindow::ReadInputFile() {
 void CatalogueWindow::optCalculate_Click() {
     const std::string text = frame::LocalNumberText(kDefaultTolerance);
     for (QLineEdit* box : {txtTolQ, txtTolDP}) {
-        box->setText(Q(text));
+        box->setText(frame::Q(text));
         box->setEnabled(true);
         box->setStyleSheet(QString());
     }
@@ -298,13 +291,13 @@ bool CatalogueWindow::ValidateTolerance(QLineEdit* box, double minimum) {
 
 void CatalogueWindow::FillEmptyTolerances() {
     for (QLineEdit* box : {txtTolQ, txtTolDP})
-        if (box->text().isEmpty()) box->setText(Q(frame::LocalNumberText(kDefaultTolerance)));
+        if (box->text().isEmpty()) box->setText(frame::Q(frame::LocalNumberText(kDefaultTolerance)));
 }
 
 namespace {
 float BoxValue(const QLineEdit* box) {
     double value = 0;
-    if (!frame::ParseLocalNumber(S(box->text()), value)) return kDefaultTolerance;
+    if (!frame::ParseLocalNumber(frame::S(box->text()), value)) return kDefaultTolerance;
     return static_cast<float>(value);
 }
 }  // namespace
@@ -350,7 +343,7 @@ void CatalogueWindow::ShowText(QPlainTextEdit* box, const std::string& text) {
 }
 
 void CatalogueWindow::ShowModel(const std::string& model) {
-    labCounter->setText(Q(model));
+    labCounter->setText(frame::Q(model));
     labCounter->repaint();
 }
 
@@ -365,7 +358,7 @@ void CatalogueWindow::cmdCalculate_Click() {
                                setup_.form);
             return;
         }
-        const std::string problem = OutputPathProblem(S(txtFileOut->text()), input_.path);
+        const std::string problem = OutputPathProblem(frame::S(txtFileOut->text()), input_.path);
         if (!problem.empty()) {
             frame::ShowMessage(0, problem, "Warning!", setup_.form);
             txtFileOut->setFocus();
@@ -398,14 +391,14 @@ ResultFileContent CatalogueWindow::FrameContent() const {
     content.headerLines.assign(
         sInputLines.begin(),
         sInputLines.begin() + static_cast<std::ptrdiff_t>(std::min(kHeaderLines, sInputLines.size())));
-    content.trailer = ToleranceLines(frame::WithFileSeparator(S(txtTolQ->text())),
-                                     frame::WithFileSeparator(S(txtTolDP->text())));
+    content.trailer = ToleranceLines(frame::WithFileSeparator(frame::S(txtTolQ->text())),
+                                     frame::WithFileSeparator(frame::S(txtTolDP->text())));
     return content;
 }
 
 void CatalogueWindow::WriteResult() {
     frame::Guarded("WriteResult", setup_.form, [&] {
-        sOutputFile = S(txtFileOut->text());
+        sOutputFile = frame::S(txtFileOut->text());
         WriteResultFile(sOutputFile, ResultContent());
     });
 }

@@ -14,12 +14,14 @@
 #include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 
 namespace catalogue {
 
 namespace {
 
 using frame::g;
+using frame::Q;
 
 const char* const kEvaporatorItem = "Evaporator";
 const char* const kHeatPumpItem = "Condenser (Heat Pump)";
@@ -121,7 +123,7 @@ void FEvapTamsel::ShowInputSummary() {
     const std::string text = "Input file: " + sInputFile + "\r\n" + "Series: " + h[0] + "\r\n" +
                              "NC: " + h[1] + "\r\n" + "Tube material: " + h[2] +
                              "   Phys Prop recalculation: " + h[3] + "  (0=No/1=Yes)" + "\r\n";
-    txtGen->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
+    txtGen->setPlainText(Q(text).replace("\r\n", "\n"));
 }
 
 bool FEvapTamsel::ExclusionTicked(int item) const {

@@ -75,8 +75,8 @@ void FormEvents::onValidate(QWidget* box, std::function<bool()> handler) {
     validators_[box] = std::move(handler);
 }
 
-void FormEvents::enableKeyNavigation(QWidget* control) {
-    navigation_[control] = true;
+void FormEvents::enableKeyNavigation(QWidget* control, NavigationKeys keys) {
+    navigation_[control] = keys;
 }
 
 void FormEvents::onLeave(QWidget* box, std::function<bool()> accepted, std::function<void()> handler) {
@@ -189,9 +189,11 @@ bool FormEvents::filterEvent(QObject* watched, QEvent* event) {
             if (!focusInForm || watched != focus) break;
             auto* key = static_cast<QKeyEvent*>(event);
             const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            const bool navigation =
-                navigation_.count(focus) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                                             key->key() == Qt::Key_Down || key->key() == Qt::Key_Up);
+            const auto keys = navigation_.find(focus);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const bool arrow = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up;
+            const bool navigation = keys != navigation_.end() &&
+                                    (enter || (arrow && keys->second == NavigationKeys::EnterAndArrows));
             if (!tab && !navigation) break;
             if (tab && keyMoveValidated_) {  // the Tab of Enter or an arrow, already validated
                 keyMoveValidated_ = false;

@@ -6,7 +6,7 @@
 //    when it answers false the focus stays in the box with its text selected and the click or
 //    key that would have moved the focus is cancelled;
 //  - Enter and Down move the focus to the next control, Up to the previous one, in the boxes
-//    the window lists;
+//    the window lists (Enter alone in those listed for Enter only);
 //  - a leave handler runs as the focus leaves its box (not for a switch of window or a popup),
 //    only when the box's entry is accepted;
 //  - a box listed for it selects its whole text when it gets the focus;
@@ -34,8 +34,10 @@ class FormEvents : public QObject {
     void onComboClick(QComboBox* combo, std::function<void()> handler);
     void onCheckClick(QCheckBox* check, std::function<void()> handler);
     void onValidate(QWidget* box, std::function<bool()> handler);
-    // Enter, Down and Up move the focus from this control.
-    void enableKeyNavigation(QWidget* control);
+    // Enter, Down and Up move the focus from this control; with EnterOnly only Enter does (a list
+    // box keeps its arrow keys for its own choice).
+    enum class NavigationKeys { EnterAndArrows, EnterOnly };
+    void enableKeyNavigation(QWidget* control, NavigationKeys keys = NavigationKeys::EnterAndArrows);
     // The leave handler of a box: it runs as the focus leaves the box (not for a switch of window
     // or a popup), after its validate handler, when `accepted` answers true for the entry shown.
     void onLeave(QWidget* box, std::function<bool()> accepted, std::function<void()> handler);
@@ -69,7 +71,7 @@ class FormEvents : public QObject {
     QWidget* form_;
     std::map<QObject*, std::function<void()>> clicks_;
     std::map<QObject*, std::function<bool()>> validators_;
-    std::map<QObject*, bool> navigation_;
+    std::map<QObject*, NavigationKeys> navigation_;
     std::map<QObject*, std::pair<std::function<bool()>, std::function<void()>>> leaves_;
     std::map<QObject*, SelectAll> selectAll_;
     bool enterMovesOn_ = false;

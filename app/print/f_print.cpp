@@ -7,13 +7,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <memory>
 
 #include "basic/replace_file.h"
@@ -21,10 +19,12 @@
 #include "frame/f_prn_setup.h"
 #include "frame/f_save_open.h"
 #include "frame/form_controls.h"
+#include "frame/form_events.h"
 #include "frame/item_reader.h"
 #include "frame/message.h"
 #include "frame/printout_header.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/ui_sink.h"
 #include "frame/window_routines.h"
 #include "print/f_printout.h"
@@ -37,6 +37,8 @@ namespace print {
 namespace {
 
 using frame::g;
+using frame::Q;
+using frame::S;
 
 bool IsCode(int16_t code, int k) {
     return code == g.giApplicationCode[static_cast<size_t>(k - 1)];
@@ -86,7 +88,6 @@ FPrint::FPrint(QWidget* parent) : QDialog(parent) {
         Text1_[i] = new QLineEdit(frame);
         Text1_[i]->setObjectName(QString("Text1%1").arg(i));
         if (i >= 2) Text1_[i]->setMaxLength(80);
-        Text1_[i]->installEventFilter(this);
         grid->addWidget(new QLabel(labels[i], frame), i, 0);
         grid->addWidget(Text1_[i], i, 1, 1, 3);
     }
@@ -94,7 +95,6 @@ FPrint::FPrint(QWidget* parent) : QDialog(parent) {
     lblLanguage_ = new QLabel("Printout language", frame);
     cboLanguage_ = new QComboBox(frame);
     cboLanguage_->setObjectName("cboLanguage");
-    cboLanguage_->installEventFilter(this);
     cboPrintType_ = new QComboBox(frame);
     cboPrintType_->setObjectName("cboPrintType");
     grid->addWidget(lblLanguage_, 5, 0);
@@ -162,6 +162,11 @@ FPrint::FPrint(QWidget* parent) : QDialog(parent) {
     });
     connect(ChkDraw_, &QCheckBox::clicked, this, [this] { g.gboAddDrawingDefault = ChkDraw_->isChecked(); });
     connect(chkPED_, &QCheckBox::clicked, this, [this] { g.gboShowApproval = chkPED_->isChecked(); });
+    // Enter moves the focus on from the text boxes and the language list, Down and Up from the text
+    // boxes as well.
+    events_ = new frame::FormEvents(this);
+    for (QLineEdit* box : Text1_) events_->enableKeyNavigation(box);
+    events_->enableKeyNavigation(cboLanguage_, frame::FormEvents::NavigationKeys::EnterOnly);
 
     // Loading.
     if (parent) frame::CenterFormOnForm(this, parent->window());
@@ -186,9 +191,9 @@ FPrint::FPrint(QWidget* parent) : QDialog(parent) {
     }
     sSaveFolder_ = g.gsAppPath + "jobs";
     frame::LoadPrintoutHeader();
-    Text1_[0]->setText(QString::fromStdString(g.gsCustomerReference));
-    Text1_[1]->setText(QString::fromStdString(g.gsCustomerName));
-    Text1_[4]->setText(QString::fromStdString(g.gsPermanentNote));
+    Text1_[0]->setText(Q(g.gsCustomerReference));
+    Text1_[1]->setText(Q(g.gsCustomerName));
+    Text1_[4]->setText(Q(g.gsPermanentNote));
     frame::FitWindowToContents(this);
 }
 
@@ -236,7 +241,7 @@ void FPrint::GetLanguage() {
             sLanguageFiles_.push_back(file);
             if (flooded && name != "Italiano" && name != "English") continue;
             entryRecords_.push_back(static_cast<int>(sLanguageNames_.size()) - 1);
-            cboLanguage_->addItem(QString::fromStdString(name));
+            cboLanguage_->addItem(Q(name));
         }
         const int wanted = g.giPrintoutLanguageIndex;
         int entry = -1;
@@ -261,10 +266,10 @@ std::string FPrint::selectedLanguageFile() const {
 }
 
 void FPrint::SaveInfo() {
-    g.gsCustomerReference = Text1_[0]->text().toStdString();
-    g.gsCustomerName = Text1_[1]->text().toStdString();
-    g.gsPermanentNote = Text1_[4]->text().toStdString();
-    g.gsPrintNotes = {Text1_[2]->text().toStdString(), Text1_[3]->text().toStdString(), g.gsPermanentNote};
+    g.gsCustomerReference = S(Text1_[0]->text());
+    g.gsCustomerName = S(Text1_[1]->text());
+    g.gsPermanentNote = S(Text1_[4]->text());
+    g.gsPrintNotes = {S(Text1_[2]->text()), S(Text1_[3]->text()), g.gsPermanentNote};
 }
 
 void FPrint::SetDataForPrintout(FPrintout& f, bool boSave) {
@@ -328,8 +333,7 @@ void FPrint::printClicked() {
     } catch (const std::exception&) {
         const basic::ErrorInfo e = basic::currentErrorInfo();
         frame::MessageBox(frame::BoxIcon::Information, frame::BoxButtons::Ok,
-                          QString::fromStdString("Error " + std::to_string(e.number) + " : " + e.description),
-                          "ERROR!");
+                          Q("Error " + std::to_string(e.number) + " : " + e.description), "ERROR!");
     }
 }
 
@@ -361,16 +365,14 @@ void FPrint::SaveToPDF(const std::string& sFile) {
     } catch (const std::exception&) {
         const basic::ErrorInfo e = basic::currentErrorInfo();
         frame::MessageBox(frame::BoxIcon::Information, frame::BoxButtons::Ok,
-                          QString::fromStdString("Error " + std::to_string(e.number) + " - " + e.description),
-                          "ERROR!");
+                          Q("Error " + std::to_string(e.number) + " - " + e.description), "ERROR!");
     }
 }
 
 void FPrint::SaveToDOC(const std::string& sFile) {
     auto fail = [](const basic::ErrorInfo& e) {
         frame::MessageBox(frame::BoxIcon::Critical, frame::BoxButtons::Ok,
-                          QString::fromStdString("Error " + std::to_string(e.number) + " " + e.description),
-                          "ERROR!");
+                          Q("Error " + std::to_string(e.number) + " " + e.description), "ERROR!");
     };
     // LibreOffice takes a while: the hourglass and the line below the buttons until it has ended,
     // the windows painted meanwhile.
@@ -414,7 +416,7 @@ void FPrint::saveLanguageClicked() {
     const std::string file = selectedLanguageFile();
     if (!StorableLanguageFile(file)) {
         frame::ShowMessage(0,
-                           "The printout language " + cboLanguage_->currentText().toStdString() +
+                           "The printout language " + S(cboLanguage_->currentText()) +
                                " has no usable translation file name in language/stprnlan.txt (\"" + file +
                                "\"). The default printout language is kept.",
                            "WARNING");
@@ -432,8 +434,8 @@ void FPrint::saveLanguageClicked() {
 void FPrint::unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    g.gsCustomerReference = Text1_[0]->text().toStdString();
-    g.gsCustomerName = Text1_[1]->text().toStdString();
+    g.gsCustomerReference = S(Text1_[0]->text());
+    g.gsCustomerName = S(Text1_[1]->text());
     const int entry = cboLanguage_->currentIndex();
     if (entry >= 0 && entry < static_cast<int>(entryRecords_.size()))
         g.giPrintoutLanguageIndex = static_cast<int16_t>(entryRecords_[static_cast<size_t>(entry)]);
@@ -443,24 +445,6 @@ void FPrint::unload() {
 void FPrint::done(int result) {
     unload();
     QDialog::done(result);
-}
-
-bool FPrint::eventFilter(QObject* watched, QEvent* event) {
-    const bool text = std::find(Text1_.begin(), Text1_.end(), watched) != Text1_.end();
-    if ((text || watched == cboLanguage_) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            int16_t ascii = 13;
-            frame::EnterToTab(ascii);
-            return true;
-        }
-    }
-    if (text && event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up) frame::ArrowToTab(38);
-        if (key == Qt::Key_Down) frame::ArrowToTab(40);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ShowPrintDialog() {

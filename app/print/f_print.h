@@ -18,6 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace frame {
+class FormEvents;
+}
+
 namespace print {
 
 class FPrintout;
@@ -46,7 +50,6 @@ class FPrint : public QDialog {
 
   protected:
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FillPrintTypes();
@@ -77,6 +80,7 @@ class FPrint : public QDialog {
     std::array<QRadioButton*, 2> optExtension_{};
     QPushButton* CmdClose_;
     QLabel* lblStatus_;  // what a long action is doing, shown while it runs
+    frame::FormEvents* events_;
 };
 
 // Opens the print dialog modally over the active window for the snapshot in gtPrintResult.

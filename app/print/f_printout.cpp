@@ -1,6 +1,5 @@
 #include "print/f_printout.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,14 +13,18 @@
 #include "frame/form_controls.h"
 #include "frame/message.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/window_routines.h"
 #include "print/document_view.h"
 #include "print/page_painter.h"
 #include "print/print_dictionary.h"
+#include "print/printer_output.h"
 #include "print/report_blocks.h"
 #include "print/report_dispatch.h"
 
 namespace print {
+
+using frame::Q;
 
 namespace {
 
@@ -39,8 +42,7 @@ void SetPrinterFactory(PrinterFactory factory) {
 std::unique_ptr<QPrinter> MakePrinter() {
     if (Factory()) return Factory()();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!frame::g.gsPrinterName.empty())
-        printer->setPrinterName(QString::fromStdString(frame::g.gsPrinterName));
+    if (!frame::g.gsPrinterName.empty()) printer->setPrinterName(Q(frame::g.gsPrinterName));
     return printer;
 }
 
@@ -185,14 +187,13 @@ void FPrintout::printSetupClicked() {
 }
 
 void FPrintout::printClicked() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frame::WaitCursor hourglass;
     try {
         PrintDocument();
     } catch (const std::exception&) {
         const basic::ErrorInfo e = basic::currentErrorInfo();
         frame::ShowMessage(0, "Error " + std::to_string(e.number) + " : " + e.description, "ERROR!");
     }
-    QApplication::restoreOverrideCursor();
 }
 
 bool FPrintout::eventFilter(QObject* watched, QEvent* event) {

@@ -17,8 +17,12 @@
 #include "basic/replace_file.h"
 #include "basic/run_error.h"
 #include "frame/message.h"
+#include "frame/qt_text.h"
 
 namespace print {
+
+using frame::Q;
+using frame::S;
 
 namespace {
 
@@ -59,30 +63,27 @@ bool ConvertWithOffice(const std::string& source, const std::string& target, con
                     " needs LibreOffice Writer (Debian package libreoffice-writer-nogui), which is not "
                     "installed. Please save the data sheet as PDF instead.");
     QTemporaryDir work;
-    if (!work.isValid())
-        return Fail("No temporary folder for the conversion: " + work.errorString().toStdString());
-    const QString input =
-        work.filePath(QStringLiteral("document.") + QFileInfo(QString::fromStdString(source)).suffix());
-    if (!QFile::copy(QString::fromStdString(source), input))
-        return Fail("The file " + source + " cannot be read.");
+    if (!work.isValid()) return Fail("No temporary folder for the conversion: " + S(work.errorString()));
+    const QString input = work.filePath(QStringLiteral("document.") + QFileInfo(Q(source)).suffix());
+    if (!QFile::copy(Q(source), input)) return Fail("The file " + source + " cannot be read.");
     const QString outDir = work.filePath(QStringLiteral("out"));
     QDir().mkpath(outDir);
-    const QString output = outDir + QStringLiteral("/document.") + QString::fromStdString(format);
+    const QString output = outDir + QStringLiteral("/document.") + Q(format);
 
     QProcess process;
     process.setProgram(soffice);
     process.setArguments({QStringLiteral("-env:UserInstallation=") +
                               QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
                           QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                          QStringLiteral("--nologo"), QStringLiteral("--convert-to"),
-                          QString::fromStdString(format), QStringLiteral("--outdir"), outDir, input});
+                          QStringLiteral("--nologo"), QStringLiteral("--convert-to"), Q(format),
+                          QStringLiteral("--outdir"), outDir, input});
     process.setWorkingDirectory(work.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
     // Its own process group, so that stopping it also stops whatever it started.
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start();
     if (!process.waitForStarted())
-        return Fail("LibreOffice could not be started: " + process.errorString().toStdString());
+        return Fail("LibreOffice could not be started: " + S(process.errorString()));
     if (!WaitForEnd(process, gTimeoutMs)) {
         ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
         process.kill();

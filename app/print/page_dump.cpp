@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "basic/number_text.h"
+#include "frame/qt_text.h"
 
 namespace print {
+
+using frame::S;
 
 namespace {
 std::string Whole(double v) {
@@ -21,11 +24,11 @@ std::string PageDump(const ReportDocument& document) {
             out += number + "\t" + Whole(pic.rect.left()) + "\t" + Whole(pic.rect.top()) + "\tpicture " +
                    Whole(pic.rect.width()) + "x" + Whole(pic.rect.height()) + "\t\n";
         for (const PlacedText& t : page.texts) {
-            std::string style = t.font.name.toStdString() + " " + basic::SingleText(t.font.size);
+            std::string style = S(t.font.name) + " " + basic::SingleText(t.font.size);
             if (t.font.bold) style += " bold";
             if (t.font.italic) style += " italic";
-            out += number + "\t" + Whole(t.x) + "\t" + Whole(t.baseline) + "\t" + style + "\t" +
-                   t.text.toStdString() + "\n";
+            out += number + "\t" + Whole(t.x) + "\t" + Whole(t.baseline) + "\t" + style + "\t" + S(t.text) +
+                   "\n";
         }
     }
     return out;

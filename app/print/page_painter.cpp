@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include "basic/replace_file.h"
 #include "basic/run_error.h"
@@ -67,20 +66,6 @@ QByteArray PdfBytes(const ReportDocument& document) {
 void WritePdf(const ReportDocument& document, const std::string& path) {
     const QByteArray bytes = PdfBytes(document);
     basic::ReplaceFile(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
-
-void PrintDocument(const ReportDocument& document, QPrinter& printer) {
-    if (document.pageCount() <= 0) return;
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer)) basic::raise(basic::err::PrinterError);
-    for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0 && !printer.newPage()) basic::raise(basic::err::PrinterError);
-        PaintPageAtZoom(painter, document, i, 100);
-    }
-    if (!painter.end()) basic::raise(basic::err::PrinterError);
 }
 
 }  // namespace print

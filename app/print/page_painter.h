@@ -1,13 +1,12 @@
 // Painting the laid-out pages of a report document on any device: the preview at a zoom, a
-// printer, a PDF file.  Every device gets the same pages; only the scale differs.
+// printer (printer_output.h), a PDF file.  Every device gets the same pages; only the scale
+// differs.
 #pragma once
 
 #include <QPainter>
 #include <string>
 
 #include "print/report_document.h"
-
-class QPrinter;
 
 namespace print {
 
@@ -24,10 +23,6 @@ void PaintPageAtZoom(QPainter& painter, const ReportDocument& document, int inde
 void WritePdf(const ReportDocument& document, const std::string& path);
 // The PDF file's bytes.
 QByteArray PdfBytes(const ReportDocument& document);
-
-// Prints every page on the printer, pages from its edge.  Nothing happens for a document
-// without pages; a printer that cannot be opened raises "Printer error" (482).
-void PrintDocument(const ReportDocument& document, QPrinter& printer);
 
 // The converter that writes a document as PDF: its setting is accepted and changes nothing.
 class PdfConverter {

@@ -7,10 +7,14 @@
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/unit_conversion.h"
 #include "print/print_dictionary.h"
 
 namespace print {
+
+using frame::Q;
+using frame::S;
 
 bool gboPrintInternalDetails = false;
 
@@ -41,7 +45,7 @@ void HeaderStep(F&& step) {
 }  // namespace
 
 std::string UpperText(const std::string& text) {
-    return QString::fromStdString(text).toUpper().toStdString();
+    return S(Q(text).toUpper());
 }
 
 void SetPrintInternalDetails() {
@@ -178,8 +182,7 @@ void PrintCustomerTable(ReportDocument& document, const frame::TranslationDictio
     document.setTableBorder(0);
     document.addTable(format, "", MakeTableRow(d("Customer"), d("CustomerName")));
     document.addTable(format, "", MakeTableRow(d("Reference"), d("CustomerReference")), true);
-    document.addTable(format, "",
-                      MakeTableRow(d("Date"), today.toString(QStringLiteral("dd.MM.yyyy")).toStdString()),
+    document.addTable(format, "", MakeTableRow(d("Date"), S(today.toString(QStringLiteral("dd.MM.yyyy")))),
                       true);
     document.endTable();
     PrintEmptyLines(document, 1);

@@ -9,6 +9,7 @@
 
 #include "basic/parse.h"
 #include "basic/run_error.h"
+#include "frame/qt_text.h"
 #include "print/font_metrics.h"
 #include "print/rtf_writer.h"
 #include "print/text_wrap.h"
@@ -24,10 +25,6 @@ constexpr double kSlack = 0.01;
 
 [[noreturn]] void InvalidCall() {
     basic::raise(basic::err::InvalidCall);
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // "30%" of a natural length, or a length text.
@@ -110,7 +107,7 @@ QSizeF Picture::naturalSize() const {
 }
 
 Picture LoadPicture(const std::string& path) {
-    QFile file(Q(path));
+    QFile file(frame::Q(path));
     if (!file.exists()) basic::raise(basic::err::FileNotFound);
     if (!file.open(QIODevice::ReadOnly)) basic::raise(basic::err::PathFileAccess);
     Picture p;
@@ -128,7 +125,7 @@ ReportDocument::ReportDocument() = default;
 ReportDocument::~ReportDocument() = default;
 
 void ReportDocument::setFontName(const std::string& name) {
-    font_.name = Q(name);
+    font_.name = frame::Q(name);
 }
 void ReportDocument::setFontSize(float points) {
     if (!(points > 0) || points > 1638) InvalidCall();
@@ -229,7 +226,7 @@ void ReportDocument::layoutParagraph(Block& block) {
     const double left = marginLeft_;
     const double width = kPageWidth - marginLeft_ - marginRight_;
     const double bottom = kPageHeight - marginBottom_;
-    const std::vector<QString> lines = WrapText(block.font, Q(block.text), width);
+    const std::vector<QString> lines = WrapText(block.font, frame::Q(block.text), width);
     block.lineHeight = m.lineHeight;
     if (y_ + m.lineHeight * lines.size() > bottom + kSlack && y_ > marginTop_ + kSlack) startPage();
     block.page = pageCount() - 1;
@@ -252,7 +249,7 @@ namespace {
 // Height of a paragraph laid out in the body's width.
 double ParagraphHeight(const Block& block, double width) {
     return MetricsOf(block.font).lineHeight *
-           static_cast<double>(WrapText(block.font, QString::fromStdString(block.text), width).size());
+           static_cast<double>(WrapText(block.font, frame::Q(block.text), width).size());
 }
 
 }  // namespace
@@ -296,7 +293,7 @@ void ReportDocument::text(const std::string& text) {
     releaseKept(m.lineHeight);
     const double right = kPageWidth - marginRight_;
     const double bottom = kPageHeight - marginBottom_;
-    QString rest = Q(text);
+    QString rest = frame::Q(text);
     double x = currentX();
     bool first = true;
     while (first || !rest.isEmpty()) {
@@ -326,7 +323,7 @@ void ReportDocument::text(const std::string& text) {
         }
         Block block;
         block.kind = Block::TextAt;
-        block.text = line.toStdString();
+        block.text = frame::S(line);
         block.font = font_;
         block.x = x;
         block.lineHeight = m.lineHeight;
@@ -500,7 +497,8 @@ void ReportDocument::layoutTable(Block& table) {
             if (content.bold) f.bold = *content.bold;
             if (content.italic) f.italic = *content.italic;
             const double inner = std::max(0.0, columnX[c + span] - columnX[c] - 2 * kCellPadding);
-            cells.push_back({c, span, f, WrapCellText(f, Q(content.text), inner), MetricsOf(f).lineHeight});
+            cells.push_back(
+                {c, span, f, WrapCellText(f, frame::Q(content.text), inner), MetricsOf(f).lineHeight});
             c += span;
         }
         // The k-th line of the row is as high as the highest k-th line of its cells.

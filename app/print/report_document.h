@@ -27,8 +27,9 @@
 // The rest of the printing: report_blocks.h (page header, rows, empty lines, text at a position,
 // drawing page, the generators' skeleton and error scheme), print_dictionary.h (the translation
 // dictionary), value_texts.h and model_designation.h (composed value texts and designations),
-// page_painter.h (preview painting, printer, PDF), document_view.h (the preview widget),
-// rtf_writer.h and office_conversion.h (the MS Word output), page_dump.h (pages as text).
+// page_painter.h (preview painting, PDF), printer_output.h (a real printer), document_view.h (the
+// preview widget), rtf_writer.h and office_conversion.h (the MS Word output), page_dump.h (pages as
+// text).
 //
 // Failures raise basic::RunError with the number a generator's handler expects: a content call
 // outside an open document or a cell setting outside an open table is an invalid call (5), a

@@ -7,9 +7,13 @@
 #include <map>
 
 #include "basic/replace_file.h"
+#include "frame/qt_text.h"
 #include "print/font_metrics.h"
 
 namespace print {
+
+using frame::Q;
+using frame::S;
 
 namespace {
 
@@ -92,7 +96,7 @@ std::string Writer::pictData(const Picture& picture, double width, double height
                     std::to_string(picture.image.height()) + "\\picwgoal" + N(width) + "\\pichgoal" +
                     N(height) + "\n";
     const QByteArray hex = data.toHex();
-    for (qsizetype i = 0; i < hex.size(); i += 128) s += hex.mid(i, 128).toStdString() + "\n";
+    for (qsizetype i = 0; i < hex.size(); i += 128) s += S(hex.mid(i, 128)) + "\n";
     return s + "}";
 }
 
@@ -149,7 +153,7 @@ void Writer::paragraph(const Block& b) {
     std::string s = paragraphStart() + kAlign[std::clamp(b.align, 0, 2)] + (b.keepWithNext ? "\\keepn" : "") +
                     lineHeight(b.lineHeight) + fontCodes(b.font);
     s += shapes(b.page, b.firstLine, b.lineCount);
-    s += RtfEscape(QString::fromStdString(b.text));
+    s += RtfEscape(Q(b.text));
     body_ += s + "\\par\n";
 }
 
@@ -171,7 +175,7 @@ void Writer::textLine(size_t& i) {
     for (size_t k = i; k < end; ++k) {
         s += "{" + fontCodes(blocks[k].font);
         if (blocks[k].x > doc_.marginLeft() + 0.5) s += "\\tab ";
-        s += RtfEscape(QString::fromStdString(blocks[k].text)) + "}";
+        s += RtfEscape(Q(blocks[k].text)) + "}";
     }
     body_ += s + "\\par\n";
     i = end - 1;
@@ -207,7 +211,7 @@ void Writer::table(const Block& b) {
             cells += "\\pard\\plain\\intbl\\nowidctlpar" +
                      std::string(kAlign[std::clamp(b.columns[c].align, 0, 2)]) +
                      (row.keepWithNext ? "\\keepn" : "") + lineHeight(MetricsOf(f).lineHeight) +
-                     fontCodes(f) + pictures + RtfEscape(QString::fromStdString(cell.text)) + "\\cell\n";
+                     fontCodes(f) + pictures + RtfEscape(Q(cell.text)) + "\\cell\n";
             pictures.clear();
             c += span;
         }

@@ -1,6 +1,6 @@
 // The data sheets of a flooded evaporator (application code 6) and of an oil heater (code 5),
-// each built whole on the preview's document in one call, and their registration in the report
-// dispatch.
+// each a report generator of the preview's dispatch that builds the whole document in one call
+// (from the call's record; the second record is not used), and their registration.
 //
 // The flooded-evaporator sheet prints its labels from the chosen translation file and its numbers
 // in the user's unit system.  The oil-heater sheet is English only (the print dialog always gives
@@ -13,19 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/types.h"
-#include "frame/warning_texts.h"
-#include "print/report_document.h"
+#include "print/report_dispatch.h"
 #include "print/sheet_rows.h"
 
 namespace print {
 
-bool GenerateDoc_FloodedEv(ReportDocument& vp, const frame::TranslationDictionary& dictionary,
-                           bool boAddDrawing, const frame::tResultRecord& record, const Picture& imaDraw,
-                           bool boSaveToWord);
-bool GenerateDoc_OilHeater(ReportDocument& vp, const frame::TranslationDictionary& dictionary,
-                           bool boAddDrawing, const frame::tResultRecord& record, const Picture& imaDraw,
-                           bool boSaveToWord);
+bool GenerateDoc_FloodedEv(const ReportCall& call);
+bool GenerateDoc_OilHeater(const ReportCall& call);
 
 // Fills the dispatch slots of codes 6 and 5.
 void RegisterFloodedSheets();

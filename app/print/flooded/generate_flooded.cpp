@@ -100,26 +100,24 @@ std::vector<SheetRow> FloodedEvRows() {
     return rows;
 }
 
-bool GenerateDoc_FloodedEv(ReportDocument& vp, const frame::TranslationDictionary& dictionary,
-                           bool boAddDrawing, const frame::tResultRecord& record, const Picture& imaDraw,
-                           bool boSaveToWord) {
-    return RunSheet(record, dictionary, kRoutine, [&](const SheetContext& ctx) {
-        StartReport(vp, dictionary, boSaveToWord);
-        BlankRowUnderHeader(vp);
-        PrintReportTitle(vp, dictionary, "FloodedEvap");
-        PrintProgramLine(vp, dictionary);
-        PrintCustomerTable(vp, dictionary);
+bool GenerateDoc_FloodedEv(const ReportCall& call) {
+    return RunSheet(call.rec, call.dict, kRoutine, [&](const SheetContext& ctx) {
+        StartReport(call.doc, call.dict, call.boSaveToWord);
+        BlankRowUnderHeader(call.doc);
+        PrintReportTitle(call.doc, call.dict, "FloodedEvap");
+        PrintProgramLine(call.doc, call.dict);
+        PrintCustomerTable(call.doc, call.dict);
 
-        const std::string designation =
-            GetQuantityText(ResolveModelNameShown(kRoutine, record.sSeries, record.sModel, record.sNC), 1);
-        SheetTable table(vp, ctx, kTableFormat);
+        const std::string designation = GetQuantityText(
+            ResolveModelNameShown(kRoutine, call.rec.sSeries, call.rec.sModel, call.rec.sNC), 1);
+        SheetTable table(call.doc, ctx, kTableFormat);
         table.start();
         for (const auto& part :
              {ModelRows(designation), PerformanceRows(), TubeSideRows(), ShellSideRows(), BuildRows()})
             table.add(part);
-        for (const flooded::ConnectionRow& c : flooded::ConnectionRows(designation, record.tConn))
+        for (const flooded::ConnectionRow& c : flooded::ConnectionRows(designation, call.rec.tConn))
             table.addCells(MakeTableRow(
-                "", DictText(dictionary, c.labelKey) + c.suffix,
+                "", DictText(call.dict, c.labelKey) + c.suffix,
                 CellValue(kRoutine, [&] { return flooded::DiameterPairText(c.inlet, c.outlet); }),
                 std::string(flooded::kDiameterUnit)));
         table.add(Row("RefConnNumber",
@@ -127,11 +125,11 @@ bool GenerateDoc_FloodedEv(ReportDocument& vp, const frame::TranslationDictionar
         table.end();
 
         // The notes, with the circuits of the two-circuit model explained under their heading.
-        PrintNotesHeading(vp, dictionary);
-        for (const std::string& line : flooded::CircuitNotes(designation)) vp.paragraph(line);
-        vp.paragraph("");
-        PrintNoteLines(vp, record);
-        EndReport(vp, boAddDrawing, imaDraw, record, dictionary, boSaveToWord);
+        PrintNotesHeading(call.doc, call.dict);
+        for (const std::string& line : flooded::CircuitNotes(designation)) call.doc.paragraph(line);
+        call.doc.paragraph("");
+        PrintNoteLines(call.doc, call.rec);
+        EndReport(call.doc, call.boAddDrawing, call.imaDraw, call.rec, call.dict, call.boSaveToWord);
     });
 }
 

@@ -176,21 +176,19 @@ std::vector<SheetRow> OilHeaterRows(bool condensingTubeSide) {
     return rows;
 }
 
-bool GenerateDoc_OilHeater(ReportDocument& vp, const frame::TranslationDictionary& dictionary,
-                           bool boAddDrawing, const frame::tResultRecord& record, const Picture& imaDraw,
-                           bool boSaveToWord) {
-    return RunSheet(record, dictionary, kRoutine, [&](const SheetContext& ctx) {
-        const bool condensing = IsCondensingTubeSide(SlotValue(record, slot::kTubeFluidCode));
-        StartReport(vp, dictionary, boSaveToWord);
-        PrintTitleText(vp, "OIL HEATER");
-        PrintProgramLine(vp, dictionary);
-        PrintCustomerTable(vp, dictionary);
+bool GenerateDoc_OilHeater(const ReportCall& call) {
+    return RunSheet(call.rec, call.dict, kRoutine, [&](const SheetContext& ctx) {
+        const bool condensing = IsCondensingTubeSide(SlotValue(call.rec, slot::kTubeFluidCode));
+        StartReport(call.doc, call.dict, call.boSaveToWord);
+        PrintTitleText(call.doc, "OIL HEATER");
+        PrintProgramLine(call.doc, call.dict);
+        PrintCustomerTable(call.doc, call.dict);
 
-        SheetTable table(vp, ctx, kTableFormat);
+        SheetTable table(call.doc, ctx, kTableFormat);
         table.start();
         table.add(OilHeaterRows(condensing));
-        vp.endTable();
-        FinishSheet(vp, boAddDrawing, imaDraw, record, dictionary, boSaveToWord);
+        call.doc.endTable();
+        FinishSheet(call.doc, call.boAddDrawing, call.imaDraw, call.rec, call.dict, call.boSaveToWord);
     });
 }
 

@@ -4,12 +4,8 @@
 namespace print {
 
 void RegisterFloodedSheets() {
-    SetReportGenerator(ReportSlot::FloodedEv, [](const ReportCall& c) {
-        return GenerateDoc_FloodedEv(c.doc, c.dict, c.boAddDrawing, c.rec, c.imaDraw, c.boSaveToWord);
-    });
-    SetReportGenerator(ReportSlot::OilHeater, [](const ReportCall& c) {
-        return GenerateDoc_OilHeater(c.doc, c.dict, c.boAddDrawing, c.rec, c.imaDraw, c.boSaveToWord);
-    });
+    SetReportGenerator(ReportSlot::FloodedEv, GenerateDoc_FloodedEv);
+    SetReportGenerator(ReportSlot::OilHeater, GenerateDoc_OilHeater);
 }
 
 }  // namespace print

@@ -17,6 +17,7 @@
 #include "print/office_conversion.h"
 #include "print/page_dump.h"
 #include "print/page_painter.h"
+#include "print/printer_output.h"
 #include "print/report_blocks.h"
 #include "print/rtf_writer.h"
 #include "print/text_wrap.h"

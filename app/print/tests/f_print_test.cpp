@@ -118,6 +118,13 @@ class EventCounter : public QObject {
     int& count_;
 };
 
+// Shows the dialog as the active window, where keys and clicks reach it as a user's do.
+bool ShownActive(QWidget& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
 }  // namespace
 
 class FPrintTest : public QObject {
@@ -201,6 +208,7 @@ class FPrintTest : public QObject {
     void printerSetupRebuilds();
     void wordOutput();
     void extensionOptionsStayExclusive();
+    void enterAndArrowsMoveTheFocus();
     void saveAsDefaultRefusals_data();
     void saveAsDefaultRefusals();
     void wordSaveShowsItsWaitState_data();
@@ -761,9 +769,7 @@ void FPrintTest::wordOutput() {
 void FPrintTest::extensionOptionsStayExclusive() {
     frametest::ScriptedSink sink;
     FPrint d;
-    d.show();
-    d.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QVERIFY(ShownActive(d));
     auto* word = d.findChild<QRadioButton*>("optExtension0");
     auto* pdf = d.findChild<QRadioButton*>("optExtension1");
     auto marked = [&] {
@@ -814,6 +820,46 @@ void FPrintTest::extensionOptionsStayExclusive() {
     frametest::SaveScreenshot(&d, "print_dialog_ms_word");
     QVERIFY(sink.boxes().empty());
     QCOMPARE(sink.unscripted, 0);
+}
+
+// Enter moves on from the text boxes as Tab does, Down to the next box and Up to the one before;
+// in the language list Enter moves on too (past the print type list, disabled for a condenser
+// record), while the arrows keep choosing the language.
+void FPrintTest::enterAndArrowsMoveTheFocus() {
+    frametest::ScriptedSink sink;
+    FPrint d;
+    QVERIFY(ShownActive(d));
+    auto* language = d.findChild<QComboBox*>("cboLanguage");
+    QCOMPARE(language->count(), 2);
+    struct Step {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    };
+    for (const Step& step :
+         {Step{"Text10", Qt::Key_Return, "Text11"}, Step{"Text11", Qt::Key_Enter, "Text12"},
+          Step{"Text12", Qt::Key_Down, "Text13"}, Step{"Text13", Qt::Key_Up, "Text12"},
+          Step{"Text14", Qt::Key_Return, "cboLanguage"},
+          Step{"cboLanguage", Qt::Key_Return, "cmdSaveLanguage"}}) {
+        auto* from = d.findChild<QWidget*>(step.from);
+        from->setFocus();
+        QTest::keyClick(from, step.key);
+        QVERIFY2(QApplication::focusWidget() == d.findChild<QWidget*>(step.to),
+                 qPrintable(QString("key %1 from %2 to %3")
+                                .arg(int(step.key))
+                                .arg(step.from)
+                                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                 : "none")));
+    }
+    language->setCurrentIndex(0);
+    language->setFocus();
+    QTest::keyClick(language, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), language);
+    QCOMPARE(language->currentIndex(), 1);
+    QTest::keyClick(language, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), language);
+    QCOMPARE(language->currentIndex(), 0);
+    QVERIFY(sink.boxes().empty());
 }
 
 // "Save as default" writes only a file name that start-up reads back as the same default: without

@@ -52,8 +52,8 @@ Built Build(Sheet sheet, const frame::tResultRecord& rec, const frame::Translati
     print::SetPageMargins(doc);
     const print::Picture drawing = print::LoadPicture(g.gsAppPath + "draw/arvento.jpg");
     Built b;
-    b.ok = sheet == Sheet::Flooded ? print::GenerateDoc_FloodedEv(doc, dict, addDrawing, rec, drawing, word)
-                                   : print::GenerateDoc_OilHeater(doc, dict, addDrawing, rec, drawing, word);
+    const print::ReportCall call{doc, dict, rec, rec, false, addDrawing, drawing, word};
+    b.ok = sheet == Sheet::Flooded ? print::GenerateDoc_FloodedEv(call) : print::GenerateDoc_OilHeater(call);
     b.lines = sheettest::Lines(doc);
     b.dump = print::PageDump(doc);
     b.pages = doc.pageCount();
