@@ -52,6 +52,8 @@
 #include "rating/box_entry.h"
 #include "rating/capacity_range.h"
 #include "rating/design_temperature.h"
+#include "rating/fouling_advice.h"
+#include "rating/kept_value_boxes.h"
 #include "rating/notice.h"
 #include "rating/series_run.h"
 #include "rating/warning_filter.h"
@@ -311,36 +313,24 @@ void FCond::SetUnitTags() {
 // Presets
 
 void FCond::SetFixedDefaults(const std::string& code) {
-    if (code == "T" || code == "M" || code == "1P" || code == "2P") {
-        values_.msngBrineTin = 29.4f;
-        values_.msngBrineTout = 35;
-        values_.msngBrineFouling = kFoulingNormal;
+    // The codes T, M, 1P and 2P start with warmer water than C and 4P.
+    const bool warmer = code == "T" || code == "M" || code == "1P" || code == "2P";
+    if (warmer || code == "C" || code == "4P") {
+        values_.msngBrineTin = warmer ? 29.4f : 15.0f;
+        values_.msngBrineTout = warmer ? 35.0f : 30.0f;
+        values_.msngBrineFouling = rating::kFoulingNormal;
         values_.msngRefTin = 85;
-        values_.msngTdew = 44.5f;
-        values_.msngSubcooling = 3;
-        values_.msngRefFouling = 0;
-    } else if (code == "C" || code == "4P") {
-        values_.msngBrineTin = 15;
-        values_.msngBrineTout = 30;
-        values_.msngBrineFouling = kFoulingNormal;
-        values_.msngRefTin = 85;
-        values_.msngTdew = 39.6f;
+        values_.msngTdew = warmer ? 44.5f : 39.6f;
         values_.msngSubcooling = 3;
         values_.msngRefFouling = 0;
     }
     const int16_t unit = g.giUnitSystem;
-    txtBrine[3]->setText(
-        Q(rating::ShownText(values_.msngBrineTin, BrineValueBoxNow(3).definition, unit, miUnitError)));
-    txtBrine[4]->setText(
-        Q(rating::ShownText(values_.msngBrineTout, BrineValueBoxNow(4).definition, unit, miUnitError)));
-    txtBrine[5]->setText(
-        Q(rating::ShownText(values_.msngBrineFouling, BrineValueBoxNow(5).definition, unit, miUnitError)));
-    txtRef[0]->setText(
-        Q(rating::ShownText(values_.msngRefTin, RefValueBox(0).definition, unit, miUnitError)));
-    txtRef[1]->setText(Q(rating::ShownText(values_.msngTdew, RefValueBox(1).definition, unit, miUnitError)));
+    for (size_t i : {3, 4, 5})
+        rating::ShowKeptValue(txtBrine[i], BrineValueBoxNow(static_cast<int>(i)), values_, unit, miUnitError);
+    for (size_t i : {0, 1})
+        rating::ShowKeptValue(txtRef[i], RefValueBox(static_cast<int>(i)), values_, unit, miUnitError);
     if (!mboLoading) UpdateTmean();
-    txtRef[2]->setText(
-        Q(rating::ShownText(values_.msngSubcooling, RefValueBox(2).definition, unit, miUnitError)));
+    rating::ShowKeptValue(txtRef[2], RefValueBox(2), values_, unit, miUnitError);
     txtRef[3]->setText(Q(frame::FormatNumber(values_.msngRefFouling, "0.00")));
     SelectOption(2);
 }
@@ -361,20 +351,9 @@ void FCond::RefreshUnits(int16_t iTo) {
 }
 
 void FCond::ConvertDisplayedValues(int16_t, int16_t toColumn) {
-    for (int i = 0; i < 6; ++i) {
-        QLineEdit* box = txtBrine[static_cast<size_t>(i)];
-        const ValueBox described = BrineValueBoxNow(i);
-        if (described.member && !box->text().isEmpty())
-            box->setText(
-                Q(rating::ShownText(values_.*described.member, described.definition, toColumn, miUnitError)));
-    }
-    for (int i = 0; i < 6; ++i) {
-        QLineEdit* box = txtRef[static_cast<size_t>(i)];
-        const ValueBox described = RefValueBox(i);
-        if (!box->text().isEmpty())
-            box->setText(
-                Q(rating::ShownText(values_.*described.member, described.definition, toColumn, miUnitError)));
-    }
+    rating::ShowKeptValues(
+        txtBrine, [this](int i) { return BrineValueBoxNow(i); }, values_, toColumn, miUnitError);
+    rating::ShowKeptValues(txtRef, &RefValueBox, values_, toColumn, miUnitError);
 }
 
 void RegisterCondenserWindows() {

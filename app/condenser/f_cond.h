@@ -5,22 +5,20 @@
 // RunCondenserSeries on the inputs read from the controls.
 #pragma once
 
-#include <QObject>
-#include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "automation/object.h"
-#include "basic/run_error.h"
 #include "condenser/condenser_inputs.h"
 #include "condenser/kept_values.h"
 #include "condenser/run_preparation.h"
 #include "frame/types.h"
+#include "rating/inputs_before_import.h"
 #include "rating/job_controls.h"
+#include "rating/product_lines.h"
 #include "rating/rating_window.h"
+#include "rating/ref_nozzles.h"
 #include "rating/value_boxes.h"
 
 class QCheckBox;
@@ -28,14 +26,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-
-namespace frame {
-class FormEvents;
-class ProductDatabase;
-class ResultList;
-}  // namespace frame
 
 namespace condenser {
 
@@ -46,8 +37,6 @@ class FCond : public rating::RatingWindow {
     ~FCond() override;
 
     // The test seams (with those of the frame).
-    // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
-    bool LeaveBox(QLineEdit* box);
     // The presets of a passes code.
     void SetFixedDefaults(const std::string& configuration);
     // The inputs of a run as the controls and the kept values hold them.
@@ -99,19 +88,13 @@ class FCond : public rating::RatingWindow {
     void FillRefBoxes(const std::vector<rating::JobValue>& values);
     void KeepInputs() override;
     void PutInputsBack() override;
-    std::array<QLineEdit*, 4> NozzleBoxes() const;
+    std::vector<rating::NozzleBox> NozzleBoxes() const override;
+    // The lists the product lines of a job file stand for.
+    rating::ProductLists ProductCombos() const;
 
     // What an import may change, kept to put the window back when a list lookup fails.
-    struct InputsBeforeImport {
-        std::vector<rating::JobValue> values;
-        rating::BoxTexts texts;  // the secondary-fluid, refrigerant and nozzle boxes
-        KeptValues kept;
-        frame::tOtherFluidData otherFluid;
-        bool customNozzles = false;
-        int32_t corrRefCode = -1;
-        QString corrLabel;
-    };
-    InputsBeforeImport before_;
+    rating::InputsBeforeImport<KeptValues> before_;
+    bool customNozzlesBefore_ = false;
 
     // Choices (f_cond_choices.cpp).
     void cboConfiguration_Click();

@@ -69,25 +69,6 @@ ValueBox FCond::BrineValueBoxNow(int index) const {
                          g.gsngCondCheckValues);
 }
 
-bool FCond::LeaveBox(QLineEdit* box) {
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (box == txtBrine[k]) {
-            if (!txtBrine_Validate(i)) return false;
-            txtBrine_LostFocus(i);
-            return true;
-        }
-        if (box == txtRef[k]) {
-            if (!txtRef_Validate(i)) return false;
-            txtRef_LostFocus(i);
-            return true;
-        }
-    }
-    if (box == txtDin || box == txtDout) return ValidateNozzle(box, false);
-    if (box == txtNConnIn || box == txtNConnOut) return ValidateNozzle(box, true);
-    return true;
-}
-
 void FCond::txtBrine_Change(int) {
     if (mboCalculating || mboUpdatingUnits) return;
     const int option = SelectedOption();
@@ -100,19 +81,8 @@ void FCond::txtRef_Change(int) {
 }
 
 bool FCond::txtBrine_Validate(int index) {
-    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    const bool ok = EntryValid(box, BrineValueBoxNow(index).definition);
-    if (!mboLoading) {
-        // Fouling advice for a hot outlet, also on a refused text.
-        if (const auto advised =
-                rating::HotOutletFouling(static_cast<int16_t>(index), S(box->text()), S(txtBrine[5]->text()),
-                                         g.giUnitSystem, miUnitError)) {
-            txtBrine[5]->setText(Q(*advised));
-            txtBrine_LostFocus(5);
-        }
-    }
-    if (!ok) frame::SelectAllText(box);
-    return ok;
+    return ValidateBrineBox(txtBrine, index, BrineValueBoxNow(index).definition,
+                            [this] { txtBrine_LostFocus(5); });
 }
 
 bool FCond::txtRef_Validate(int index) {

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "basic/checked.h"
 #include "basic/number_text.h"
 #include "basic/rounding.h"
 #include "calc/status.h"
@@ -50,10 +51,15 @@
 #include "frame/window_routines.h"
 #include "rating/capacity_range.h"
 #include "rating/design_temperature.h"
+#include "rating/fluid_choice.h"
 #include "rating/fouling_advice.h"
+#include "rating/list_click.h"
 #include "rating/notice.h"
+#include "rating/ref_nozzles.h"
+#include "rating/reference_refrigerant.h"
 #include "rating/series_run.h"
 #include "rating/warning_filter.h"
+#include "rating/window_caption.h"
 
 namespace condenser {
 
@@ -63,9 +69,7 @@ using namespace fcond;
 // Choices
 
 const frame::tFluidEntry& FCond::BrineEntry() const {
-    const int i = cboBrine->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtCondBrines.size()) basic::raise(basic::err::Subscript);
-    return g.gtCondBrines[static_cast<size_t>(i)];
+    return basic::At(g.gtCondBrines, cboBrine->currentIndex());
 }
 
 // The fluid codes travel as the lists' item data.
@@ -96,24 +100,13 @@ void FCond::ClearRefBoxes() {
 void FCond::cboConfiguration_Click() {
     frame::Guarded("cboConfiguration_Click", kForm, [this] {
         const QString model = cboModel->currentText();
-        auto number = [](QLineEdit* box) {
-            double v = 0;
-            return frame::ParseLocalNumber(S(box->text()), v) ? v : 0.0;
-        };
-        const float din = static_cast<float>(number(txtDin));
-        const float dout = static_cast<float>(number(txtDout));
-        const int16_t nin = basic::CInt(number(txtNConnIn));
-        const int16_t nout = basic::CInt(number(txtNConnOut));
+        const rating::TypedNozzles typed(NozzleBoxes());
         msCfgCode = frame::GetPassesCode_C(static_cast<int16_t>(cboConfiguration->currentIndex()));
         if (mboLoading) return;
         FillComboTubeMaterials_C(Db(), msCfgCode, BrineCode(), cboTubeMat, cboSeries, cboModel, events_.get(),
                                  rating::ShowingSink());
         ClearResults();
-        if (cboModel->currentText() != model) return;
-        if (din > 0) txtDin->setText(Q(frame::LocalNumberText(din)));
-        if (nin > 0) txtNConnIn->setText(QString::number(nin));
-        if (dout > 0) txtDout->setText(Q(frame::LocalNumberText(dout)));
-        if (nout > 0) txtNConnOut->setText(QString::number(nout));
+        if (cboModel->currentText() == model) typed.PutBack();
     });
 }
 
@@ -122,29 +115,15 @@ void FCond::cboBrine_Click() {
         const frame::tFluidEntry& entry = BrineEntry();
         frame::EnableLimitedText(entry, txtBrine[1]);
         const float code = entry.sngCode;
-        if (code != kUserFluid) {
-            mtOtherFluid.boOK = false;
-        } else if (!mboImporting) {
-            frame::WaitCursor hourglass;
-            EditOtherFluid();
-        }
+        rating::TakeSecondaryFluid(code, mtOtherFluid, mboImporting, [this] { EditOtherFluid(); });
         ClearResults();
         UpdateCaption();
         if (mboLoading) return;
-        FillComboTubeMaterials_C(Db(), msCfgCode, code, cboTubeMat, cboSeries, cboModel, events_.get(),
-                                 rating::ShowingSink());
-        if (code > 10000) {
-            for (int i = 0; i < cboSeries->count(); ++i) {
-                if (cboSeries->itemText(i) != "VKB") continue;
-                if (cboSeries->currentIndex() != i) events_->setComboIndex(cboSeries, i);
-                break;
-            }
-        }
-        if (const auto advised =
-                rating::ChosenFluidFouling(code, S(txtBrine[5]->text()), g.giUnitSystem, miUnitError)) {
-            txtBrine[5]->setText(Q(*advised));
-            txtBrine_LostFocus(5);
-        }
+        FillListsOfBrine_C(Db(), msCfgCode, code, cboTubeMat, cboSeries, cboModel, events_.get(),
+                           rating::ShowingSink());
+        rating::TakeAdvisedFouling(
+            rating::ChosenFluidFouling(code, S(txtBrine[5]->text()), g.giUnitSystem, miUnitError),
+            txtBrine[5], [this] { txtBrine_LostFocus(5); });
     });
 }
 
@@ -153,40 +132,19 @@ void FCond::cboTubeMat_Click() {
 }
 
 void FCond::RefreshComboSeries() {
-    const float code = GetQueryBrineCode_C(BrineCode());
     frame::RecordSet rs;
-    if (!GetSeries_C(Db(), rs, msCfgCode, code, S(cboTubeMat->currentText()), rating::ShowingSink())) return;
-    if (rs.recordCount() > 0) {
-        frame::FillComboFromRecordset(rs, QStringLiteral("QRANGE"), cboQRange, QString(), false);
-        msQRangeList.clear();
-        for (int i = 0; i < cboQRange->count(); ++i) msQRangeList.push_back(S(cboQRange->itemText(i)));
-        FillCapacityRangeCombo(-1, g.giUnitSystem);
-        frame::FillComboFromRecordset(rs, QStringLiteral("SERIES"), cboSeries, QString(), false,
-                                      events_.get());
+    if (!GetSeriesList_C(Db(), rs, msCfgCode, BrineCode(), S(cboTubeMat->currentText()), cboSeries, cboModel,
+                         rating::ShowingSink()))
         return;
-    }
-    Say(0, "No available series to calculate!");
-    cboSeries->clear();
-    cboModel->clear();
+    FillComboSeries_C(rs, cboSeries, cboQRange, msQRangeList, events_.get(), g.giUnitSystem, miUnitError);
 }
 
 void FCond::cboSeries_Click() {
-    try {
+    rating::GuardedListClick("cboSeries_Click", kForm, [this] {
         ClearResults();
-        cboQRange->setCurrentIndex(cboSeries->currentIndex() < cboQRange->count() ? cboSeries->currentIndex()
-                                                                                  : -1);
-        const std::string model = S(cboModel->currentText());
-        cboModel->clear();
-        frame::RecordSet rs;
-        if (GetModels_C(Db(), rs, msCfgCode, S(cboSeries->currentText()), rating::ShowingSink()))
-            frame::FillComboFromRecordset(rs, QStringLiteral("MODEL"), cboModel, QStringLiteral("-- ALL --"),
-                                          false);
-        events_->setComboIndex(cboModel, frame::FindComboItem(cboModel, model));
+        FollowSeries_C(Db(), msCfgCode, cboSeries, cboQRange, cboModel, events_.get(), rating::ShowingSink());
         ApplySeriesRefrigerantRule();
-    } catch (const std::exception&) {
-        const basic::ErrorInfo info = basic::currentErrorInfo();
-        if (info.number != 380) frame::ReportError(info, "cboSeries_Click", kForm);
-    }
+    });
 }
 
 void FCond::cboModel_Click() {
@@ -212,12 +170,11 @@ void FCond::UpdateNozzle(const std::string& series, const std::string& model) {
         float refin = 0, refout = 0;
         int16_t nozzleCfg = 0;
         GetRefNozzle_C(Db(), series, model, refin, refout, nozzleCfg, rating::ShowingSink(), "/UpdateNozzle");
-        txtDin->setText(Q(frame::LocalNumberText(basic::Round(double(refin) * 1000, 3))));
+        const rating::ModelNozzles nozzles = rating::ModelNozzlesOf(refin, refout, nozzleCfg);
+        txtDin->setText(Q(frame::LocalNumberText(nozzles.inlet)));
         txtNConnIn->setText("1");
-        const int n = nozzleCfg == 2 || nozzleCfg == 3 ? 2 : 1;
-        txtNConnOut->setText(QString::number(n));
-        const float dout = static_cast<float>(basic::Round(double(refout) * 1000 / std::sqrt(double(n)), 3));
-        txtDout->setText(Q(frame::LocalNumberText(dout)));
+        txtNConnOut->setText(QString::number(nozzles.outletCount));
+        txtDout->setText(Q(frame::LocalNumberText(static_cast<float>(nozzles.outlet))));
         for (QLineEdit* box : boxes) box->setEnabled(false);
         chkRefNoz->setEnabled(true);
     });
@@ -239,32 +196,12 @@ void FCond::cboCorr_Click() {
     mlngCorrRefCode = -1;
     ClearResults();
     labCorr->clear();
-    if (cboCorr->currentIndex() != 3) return;
-    const QString prompt = QString("Select which refrigerant is to be considered to get the capacity") +
-                           " corrective factors:" + "\r\n" + "81=R134a" + "\r\n" + "1004=R407C" + "\r\n" +
-                           "1001=R404A";
-    while (true) {
-        const std::optional<QString> answer =
-            frame::InputBox(prompt, "Select the reference refrigerant", "81");
-        double value = 0;
-        if (answer && frame::ParseLocalNumber(S(answer->trimmed()), value)) {
-            frame::Guarded("cboCorr_Click", kForm, [&] {
-                mlngCorrRefCode = basic::CLng(value);
-                labCorr->setText(QString::number(mlngCorrRefCode));
-            });
-            return;
-        }
-        Say(0, "Please, enter a valid number");
-    }
+    if (cboCorr->currentIndex() == 3) rating::AskReferenceRefrigerant("81", mlngCorrRefCode, labCorr, kForm);
 }
 
 void FCond::UpdateCaption() {
-    QString model = cboModel->currentText();
-    model.remove("--");
-    const QString fluid = mtOtherFluid.boOK ? Q(mtOtherFluid.sName) : cboBrine->currentText();
-    const QString conc = txtBrine[1]->text();
-    setWindowTitle("Condenser: " + model + " [" + cboConfiguration->currentText() + "]" + " -  Fluids:  " +
-                   cboRef->currentText() + "  /  " + fluid + " " + conc + (conc.isEmpty() ? "" : "%"));
+    setWindowTitle(rating::RatingCaption("Condenser", cboModel, cboConfiguration, cboRef, cboBrine,
+                                         mtOtherFluid, txtBrine[1]->text()));
 }
 
 void FCond::ApplySeriesRefrigerantRule() {

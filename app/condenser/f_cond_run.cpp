@@ -52,7 +52,9 @@
 #include "rating/capacity_range.h"
 #include "rating/design_temperature.h"
 #include "rating/job_inputs.h"
+#include "rating/kept_value_boxes.h"
 #include "rating/notice.h"
+#include "rating/series_choice.h"
 #include "rating/series_run.h"
 #include "rating/status_row.h"
 #include "rating/warning_filter.h"
@@ -67,11 +69,7 @@ using namespace fcond;
 CondenserInputs FCond::ReadInputs() const {
     CondenserInputs in;
     in.sCfgCode = msCfgCode;
-    in.flowIndex = cboFlow->currentIndex();
-    in.sTubeMaterial = S(cboTubeMat->currentText());
-    in.sSeries = S(cboSeries->currentText());
-    in.modelIndex = cboModel->currentIndex();
-    in.sModel = S(cboModel->currentText());
+    rating::ReadSeriesChoice(in, cboFlow, cboTubeMat, cboSeries, cboModel);
     in.brineCode = BrineCode();
     in.sConcentration = S(txtBrine[1]->text());
     in.refrigerantCode = RefrigerantCode();
@@ -134,8 +132,8 @@ bool FCond::Settle(const RunVerdict& verdict) {
     if (verdict.balancedOption >= 0) {
         const ValueBox described = BrineValueBoxNow(verdict.balancedOption);
         values_.*described.member = verdict.balancedValue;
-        txtBrine[static_cast<size_t>(verdict.balancedOption)]->setText(
-            Q(rating::ShownText(verdict.balancedValue, described.definition, g.giUnitSystem, miUnitError)));
+        rating::ShowKeptValue(txtBrine[static_cast<size_t>(verdict.balancedOption)], described, values_,
+                              g.giUnitSystem, miUnitError);
     }
     if (verdict.focusBox >= 0)
         FocusBox(verdict.focusBox < 6 ? txtBrine[static_cast<size_t>(verdict.focusBox)]

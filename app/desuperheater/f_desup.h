@@ -6,35 +6,26 @@
 // from the controls, after the checks and the heat balance of run_preparation_d.h.
 #pragma once
 
-#include <QObject>
-#include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "automation/object.h"
-#include "basic/run_error.h"
 #include "desuperheater/desup_inputs.h"
 #include "desuperheater/input_checks_d.h"
 #include "desuperheater/kept_values_d.h"
 #include "desuperheater/run_preparation_d.h"
 #include "frame/types.h"
+#include "rating/inputs_before_import.h"
 #include "rating/job_controls.h"
+#include "rating/product_lines.h"
 #include "rating/rating_window.h"
+#include "rating/ref_nozzles.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-
-namespace frame {
-class FormEvents;
-class ProductDatabase;
-class ResultList;
-}  // namespace frame
 
 namespace desuperheater {
 
@@ -45,8 +36,6 @@ class FDesup : public rating::RatingWindow {
     ~FDesup() override;
 
     // The test seams (with those of the frame).
-    // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
-    bool LeaveBox(QLineEdit* box);
     // The built-in presets of a passes code.
     void SetFixedDefaults(const std::string& configuration);
     // The inputs of a run as the controls and the kept values hold them.
@@ -103,6 +92,9 @@ class FDesup : public rating::RatingWindow {
     DesupValueBox RefBox(int index) const;
     void KeepTypedValue(const QLineEdit* box, const DesupValueBox& described);
     void ShowValue(QLineEdit* box, const DesupValueBox& described, int16_t unitSystem);
+    std::vector<rating::NozzleBox> NozzleBoxes() const override;
+    // The lists the product lines of a job file stand for.
+    rating::ProductLists ProductCombos() const;
 
     // The run and the frame's steps (f_desup_run.cpp).
     void cmdCalculate_Click() override;
@@ -119,22 +111,12 @@ class FDesup : public rating::RatingWindow {
                         std::string& failure) override;
     void KeepInputs() override;
     void PutInputsBack() override;
-    // The file's values into the value boxes: each box emptied, then (for a number) the value
-    // kept and shown in the current unit system; an empty line leaves the kept value as it was.
-    void FillValueBox(QLineEdit* box, const DesupValueBox& described, const rating::JobValue& value);
+    // The value boxes of a read file, with their kept values.
     void FillBrineBoxes(const std::vector<rating::JobValue>& values);
     void FillRefBoxes(const std::vector<rating::JobValue>& values);
 
     // What an import may change, kept to put the window back when a list lookup fails.
-    struct InputsBeforeImport {
-        std::vector<rating::JobValue> values;
-        rating::BoxTexts texts;  // the secondary-fluid, refrigerant and nozzle boxes
-        DesupValues kept;
-        frame::tOtherFluidData userFluid;
-        int32_t corrRefCode = -1;
-        QString corrLabel;
-    };
-    InputsBeforeImport before_;
+    rating::InputsBeforeImport<DesupValues> before_;
 
     const frame::tFluidEntry& BrineEntry() const;
     float BrineCode() const;

@@ -15,6 +15,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/window_routines.h"
 #include "rating/fouling_advice.h"
+#include "rating/kept_value_boxes.h"
 
 namespace desuperheater {
 
@@ -37,27 +38,11 @@ void FDesup::KeepTypedValue(const QLineEdit* box, const DesupValueBox& described
 }
 
 void FDesup::ShowValue(QLineEdit* box, const DesupValueBox& described, int16_t unitSystem) {
-    if (!described.member) return;
-    box->setText(
-        Q(rating::ShownText(values_.*described.member, described.definition, unitSystem, miUnitError)));
+    rating::ShowKeptValue(box, described, values_, unitSystem, miUnitError);
 }
 
-bool FDesup::LeaveBox(QLineEdit* box) {
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (box == txtBrine[k]) {
-            if (!txtBrine_Validate(i)) return false;
-            txtBrine_LostFocus(i);
-            return true;
-        }
-        if (box == txtRef[k]) {
-            if (!txtRef_Validate(i)) return false;
-            txtRef_LostFocus(i);
-            return true;
-        }
-    }
-    if (box == txtDin || box == txtDout || box == txtNConn) return ValidateNozzle(box, box == txtNConn);
-    return true;
+std::vector<rating::NozzleBox> FDesup::NozzleBoxes() const {
+    return {{txtDin, false}, {txtDout, false}, {txtNConn, true}};
 }
 
 void FDesup::txtBrine_Change(int) {
@@ -69,20 +54,7 @@ void FDesup::txtRef_Change(int) {
 }
 
 bool FDesup::txtBrine_Validate(int index) {
-    QLineEdit* box = txtBrine[static_cast<size_t>(index)];
-    const bool ok = frame::ValidateTextBox(
-        box, rating::EntryRulesFor(BrineBox(index).definition, g.giUnitSystem, miUnitError));
-    if (!mboLoading) {
-        // Fouling advice for a hot outlet, also on a refused text.
-        if (const auto advised =
-                rating::HotOutletFouling(static_cast<int16_t>(index), S(box->text()), S(txtBrine[5]->text()),
-                                         g.giUnitSystem, miUnitError)) {
-            txtBrine[5]->setText(Q(*advised));
-            txtBrine_LostFocus(5);
-        }
-    }
-    if (!ok) frame::SelectAllText(box);
-    return ok;
+    return ValidateBrineBox(txtBrine, index, BrineBox(index).definition, [this] { txtBrine_LostFocus(5); });
 }
 
 bool FDesup::txtRef_Validate(int index) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "basic/checked.h"
 #include "basic/number_text.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
@@ -29,26 +30,20 @@
 #include "frame/unit_conversion.h"
 #include "rating/capacity_range.h"
 #include "rating/f_other_fluid.h"
+#include "rating/fluid_choice.h"
 #include "rating/fouling_advice.h"
+#include "rating/list_click.h"
 #include "rating/notice.h"
+#include "rating/ref_nozzles.h"
+#include "rating/reference_refrigerant.h"
+#include "rating/window_caption.h"
 
 namespace desuperheater {
 
 using namespace fdesup;
 
-namespace {
-
-double NumberOr0(const QLineEdit* box) {
-    double v = 0;
-    return frame::ParseLocalNumber(S(box->text()), v) ? v : 0.0;
-}
-
-}  // namespace
-
 const frame::tFluidEntry& FDesup::BrineEntry() const {
-    const int i = cboBrine->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtDesupBrines.size()) basic::raise(basic::err::Subscript);
-    return g.gtDesupBrines[static_cast<size_t>(i)];
+    return basic::At(g.gtDesupBrines, cboBrine->currentIndex());
 }
 
 float FDesup::BrineCode() const {
@@ -56,9 +51,7 @@ float FDesup::BrineCode() const {
 }
 
 float FDesup::RefrigerantCode() const {
-    const int i = cboRef->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtDesupRefrigerants.size()) basic::raise(basic::err::Subscript);
-    return g.gtDesupRefrigerants[static_cast<size_t>(i)].sngCode;
+    return basic::At(g.gtDesupRefrigerants, cboRef->currentIndex()).sngCode;
 }
 
 int32_t FDesup::CorrRefCode() const {
@@ -87,19 +80,14 @@ void FDesup::ClearRefrigerantBoxes() {
 void FDesup::cboConfiguration_Click() {
     frame::Guarded("cboConfiguration_Click", kForm, [this] {
         const QString model = cboModel->currentText();
-        const float din = static_cast<float>(NumberOr0(txtDin));
-        const float dout = static_cast<float>(NumberOr0(txtDout));
-        const int16_t nconn = basic::CInt(NumberOr0(txtNConn));
+        const rating::TypedNozzles typed(NozzleBoxes());
         GetPassesCode_D(cboConfiguration->currentIndex(), sConfigCode);
         if (mboLoading) return;
         condenser::FillComboTubeMaterials_C(Db(), sConfigCode, BrineCode(), cboTubeMat, cboSeries, cboModel,
                                             events_.get(), rating::ShowingSink());
         ClearResults();
         // The same model still chosen: the user's nozzles stay.
-        if (cboModel->currentText() != model) return;
-        if (din > 0) txtDin->setText(Q(frame::LocalNumberText(din)));
-        if (dout > 0) txtDout->setText(Q(frame::LocalNumberText(dout)));
-        if (nconn > 0) txtNConn->setText(QString::number(nconn));
+        if (cboModel->currentText() == model) typed.PutBack();
     });
 }
 
@@ -108,27 +96,15 @@ void FDesup::cboBrine_Click() {
         const frame::tFluidEntry& entry = BrineEntry();
         frame::EnableLimitedText(entry, txtBrine[1]);
         const float code = entry.sngCode;
-        if (code != kUserFluid) {
-            tUserFluid.boOK = false;
-        } else if (!mboImporting) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            EditUserFluid();
-            QApplication::restoreOverrideCursor();
-        }
+        rating::TakeSecondaryFluid(code, tUserFluid, mboImporting, [this] { EditUserFluid(); });
         ClearResults();
         UpdateCaption();
         if (mboLoading) return;
-        condenser::FillComboTubeMaterials_C(Db(), sConfigCode, code, cboTubeMat, cboSeries, cboModel,
-                                            events_.get(), rating::ShowingSink());
-        if (code > 10000) {
-            const int vkb = cboSeries->findText("VKB", Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (vkb >= 0 && cboSeries->currentIndex() != vkb) events_->setComboIndex(cboSeries, vkb);
-        }
-        if (const auto advised =
-                rating::ChosenFluidFouling(code, S(txtBrine[5]->text()), g.giUnitSystem, miUnitError)) {
-            txtBrine[5]->setText(Q(*advised));
-            txtBrine_LostFocus(5);
-        }
+        condenser::FillListsOfBrine_C(Db(), sConfigCode, code, cboTubeMat, cboSeries, cboModel, events_.get(),
+                                      rating::ShowingSink());
+        rating::TakeAdvisedFouling(
+            rating::ChosenFluidFouling(code, S(txtBrine[5]->text()), g.giUnitSystem, miUnitError),
+            txtBrine[5], [this] { txtBrine_LostFocus(5); });
     });
 }
 
@@ -142,23 +118,12 @@ void FDesup::cboTubeMat_Click() {
 }
 
 void FDesup::RefreshComboSeries() {
-    const float code = condenser::GetQueryBrineCode_C(BrineCode());
     frame::RecordSet rs;
-    if (!condenser::GetSeries_C(Db(), rs, sConfigCode, code, S(cboTubeMat->currentText()),
-                                rating::ShowingSink()))
+    if (!condenser::GetSeriesList_C(Db(), rs, sConfigCode, BrineCode(), S(cboTubeMat->currentText()),
+                                    cboSeries, cboModel, rating::ShowingSink()))
         return;
-    if (rs.recordCount() > 0) {
-        frame::FillComboFromRecordset(rs, QStringLiteral("QRANGE"), cboQRange, QString(), false);
-        sQRangeList.clear();
-        for (int i = 0; i < cboQRange->count(); ++i) sQRangeList.push_back(S(cboQRange->itemText(i)));
-        FillCapacityRangeCombo(-1, g.giUnitSystem);
-        frame::FillComboFromRecordset(rs, QStringLiteral("SERIES"), cboSeries, QString(), false,
-                                      events_.get());
-        return;
-    }
-    frame::ShowMessage(0, "No available series to calculate!", "Warning!");
-    cboSeries->clear();
-    cboModel->clear();
+    condenser::FillComboSeries_C(rs, cboSeries, cboQRange, sQRangeList, events_.get(), g.giUnitSystem,
+                                 miUnitError);
 }
 
 void FDesup::FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn) {
@@ -166,22 +131,11 @@ void FDesup::FillCapacityRangeCombo(int16_t fromColumn, int16_t toColumn) {
 }
 
 void FDesup::cboSeries_Click() {
-    try {
+    rating::GuardedListClick("cboSeries_Click", kForm, [this] {
         ClearResults();
-        cboQRange->setCurrentIndex(cboSeries->currentIndex() < cboQRange->count() ? cboSeries->currentIndex()
-                                                                                  : -1);
-        const std::string model = S(cboModel->currentText());
-        cboModel->clear();
-        frame::RecordSet rs;
-        if (condenser::GetModels_C(Db(), rs, sConfigCode, S(cboSeries->currentText()), rating::ShowingSink()))
-            frame::FillComboFromRecordset(rs, QStringLiteral("MODEL"), cboModel, QStringLiteral("-- ALL --"),
-                                          false);
-        events_->setComboIndex(cboModel, frame::FindComboItem(cboModel, model));
-    } catch (const std::exception&) {
-        // An index the list cannot take ends the handler without a message.
-        const basic::ErrorInfo info = basic::currentErrorInfo();
-        if (info.number != 380) frame::ReportError(info, "cboSeries_Click", kForm);
-    }
+        condenser::FollowSeries_C(Db(), sConfigCode, cboSeries, cboQRange, cboModel, events_.get(),
+                                  rating::ShowingSink());
+    });
 }
 
 void FDesup::cboModel_Click() {
@@ -204,11 +158,10 @@ void FDesup::UpdateNozzle(const std::string& series, const std::string& model) {
         condenser::GetRefNozzle_C(Db(), series, model, refin, refout, nozzleCfg, rating::ShowingSink(),
                                   "GetRefNozzle_D");
         if (refin < 0 || refout < 0) return;
-        txtDin->setText(Q(frame::LocalNumberText(basic::Round(double(refin) * 1000, 3))));
-        const int n = nozzleCfg == 2 || nozzleCfg == 3 ? 2 : 1;
-        txtNConn->setText(QString::number(n));
-        txtDout->setText(
-            Q(frame::LocalNumberText(basic::Round(double(refout) * 1000 / std::sqrt(double(n)), 3))));
+        const rating::ModelNozzles nozzles = rating::ModelNozzlesOf(refin, refout, nozzleCfg);
+        txtDin->setText(Q(frame::LocalNumberText(nozzles.inlet)));
+        txtNConn->setText(QString::number(nozzles.outletCount));
+        txtDout->setText(Q(frame::LocalNumberText(nozzles.outlet)));
     });
 }
 
@@ -236,33 +189,13 @@ void FDesup::cboCorr_Click() {
     g.glngDesupCorrRefCode = -1;
     ClearResults();
     labCorr->clear();
-    if (cboCorr->currentIndex() != 3) return;
-    const QString prompt = QString("Select which refrigerant is to be considered to get the capacity") +
-                           " corrective factors:" + "\r\n" + "81=R134a" + "\r\n" + "1004=R407C" + "\r\n" +
-                           "1001=R404A";
-    while (true) {
-        const std::optional<QString> answer =
-            frame::InputBox(prompt, "Select the reference refrigerant", "79");
-        double value = 0;
-        if (answer && frame::ParseLocalNumber(S(answer->trimmed()), value)) {
-            frame::Guarded("cboCorr_Click", kForm, [&] {
-                g.glngDesupCorrRefCode = basic::CLng(value);
-                labCorr->setText(QString::number(g.glngDesupCorrRefCode));
-            });
-            return;
-        }
-        frame::ShowMessage(0, "Please, enter a valid number", "Warning!");
-    }
+    if (cboCorr->currentIndex() == 3)
+        rating::AskReferenceRefrigerant("79", g.glngDesupCorrRefCode, labCorr, kForm);
 }
 
 void FDesup::UpdateCaption() {
-    QString model = cboModel->currentText();
-    model.remove("--");
-    const QString fluid = tUserFluid.boOK ? Q(tUserFluid.sName) : cboBrine->currentText();
-    const QString conc = txtBrine[1]->text();
-    setWindowTitle("Desuperheater (TEST): " + model + " [" + cboConfiguration->currentText() + "]" +
-                   " -  Fluids:  " + cboRef->currentText() + "  /  " + fluid + " " + conc +
-                   (conc.isEmpty() ? "" : "%"));
+    setWindowTitle(rating::RatingCaption("Desuperheater (TEST)", cboModel, cboConfiguration, cboRef, cboBrine,
+                                         tUserFluid, txtBrine[1]->text()));
 }
 
 }  // namespace desuperheater

@@ -20,9 +20,13 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "rating/fouling_advice.h"
+#include "rating/inputs_before_import.h"
 #include "rating/job_controls.h"
 #include "rating/job_file.h"
 #include "rating/job_inputs.h"
+#include "rating/kept_value_boxes.h"
+#include "rating/product_lines.h"
+#include "rating/ref_nozzles.h"
 #include "rating/value_boxes.h"
 
 namespace desuperheater {
@@ -34,13 +38,11 @@ namespace {
 using rating::JobValue;
 namespace L = desup_job;
 
-int FluidIndex(const std::vector<frame::tFluidEntry>& list, double code) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].sngCode == static_cast<float>(code)) return static_cast<int>(i);
-    return -1;
-}
-
 }  // namespace
+
+rating::ProductLists FDesup::ProductCombos() const {
+    return {cboBrine, cboConfiguration, cboFlow, cboTubeMat, cboSeries, cboModel};
+}
 
 void FDesup::SetFixedDefaults(const std::string& code) {
     const bool known =
@@ -66,27 +68,19 @@ void FDesup::SetFixedDefaults(const std::string& code) {
 std::vector<JobValue> FDesup::JobValues() const {
     std::vector<JobValue> v(L::Count);
     const float brineCode = BrineCode();
-    auto box = [&](const QLineEdit* b, float DesupValues::*member) {
-        return b->text().isEmpty() || !member ? JobValue::Empty() : JobValue::Number(values_.*member);
-    };
-    v[L::BrineCode] = JobValue::Number(brineCode);
-    v[L::Configuration] = JobValue::Number(cboConfiguration->currentIndex());
-    v[L::Flow] = JobValue::Number(cboFlow->currentIndex());
-    v[L::TubeMaterial] = JobValue::Text(S(cboTubeMat->currentText()));
-    v[L::Series] = JobValue::Text(S(cboSeries->currentText()));
-    v[L::Model] = JobValue::Text(S(cboModel->currentText()));
+    rating::PutProductLines(v, L::BrineCode, brineCode, ProductCombos());
     for (int i = 0; i < 6; ++i)
-        v[L::BrineBox0 + static_cast<size_t>(i)] = box(txtBrine[static_cast<size_t>(i)], BrineBox(i).member);
+        v[L::BrineBox0 + static_cast<size_t>(i)] =
+            rating::KeptValueLine(txtBrine[static_cast<size_t>(i)], BrineBox(i), values_);
     v[L::BrineBox0 + 1] = JobValue::Text(frame::WithFileSeparator(S(txtBrine[1]->text())));
     v[L::BrineCodeAgain] = JobValue::Number(brineCode);
     rating::PutUserFluidLines(v, L::OtherFluidOK, tUserFluid);
     v[L::RefCode] = JobValue::Number(RefrigerantCode());
     for (int i = 0; i < 6; ++i)
-        v[L::RefBox0 + static_cast<size_t>(i)] = box(txtRef[static_cast<size_t>(i)], RefBox(i).member);
+        v[L::RefBox0 + static_cast<size_t>(i)] =
+            rating::KeptValueLine(txtRef[static_cast<size_t>(i)], RefBox(i), values_);
     v[L::CorrIndex] = JobValue::Number(cboCorr->currentIndex());
-    v[L::NozzleDin] = rating::TypedNumber(txtDin);
-    v[L::NozzleDout] = rating::TypedNumber(txtDout);
-    v[L::NozzleNConn] = rating::TypedNumber(txtNConn);
+    rating::PutNozzleLines(v, L::NozzleDin, NozzleBoxes());
     return v;
 }
 
@@ -101,107 +95,44 @@ void FDesup::CheckJobValues(const std::vector<JobValue>& v) const {
 }
 
 bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {
-    auto choose = [&](QComboBox* combo, const std::string& text, const char* kind) {
-        return rating::ChooseListText(*events_, combo, text, kind, restoring, failure);
-    };
-    auto fluidOfTheFile = [&] { tUserFluid = rating::UserFluidOfLines(v, L::OtherFluidOK); };
     // The default file opens the user-fluid dialog when it selects that fluid: the dialog shows
     // the file's fluid, and what the user answers there is the fluid kept.
-    const bool userFluid = static_cast<float>(v[L::BrineCodeAgain].number) == calc::kUserFluid;
-    if (userFluid && !mboImporting) fluidOfTheFile();
-    userFluidAsked_ = false;
-    // The choices' handlers read the boxes (the fouling factor for the fluid's advice, the inlet
-    // pressure for the dew temperature): the file's values go in before anything is chosen, so no
-    // message speaks of values the file does not hold.  The choices may clear or advise boxes, so
-    // the values are applied again after them.
-    FillBrineBoxes(v);
-    FillRefBoxes(v);
-    const int brine = FluidIndex(g.gtDesupBrines, v[L::BrineCode].number);
-    if (brine >= 0) events_->setComboIndex(cboBrine, brine);
-    events_->setComboIndex(cboConfiguration, static_cast<int>(v[L::Configuration].number));
-    events_->setComboIndex(cboFlow, static_cast<int>(v[L::Flow].number));
-    if (!choose(cboTubeMat, v[L::TubeMaterial].text, "The tube material ")) return false;
-    if (!choose(cboSeries, v[L::Series].text, "The series ")) return false;
-    if (!choose(cboModel, v[L::Model].text, "The model ")) return false;
-    FillBrineBoxes(v);
-
-    const double code = v[L::BrineCodeAgain].number;
-    const int again = FluidIndex(g.gtDesupBrines, code);
-    if (again < 0) {
-        failure = rating::NotAvailableToImport("The brine ", basic::SingleText(static_cast<float>(code)));
-        if (!restoring) return false;
-    } else if (again != cboBrine->currentIndex()) {
-        events_->setComboIndex(cboBrine, again);
-    }
-    if (userFluid) {
-        if (!userFluidAsked_) fluidOfTheFile();
-        UpdateCaption();
-    }
-
-    const int ref = FluidIndex(g.gtDesupRefrigerants, v[L::RefCode].number);
-    if (ref < 0) {
-        failure = rating::NotAvailableToImport("The refrigerant ",
-                                               basic::SingleText(static_cast<float>(v[L::RefCode].number)));
-        if (!restoring) return false;
-    } else {
-        events_->setComboIndex(cboRef, ref);
-    }
-    FillRefBoxes(v);
+    const rating::JobUserFluid fileFluid(v, L::BrineCodeAgain, L::OtherFluidOK, tUserFluid, mboImporting,
+                                         userFluidAsked_);
+    const rating::FluidLineSteps steps{
+        [&] { FillBrineBoxes(v); }, [&] { FillRefBoxes(v); }, {}, [this] { UpdateCaption(); }};
+    if (!rating::ApplyProductAndFluidLines(*events_, v, L::BrineCode, {L::BrineCodeAgain, L::RefCode},
+                                           ProductCombos(), cboRef, fileFluid, steps, restoring, failure))
+        return false;
 
     rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
 
     // A nozzle above 0 goes into its box; 0 or none leaves the model's.
-    const std::pair<QLineEdit*, size_t> nozzles[] = {
-        {txtDin, L::NozzleDin}, {txtDout, L::NozzleDout}, {txtNConn, L::NozzleNConn}};
-    for (auto [box, line] : nozzles) {
-        const JobValue& value = v[line];
-        if (value.empty) continue;
-        box->setText(line == L::NozzleNConn ? QString::number(basic::CInt(value.number))
-                                            : Q(frame::LocalNumberText(static_cast<float>(value.number))));
-    }
+    rating::FillNozzleBoxes(v, L::NozzleDin, NozzleBoxes());
     return true;
-}
-
-void FDesup::FillValueBox(QLineEdit* box, const DesupValueBox& described, const JobValue& value) {
-    box->clear();
-    if (value.empty || !described.member) return;
-    values_.*described.member = static_cast<float>(value.number);
-    ShowValue(box, described, g.giUnitSystem);
 }
 
 void FDesup::FillBrineBoxes(const std::vector<JobValue>& v) {
     rating::FillBrineBoxes(txtBrine, v, L::BrineBox0, [this](int i, QLineEdit* box, const JobValue& value) {
-        FillValueBox(box, BrineBox(i), value);
+        rating::FillKeptValue(box, BrineBox(i), value, values_, g.giUnitSystem, miUnitError);
     });
 }
 
 void FDesup::FillRefBoxes(const std::vector<JobValue>& v) {
-    for (int i = 0; i < 6; ++i)
-        FillValueBox(txtRef[static_cast<size_t>(i)], RefBox(i), v[L::RefBox0 + static_cast<size_t>(i)]);
+    rating::FillKeptValues(
+        txtRef, v, L::RefBox0, [this](int i) { return RefBox(i); }, values_, g.giUnitSystem, miUnitError);
 }
 
 void FDesup::KeepInputs() {
-    InputsBeforeImport& kept = before_;
-    kept.values = JobValues();
-    std::vector<QLineEdit*> boxes(txtBrine.begin(), txtBrine.end());
-    boxes.insert(boxes.end(), txtRef.begin(), txtRef.end());
-    boxes.insert(boxes.end(), {txtDin, txtDout, txtNConn});
-    kept.texts.Keep(boxes);
-    kept.kept = values_;
-    kept.userFluid = tUserFluid;
-    kept.corrRefCode = g.glngDesupCorrRefCode;
-    kept.corrLabel = labCorr->text();
+    before_.Keep(JobValues(), txtBrine, txtRef, NozzleBoxes(), values_, tUserFluid, g.glngDesupCorrRefCode,
+                 labCorr);
 }
 
 void FDesup::PutInputsBack() {
-    const InputsBeforeImport& kept = before_;
     std::string ignored;
-    ApplyJobValues(kept.values, true, ignored);
-    kept.texts.PutBack();
-    values_ = kept.kept;
-    tUserFluid = kept.userFluid;
-    g.glngDesupCorrRefCode = kept.corrRefCode;
-    labCorr->setText(kept.corrLabel);
+    ApplyJobValues(before_.Lines(), true, ignored);
+    before_.PutBackTexts();
+    before_.PutBackValues(values_, tUserFluid, g.glngDesupCorrRefCode, labCorr);
     UpdateCaption();
 }
 

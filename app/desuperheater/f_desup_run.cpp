@@ -21,6 +21,7 @@
 #include "frame/warning_texts.h"
 #include "rating/notice.h"
 #include "rating/print_hand_off.h"
+#include "rating/series_choice.h"
 #include "rating/series_run.h"
 
 namespace desuperheater {
@@ -38,11 +39,7 @@ DesupInputs FDesup::ReadInputs() const {
     DesupInputs in;
     static_cast<DesupValues&>(in) = values_;
     in.sConfigCode = sConfigCode;
-    in.flowIndex = cboFlow->currentIndex();
-    in.sTubeMaterial = S(cboTubeMat->currentText());
-    in.sSeries = S(cboSeries->currentText());
-    in.modelIndex = cboModel->currentIndex();
-    in.sModel = S(cboModel->currentText());
+    rating::ReadSeriesChoice(in, cboFlow, cboTubeMat, cboSeries, cboModel);
     in.brineCode = BrineCode();
     in.sConcentration = S(txtBrine[1]->text());
     in.refrigerantCode = RefrigerantCode();

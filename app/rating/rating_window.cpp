@@ -39,6 +39,7 @@ RatingWindow::~RatingWindow() = default;
 void RatingWindow::WireValueBox(QLineEdit* box, std::function<bool()> validate,
                                 std::function<ValueBoxDefinition()> definition,
                                 std::function<void()> lostFocus) {
+    wiredBoxes_[box] = {validate, lostFocus};
     events_->onValidate(box, std::move(validate));
     events_->onLeave(
         box,

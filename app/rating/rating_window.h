@@ -22,8 +22,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "automation/object.h"
@@ -33,6 +35,7 @@
 #include "rating/job_inputs.h"
 #include "rating/print_hand_off.h"
 #include "rating/rating_buttons.h"
+#include "rating/ref_nozzles.h"
 #include "rating/result_columns.h"
 #include "rating/series_run.h"
 #include "rating/value_boxes.h"
@@ -80,6 +83,10 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     // The internal-results export of the listed records to a CSV file; false when it failed
     // (reported).
     virtual bool SaveInternalResults(const std::string& path) = 0;
+    // Leaving a box as the user leaves it: a value box its validate handler, then (when accepted)
+    // its lost-focus handler, as WireValueBox wired them; a nozzle box its check (ValidateNozzle).
+    // True when the box accepts its text; any other box does (box_leaving.cpp).
+    bool LeaveBox(QLineEdit* box);
 
     // Read-only state for the job files, the print snapshot and tests.
     const std::vector<frame::tResultRecord>& Results() const { return mtResults; }
@@ -140,6 +147,13 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     bool EntryValid(QLineEdit* box, const ValueBoxDefinition& definition);
     bool ValidateBox(QLineEdit* box, const ValueBoxDefinition& definition);
     bool ValidateNozzle(QLineEdit* box, bool count);
+    // The refrigerant nozzle boxes of the window, in the order of their job lines (none by default).
+    virtual std::vector<NozzleBox> NozzleBoxes() const;
+    // The check of secondary-fluid box `index` as it is left: its entry check; then, not while
+    // loading, the fouling advice for a hot outlet (also on a refused text) written into the
+    // fouling box (5) and kept by `keepFouling`; a refused text selected (brine_box_check.cpp).
+    bool ValidateBrineBox(const std::array<QLineEdit*, 6>& boxes, int index,
+                          const ValueBoxDefinition& definition, const std::function<void()>& keepFouling);
     // The secondary-fluid option checked, or -1; the box of the option chosen emptied and greyed,
     // every other box but the concentration (1) open.
     static int CheckedOption(const std::array<QRadioButton*, 6>& options);
@@ -191,6 +205,9 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     std::unique_ptr<frame::FormEvents> events_;
 
   private:
+    // The validate and lost-focus handlers of each value box, as WireValueBox wired them.
+    std::map<QLineEdit*, std::pair<std::function<bool()>, std::function<void()>>> wiredBoxes_;
+
     void cmdMsg_Click();
     void cmdClose_Click();
     void cmdDefault_Click();

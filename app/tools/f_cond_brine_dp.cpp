@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "basic/checked.h"
 #include "condenser/combo_fillers.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/model_inputs.h"
@@ -25,6 +26,7 @@
 #include "frame/qt_text.h"
 #include "frame/result_list.h"
 #include "frame/window_routines.h"
+#include "rating/list_click.h"
 #include "rating/notice.h"
 
 namespace tools {
@@ -32,7 +34,6 @@ namespace tools {
 namespace {
 
 constexpr const char* kForm = "FCondBrineDP";
-const QString kAllModels = QStringLiteral("-- ALL --");
 
 using frame::Q;
 
@@ -317,9 +318,7 @@ void FCondBrineDP::Say(int16_t style, const std::string& text, const std::string
 }
 
 const frame::tFluidEntry& FCondBrineDP::BrineEntry() const {
-    const int i = cboBrine->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= frame::g.gtCondBrines.size()) basic::raise(basic::err::Subscript);
-    return frame::g.gtCondBrines[static_cast<size_t>(i)];
+    return basic::At(frame::g.gtCondBrines, cboBrine->currentIndex());
 }
 
 bool FCondBrineDP::IsUserBrine() const {
@@ -361,36 +360,20 @@ void FCondBrineDP::cboBrine_Click() {
 void FCondBrineDP::cboTubeMat_Click() {
     frame::Guarded("cboTubeMat_Click", kForm, [this] {
         frame::RecordSet rs;
-        const float code = condenser::GetQueryBrineCode_C(BrineEntry().sngCode);
-        if (!condenser::GetSeries_C(Database(), rs, sConfiguration, code,
-                                    cboTubeMat->currentText().toStdString(), rating::ShowingSink()))
-            return;
-        if (rs.recordCount() > 0) {
+        if (condenser::GetSeriesList_C(Database(), rs, sConfiguration, BrineEntry().sngCode,
+                                       frame::S(cboTubeMat->currentText()), cboSeries, cboModel,
+                                       rating::ShowingSink()))
             frame::FillComboFromRecordset(rs, QStringLiteral("SERIES"), cboSeries, QString(), false,
                                           events_.get());
-            return;
-        }
-        Say(0, "No available series to calculate!");
-        cboSeries->clear();
-        cboModel->clear();
     });
 }
 
 void FCondBrineDP::cboSeries_Click() {
-    try {
-        const std::string model = cboModel->currentText().toStdString();
-        cboModel->clear();
-        frame::RecordSet rs;
-        if (condenser::GetModels_C(Database(), rs, sConfiguration, cboSeries->currentText().toStdString(),
-                                   rating::ShowingSink()))
-            frame::FillComboFromRecordset(rs, QStringLiteral("MODEL"), cboModel, kAllModels, false);
-        events_->setComboIndex(cboModel, frame::FindComboItem(cboModel, model));
+    rating::GuardedListClick("cboSeries_Click", {}, [this] {
+        condenser::FillComboModels_C(Database(), sConfiguration, frame::S(cboSeries->currentText()), cboModel,
+                                     events_.get(), rating::ShowingSink());
         ClearResults(false);
-    } catch (const std::exception&) {
-        const basic::ErrorInfo e = basic::currentErrorInfo();
-        if (e.number == 380) return;
-        Say(0, rating::ErrorText(e.number, e.description), "cboSeries_Click");
-    }
+    });
 }
 
 void FCondBrineDP::cboModel_Click() {

@@ -10,13 +10,11 @@
 
 #include "basic/checked.h"
 #include "frame/form_events.h"
-#include "frame/list_routines.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/warning_texts.h"
 #include "tools/property_calcs.h"
-#include "tools/property_rows.h"
 
 namespace tools {
 
@@ -37,11 +35,10 @@ const int16_t kGenTags[6] = {frame::kPressure,  frame::kTemperature,      frame:
 
 }  // namespace
 
-FCondRPP::FCondRPP(QWidget* parent) : PropertyWindow("FCondRPP", "libfolquin.so", "cSTCondOutside", parent) {
+FCondRPP::FCondRPP(QWidget* parent)
+    : RefrigerantPropertyWindow("FCondRPP", "libfolquin.so", "cSTCondOutside", "condensing", parent) {
     buildControls();
-    LoadFrame(667, 367);  // 10000 x 5500 twips
-    frame::FillFluidCombo(cboRef, g.gtCondRefrigerants, -1);
-    events_->setComboIndex(cboRef, frame::FindComboItem(cboRef, "R407C"));
+    LoadWithRefrigerants(g.gtCondRefrigerants);
     sngPmax = kDefaultPmax;
     int16_t unitError = 0;
     txtIN[3]->setText(
@@ -52,13 +49,7 @@ FCondRPP::FCondRPP(QWidget* parent) : PropertyWindow("FCondRPP", "libfolquin.so"
 
 void FCondRPP::buildControls() {
     auto* root = new QVBoxLayout(this);
-    cboRef = new QComboBox(this);
-    cboRef->setObjectName("cboRef");
-    QFont bold = cboRef->font();
-    bold.setBold(true);
-    cboRef->setFont(bold);
-    cboRef->setStyleSheet("background-color: #ff4040");
-    events_->onComboClick(cboRef, [this] { cboRef_Click(); });
+    MakeRefrigerantList("background-color: #ff4040");
 
     auto* top = new QHBoxLayout;
     auto* inputs = new QGridLayout;
@@ -79,44 +70,18 @@ void FCondRPP::buildControls() {
     auto* fraGen = new QGroupBox("General data", this);
     fraGen->setObjectName("fraGen");
     auto* gen = new QGridLayout(fraGen);
-    for (size_t i = 0; i < 6; ++i) {
-        const int r = static_cast<int>(i);
-        txtGen[i] = MakeBox(this, QString("txtGen%1").arg(i), true);
-        LabUMgen[i] = MakeLabel(this, QString::number(i), QString("LabUMgen%1").arg(i));
-        gen->addWidget(MakeLabel(this, kGenCaptions[i], QString("labGen%1").arg(i)), r % 3, (r / 3) * 3);
-        gen->addWidget(txtGen[i], r % 3, (r / 3) * 3 + 1);
-        gen->addWidget(LabUMgen[i], r % 3, (r / 3) * 3 + 2);
-        AddResultBox(txtGen[i], LabUMgen[i], kGenTags[i]);
-    }
+    for (size_t i = 0; i < 6; ++i)
+        LabUMgen[i] = AddGeneralDataBox(gen, i, kGenCaptions[i], kGenTags[i], txtGen[i]);
     top->addWidget(fraGen, 1);
     root->addLayout(top);
 
-    auto* table = new QGridLayout;
-    const char* columns[4] = {"Subc liq", "Sat liq BUBBLE", "Sat vap DEW", "Suph vap IN"};
-    std::array<QLineEdit*, 6>* boxes[4] = {&txtLiq, &txtBub, &txtDew, &txtVap};
-    const char* names[4] = {"txtLiq", "txtBub", "txtDew", "txtVap"};
-    for (int c = 0; c < 4; ++c) table->addWidget(MakeLabel(this, columns[c]), 0, c + 2);
-    for (size_t i = 0; i < 6; ++i) {
-        const int r = static_cast<int>(i) + 1;
-        Label1[i] = MakeLabel(this, kRowCaptions[i], QString("Label1_%1").arg(i));
-        LabUMout[i] = MakeLabel(this, QString::number(i), QString("LabUMout%1").arg(i));
-        table->addWidget(Label1[i], r, 0);
-        table->addWidget(LabUMout[i], r, 1);
-        for (int c = 0; c < 4; ++c) {
-            QLineEdit*& box = (*boxes[c])[i];
-            box = MakeBox(this, QString("%1%2").arg(names[c]).arg(i), true);
-            table->addWidget(box, r, c + 2);
-            AddResultBox(box, c == 0 ? LabUMout[i] : nullptr, iOutQuantity[i]);
-        }
-    }
-    root->addLayout(table);
+    root->addLayout(MakePropertyTable({{"Subc liq", "txtLiq", &txtLiq},
+                                       {"Sat liq BUBBLE", "txtBub", &txtBub},
+                                       {"Sat vap DEW", "txtDew", &txtDew},
+                                       {"Suph vap IN", "txtVap", &txtVap}},
+                                      Label1, LabUMout));
     MakeButtons();
     root->addWidget(ButtonRow());
-}
-
-void FCondRPP::cboRef_Click() {
-    ClearResults();
-    setWindowTitle(cboRef->currentText() + " (condensing): physical properties");
 }
 
 bool FCondRPP::Calculate() {

@@ -5,18 +5,14 @@
 
 #include <array>
 
-#include "tools/property_window.h"
-
-class QComboBox;
+#include "tools/refrigerant_property_window.h"
 
 namespace tools {
 
-class FCondRPP : public PropertyWindow {
+class FCondRPP : public RefrigerantPropertyWindow {
     Q_OBJECT
   public:
     explicit FCondRPP(QWidget* parent = nullptr);
-
-    void cboRef_Click();
 
     // The values kept, in the modules' units.
     float sngTvapIn = 0;
@@ -33,7 +29,6 @@ class FCondRPP : public PropertyWindow {
   private:
     void buildControls();
 
-    QComboBox* cboRef = nullptr;
     std::array<QLineEdit*, 4> txtIN{};
     std::array<QLabel*, 4> labIN{};
     std::array<QLabel*, 4> LabUMin{};

@@ -11,14 +11,12 @@
 
 #include "basic/checked.h"
 #include "frame/form_events.h"
-#include "frame/list_routines.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "tools/property_calcs.h"
-#include "tools/property_rows.h"
 
 namespace tools {
 
@@ -41,11 +39,10 @@ const size_t kLiquidSlots[4] = {38, 40, 41, 39};
 
 }  // namespace
 
-FEvapRPP::FEvapRPP(QWidget* parent) : PropertyWindow("FEvapRPP", "libmeridel.so", "cSTEvapInside", parent) {
+FEvapRPP::FEvapRPP(QWidget* parent)
+    : RefrigerantPropertyWindow("FEvapRPP", "libmeridel.so", "cSTEvapInside", "evaporating", parent) {
     buildControls();
-    LoadFrame(667, 367);  // 10000 x 5500 twips
-    frame::FillFluidCombo(cboRef, g.gtEvapRefrigerants, -1);
-    events_->setComboIndex(cboRef, frame::FindComboItem(cboRef, "R407C"));
+    LoadWithRefrigerants(g.gtEvapRefrigerants);
     boCalculated = false;
     cboIN->addItem("Tc bubble");
     cboIN->addItem("Pcond");
@@ -56,13 +53,7 @@ FEvapRPP::FEvapRPP(QWidget* parent) : PropertyWindow("FEvapRPP", "libmeridel.so"
 
 void FEvapRPP::buildControls() {
     auto* root = new QVBoxLayout(this);
-    cboRef = new QComboBox(this);
-    cboRef->setObjectName("cboRef");
-    QFont bold = cboRef->font();
-    bold.setBold(true);
-    cboRef->setFont(bold);
-    cboRef->setStyleSheet("background-color: #000080; color: white");
-    events_->onComboClick(cboRef, [this] { cboRef_Click(); });
+    MakeRefrigerantList("background-color: #000080; color: white");
     cboIN = new QComboBox(this);
     cboIN->setObjectName("cboIN");
     events_->onComboClick(cboIN, [this] { cboIN_Click(); });
@@ -96,15 +87,7 @@ void FEvapRPP::buildControls() {
     auto* right = new QVBoxLayout;
     auto* fraGen = new QGroupBox("General data", this);
     auto* gen = new QGridLayout(fraGen);
-    for (size_t i = 0; i < 5; ++i) {
-        const int r = static_cast<int>(i);
-        txtGen[i] = MakeBox(this, QString("txtGen%1").arg(i), true);
-        QLabel* unit = MakeLabel(this, QString::number(i), QString("LabUMgen%1").arg(i));
-        gen->addWidget(MakeLabel(this, kGenCaptions[i], QString("labGen%1").arg(i)), r % 3, (r / 3) * 3);
-        gen->addWidget(txtGen[i], r % 3, (r / 3) * 3 + 1);
-        gen->addWidget(unit, r % 3, (r / 3) * 3 + 2);
-        AddResultBox(txtGen[i], unit, kGenTags[i]);
-    }
+    for (size_t i = 0; i < 5; ++i) AddGeneralDataBox(gen, i, kGenCaptions[i], kGenTags[i], txtGen[i]);
     right->addWidget(fraGen);
     auto* fraRin = new QGroupBox("Inlet refrigerant data", this);
     auto* rin = new QGridLayout(fraRin);
@@ -122,36 +105,16 @@ void FEvapRPP::buildControls() {
     top->addLayout(right, 1);
     root->addLayout(top);
 
-    auto* table = new QGridLayout;
-    const char* columns[3] = {"Liq IN (Ti,Pi)", "Sat vap DEW", "Suph vap OUT"};
-    std::array<QLineEdit*, 6>* boxes[3] = {&txtBub, &txtDew, &txtVap};
-    const char* names[3] = {"txtBub", "txtDew", "txtVap"};
-    for (int c = 0; c < 3; ++c) table->addWidget(MakeLabel(this, columns[c]), 0, c + 2);
-    for (size_t i = 0; i < 6; ++i) {
-        const int r = static_cast<int>(i) + 1;
-        Label1[i] = MakeLabel(this, kRowCaptions[i], QString("Label1_%1").arg(i));
-        LabUMout[i] = MakeLabel(this, QString::number(i), QString("LabUMout%1").arg(i));
-        table->addWidget(Label1[i], r, 0);
-        table->addWidget(LabUMout[i], r, 1);
-        for (int c = 0; c < 3; ++c) {
-            QLineEdit*& box = (*boxes[c])[i];
-            box = MakeBox(this, QString("%1%2").arg(names[c]).arg(i), true);
-            table->addWidget(box, r, c + 2);
-            AddResultBox(box, c == 0 ? LabUMout[i] : nullptr, iOutQuantity[i]);
-        }
-    }
-    root->addLayout(table);
+    root->addLayout(MakePropertyTable({{"Liq IN (Ti,Pi)", "txtBub", &txtBub},
+                                       {"Sat vap DEW", "txtDew", &txtDew},
+                                       {"Suph vap OUT", "txtVap", &txtVap}},
+                                      Label1, LabUMout));
     MakeButtons();
     root->addWidget(ButtonRow());
 }
 
 bool FEvapRPP::PressureMode() const {
     return cboIN->currentIndex() != 0;
-}
-
-void FEvapRPP::cboRef_Click() {
-    ClearResults();
-    setWindowTitle(cboRef->currentText() + " (evaporating): physical properties");
 }
 
 void FEvapRPP::cboIN_Click() {

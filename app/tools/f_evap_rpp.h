@@ -7,18 +7,17 @@
 
 #include <array>
 
-#include "tools/property_window.h"
+#include "tools/refrigerant_property_window.h"
 
 class QComboBox;
 
 namespace tools {
 
-class FEvapRPP : public PropertyWindow {
+class FEvapRPP : public RefrigerantPropertyWindow {
     Q_OBJECT
   public:
     explicit FEvapRPP(QWidget* parent = nullptr);
 
-    void cboRef_Click();
     void cboIN_Click();
 
     // The values kept, in the modules' units.
@@ -40,7 +39,6 @@ class FEvapRPP : public PropertyWindow {
     void buildControls();
     bool PressureMode() const;
 
-    QComboBox* cboRef = nullptr;
     QComboBox* cboIN = nullptr;
     std::array<QLineEdit*, 5> txtIN{};
     std::array<QLabel*, 5> labIN{};

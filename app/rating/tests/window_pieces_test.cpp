@@ -1,5 +1,5 @@
 // The shared pieces of the rating windows: value boxes, capacity ranges, the warning filter and
-// the preparation of the rated list.
+// the preparation of the rated list, the refrigerant nozzles of a model.
 #include <gtest/gtest.h>
 
 #include "basic/run_error.h"
@@ -7,6 +7,7 @@
 #include "condenser/condenser_tables.h"
 #include "frame/ui_sink.h"
 #include "rating/capacity_range.h"
+#include "rating/ref_nozzles.h"
 #include "rating/series_run.h"
 #include "rating/value_boxes.h"
 #include "rating/warning_filter.h"
@@ -150,6 +151,30 @@ TEST(RatedList, LoneRecordAndNothingToList) {
     // Nothing rated at all.
     std::vector<frame::tResultRecord> none;
     EXPECT_FALSE(PrepareRatedList(none, rules, sink));
+}
+
+// A model's nozzles as the boxes show them: the catalogue's diameters (m) in mm to three
+// decimals; configurations 2 and 3 split the outlet over two connections of the same total
+// area, each d / sqrt(2) (76.2 / 1.41421 = 53.8815, 88.9 / 1.41421 = 62.8618).
+TEST(RefNozzles, ModelNozzlesInMmWithTheOutletSplitForConfigurationsTwoAndThree) {
+    struct Case {
+        float inlet, outlet;
+        int16_t configuration;
+        double mmIn;
+        int count;
+        double mmOut;
+    };
+    const Case cases[] = {{0.0508f, 0.0762f, 1, 50.8, 1, 76.2},
+                          {0.0508f, 0.0762f, 2, 50.8, 2, 53.882},
+                          {0.0762f, 0.0889f, 3, 76.2, 2, 62.862},
+                          {0.0762f, 0.0889f, 4, 76.2, 1, 88.9},
+                          {0.0762f, 0.0889f, 0, 76.2, 1, 88.9}};
+    for (const Case& c : cases) {
+        const ModelNozzles n = ModelNozzlesOf(c.inlet, c.outlet, c.configuration);
+        EXPECT_NEAR(n.inlet, c.mmIn, 1e-9) << c.configuration;
+        EXPECT_EQ(n.outletCount, c.count) << c.configuration;
+        EXPECT_NEAR(n.outlet, c.mmOut, 1e-9) << c.configuration;
+    }
 }
 
 }  // namespace

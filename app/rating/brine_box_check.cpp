@@ -1,0 +1,27 @@
+// The check of a secondary-fluid box of a rating window as it is left, with the fouling advice
+// for a hot outlet.
+#include <QLineEdit>
+
+#include "frame/program_state.h"
+#include "frame/qt_text.h"
+#include "frame/window_routines.h"
+#include "rating/fluid_choice.h"
+#include "rating/fouling_advice.h"
+#include "rating/rating_window.h"
+
+namespace rating {
+
+bool RatingWindow::ValidateBrineBox(const std::array<QLineEdit*, 6>& boxes, int index,
+                                    const ValueBoxDefinition& definition,
+                                    const std::function<void()>& keepFouling) {
+    QLineEdit* box = boxes[static_cast<size_t>(index)];
+    const bool ok = EntryValid(box, definition);
+    if (!mboLoading)
+        TakeAdvisedFouling(HotOutletFouling(static_cast<int16_t>(index), frame::S(box->text()),
+                                            frame::S(boxes[5]->text()), frame::g.giUnitSystem, miUnitError),
+                           boxes[5], keepFouling);
+    if (!ok) frame::SelectAllText(box);
+    return ok;
+}
+
+}  // namespace rating

@@ -1,0 +1,66 @@
+// The value boxes of a rating window and the values its record keeps for them: a kept value
+// shown in its box, a row of boxes shown again in another unit system, a job-file line into a
+// box and a box as a job-file line.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "rating/job_file.h"
+#include "rating/value_boxes.h"
+
+namespace rating {
+
+// The kept value of the box's member shown in the box in the unit system; nothing for a box kept
+// as typed.
+template <class Values>
+void ShowKeptValue(QLineEdit* box, const ValueBox<Values>& described, const Values& values,
+                   int16_t unitSystem, int16_t& unitError) {
+    if (!described.member) return;
+    box->setText(QString::fromStdString(
+        ShownText(values.*described.member, described.definition, unitSystem, unitError)));
+}
+
+// Every box of the row that shows a value shows it again in the unit system; `describe(i)` gives
+// the description of box i.
+template <class Values, class Describe>
+void ShowKeptValues(const std::array<QLineEdit*, 6>& boxes, const Describe& describe, const Values& values,
+                    int16_t unitSystem, int16_t& unitError) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (!boxes[i]->text().isEmpty())
+            ShowKeptValue(boxes[i], describe(static_cast<int>(i)), values, unitSystem, unitError);
+}
+
+// A value line of a job file into its box: the box emptied, then (for a number) the value kept in
+// the box's member and shown in the unit system.  An empty line leaves the kept value as it was.
+template <class Values>
+void FillKeptValue(QLineEdit* box, const ValueBox<Values>& described, const JobValue& value, Values& values,
+                   int16_t unitSystem, int16_t& unitError) {
+    box->clear();
+    if (value.empty || !described.member) return;
+    values.*described.member = static_cast<float>(value.number);
+    ShowKeptValue(box, described, values, unitSystem, unitError);
+}
+
+// The six boxes of a row from their job lines, `first` on, each as FillKeptValue fills it;
+// `describe(i)` gives the description of box i.
+template <class Values, class Describe>
+void FillKeptValues(const std::array<QLineEdit*, 6>& boxes, const std::vector<JobValue>& lines, size_t first,
+                    const Describe& describe, Values& values, int16_t unitSystem, int16_t& unitError) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        FillKeptValue(boxes[i], describe(static_cast<int>(i)), lines[first + i], values, unitSystem,
+                      unitError);
+}
+
+// The kept value of a box as a job-file line; an empty box or one kept as typed is an empty line.
+template <class Values>
+JobValue KeptValueLine(const QLineEdit* box, const ValueBox<Values>& described, const Values& values) {
+    if (box->text().isEmpty() || !described.member) return JobValue::Empty();
+    return JobValue::Number(values.*described.member);
+}
+
+}  // namespace rating
