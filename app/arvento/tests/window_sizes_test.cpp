@@ -21,9 +21,11 @@
 #include "program_windows.h"
 #include "rating/f_other_fluid.h"
 #include "test_support.h"
+#include "user_gestures.h"
 #include "whole_controls.h"
 
 using frame::g;
+using frametest::BoxTexts;
 using frametest::CutControls;
 
 namespace {
@@ -71,13 +73,6 @@ class Program {
 
 QMdiSubWindow* FrameOf(QWidget* w) {
     return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
-}
-
-// The texts of the boxes a window showed.
-QString BoxTexts(const frametest::ScriptedSink& sink) {
-    QStringList texts;
-    for (const frame::BoxRequest& box : sink.boxes()) texts << box.text;
-    return texts.join(" | ");
 }
 
 QString Listed(const QStringList& cut) {

@@ -26,6 +26,7 @@ namespace {
 
 using catalogue::CatalogueRun;
 using catalogue::ResultFileContent;
+using frametest::ReadAll;
 
 const char* const kHeader =
     "Series,VKA\r\nConfiguration,2P\r\nSuph treated,1\r\nSubc treated,1\r\nPhys prop,0\r\n"
@@ -82,13 +83,6 @@ class ScriptedWindow : public catalogue::CatalogueWindow {
         return c;
     }
 };
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 void Write(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;

@@ -4,17 +4,13 @@
 
 #include <cstdio>
 
-#include "automation/create_object.h"
+#include "built_module.h"
 #include "sample_database.h"
 
 namespace cattest {
 
 automation::Object CondenserModule() {
-    automation::Object o = automation::CreateObjectFromDll(PROGRAM_DIR "libfolquin.so", "cSTCondOutside");
-    int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
-    return o;
+    return testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
 }
 
 std::vector<float> CondenserCheckValues() {

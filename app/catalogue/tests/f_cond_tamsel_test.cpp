@@ -18,15 +18,9 @@
 #include "window_support.h"
 
 namespace fs = std::filesystem;
+using frametest::ReadAll;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -45,11 +39,7 @@ class FCondTamselTest : public QObject {
     std::unique_ptr<condtest::Program> program_;
 
     catalogue::FCondTamsel* open() {
-        QAction* item = program_->main().menuItem("mnuApplicationTamselCalculation");
-        if (!item) return nullptr;
-        item->trigger();
-        const QList<QWidget*> windows = program_->main().childWindows();
-        auto* w = windows.isEmpty() ? nullptr : qobject_cast<catalogue::FCondTamsel*>(windows.back());
+        auto* w = program_->open<catalogue::FCondTamsel>("mnuApplicationTamselCalculation");
         if (w) w->parentWidget()->resize(700, 560);
         return w;
     }

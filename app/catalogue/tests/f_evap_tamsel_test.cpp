@@ -27,13 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using catalogue::FEvapTamsel;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using frametest::ReadAll;
 
 void Write(const fs::path& p, const std::vector<std::string>& lines) {
     std::ofstream f(p, std::ios::binary);
@@ -62,12 +56,8 @@ class FEvapTamselTest : public QObject {
         catalogue::RegisterCatalogueWindows();
     }
     FEvapTamsel* open() {
-        QAction* item = program_->main().menuItem("mnuAppEvapTamselCalculation");
-        if (!item) return nullptr;
-        item->trigger();
-        const QList<QWidget*> windows = program_->main().childWindows();
-        auto* w = windows.isEmpty() ? nullptr : qobject_cast<FEvapTamsel*>(windows.back());
-        if (w) w->parentWidget()->showMaximized();
+        auto* w = program_->open<FEvapTamsel>("mnuAppEvapTamselCalculation");
+        condtest::Maximise(w);
         return w;
     }
     fs::path folder(const char* application) {

@@ -11,16 +11,12 @@
 
 #include "basic/run_error.h"
 #include "catalogue/calculation_report.h"
+#include "test_support.h"
 
 namespace catalogue {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using frametest::ReadAll;
 
 TEST(ResultLine, NumberForms) {
     const struct {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/create_object.h"
+#include "built_module.h"
 #include "calc/status.h"
 #include "condenser/check_values.h"
 #include "sample_database.h"
@@ -14,10 +15,9 @@ namespace {
 
 // The module object as the window holds it: fluid folder, R134a and water set.
 automation::Object Module() {
-    automation::Object o = automation::CreateObjectFromDll(PROGRAM_DIR "libfolquin.so", "cSTCondOutside");
+    automation::Object o = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
     int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    std::string sErrMsg;
     int16_t refSide = 1, brineSide = 2;
     o.call("SetFluid_CAS", int32_t(81), calc::kUnset, refSide, lngErr, sErrMsg);
     o.call("SetFluid_CAS", int32_t(1), calc::kUnset, brineSide, lngErr, sErrMsg);

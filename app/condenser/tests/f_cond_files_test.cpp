@@ -26,11 +26,7 @@
 #include "window_support.h"
 
 using condenser::FCond;
-using condtest::Box;
-using condtest::Choose;
-using condtest::Combo;
-using condtest::Program;
-using condtest::Type;
+using namespace condtest;
 using frame::g;
 
 namespace fs = std::filesystem;
@@ -39,19 +35,6 @@ using namespace jobtest;
 namespace {
 
 const std::string kGolden = std::string(SOURCE_DIR) + "app/rating/tests/golden/";
-
-// Imports a file through the Import button and the file dialog.
-void ImportByButton(Program& program, FCond* w, const std::string& file) {
-    frametest::AnswerFileDialog(program.sink, file);
-    w->findChild<QPushButton*>("cmdImport")->click();
-}
-
-// What a window holds of its inputs, as its own export writes them.
-std::string Exported(FCond* w, const std::string& file) {
-    fs::remove(file);
-    if (!w->Export2File(file)) return "export failed";
-    return ReadAll(file);
-}
 
 }  // namespace
 
@@ -92,10 +75,8 @@ void FCondFilesTest::roundTrips() {
     QFETCH(QString, separator);
     Program program(true, unitSystem);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    g.gsDecimalSeparator = separator.toStdString();
-    g.gsOtherSeparator = separator == "." ? "," : ".";
-    const std::string folder = g.gsAppPath + "jobs/";
-    fs::create_directories(folder);
+    frametest::UseSeparator(separator.toStdString());
+    const std::string folder = JobsFolder();
 
     const std::string defaults = g.gsAppPath + "data/c_default.dat";
     for (const std::string name : {"cond_user_fluid", "cond_all_models", "c_default"}) {
@@ -104,14 +85,14 @@ void FCondFilesTest::roundTrips() {
         FCond* first = program.openCondenser();
         const bool correction3 = name == "cond_user_fluid";
         if (correction3) program.sink.inputAnswers.push_back("81");  // the reference refrigerant
-        ImportByButton(program, first, folder + name + ".cal");
+        ImportByButton(program.sink, first, folder + name + ".cal");
         QCOMPARE(Messages(program.sink), QStringList());
         const std::string once = Exported(first, folder + name + "_1.cal");
         COMPARE_FILES(once, golden);
 
         FCond* second = program.openCondenser();
         if (correction3) program.sink.inputAnswers.push_back("81");
-        ImportByButton(program, second, folder + name + "_1.cal");
+        ImportByButton(program.sink, second, folder + name + "_1.cal");
         COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
         QCOMPARE(Messages(program.sink), QStringList());
         if (correction3) {
@@ -235,7 +216,7 @@ void FCondFilesTest::importRefusals() {
         const std::string file = folder + "bad.cal";
         WriteAll(file, Joined(lines));
         const size_t shown = program.sink.boxes().size();
-        ImportByButton(program, w, file);
+        ImportByButton(program.sink, w, file);
         const auto boxes = program.sink.boxes();
         QVERIFY2(boxes.size() == shown + 1, c.name);
         QVERIFY2(boxes.back().text.startsWith(c.message),
@@ -263,7 +244,7 @@ void FCondFilesTest::importRefusals() {
     lines[1] = "condout";
     WriteAll(folder + "lower.cal", Joined(lines));
     const size_t shown = program.sink.boxes().size();
-    ImportByButton(program, w, folder + "lower.cal");
+    ImportByButton(program.sink, w, folder + "lower.cal");
     QCOMPARE(Messages(program.sink, shown), QStringList());
     lines[1] = "CondOut";
     COMPARE_FILES(Exported(w, folder + "lower_again.cal"), Joined(lines));
@@ -287,11 +268,11 @@ void FCondFilesTest::importAfterAnOutOfRangeFile() {
     WriteAll(folder + "hot.cal", Joined(hot));
     WriteAll(folder + "good.cal", Joined(good));
 
-    ImportByButton(program, w, folder + "hot.cal");
+    ImportByButton(program.sink, w, folder + "hot.cal");
     QCOMPARE(w->Values().msngTdew, 99999.0f);
 
     const size_t shown = program.sink.boxes().size();
-    ImportByButton(program, w, folder + "good.cal");
+    ImportByButton(program.sink, w, folder + "good.cal");
     QCOMPARE(Messages(program.sink, shown), QStringList());
     QCOMPARE(w->Values().msngTdew, 44.5f);
     COMPARE_FILES(Exported(w, folder + "again.cal"), Joined(good));

@@ -11,12 +11,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
-#include "automation/create_object.h"
+#include "built_module.h"
 #include "database/product_database.h"
+#include "fluid_table.h"
 #include "frame/form_events.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
@@ -24,11 +23,7 @@
 #include "window_support.h"
 
 using condenser::FCond;
-using condtest::Box;
-using condtest::Choose;
-using condtest::Combo;
-using condtest::Program;
-using condtest::Type;
+using namespace condtest;
 
 namespace {
 
@@ -36,16 +31,8 @@ constexpr float kUnset = -1E35f;
 
 // Density and specific heat of water at a temperature of the fluid tables.
 std::pair<double, double> Water(double t) {
-    std::ifstream file("/work/shared/fluids/brines/Water.csv");
-    std::string line;
-    std::getline(file, line);  // concentration,T,rho,cp,k,mu,T_freeze
-    while (std::getline(file, line)) {
-        std::vector<double> v;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');) v.push_back(std::stod(cell));
-        if (std::abs(v[1] - t) < 1e-9) return {v[2], v[3]};
-    }
-    return {0, 0};
+    const frametest::FluidTable water("brines/Water.csv");
+    return {water.exact("T", t, "rho"), water.exact("T", t, "cp")};
 }
 
 frame::RecordSet Sql(const QString& statement) {
@@ -69,10 +56,9 @@ FCond* UserRun(Program& program) {
 // sngIN and sngCheckValue of every model of the series, built from the rating's slot tables and
 // the model rows, rated by name in the catalogue's order on an object of the test's own.
 std::map<std::string, std::vector<float>> RateByHand(float flow) {
-    automation::Object o = automation::CreateObjectFromDll(PROGRAM_DIR "libfolquin.so", "cSTCondOutside");
+    automation::Object o = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
     int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    std::string sErrMsg;
     int16_t side1 = 1, side2 = 2;
     o.call("SetFluid_CAS", int32_t(81), kUnset, side1, lngErr, sErrMsg);
     o.call("SetFluid_CAS", int32_t(1), kUnset, side2, lngErr, sErrMsg);

@@ -9,22 +9,16 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 #include <QtTest>
-#include <fstream>
-#include <sstream>
 
 #include "database/product_database.h"
+#include "fluid_table.h"
 #include "frame/form_events.h"
 #include "frame/module_object.h"
 #include "frame/program_state.h"
 #include "window_support.h"
 
 using condenser::FCond;
-using condtest::Box;
-using condtest::Choose;
-using condtest::Combo;
-using condtest::LastBox;
-using condtest::Program;
-using condtest::Type;
+using namespace condtest;
 
 namespace {
 
@@ -33,39 +27,6 @@ QStringList Items(QComboBox* combo) {
     for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
     return items;
 }
-
-// A saturation table of the fluid tables: its column names and rows.
-struct SaturationTable {
-    std::vector<std::string> names;
-    std::vector<std::vector<double>> rows;
-    explicit SaturationTable(const std::string& fluid) {
-        std::ifstream file(std::string("/work/shared/fluids/refrigerants/") + fluid + ".sat.csv");
-        std::string line;
-        std::getline(file, line);
-        std::stringstream header(line);
-        for (std::string name; std::getline(header, name, ',');) names.push_back(name);
-        while (std::getline(file, line)) {
-            std::vector<double> row;
-            std::stringstream cells(line);
-            for (std::string cell; std::getline(cells, cell, ',');)
-                row.push_back(cell.empty() ? 0 : std::stod(cell));
-            rows.push_back(row);
-        }
-    }
-    size_t column(const std::string& name) const {
-        return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-    }
-    // Linear interpolation between the rows that bracket x in column `from`: the value of `to`.
-    double at(const std::string& from, double x, const std::string& to) const {
-        const size_t f = column(from), t = column(to);
-        for (size_t i = 1; i < rows.size(); ++i) {
-            const double x0 = rows[i - 1][f], x1 = rows[i][f];
-            if ((x0 - x) * (x1 - x) <= 0)
-                return rows[i - 1][t] + (x - x0) * (rows[i][t] - rows[i - 1][t]) / (x1 - x0);
-        }
-        return -1000;
-    }
-};
 
 // Chooses the series VKA, types a capacity of 300 kW and the given texts, and presses CALCULATE.
 void CalculateWith(FCond* w, std::vector<std::pair<const char*, QString>> typed) {
@@ -327,7 +288,7 @@ void FCondTest::bubbleAndMeanTemperatures() {
     QCOMPARE(Box(w, "txtRef5")->text(), QString("40.00"));
     // R407C: the bubble temperature at the dew pressure of 40 degrees C, from the tables.
     QVERIFY(Choose(w, "cboRef", "R407C"));
-    const SaturationTable r407c("R407C");
+    const frametest::FluidTable r407c("refrigerants/R407C.sat.csv");
     const double pDew = r407c.at("T", 40.0, "p_dew");
     const double bubble = r407c.at("p_bubble", pDew, "T");
     QVERIFY(std::abs(w->Values().msngTbubble - bubble) < 0.05);

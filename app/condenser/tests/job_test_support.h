@@ -1,5 +1,5 @@
-// Helpers of the job-file tests of the rating windows: files read and written whole, compared
-// line by line, and the file dialog answered as a user answers it.
+// Helpers of the job-file tests of the rating windows: files compared line by line, a job imported
+// through the Import button and exported again, and the dialogs answered as a user answers them.
 #pragma once
 
 #include <QApplication>
@@ -7,27 +7,20 @@
 #include <QStringList>
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame/f_save_open.h"
+#include "frame/program_state.h"
 #include "rating/f_other_fluid.h"
 #include "test_support.h"
+#include "user_gestures.h"
 
 namespace jobtest {
 
-inline std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void WriteAll(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using frametest::ReadAll;
+using frametest::WriteAll;
 
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -71,11 +64,27 @@ inline void CancelFileDialog(frametest::ScriptedSink& sink) {
     });
 }
 
-inline QStringList Messages(const frametest::ScriptedSink& sink, size_t from = 0) {
-    QStringList texts;
-    const auto boxes = sink.boxes();
-    for (size_t i = from; i < boxes.size(); ++i) texts << boxes[i].text;
-    return texts;
+using frametest::Messages;
+
+// The jobs folder of the running program's folder, made when missing (with a trailing "/").
+inline std::string JobsFolder() {
+    const std::string folder = frame::g.gsAppPath + "jobs/";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Imports a file through the window's Import button and the file dialog.
+inline void ImportByButton(frametest::ScriptedSink& sink, QWidget* w, const std::string& file) {
+    AnswerFileDialog(sink, file);
+    frametest::Click(w, "cmdImport");
+}
+
+// What a window holds of its inputs, as its own export writes them.
+template <class Window>
+std::string Exported(Window* w, const std::string& file) {
+    std::filesystem::remove(file);
+    if (!w->Export2File(file)) return "export failed";
+    return ReadAll(file);
 }
 
 // The name and density the user-defined fluid dialog shows when it opens.

@@ -4,7 +4,6 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "frame/form_events.h"
 #include "frame/message.h"
 #include "frame/module_object.h"
 #include "frame/program_state.h"
@@ -38,44 +37,21 @@ Program::~Program() {
     frame::ResetProgramState();
 }
 
+QList<QWidget*> Program::windowsAfter(const char* item) {
+    QAction* action = main_->menuItem(item);
+    if (!action) return {};
+    action->trigger();
+    return main_->childWindows();
+}
+
 condenser::FCond* Program::openCondenser() {
-    QAction* item = main_->menuItem("mnuApplicationCondRating");
-    if (!item) return nullptr;
-    item->trigger();  // the Condenser item "&Calculate" of the main window's menu
-    const QList<QWidget*> windows = main_->childWindows();
-    auto* w = windows.isEmpty() ? nullptr : qobject_cast<condenser::FCond*>(windows.back());
-    if (w) w->parentWidget()->showMaximized();
+    auto* w = open<condenser::FCond>("mnuApplicationCondRating");  // the Condenser item "&Calculate"
+    Maximise(w);
     return w;
 }
 
-QLineEdit* Box(QWidget* w, const char* name) {
-    return w->findChild<QLineEdit*>(name);
-}
-
-QComboBox* Combo(QWidget* w, const char* name) {
-    return w->findChild<QComboBox*>(name);
-}
-
-bool Type(condenser::FCond* w, const char* name, const QString& text) {
-    QLineEdit* box = Box(w, name);
-    box->setFocus();
-    box->selectAll();
-    box->del();
-    QTest::keyClicks(box, text);
-    return w->LeaveBox(box);
-}
-
-bool Choose(condenser::FCond* w, const char* name, const QString& item) {
-    QComboBox* combo = Combo(w, name);
-    const int index = combo->findText(item);
-    if (index < 0) return false;
-    w->Events()->setComboIndex(combo, index);
-    return true;
-}
-
-QString LastBox(const frametest::ScriptedSink& sink) {
-    const auto boxes = sink.boxes();
-    return boxes.empty() ? QString() : boxes.back().text;
+void Maximise(QWidget* w) {
+    if (w && w->parentWidget()) w->parentWidget()->showMaximized();
 }
 
 bool ModuleRates(condenser::FCond* w) {

@@ -2,15 +2,16 @@
 // started on it, and the condenser window opened from its menu as a user does.
 #pragma once
 
-#include <QComboBox>
-#include <QLineEdit>
+#include <QList>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <string>
 
 #include "condenser/f_cond.h"
 #include "frame/f_container.h"
 #include "test_support.h"
+#include "user_gestures.h"
 
 namespace condtest {
 
@@ -21,24 +22,40 @@ class Program {
     ~Program();
 
     bool ready() const { return ready_; }
+    // Chooses the item of the main window's menu as a user does: the last window of type W among
+    // the main window's windows (nullptr when none is there).
+    template <class W>
+    W* open(const char* item) {
+        W* found = nullptr;
+        for (QWidget* child : windowsAfter(item))
+            if (auto* w = qobject_cast<W*>(child)) found = w;
+        return found;
+    }
+    // The condenser window of the Condenser menu, maximised.
     condenser::FCond* openCondenser();
     frame::FContainer& main() { return *main_; }
     frametest::ScriptedSink sink;
 
   private:
+    // The main window's windows after the menu item was chosen (none when the menu lacks it).
+    QList<QWidget*> windowsAfter(const char* item);
+
     frametest::TempProgram folder_;
     std::unique_ptr<frame::FContainer> main_;
     bool ready_ = false;
 };
 
-QLineEdit* Box(QWidget* w, const char* name);
-QComboBox* Combo(QWidget* w, const char* name);
-// Types a text into a box as a user does and leaves the box: true when the box accepted it.
-bool Type(condenser::FCond* w, const char* box, const QString& text);
-// Chooses the item of a combo box by its text, running its Click handler.
-bool Choose(condenser::FCond* w, const char* combo, const QString& item);
-// The text of the last box shown, or "" when none was shown.
-QString LastBox(const frametest::ScriptedSink& sink);
+// The user's gestures of the shared test support, for the tests of the windows this program opens.
+using frametest::Box;
+using frametest::Choose;
+using frametest::Click;
+using frametest::Combo;
+using frametest::Empty;
+using frametest::LastBox;
+using frametest::Type;
+
+// Shows the frame of a window maximised (nothing for none).
+void Maximise(QWidget* w);
 
 // True when the module rates (its heat balance and rating are built).
 bool ModuleRates(condenser::FCond* w);

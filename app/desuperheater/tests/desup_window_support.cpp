@@ -1,14 +1,5 @@
 #include "desup_window_support.h"
 
-#include <QAction>
-#include <QPushButton>
-#include <QtTest>
-#include <cmath>
-#include <fstream>
-#include <sstream>
-
-#include "frame/form_events.h"
-
 namespace desuptest {
 
 namespace {
@@ -16,14 +7,9 @@ namespace {
 template <class Window>
 Window* Open(condtest::Program& program, const char* item, bool maximised) {
     desuperheater::RegisterDesupWindows();
-    QAction* action = program.main().menuItem(item);
-    if (!action) return nullptr;
-    action->trigger();
-    Window* found = nullptr;
-    for (QWidget* child : program.main().childWindows())
-        if (auto* w = qobject_cast<Window*>(child)) found = w;
-    if (found && found->parentWidget() && maximised) found->parentWidget()->showMaximized();
-    return found;
+    auto* w = program.open<Window>(item);
+    if (maximised) condtest::Maximise(w);
+    return w;
 }
 
 }  // namespace
@@ -34,75 +20,6 @@ desuperheater::FDesup* OpenDesup(condtest::Program& program) {
 
 desuperheater::FDesupValidation* OpenValidation(condtest::Program& program) {
     return Open<desuperheater::FDesupValidation>(program, "mnuApplicationDesupValidation", false);
-}
-
-bool Type(desuperheater::FDesup* w, const char* name, const QString& text) {
-    QLineEdit* box = w->findChild<QLineEdit*>(name);
-    box->setFocus();
-    box->selectAll();
-    box->del();
-    QTest::keyClicks(box, text);
-    return w->LeaveBox(box);
-}
-
-bool Empty(desuperheater::FDesup* w, const char* name) {
-    QLineEdit* box = w->findChild<QLineEdit*>(name);
-    box->clear();
-    return w->LeaveBox(box);
-}
-
-bool Choose(desuperheater::FDesup* w, const char* name, const QString& item) {
-    QComboBox* combo = w->findChild<QComboBox*>(name);
-    const int index = combo->findText(item);
-    if (index < 0) return false;
-    w->Events()->setComboIndex(combo, index);
-    return true;
-}
-
-void Click(QWidget* w, const char* button) {
-    w->findChild<QPushButton*>(button)->click();
-}
-
-FluidTable::FluidTable(const std::string& relativePath) {
-    std::ifstream file("/work/shared/fluids/" + relativePath);
-    std::string line;
-    std::getline(file, line);
-    std::stringstream header(line);
-    for (std::string name; std::getline(header, name, ',');) names_.push_back(name);
-    while (std::getline(file, line)) {
-        std::vector<double> row;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');)
-            row.push_back(cell.empty() ? 0 : std::stod(cell));
-        rows_.push_back(row);
-    }
-}
-
-size_t FluidTable::column(const std::string& name) const {
-    return static_cast<size_t>(std::find(names_.begin(), names_.end(), name) - names_.begin());
-}
-
-double FluidTable::at(const std::string& from, double x, const std::string& to, const std::string& where,
-                      double whereValue) const {
-    const size_t f = column(from), t = column(to);
-    const size_t w = where.empty() ? 0 : column(where);
-    const std::vector<double>* previous = nullptr;
-    for (const auto& row : rows_) {
-        if (!where.empty() && row[w] != whereValue) continue;
-        if (previous && ((x >= (*previous)[f] && x <= row[f]) || (x <= (*previous)[f] && x >= row[f])))
-            return (*previous)[t] +
-                   (row[t] - (*previous)[t]) * (x - (*previous)[f]) / (row[f] - (*previous)[f]);
-        previous = &row;
-    }
-    return NAN;
-}
-
-double FluidTable::nearest(const std::string& name, double x) const {
-    const size_t c = column(name);
-    double best = NAN;
-    for (const auto& row : rows_)
-        if (std::isnan(best) || std::fabs(row[c] - x) < std::fabs(best - x)) best = row[c];
-    return best;
 }
 
 }  // namespace desuptest

@@ -18,12 +18,9 @@
 #include "job_test_support.h"
 #include "rating/f_other_fluid.h"
 
-using condtest::LastBox;
-using condtest::Program;
+using namespace condtest;
+using namespace desuptest;
 using desuperheater::FDesup;
-using desuptest::Choose;
-using desuptest::Click;
-using desuptest::Type;
 using frame::g;
 using namespace jobtest;
 namespace fs = std::filesystem;
@@ -31,17 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kGolden = std::string(SOURCE_DIR) + "app/desuperheater/tests/golden/";
-
-void ImportByButton(Program& program, FDesup* w, const std::string& file) {
-    frametest::AnswerFileDialog(program.sink, file);
-    Click(w, "cmdImport");
-}
-
-std::string Exported(FDesup* w, const std::string& file) {
-    fs::remove(file);
-    if (!w->Export2File(file)) return "export failed";
-    return ReadAll(file);
-}
 
 }  // namespace
 
@@ -73,21 +59,19 @@ void FDesupFilesTest::roundTrips() {
     QFETCH(QString, separator);
     Program program(true, unitSystem);
     QVERIFY(program.ready());
-    g.gsDecimalSeparator = separator.toStdString();
-    g.gsOtherSeparator = separator == "." ? "," : ".";
-    const std::string folder = g.gsAppPath + "jobs/";
-    fs::create_directories(folder);
+    frametest::UseSeparator(separator.toStdString());
+    const std::string folder = JobsFolder();
     for (const std::string name : {"desup_all_models", "desup_user_fluid"}) {
         const std::string golden = ReadAll(kGolden + name + ".cal");
         QCOMPARE(Lines(golden).size(), size_t(name == "desup_user_fluid" ? 33 : 26));
         WriteAll(folder + name + ".cal", golden);
         FDesup* first = desuptest::OpenDesup(program);
         const size_t shown = program.sink.boxes().size();
-        ImportByButton(program, first, folder + name + ".cal");
+        ImportByButton(program.sink, first, folder + name + ".cal");
         QCOMPARE(Messages(program.sink, shown), QStringList());
         COMPARE_FILES(Exported(first, folder + name + "_1.cal"), golden);
         FDesup* second = desuptest::OpenDesup(program);
-        ImportByButton(program, second, folder + name + "_1.cal");
+        ImportByButton(program.sink, second, folder + name + "_1.cal");
         COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
         if (name == "desup_all_models") {
             // Read as the file holds it, never rounded by a display format.
@@ -199,9 +183,9 @@ void FDesupFilesTest::importAfterAnOutOfRangeFile() {
     WriteAll(folder + "odd.cal", Joined(bad));
     WriteAll(folder + "good.cal", Joined(good));
 
-    ImportByButton(program, w, folder + "odd.cal");
+    ImportByButton(program.sink, w, folder + "odd.cal");
     const size_t shown = program.sink.boxes().size();
-    ImportByButton(program, w, folder + "good.cal");
+    ImportByButton(program.sink, w, folder + "good.cal");
     QCOMPARE(Messages(program.sink, shown), QStringList());
     QCOMPARE(w->Values().sngBrineFouling, 4.3E-05f);
     QCOMPARE(w->Values().sngInletPressure, 2000000.0f);

@@ -18,14 +18,9 @@
 #include "frame/unit_conversion.h"
 #include "rating/print_hand_off.h"
 
-using condtest::LastBox;
-using condtest::Program;
+using namespace condtest;
+using namespace desuptest;
 using desuperheater::FDesup;
-using desuptest::Choose;
-using desuptest::Click;
-using desuptest::Empty;
-using desuptest::FluidTable;
-using desuptest::Type;
 
 namespace {
 

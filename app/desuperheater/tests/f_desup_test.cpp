@@ -18,26 +18,11 @@
 #include "frame/module_object.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
-#include "rating/f_other_fluid.h"
+#include "job_test_support.h"
 
-using condtest::LastBox;
-using condtest::Program;
+using namespace condtest;
+using namespace desuptest;
 using desuperheater::FDesup;
-using desuptest::Choose;
-using desuptest::Click;
-using desuptest::Empty;
-using desuptest::Type;
-
-namespace {
-
-QLineEdit* Box(QWidget* w, const char* name) {
-    return w->findChild<QLineEdit*>(name);
-}
-QComboBox* Combo(QWidget* w, const char* name) {
-    return w->findChild<QComboBox*>(name);
-}
-
-}  // namespace
 
 class FDesupTest : public QObject {
     Q_OBJECT
@@ -115,22 +100,7 @@ void FDesupTest::captions() {
              QString("Desuperheater (TEST): %1 [2] -  Fluids:  R407C  /  Ethylene glycol 30%")
                  .arg(Combo(w, "cboModel")->itemText(1)));
     // The user-defined fluid: its name; another fluid afterwards: the list's name.
-    program.sink.dialogScripts.push_back([](QDialog& d) {
-        d.show();
-        QApplication::setActiveWindow(&d);
-        if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
-        d.findChild<QLineEdit*>("TxtName")->setText("Oil");
-        const QStringList values = {"870", "2.1", "0.13", "12"};
-        for (int i = 0; i < values.size(); ++i) {
-            QLineEdit* box = d.findChild<QLineEdit*>(QString("TxtVal%1").arg(i));
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, values[i]);
-            QTest::keyClick(box, Qt::Key_Tab);
-        }
-        static_cast<rating::FOtherFluid&>(d).okClicked();
-        return d.result();
-    });
+    jobtest::AnswerFluidDialog(program.sink, "Oil", {"870", "2.1", "0.13", "12"});
     QVERIFY(Choose(w, "cboBrine", "Other fluid"));
     QVERIFY(w->UserFluid().boOK);
     QVERIFY2(w->windowTitle().endsWith("  /  Oil "), qPrintable(w->windowTitle()));

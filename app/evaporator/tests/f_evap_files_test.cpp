@@ -25,10 +25,9 @@
 #include "job_test_support.h"
 #include "rating/print_hand_off.h"
 
-using condtest::Program;
+using namespace condtest;
+using namespace evaptest;
 using evaporator::FEvap;
-using evaptest::Choose;
-using evaptest::Type;
 using frame::g;
 using namespace jobtest;
 
@@ -38,13 +37,6 @@ namespace {
 
 const std::string kGolden = std::string(SOURCE_DIR) + "app/evaporator/tests/golden/";
 
-QLineEdit* Box(FEvap* w, const char* name) {
-    return w->findChild<QLineEdit*>(name);
-}
-QComboBox* Combo(FEvap* w, const char* name) {
-    return w->findChild<QComboBox*>(name);
-}
-
 // A new window; what it said while opening is taken out of the sink's record and handed back.
 // The sample catalogue has no one-circuit evaporator in the series the window starts on, so the
 // window says "No available models to calculate!" before its default file moves it on.
@@ -53,18 +45,6 @@ FEvap* OpenWindow(Program& program, QStringList* said = nullptr) {
     if (said) *said = Messages(program.sink);
     program.sink.log.clear();
     return w;
-}
-
-void ImportByButton(Program& program, FEvap* w, const std::string& file) {
-    AnswerFileDialog(program.sink, file);
-    w->findChild<QPushButton*>("cmdImport")->click();
-}
-
-// What a window holds of its inputs, as its own export writes them.
-std::string Exported(FEvap* w, const std::string& file) {
-    fs::remove(file);
-    if (!w->Export2File(file)) return "export failed";
-    return ReadAll(file);
 }
 
 }  // namespace
@@ -104,10 +84,8 @@ void FEvapFilesTest::roundTrips() {
     QFETCH(QString, separator);
     Program program(true, unitSystem);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    g.gsDecimalSeparator = separator.toStdString();
-    g.gsOtherSeparator = separator == "." ? "," : ".";
-    const std::string folder = g.gsAppPath + "jobs/";
-    fs::create_directories(folder);
+    frametest::UseSeparator(separator.toStdString());
+    const std::string folder = JobsFolder();
 
     for (const std::string name : {"e_default", "evap_heat_pump", "evap_user_fluid"}) {
         const std::string golden =
@@ -115,13 +93,13 @@ void FEvapFilesTest::roundTrips() {
         QVERIFY2(!golden.empty(), name.c_str());
         WriteAll(folder + name + ".cal", golden);
         FEvap* first = OpenWindow(program);
-        ImportByButton(program, first, folder + name + ".cal");
+        ImportByButton(program.sink, first, folder + name + ".cal");
         QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
         QVERIFY(!first->Importing());
         COMPARE_FILES(Exported(first, folder + name + "_1.cal"), golden);
 
         FEvap* second = OpenWindow(program);
-        ImportByButton(program, second, folder + name + "_1.cal");
+        ImportByButton(program.sink, second, folder + name + "_1.cal");
         COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
         QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
         if (name == "evap_user_fluid") {
@@ -253,7 +231,7 @@ void FEvapFilesTest::importRefusals() {
         const std::string file = folder + "bad.cal";
         WriteAll(file, Joined(lines));
         const size_t shown = program.sink.boxes().size();
-        ImportByButton(program, w, file);
+        ImportByButton(program.sink, w, file);
         const auto boxes = program.sink.boxes();
         QVERIFY2(boxes.size() == shown + 1, c.name);
         QVERIFY2(boxes.back().text.startsWith(c.message),
@@ -268,7 +246,7 @@ void FEvapFilesTest::importRefusals() {
     // A file that stops early.
     std::vector<std::string> shortened(good.begin(), good.begin() + 20);
     WriteAll(folder + "short.cal", Joined(shortened));
-    ImportByButton(program, w, folder + "short.cal");
+    ImportByButton(program.sink, w, folder + "short.cal");
     QVERIFY(program.sink.boxes().back().text.startsWith("Error 62"));
     COMPARE_FILES(Exported(w, folder + "after.cal"), before);
 
@@ -277,7 +255,7 @@ void FEvapFilesTest::importRefusals() {
     lower[1] = "evaphp";
     WriteAll(folder + "lower.cal", Joined(lower));
     const size_t shown = program.sink.boxes().size();
-    ImportByButton(program, w, folder + "lower.cal");
+    ImportByButton(program.sink, w, folder + "lower.cal");
     QCOMPARE(program.sink.boxes().size(), shown);
     COMPARE_FILES(Exported(w, folder + "after.cal"), ReadAll(g.gsAppPath + "data/e_default.dat"));
     QCOMPARE(program.sink.unscripted, 0);
@@ -445,7 +423,7 @@ void FEvapFilesTest::userFluid() {
     std::vector<std::string> lines = Lines(ReadAll(g.gsAppPath + "data/e_default.dat"));
     lines[1] = "CondOut";
     WriteAll(file, Joined(lines));
-    ImportByButton(program, w, file);
+    ImportByButton(program.sink, w, file);
     QVERIFY(!w->Importing());
     AnswerFluidDialog(program.sink, "Brine B", {"1100", "3.5", "0.5", "4"});
     QVERIFY(Choose(w, "cboBrine", "Water"));
@@ -471,8 +449,7 @@ void FEvapFilesTest::internalResults() {
     QFETCH(QString, separator);
     Program program(true, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    g.gsDecimalSeparator = separator.toStdString();
-    g.gsOtherSeparator = separator == "." ? "," : ".";
+    frametest::UseSeparator(separator.toStdString());
     FEvap* w = OpenWindow(program);
     if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
     if (!evaporatorMode) {

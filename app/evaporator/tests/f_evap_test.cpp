@@ -13,58 +13,36 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "evap_window_support.h"
 #include "evaporator/f_evap.h"
+#include "fluid_table.h"
 #include "frame/f_container.h"
 #include "frame/form_events.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "replay_support.h"
 
-using condtest::Program;
+using namespace condtest;
+using namespace evaptest;
 using evaporator::FEvap;
-using evaptest::Calculate;
-using evaptest::Choose;
-using evaptest::Open;
-using evaptest::Type;
 
 namespace {
 
-// The rows of a CSV table of the fluid data whose first column is `key`, as numbers.
-std::vector<std::vector<double>> Table(const std::string& file) {
-    std::ifstream in("/work/shared/fluids/" + file);
-    std::string line;
-    std::getline(in, line);
-    std::vector<std::vector<double>> rows;
-    while (std::getline(in, line)) {
-        std::vector<double> v;
-        std::stringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');)
-            v.push_back(cell.empty() ? 0 : std::stod(cell));
-        rows.push_back(v);
-    }
-    return rows;
-}
-
 // Density and specific heat of water at a temperature of the fluid tables.
 std::pair<double, double> Water(double t) {
-    for (const auto& v : Table("brines/Water.csv"))
-        if (std::abs(v[1] - t) < 1e-9) return {v[2], v[3]};
-    return {0, 0};
+    const frametest::FluidTable water("brines/Water.csv");
+    return {water.exact("T", t, "rho"), water.exact("T", t, "cp")};
 }
 
 // R407C: the dew pressure at t, and the bubble temperature at a pressure (linear between rows).
 double DewPressure(double t) {
-    for (const auto& v : Table("refrigerants/R407C.sat.csv"))
-        if (std::abs(v[0] - t) < 1e-9) return v[2];
-    return 0;
+    return frametest::FluidTable("refrigerants/R407C.sat.csv").exact("T", t, "p_dew");
 }
 double BubbleTemperature(double p) {
-    const auto rows = Table("refrigerants/R407C.sat.csv");
+    const frametest::FluidTable table("refrigerants/R407C.sat.csv");
+    const auto& rows = table.rows();
     for (size_t i = 1; i < rows.size(); ++i)
         if (rows[i][1] >= p)
             return rows[i - 1][0] + (p - rows[i - 1][1]) / (rows[i][1] - rows[i - 1][1]) * 0.5;

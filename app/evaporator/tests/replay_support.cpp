@@ -3,7 +3,7 @@
 #include <cstring>
 #include <map>
 
-#include "automation/create_object.h"
+#include "built_module.h"
 #include "calc/status.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
@@ -140,11 +140,7 @@ bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
 }  // namespace
 
 automation::Object Module() {
-    automation::Object o = automation::CreateObjectFromDll(PROGRAM_DIR "libmeridel.so", "cSTEvapInside");
-    int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
-    return o;
+    return testprogram::BuiltModule("libmeridel.so", "cSTEvapInside");
 }
 
 std::vector<std::string> ReplayProblems(const EvaporatorInputs& in, const std::vector<float>& table,

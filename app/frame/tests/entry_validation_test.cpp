@@ -14,17 +14,13 @@
 
 using namespace frame;
 using frametest::ScriptedSink;
+using frametest::UseSeparator;
 
 namespace {
 
 EntryRules Numeric(const std::string& type, std::optional<double> min = {}, const std::string& minMode = {},
                    std::optional<double> max = {}, const std::string& maxMode = {}) {
     return EntryRules{"numeric", type, {}, min, minMode, max, maxMode};
-}
-
-void UseSeparator(const std::string& separator) {
-    g.gsDecimalSeparator = separator;
-    g.gsOtherSeparator.assign(1, separator == "." ? ',' : '.');
 }
 
 }  // namespace

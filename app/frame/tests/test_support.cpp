@@ -221,6 +221,22 @@ void SaveScreenshot(QWidget* widget, const QString& name) {
     widget->grab().save(QString(SCREENSHOT_DIR) + name + ".png");
 }
 
+void UseSeparator(const std::string& separator) {
+    frame::g.gsDecimalSeparator = separator;
+    frame::g.gsOtherSeparator = separator == "." ? "," : ".";
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 void AnswerFileDialog(ScriptedSink& sink, const std::filesystem::path& file) {
     sink.dialogScripts.push_back([file](QDialog& dialog) {
         auto& d = static_cast<frame::FSaveOpen&>(dialog);

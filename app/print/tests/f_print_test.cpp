@@ -35,9 +35,12 @@
 #include "rating/print_hand_off.h"
 #include "stand_in_office.h"
 #include "test_support.h"
+#include "user_gestures.h"
 
 namespace fs = std::filesystem;
 using frame::g;
+using frametest::Messages;
+using frametest::ReadAll;
 using print::FPrint;
 using print::FPrintout;
 using print::ReportSlot;
@@ -89,12 +92,6 @@ void ClearGenerators() {
     for (ReportSlot slot : kAllSlots) print::SetReportGenerator(slot, {});
 }
 
-QStringList Texts(const frametest::ScriptedSink& sink) {
-    QStringList out;
-    for (const frame::BoxRequest& b : sink.boxes()) out << b.text;
-    return out;
-}
-
 // Closes the preview the dialog shows, keeping a look at it first.
 void LookAtPreview(frametest::ScriptedSink& sink, std::function<void(FPrintout&)> look = {}) {
     sink.dialogScripts.push_back([look](QDialog& dialog) {
@@ -120,11 +117,6 @@ class EventCounter : public QObject {
     QEvent::Type type_;
     int& count_;
 };
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Shows the dialog as the active window, where keys and clicks reach it as a user's do.
 bool ShownActive(QWidget& dialog) {
@@ -306,9 +298,9 @@ void FPrintTest::floodedLanguagesBothWays() {
     FPrint d;
     QCOMPARE(d.findChild<QComboBox*>("cboLanguage")->count(), 3);
     QCOMPARE(d.findChild<QComboBox*>("cboLanguage")->currentIndex(), -1);
-    QCOMPARE(Texts(sink).size(), 1);
-    QVERIFY(Texts(sink)[0].startsWith("380 - Invalid property value"));
-    QVERIFY(Texts(sink)[0].contains("GetLanguage"));
+    QCOMPARE(Messages(sink).size(), 1);
+    QVERIFY(Messages(sink)[0].startsWith("380 - Invalid property value"));
+    QVERIFY(Messages(sink)[0].contains("GetLanguage"));
 }
 
 void FPrintTest::oilHeaterUsesEnglish() {
@@ -397,7 +389,7 @@ void FPrintTest::noPrinter() {
     frametest::ScriptedSink sink;
     FPrint d;
     d.findChild<QPushButton*>("CmdPrint")->click();
-    QCOMPARE(Texts(sink), QStringList{"No printer has been found!"});
+    QCOMPARE(Messages(sink), QStringList{"No printer has been found!"});
     QCOMPARE(sink.boxes()[0].title, QString("WARNING!"));
     QVERIFY(seen.empty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -464,7 +456,7 @@ void FPrintTest::unknownAndEmptyCodes() {
         FPrintout f;
         f.sFileName = "steng.txt";
         QVERIFY(!f.Load());
-        QCOMPARE(Texts(sink).back(),
+        QCOMPARE(Messages(sink).back(),
                  QString("The application flag %1 is not valid. No document available to print!").arg(code));
         QCOMPARE(sink.boxes().back().title, QString("WARNING"));
         QCOMPARE(f.document().pageCount(), 0);
@@ -475,7 +467,8 @@ void FPrintTest::unknownAndEmptyCodes() {
     FPrintout f;
     f.sFileName = "steng.txt";
     QVERIFY(!f.Load());
-    QCOMPARE(Texts(sink).back(), QString("No data sheet is available for this application in this version."));
+    QCOMPARE(Messages(sink).back(),
+             QString("No data sheet is available for this application in this version."));
     f.SaveDocument(app_ + "jobs/x.pdf", "pdf");
     f.PrintDocument();
     QVERIFY(!fs::exists(app_ + "jobs/x.pdf"));
@@ -509,11 +502,11 @@ void FPrintTest::blockedRecordsRefused() {
         if (!c.refused) LookAtPreview(sink);
         d.findChild<QPushButton*>("CmdPreview")->click();
         QCOMPARE(seen.empty(), c.refused);
-        QCOMPARE(Texts(sink), c.refused ? QStringList{refusal} : QStringList{});
+        QCOMPARE(Messages(sink), c.refused ? QStringList{refusal} : QStringList{});
         if (c.refused) {
             d.findChild<QPushButton*>("CmdPrint")->click();
             d.findChild<QPushButton*>("CmdSave")->click();
-            QCOMPARE(Texts(sink), (QStringList{refusal, refusal, refusal}));
+            QCOMPARE(Messages(sink), (QStringList{refusal, refusal, refusal}));
             QVERIFY(seen.empty());
         }
     }
@@ -525,11 +518,11 @@ void FPrintTest::noLanguageSelected() {
     RecordingGenerators(seen);
     frametest::ScriptedSink sink;
     FPrint d;
-    QCOMPARE(Texts(sink).size(), 1);  // the GetLanguage message
-    QVERIFY(Texts(sink)[0].startsWith("53 - "));
+    QCOMPARE(Messages(sink).size(), 1);  // the GetLanguage message
+    QVERIFY(Messages(sink)[0].startsWith("53 - "));
     for (const char* button : {"CmdPreview", "CmdPrint", "CmdSave"}) {
         d.findChild<QPushButton*>(button)->click();
-        QCOMPARE(Texts(sink).back(), QString("Select the printout language!"));
+        QCOMPARE(Messages(sink).back(), QString("Select the printout language!"));
     }
     QVERIFY(seen.empty());
     QCOMPARE(sink.unscripted, 0);
@@ -747,7 +740,7 @@ void FPrintTest::wordOutput() {
                                   [pages](const print::ReportCall& c) { return TestSheet(c, pages); });
         const std::string doc = app_ + "jobs/sheet" + std::to_string(pages) + ".doc";
         d.SaveToDOC(doc);
-        QVERIFY2(sink.boxes().empty(), qPrintable(Texts(sink).join("|")));
+        QVERIFY2(sink.boxes().empty(), qPrintable(Messages(sink).join("|")));
         QVERIFY(fs::exists(doc));
         QVERIFY(fs::exists(app_ + "jobs/dummy.rtf"));
         const std::string back = app_ + "jobs/back" + std::to_string(pages) + ".pdf";
@@ -913,20 +906,20 @@ void FPrintTest::saveAsDefaultRefusals() {
     g.giPrintoutLanguageIndex = static_cast<int16_t>(savedIndex);
     frametest::ScriptedSink sink;
     FPrint d;
-    QCOMPARE(Texts(sink).size(), openMessage.isEmpty() ? 0 : 1);
-    if (!openMessage.isEmpty()) QVERIFY(Texts(sink)[0].startsWith(openMessage));
+    QCOMPARE(Messages(sink).size(), openMessage.isEmpty() ? 0 : 1);
+    if (!openMessage.isEmpty()) QVERIFY(Messages(sink)[0].startsWith(openMessage));
     if (choose >= 0) d.findChild<QComboBox*>("cboLanguage")->setCurrentIndex(choose);
     const std::string chosen = d.selectedLanguageFile();
     d.findChild<QPushButton*>("cmdSaveLanguage")->click();
     const std::string after = ReadAll(app_ + "language/prndef.txt");
     if (!refusal.isEmpty()) {
-        QCOMPARE(Texts(sink).size(), openMessage.isEmpty() ? 1 : 2);
-        QVERIFY2(Texts(sink).back().endsWith(refusal), qPrintable(Texts(sink).back()));
+        QCOMPARE(Messages(sink).size(), openMessage.isEmpty() ? 1 : 2);
+        QVERIFY2(Messages(sink).back().endsWith(refusal), qPrintable(Messages(sink).back()));
         QCOMPARE(sink.boxes().back().title, QString("WARNING"));
         QCOMPARE(after, before);
         return;
     }
-    QCOMPARE(Texts(sink).size(), 0);
+    QCOMPARE(Messages(sink).size(), 0);
     QCOMPARE(after, chosen + "\r\n");
     // The next start finds the written default in the list without a message.
     frametest::ScriptedSink startSink;

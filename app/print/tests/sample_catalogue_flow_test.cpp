@@ -28,6 +28,7 @@
 
 namespace fs = std::filesystem;
 using frame::g;
+using frametest::BoxTexts;
 
 namespace {
 
@@ -133,23 +134,8 @@ void UseProductsVersion(condtest::Program& program, int version) {
 
 template <class Window>
 bool TypeBoxes(Window* w, const Boxes& boxes) {
-    for (const auto& [box, text] : boxes) {
-        QLineEdit* edit = w->template findChild<QLineEdit*>(box);
-        edit->setFocus();
-        edit->selectAll();
-        edit->del();
-        QTest::keyClicks(edit, text);
-        if (!w->LeaveBox(edit)) return false;
-    }
-    return true;
-}
-
-template <class Window>
-bool ChooseItem(Window* w, const char* combo, const QString& item) {
-    QComboBox* c = w->template findChild<QComboBox*>(combo);
-    const int index = c->findText(item);
-    if (index < 0) return false;
-    w->Events()->setComboIndex(c, index);
+    for (const auto& [box, text] : boxes)
+        if (!frametest::Type(w, box, text)) return false;
     return true;
 }
 
@@ -166,12 +152,6 @@ QString Records(const std::vector<frame::tResultRecord>& records) {
         lines << line;
     }
     return lines.join("\n");
-}
-
-QString BoxTexts(const frametest::ScriptedSink& sink) {
-    QStringList texts;
-    for (const auto& b : sink.boxes()) texts << b.text;
-    return texts.join(" | ");
 }
 
 // The window's list: at least one row, the selected record not blocked.
@@ -229,7 +209,7 @@ Rated Rate(condtest::Program& program, App app, const SeriesCase* c) {
     auto choose = [&](auto* w) {
         if (!c) return true;
         for (const auto& [combo, item] : c->choices)
-            if (!ChooseItem(w, combo, item)) return false;
+            if (!frametest::Choose(w, combo, item)) return false;
         return true;
     };
     if (app == App::Condenser) {
@@ -240,8 +220,8 @@ Rated Rate(condtest::Program& program, App app, const SeriesCase* c) {
         calculate(w, w && choose(w));
     } else {
         evaporator::FEvap* w = evaptest::Open(program);
-        calculate(
-            w, w && (app != App::HeatPump || ChooseItem(w, "cboApp", "Condenser (Heat Pump)")) && choose(w));
+        calculate(w, w && (app != App::HeatPump || frametest::Choose(w, "cboApp", "Condenser (Heat Pump)")) &&
+                         choose(w));
     }
     return r;
 }

@@ -29,8 +29,7 @@ void LoadShippedUnits(int16_t system, const std::string& separator = ".") {
     frame::GetAvailableUnitSystems();
     frame::SetStringsForUnits();
     g.giUnitSystem = system;
-    g.gsDecimalSeparator = separator;
-    g.gsOtherSeparator.assign(1, separator == "." ? ',' : '.');
+    frametest::UseSeparator(separator);
 }
 
 QLineEdit* Box(QWidget& d, int i) {

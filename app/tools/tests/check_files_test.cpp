@@ -17,6 +17,7 @@
 #include "tools/f_evap_chk.h"
 
 using frame::g;
+using frametest::LastBox;
 using tools::CheckValuePanel;
 using tools::FCondChk;
 using tools::FEvapChk;
@@ -84,10 +85,6 @@ void Spoil(const std::string& file, const QString& problem) {
     if (problem == "beyond") lines[6] = "6,1e39";
     if (problem == "short") lines.resize(16);
     tooltest::WriteLines(file, lines);
-}
-QString LastBox(const frametest::ScriptedSink& sink) {
-    const auto boxes = sink.boxes();
-    return boxes.empty() ? QString() : boxes.back().text;
 }
 
 }  // namespace

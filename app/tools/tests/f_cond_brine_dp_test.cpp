@@ -31,6 +31,11 @@
 #include "tools/brine_dp.h"
 #include "tools/f_cond_brine_dp.h"
 
+using frametest::Box;
+using frametest::Choose;
+using frametest::Combo;
+using frametest::LastBox;
+using frametest::ReadAll;
 using tools::FCondBrineDP;
 using tools::tDPModelRow;
 namespace dp = tools::dp;
@@ -40,19 +45,6 @@ namespace {
 constexpr const char* kItem = "mnuApplicationCondWDP";
 constexpr double kUnset = -1e35f;
 
-QLineEdit* Box(QWidget* w, const QString& name) {
-    return w->findChild<QLineEdit*>(name);
-}
-QComboBox* Combo(QWidget* w, const QString& name) {
-    return w->findChild<QComboBox*>(name);
-}
-bool Choose(FCondBrineDP* w, const char* name, const QString& item) {
-    QComboBox* combo = Combo(w, name);
-    const int index = combo->findText(item);
-    if (index < 0) return false;
-    w->Events()->setComboIndex(combo, index);
-    return true;
-}
 void Tick(FCondBrineDP* w, const char* name, bool on) {
     w->Events()->setChecked(w->findChild<QCheckBox*>(name), on);
 }
@@ -185,18 +177,6 @@ std::array<double, 4> Fit(const std::vector<double>& x, const std::vector<double
         tot += (y[i] - mean) * (y[i] - mean);
     }
     return {1 - res / tot, a, b, c};
-}
-
-QString LastBox(const frametest::ScriptedSink& sink) {
-    const auto boxes = sink.boxes();
-    return boxes.empty() ? QString() : boxes.back().text;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 }  // namespace

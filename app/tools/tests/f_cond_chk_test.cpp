@@ -12,6 +12,8 @@
 #include "tool_support.h"
 #include "tools/f_cond_chk.h"
 
+using frametest::Box;
+using frametest::Click;
 using tools::FCondChk;
 using tooltest::Exec;
 using tooltest::Rows;
@@ -22,9 +24,6 @@ namespace {
 constexpr const char* kItem = "mnuApplicationCondChk";
 const QString kVelocityOrder = QStringLiteral("CFG, ID_TUBE, TubeMaterial");
 
-QLineEdit* Box(QWidget* w, const QString& name) {
-    return w->findChild<QLineEdit*>(name);
-}
 QPushButton* Button(QWidget* w, const QString& name) {
     return w->findChild<QPushButton*>(name);
 }
@@ -39,9 +38,6 @@ QString TableOf(int f) {
 }
 QString OrderOf(int f) {
     return f == FCondChk::kVelocity ? kVelocityOrder : QStringLiteral("SERIES");
-}
-void Click(QWidget* w, const QString& button) {
-    Button(w, button)->click();
 }
 // Update, Cancel and Edit shown as the state says.
 bool Browsing(QWidget* w, int f) {
@@ -174,8 +170,7 @@ void FCondChkTest::updateReachesTheRating() {
     QFETCH(QString, separator);
     EditorProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    frame::g.gsDecimalSeparator = separator.toStdString();
-    frame::g.gsOtherSeparator = QString(separator == "." ? ',' : '.').toStdString();
+    frametest::UseSeparator(separator.toStdString());
     auto* w = program.open<FCondChk>(kItem);
     QCOMPARE(Box(w, "txtFields2")->text(), "0" + separator + "5");
     Click(w, "cmdEdit");

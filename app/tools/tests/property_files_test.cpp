@@ -41,11 +41,6 @@ QString Local(QString text) {
     return text.replace('.', QString::fromStdString(g.gsDecimalSeparator));
 }
 
-void UseSeparator(const QString& separator) {
-    g.gsDecimalSeparator = separator.toStdString();
-    g.gsOtherSeparator = separator == "." ? "," : ".";
-}
-
 std::vector<float> Slots(size_t count, std::initializer_list<std::pair<size_t, float>> values) {
     std::vector<float> v(count, -1E35f);
     for (auto [slot, value] : values) v[slot] = value;
@@ -96,7 +91,7 @@ void PropertyFilesTest::condensingFile() {
     QFETCH(QString, separator);
     ToolProgram program(0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    UseSeparator(separator);
+    frametest::UseSeparator(separator.toStdString());
     StandIn<tools::FCondRPP> w;
     for (auto [box, text] : {std::pair{"txtIN0", "70"}, {"txtIN1", "40"}, {"txtIN2", "5"}})
         QVERIFY(Type(&w, box, text));
@@ -128,7 +123,7 @@ void PropertyFilesTest::evaporatingFile() {
     QFETCH(QString, separator);
     ToolProgram program(0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    UseSeparator(separator);
+    frametest::UseSeparator(separator.toStdString());
     StandIn<tools::FEvapRPP> w;
     for (auto [box, text] :
          {std::pair{"txtIN0", "40"}, {"txtIN1", "5"}, {"txtIN2", "-5"}, {"txtIN3", "6"}, {"txtIN4", "0.2"}})
@@ -170,7 +165,7 @@ void PropertyFilesTest::brineFile() {
     QFETCH(QString, separator);
     ToolProgram program(0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    UseSeparator(separator);
+    frametest::UseSeparator(separator.toStdString());
     StandIn<tools::FBrinePP> w;
     QVERIFY(Choose(&w, "cboBrine", "Ethylene glycol"));
     QVERIFY(Type(&w, "txtConc", "30,5"));

@@ -18,23 +18,6 @@ ToolProgram::ToolProgram(int unitSystem) : condtest::Program(false, unitSystem) 
     tools::RegisterToolWindows();
 }
 
-QWidget* ToolProgram::openItem(const char* item) {
-    QAction* action = main().menuItem(item);
-    if (!action) return nullptr;
-    action->trigger();
-    const QList<QWidget*> windows = main().childWindows();
-    return windows.isEmpty() ? nullptr : windows.back();
-}
-
-bool Type(tools::PropertyWindow* w, const char* name, const QString& text) {
-    QLineEdit* box = w->findChild<QLineEdit*>(name);
-    box->setFocus();
-    box->selectAll();
-    box->del();
-    QTest::keyClicks(box, text);
-    return w->LeaveBox(box);
-}
-
 QString Text(QWidget* w, const QString& name) {
     auto* box = w->findChild<QLineEdit*>(name);
     return box ? box->text() : QString("<no box %1>").arg(name);
@@ -43,14 +26,6 @@ QString Text(QWidget* w, const QString& name) {
 QString Label(QWidget* w, const QString& name) {
     auto* label = w->findChild<QLabel*>(name);
     return label ? label->text() : QString("<no label %1>").arg(name);
-}
-
-bool Choose(tools::PropertyWindow* w, const char* name, const QString& item) {
-    auto* combo = w->findChild<QComboBox*>(name);
-    const int index = combo ? combo->findText(item) : -1;
-    if (index < 0) return false;
-    w->Events()->setComboIndex(combo, index);
-    return true;
 }
 
 double ShownValue(const QString& text) {

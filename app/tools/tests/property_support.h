@@ -19,20 +19,14 @@ namespace proptest {
 class ToolProgram : public condtest::Program {
   public:
     explicit ToolProgram(int unitSystem = -1);
-    // The window a click on the menu item opens (nullptr when none of type W).
-    template <class W>
-    W* open(const char* item) {
-        return qobject_cast<W*>(openItem(item));
-    }
-    QWidget* openItem(const char* item);
 };
 
-// Types a text into a box and leaves it: true when the box accepted it.
-bool Type(tools::PropertyWindow* w, const char* box, const QString& text);
+// Typing into a box and choosing a combo entry as a user does.
+using frametest::Choose;
+using frametest::Type;
+
 QString Text(QWidget* w, const QString& name);
 QString Label(QWidget* w, const QString& name);
-// Chooses the item of a combo box by its text, as a user does.
-bool Choose(tools::PropertyWindow* w, const char* combo, const QString& item);
 
 // The value of a number text shown ("." or "," decimal mark, exponent form too).
 double ShownValue(const QString& text);

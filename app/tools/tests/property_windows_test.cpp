@@ -457,7 +457,7 @@ void PropertyWindowsTest::unitsRoundTrip() {
     QFETCH(QString, item);
     ToolProgram program(kSI);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    auto* w = qobject_cast<tools::PropertyWindow*>(program.openItem(item.toLatin1()));
+    auto* w = program.open<tools::PropertyWindow>(item.toLatin1());
     QVERIFY(w);
     if (item == "mnuApplicationBrinePP") {
         QVERIFY(Type(w, "txtIN0", "12.3"));
@@ -566,8 +566,7 @@ void PropertyWindowsTest::decimalMarks() {
     for (const char* separator : {".", ","}) {
         ToolProgram program(kSI);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        g.gsDecimalSeparator = separator;
-        g.gsOtherSeparator = std::string(separator) == "." ? "," : ".";
+        frametest::UseSeparator(separator);
         auto* w = program.open<tools::FBrinePP>("mnuApplicationBrinePP");
         for (const char* typed : {"12,5", "12.5"}) {
             QVERIFY(Type(w, "txtIN0", typed));

@@ -34,15 +34,6 @@ ToolProgram::ToolProgram() : condtest::Program(true) {
     tools::RegisterToolWindows();
 }
 
-QWidget* ToolProgram::openItem(const char* item) {
-    QAction* action = main().menuItem(item);
-    if (!action) return nullptr;
-    action->trigger();
-    for (QWidget* w : main().childWindows())
-        if (w->property("menuItem").toString() == QLatin1String(item)) return w;
-    return nullptr;
-}
-
 std::vector<std::string> Lines(const std::string& file) {
     std::vector<std::string> lines;
     const basic::ErrorInfo e = scramble::ReadShiftFile(DataFile(file), Shift(), lines);
@@ -79,10 +70,7 @@ bool Exec(const QString& sql) {
 }
 
 void Type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    box->del();
-    QTest::keyClicks(box, text);
+    frametest::TypeKeys(box, text);
     QTest::keyClick(box, Qt::Key_Tab);
 }
 

@@ -17,12 +17,6 @@ namespace tooltest {
 class ToolProgram : public condtest::Program {
   public:
     ToolProgram();
-    // Chooses the menu item; the window it shows (nullptr when none of type W).
-    template <class W>
-    W* open(const char* item) {
-        return qobject_cast<W*>(openItem(item));
-    }
-    QWidget* openItem(const char* item);
 };
 
 // The plain lines of a check-value file of the program folder, unscrambled by the test itself.

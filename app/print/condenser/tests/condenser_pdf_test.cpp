@@ -380,9 +380,9 @@ std::vector<Expected> DesupOutRows(const frame::TranslationDictionary& d, const 
     return rows;
 }
 
-// A heading row has no value: it is matched as a line holding the heading alone.
-QString CheckPdf(const QString& pdf, std::vector<Expected> rows) {
-    const QString text = printtest::PdfText(pdf);
+// The rows in the text of a sheet (`pdf` names it); a heading row has no value: it is matched as a
+// line holding the heading alone.
+QString CheckPdf(const QString& pdf, const QString& text, std::vector<Expected> rows) {
     if (text.isEmpty()) return "no text in " + pdf;
     std::vector<Expected> valued;
     for (const Expected& row : rows) {
@@ -491,8 +491,7 @@ class CondenserPdfTest : public QObject {
         QFETCH(QString, separator);
         condtest::Program program(false, system);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        g.gsDecimalSeparator = separator.toStdString();
-        g.gsOtherSeparator = separator == "." ? "," : ".";
+        frametest::UseSeparator(separator.toStdString());
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
         condenser::FCond* w = program.openCondenser();
@@ -513,16 +512,16 @@ class CondenserPdfTest : public QObject {
         const QString shownIn = QString::fromStdString(frame::FormatNumber(tIn.toDouble(), pattern));
         const QString shownOut = QString::fromStdString(frame::FormatNumber(tOut.toDouble(), pattern));
         const QString shownCapacity = Shown(capacity.toDouble(), frame::kCapacity);
-        const QString problem = CheckPdf(pdf, CondOutNewRows(d, r, shownCapacity, shownIn, shownOut));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
-        QVERIFY(printtest::PdfText(pdf).contains("Frigo Nord S.p.A."));
+        const QString text = printtest::PdfText(pdf);
+        const QString problem = CheckPdf(pdf, text, CondOutNewRows(d, r, shownCapacity, shownIn, shownOut));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + text));
+        QVERIFY(text.contains("Frigo Nord S.p.A."));
         // The margin by hand from the rated capacity margin: one decimal with the separator, "+"
         // above 0, as the list shows it too.
         const double margin = std::round(Slot(r, 68) * 10.0) / 10.0;
         const QString marginText =
             (margin > 0 ? "+" : "") + QString::number(margin, 'f', 1).replace('.', separator);
-        QVERIFY2(FindRows(printtest::PdfText(pdf), {{Label(d, "Margin"), marginText, "%"}}).isEmpty(),
-                 qPrintable(marginText));
+        QVERIFY2(FindRows(text, {{Label(d, "Margin"), marginText, "%"}}).isEmpty(), qPrintable(marginText));
         const int row = SelectPrintable(w, w->Results());
         auto* list = w->findChild<frame::ResultList*>("resultList");
         bool inList = false;
@@ -530,8 +529,7 @@ class CondenserPdfTest : public QObject {
             inList = inList || list->cellText(row, c) == marginText;
         QVERIFY2(inList, qPrintable(marginText));
         // The tube passes under their own label.
-        QVERIFY(printtest::PdfText(pdf).contains(file == "steng.txt" ? "Tube-side passes"
-                                                                     : "Passaggi lato tubi"));
+        QVERIFY(text.contains(file == "steng.txt" ? "Tube-side passes" : "Passaggi lato tubi"));
         QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
         printtest::KeepPages(pdf, name);
     }
@@ -561,17 +559,18 @@ class CondenserPdfTest : public QObject {
             const frame::tResultRecord& r = g.gtPrintResult;
             const frame::TranslationDictionary d = Dictionary(run.file);
             const double required = Slot(r, 67) / (Slot(r, 68) / 100.0 + 1);
+            const QString text = printtest::PdfText(pdf);
             const QString problem = CheckPdf(
-                pdf,
+                pdf, text,
                 CondOutRows(d, r, Shown(ToUser(required, frame::kCapacity, run.system), frame::kCapacity)));
-            QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + text));
             QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
             // With the drawing: one page more, holding the series and model line, not the notes.
             if (!run.drawing) {
                 bodyPages = g.giPrintPageCount;
             } else {
                 QCOMPARE(int(g.giPrintPageCount), bodyPages + 1);
-                const QString last = printtest::PdfText(pdf).split('\f', Qt::SkipEmptyParts).last();
+                const QString last = text.split('\f', Qt::SkipEmptyParts).last();
                 QVERIFY(last.contains(QString::fromStdString(r.sSeries + " : " + r.sModel)));
                 QVERIFY(!last.contains(Label(d, "Notes").toUpper()));
             }
@@ -590,26 +589,27 @@ class CondenserPdfTest : public QObject {
         desuperheater::FDesup* w = desuptest::OpenDesup(program);
         QVERIFY(w);
         const double isobar = desuptest::FluidTable("refrigerants/R407C.vap.csv").nearest("p", 2.0e6);
-        QVERIFY(desuptest::Choose(w, "cboSeries", "VKA") && desuptest::Choose(w, "cboModel", "-- ALL --"));
-        QVERIFY(desuptest::Empty(w, "txtBrine0") && desuptest::Type(w, "txtBrine2", "14") &&
-                desuptest::Type(w, "txtBrine3", "40") && desuptest::Type(w, "txtBrine4", "45") &&
-                desuptest::Type(w, "txtRef0", QString::number(isobar / 1e5, 'f', 5)) &&
-                desuptest::Type(w, "txtRef2", "85") && desuptest::Empty(w, "txtRef3") &&
-                desuptest::Type(w, "txtRef4", "2.5"));
-        desuptest::Click(w, "cmdCalculate");
+        QVERIFY(frametest::Choose(w, "cboSeries", "VKA") && frametest::Choose(w, "cboModel", "-- ALL --"));
+        QVERIFY(frametest::Empty(w, "txtBrine0") && frametest::Type(w, "txtBrine2", "14") &&
+                frametest::Type(w, "txtBrine3", "40") && frametest::Type(w, "txtBrine4", "45") &&
+                frametest::Type(w, "txtRef0", QString::number(isobar / 1e5, 'f', 5)) &&
+                frametest::Type(w, "txtRef2", "85") && frametest::Empty(w, "txtRef3") &&
+                frametest::Type(w, "txtRef4", "2.5"));
+        frametest::Click(w, "cmdCalculate");
         QVERIFY(SelectPrintable(w, w->Results()) >= 0);
         for (const Run& run : {Run{kSi, "English", "steng.txt"}, Run{kUs, "Italiano", "stita.txt"}}) {
             g.giUnitSystem = static_cast<int16_t>(run.system);
             const QString name =
                 QString("desuperheater_%1_%2").arg(run.system == kSi ? "si" : "us", run.file.left(5));
             ScriptSaveAsPdf(program, run.language, out_.path(), name);
-            desuptest::Click(w, "cmdPrint");
+            frametest::Click(w, "cmdPrint");
             const QString pdf = out_.filePath(name + ".pdf");
             QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
             const frame::tResultRecord& r = g.gtPrintResult;
             QCOMPARE(r.iApplicationCode, int16_t(4));
-            const QString problem = CheckPdf(pdf, DesupOutRows(Dictionary(run.file), r));
-            QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + printtest::PdfText(pdf)));
+            const QString text = printtest::PdfText(pdf);
+            const QString problem = CheckPdf(pdf, text, DesupOutRows(Dictionary(run.file), r));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + text));
             QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
             printtest::KeepPages(pdf, name);
         }

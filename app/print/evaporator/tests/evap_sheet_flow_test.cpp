@@ -29,12 +29,9 @@
 #include "window_support.h"
 
 namespace fs = std::filesystem;
-using condtest::Program;
+using namespace condtest;
+using namespace evaptest;
 using evaporator::FEvap;
-using evaptest::Calculate;
-using evaptest::Choose;
-using evaptest::Open;
-using evaptest::Type;
 using frame::g;
 
 namespace {

@@ -1,0 +1,17 @@
+#include "built_module.h"
+
+#include <string>
+
+#include "automation/create_object.h"
+
+namespace testprogram {
+
+automation::Object BuiltModule(const char* library, const char* className) {
+    automation::Object o = automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + library, className);
+    int32_t lngErr = 0;
+    std::string sErrMsg, drive;
+    o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    return o;
+}
+
+}  // namespace testprogram

@@ -1,0 +1,31 @@
+// A table of the fluid tables (/work/shared/fluids/), read by the test itself: the independent
+// numbers that rating results are checked against.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace frametest {
+
+class FluidTable {
+  public:
+    // A file under the fluid tables' folder, its first line the column names.
+    explicit FluidTable(const std::string& relativePath);
+    // Linear interpolation in column `from` at x over the rows where `where` equals whereValue
+    // (every row when `where` is empty): the value of `to`; NAN when no two rows bracket x.
+    double at(const std::string& from, double x, const std::string& to, const std::string& where = {},
+              double whereValue = 0) const;
+    // The value of the column nearest to x.
+    double nearest(const std::string& column, double x) const;
+    // The value of `to` in the first row where `column` holds x (to 1e-9); 0 when none does.
+    double exact(const std::string& column, double x, const std::string& to) const;
+    // Every row, in the file's column order.
+    const std::vector<std::vector<double>>& rows() const { return rows_; }
+
+  private:
+    size_t column(const std::string& name) const;
+    std::vector<std::string> names_;
+    std::vector<std::vector<double>> rows_;
+};
+
+}  // namespace frametest
