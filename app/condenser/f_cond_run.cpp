@@ -142,9 +142,7 @@ bool FCond::Settle(const RunVerdict& verdict) {
 }
 
 void FCond::cmdCalculate_Click() {
-    if (!ModuleReady("cmdCalculate_Click")) return;
-    rating::RunScope scope(mboCalculating, LabCounter);
-    try {
+    RunCalculation(FailureReport::UnderCalculate, [this](rating::RunScope& scope) {
         lngErr = 0;
         sErrMsg.clear();
         ClearResults();
@@ -160,10 +158,7 @@ void FCond::cmdCalculate_Click() {
         msStdMarker = run.sStdMarker;
         mboCustomNozzles = run.boCustomNozzles;
         KeepRunRecords(std::move(run.records), run.calculated, run.listed);
-    } catch (const std::exception&) {
-        mboCalculated = false;
-        frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,14 +10,7 @@ using rating::BoxBound;
 
 ValueBox Box(int16_t quantity, BoxBound lower, BoxBound upper, float KeptValues::*member,
              bool fouling = false) {
-    ValueBox box;
-    box.definition.quantity = quantity;
-    box.definition.lower = lower;
-    box.definition.upper = upper;
-    box.definition.fouling = fouling;
-    box.member = member;
-    box.unitTag = quantity;
-    return box;
+    return rating::DescribedBox<KeptValues>(quantity, lower, upper, member, fouling);
 }
 
 }  // namespace

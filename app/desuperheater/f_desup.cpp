@@ -29,6 +29,7 @@
 #include "frame/window_registry.h"
 #include "frame/window_routines.h"
 #include "rating/box_entry.h"
+#include "rating/kept_value_boxes.h"
 #include "rating/value_boxes.h"
 
 namespace desuperheater {
@@ -225,11 +226,9 @@ void FDesup::RefreshUnits(int16_t iTo) {
 }
 
 void FDesup::ConvertDisplayedValues(int16_t, int16_t toColumn) {
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (!txtBrine[k]->text().isEmpty()) ShowValue(txtBrine[k], BrineBox(i), toColumn);
-        if (!txtRef[k]->text().isEmpty()) ShowValue(txtRef[k], RefBox(i), toColumn);
-    }
+    rating::ShowKeptValues(
+        txtBrine, [this](int i) { return BrineBox(i); }, values_, toColumn, miUnitError);
+    rating::ShowKeptValues(txtRef, RefValueBox_D, values_, toColumn, miUnitError);
 }
 
 void RegisterDesupWindows() {

@@ -86,9 +86,7 @@ void FDesup::ShowBalance(const DesupRunVerdict& v) {
 }
 
 void FDesup::cmdCalculate_Click() {
-    if (!ModuleReady("cmdCalculate_Click")) return;
-    rating::RunScope scope(mboCalculating, LabCounter);
-    try {
+    RunCalculation(FailureReport::Bare, [this](rating::RunScope& scope) {
         ClearResults();
         const rating::NoticeSink notify = rating::ShowingSink();
         DesupRunRequest request = ReadRunRequest();
@@ -116,10 +114,7 @@ void FDesup::cmdCalculate_Click() {
         DesupRunResult run =
             RunDesupSeries(in, objCalcModule, Db(), ShowingHooks<DesupRunHooks>(scope, notify));
         KeepRunRecords(std::move(run.records), run.calculated, run.listed);
-    } catch (const std::exception&) {
-        mboCalculated = false;
-        frame::ReportError(basic::currentErrorInfo(), {});
-    }
+    });
 }
 
 bool FDesup::IsWarningShown(const std::string& warning, int16_t status) const {

@@ -10,14 +10,7 @@ using rating::BoxBound;
 
 DesupValueBox Box(int16_t quantity, std::optional<BoxBound> lower, std::optional<BoxBound> upper,
                   float DesupValues::*member, bool fouling = false) {
-    DesupValueBox box;
-    box.definition.quantity = quantity;
-    box.definition.lower = lower;
-    box.definition.upper = upper;
-    box.definition.fouling = fouling;
-    box.member = member;
-    box.unitTag = quantity;
-    return box;
+    return rating::DescribedBox<DesupValues>(quantity, lower, upper, member, fouling);
 }
 
 }  // namespace

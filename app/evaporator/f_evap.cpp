@@ -110,11 +110,11 @@ void FEvap::buildControls() {
     auto* brine = new QGridLayout(fraBrine);
     cboBrine = frame::NewCombo(this, "cboBrine");
     brine->addWidget(cboBrine, 0, 0, 1, 4);
-    const char* brineTexts[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
-                                 "Outlet Temperature", "Fouling  * 10000"};
+    const char* brineTexts[] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
+                                "Outlet Temperature", "Fouling  * 10000"};
     auto* options = new QButtonGroup(this);
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
+    for (size_t k = 0; k < txtBrine.size(); ++k) {
+        const int i = static_cast<int>(k);
         optBrine[k] = new QRadioButton(this);
         optBrine[k]->setObjectName(QString("optBrine%1").arg(i));
         optBrine[k]->setFocusPolicy(Qt::ClickFocus);
@@ -135,12 +135,13 @@ void FEvap::buildControls() {
     auto* ref = new QGridLayout(fraRef);
     cboRef = frame::NewCombo(this, "cboRef");
     ref->addWidget(cboRef, 0, 0, 1, 3);
-    const char* captionNames[7] = {"Label10", "Label12", "Label11", "Label14",
-                                   "Label15", "Label17", "Label13"};
-    for (int i = 0; i < 7; ++i) {
-        const size_t k = static_cast<size_t>(i);
+    const char* captionNames[] = {"Label10", "Label12", "Label11", "Label14",
+                                  "Label15", "Label17", "Label13"};
+    for (size_t k = 0; k < txtRef.size(); ++k) {
+        const int i = static_cast<int>(k);
         txtRef[k] = frame::NewValueBox(this, QString("txtRef%1").arg(i));
-        refCaptions_[k] = frame::NewCaption(this, i == 6 ? "Fouling * 10000" : "", captionNames[i]);
+        refCaptions_[k] =
+            frame::NewCaption(this, k == evaporator::ref::kFouling ? "Fouling * 10000" : "", captionNames[k]);
         LabRefUnit[k] = frame::NewCaption(this, {}, QString("LabRefUnit%1").arg(i));
         ref->addWidget(refCaptions_[k], i + 1, 0);
         ref->addWidget(txtRef[k], i + 1, 1);
@@ -154,9 +155,9 @@ void FEvap::buildControls() {
     fraOil = new QGroupBox(this);
     fraOil->setObjectName("fraOil");
     auto* oil = new QGridLayout(fraOil);
-    const char* oilTexts[2] = {"Oil mass", "Oil viscosity"};
-    for (int i = 0; i < 2; ++i) {
-        const size_t k = static_cast<size_t>(i);
+    const char* oilTexts[] = {"Oil mass", "Oil viscosity"};
+    for (size_t k = 0; k < txtOil.size(); ++k) {
+        const int i = static_cast<int>(k);
         txtOil[k] = frame::NewValueBox(fraOil, QString("txtOil%1").arg(i));
         LabOilUnit[k] = frame::NewCaption(fraOil, {}, QString("LabOilUnit%1").arg(i));
         oil->addWidget(frame::NewCaption(fraOil, oilTexts[i]), i, 0);
@@ -202,27 +203,26 @@ void FEvap::wireEvents() {
     events_->onCheckClick(chkPoly, [this] { ClearResults(); });
     events_->onCheckClick(chkResult, [this] { ClearResults(); });
     connect(lstICorr, &QListWidget::itemSelectionChanged, &handlers_, [this] { ClearResults(); });
-    for (int i = 0; i < 6; ++i) {
-        connect(optBrine[static_cast<size_t>(i)], &QRadioButton::clicked, this,
-                [this, i] { optBrine_Click(i); });
-        connect(txtBrine[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
-                [this, i] { txtBrine_Change(i); });
+    for (size_t k = 0; k < txtBrine.size(); ++k) {
+        const int i = static_cast<int>(k);
+        connect(optBrine[k], &QRadioButton::clicked, this, [this, i] { optBrine_Click(i); });
+        connect(txtBrine[k], &QLineEdit::textChanged, this, [this, i] { txtBrine_Change(i); });
     }
-    for (int i = 0; i < 7; ++i) {
-        connect(txtRef[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
-            if (!mboUpdatingUnits) ClearResults();
-        });
-    }
-    for (int i = 0; i < 2; ++i) {
-        connect(txtOil[static_cast<size_t>(i)], &QLineEdit::textChanged, &handlers_, [this] {
-            if (!mboUpdatingUnits) ClearResults();
-        });
-    }
-    for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil})
-        for (int i = 0; i < BoxCount(group); ++i)
+    for (BoxGroup group : {BoxGroup::Ref, BoxGroup::Oil})
+        for (QLineEdit* box : Controls(group))
+            connect(box, &QLineEdit::textChanged, &handlers_, [this] {
+                if (!mboUpdatingUnits) ClearResults();
+            });
+    for (BoxGroup group : kBoxGroups) {
+        const auto controls = Controls(group);
+        for (size_t k = 0; k < controls.size(); ++k) {
+            const int i = static_cast<int>(k);
             WireValueBox(
-                Box(group, i), [this, group, i] { return Validate(group, i); },
-                [this, group, i] { return Definition(group, i); }, [this, group, i] { LostFocus(group, i); });
+                controls[k], [this, group, i] { return Validate(group, i); },
+                [this, group, i] { return ValueBoxNow(group, i).definition; },
+                [this, group, i] { LostFocus(group, i); });
+        }
+    }
     WireButtons();
     connect(cmdHP, &QPushButton::clicked, &handlers_,
             [this] { frame::Guarded("cmdHP_Click", kForm, [this] { cmdHP_Click(); }); });
@@ -288,20 +288,21 @@ void FEvap::load() {
 }
 
 void FEvap::SetUnitTags() {
-    for (int i = 0; i < 6; ++i) {
-        const QString tag = QString::number(BoxQuantity(BoxGroup::Brine, i));
-        txtBrine[static_cast<size_t>(i)]->setProperty("Tag", tag);
-        LabBrineUnit[static_cast<size_t>(i)]->setProperty("Tag", tag);
+    const EvaporatorValueBoxes boxes = ValueBoxesNow();
+    auto tag = [](QWidget* widget, const EvapValueBox& box) {
+        widget->setProperty("Tag", QString::number(box.unitTag));
+    };
+    for (size_t k = 0; k < txtBrine.size(); ++k) {
+        tag(txtBrine[k], boxes.brine[k]);
+        tag(LabBrineUnit[k], boxes.brine[k]);
     }
-    for (int i = 0; i < 7; ++i) {
-        const QString tag = QString::number(BoxQuantity(BoxGroup::Ref, i));
-        txtRef[static_cast<size_t>(i)]->setProperty("Tag", tag);
-        if (i != 3 && i != 4) LabRefUnit[static_cast<size_t>(i)]->setProperty("Tag", tag);
+    for (size_t k = 0; k < txtRef.size(); ++k) {
+        tag(txtRef[k], boxes.ref[k]);
+        if (k != ref::kTstart && k != ref::kTmean) tag(LabRefUnit[k], boxes.ref[k]);  // hidden labels
     }
-    for (int i = 0; i < 2; ++i) {
-        const QString tag = QString::number(BoxQuantity(BoxGroup::Oil, i));
-        txtOil[static_cast<size_t>(i)]->setProperty("Tag", tag);
-        LabOilUnit[static_cast<size_t>(i)]->setProperty("Tag", tag);
+    for (size_t k = 0; k < txtOil.size(); ++k) {
+        tag(txtOil[k], boxes.oil[k]);
+        tag(LabOilUnit[k], boxes.oil[k]);
     }
 }
 

@@ -6,15 +6,12 @@
 // is RunEvaporatorSeries on the inputs read from the controls.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "automation/object.h"
-#include "basic/run_error.h"
 #include "evaporator/evaporator_inputs.h"
 #include "evaporator/value_box_table.h"
 #include "frame/types.h"
@@ -31,12 +28,6 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace frame {
-class FormEvents;
-class ProductDatabase;
-class ResultList;
-}  // namespace frame
-
 namespace evaporator {
 
 class FEvap : public rating::RatingWindow {
@@ -46,8 +37,6 @@ class FEvap : public rating::RatingWindow {
     ~FEvap() override;
 
     // The test seams (with those of the frame).
-    // Leaving a value box: its check, then (when accepted) the value kept.  True when accepted.
-    bool LeaveBox(QLineEdit* box);
     // The inputs of a run as the controls and the kept values hold them.
     EvaporatorInputs ReadInputs() const;
 
@@ -96,8 +85,11 @@ class FEvap : public rating::RatingWindow {
     bool RefreshAllowed() const { return !mboLoading || mboImporting; }
 
     // Value boxes and units (f_evap_boxes.cpp).
-    QLineEdit* Box(BoxGroup group, int index) const;
-    rating::ValueBoxDefinition Definition(BoxGroup group, int index) const;
+    // The controls of a group; the boxes as described for the application and the secondary
+    // fluid chosen.
+    std::span<QLineEdit* const> Controls(BoxGroup group) const;
+    EvaporatorValueBoxes ValueBoxesNow() const;
+    EvapValueBox ValueBoxNow(BoxGroup group, int index) const;
     bool Validate(BoxGroup group, int index);
     void LostFocus(BoxGroup group, int index);
     void txtBrine_Change(int index);
@@ -115,7 +107,9 @@ class FEvap : public rating::RatingWindow {
     void CheckJobValues(const std::vector<rating::JobValue>& v) const override;
     bool ApplyJobValues(const std::vector<rating::JobValue>& v, bool restoring,
                         std::string& failure) override;
+    // A value line into its box, and the lines from `firstLine` on into the boxes of a group.
     void ApplyBox(BoxGroup group, int index, const rating::JobValue& value);
+    void ApplyBoxes(BoxGroup group, const std::vector<rating::JobValue>& v, size_t firstLine);
     void KeepInputs() override;
     void PutInputsBack() override;
 
@@ -181,15 +175,16 @@ class FEvap : public rating::RatingWindow {
     QComboBox* cboDPModel = nullptr;
     QLabel* labDPModel = nullptr;
     QListWidget* lstICorr = nullptr;
-    std::array<QLineEdit*, 6> txtBrine{};
-    std::array<QRadioButton*, 6> optBrine{};
-    std::array<QLabel*, 6> LabBrineUnit{};
-    std::array<QLabel*, 6> brineCaptions_{};
-    std::array<QLineEdit*, 7> txtRef{};
-    std::array<QLabel*, 7> LabRefUnit{};
-    std::array<QLabel*, 7> refCaptions_{};  // Label10, Label12, Label11, Label14, Label15, Label17, Label13
-    std::array<QLineEdit*, 2> txtOil{};
-    std::array<QLabel*, 2> LabOilUnit{};
+    std::array<QLineEdit*, kBrineBoxCount> txtBrine{};
+    std::array<QRadioButton*, kBrineBoxCount> optBrine{};
+    std::array<QLabel*, kBrineBoxCount> LabBrineUnit{};
+    std::array<QLabel*, kBrineBoxCount> brineCaptions_{};
+    std::array<QLineEdit*, ref::kCount> txtRef{};
+    std::array<QLabel*, ref::kCount> LabRefUnit{};
+    // Label10, Label12, Label11, Label14, Label15, Label17, Label13
+    std::array<QLabel*, ref::kCount> refCaptions_{};
+    std::array<QLineEdit*, kOilBoxCount> txtOil{};
+    std::array<QLabel*, kOilBoxCount> LabOilUnit{};
     QGroupBox* fraOil = nullptr;
     QCheckBox* chkPoly = nullptr;
     QCheckBox* chkResult = nullptr;

@@ -17,7 +17,8 @@
 #include "frame/result_list.h"
 #include "frame/unit_conversion.h"
 #include "frame/window_routines.h"
-#include "rating/box_entry.h"
+#include "rating/fouling_advice.h"
+#include "rating/kept_value_boxes.h"
 
 namespace evaporator {
 
@@ -27,70 +28,48 @@ using frame::g;
 namespace {
 
 constexpr float kFoulingScale = 10000.0f;
-// Fouling factors the window suggests (m2 K/W) and the outlet temperature above which the higher
-// one applies (degrees C).
-constexpr float kFoulingNormal = 0.000043f;
-constexpr float kFoulingHot = 0.000065f;
-constexpr float kHotOutlet = 60.0f;
 
 }  // namespace
 
-QLineEdit* FEvap::Box(BoxGroup group, int index) const {
-    const size_t k = static_cast<size_t>(index);
-    switch (group) {
-        case BoxGroup::Brine:
-            return txtBrine[k];
-        case BoxGroup::Ref:
-            return txtRef[k];
-        default:
-            return txtOil[k];
-    }
+std::span<QLineEdit* const> FEvap::Controls(BoxGroup group) const {
+    if (group == BoxGroup::Brine) return txtBrine;
+    if (group == BoxGroup::Ref) return txtRef;
+    return txtOil;
 }
 
-rating::ValueBoxDefinition FEvap::Definition(BoxGroup group, int index) const {
-    BoxLimits limits{&g.gsngEvapCheckValues, &g.gsngHPCheckValues, 0, 0};
+EvaporatorValueBoxes FEvap::ValueBoxesNow() const {
+    BoxLimits limits{&g.gsngEvapCheckValues, &g.gsngHPCheckValues, 0, 0, cboApp->currentIndex() >= 0};
     const int brine = cboBrine->currentIndex();
     if (brine >= 0 && static_cast<size_t>(brine) < g.gtEvapBrines.size()) {
         limits.concMin = g.gtEvapBrines[static_cast<size_t>(brine)].sngConcMin;
         limits.concMax = g.gtEvapBrines[static_cast<size_t>(brine)].sngConcMax;
     }
-    rating::ValueBoxDefinition d = BoxDefinition(group, index, cboApp->currentIndex() != 1, limits);
-    if (group == BoxGroup::Ref && cboApp->currentIndex() < 0) d.lower.reset(), d.upper.reset();
-    return d;
+    return ValueBoxesFor(cboApp->currentIndex() != 1, limits);
+}
+
+EvapValueBox FEvap::ValueBoxNow(BoxGroup group, int index) const {
+    return ValueBoxesNow().of(group)[static_cast<size_t>(index)];
 }
 
 bool FEvap::Validate(BoxGroup group, int index) {
-    QLineEdit* box = Box(group, index);
-    const bool ok = EntryValid(box, Definition(group, index));
+    QLineEdit* box = Controls(group)[static_cast<size_t>(index)];
+    const bool ok = EntryValid(box, ValueBoxNow(group, index).definition);
     if (group == BoxGroup::Brine) FoulingAdvice(index);
     if (!ok) frame::SelectAllText(box);
     return ok;
-}
-
-bool FEvap::LeaveBox(QLineEdit* box) {
-    for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil}) {
-        for (int i = 0; i < BoxCount(group); ++i) {
-            if (Box(group, i) != box) continue;
-            if (!Validate(group, i)) return false;
-            LostFocus(group, i);
-            return true;
-        }
-    }
-    return true;
 }
 
 void FEvap::LostFocus(BoxGroup group, int index) {
     if (group == BoxGroup::Brine && index == 1) UpdateCaption();
     if (group == BoxGroup::Ref && (index == 2 || (mboEvaporator && (index == 0 || index == 1))))
         UpdateTmean();
-    const std::string text = S(Box(group, index)->text());
-    if (text.empty()) return;
-    float* member = BoxMember(values_, group, index);
-    if (!member) return;
+    const std::string text = S(Controls(group)[static_cast<size_t>(index)]->text());
+    const EvapValueBox described = ValueBoxNow(group, index);
+    if (text.empty() || !described.member) return;
     // A value the unit conversion could not make leaves the kept one.
     miUnitError = 0;
-    const auto value = rating::StoredValue(text, Definition(group, index), g.giUnitSystem, miUnitError);
-    if (value && miUnitError == 0) *member = *value;
+    const auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, miUnitError);
+    if (value && miUnitError == 0) rating::KeptIn(values_, described.member) = *value;
 }
 
 void FEvap::txtBrine_Change(int index) {
@@ -105,9 +84,11 @@ void FEvap::FoulingAdvice(int index) {
     const int16_t unit = g.giUnitSystem;
     double shownFouling = 0;
     frame::ParseLocalNumber(S(txtBrine[5]->text()), shownFouling);
-    const float limit = frame::UnitCoversion(kHotOutlet, -1, unit, frame::kTemperature, miUnitError);
-    const float low = frame::UnitCoversion(kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
-    const float high = frame::UnitCoversion(kFoulingHot, -1, unit, frame::kFoulingFactor, miUnitError);
+    const float limit = frame::UnitCoversion(rating::kHotOutlet, -1, unit, frame::kTemperature, miUnitError);
+    const float low =
+        frame::UnitCoversion(rating::kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
+    const float high =
+        frame::UnitCoversion(rating::kFoulingHot, -1, unit, frame::kFoulingFactor, miUnitError);
     float advised = 0;
     if (frame::CheckFoulingFactorTemp(static_cast<int16_t>(index),
                                       S(txtBrine[static_cast<size_t>(index)]->text()),
@@ -132,10 +113,8 @@ void FEvap::optBrine_Click(int index) {
 }
 
 void FEvap::ShowValue(BoxGroup group, int index) {
-    const float* member = BoxMember(values_, group, index);
-    if (!member) return;
-    Box(group, index)
-        ->setText(Q(rating::ShownText(*member, Definition(group, index), g.giUnitSystem, miUnitError)));
+    rating::ShowKeptValue(Controls(group)[static_cast<size_t>(index)], ValueBoxNow(group, index), values_,
+                          g.giUnitSystem, miUnitError);
 }
 
 void FEvap::RefreshUnits(int16_t iTo) {
@@ -143,16 +122,12 @@ void FEvap::RefreshUnits(int16_t iTo) {
 }
 
 void FEvap::ConvertDisplayedValues(int16_t, int16_t toColumn) {
-    // Every non-empty box from its kept value, so that a unit change never alters a value; the
-    // concentration keeps its text.
-    for (BoxGroup group : {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil}) {
-        for (int i = 0; i < BoxCount(group); ++i) {
-            QLineEdit* box = Box(group, i);
-            const float* member = BoxMember(values_, group, i);
-            if (member && !box->text().isEmpty())
-                box->setText(Q(rating::ShownText(*member, Definition(group, i), toColumn, miUnitError)));
-        }
-    }
+    // The concentration keeps its text.
+    const EvaporatorValueBoxes boxes = ValueBoxesNow();
+    for (BoxGroup group : kBoxGroups)
+        rating::ShowKeptValues(
+            Controls(group), [&](int i) { return boxes.of(group)[static_cast<size_t>(i)]; }, values_,
+            toColumn, miUnitError);
     if (mboCalculated) ShowResult();
 }
 

@@ -31,7 +31,9 @@
 #include "frame/warning_texts.h"
 #include "frame/window_routines.h"
 #include "rating/f_other_fluid.h"
+#include "rating/fouling_advice.h"
 #include "rating/notice.h"
+#include "rating/user_fluid_code.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -41,10 +43,7 @@ using frame::g;
 
 namespace {
 
-constexpr float kUserFluid = 9999.0f;
 constexpr float kFoulingScale = 10000.0f;
-constexpr float kFoulingNormal = 0.000043f;  // m2 K/W
-constexpr float kFoulingSeaWater = 0.000086f;
 constexpr float kHighPressureRefrigerant = 1005;  // not offered in SELBAR3 heat pumps outside R&D
 
 void Paint(QWidget* w, const QColor& colour, QPalette::ColorRole role) {
@@ -202,10 +201,10 @@ void FEvap::cboBrine_Click() {
         const frame::tFluidEntry& entry = BrineEntry();
         frame::EnableLimitedText(entry, txtBrine[1]);
         const float code = entry.sngCode;
-        if (code != kUserFluid) values_.tOtherFluid.boOK = false;
+        if (code != rating::kUserFluidCode) values_.tOtherFluid.boOK = false;
         // The user-defined fluid: its dialog, filled with the fluid confirmed before.  An import
         // keeps the fluid the file gave.
-        if (code == kUserFluid && !mboImporting) {
+        if (code == rating::kUserFluidCode && !mboImporting) {
             frame::WaitCursor hourglass;
             rating::AskOtherFluidData(values_.tOtherFluid, this);
         }
@@ -218,9 +217,9 @@ void FEvap::cboBrine_Click() {
         if (!frame::ParseLocalNumber(S(txtBrine[5]->text()), shown)) return;
         const int16_t unit = g.giUnitSystem;
         const float normal =
-            frame::UnitCoversion(kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
+            frame::UnitCoversion(rating::kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
         const float sea =
-            frame::UnitCoversion(kFoulingSeaWater, -1, unit, frame::kFoulingFactor, miUnitError);
+            frame::UnitCoversion(rating::kFoulingSeaWater, -1, unit, frame::kFoulingFactor, miUnitError);
         float advised = 0;
         if (frame::CheckSeaWaterFouling(code, static_cast<float>(shown / kFoulingScale), normal, sea,
                                         advised)) {
@@ -273,13 +272,12 @@ void FEvap::SetApplicationLabels() {
     const QColor red(255, 0, 0), blue(0, 0, 192), navy(0, 0, 128);
     Paint(cboBrine, evaporator ? red : blue, QPalette::Base);
     Paint(cboRef, evaporator ? blue : red, QPalette::Base);
-    const char* captions[2][6] = {
+    const char* captions[2][ref::kFouling] = {
         {"Tcond. (bubble)", "DTsubcooling", "Evap. Temp. (DEW)", "Tstart", "Tmean", "DT superheating"},
         {"Inlet Vapor Temp.", "", "Cond.Temp. (DEW)", "Tbubble", "Tmean", ""}};
-    for (int i = 0; i < 6; ++i)
-        refCaptions_[static_cast<size_t>(i)]->setText(captions[evaporator ? 0 : 1][i]);
-    for (int i = 2; i < 6; ++i)
-        Paint(brineCaptions_[static_cast<size_t>(i)], evaporator ? red : navy, QPalette::WindowText);
+    for (size_t k = 0; k < ref::kFouling; ++k) refCaptions_[k]->setText(captions[evaporator ? 0 : 1][k]);
+    for (size_t k = 2; k < brineCaptions_.size(); ++k)
+        Paint(brineCaptions_[k], evaporator ? red : navy, QPalette::WindowText);
     for (QLabel* label : refCaptions_) Paint(label, evaporator ? navy : red, QPalette::WindowText);
     fraOil->setVisible(evaporator && g.gboRnDVersion);
     cmdHP->setVisible(evaporator);
@@ -291,7 +289,7 @@ void FEvap::SetApplicationLabels() {
     }
     if (evaporator)
         for (QLineEdit* box : txtOil) box->clear();
-    for (int i = 0; i < 6; ++i) txtRef[static_cast<size_t>(i)]->clear();
+    for (size_t k = 0; k < ref::kFouling; ++k) txtRef[k]->clear();
     txtBrine[3]->clear();
     txtBrine[4]->clear();
 }
@@ -313,7 +311,7 @@ void FEvap::SetFixedDefaults() {
     values_.sngOilValue = {0.0f, 0.001f};
     ShowValue(BoxGroup::Brine, 3);
     ShowValue(BoxGroup::Brine, 4);
-    for (int i = 0; i < 6; ++i) ShowValue(BoxGroup::Ref, i);
+    for (int i = 0; i < static_cast<int>(ref::kFouling); ++i) ShowValue(BoxGroup::Ref, i);
     if (!mboLoading) UpdateTmean();
     ShowValue(BoxGroup::Brine, 5);
     ShowValue(BoxGroup::Ref, 6);

@@ -24,6 +24,8 @@
 #include "frame/window_routines.h"
 #include "rating/job_controls.h"
 #include "rating/job_inputs.h"
+#include "rating/kept_value_boxes.h"
+#include "rating/user_fluid_code.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -33,22 +35,16 @@ using frame::g;
 using rating::JobValue;
 namespace L = evap_job;
 
-namespace {
-
-constexpr float kUserFluidCode = 9999.0f;
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Writing
 
 std::vector<JobValue> FEvap::JobValues() const {
     std::vector<JobValue> v(L::Count);
-    EvaporatorInputs kept = values_;
-    auto box = [&kept, this](BoxGroup group, int index) {
-        if (Box(group, index)->text().isEmpty()) return JobValue::Empty();
-        const float* member = BoxMember(kept, group, index);
-        return JobValue::Number(member ? *member : 0.0f);
+    const EvaporatorValueBoxes boxes = ValueBoxesNow();
+    auto putBoxes = [&](BoxGroup group, size_t firstLine) {
+        const auto controls = Controls(group);
+        for (size_t k = 0; k < controls.size(); ++k)
+            v[firstLine + k] = rating::KeptValueLine(controls[k], boxes.of(group)[k], values_);
     };
     const float brineCode = BrineEntry().sngCode;
     v[L::Application] = JobValue::Number(cboApp->currentIndex());
@@ -57,21 +53,19 @@ std::vector<JobValue> FEvap::JobValues() const {
     v[L::TubeMaterial] = JobValue::Text(S(cboTubeMat->currentText()));
     v[L::Circuits] = JobValue::Text(S(cboNC->currentText()));
     v[L::Model] = JobValue::Text(S(cboModel->currentText()));
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
+    for (size_t k = 0; k < optBrine.size(); ++k)
         v[L::OptBrine0 + k] = JobValue::Number(optBrine[k]->isChecked() ? -1 : 0);
-        v[L::BrineBox0 + k] = box(BoxGroup::Brine, i);
-    }
+    putBoxes(BoxGroup::Brine, L::BrineBox0);
     v[L::BrineBox0 + 1] = JobValue::Text(frame::WithFileSeparator(S(txtBrine[1]->text())));
     v[L::BrineCode] = JobValue::Number(brineCode);
     rating::PutUserFluidLines(v, L::OtherFluidOK, values_.tOtherFluid);
     v[L::RefCode] = JobValue::Number(RefrigerantCode());
-    for (int i = 0; i < 7; ++i) v[L::RefBox0 + static_cast<size_t>(i)] = box(BoxGroup::Ref, i);
+    putBoxes(BoxGroup::Ref, L::RefBox0);
     v[L::CorrIndex] = JobValue::Number(cboCorr->currentIndex());
     v[L::ChkPoly] = JobValue::Number(frame::CheckBoxValue(chkPoly));
     v[L::ChkResult] = JobValue::Number(frame::CheckBoxValue(chkResult));
     v[L::DPModel] = JobValue::Text(S(cboDPModel->currentText()));
-    for (int i = 0; i < 2; ++i) v[L::OilBox0 + static_cast<size_t>(i)] = box(BoxGroup::Oil, i);
+    putBoxes(BoxGroup::Oil, L::OilBox0);
     return v;
 }
 
@@ -89,13 +83,13 @@ void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {
 // A value line into its box: the box emptied, then (for a number) the kept value set and shown
 // in the current unit system.  An empty line leaves the kept value as it was.
 void FEvap::ApplyBox(BoxGroup group, int index, const JobValue& value) {
-    QLineEdit* box = Box(group, index);
-    box->clear();
-    if (value.empty) return;
-    float* member = BoxMember(values_, group, index);
-    if (member) *member = static_cast<float>(value.number);
-    box->setText(Q(rating::ShownText(static_cast<float>(value.number), Definition(group, index),
-                                     g.giUnitSystem, miUnitError)));
+    rating::FillKeptValue(Controls(group)[static_cast<size_t>(index)], ValueBoxNow(group, index), value,
+                          values_, g.giUnitSystem, miUnitError);
+}
+
+void FEvap::ApplyBoxes(BoxGroup group, const std::vector<JobValue>& v, size_t firstLine) {
+    for (size_t k = 0; k < Controls(group).size(); ++k)
+        ApplyBox(group, static_cast<int>(k), v[firstLine + k]);
 }
 
 bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {
@@ -113,14 +107,13 @@ bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     // is the one kept.
     if (cboFlow->currentIndex() != static_cast<int>(v[L::Flow].number))
         events_->setComboIndex(cboFlow, static_cast<int>(v[L::Flow].number));
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
+    for (size_t k = 0; k < optBrine.size(); ++k) {
         if (v[L::OptBrine0 + k].number != 0)
-            SelectOption(i);
+            SelectOption(static_cast<int>(k));
         else
             optBrine[k]->setChecked(false);
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < static_cast<int>(txtBrine.size()); ++i) {
         const JobValue& value = v[L::BrineBox0 + static_cast<size_t>(i)];
         if (i == 1)
             rating::ShowNumberText(txtBrine[1], value);
@@ -130,7 +123,7 @@ bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
 
     const double code = v[L::BrineCode].number;
     if (!rating::ChooseFluidCode(*events_, cboBrine, code, "The brine ", restoring, failure)) return false;
-    if (static_cast<float>(code) == kUserFluidCode) {
+    if (static_cast<float>(code) == rating::kUserFluidCode) {
         values_.tOtherFluid = rating::UserFluidOfLines(v, L::OtherFluidOK);
         UpdateCaption();
     }
@@ -138,13 +131,13 @@ bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
     if (!rating::ChooseFluidCode(*events_, cboRef, v[L::RefCode].number, "The refrigerant ", restoring,
                                  failure))
         return false;
-    for (int i = 0; i < 7; ++i) ApplyBox(BoxGroup::Ref, i, v[L::RefBox0 + static_cast<size_t>(i)]);
+    ApplyBoxes(BoxGroup::Ref, v, L::RefBox0);
 
     rating::SetCorrectionIndex(*events_, cboCorr, static_cast<int>(v[L::CorrIndex].number), restoring);
     events_->setChecked(chkPoly, false);
     events_->setCheckValue(chkResult, static_cast<int>(v[L::ChkResult].number));
     if (!choose(cboDPModel, v[L::DPModel].text, "The DPw model ")) return false;
-    for (int i = 0; i < 2; ++i) ApplyBox(BoxGroup::Oil, i, v[L::OilBox0 + static_cast<size_t>(i)]);
+    ApplyBoxes(BoxGroup::Oil, v, L::OilBox0);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "basic/checked.h"
 #include "calc/status.h"
 #include "condenser/condenser_tables.h"
 #include "evaporator/corrective_factors_e.h"
@@ -52,15 +53,11 @@ constexpr size_t kDPModelSlot = 138;  // echo of the shell-side pressure-drop mo
 // Helpers
 
 const frame::tFluidEntry& FEvap::BrineEntry() const {
-    const int i = cboBrine->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtEvapBrines.size()) basic::raise(basic::err::Subscript);
-    return g.gtEvapBrines[static_cast<size_t>(i)];
+    return basic::At(g.gtEvapBrines, cboBrine->currentIndex());
 }
 
 float FEvap::RefrigerantCode() const {
-    const int i = cboRef->currentIndex();
-    if (i < 0 || static_cast<size_t>(i) >= g.gtEvapRefrigerants.size()) basic::raise(basic::err::Subscript);
-    return g.gtEvapRefrigerants[static_cast<size_t>(i)].sngCode;
+    return basic::At(g.gtEvapRefrigerants, cboRef->currentIndex()).sngCode;
 }
 
 bool FEvap::IsWarningShown(const std::string& text, int16_t status) const {
@@ -122,9 +119,8 @@ bool FEvap::CheckInputData() {
     d.sngBrineTout = values_.sngBrineTout;
     d.rndMode = g.gboRnDVersion;
     const InputCheckVerdict v = evaporator::CheckInputData(d);
-    for (int i = 0; i < 2; ++i)
-        if (txtOil[static_cast<size_t>(i)]->text() != Q(v.oilTexts[static_cast<size_t>(i)]))
-            txtOil[static_cast<size_t>(i)]->setText(Q(v.oilTexts[static_cast<size_t>(i)]));
+    for (size_t k = 0; k < txtOil.size(); ++k)
+        if (txtOil[k]->text() != Q(v.oilTexts[k])) txtOil[k]->setText(Q(v.oilTexts[k]));
     for (const std::string& notice : v.notices) Say(0, notice);
     if (sngCheckValue.size() > 6) sngCheckValue[6] *= v.vapourVelocityFactor;
     if (v.ok) return true;
@@ -169,9 +165,7 @@ bool FEvap::CheckBalanceInputData() {
 // Calculate
 
 void FEvap::cmdCalculate_Click() {
-    if (!ModuleReady("cmdCalculate_Click")) return;
-    rating::RunScope scope(mboCalculating, LabCounter);
-    try {
+    RunCalculation(FailureReport::UnderCalculate, [this](rating::RunScope& scope) {
         ClearResults();
         const rating::NoticeSink notify = rating::ShowingSink();
         if (cboModel->count() == 0) return Say(0, "No model is available: change your input!");
@@ -200,10 +194,7 @@ void FEvap::cmdCalculate_Click() {
                                                       ShowingHooks<EvaporatorRunHooks>(scope, notify));
         msVersion = run.sVersion;
         KeepRunRecords(std::move(run.records), run.calculated, run.listed);
-    } catch (const std::exception&) {
-        mboCalculated = false;
-        frame::ReportError(basic::currentErrorInfo(), "cmdCalculate_Click", kForm);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "evaporator/value_box_table.h"
+
 namespace evaporator {
 
 // Boxes in check order: txtBrine 0 to 5, then txtRef 0 to 6.
-inline constexpr int kBrineBoxes = 6;
-inline constexpr int kRefBoxes = 7;
+inline constexpr int kBrineBoxes = static_cast<int>(kBrineBoxCount);
+inline constexpr int kRefBoxes = static_cast<int>(ref::kCount);
 inline constexpr int kRefBox = kBrineBoxes;
 
 struct InputCheckData {
@@ -22,7 +24,7 @@ struct InputCheckData {
     std::string sTubeMaterial;
     std::array<std::string, kBrineBoxes + kRefBoxes> texts;  // as typed, in the user's units
     std::array<bool, kBrineBoxes + kRefBoxes> required{};    // enabled and visible
-    std::array<std::string, 2> oilTexts;                     // "Oil mass", "Oil viscosity"
+    std::array<std::string, kOilBoxCount> oilTexts;          // "Oil mass", "Oil viscosity"
     float minimumFouling = 0;                                // element 0 of the mode's table, m2 K/W
     int16_t unitSystem = 0;
     // The series limits.
@@ -34,11 +36,11 @@ struct InputCheckData {
 
 struct InputCheckVerdict {
     bool ok = true;
-    std::vector<std::string> notices;     // shown in order before the refusal, the checks going on
-    std::string message;                  // refusal ("" when the series notice was the reason or none)
-    int focusBox = -1;                    // box of the refusal (index as in InputCheckData::texts)
-    std::array<std::string, 2> oilTexts;  // the oil boxes as they are to show
-    float vapourVelocityFactor = 1;       // applied to check value 6
+    std::vector<std::string> notices;  // shown in order before the refusal, the checks going on
+    std::string message;               // refusal ("" when the series notice was the reason or none)
+    int focusBox = -1;                 // box of the refusal (index as in InputCheckData::texts)
+    std::array<std::string, kOilBoxCount> oilTexts;  // the oil boxes as they are to show
+    float vapourVelocityFactor = 1;                  // applied to check value 6
 };
 
 // Box texts that are not numbers raise Type mismatch.

@@ -44,8 +44,8 @@ std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, fl
 float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError) {
     double v = 0;
     if (!frame::ParseLocalNumber(text, v)) basic::raise(basic::err::TypeMismatch);
-    return frame::UnitCoversion(static_cast<float>(v), unitSystem, -1, BoxQuantity(BoxGroup::Ref, index),
-                                unitError);
+    return frame::UnitCoversion(static_cast<float>(v), unitSystem, -1,
+                                RefBoxQuantity(static_cast<size_t>(index)), unitError);
 }
 
 bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,

@@ -10,20 +10,16 @@
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "rating/user_fluid_code.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
 
-namespace {
-
-constexpr float kUserFluid = 9999.0f;
-
-}  // namespace
-
 float* BalanceMember(EvaporatorInputs& in, int option) {
     // Capacity, flow and the two temperatures; the concentration and the fouling factor are never
     // computed.
-    return option == 0 || (option >= 2 && option <= 4) ? BoxMember(in, BoxGroup::Brine, option) : nullptr;
+    if (option != 0 && (option < 2 || option > 4)) return nullptr;
+    return &rating::KeptIn(in, ValueBoxesFor(true, {}).brine[static_cast<size_t>(option)].member);
 }
 
 bool CalculateThermalBalance(const automation::Object& module, int option, EvaporatorInputs& in,
@@ -32,7 +28,7 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
     float cp = calc::kUnset;
     int16_t side = kBrineSide;
     if (in.tOtherFluid.boOK) {
-        code = static_cast<int32_t>(kUserFluid);
+        code = static_cast<int32_t>(rating::kUserFluidCode);
         sngBrineDensity = in.tOtherFluid.sngDensity;
         cp = in.tOtherFluid.sngSpHeat;
     } else {

@@ -1,5 +1,7 @@
 #include "evaporator/value_box_table.h"
 
+#include <optional>
+
 #include "frame/quantity_codes.h"
 
 namespace evaporator {
@@ -7,15 +9,10 @@ namespace evaporator {
 namespace {
 
 using rating::BoxBound;
-
-const int16_t kBrineQuantity[6] = {frame::kCapacity,    frame::kPercentage,  frame::kVolumeFlowRate,
-                                   frame::kTemperature, frame::kTemperature, frame::kFoulingFactor};
-const int16_t kRefQuantity[7] = {
-    frame::kTemperature, frame::kTemperatureDifference, frame::kTemperature,  frame::kTemperature,
-    frame::kTemperature, frame::kTemperatureDifference, frame::kFoulingFactor};
-const int16_t kOilQuantity[2] = {frame::kPercentage, frame::kDynamicViscosity};
+using Bound = std::optional<BoxBound>;
 
 constexpr double kLargestCapacity = 3000000;  // W
+constexpr double kLargestFlow = 1.0E+35;      // m3/s, as typed
 constexpr double kLowestBrineT = -40;         // degrees C
 constexpr double kHighestBrineT = 130;
 constexpr double kLowestLiquidT = -20;  // evaporator: liquid feeding the valve
@@ -25,107 +22,84 @@ constexpr double kLargestSubcooling = 45;  // K
 constexpr double kLargestOilMass = 20;
 constexpr double kLargestOilViscosity = 1;
 
+const int16_t kRefQuantity[ref::kCount] = {
+    frame::kTemperature, frame::kTemperatureDifference, frame::kTemperature,  frame::kTemperature,
+    frame::kTemperature, frame::kTemperatureDifference, frame::kFoulingFactor};
+
+// The values of the inputs record the boxes keep.
+template <float EvaporatorInputs::*member>
+float& Kept(EvaporatorInputs& in) {
+    return in.*member;
+}
+template <size_t index>
+float& KeptRef(EvaporatorInputs& in) {
+    return in.sngRefValue[index];
+}
+template <size_t index>
+float& KeptOil(EvaporatorInputs& in) {
+    return in.sngOilValue[index];
+}
+
+EvapValueBox Box(int16_t quantity, Bound lower, Bound upper, rating::KeptFloat<EvaporatorInputs> member,
+                 bool fouling = false) {
+    return rating::DescribedBox<EvaporatorInputs>(quantity, lower, upper, member, fouling);
+}
+
 double CheckValue(const std::vector<float>* table, size_t n) {
     return table != nullptr && n < table->size() ? (*table)[n] : 0.0;
 }
 
 }  // namespace
 
-int16_t BoxQuantity(BoxGroup group, int index) {
-    switch (group) {
-        case BoxGroup::Brine:
-            return kBrineQuantity[index];
-        case BoxGroup::Ref:
-            return kRefQuantity[index];
-        default:
-            return kOilQuantity[index];
-    }
+std::span<const EvapValueBox> EvaporatorValueBoxes::of(BoxGroup group) const {
+    if (group == BoxGroup::Brine) return brine;
+    if (group == BoxGroup::Ref) return ref;
+    return oil;
 }
 
-rating::ValueBoxDefinition BoxDefinition(BoxGroup group, int index, bool evaporatorMode,
-                                         const BoxLimits& limits) {
-    rating::ValueBoxDefinition s;
-    s.quantity = BoxQuantity(group, index);
+EvaporatorValueBoxes ValueBoxesFor(bool evaporatorMode, const BoxLimits& limits) {
     const std::vector<float>* modeTable = evaporatorMode ? limits.evapCheckValues : limits.hpCheckValues;
-    auto range = [&](BoxBound lower, BoxBound upper) {
-        s.lower = lower;
-        s.upper = upper;
-    };
-    if (group == BoxGroup::Brine) {
-        switch (index) {
-            case 0:
-                range(BoxBound::Fixed(0, "S"), BoxBound::Internal(kLargestCapacity, "L"));
-                break;
-            case 1:
-                s.quantity = -1;  // read as typed
-                range(BoxBound::Fixed(limits.concMin, "L"), BoxBound::Fixed(limits.concMax, "L"));
-                break;
-            case 2:
-                range(BoxBound::Fixed(0, "S"), BoxBound::Fixed(1.0E+35, "S"));
-                break;
-            case 3:
-            case 4:
-                range(BoxBound::Internal(kLowestBrineT, "L"), BoxBound::Internal(kHighestBrineT, "L"));
-                break;
-            default:
-                s.fouling = true;
-                range(BoxBound::Fixed(0, "L"), BoxBound::Internal(CheckValue(modeTable, 1), "L"));
-                break;
-        }
-        return s;
-    }
-    if (group == BoxGroup::Oil) {
-        if (index == 0)
-            range(BoxBound::Fixed(0, "L"), BoxBound::Fixed(kLargestOilMass, "L"));
-        else
-            range(BoxBound::Fixed(0, "L"), BoxBound::Internal(kLargestOilViscosity, "L"));
-        return s;
-    }
-    switch (index) {
-        case 0:
-            if (evaporatorMode)
-                range(BoxBound::Internal(kLowestLiquidT, "L"), BoxBound::Internal(kHighestLiquidT, "L"));
-            else  // 0 in the unit shown, as the window has always taken it
-                range(BoxBound::Fixed(0, "L"), BoxBound::Internal(kHighestVapourT, "L"));
-            break;
-        case 1:
-            if (evaporatorMode) range(BoxBound::Fixed(0, "L"), BoxBound::Internal(kLargestSubcooling, "L"));
-            break;
-        case 2:
-            range(BoxBound::Internal(CheckValue(modeTable, 10), "L"),
-                  BoxBound::Internal(CheckValue(modeTable, 11), "L"));
-            break;
-        case 5:
-            if (evaporatorMode)
-                range(BoxBound::Fixed(0, "L"), BoxBound::Internal(CheckValue(modeTable, 16), "L"));
-            break;
-        case 6:
-            s.fouling = true;
-            range(BoxBound::Fixed(0, "L"), BoxBound::Internal(CheckValue(modeTable, 1), "L"));
-            break;
-        default:
-            break;  // the derived temperatures: a number, no bounds
-    }
-    return s;
+    const BoxBound none0 = BoxBound::Fixed(0, "L");
+    const Bound largestFouling = BoxBound::Internal(CheckValue(modeTable, 1), "L");
+    auto inMode = [evaporatorMode](Bound bound) { return evaporatorMode ? bound : Bound(); };
+
+    EvaporatorValueBoxes boxes{
+        .brine = {Box(frame::kCapacity, BoxBound::Fixed(0, "S"), BoxBound::Internal(kLargestCapacity, "L"),
+                      &Kept<&EvaporatorInputs::sngCapacity>),
+                  Box(-1, BoxBound::Fixed(limits.concMin, "L"), BoxBound::Fixed(limits.concMax, "L"),
+                      nullptr),  // read as typed
+                  Box(frame::kVolumeFlowRate, BoxBound::Fixed(0, "S"), BoxBound::Fixed(kLargestFlow, "S"),
+                      &Kept<&EvaporatorInputs::sngBrineFlow>),
+                  Box(frame::kTemperature, BoxBound::Internal(kLowestBrineT, "L"),
+                      BoxBound::Internal(kHighestBrineT, "L"), &Kept<&EvaporatorInputs::sngBrineTin>),
+                  Box(frame::kTemperature, BoxBound::Internal(kLowestBrineT, "L"),
+                      BoxBound::Internal(kHighestBrineT, "L"), &Kept<&EvaporatorInputs::sngBrineTout>),
+                  Box(frame::kFoulingFactor, none0, largestFouling, &Kept<&EvaporatorInputs::sngBrineFouling>,
+                      true)},
+        .ref = {Box(kRefQuantity[0],
+                    // heat pump: 0 in the unit shown, as the window has always taken it
+                    evaporatorMode ? BoxBound::Internal(kLowestLiquidT, "L") : none0,
+                    BoxBound::Internal(evaporatorMode ? kHighestLiquidT : kHighestVapourT, "L"), &KeptRef<0>),
+                Box(kRefQuantity[1], inMode(none0), inMode(BoxBound::Internal(kLargestSubcooling, "L")),
+                    &KeptRef<1>),
+                Box(kRefQuantity[2], BoxBound::Internal(CheckValue(modeTable, 10), "L"),
+                    BoxBound::Internal(CheckValue(modeTable, 11), "L"), &KeptRef<2>),
+                // the derived temperatures: a number, no bounds
+                Box(kRefQuantity[3], {}, {}, &KeptRef<3>), Box(kRefQuantity[4], {}, {}, &KeptRef<4>),
+                Box(kRefQuantity[5], inMode(none0),
+                    inMode(BoxBound::Internal(CheckValue(modeTable, 16), "L")), &KeptRef<5>),
+                Box(kRefQuantity[6], none0, largestFouling, &KeptRef<6>, true)},
+        .oil = {Box(frame::kPercentage, none0, BoxBound::Fixed(kLargestOilMass, "L"), &KeptOil<0>),
+                Box(frame::kDynamicViscosity, none0, BoxBound::Internal(kLargestOilViscosity, "L"),
+                    &KeptOil<1>)}};
+    boxes.brine[1].unitTag = frame::kPercentage;
+    if (!limits.applicationChosen)
+        for (EvapValueBox& box : boxes.ref) box.definition.lower.reset(), box.definition.upper.reset();
+    return boxes;
 }
 
-float* BoxMember(EvaporatorInputs& in, BoxGroup group, int index) {
-    if (group == BoxGroup::Ref) return &in.sngRefValue[static_cast<size_t>(index)];
-    if (group == BoxGroup::Oil) return &in.sngOilValue[static_cast<size_t>(index)];
-    switch (index) {
-        case 0:
-            return &in.sngCapacity;
-        case 2:
-            return &in.sngBrineFlow;
-        case 3:
-            return &in.sngBrineTin;
-        case 4:
-            return &in.sngBrineTout;
-        case 5:
-            return &in.sngBrineFouling;
-        default:
-            return nullptr;
-    }
+int16_t RefBoxQuantity(size_t index) {
+    return kRefQuantity[index];
 }
 
 }  // namespace evaporator

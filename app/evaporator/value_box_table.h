@@ -1,9 +1,11 @@
-// The value boxes of the evaporator window described once: for each box its quantity code, its
-// bounds in either mode and the member of the inputs record that keeps its value.  The window's
-// entry checks, stored values and unit refresh all come from this table.
+// The value boxes of the evaporator window described once, in one table: for each box its
+// quantity code, its bounds in the application chosen and the value of the inputs record it
+// keeps.  The window's entry checks, stored values, job lines and unit refresh all come from it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "evaporator/evaporator_inputs.h"
@@ -11,31 +13,41 @@
 
 namespace evaporator {
 
-enum class BoxGroup { Brine, Ref, Oil };  // txtBrine 0-5, txtRef 0-6, txtOil 0-1
+// A value box of the evaporator window; the refrigerant and oil values sit in arrays of the
+// inputs record.
+using EvapValueBox = rating::ValueBox<EvaporatorInputs, rating::KeptFloat<EvaporatorInputs>>;
 
-// What the bounds depend on besides the mode: the check-value tables of the two modes and the
-// concentration range of the chosen secondary fluid.
+enum class BoxGroup { Brine, Ref, Oil };  // txtBrine 0-5, txtRef 0-6, txtOil 0-1
+inline constexpr BoxGroup kBoxGroups[] = {BoxGroup::Brine, BoxGroup::Ref, BoxGroup::Oil};
+
+inline constexpr size_t kBrineBoxCount = 6;
+inline constexpr size_t kOilBoxCount = 2;
+
+// What the bounds depend on besides the application: the check-value tables of the two modes,
+// the concentration range of the chosen secondary fluid, and whether an application is chosen
+// at all (without one the refrigerant boxes have no bounds).
 struct BoxLimits {
     const std::vector<float>* evapCheckValues = nullptr;
     const std::vector<float>* hpCheckValues = nullptr;
     float concMin = 0;
     float concMax = 0;
+    bool applicationChosen = true;
 };
 
-// The number of boxes of a group.
-constexpr int BoxCount(BoxGroup group) {
-    return group == BoxGroup::Brine ? 6 : (group == BoxGroup::Ref ? 7 : 2);
-}
+// The window's boxes in the order of its controls.
+struct EvaporatorValueBoxes {
+    std::array<EvapValueBox, kBrineBoxCount> brine;
+    std::array<EvapValueBox, ref::kCount> ref;
+    std::array<EvapValueBox, kOilBoxCount> oil;
 
-// The box's quantity code (its unit label shows the same), -1 for none.
-int16_t BoxQuantity(BoxGroup group, int index);
+    std::span<const EvapValueBox> of(BoxGroup group) const;
+};
 
-// The description of box `index` of the group in the mode; a check value missing from its table
-// counts as 0.
-rating::ValueBoxDefinition BoxDefinition(BoxGroup group, int index, bool evaporatorMode,
-                                         const BoxLimits& limits);
+// The boxes as described in evaporator mode (false: heat-pump mode) with these limits; a check
+// value missing from its table counts as 0.
+EvaporatorValueBoxes ValueBoxesFor(bool evaporatorMode, const BoxLimits& limits);
 
-// The member that keeps the box's value, nullptr for the concentration.
-float* BoxMember(EvaporatorInputs& in, BoxGroup group, int index);
+// The quantity codes of the refrigerant boxes (the same in either mode).
+int16_t RefBoxQuantity(size_t index);
 
 }  // namespace evaporator

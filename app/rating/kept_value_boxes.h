@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "rating/job_file.h"
@@ -17,18 +18,18 @@ namespace rating {
 
 // The kept value of the box's member shown in the box in the unit system; nothing for a box kept
 // as typed.
-template <class Values>
-void ShowKeptValue(QLineEdit* box, const ValueBox<Values>& described, const Values& values,
+template <class Values, class Member>
+void ShowKeptValue(QLineEdit* box, const ValueBox<Values, Member>& described, const Values& values,
                    int16_t unitSystem, int16_t& unitError) {
     if (!described.member) return;
     box->setText(QString::fromStdString(
-        ShownText(values.*described.member, described.definition, unitSystem, unitError)));
+        ShownText(KeptIn(values, described.member), described.definition, unitSystem, unitError)));
 }
 
 // Every box of the row that shows a value shows it again in the unit system; `describe(i)` gives
 // the description of box i.
 template <class Values, class Describe>
-void ShowKeptValues(const std::array<QLineEdit*, 6>& boxes, const Describe& describe, const Values& values,
+void ShowKeptValues(std::span<QLineEdit* const> boxes, const Describe& describe, const Values& values,
                     int16_t unitSystem, int16_t& unitError) {
     for (size_t i = 0; i < boxes.size(); ++i)
         if (!boxes[i]->text().isEmpty())
@@ -37,12 +38,12 @@ void ShowKeptValues(const std::array<QLineEdit*, 6>& boxes, const Describe& desc
 
 // A value line of a job file into its box: the box emptied, then (for a number) the value kept in
 // the box's member and shown in the unit system.  An empty line leaves the kept value as it was.
-template <class Values>
-void FillKeptValue(QLineEdit* box, const ValueBox<Values>& described, const JobValue& value, Values& values,
-                   int16_t unitSystem, int16_t& unitError) {
+template <class Values, class Member>
+void FillKeptValue(QLineEdit* box, const ValueBox<Values, Member>& described, const JobValue& value,
+                   Values& values, int16_t unitSystem, int16_t& unitError) {
     box->clear();
     if (value.empty || !described.member) return;
-    values.*described.member = static_cast<float>(value.number);
+    KeptIn(values, described.member) = static_cast<float>(value.number);
     ShowKeptValue(box, described, values, unitSystem, unitError);
 }
 
@@ -57,10 +58,11 @@ void FillKeptValues(const std::array<QLineEdit*, 6>& boxes, const std::vector<Jo
 }
 
 // The kept value of a box as a job-file line; an empty box or one kept as typed is an empty line.
-template <class Values>
-JobValue KeptValueLine(const QLineEdit* box, const ValueBox<Values>& described, const Values& values) {
+template <class Values, class Member>
+JobValue KeptValueLine(const QLineEdit* box, const ValueBox<Values, Member>& described,
+                       const Values& values) {
     if (box->text().isEmpty() || !described.member) return JobValue::Empty();
-    return JobValue::Number(values.*described.member);
+    return JobValue::Number(KeptIn(values, described.member));
 }
 
 }  // namespace rating

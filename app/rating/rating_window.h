@@ -174,6 +174,11 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
         hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
         return hooks;
     }
+    // A calculation run: nothing without a module object (its creation error shown); the run's
+    // flag, pointer and counter held for the steps; a failure leaves the window without results
+    // and is reported under "cmdCalculate_Click" of the window's form, or under no routine.
+    enum class FailureReport { UnderCalculate, Bare };
+    void RunCalculation(FailureReport report, const std::function<void(RunScope& scope)>& steps);
     // The records of a finished run kept (one empty record when there are none), listed when the
     // run has records to show.
     void KeepRunRecords(std::vector<frame::tResultRecord>&& records, bool calculated, bool listed);

@@ -33,15 +33,54 @@ struct ValueBoxDefinition {
     bool fouling = false;  // the box shows the factor times 10000, with two decimals
 };
 
+// Where a box keeps its value in the window's record: a float member (`&Values::x`), or, for a
+// record that keeps some values in arrays, a function that gives the float.
+template <class Values>
+using KeptFloat = float& (*)(Values&);
+
 // A value box of a window whose kept values are the record `Values`: its definition and the
 // member that keeps the value it shows (nullptr: a box kept as typed, the concentration).
-template <class Values>
+template <class Values, class Member = float Values::*>
 struct ValueBox {
     ValueBoxDefinition definition;
-    float Values::*member = nullptr;
+    Member member = nullptr;
     bool entered = true;   // the value typed is kept as the box is left (false: derived, only shown)
     int16_t unitTag = -1;  // the quantity whose unit label the box and its label carry
 };
+
+// A box of a quantity (its unit tag as well) with its bounds, the value it keeps and whether it
+// shows a fouling factor.
+template <class Values, class Member = float Values::*>
+ValueBox<Values, Member> DescribedBox(int16_t quantity, std::optional<BoxBound> lower,
+                                      std::optional<BoxBound> upper, Member member, bool fouling = false) {
+    ValueBox<Values, Member> box;
+    box.definition.quantity = quantity;
+    box.definition.lower = lower;
+    box.definition.upper = upper;
+    box.definition.fouling = fouling;
+    box.member = member;
+    box.unitTag = quantity;
+    return box;
+}
+
+// The float a box keeps in the record.
+template <class Values>
+float& KeptIn(Values& values, float Values::*member) {
+    return values.*member;
+}
+template <class Values>
+float& KeptIn(Values& values, KeptFloat<Values> member) {
+    return member(values);
+}
+// Read only: the function only names the float, it does not change the record.
+template <class Values>
+float KeptIn(const Values& values, float Values::*member) {
+    return values.*member;
+}
+template <class Values>
+float KeptIn(const Values& values, KeptFloat<Values> member) {
+    return member(const_cast<Values&>(values));
+}
 
 // The entry check of the box in the unit system shown.
 frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);
@@ -57,11 +96,12 @@ std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSy
 
 // The value typed into a box kept in its member as the box is left: nothing for an empty text, a
 // box kept as typed or a derived one.
-template <class Values>
-void KeepTypedValue(const std::string& text, const ValueBox<Values>& box, Values& values, int16_t unitSystem,
-                    int16_t& unitError) {
+template <class Values, class Member>
+void KeepTypedValue(const std::string& text, const ValueBox<Values, Member>& box, Values& values,
+                    int16_t unitSystem, int16_t& unitError) {
     if (text.empty() || !box.member || !box.entered) return;
-    if (auto value = StoredValue(text, box.definition, unitSystem, unitError)) values.*box.member = *value;
+    if (auto value = StoredValue(text, box.definition, unitSystem, unitError))
+        KeptIn(values, box.member) = *value;
 }
 
 // The display pattern of a quantity in a unit system ("" chooses by magnitude).

@@ -100,6 +100,7 @@ class FEvapTest : public QObject {
     void heatPumpRunRatesAsTheModule();
     void listOutsideRnD();
     void badInputs();
+    void boxesKeepModuleUnits();
 };
 
 void FEvapTest::evaporatorRunRatesAsTheModule() {
@@ -209,6 +210,28 @@ void FEvapTest::listOutsideRnD() {
         listed.push_back(list->topLevelItem(row)->text(0).toStdString());
     QCOMPARE(listed, expected);
     QVERIFY(list->isVisible());  // also when nothing is listed
+}
+
+// Values typed in US units are kept in degrees C and per cent, whichever group of boxes they sit
+// in, and shown again from the kept values in SI units.
+void FEvapTest::boxesKeepModuleUnits() {
+    Program program(true, 2);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = Open(program);
+    QVERIFY(w);
+    QVERIFY(Type(w, "txtBrine4", "44.6"));  // (44.6 - 32) / 1.8 = 7 degrees C
+    QVERIFY(Type(w, "txtRef2", "35.6"));    // 2 degrees C
+    QVERIFY(Type(w, "txtOil0", "1.5"));     // per cent in every unit system
+    QVERIFY(std::abs(w->Values().sngBrineTout - 7.0f) < 1e-4);
+    QVERIFY(std::abs(w->Values().sngRefValue[2] - 2.0f) < 1e-4);
+    QCOMPARE(w->Values().sngOilValue[0], 1.5f);
+    frame::g.giUnitSystem = 0;
+    w->UpdateUnits(2, 0);
+    double shown = 0;
+    QVERIFY(frame::ParseLocalNumber(w->findChild<QLineEdit*>("txtBrine4")->text().toStdString(), shown));
+    QVERIFY(std::abs(shown - 7.0) < 0.01);
+    QVERIFY(frame::ParseLocalNumber(w->findChild<QLineEdit*>("txtRef2")->text().toStdString(), shown));
+    QVERIFY(std::abs(shown - 2.0) < 0.01);
 }
 
 void FEvapTest::badInputs() {

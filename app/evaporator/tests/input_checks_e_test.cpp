@@ -320,7 +320,9 @@ TEST_F(EvapChecks, BoxBounds) {
         int16_t error = 0;
         const frame::EntryVerdict v = frame::CheckEntry(
             c.text,
-            rating::EntryRulesFor(BoxDefinition(c.group, c.index, c.evaporator, limits), c.unit, error));
+            rating::EntryRulesFor(
+                ValueBoxesFor(c.evaporator, limits).of(c.group)[static_cast<size_t>(c.index)].definition,
+                c.unit, error));
         std::string message;
         if (v.failure) message = frame::RangeMessageText(v.failure->mode, v.failure->bound, v.failure->value);
         EXPECT_EQ(v.accepted, c.message.empty()) << static_cast<int>(c.group) << c.index << " " << c.text;
@@ -328,6 +330,23 @@ TEST_F(EvapChecks, BoxBounds) {
             EXPECT_EQ(message, c.message) << static_cast<int>(c.group) << c.index << " " << c.text;
         }
     }
+}
+
+// Without an application chosen the refrigerant boxes take any number; the secondary-fluid
+// boxes keep their bounds.
+TEST_F(EvapChecks, RefrigerantBoxesUnboundedWithoutApplication) {
+    const std::vector<float> table = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,  2,  20, 0.6f,
+                                      -999,     -30,     15,   2,     -10,   -30, 20, 10};
+    BoxLimits limits{&table, &table, 0, 60, false};
+    const EvaporatorValueBoxes boxes = ValueBoxesFor(true, limits);
+    for (const EvapValueBox& box : boxes.ref) {
+        EXPECT_FALSE(box.definition.lower);
+        EXPECT_FALSE(box.definition.upper);
+    }
+    int16_t error = 0;
+    EXPECT_TRUE(frame::CheckEntry("-500", rating::EntryRulesFor(boxes.ref[2].definition, 0, error)).accepted);
+    EXPECT_FALSE(
+        frame::CheckEntry("-40.5", rating::EntryRulesFor(boxes.brine[3].definition, 0, error)).accepted);
 }
 
 }  // namespace
