@@ -31,9 +31,9 @@
 #include "frame/warning_texts.h"
 #include "frame/window_routines.h"
 #include "rating/f_other_fluid.h"
+#include "rating/fluid_choice.h"
 #include "rating/fouling_advice.h"
 #include "rating/notice.h"
-#include "rating/user_fluid_code.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -201,13 +201,10 @@ void FEvap::cboBrine_Click() {
         const frame::tFluidEntry& entry = BrineEntry();
         frame::EnableLimitedText(entry, txtBrine[1]);
         const float code = entry.sngCode;
-        if (code != rating::kUserFluidCode) values_.tOtherFluid.boOK = false;
         // The user-defined fluid: its dialog, filled with the fluid confirmed before.  An import
         // keeps the fluid the file gave.
-        if (code == rating::kUserFluidCode && !mboImporting) {
-            frame::WaitCursor hourglass;
-            rating::AskOtherFluidData(values_.tOtherFluid, this);
-        }
+        rating::TakeSecondaryFluid(code, values_.tOtherFluid, mboImporting,
+                                   [this] { rating::AskOtherFluidData(values_.tOtherFluid, this); });
         ClearResults();
         UpdateCaption();
         mboCombinedEvapHP = false;

@@ -12,6 +12,7 @@
 
 #include "basic/number_text.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "evaporator/f_evap.h"
 #include "evaporator/f_evap_support.h"
 #include "evaporator/internal_results_e.h"
@@ -25,7 +26,6 @@
 #include "rating/job_controls.h"
 #include "rating/job_inputs.h"
 #include "rating/kept_value_boxes.h"
-#include "rating/user_fluid_code.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -123,7 +123,7 @@ bool FEvap::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::
 
     const double code = v[L::BrineCode].number;
     if (!rating::ChooseFluidCode(*events_, cboBrine, code, "The brine ", restoring, failure)) return false;
-    if (static_cast<float>(code) == rating::kUserFluidCode) {
+    if (static_cast<float>(code) == calc::kUserFluid) {
         values_.tOtherFluid = rating::UserFluidOfLines(v, L::OtherFluidOK);
         UpdateCaption();
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basic/checked.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/input_checks.h"
 #include "evaporator/value_box_table.h"
@@ -10,7 +11,6 @@
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
-#include "rating/user_fluid_code.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -28,7 +28,7 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
     float cp = calc::kUnset;
     int16_t side = kBrineSide;
     if (in.tOtherFluid.boOK) {
-        code = static_cast<int32_t>(rating::kUserFluidCode);
+        code = calc::kUserFluid;
         sngBrineDensity = in.tOtherFluid.sngDensity;
         cp = in.tOtherFluid.sngSpHeat;
     } else {

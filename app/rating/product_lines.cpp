@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <utility>
 
-#include "basic/number_text.h"
 #include "calc/fluid_selection.h"
 #include "frame/form_events.h"
 #include "frame/qt_text.h"
@@ -33,17 +32,13 @@ bool ApplyProductLines(frame::FormEvents& events, const std::vector<JobValue>& v
     return true;
 }
 
-// The fluid of the code read once more, after the lists: chosen through its handler when another
-// item is chosen; as ChooseFluidCode when the list lacks it ("The brine ").
+// The fluid of the code read once more, after the lists: chosen through its handler (as
+// ChooseFluidCode does) unless it is the item already chosen.
 bool ChooseBrineAgain(frame::FormEvents& events, QComboBox* brines, double code, bool restoring,
                       std::string& failure) {
     const int again = FluidItem(brines, code);
-    if (again < 0) {
-        failure = NotAvailableToImport("The brine ", basic::SingleText(static_cast<float>(code)));
-        return restoring;
-    }
-    if (again != brines->currentIndex()) events.setComboIndex(brines, again);
-    return true;
+    if (again >= 0 && again == brines->currentIndex()) return true;
+    return ChooseFluidCode(events, brines, code, "The brine ", restoring, failure);
 }
 
 }  // namespace
