@@ -2,14 +2,21 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "frame/f_container.h"
+#include "frame/unit_words.h"
 
 namespace frame {
 
@@ -27,6 +34,39 @@ QWidget* ChildWindowOf(QWidget* widget) {
     for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
         if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) return w;
     return nullptr;
+}
+
+// The width a window needs to show its whole title: the title in the title bar's font and the
+// window manager's icon and buttons beside it (about eight lines of that font).
+int TitleWidth(const QWidget& window) {
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return metrics.horizontalAdvance(window.windowTitle()) + 8 * metrics.height();
+}
+
+// The widest width Qt lets a message box take on its screen (beyond it, its text breaks inside
+// words).
+int MessageBoxWidthLimit(const QWidget& box) {
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    return screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+}
+
+// A message box as wide as its longest line and its title need, within the widest width Qt lets
+// it take: a column spacer under the text (the box sizes itself from its layout as it shows).
+void WidenToLinesAndTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!grid || !label) return;
+    int column = 0, row = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    // A plain text is not wrapped yet: the label's least width is that of its longest line.
+    const int longest = label->wordWrap() ? 0 : label->minimumSizeHint().width();
+    const int beside = std::max(0, grid->totalMinimumSize().width() - label->minimumSizeHint().width());
+    const int wanted = std::max(longest, TitleWidth(box) - beside);
+    const int width = std::min(wanted, MessageBoxWidthLimit(box) - beside);
+    if (width <= 0) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                  column, 1, 1);
 }
 
 struct Choice {
@@ -63,10 +103,9 @@ class Screen : public UiSink {
     }
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override {
-        bool ok = false;
-        QString text = QInputDialog::getText(BoxOwner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-        if (!ok) return std::nullopt;
-        return text;
+        const std::unique_ptr<QInputDialog> dialog = NewInputDialog(prompt, title, defaultText);
+        if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+        return dialog->textValue();
     }
     void beep() override { QApplication::beep(); }
     int execDialog(QDialog& dialog) override {
@@ -102,7 +141,7 @@ std::unique_ptr<QMessageBox> NewMessageBox(const BoxRequest& r) {
     auto box = std::make_unique<QMessageBox>(BoxOwner());
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(r.title);
-    box->setText(r.text);
+    box->setText(KeepUnitsWhole(r.text));
     switch (r.icon) {
         case BoxIcon::Information:
             box->setIcon(QMessageBox::Information);
@@ -125,7 +164,26 @@ std::unique_ptr<QMessageBox> NewMessageBox(const BoxRequest& r) {
     box->setStandardButtons(buttons);
     for (auto& c : choices)
         if (c.code == r.defaultButton) box->setDefaultButton(c.button);
+    WidenToLinesAndTitle(*box);
     return box;
+}
+
+std::unique_ptr<QInputDialog> NewInputDialog(const QString& prompt, const QString& title,
+                                             const QString& defaultText) {
+    auto dialog = std::make_unique<QInputDialog>(BoxOwner());
+    dialog->setWindowTitle(title);
+    dialog->setInputMode(QInputDialog::TextInput);
+    // The prompt names the text box (its "&" would mark an access key): each "&" doubled shows
+    // as written.
+    dialog->setLabelText(KeepUnitsWhole(prompt).replace(u'&', QStringLiteral("&&")));
+    dialog->setTextValue(defaultText);
+    // The dialog takes its size from its layout: the prompt's label holds the title's width.
+    if (auto* label = dialog->findChild<QLabel*>()) {
+        const QStyle* style = dialog->style();
+        label->setMinimumWidth(TitleWidth(*dialog) - style->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                               style->pixelMetric(QStyle::PM_LayoutRightMargin));
+    }
+    return dialog;
 }
 
 UiSink& ScreenSink() {

@@ -6,7 +6,9 @@
 
 #include "frame/ui_sink.h"
 
+class QInputDialog;
 class QMessageBox;
+class QString;
 class QWidget;
 
 namespace frame {
@@ -19,7 +21,14 @@ void UseScreenSink();
 // current child window, else the main window; nullptr when the program shows no window.
 QWidget* BoxOwner();
 
-// The message box of a request, modal over BoxOwner() and on top of it (not yet shown).
+// The message box of a request, modal over BoxOwner() and on top of it (not yet shown).  Its
+// text keeps each number with its unit and each unit whole (frame/unit_words.h); the box is as
+// wide as its longest line (within the width Qt lets a box take) and its whole title.
 std::unique_ptr<QMessageBox> NewMessageBox(const BoxRequest& request);
+
+// The input box of a prompt over BoxOwner() (not yet shown): the prompt as written ("&" shown, not
+// an access key), numbers kept with their units, wide enough for its whole title.
+std::unique_ptr<QInputDialog> NewInputDialog(const QString& prompt, const QString& title,
+                                             const QString& defaultText);
 
 }  // namespace frame
