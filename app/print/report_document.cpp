@@ -177,6 +177,7 @@ void ReportDocument::startPage() {
     pages_.emplace_back();
     y_ = marginTop_;
     lineOnPage_ = 0;
+    blankRun_ = 0;
 }
 
 void ReportDocument::startDoc() {
@@ -228,10 +229,22 @@ void ReportDocument::layoutParagraph(Block& block) {
     const double bottom = kPageHeight - marginBottom_;
     const std::vector<QString> lines = WrapText(block.font, frame::Q(block.text), width);
     block.lineHeight = m.lineHeight;
-    if (y_ + m.lineHeight * lines.size() > bottom + kSlack && y_ > marginTop_ + kSlack) startPage();
+    const bool blank = std::all_of(lines.begin(), lines.end(),
+                                   [](const QString& line) { return TrimmedRight(line).isEmpty(); });
     block.page = pageCount() - 1;
     block.firstLine = lineOnPage_;
+    if (y_ + m.lineHeight * lines.size() > bottom + kSlack && y_ > marginTop_ + kSlack) {
+        // Empty lines that do not fit end the page: the page break is their space.
+        if (blank) {
+            block.lineCount = 0;
+            return;
+        }
+        startPage();
+        block.page = pageCount() - 1;
+        block.firstLine = lineOnPage_;
+    }
     block.lineCount = static_cast<int>(lines.size());
+    blankRun_ = blank ? blankRun_ + m.lineHeight * lines.size() : 0.0;
     for (const QString& line : lines) {
         if (y_ + m.lineHeight > bottom + kSlack && y_ > marginTop_ + kSlack) startPage();
         const double w = TextWidth(block.font, TrimmedRight(line));
@@ -259,8 +272,15 @@ void ReportDocument::releaseKept(double following) {
     Block block = std::move(*kept_);
     kept_.reset();
     const double bottom = kPageHeight - marginBottom_;
-    const double height = ParagraphHeight(block, kPageWidth - marginLeft_ - marginRight_);
-    if (y_ + height + following > bottom + kSlack && y_ > marginTop_ + kSlack) startPage();
+    const double needed = ParagraphHeight(block, kPageWidth - marginLeft_ - marginRight_) + following;
+    if (y_ + needed > bottom + kSlack && y_ > marginTop_ + kSlack) {
+        // The empty lines just above the heading give way to it as far as it needs, rather than
+        // let it open the next page.
+        if (blankRun_ > 0 && y_ - blankRun_ + needed <= bottom + kSlack)
+            y_ = bottom - needed;
+        else
+            startPage();
+    }
     layoutParagraph(block);
     blocks_.push_back(std::move(block));
 }
@@ -332,6 +352,7 @@ void ReportDocument::text(const std::string& text) {
         block.lineCount = 1;
         block.sameLine = continuing;
         blocks_.push_back(block);
+        blankRun_ = 0;
         PlacedText placed = PlaceText(font_, line, x, textLineTop_);
         x += placed.width;
         if (!TrimmedRight(line).isEmpty()) pages_.back().texts.push_back(std::move(placed));
@@ -550,6 +571,7 @@ void ReportDocument::layoutTable(Block& table) {
             y_ += heights[k];
             ++lineOnPage_;
         }
+        blankRun_ = 0;
         row.height = pageCount() - 1 == rowPage ? y_ - rowTop : total;
         if (table.border != 0 && pageCount() - 1 == rowPage) {
             auto& rules = pages_.back().rules;

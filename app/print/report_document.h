@@ -20,7 +20,10 @@
 //   breaks between lines.  Nothing is clipped.
 // - A heading kept with what follows (a paragraph written with keepWithNext, a row marked with
 //   setRowKeepWithNext) goes to the next page with the first line or row after it rather than
-//   stand alone at the foot of a page.
+//   stand alone at the foot of a page; empty lines just above a heading paragraph give way to it
+//   (as far as it needs) before it does.
+// - Empty lines (a paragraph of blanks) that do not fit at the foot of a page end it: they do not
+//   open the next page.
 // - Pictures sit from the page's top-left edge and do not move the text.
 // - The page count is exact at any moment: it counts the pages the layout has opened so far.
 //
@@ -285,6 +288,7 @@ class ReportDocument {
     std::vector<Block> blocks_;
     std::optional<Block> kept_;  // a heading paragraph waiting for what follows it
     double y_ = 0;               // top of the next line on the current page
+    double blankRun_ = 0;        // height of the empty lines laid out last on the current page
     int lineOnPage_ = 0;         // lines placed on the current page
     std::optional<double> currentX_;
     // text() line in progress: its top and height.

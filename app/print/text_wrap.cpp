@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "frame/unit_words.h"
 #include "print/font_metrics.h"
 
 namespace print {
@@ -37,6 +38,10 @@ void WrapLine(const FontSpec& font, const QString& s, double width, std::vector<
         while (j < n && s[j] == QLatin1Char(' ')) ++j;
         qsizetype k = j;
         while (k < n && s[k] != QLatin1Char(' ')) ++k;
+        // A number goes to the next line with its unit when both fit the width.
+        if (const qsizetype unitEnd = frame::NumberWithUnitEnd(s, j);
+            unitEnd > 0 && TextWidth(font, s.mid(j, unitEnd - j)) <= width)
+            k = unitEnd;
         const QString candidate = line + s.mid(i, k - i);
         if (TrimmedRight(line).isEmpty() || TextWidth(font, TrimmedRight(candidate)) <= width) {
             line = candidate;
@@ -60,9 +65,16 @@ bool IsBreakMark(QChar c) {
     return c == QLatin1Char('/') || c == QChar(0x00B7) || c == QLatin1Char('-');
 }
 
-// The end of the piece that starts at `from`: past the next break mark (unless a digit follows
-// it) or up to the next blank.
-qsizetype PieceEnd(const QString& s, qsizetype from) {
+// The end of the piece that starts at `from`: a number with the unit word after it, or a unit word,
+// whole when `keepUnits` is set; else past the next break mark (unless a digit follows it) or up
+// to the next blank.
+qsizetype PieceEnd(const QString& s, qsizetype from, bool keepUnits) {
+    if (keepUnits) {
+        if (const qsizetype end = frame::NumberWithUnitEnd(s, from); end > 0) return end;
+        const qsizetype blank = s.indexOf(QLatin1Char(' '), from);
+        const qsizetype wordEnd = blank < 0 ? s.size() : blank;
+        if (frame::IsUnitWord(QStringView(s).mid(from, wordEnd - from))) return wordEnd;
+    }
     qsizetype k = from;
     while (k < s.size() && s[k] != QLatin1Char(' ')) {
         const bool mark = IsBreakMark(s[k]);
@@ -92,7 +104,12 @@ void WrapCellLine(const FontSpec& font, const QString& s, double width, std::vec
     while (i < n) {
         qsizetype j = i;
         while (j < n && s[j] == QLatin1Char(' ')) ++j;
-        const qsizetype k = PieceEnd(s, j);
+        // A number with its unit and a unit word stay whole, drawn smaller when they must; when
+        // they do not fit even at the smallest size they break as any other text.
+        FontSpec smallest = font;
+        smallest.size = std::min(font.size, kSmallestCellFontSize);
+        qsizetype k = PieceEnd(s, j, true);
+        if (TextWidth(smallest, s.mid(j, k - j)) > width) k = PieceEnd(s, j, false);
         const QString candidate = line + s.mid(i, k - i);
         if (TrimmedRight(line).isEmpty() || TextWidth(font, TrimmedRight(candidate)) <= width) {
             line = candidate;

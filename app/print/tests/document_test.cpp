@@ -433,19 +433,15 @@ class DocumentTest : public QObject {
     // A cell's text breaks only after a blank, "/", "·" or "-" (not before a digit); the width
     // is that of the text named plus one twip; the lines follow from the rule and the advance widths
     // of Liberation Sans (per 1000 em: "passes" 3168 is wider than "Shell-" 2556 and "side" 1834).
+    // (Unit labels and numbers with their units stay whole: unitLabelsShrinkBeforeTheyBreak.)
     void cellTextBreaksOnlyAfterBlanksAndMarks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("widthOf");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("whole") << "kcal/(kg·°C)"
                                << "kcal/(kg·°C)" << QStringList{"kcal/(kg·°C)"};
-        QTest::newRow("after the dot") << "kcal/(kg·°C)"
-                                       << "kcal/(kg·" << QStringList{"kcal/(kg·", "°C)"};
-        QTest::newRow("after the slash") << "kcal/(kg·°C)"
-                                         << "kcal/(kg" << QStringList{"kcal/", "(kg·°C)"};
-        QTest::newRow("the cut that split °F from its bracket")
-            << "Btu/(lb·°F)"
-            << "Btu/(lb·°F" << QStringList{"Btu/(lb·", "°F)"};
+        QTest::newRow("after the slash") << "inlet/outlet"
+                                         << "inlet/outl" << QStringList{"inlet/", "outlet"};
         QTest::newRow("hyphen") << "Shell-side passes"
                                 << "passes" << QStringList{"Shell-", "side", "passes"};
         QTest::newRow("a fraction holds") << "1 5/8\" ODS"
@@ -454,6 +450,12 @@ class DocumentTest : public QObject {
                                             << "-3.3 /" << QStringList{"-3.3 /", "-4.1"};
         QTest::newRow("line breaks kept") << "m³/h\ngpm"
                                           << "m³/h gpm" << QStringList{"m³/h", "gpm"};
+        QTest::newRow("a number keeps its unit")
+            << "ODS 33 mm - ODS 63 mm"
+            << "ODS 33 mm - ODS 63" << QStringList{"ODS 33 mm - ODS", "63 mm"};
+        QTest::newRow("a number keeps its compound unit")
+            << "12.5 kg/(m²·s) at 3 m/s"
+            << "12.5 kg/(m²·s) at 3 m/" << QStringList{"12.5 kg/(m²·s) at", "3 m/s"};
     }
     void cellTextBreaksOnlyAfterBlanksAndMarks() {
         QFETCH(QString, text);
@@ -467,6 +469,66 @@ class DocumentTest : public QObject {
             QVERIFY(line.font == font);
         }
         QCOMPARE(got, lines);
+    }
+
+    // A paragraph breaks at blanks, but not between a number and its unit (when the two fit the
+    // width together).
+    void paragraphsKeepANumberWithItsUnit() {
+        const print::FontSpec font;
+        const QString text = "Calculation note: the vapour velocity is below the recommended 8 m/s.";
+        const auto lines =
+            print::WrapText(font, text, print::TextWidth(font, text.left(text.indexOf(" m/s"))) + 1);
+        QCOMPARE(lines.size(), size_t(2));
+        QCOMPARE(print::TrimmedRight(lines[0]),
+                 "Calculation note: the vapour velocity is below the recommended");
+        QCOMPARE(lines[1], "8 m/s.");
+        // Too narrow for the two together: the number alone, as before.
+        const auto narrow = print::WrapText(font, "8 m/s", print::TextWidth(font, "8 m") - 1);
+        QCOMPARE(narrow.front(), "8");
+    }
+
+    // A unit label wider than its cell is drawn smaller, the largest half point that fits, down to
+    // 6 pt, on one line; only where it does not fit even at 6 pt does it break after its marks.
+    // The widths: the 1.8 cm unit column of the combined sheets, and far narrower ones.
+    void unitLabelsShrinkBeforeTheyBreak_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<double>("width");
+        const double unitColumn = print::ParseLength("1.8 cm") - 2 * 57;
+        for (const char* label : {"Btu/(lb·°F)", "Btu/(h·ft·°F)", "h·ft²·°F/Btu", "lb/(ft·h)", "kcal/(kg·°C)",
+                                  "kcal/(h·m²·°C)", "lb/(ft²·h)"})
+            QTest::newRow(label) << QString::fromUtf8(label) << unitColumn;
+        // Narrower than the label at 6 pt: the pieces after the marks.
+        print::FontSpec six;
+        six.size = 6;
+        QTest::newRow("too narrow even at 6 pt") << "kcal/(kg·°C)" << print::TextWidth(six, "kcal/(kg·") + 1;
+    }
+    void unitLabelsShrinkBeforeTheyBreak() {
+        QFETCH(QString, label);
+        QFETCH(double, width);
+        const print::FontSpec font;
+        print::FontSpec six = font;
+        six.size = print::kSmallestCellFontSize;
+        const std::vector<print::CellLine> lines = print::WrapCellText(font, label, width);
+        if (print::TextWidth(six, label) <= width) {
+            QCOMPARE(lines.size(), size_t(1));
+            QCOMPARE(lines[0].text, label);
+            const print::FontSpec& drawn = lines[0].font;
+            QVERIFY(drawn.size >= 6 && drawn.size <= 10);
+            QVERIFY(print::TextWidth(drawn, label) <= width);
+            print::FontSpec larger = drawn;
+            larger.size += 0.5f;
+            if (drawn.size < 10) QVERIFY(print::TextWidth(larger, label) > width);
+        } else {
+            QVERIFY(lines.size() > 1);
+            QString joined;
+            for (const print::CellLine& line : lines) {
+                if (!joined.isEmpty()) QVERIFY2(QString("/·").contains(joined.back()), qPrintable(joined));
+                QVERIFY(print::TextWidth(line.font, print::TrimmedRight(line.text)) <= width ||
+                        line.font.size == 6.0f);
+                joined += line.text;
+            }
+            QCOMPARE(joined, label);
+        }
     }
 
     // A piece wider than its cell gets a line of its own at the largest half point that fits,
@@ -492,8 +554,8 @@ class DocumentTest : public QObject {
         QCOMPARE(tiny[0].text, word);
         QCOMPARE(tiny[0].font.size, 6.0f);
 
-        // The unit column of 1.8 cm: the US labels stay whole or break after a mark, each line
-        // inside the column.
+        // The unit column of 1.8 cm: the US labels stay whole on one line inside the column, on
+        // the baseline of the row.
         for (const QString label :
              {"Btu/(lb·°F)", "Btu/(h·ft·°F)", "h·ft²·°F/Btu", "lb/(ft·h)", "kcal/(kg·°C)"}) {
             ReportDocument doc;
@@ -503,14 +565,16 @@ class DocumentTest : public QObject {
             doc.endDoc();
             const double left = doc.marginLeft() + print::ParseLength("7.07 cm");
             const double right = left + print::ParseLength("1.8 cm");
-            QString joined;
+            std::vector<print::PlacedText> inColumn;
+            double rowBaseline = 0;
             for (const print::PlacedText& t : doc.pages()[0].texts) {
-                if (t.x < left) continue;
-                QVERIFY2(t.x + t.width <= right + 0.01, qPrintable(t.text));
-                if (!joined.isEmpty()) QVERIFY2(QString("/· -").contains(joined.back()), qPrintable(joined));
-                joined += t.text;
+                if (t.text == "1.0") rowBaseline = t.baseline;
+                if (t.x >= left) inColumn.push_back(t);
             }
-            QCOMPARE(joined, label);
+            QCOMPARE(inColumn.size(), size_t(1));
+            QCOMPARE(inColumn[0].text, label);
+            QVERIFY2(inColumn[0].x + inColumn[0].width <= right + 0.01, qPrintable(label));
+            QCOMPARE(inColumn[0].baseline, rowBaseline);
         }
     }
 
@@ -563,6 +627,37 @@ class DocumentTest : public QObject {
             doc.paragraph("NOTES", true);
             doc.endDoc();
             QCOMPARE(pageOf(doc, "NOTES"), 0);
+        }
+        {
+            // Empty lines at the foot of the page: one that does not fit opens no page, and those
+            // above the heading give way to it; the heading ends inside the body.
+            ReportDocument doc;
+            filled(doc);
+            doc.paragraph("");
+            doc.paragraph("");
+            doc.paragraph("NOTES", true);
+            doc.endDoc();
+            QCOMPARE(doc.pageCount(), 1);
+            QCOMPARE(pageOf(doc, "NOTES"), 0);
+            const auto& notes = doc.pages()[0].texts.back();
+            QCOMPARE(notes.text, QString("NOTES"));
+            QVERIFY(notes.baseline + notes.descent <= print::kPageHeight - doc.marginBottom() + 0.01);
+        }
+        {
+            // A heading and its first line that do not fit even over the empty lines: both on the
+            // next page, which opens with them, not with an empty line.
+            ReportDocument doc;
+            filled(doc);
+            doc.paragraph("");
+            doc.paragraph("");
+            doc.paragraph("NOTES", true);
+            doc.paragraph("first note");
+            doc.paragraph("second note");
+            doc.endDoc();
+            QCOMPARE(doc.pageCount(), 2);
+            QCOMPARE(doc.pages()[1].texts.front().text, QString("NOTES"));
+            QCOMPARE(doc.pages()[1].texts.front().baseline,
+                     doc.marginTop() + print::MetricsOf(print::FontSpec{}).ascent);
         }
         {
             ReportDocument doc;

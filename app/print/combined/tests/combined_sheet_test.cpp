@@ -110,8 +110,8 @@ int FindRow(const QStringList& lines, const std::vector<Side>& sides, int from) 
     for (const Side& s : sides) {
         pattern += QRegularExpression::escape(s.word);
         if (!s.value.isEmpty()) pattern += ".*\\s" + QRegularExpression::escape(s.value);
-        // A unit wider than its column wraps: its first characters stand on the row's line.
-        if (!s.unit.isEmpty()) pattern += "\\s+" + QRegularExpression::escape(s.unit.left(6));
+        // The whole unit on the row's line (a label wider than its column is drawn smaller).
+        if (!s.unit.isEmpty()) pattern += "\\s+" + QRegularExpression::escape(s.unit);
         pattern += ".*";
     }
     const QRegularExpression re(pattern);
@@ -163,6 +163,29 @@ QString EarlyPageBreak(const print::ReportDocument& doc) {
     return {};
 }
 
+// The words of a unit label that a line break would leave: a start of a label ending in "/" or
+// "·" ("Btu/(lb·").  The first such word of the pages; empty when there is none.
+QString BrokenUnit(const std::vector<std::vector<printtest::PdfWord>>& pages, int system) {
+    for (const auto& page : pages)
+        for (const printtest::PdfWord& word : page)
+            for (const auto& [quantity, unit] : Units(system)) {
+                const QString label = QString::fromUtf8(unit.label);
+                if (word.text != label && label.startsWith(word.text) &&
+                    (word.text.endsWith('/') || word.text.endsWith(QChar(0x00B7))))
+                    return word.text;
+            }
+    return {};
+}
+
+// The pages that hold nothing but the notes heading.
+int PagesOfTheHeadingAlone(const std::vector<std::vector<printtest::PdfWord>>& pages,
+                           const QString& heading) {
+    int alone = 0;
+    for (const auto& page : pages)
+        if (page.size() == 1 && page[0].text == heading) ++alone;
+    return alone;
+}
+
 }  // namespace
 
 class CombinedSheetTest : public QObject {
@@ -179,16 +202,23 @@ void CombinedSheetTest::sheetThroughThePrintDialog_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("legacy");
+    QTest::addColumn<QString>("notes");
+    const QString notes = "Heat pump on the same exchanger";
     QTest::newRow("SI English") << 0 << "English"
-                                << "steng.txt" << false;
+                                << "steng.txt" << false << notes;
     QTest::newRow("US English") << 2 << "English"
-                                << "steng.txt" << false;
+                                << "steng.txt" << false << notes;
     QTest::newRow("SI Italiano") << 0 << "Italiano"
-                                 << "stita.txt" << false;
+                                 << "stita.txt" << false << notes;
     QTest::newRow("US Italiano") << 2 << "Italiano"
-                                 << "stita.txt" << false;
+                                 << "stita.txt" << false << notes;
     QTest::newRow("older sheet, SI English") << 0 << "English"
-                                             << "steng.txt" << true;
+                                             << "steng.txt" << true << notes;
+    // No notes typed: the notes heading closes the sheet's one page.
+    QTest::newRow("SI English, no notes") << 0 << "English"
+                                          << "steng.txt" << false << QString();
+    QTest::newRow("US English, no notes") << 2 << "English"
+                                          << "steng.txt" << false << QString();
 }
 
 void CombinedSheetTest::sheetThroughThePrintDialog() {
@@ -196,6 +226,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     QFETCH(QString, language);
     QFETCH(QString, file);
     QFETCH(bool, legacy);
+    QFETCH(QString, notes);
     condtest::Program program(false, system);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const automation::Object module = evaptest::Module();
@@ -227,7 +258,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     choices.fill = [&](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("Text10")->setText("Offer 2026/404");
         dialog.findChild<QLineEdit*>("Text11")->setText("Frigo Nord S.p.A.");
-        dialog.findChild<QLineEdit*>("Text12")->setText("Heat pump on the same exchanger");
+        dialog.findChild<QLineEdit*>("Text12")->setText(notes);
         // The preview first, kept as a PNG.
         program.sink.dialogScripts.push_back([&](QDialog& preview) {
             auto& f = static_cast<print::FPrintout&>(preview);
@@ -266,7 +297,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     const auto w = [&](const char* key) { return FirstWord(dict, key); };
     QVERIFY(text.contains(d("EvapAndHP")));
     QVERIFY(text.contains("Frigo Nord S.p.A."));
-    QVERIFY(text.contains("Heat pump on the same exchanger"));
+    QCOMPARE(text.contains("Heat pump on the same exchanger"), !notes.isEmpty());
 
     const auto slot = [](const tResultRecord& r, int k) {
         return static_cast<double>(r.sngResults[static_cast<size_t>(k)]);
@@ -366,11 +397,28 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
                     at) >= 0);
     const QString brineConn = QString::fromStdString(hp.tConn.sBrineInText + " / " + hp.tConn.sBrineOutText);
     const QString refConn = QString::fromStdString(ev.tConn.sRefInText + " - " + ev.tConn.sRefOutText);
-    // The refrigerant connections may wrap in their two columns: their first words on the row's line.
+    // The refrigerant connections may wrap in their two columns: their first words on the row's line,
+    // each size with its unit on one line.
     QVERIFY(FindRow(lines, {{w("BrineConn"), brineConn, ""}, {w("RefConn"), refConn.section(' ', 0, 1), ""}},
                     at) >= 0);
+    const QRegularExpression sizeWithUnit("\\d+(?:[.,]\\d+)? (?:mm|in)\\b");
+    int sizes = 0;
+    for (auto it = sizeWithUnit.globalMatch(brineConn + " " + refConn); it.hasNext(); ++sizes) {
+        const QString size = it.next().captured(0);
+        QVERIFY2(text.contains(size), qPrintable(size));
+    }
+    QVERIFY(sizes >= 2);
     QVERIFY(!text.contains(d("RefConn")));  // cut before its "("
     QVERIFY(text.contains(d("Notes").toUpper()));
+
+    // No unit label broken over two lines anywhere, no page with the notes heading alone; without
+    // notes the sheet holds on one page.
+    const std::vector<std::vector<printtest::PdfWord>> words = printtest::PdfWords(pdfPath);
+    QCOMPARE(static_cast<int>(words.size()), previewPages);
+    const QString broken = BrokenUnit(words, system);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    QCOMPARE(PagesOfTheHeadingAlone(words, d("Notes").toUpper()), 0);
+    QVERIFY(!notes.isEmpty() || previewPages == 1);
 
     rating::SetPrintDialogCall({});
     frame::SetPrinterSource(nullptr);
