@@ -3,6 +3,7 @@
 // the whole title, and an "&" as written.  The boxes are built as the screen shows them, shown
 // offscreen without running (the scripted sink answers the program's own requests).
 #include <QAccessible>
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
