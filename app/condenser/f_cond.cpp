@@ -162,9 +162,10 @@ void FCond::buildControls() {
     txtRef[4]->setEnabled(false);
     txtRef[5]->setEnabled(false);
 
-    // Options and nozzles.
+    // Options and nozzles (R&D boxes): the check boxes beside the nozzle frame.
     auto* fraOptions = new QWidget(this);
-    auto* opt = new QVBoxLayout(fraOptions);
+    auto* opt = new QHBoxLayout(fraOptions);
+    auto* checks = new QVBoxLayout;
     chkPhysProp = new QCheckBox("Recalculate refr. physical properties", this);
     chkPhysProp->setObjectName("chkPhysProp");
     chkSubc = new QCheckBox("Subcooling treated", this);
@@ -173,7 +174,9 @@ void FCond::buildControls() {
     chkSuph->setObjectName("chkSuph");
     chkResult = new QCheckBox("Find Tdew to get the entered capacity", this);
     chkResult->setObjectName("chkResult");
-    for (QCheckBox* c : {chkPhysProp, chkSubc, chkSuph, chkResult}) opt->addWidget(c);
+    for (QCheckBox* c : {chkPhysProp, chkSubc, chkSuph, chkResult}) checks->addWidget(c);
+    checks->addStretch(1);
+    opt->addLayout(checks);
     fraNozzle = new QGroupBox("Ref Nozzles", this);
     fraNozzle->setObjectName("fraNozzle");
     auto* noz = new QGridLayout(fraNozzle);
@@ -192,15 +195,20 @@ void FCond::buildControls() {
     noz->addWidget(txtDout, 2, 1);
     noz->addWidget(NewCaption(fraNozzle, "No."), 2, 2);
     noz->addWidget(txtNConnOut, 2, 3);
-    opt->addWidget(fraNozzle);
+    opt->addWidget(fraNozzle, 0, Qt::AlignTop);
     opt->addStretch(1);
 
     auto* inputs = new QHBoxLayout;
     inputs->addWidget(fraProduct);
     inputs->addWidget(fraBrine);
     inputs->addWidget(fraRef);
-    inputs->addWidget(fraOptions);
     root->addLayout(inputs);
+    // In R&D mode the options take a row under the inputs, so that the window keeps within a
+    // 1024 px screen; outside it their boxes are hidden and the column beside the inputs stays.
+    if (g.gboRnDVersion)
+        root->addWidget(fraOptions);
+    else
+        inputs->addWidget(fraOptions);
 
     AddButtonsAndList(this, root, "LabCounter");
 }

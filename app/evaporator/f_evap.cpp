@@ -170,7 +170,6 @@ void FEvap::buildControls() {
     chkResult->setObjectName("chkResult");
     auto* fraOptions = new QWidget(this);
     auto* opt = new QVBoxLayout(fraOptions);
-    opt->addWidget(fraOil);
     opt->addWidget(chkPoly);
     opt->addWidget(chkResult);
     opt->addStretch(1);
@@ -178,7 +177,12 @@ void FEvap::buildControls() {
     auto* inputs = new QHBoxLayout;
     inputs->addWidget(fraProduct);
     inputs->addWidget(fraBrine);
-    inputs->addWidget(fraRef);
+    // The oil boxes (R&D, evaporators) under the refrigerant's: the window keeps within a 1024 px
+    // screen.
+    auto* refColumn = new QVBoxLayout;
+    refColumn->addWidget(fraRef);
+    refColumn->addWidget(fraOil);
+    inputs->addLayout(refColumn);
     inputs->addWidget(fraOptions);
     root->addLayout(inputs);
 

@@ -3,6 +3,7 @@
 // minimum size, and tiling never makes a window smaller than that minimum.  A rendering of each
 // window at its opening size is kept under build/screenshots/ for review.
 #include <QAction>
+#include <QCheckBox>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,13 +21,16 @@
 #include "print/f_print.h"
 #include "program_windows.h"
 #include "rating/f_other_fluid.h"
+#include "rating/rating_window.h"
 #include "test_support.h"
 #include "user_gestures.h"
 #include "whole_controls.h"
 
 using frame::g;
 using frametest::BoxTexts;
+using frametest::Choose;
 using frametest::CutControls;
+using frametest::Type;
 
 namespace {
 
@@ -120,6 +124,73 @@ class WindowSizesTest : public QObject {
         const QStringList atMinimum = CutControls(w);
         QVERIFY2(atMinimum.isEmpty(), qPrintable("cut at the minimum size:" + Listed(atMinimum)));
         if (screenWidth == 1024) frametest::SaveScreenshot(frame, "minimum_" + item);
+    }
+
+    // The R&D rating windows hold their R&D boxes within a 1024x768 screen: the condenser and the
+    // evaporator (as evaporator and as heat-pump condenser), filled and rated as a user does,
+    // fitted to their contents, are no wider than the screen and no taller than the main window's
+    // area, with each R&D box shown and every caption whole.
+    void rndRatingWindowsFitTheSmallScreen_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("choices");  // list name, item chosen: in pairs
+        QTest::addColumn<QStringList>("entries");  // box name, text typed: in pairs
+        QTest::addColumn<QStringList>("rndBoxes");
+        QTest::newRow("condenser") << "mnuApplicationCondRating"
+                                   << QStringList{"cboSeries", "QA", "cboModel", "QA 273-15"}
+                                   << QStringList{"txtBrine0", "300", "txtDin", "30", "txtNConnIn", "1"}
+                                   << QStringList{"cboFlow",     "cboCorr", "txtRef3",   "chkPhysProp",
+                                                  "chkSubc",     "chkSuph", "fraNozzle", "txtDout",
+                                                  "txtNConnOut", "cmdSave"};
+        QTest::newRow("evaporator") << "mnuApplicationEvapRating"
+                                    << QStringList{"cboSeries", "SELBAR-E", "cboRef", "R407C"}
+                                    << QStringList{"txtBrine0", "100", "txtBrine3", "12",  "txtBrine4", "7",
+                                                   "txtOil0",   "2",   "txtOil1",   "0.05"}
+                                    << QStringList{"cboFlow",  "cboCorr", "cboNPref", "cboDPModel",
+                                                   "lstICorr", "txtRef6", "fraOil",   "cmdSave"};
+        QTest::newRow("heat pump")
+            << "mnuApplicationEvapRating"
+            << QStringList{"cboApp", "Condenser (Heat Pump)", "cboSeries", "SELBAR-E", "cboRef", "R407C"}
+            << QStringList{"txtBrine0", "100",     "txtBrine3", "40",      "txtBrine4",
+                           "45",        "txtRef0", "70",        "txtRef2", "50"}
+            << QStringList{"cboFlow", "cboCorr", "cboNPref", "cboDPModel", "txtRef6", "cmdSave"};
+    }
+    void rndRatingWindowsFitTheSmallScreen() {
+        QFETCH(QString, item);
+        QFETCH(QStringList, choices);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, rndBoxes);
+        frametest::ScriptedSink sink;
+        Program program;
+        if (!program.main()) QSKIP("the program data is not built");
+        g.giScreenWidthPx = 1024;
+        g.giScreenHeightPx = 768;
+        program.main()->resize(1024, 768);
+        auto* w = qobject_cast<rating::RatingWindow*>(program.main()->OpenMenuWindow(item));
+        QMdiSubWindow* frame = FrameOf(w);
+        QVERIFY(frame);
+        for (qsizetype i = 0; i + 1 < choices.size(); i += 2)
+            QVERIFY2(Choose(w, qPrintable(choices[i]), choices[i + 1]), qPrintable(choices[i + 1]));
+        if (auto* nozzles = w->findChild<QCheckBox*>("chkRefNoz")) {
+            QVERIFY(nozzles->isEnabled());
+            nozzles->click();
+        }
+        for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
+            QVERIFY2(Type(w, qPrintable(entries[i]), entries[i + 1]), qPrintable(entries[i]));
+        frametest::Click(w, "cmdCalculate");
+        QVERIFY2(w->Calculated(), qPrintable(BoxTexts(sink)));
+        frame::FitWindowToContents(frame);
+        frametest::SaveScreenshot(frame, "rnd_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+
+        for (const QString& name : rndBoxes) {
+            auto* box = w->findChild<QWidget*>(name);
+            QVERIFY2(box && box->isVisible(), qPrintable(name));
+        }
+        QVERIFY2(frame->width() <= 1024, qPrintable(QString("%1 px wide").arg(frame->width())));
+        const QSize area = program.main()->mdiArea()->viewport()->size();
+        QVERIFY2(frame->height() <= area.height(),
+                 qPrintable(QString("%1 px high in an area of %2").arg(frame->height()).arg(area.height())));
+        const QStringList cut = CutControls(w);
+        QVERIFY2(cut.isEmpty(), qPrintable("cut:" + Listed(cut)));
     }
 
     // Tiling many windows in a small main window leaves each at least at its minimum, whole, and
