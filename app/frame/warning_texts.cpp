@@ -53,10 +53,12 @@ std::string StoredText(const std::string& code) {
 }
 
 // The value of field k converted to the current unit system, as plain number text with the
-// user's separator, a blank and the unit label.
+// user's separator, a blank and the unit label; an unset value (the modules' -1E35) is "-" alone,
+// as the data sheets print it.
 std::string FilledValue(const std::vector<std::string>& fields, size_t k) {
     const int16_t kind = basic::CInt(basic::ToDouble(fields.at(3)));
     const float value = basic::ToSingle(basic::ToDouble(fields.at(k)));
+    if (value <= kUnsetThreshold) return "-";
     int16_t errorFlag = 0;
     const float shown = UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag);
     const tUnitString& cell = g.gtUnitStrings.at(g.giUnitSystem, kind);

@@ -54,7 +54,8 @@ class MessageTextCache {
 };
 
 // "[" code "]" and the text with its first two "%V" filled from the item's fields (code, value 1,
-// value 2, kind); double blanks become single.  Raises on fields it cannot read.
+// value 2, kind), each converted to the current unit system with its unit label, an unset value
+// (-1E35) as "-"; double blanks become single.  Raises on fields it cannot read.
 std::string FillMessageValues(std::string sText, const std::vector<std::string>& sFields);
 
 // The message text of the first item containing sCode (else item 0), with the dictionary's text

@@ -150,6 +150,14 @@ class MessagesTest : public QObject {
                  std::string("[W0539]Superheat 5 K too high"));
         QCOMPARE(FillMessageValues("No  values   here", fields), std::string("[W0539]No values  here"));
         QCOMPARE(FillMessageValues("a  %V  b", fields), std::string("[W0539]a 5 K b"));
+        // A value the module leaves unset (-1E35) is "-", as the data sheets print it, in every
+        // unit system; the set value beside it is converted as ever.
+        const std::vector<std::string> dropOnly{"W0600", "1.96", "-1E+35", "0"};
+        QCOMPARE(FillMessageValues("Drop %V limit %V", dropOnly), std::string("[W0600]Drop 1.96 K limit -"));
+        g.giUnitSystem = 2;
+        QCOMPARE(FillMessageValues("Drop %V limit %V", dropOnly), std::string("[W0600]Drop 3.53 °F limit -"));
+        QCOMPARE(FillMessageValues("%V %V", {"W0036", "-1E+35", "-1E+35", "18"}), std::string("[W0036]- -"));
+        g.giUnitSystem = 0;
 
         const TranslationDictionary dictionary{{"W0539", "Surriscaldamento %V oltre %V"}};
         const std::vector<std::string> items{"W0010_0_0_18", "W0539_5_8_0"};

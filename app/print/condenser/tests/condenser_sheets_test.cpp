@@ -2,16 +2,20 @@
 // row of each table in order with its marks, the rows that depend on the approval switch, the
 // products version, the internal details and the new dew temperature, the designation, the
 // paragraphs under the table, the user fluid, the word-processor output, the page breaks and the
-// rulings (unset values, a zero divisor, short results).  Expected texts worked out by hand from
-// the fixture records (sheet_fixture.h) and the units table's factors.
+// rulings (unset values, a zero divisor, short results); the customer warnings of a final
+// evaluation read back from the sheet's PDF.  Expected texts worked out by hand from the fixture
+// records (sheet_fixture.h) and the units table's factors.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
 #include "model_document.h"
+#include "pdf_tools.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/f_printout.h"
 #include "print/page_dump.h"
+#include "print/page_painter.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 #include "sheet_fixture.h"
@@ -564,6 +568,68 @@ class CondenserSheetsTest : public QObject {
         const QStringList paragraphs = Paragraphs(doc);
         const int notesAt = paragraphs.indexOf("NOTES");
         QCOMPARE(paragraphs.mid(notesAt - 1 - printed.size(), printed.size()), printed);
+    }
+
+    // A rating whose final evaluation found a shell-side saturation drop of 1.96 K and an inlet
+    // nozzle velocity of 45.54 m/s (the module sends no limit with either): the PDF shows each
+    // value in the user's units and what it means, never the unset marker.
+    void finalEvaluationWarningsInPdf_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QStringList>("printed");
+        // 1.96 K = 3.528 °F; 45.54 m/s / 0.3048 m/ft = 149.409 ft/s.
+        QTest::newRow("English SI")
+            << "steng.txt" << condsheettest::kSi
+            << QStringList{
+                   "[W0600]The refrigerant saturation temperature drop 1.96 K on the shell side is "
+                   "higher than the allowed limit",
+                   "[W0601]The velocity in the refrigerant inlet nozzle 45.54 m/s is higher than the "
+                   "allowed limit"};
+        QTest::newRow("English US")
+            << "steng.txt" << condsheettest::kUs
+            << QStringList{
+                   "[W0600]The refrigerant saturation temperature drop 3.53 °F on the shell side is "
+                   "higher than the allowed limit",
+                   "[W0601]The velocity in the refrigerant inlet nozzle 149.41 ft/s is higher than the "
+                   "allowed limit"};
+        QTest::newRow("Italiano SI")
+            << "stita.txt" << condsheettest::kSi
+            << QStringList{
+                   "[W0600]La caduta della temperatura di saturazione del refrigerante lato mantello "
+                   "1.96 K è superiore al limite ammesso",
+                   "[W0601]La velocità nell'attacco di ingresso refrigerante 45.54 m/s è superiore al "
+                   "limite ammesso"};
+        QTest::newRow("Italiano US")
+            << "stita.txt" << condsheettest::kUs
+            << QStringList{
+                   "[W0600]La caduta della temperatura di saturazione del refrigerante lato mantello "
+                   "3.53 °F è superiore al limite ammesso",
+                   "[W0601]La velocità nell'attacco di ingresso refrigerante 149.41 ft/s è superiore al "
+                   "limite ammesso"};
+    }
+    void finalEvaluationWarningsInPdf() {
+        QFETCH(QString, language);
+        QFETCH(int, system);
+        QFETCH(QStringList, printed);
+        printtest::LoadLanguage(dict_, language.toStdString());
+        g.giUnitSystem = static_cast<int16_t>(system);
+        frame::tResultRecord rec = CondenserRecord();
+        rec.iStatus = 0;
+        rec.sErrText = "W0600_1.96_-1E+35_0/W0601_45.54_-1E+35_16/";
+        rec.sWarnings = {"[W0600]Saturation-temperature drop on the refrigerant side 1.96 K is above 1 K.",
+                         "[W0601]Refrigerant inlet nozzle velocity 45.54 m/s is high."};
+        print::ReportDocument doc;
+        QVERIFY(Build(doc, dict_, rec));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath("condenser.pdf");
+        print::WritePdf(doc, pdf.toStdString());
+        // Paragraphs wrapped over lines and the layout's runs of blanks read as single blanks.
+        const QString text = printtest::PdfText(pdf).simplified();
+        QVERIFY(!text.isEmpty());
+        for (const QString& paragraph : printed) QVERIFY2(text.contains(paragraph), qPrintable(text));
+        QVERIFY2(!text.contains("E+35"), qPrintable(text));
+        QVERIFY2(!text.contains("Calculation note") && !text.contains("Nota di calcolo"), qPrintable(text));
     }
 
     // A blocked record (500000) holding W0046: the translated note first, later the record's own
