@@ -134,7 +134,8 @@ void FDesupTest::choicesCascade() {
     // The same model after a change of passes keeps the typed nozzles.
     QVERIFY(Type(w, "txtDin", "40"));
     QVERIFY(Choose(w, "cboConfiguration", "4"));
-    if (Combo(w, "cboModel")->currentText() == "VKA417-3") QCOMPARE(Box(w, "txtDin")->text(), QString("40"));
+    QCOMPARE(Combo(w, "cboModel")->currentText(), QString("VKA417-3"));
+    QCOMPARE(Box(w, "txtDin")->text(), QString("40"));
     // Every model: no nozzles.
     QVERIFY(Choose(w, "cboConfiguration", "2"));
     QVERIFY(Choose(w, "cboModel", "-- ALL --"));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -65,12 +68,16 @@ std::string ZeroModelLine(const std::string& name) {
 }
 
 struct Files {
-    // One folder per test: the tests of this program may run at the same time.
-    fs::path folder =
-        fs::temp_directory_path() /
-        (std::string("desuph_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A temporary folder of the test's own, removed with everything in it at the test's end: the
+    // tests of this program may run at the same time, and nothing a failed run leaves behind meets
+    // a later run.  The input files lie in its subfolder "desuph", so that a result file written
+    // beside that folder stays inside the test's own.
+    QTemporaryDir root{QDir::tempPath() + "/desuph_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_XXXXXX"};
+    fs::path folder = fs::path(root.path().toStdString()) / "desuph";
     Files(const std::vector<std::string>& tests,
           const std::vector<std::string>& models = {ModelLine("DSH-1"), ModelLine("DSH-2")}) {
+        EXPECT_TRUE(root.isValid()) << root.errorString().toStdString();
         fs::create_directories(folder);
         std::ofstream m(folder / kValidationModelsFile, std::ios::binary);
         m << "models\r\nslots\r\nModel,IN1\r\n";
@@ -80,7 +87,6 @@ struct Files {
              "dprds[kPa],Kds[W/m²K],Qwds[W],Tc,Wrm[kg/s]\r\n";
         for (const std::string& line : tests) t << line << "\r\n";
     }
-    ~Files() { fs::remove_all(folder); }
     std::vector<std::vector<std::string>> Result(const std::string& name) const {
         std::vector<std::vector<std::string>> rows;
         const std::string text = Text(folder / (name + ".csv"));
@@ -212,7 +218,7 @@ TEST(DesupValidation, FailuresEndTheRunKeepingTheLinesWritten) {
 // written as <name>.csv in the folder.
 TEST(DesupValidation, OutputNamesThatWouldWriteElsewhereAreRefused) {
     Files files({"a,2,1,DSH-1,T1,no,1,0,81,30,35,75,45,1.9,0.35,620,25000,40,0.80"});
-    // A folder "a" and an absolute name in the temporary folder: without the refusal both would
+    // A folder "a" and an absolute name beside the input folder: without the refusal both would
     // be written.
     fs::create_directories(files.folder / "a");
     const fs::path absolute = files.folder.parent_path() / (files.folder.filename().string() + "_abs");

@@ -38,15 +38,10 @@ std::pair<double, double> Water(double t) {
 
 // R407C: the dew pressure at t, and the bubble temperature at a pressure (linear between rows).
 double DewPressure(double t) {
-    return frametest::FluidTable("refrigerants/R407C.sat.csv").exact("T", t, "p_dew");
+    return frametest::FluidTable("refrigerants/R407C.sat.csv").at("T", t, "p_dew");
 }
 double BubbleTemperature(double p) {
-    const frametest::FluidTable table("refrigerants/R407C.sat.csv");
-    const auto& rows = table.rows();
-    for (size_t i = 1; i < rows.size(); ++i)
-        if (rows[i][1] >= p)
-            return rows[i - 1][0] + (p - rows[i - 1][1]) / (rows[i][1] - rows[i - 1][1]) * 0.5;
-    return 0;
+    return frametest::FluidTable("refrigerants/R407C.sat.csv").at("p_bubble", p, "T");
 }
 
 // The user's evaporator: SELBAR-E, every model, R407C, water 12 -> 7 degrees C at 100 kW, the flow

@@ -1,9 +1,12 @@
-// A table of the fluid tables (/work/shared/fluids/), read by the test itself: the independent
-// numbers that rating results are checked against.
+// A table of the fluid tables (fluxen/data/), read by the test itself: the independent numbers
+// that rating results are checked against.  The file is read by the tests' one table reader
+// (fluid_tables::Table): a column of a name the file does not hold fails the test.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "fluid_tables.h"
 
 namespace frametest {
 
@@ -17,15 +20,14 @@ class FluidTable {
               double whereValue = 0) const;
     // The value of the column nearest to x.
     double nearest(const std::string& column, double x) const;
-    // The value of `to` in the first row where `column` holds x (to 1e-9); 0 when none does.
+    // The value of `to` in the first row where `column` holds x (to 1e-9); a value the column
+    // does not hold fails the test (interpolate with `at` between the rows).
     double exact(const std::string& column, double x, const std::string& to) const;
     // Every row, in the file's column order.
-    const std::vector<std::vector<double>>& rows() const { return rows_; }
+    const std::vector<std::vector<double>>& rows() const { return table_.rows(); }
 
   private:
-    size_t column(const std::string& name) const;
-    std::vector<std::string> names_;
-    std::vector<std::vector<double>> rows_;
+    fluid_tables::Table table_;
 };
 
 }  // namespace frametest

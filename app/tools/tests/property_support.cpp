@@ -6,8 +6,6 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "frame/form_events.h"
 #include "tools/tool_windows.h"
@@ -55,29 +53,15 @@ bool Shows(const QString& text, double expected, double relative) {
     return std::fabs(shown - expected) <= relative * std::fabs(expected) + HalfLastDigit(text) * 1.0001;
 }
 
-FluidTable::FluidTable(const std::string& relative) {
-    std::ifstream in(std::string(FLUIDS_DIR) + relative);
-    std::string line;
-    std::getline(in, line);
-    std::stringstream header(line);
-    std::string name;
-    for (size_t i = 0; std::getline(header, name, ','); ++i) columns_[name] = i;
-    while (std::getline(in, line)) {
-        std::vector<double> row;
-        std::stringstream cells(line);
-        std::string cell;
-        while (std::getline(cells, cell, ',')) row.push_back(cell.empty() ? std::nan("") : std::stod(cell));
-        rows_.push_back(std::move(row));
-    }
-}
+FluidTable::FluidTable(const std::string& relative) : table_(fluid_tables::kTables + relative) {}
 
 double FluidTable::at(size_t row, const std::string& column) const {
-    return rows_.at(row).at(columns_.at(column));
+    return table_.rows().at(row).at(table_.column(column));
 }
 
 std::vector<size_t> FluidTable::where(const std::string& column, double value) const {
     std::vector<size_t> found;
-    for (size_t r = 0; r < rows_.size(); ++r)
+    for (size_t r = 0; r < size(); ++r)
         if (std::fabs(at(r, column) - value) < 1e-9 * std::max(1.0, std::fabs(value))) found.push_back(r);
     return found;
 }

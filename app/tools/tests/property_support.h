@@ -5,12 +5,12 @@
 
 #include <QLineEdit>
 #include <QString>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "automation/dispatch_table.h"
 #include "automation/object.h"
+#include "fluid_tables.h"
 #include "tools/property_window.h"
 #include "window_support.h"
 
@@ -35,18 +35,17 @@ double HalfLastDigit(const QString& text);
 // True when the text shows `expected` within the relative tolerance plus the text's rounding.
 bool Shows(const QString& text, double expected, double relative);
 
-// A fluid table of fluxen/data (columns by name).
+// A fluid table of fluxen/data (columns by name), read by the tests' one table reader.
 class FluidTable {
   public:
     explicit FluidTable(const std::string& relative);
-    size_t size() const { return rows_.size(); }
+    size_t size() const { return table_.rows().size(); }
     double at(size_t row, const std::string& column) const;
     // Rows where `column` equals the value.
     std::vector<size_t> where(const std::string& column, double value) const;
 
   private:
-    std::map<std::string, size_t> columns_;
-    std::vector<std::vector<double>> rows_;
+    fluid_tables::Table table_;
 };
 
 // Quadratic interpolation through three points.
