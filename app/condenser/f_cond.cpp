@@ -242,11 +242,8 @@ void FCond::wireEvents() {
             txtRef[k], [this, i] { return txtRef_Validate(i); }, [i] { return RefValueBox(i).definition; },
             [this, i] { txtRef_LostFocus(i); });
     }
-    for (QLineEdit* box : {txtDin, txtDout, txtNConnIn, txtNConnOut}) {
+    for (QLineEdit* box : {txtDin, txtDout, txtNConnIn, txtNConnOut})
         connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
-        const bool count = box == txtNConnIn || box == txtNConnOut;
-        events_->onValidate(box, [this, box, count] { return ValidateNozzle(box, count); });
-    }
     WireButtons();
 }
 

@@ -162,10 +162,8 @@ void FDesup::wireEvents() {
             txtRef[k], [this, i] { return txtRef_Validate(i); }, [this, i] { return RefBox(i).definition; },
             [this, i] { txtRef_LostFocus(i); });
     }
-    for (QLineEdit* box : {txtDin, txtDout, txtNConn}) {
+    for (QLineEdit* box : {txtDin, txtDout, txtNConn})
         connect(box, &QLineEdit::textChanged, &handlers_, [this] { ClearResults(); });
-        events_->onValidate(box, [this, box] { return ValidateNozzle(box, box == txtNConn); });
-    }
     WireButtons();
 }
 

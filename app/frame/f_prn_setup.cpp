@@ -10,6 +10,7 @@
 
 #include "frame/message.h"
 #include "frame/program_state.h"
+#include "frame/ui_sink.h"
 #include "frame/window_routines.h"
 
 namespace frame {
@@ -39,6 +40,12 @@ void SetPrinterSource(const PrinterSource* source) {
 
 std::vector<PrinterEntry> InstalledPrinters() {
     return installedSource ? installedSource->printers() : systemPrinters();
+}
+
+bool PrinterFound() {
+    if (!InstalledPrinters().empty()) return true;
+    MessageBox(BoxIcon::Information, BoxButtons::Ok, "No printer has been found!", "WARNING!");
+    return false;
 }
 
 void GetDefaultPrinter(std::string& device, std::string& driver, std::string& port) {

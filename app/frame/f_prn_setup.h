@@ -26,6 +26,9 @@ struct PrinterSource {
 void SetPrinterSource(const PrinterSource* source);  // nullptr: the system's printers
 // The printers of the source in use.
 std::vector<PrinterEntry> InstalledPrinters();
+// The check before every Print of the program: true when a printer is installed; without one it
+// says "No printer has been found!" and answers false.
+bool PrinterFound();
 
 // The three parts of the default printer entry; empty texts when it has no two commas.
 void GetDefaultPrinter(std::string& device, std::string& driver, std::string& port);

@@ -318,11 +318,7 @@ void FPrint::previewClicked() {
 
 void FPrint::printClicked() {
     frame::WaitCursor hourglass;
-    if (frame::InstalledPrinters().empty()) {
-        frame::MessageBox(frame::BoxIcon::Information, frame::BoxButtons::Ok, "No printer has been found!",
-                          "WARNING!");
-        return;
-    }
+    if (!frame::PrinterFound()) return;
     if (!mayBuild()) return;
     RedButton red(CmdPrint_);
     try {

@@ -4,13 +4,10 @@
 namespace rating {
 
 bool RatingWindow::LeaveBox(QLineEdit* box) {
-    if (const auto wired = wiredBoxes_.find(box); wired != wiredBoxes_.end()) {
-        if (!wired->second.first()) return false;
-        wired->second.second();
-        return true;
-    }
-    for (const NozzleBox& nozzle : NozzleBoxes())
-        if (nozzle.box == box) return ValidateNozzle(box, nozzle.count);
+    const auto wired = wiredBoxes_.find(box);
+    if (wired == wiredBoxes_.end()) return true;
+    if (!wired->second.first()) return false;
+    wired->second.second();
     return true;
 }
 

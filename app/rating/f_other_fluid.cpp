@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 
 #include "frame/entry_validation.h"
@@ -52,12 +53,22 @@ const char* const kLabels[FOtherFluid::kValueCount] = {"Density", "Specific Heat
 const char* const kLabelNames[FOtherFluid::kValueCount] = {"LabDens", "LabCalS", "LabCondT", "LabViscD",
                                                            "LabFreeze"};
 
-// Characters that would break the job file the name is written to.
+// Characters that would break the job file the name is written to, and are taken out.
 bool HoldsRefusedNameCharacter(const QString& text) {
     return text.contains(',') || text.contains('"');
 }
 
 }  // namespace
+
+QString JobFileFluidName(const QString& text) {
+    QString name = text;
+    name.remove(',');
+    name.remove('"');
+    name.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    name.replace('\r', ' ');
+    name.replace('\n', ' ');
+    return name;
+}
 
 FOtherFluid::FOtherFluid(QWidget* parent) : QDialog(parent) {
     setObjectName("FOtherFluid");
@@ -194,14 +205,14 @@ bool FOtherFluid::validateValue(int index) {
 }
 
 void FOtherFluid::nameEdited(const QString& text) {
-    if (!HoldsRefusedNameCharacter(text)) return;
-    QString kept = text;
-    kept.remove(',');
-    kept.remove('"');
-    const int cursor = txtName_->cursorPosition() - static_cast<int>(text.size() - kept.size());
+    const QString kept = JobFileFluidName(text);
+    if (kept == text) return;
+    // The cursor stays behind what was typed or pasted before it.
+    const int cursor = static_cast<int>(JobFileFluidName(text.left(txtName_->cursorPosition())).size());
     txtName_->setText(kept);
-    txtName_->setCursorPosition(std::max(0, cursor));
-    frame::ShowMessage(0, "The fluid name cannot hold a comma or a double quote!", "Warning!");
+    txtName_->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
+    if (HoldsRefusedNameCharacter(text))
+        frame::ShowMessage(0, "The fluid name cannot hold a comma or a double quote!", "Warning!");
 }
 
 void FOtherFluid::okClicked() {
@@ -212,7 +223,8 @@ void FOtherFluid::okClicked() {
         txtVal_[i]->setFocus();
         return;
     }
-    sName = txtName_->text().toStdString();
+    // Taken without blanks at its ends, as a job file gives it back.
+    sName = JobFileFluidName(txtName_->text()).trimmed().toStdString();
     if (txtVal_[4]->text().isEmpty()) sngFPoint = kNoFreezingPoint;
     boOK = true;
     accept();

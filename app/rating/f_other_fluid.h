@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -76,6 +77,10 @@ class FOtherFluid : public QDialog {
     std::array<QLabel*, kValueCount> labUnit_{};
     int16_t iUnitErr_ = 0;
 };
+
+// The fluid name as the dialog takes it, one a job-file line can hold: commas and double quotes
+// taken out, each line break (CR LF, CR or LF, as a pasted spreadsheet cell ends) one blank.
+QString JobFileFluidName(const QString& text);
 
 // Record fields := the dialog's members, and the reverse copy.
 void GetOtherFluidData(const FOtherFluid& dialog, frame::tOtherFluidData& record);

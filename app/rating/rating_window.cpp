@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "calc/status.h"
 #include "frame/entry_validation.h"
@@ -14,6 +15,7 @@
 #include "frame/message.h"
 #include "frame/module_object.h"
 #include "frame/program_state.h"
+#include "frame/qt_text.h"
 #include "frame/result_list.h"
 #include "frame/result_ordering.h"
 #include "frame/warning_texts.h"
@@ -39,8 +41,22 @@ RatingWindow::~RatingWindow() = default;
 void RatingWindow::WireValueBox(QLineEdit* box, std::function<bool()> validate,
                                 std::function<ValueBoxDefinition()> definition,
                                 std::function<void()> lostFocus) {
-    wiredBoxes_[box] = {validate, lostFocus};
-    events_->onValidate(box, std::move(validate));
+    // The window's change handlers hear of the validate handler's rewrite only when it changes
+    // the value the box stands for.
+    auto checked = [box, validate = std::move(validate), definition] {
+        const QString before = box->text();
+        bool accepted = false;
+        {
+            const QSignalBlocker quiet(box);
+            accepted = validate();
+        }
+        const QString after = box->text();
+        if (after != before && !SameValue(frame::S(before), frame::S(after), definition(), g.giUnitSystem))
+            emit box->textChanged(after);
+        return accepted;
+    };
+    wiredBoxes_[box] = {checked, lostFocus};
+    events_->onValidate(box, std::move(checked));
     events_->onLeave(
         box,
         [this, box, definition = std::move(definition)] {
@@ -53,6 +69,12 @@ void RatingWindow::WireButtons() {
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         events_->enableKeyNavigation(box);
         events_->selectAllOnFocus(box);
+    }
+    for (const NozzleBox& nozzle : NozzleBoxes()) {
+        const ValueBoxDefinition definition = NozzleDefinition(nozzle.count);
+        WireValueBox(
+            nozzle.box, [this, box = nozzle.box, definition] { return ValidateBox(box, definition); },
+            [definition] { return definition; }, [] {});
     }
     const std::string form = setup_.form;
     auto guarded = [this, form](QPushButton* button, const char* routine, void (RatingWindow::*handler)()) {
@@ -149,12 +171,12 @@ bool RatingWindow::ValidateBox(QLineEdit* box, const ValueBoxDefinition& definit
     return ok;
 }
 
-bool RatingWindow::ValidateNozzle(QLineEdit* box, bool count) {
+ValueBoxDefinition RatingWindow::NozzleDefinition(bool count) {
     ValueBoxDefinition s;
     s.type = count ? "integer" : "single";
     s.lower = BoxBound::Fixed(0, "S");
     s.upper = BoxBound::Fixed(count ? 10 : 1000, "L");
-    return ValidateBox(box, s);
+    return s;
 }
 
 int RatingWindow::CheckedOption(const std::array<QRadioButton*, 6>& options) {

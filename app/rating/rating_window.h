@@ -83,9 +83,9 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     // The internal-results export of the listed records to a CSV file; false when it failed
     // (reported).
     virtual bool SaveInternalResults(const std::string& path) = 0;
-    // Leaving a box as the user leaves it: a value box its validate handler, then (when accepted)
-    // its lost-focus handler, as WireValueBox wired them; a nozzle box its check (ValidateNozzle).
-    // True when the box accepts its text; any other box does (box_leaving.cpp).
+    // Leaving a box as the user leaves it: a value box (a nozzle box too) its validate handler,
+    // then (when accepted) its lost-focus handler, as WireValueBox wired them.  True when the box
+    // accepts its text; any other box does (box_leaving.cpp).
     bool LeaveBox(QLineEdit* box);
 
     // Read-only state for the job files, the print snapshot and tests.
@@ -113,11 +113,14 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     virtual void ShowSelectedRow(const frame::tResultRecord& record);
 
     // Connects the button row and the result list to the frame's handlers (cmdCalculate to the
-    // window's), and gives every box of the window the arrow keys and select-all on focus; the
-    // window's own buttons it connects itself.
+    // window's), gives every box of the window the arrow keys and select-all on focus and every
+    // nozzle box its check (NozzleDefinition); the window's own buttons it connects itself.
     void WireButtons();
     // A value box's events: its validate handler as it is left, then its lost-focus handler for
-    // an accepted entry of its definition (a refused one keeps the focus).
+    // an accepted entry of its definition (a refused one keeps the focus).  A text the validate
+    // handler writes back that stands for the same value ("200.0" written as "200") is no change
+    // of the inputs: the box's textChanged is not sent for it, so the results stay; a text of
+    // another value sends it once the handler is done.
     void WireValueBox(QLineEdit* box, std::function<bool()> validate,
                       std::function<ValueBoxDefinition()> definition, std::function<void()> lostFocus);
     // The head of the result list from the window's columns.
@@ -143,10 +146,11 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     void ClearList();
 
     // The entry check of a value box in the unit system shown, and with the text selected when it
-    // is refused; a nozzle box takes a size in (0, 1000] mm or a count in (0, 10].
+    // is refused.
     bool EntryValid(QLineEdit* box, const ValueBoxDefinition& definition);
     bool ValidateBox(QLineEdit* box, const ValueBoxDefinition& definition);
-    bool ValidateNozzle(QLineEdit* box, bool count);
+    // A nozzle box takes a size in (0, 1000] mm or a count in (0, 10].
+    static ValueBoxDefinition NozzleDefinition(bool count);
     // The refrigerant nozzle boxes of the window, in the order of their job lines (none by default).
     virtual std::vector<NozzleBox> NozzleBoxes() const;
     // The check of secondary-fluid box `index` as it is left: its entry check; then, not while

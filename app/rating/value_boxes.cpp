@@ -43,6 +43,13 @@ std::optional<float> StoredValue(const std::string& text, const ValueBoxDefiniti
     return frame::UnitCoversion(value, unitSystem, -1, box.quantity, unitError);
 }
 
+bool SameValue(const std::string& text, const std::string& other, const ValueBoxDefinition& box,
+               int16_t unitSystem) {
+    int16_t unitError = 0;
+    const std::optional<float> value = StoredValue(text, box, unitSystem, unitError);
+    return value && value == StoredValue(other, box, unitSystem, unitError) && unitError == 0;
+}
+
 std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError) {
     float shown =
         box.quantity < 0 ? value : frame::UnitCoversion(value, -1, unitSystem, box.quantity, unitError);

@@ -90,6 +90,11 @@ frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSyste
 std::optional<float> StoredValue(const std::string& text, const ValueBoxDefinition& box, int16_t unitSystem,
                                  int16_t& unitError);
 
+// Whether two texts of a box stand for the same stored value ("200.0" and "200"); an empty text or
+// one that is not a number stands for none.
+bool SameValue(const std::string& text, const std::string& other, const ValueBoxDefinition& box,
+               int16_t unitSystem);
+
 // The text of a stored value in the unit system shown: its display pattern, or "0.00" times 10000
 // for a fouling box.
 std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);

@@ -12,6 +12,7 @@
 
 #include "basic/replace_file.h"
 #include "frame/entry_validation.h"
+#include "frame/f_prn_setup.h"
 #include "frame/f_save_open.h"
 #include "frame/form_events.h"
 #include "frame/message.h"
@@ -290,6 +291,7 @@ void PropertyWindow::PrintImage(QPrinter& printer) {
 
 void PropertyWindow::cmdPrint_Click() {
     frame::Guarded("cmdPrint", [&] {
+        if (!frame::PrinterFound()) return;
         frame::WaitCursor hourglass;
         QPrinter printer(QPrinter::HighResolution);
         frame::ChooseProgramPrinter(printer);

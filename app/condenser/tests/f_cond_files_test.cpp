@@ -52,6 +52,7 @@ class FCondFilesTest : public QObject {
     void defaultFilePerProductsVersion();
     void missingDefaultFile();
     void userFluidChoice();
+    void pastedFluidNames();
     void printRefusesWithoutResults();
     void internalResultsOfThreeModels();
     void printSnapshot();
@@ -617,6 +618,17 @@ void FCondFilesTest::defaultInputsRate() {
     QVERIFY2(w->Calculated(), qPrintable(Messages(program.sink).join("|")));
     QVERIFY(!w->Results().empty() && !w->Results().front().sngResults.empty());
     QCOMPARE(Messages(program.sink), QStringList());
+}
+
+// A fluid name pasted with its line breaks is taken with blanks: Export, Set as default and
+// Import keep it.
+void FCondFilesTest::pastedFluidNames() {
+    Program program(false, 0);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    CheckPastedNamesRoundTrip<FCond>(
+        program.sink, [&program] { return program.openCondenser(); },
+        [](FCond* w) { return w->OtherFluid().sName; }, {"870", "2", "0.13", "20"});
+    QCOMPARE(program.sink.unscripted, 0);
 }
 
 QTEST_MAIN(FCondFilesTest)

@@ -50,6 +50,7 @@ class FCondTest : public QObject {
     void withoutModuleEveryCallRefuses();
     void hiddenBoxesAreNotAskedFor();
     void keysMoveTheFocus();
+    void tabbingThroughKeepsTheResults();
     void builtInDefaults();
     void missingReferenceFactorsEndTheRun();
 };
@@ -537,6 +538,35 @@ void FCondTest::withoutModuleEveryCallRefuses() {
     w->findChild<QPushButton*>("cmdCalculate")->click();
     QCOMPARE(program.sink.boxes().size(), shown + 1);
     QCOMPARE(LastBox(program.sink).section("\r\n", 0, 1), creation.section("\r\n", 0, 1));
+}
+
+// After a run, tabbing through each value box keeps the results, though leaving a box writes its
+// text back as the entry check shows numbers ("200.0" as "200"); a value changed clears them.  R&D
+// mode shows every box; the nozzles are customised.
+void FCondTest::tabbingThroughKeepsTheResults() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    QApplication::setActiveWindow(&program.main());
+    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
+    QVERIFY(Choose(w, "cboSeries", "VKA"));
+    QVERIFY(Choose(w, "cboModel", "VKA417-3"));
+    w->Events()->setChecked(w->findChild<QCheckBox*>("chkRefNoz"), true);
+    CheckTabbingThrough(w,
+                        {{"txtBrine0", "200.0", "200", "210"},
+                         {"txtBrine3", "29.40", "29.4", "29"},
+                         {"txtBrine4", "35.00", "35", "35.5"},
+                         {"txtBrine5", "0.43", "0.43", "0.5"},
+                         {"txtRef0", "85.00", "85", "80"},
+                         {"txtRef1", "44.50", "44.5", "45"},
+                         {"txtRef2", "3.00", "3", "4"},
+                         {"txtRef3", "0.00", "0", "0.1"},
+                         {"txtDin", "85", "85", "80"},
+                         {"txtNConnIn", "1", "1", "2"},
+                         {"txtDout", "32.527", "32.527", "30"},
+                         {"txtNConnOut", "2", "2", "1"}},
+                        "txtBrine2");
 }
 
 QTEST_MAIN(FCondTest)

@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "condenser/f_cond.h"
 #include "frame/f_container.h"
+#include "rating/rating_window.h"
 #include "test_support.h"
 #include "user_gestures.h"
 
@@ -56,6 +58,24 @@ using frametest::Type;
 
 // Shows the frame of a window maximised (nothing for none).
 void Maximise(QWidget* w);
+
+// The rows of a rating window's result list.
+int ListedRows(QWidget* w);
+
+// A value box of a rating window left after a run: its name, the text it shows, the text leaving
+// it writes back, and a text of another value that still rates.
+struct LeftBox {
+    const char* name;
+    QString shown;
+    QString left;
+    QString changed;
+};
+
+// The window (active, its inputs ready to rate) rates; then tabbing through each box keeps the
+// listed results and the computed box's text, a text written back for the same value ("200.0" as
+// "200") included; typing another value and Tab clear them, and the window rates again before the
+// next box.
+void CheckTabbingThrough(rating::RatingWindow* w, const std::vector<LeftBox>& boxes, const char* computedBox);
 
 // True when the module rates (its heat balance and rating are built).
 bool ModuleRates(condenser::FCond* w);

@@ -40,6 +40,7 @@ class FDesupFilesTest : public QObject {
     void importAfterAnOutOfRangeFile_data();
     void importAfterAnOutOfRangeFile();
     void setAsDefault();
+    void pastedFluidNames();
     void defaultFilesRate_data();
     void defaultFilesRate();
 };
@@ -235,6 +236,17 @@ void FDesupFilesTest::defaultFilesRate() {
     QVERIFY2(w->ResultsShown(), qPrintable(Messages(program.sink, shown).join("|")));
     QVERIFY(w->findChild<frame::ResultList*>("resultList")->rowCount() > 0);
     g.giProductsVersion = 0;
+}
+
+// A fluid name pasted with its line breaks is taken with blanks: Export, Set as default and
+// Import keep it.
+void FDesupFilesTest::pastedFluidNames() {
+    Program program(false, 0);
+    QVERIFY(program.ready());
+    CheckPastedNamesRoundTrip<FDesup>(
+        program.sink, [&program] { return desuptest::OpenDesup(program); },
+        [](FDesup* w) { return w->UserFluid().sName; }, {"870", "2", "0.13", "20"});
+    QCOMPARE(program.sink.unscripted, 0);
 }
 
 QTEST_MAIN(FDesupFilesTest)

@@ -34,6 +34,7 @@ class FDesupTest : public QObject {
     void valueBoxBounds();
     void foulingAdvice();
     void refusalsBeforeTheRun();
+    void tabbingThroughKeepsTheResults();
     void withoutModuleEveryCallRefuses();
     void validationWindow();
 };
@@ -317,6 +318,34 @@ void FDesupTest::validationWindow() {
     QVERIFY(v->findChild<QLabel*>("Label2")->text().isEmpty());
     QDir().mkpath(SCREENSHOT_DIR);
     v->grab().save(SCREENSHOT_DIR "desup_validation.png");
+}
+
+// After a run, tabbing through each value box keeps the results, though leaving a box writes its
+// text back as the entry check shows numbers ("40.00" as "40"); a value changed clears them.  The
+// nozzles are customised.
+void FDesupTest::tabbingThroughKeepsTheResults() {
+    Program program(true);
+    QVERIFY(program.ready());
+    FDesup* w = desuptest::OpenDesup(program);
+    QVERIFY(w);
+    QApplication::setActiveWindow(&program.main());
+    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
+    QVERIFY(Choose(w, "cboSeries", "VKA"));
+    QVERIFY(Choose(w, "cboModel", Combo(w, "cboModel")->itemText(1)));
+    // The flow (txtBrine2) and the refrigerant mass flow (txtRef4) are left empty: the run computes them.
+    CheckTabbingThrough(w,
+                        {{"txtBrine0", "50.00", "50", "55"},
+                         {"txtBrine3", "40.00", "40", "39"},
+                         {"txtBrine4", "45.00", "45", "46"},
+                         {"txtBrine5", "0.43", "0.43", "0.5"},
+                         {"txtRef0", "20", "20", "21"},
+                         {"txtRef2", "85.00", "85", "90"},
+                         {"txtRef3", "60", "60", "62"},
+                         {"txtRef5", "0", "0", "0.1"},
+                         {"txtDin", "68", "68", "60"},
+                         {"txtDout", "37", "37", "40"},
+                         {"txtNConn", "1", "1", "2"}},
+                        "txtBrine2");
 }
 
 QTEST_MAIN(FDesupTest)

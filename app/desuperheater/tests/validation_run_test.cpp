@@ -84,7 +84,7 @@ struct Files {
         for (const std::string& line : models) m << line << "\r\n";
         std::ofstream t(folder / kValidationTestsFile, std::ios::binary);
         t << "NOTE,NPbrine,Test n.,Item,Code,Oil separator,Brine,Conc,Refr,Twie,Twoe,Tri,Tro,Wwds[m3/h],"
-             "dprds[kPa],Kds[W/m²K],Qwds[W],Tc,Wrm[kg/s]\r\n";
+             "dprds[bar],Kds[W/m²K],Qwds[W],Tc,Wrm[kg/s]\r\n";
         for (const std::string& line : tests) t << line << "\r\n";
     }
     std::vector<std::vector<std::string>> Result(const std::string& name) const {

@@ -75,5 +75,19 @@ TEST(DesupValidationSample, EveryTestRatesWithinThirtyPercent) {
     fs::remove_all(folder);
 }
 
+// The tests file heads every field it gives with the name the result file repeats, but the
+// measured pressure drop with the unit the run reads it in: bar (the result file writes it times
+// 100 under "dprds[kPa]").
+TEST(DesupValidationSample, HeaderNamesTheUnitTheRunReads) {
+    const auto tests = Rows(fs::path(PROGRAM_DIR "desuph") / kValidationTestsFile);
+    ASSERT_FALSE(tests.empty());
+    const std::vector<std::string>& results = ValidationColumns();
+    const std::vector<std::string>& header = tests[0];
+    ASSERT_EQ(header.size(), 19u);
+    for (size_t k = 0; k < header.size(); ++k)
+        EXPECT_EQ(header[k], k == 14 ? "dprds[bar]" : results[k]) << "field " << k;
+    EXPECT_EQ(results[14], "dprds[kPa]");
+}
+
 }  // namespace
 }  // namespace desuperheater

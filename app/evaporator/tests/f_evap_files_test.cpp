@@ -61,6 +61,7 @@ class FEvapFilesTest : public QObject {
     void missingDefaultFile_data();
     void missingDefaultFile();
     void userFluid();
+    void pastedFluidNames();
     void internalResults_data();
     void internalResults();
     void printAndHeatPumpSwitch();
@@ -706,6 +707,17 @@ void FEvapFilesTest::defaultInputsRate() {
     int rated = 0;
     for (const frame::tResultRecord& r : w->Results()) rated += r.iStatus == 0;
     QVERIFY2(rated > 0, "no model rated without a refusal");
+}
+
+// A fluid name pasted with its line breaks is taken with blanks: Export, Set as default and
+// Import keep it.
+void FEvapFilesTest::pastedFluidNames() {
+    Program program(false, 0);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    CheckPastedNamesRoundTrip<FEvap>(
+        program.sink, [&program] { return OpenWindow(program); },
+        [](FEvap* w) { return w->OtherFluid().sName; }, {"870", "2", "0.13", "20"});
+    QCOMPARE(program.sink.unscripted, 0);
 }
 
 QTEST_MAIN(FEvapFilesTest)

@@ -96,6 +96,7 @@ class FEvapTest : public QObject {
     void listOutsideRnD();
     void badInputs();
     void boxesKeepModuleUnits();
+    void tabbingThroughKeepsTheResults();
 };
 
 void FEvapTest::evaporatorRunRatesAsTheModule() {
@@ -330,6 +331,34 @@ void FEvapTest::badInputs() {
         QVERIFY2(!w->findChild<QLabel*>("labCounter")->isVisible(), c.what);
         w->findChild<QPushButton*>("cmdClose")->click();
     }
+}
+
+// After a run, tabbing through each value box keeps the results, though leaving a box writes its
+// text back as the entry check shows numbers ("12.00" as "12"); a value changed clears them.  R&D
+// mode shows every box.
+void FEvapTest::tabbingThroughKeepsTheResults() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = Open(program);
+    QVERIFY(w);
+    QApplication::setActiveWindow(&program.main());
+    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
+    QVERIFY(Choose(w, "cboSeries", "SELBAR-E"));
+    QVERIFY(Choose(w, "cboModel", Combo(w, "cboModel")->itemText(1)));
+    QVERIFY(Choose(w, "cboRef", "R407C"));
+    CheckTabbingThrough(w,
+                        {{"txtBrine0", "100.0", "100", "110"},
+                         {"txtBrine3", "12.00", "12", "13"},
+                         {"txtBrine4", "7.00", "7", "6"},
+                         {"txtBrine5", "0.43", "0.43", "0.5"},
+                         {"txtRef0", "45.26", "45.26", "45"},
+                         {"txtRef1", "3.00", "3", "4"},
+                         {"txtRef2", "2.75", "2.75", "3"},
+                         {"txtRef5", "5.00", "5", "6"},
+                         {"txtRef6", "0.00", "0", "0.1"},
+                         {"txtOil0", "0.0", "0", "0.5"},
+                         {"txtOil1", "1.00", "1", "1.1"}},
+                        "txtBrine2");
 }
 
 QTEST_MAIN(FEvapTest)

@@ -3,6 +3,7 @@
 // SI, Cancel and the close box, the name box's refused characters, and the calling order the
 // windows use.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -335,6 +336,51 @@ class OtherFluidTest : public QObject {
         QCOMPARE(sink.boxes()[0].text, QString("The fluid name cannot hold a comma or a double quote!"));
         QTest::keyClicks(name, "2");
         QCOMPARE(name->text(), QString("Brine B2"));
+    }
+
+    // A name pasted with line breaks (a spreadsheet cell ends with one): each line break one
+    // blank where it was pasted, the cursor behind the pasted text, no message; OK takes the name
+    // without blanks at its ends.
+    void namePastedWithLineBreaks_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("cell with CR LF") << "" << 0 << "Thermal oil\r\n"
+                                         << "Thermal oil " << 12 << "Thermal oil";
+        QTest::newRow("CR LF inside") << "" << 0 << "Thermal\r\noil"
+                                      << "Thermal oil" << 11 << "Thermal oil";
+        QTest::newRow("CR and LF") << "" << 0 << "\na\rb\n"
+                                   << " a b " << 5 << "a b";
+        QTest::newRow("into a name") << "Oil 2" << 4 << "hot\r\n"
+                                     << "Oil hot 2" << 8 << "Oil hot 2";
+    }
+    void namePastedWithLineBreaks() {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(int, cursorAfter);
+        QFETCH(QString, taken);
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        auto* name = d.findChild<QLineEdit*>("TxtName");
+        name->setText(before);
+        name->setFocus();
+        name->setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        name->paste();
+        QCOMPARE(name->text(), shown);
+        QCOMPARE(name->cursorPosition(), cursorAfter);
+        QCOMPARE(sink.boxes().size(), size_t(0));
+        for (int i = 0; i < 4; ++i) Type(d, i, "1");
+        d.okClicked();
+        QVERIFY(d.boOK);
+        QCOMPARE(QString::fromStdString(d.sName), taken);
     }
 
     void screenshot() {

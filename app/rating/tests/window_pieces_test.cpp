@@ -69,6 +69,36 @@ TEST_F(Units, StoredAndShownValues) {
               "37.30");
 }
 
+// Two texts of a box stand for the same value when they give the same stored number: a text
+// the entry check writes back for the same number is no change of the inputs.
+TEST_F(Units, SameValueOfTwoTexts) {
+    const ValueBoxDefinition temperature{frame::kTemperature, "single", {}, {}};
+    const ValueBoxDefinition fouling{frame::kFoulingFactor, "single", {}, {}, true};
+    ValueBoxDefinition count;
+    count.type = "integer";
+    const struct {
+        const char* text;
+        const char* other;
+        const ValueBoxDefinition& box;
+        int16_t unitSystem;
+        bool same;
+    } cases[] = {
+        {"29.40", "29.4", temperature, 0, true},
+        {"95.00", "95", temperature, 1, true},
+        {"29.40", "29.5", temperature, 0, false},
+        {"0.43", "0.430", fouling, 0, true},
+        {"0.43", "0.44", fouling, 0, false},
+        {"1.10000001", "1.1", temperature, 0, true},  // the same 32-bit value
+        {"2.0", "2", count, -1, true},
+        {"2.6", "3", count, -1, false},  // a rounded count is another number
+        {"", "", temperature, 0, false},
+        {"29.4", "", temperature, 0, false},
+        {"abc", "abc", temperature, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameValue(c.text, c.other, c.box, c.unitSystem), c.same) << c.text << " / " << c.other;
+}
+
 TEST_F(Units, CapacityRangesInTheUnitSystem) {
     const std::vector<std::string> stored = {"50000-100000 W", "70000-140000 W"};
     EXPECT_EQ(CapacityRangeItems(stored, -1, 0, err), (std::vector<std::string>{"50-100 kW", "70-140 kW"}));

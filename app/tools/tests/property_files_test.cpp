@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame/f_prn_setup.h"
 #include "frame/program_printer.h"
 #include "frame/program_state.h"
 #include "property_support.h"
@@ -47,6 +48,29 @@ std::vector<float> Slots(size_t count, std::initializer_list<std::pair<size_t, f
     return v;
 }
 
+// The printers a test gives the program, and the program's printer writing a PDF file, for the
+// life of the object.
+class PdfPrinting {
+  public:
+    PdfPrinting(std::vector<frame::PrinterEntry> printers, const QString& pdf)
+        : source_{
+              [printers] { return printers; },
+              [printers] { return printers.empty() ? std::string() : printers[0].deviceName + ",PDF,"; }} {
+        frame::SetPrinterSource(&source_);
+        frame::SetPrinterPreparation([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+    }
+    ~PdfPrinting() {
+        frame::SetPrinterPreparation({});
+        frame::SetPrinterSource(nullptr);
+    }
+
+  private:
+    const frame::PrinterSource source_;
+};
+
 }  // namespace
 
 class PropertyFilesTest : public QObject {
@@ -62,6 +86,7 @@ class PropertyFilesTest : public QObject {
     void brineFileBeforeCalculation();
     void failedSaveKeepsOldFile();
     void printsOnePage();
+    void printWithoutAPrinter();
 };
 
 void PropertyFilesTest::init() {
@@ -226,12 +251,10 @@ void PropertyFilesTest::printsOnePage() {
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
     const QString pdf = QString::fromStdString(g.gsAppPath + "print.pdf");
-    frame::SetPrinterPreparation([pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    });
-    w->findChild<QPushButton*>("cmdPrint")->click();
-    frame::SetPrinterPreparation({});
+    {
+        const PdfPrinting printing({{"Office", "PDF"}}, pdf);
+        w->findChild<QPushButton*>("cmdPrint")->click();
+    }
     QCOMPARE(condtest::LastBox(program.sink), QString());
     QProcess info;
     info.start("pdfinfo", {pdf});
@@ -239,6 +262,29 @@ void PropertyFilesTest::printsOnePage() {
     QVERIFY2(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")),
              "not one page");
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Without a printer installed each property window's Print answers as the print dialog does, and
+// prints nothing (the PDF file the printer would write stays absent).
+void PropertyFilesTest::printWithoutAPrinter() {
+    ToolProgram program(0);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    const QString pdf = QString::fromStdString(g.gsAppPath + "print.pdf");
+    const PdfPrinting printing({}, pdf);  // no printer installed
+    const std::vector<QWidget*> windows = {program.open<tools::FCondRPP>("mnuApplicationCondPP"),
+                                           program.open<tools::FEvapRPP>("mnuApplicationEvapPP"),
+                                           program.open<tools::FBrinePP>("mnuApplicationBrinePP")};
+    for (QWidget* w : windows) {
+        QVERIFY(w);
+        const size_t shown = program.sink.boxes().size();
+        w->findChild<QPushButton*>("cmdPrint")->click();
+        const auto boxes = program.sink.boxes();
+        QCOMPARE(boxes.size(), shown + 1);
+        QCOMPARE(boxes.back().text, QString("No printer has been found!"));
+        QCOMPARE(boxes.back().title, QString("WARNING!"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+    QVERIFY(!fs::exists(pdf.toStdString()));
 }
 
 QTEST_MAIN(PropertyFilesTest)
