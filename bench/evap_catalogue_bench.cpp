@@ -41,6 +41,30 @@ catalogue::CatalogueInput Catalogue(bool boEvap) {
     return catalogue::ParseInputText(text, catalogue::kEvapLayout).input;
 }
 
+// The run and the bare ratings of one pass, each in a function of its own, so that a profile
+// (callgrind) gives the cost of each as the inclusive cost of its function.
+[[gnu::noinline]] catalogue::CatalogueRun TimedRun(const catalogue::EvapCatalogueInputs& in,
+                                                   const automation::Object& module,
+                                                   const catalogue::EvapCatalogueHooks& hooks) {
+    return catalogue::RunEvapCatalogue(in, module, *frame::g.gdbProducts, hooks);
+}
+
+// The same ratings by name on a fresh object, the fluids selected once as the run does.
+[[gnu::noinline]] void BareRatings(automation::Object& replay, bool boEvap,
+                                   std::vector<std::pair<std::vector<float>, std::vector<float>>>& captured) {
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    std::vector<float> out(221);
+    for (auto& [sngIN, cv] : captured) {
+        lngErr = 0;
+        sErrMsg.clear();
+        try {
+            replay.call(boEvap ? "MakeEvapRatingNEW" : "MakeCondRatingNEW", sngIN, cv, out, lngErr, sErrMsg);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 void CatalogueRun(benchmark::State& state, bool boEvap) {
     LoadProgramData();
     catalogue::EvapCatalogueInputs in;
@@ -62,30 +86,19 @@ void CatalogueRun(benchmark::State& state, bool boEvap) {
     for (auto _ : state) {
         automation::Object module = EvaporatorModule();
         const Clock::time_point t0 = Clock::now();
-        catalogue::CatalogueRun result =
-            catalogue::RunEvapCatalogue(in, module, *frame::g.gdbProducts, hooks);
+        catalogue::CatalogueRun result = TimedRun(in, module, hooks);
         const Clock::time_point t1 = Clock::now();
         points = result.records.size();
         benchmark::DoNotOptimize(result);
 
-        // The same ratings by name on a fresh object, the fluids selected once as the run does.
         automation::Object replay = EvaporatorModule();
         int32_t lngErr = 0;
         std::string sErrMsg;
         int16_t brineSide = 1, refSide = 2;
         replay.call("SetFluid_CAS", int32_t(1), calc::kUnset, brineSide, lngErr, sErrMsg);
         replay.call("SetFluid_CAS", int32_t(1004), calc::kUnset, refSide, lngErr, sErrMsg);
-        std::vector<float> out(221);
         const Clock::time_point t2 = Clock::now();
-        for (auto& [sngIN, cv] : captured) {
-            lngErr = 0;
-            sErrMsg.clear();
-            try {
-                replay.call(boEvap ? "MakeEvapRatingNEW" : "MakeCondRatingNEW", sngIN, cv, out, lngErr,
-                            sErrMsg);
-            } catch (const std::exception&) {
-            }
-        }
+        BareRatings(replay, boEvap, captured);
         const Clock::time_point t3 = Clock::now();
         run += t1 - t0;
         bare += t3 - t2;

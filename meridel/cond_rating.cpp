@@ -18,6 +18,7 @@
 #include "input_checks.h"
 #include "iteration_aids.h"
 #include "meridel/hp_rating_slots.h"
+#include "outlet_bisection.h"
 #include "property_query.h"
 #include "rating_geometry.h"
 #include "result_checks.h"
@@ -231,8 +232,21 @@ bool CondRatingEngine::Cycle(int k) {
 }
 
 bool CondRatingEngine::WaterPasses(int k) {
+    // The water leaves below the vapour entering in counter-current flow and below the liquid
+    // leaving (at most the bubble temperature of the dew pressure) in parallel flow.
+    OutletBisection halving(Twi_, cc_ ? state_.dblTin : state_.dblTBub);
     for (int j = 1; j <= kMaxWaterPasses; ++j) {
-        if (!ZonesAndCoefficient()) return false;
+        const std::string before = sErrMsg;
+        if (!ZonesAndCoefficient()) {
+            // A blocked pass at the required capacity and the given outlet blocks the rating; a
+            // later estimate asked the model for more than it carries: the balance lies below it.
+            if (j == 1 || j == kMaxWaterPasses || lngErr != calc::kBlocking) return false;
+            lngErr = 0;
+            sErrMsg = before;
+            Tbo_ = halving.Below(Tbo_);
+            Q_ = halving.DutyAt(Tbo_);
+            continue;
+        }
         Q_ = Qc_ + At(zone_, zone::kDryQ);
         const double Tbub = At(zone_, zone::kTbubOut);
         if (k == 1) {
@@ -243,6 +257,7 @@ bool CondRatingEngine::WaterPasses(int k) {
                                            At(in_, in::kWaterFlow), basic::ToSingle(Q_), iSide, boEvap,
                                            lngErr, sErrMsg);
             if (!Ok()) return false;
+            halving.Carried(Q_, Tbal_);
             if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
             Q1_ = Q_;
         }
@@ -256,10 +271,7 @@ bool CondRatingEngine::WaterPasses(int k) {
         if (done) {
             Tbo_ = (Tbo_ + Tbal_) / 2;
         } else {
-            double calculated = Tbal_;
-            InterpolateZeroResidual(static_cast<int16_t>(j), hTbal_, hTbo_, hRes_, calculated, Tbo_, false,
-                                    refProps_.dblGlide);
-            Q_ = Div(At(hQ_, j) * (Tbo_ - Twi_), At(hTbal_, j) - Twi_);
+            halving.Step(static_cast<int16_t>(j), hTbal_, hTbo_, hRes_, hQ_, refProps_.dblGlide, Tbo_, Q_);
         }
         if (j == kMaxWaterPasses) {
             const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);

@@ -25,6 +25,7 @@
 #include "iteration_aids.h"
 #include "meridel/hp_rating_slots.h"
 #include "nozzle_coefficients.h"
+#include "outlet_bisection.h"
 #include "property_query.h"
 #include "rating_arrays.h"
 #include "rating_geometry.h"
@@ -47,8 +48,6 @@ namespace out = slots::desup_out;
 using calc::kUserFluid;
 using calc::kind::kNumber;
 constexpr int32_t kHeatFlow = 41;
-// Blocking code of a desuperheater whose tubes cannot pass the refrigerant flow of the duty.
-constexpr const char* kDutyNotCarried = "W5543";
 constexpr int16_t kTubeSide = 2;
 constexpr double kTwoPi = 6.2831852;
 constexpr int kMaxPasses = 51;
@@ -76,50 +75,6 @@ enum Element : int {
     kOutletConnection = 16,  // the same
 };
 }  // namespace dzone
-
-// The outlet of the heated secondary fluid lies above its inlet and below the gas that heats it
-// (the gas inlet in counter-current, the gas outlet in parallel flow).  Near the inlet the
-// exchanger transfers more than the secondary fluid takes up (a positive residual), near the gas
-// temperature less (a negative one), so the outlet that balances lies between.  Once the
-// zero-residual interpolation throws an estimate beyond either end, where the duty and the mass
-// flow turn negative or a temperature difference vanishes, the estimates halve the part of the
-// range known to hold the balance instead.  Each estimate is rated twice, so that the wall
-// temperature the shell-side coefficient sees belongs to it, and its residual of the second pass
-// tells which half holds the balance.
-class OutletBisection {
-  public:
-    OutletBisection(double lower, double upper) : lower_(lower), upper_(upper), lo_(lower), hi_(upper) {}
-    bool Inside(double t) const { return t > lower_ && t < upper_; }
-    bool Active() const { return active_; }
-    // The first estimate of the halving: the middle of the range.
-    double Start() {
-        active_ = true;
-        settled_ = false;
-        return (lo_ + hi_) / 2;
-    }
-    // The estimate after a pass at `estimate` with `residual`.
-    double Next(double estimate, double residual) {
-        if (!settled_) {
-            settled_ = true;
-            return estimate;
-        }
-        (residual >= 0 ? lo_ : hi_) = estimate;
-        settled_ = false;
-        return (lo_ + hi_) / 2;
-    }
-    // The estimate after a pass whose duty the tubes could not carry: the balance lies below it,
-    // and the halving starts if it has not.
-    double Below(double estimate) {
-        active_ = true;
-        hi_ = std::fmin(hi_, estimate);
-        settled_ = false;
-        return (lo_ + hi_) / 2;
-    }
-
-  private:
-    double lower_, upper_, lo_, hi_;
-    bool active_ = false, settled_ = false;
-};
 
 // The tube side of one pass: mass flow and velocity for the duty Q, the vapour coefficient, the
 // wall at the outlet end and the pressure drop with its parts, the outlet pressure iterated until
@@ -348,7 +303,6 @@ bool DesupRatingEngine::Iterate() {
                              kTwoPi * tube_.dblConductivity);
     std::vector<double> hTwo(kMaxPasses + 1, 0.0), hQ(hTwo), hTbal(hTwo), hDev(hTwo), hRes(hTwo);
     OutletBisection halving(Twi, cc_ ? Tin : Tout);
-    double lastQ = 0, lastBalance = 0;  // duty and unlimited balance outlet of the last pass carried
     int i = 0;
     for (bool converged = false; !converged && i < kMaxPasses;) {
         ++i;
@@ -366,11 +320,11 @@ bool DesupRatingEngine::Iterate() {
             // The tubes cannot pass the mass flow of this duty.  At the required heat flow (the
             // first pass) the model cannot carry it; at a later estimate the balance lies below.
             if (i == 1 || i == kMaxPasses) {
-                calc::Block(lngErr, sErrMsg, kDutyNotCarried, calc::kUnset, calc::kUnset, kNumber);
+                NotCarried(lngErr, sErrMsg);
                 return false;
             }
             Two_ = halving.Below(Two_);
-            Q_ = Div((Two_ - Twi) * lastQ, lastBalance - Twi);
+            Q_ = halving.DutyAt(Two_);
             continue;
         }
         alfaI_ = zone_[dzone::kAlfaI];
@@ -391,8 +345,7 @@ bool DesupRatingEngine::Iterate() {
                                        At(in_, in::kBrineFlow), basic::ToSingle(Q_), iSide, boEvap, lngErr,
                                        sErrMsg);
         if (!Ok()) return false;
-        lastQ = Q_;
-        lastBalance = Tbal_;
+        halving.Carried(Q_, Tbal_);
         if (!cc_ && Tbal_ >= Tout) Tbal_ = Tout - std::fabs(Tout - Two_) / 4;
         const double residual = Tbal_ - Two_;
         At(hTwo, i) = Two_;
@@ -404,22 +357,7 @@ bool DesupRatingEngine::Iterate() {
             Two_ = (Two_ + Tbal_) / 2;
             converged = true;
         } else {
-            if (!halving.Active()) {
-                double calculated = Tbal_;
-                InterpolateZeroResidual(static_cast<int16_t>(i), hTbal, hTwo, hRes, calculated, Two_, false,
-                                        refProps_.dblGlide);
-                if (halving.Inside(Two_)) {
-                    Q_ = Div((Two_ - Twi) * At(hQ, i), At(hTbal, i) - Twi);
-                    continue;
-                }
-                Two_ = halving.Start();
-            } else {
-                Two_ = halving.Next(Two_, residual);
-            }
-            // The duty of the next pass is what the secondary fluid takes up at the estimate (the
-            // balance of the last pass without the limit of parallel flow), so that each residual
-            // belongs to its estimate alone.
-            Q_ = Div((Two_ - Twi) * lastQ, lastBalance - Twi);
+            halving.Step(static_cast<int16_t>(i), hTbal, hTwo, hRes, hQ, refProps_.dblGlide, Two_, Q_);
         }
     }
     if (i >= kMaxPasses) sErrMsg = calc::AddWarning(sErrMsg, "W0545", calc::kUnset, calc::kUnset, kNumber);

@@ -1,6 +1,7 @@
 #include "in_tube_zones.h"
 
 #include <cmath>
+#include <optional>
 
 #include "alfai_single_phase.h"
 #include "basic/checked.h"
@@ -46,7 +47,22 @@ constexpr int kMaxBisection = 200;
 constexpr double kFrictionSteps = 4.0;
 constexpr int kDpshSize = 11, kDp2phSize = 16;
 
+// The saturation temperature (quality X: 1 dew, 0 bubble) of the tube-side refrigerant at the
+// pressure P a pressure drop leaves; nothing when that is no state the refrigerant can be in: P not
+// above 0, or below the lowest pressure of its tables.
+std::optional<double> SaturationAfterDrop(int32_t code, double P, double X, int32_t& lngErr,
+                                          std::string& sErrMsg) {
+    if (!(P > 0)) return std::nullopt;
+    if (gboUseFluidLib) return GPIfGiven(1, kNotGiven, P, X, kTubeSide);
+    return X == 1.0 ? TubeDewTemperature(code, P, lngErr, sErrMsg)
+                    : TubeBubbleTemperature(code, P, lngErr, sErrMsg);
+}
+
 }  // namespace
+
+void NotCarried(int32_t& lngErr, std::string& sErrMsg) {
+    calc::Block(lngErr, sErrMsg, kDutyNotCarried, calc::kUnset, calc::kUnset, kNumber);
+}
 
 void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, double Tbi, double V,
                               const tRefPhysProps& water, tRefSideState& state, double alfaO,
@@ -113,8 +129,10 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                                  dp1, lngErr, sErrMsg);
                 if (lngErr > 0) return;
                 Pdry = state.dblPin - dpDry;
-                TdewNow = TubeDewTemperature(code, Pdry, lngErr, sErrMsg);
+                const std::optional<double> Tdew = SaturationAfterDrop(code, Pdry, 1.0, lngErr, sErrMsg);
                 if (lngErr > 0) return;
+                if (!Tdew) return NotCarried(lngErr, sErrMsg);
+                TdewNow = *Tdew;
                 Tboundary = TwE;
             } else {
                 const double W = Div(waterRate, m);
@@ -153,8 +171,10 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                                      zone.dblSRatio, dp1, lngErr, sErrMsg);
                     if (lngErr > 0) return;
                     Pdry = state.dblPin - dpDry;
-                    TdewNow = TubeDewTemperature(code, Pdry, lngErr, sErrMsg);
+                    const std::optional<double> Tdew = SaturationAfterDrop(code, Pdry, 1.0, lngErr, sErrMsg);
                     if (lngErr > 0) return;
+                    if (!Tdew) return NotCarried(lngErr, sErrMsg);
+                    TdewNow = *Tdew;
                     if (std::fabs(TdewNow - Td) < kDewTolerance) break;
                     if (repeat == kMaxDryRepeats) {
                         sErrMsg = calc::AddWarning(sErrMsg, "W0557", calc::kUnset, calc::kUnset, kNumber);
@@ -172,8 +192,10 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
             if (lngErr > 0) return;
             Pout = Pdry - dp2ph;
             state.dblPout = Pout;
-            Tbub = TubeBubbleTemperature(code, Pout, lngErr, sErrMsg);
+            const std::optional<double> TbubOut = SaturationAfterDrop(code, Pout, 0.0, lngErr, sErrMsg);
             if (lngErr > 0) return;
+            if (!TbubOut) return NotCarried(lngErr, sErrMsg);
+            Tbub = *TbubOut;
             state.dblTout = Tbub - state.dblDTsubc;
 
             if (Div(std::fabs(Pout - Pliquid) * 100, Pliquid) < kPressureTolerance) break;

@@ -70,6 +70,13 @@ inline constexpr int kCondDp = 22;
 inline constexpr int kCond2ph = 23;  // 23 to 34: parts 1 to 12 of Get_DP2ph
 }  // namespace hpzone
 
+// Blocking code of an in-tube rating whose tubes cannot pass the refrigerant flow of the heat flow:
+// the pressure drop of that flow reaches the inlet pressure or leaves a pressure below the
+// refrigerant's tables.
+inline constexpr const char* kDutyNotCarried = "W5543";
+// Blocks the rating with kDutyNotCarried.
+void NotCarried(int32_t& lngErr, std::string& sErrMsg);
+
 // The inputs of Calculate_Desuperheating that stay fixed through a rating.
 struct tCondZoneInputs {
     double dblBaffleRatio = 0.0;  // bend ratio of the U-bends (two-phase pressure drop)
@@ -88,7 +95,8 @@ struct tCondZoneInputs {
 // 0.5 % in at most 10 passes (W0556 when it does not settle); the dry-zone end to 0.1 K of the
 // dew temperature in at most 50 repetitions (W0557).  Blocking: W5531 (the water would reach the
 // dew temperature), W5551 (the dry zone's end temperature comes within 1 K of the dew
-// temperature), W5530 (a dry zone as long as a tube).
+// temperature), W5530 (a dry zone as long as a tube), kDutyNotCarried (the pressure drop of the
+// mass flow leaves no refrigerant state).
 void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, double Tbi, double V,
                               const tRefPhysProps& water, tRefSideState& state, double outerConductance,
                               const tCondZoneInputs& zone, const tRefPhysProps& props,

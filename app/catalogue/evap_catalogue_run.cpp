@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "basic/rounding.h"
@@ -41,6 +42,12 @@ constexpr int kTubeFoulingField = 13;
 // payload no number of the product database takes (SQLite keeps no NaN), so every slot that no
 // longer holds that pattern is one it wrote.
 using ModelSlots = std::vector<std::pair<size_t, float>>;
+
+// The secondary-fluid balance of a data line and the slots it fills.
+struct LineBalance {
+    Balance balance = Balance::Missing;
+    float capacity = 0, outletT = 0, flow = 0, density = calc::kUnset;
+};
 constexpr uint32_t kNotWritten = 0x7FC0DEADu;
 
 bool AssembleModelSlots(const evaporator::EvaporatorInputs& assembly, const frame::RecordSet& rs, size_t size,
@@ -82,6 +89,9 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
     // The model-record part of the inputs of each model (by filter and position), assembled once:
     // a model's fields do not change within the run.
     std::map<std::pair<std::string, int>, ModelSlots> modelInputs;
+    // The fields a result record takes from each model, read once the same way: nothing for a model
+    // whose record cannot give them, whose results are then saved from the record itself.
+    std::map<std::pair<std::string, int>, std::optional<evaporator::ModelRecordFields>> modelFields;
     try {
         const bool boEvap = opt.boEvap;
         std::vector<float> sngCheckValue =
@@ -114,6 +124,10 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
             fileLine = line.fileLine;
             const DataFields& f = line.values;
             const std::string filter = line.everyModel ? "%" : line.model;
+            // The dew temperature and the secondary-fluid balance depend on the line alone: worked
+            // out for its first model and taken for the others.
+            std::optional<std::optional<float>> lineTdew;
+            std::optional<LineBalance> lineBalance;
             // The models of a filter are read once per run: inside the run's read transaction a
             // second query with the same parameters gives the same records.
             auto models = modelsByFilter.find(filter);
@@ -133,7 +147,19 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
             for (; !rs.eof(); rs.moveNext()) {
                 int32_t lngErr = 0;
                 std::string sErrMsg;
-                const std::string model = condenser::FieldText(rs, "Model");
+                const std::pair<std::string, int> modelKey(filter, rs.absolutePosition());
+                auto fields = modelFields.find(modelKey);
+                if (fields == modelFields.end()) {
+                    std::optional<evaporator::ModelRecordFields> read;
+                    try {
+                        read = evaporator::ReadModelRecordFields(boEvap, rs, opt.productsVersion);
+                    } catch (const std::exception&) {
+                    }
+                    fields = modelFields.emplace(modelKey, std::move(read)).first;
+                }
+                const std::optional<evaporator::ModelRecordFields>& recordFields = fields->second;
+                const std::string model =
+                    recordFields ? recordFields->model : condenser::FieldText(rs, "Model");
                 if (hooks.progress) hooks.progress(model);
                 std::fill(sngIN.begin(), sngIN.end(), calc::kUnset);
                 std::fill(sngOUT.begin(), sngOUT.end(), calc::kUnset);
@@ -141,8 +167,13 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                 std::vector<float> values(kCatalogueValueCount, -999.0f);
                 auto store = [&] {
                     ++counter;
-                    evaporator::SaveResult_E(boEvap, rs, counter, sngOUT, ltLimit, series, lngErr, sErrMsg,
-                                             result.records, opt.customerCodes, opt.productsVersion);
+                    if (recordFields)
+                        evaporator::SaveResult_E(boEvap, *recordFields, counter, sngOUT, ltLimit, series,
+                                                 lngErr, sErrMsg, result.records, opt.customerCodes);
+                    else
+                        evaporator::SaveResult_E(boEvap, rs, counter, sngOUT, ltLimit, series, lngErr,
+                                                 sErrMsg, result.records, opt.customerCodes,
+                                                 opt.productsVersion);
                     frame::tResultRecord& record = result.records[static_cast<size_t>(counter)];
                     record.sngCatalogueValues = values;
                     result.dataLines.push_back(i);
@@ -156,12 +187,15 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                     store();
                 };
 
-                const std::optional<float> tdew = GetTdew(module, boEvap, opt.sngPoly, f, lngErr, sErrMsg);
-                if (lngErr != 0) {
-                    return endWith(
-                        lineName() + " (" + line.model + "):\r\n" + frame::CalcErrorPrompt(lngErr, sErrMsg),
-                        "GetTdew");
+                if (!lineTdew) {
+                    lineTdew = GetTdew(module, boEvap, opt.sngPoly, f, lngErr, sErrMsg);
+                    if (lngErr != 0) {
+                        return endWith(lineName() + " (" + line.model + "):\r\n" +
+                                           frame::CalcErrorPrompt(lngErr, sErrMsg),
+                                       "GetTdew");
+                    }
                 }
+                const std::optional<float>& tdew = *lineTdew;
                 if (!tdew) {
                     storeFailed("the dew temperature of the mean refrigerant temperature " + line.fields[11] +
                                 " was not found in " + std::to_string(kMaxDewPasses) + " passes");
@@ -192,23 +226,32 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                 if (!(boEvap && opt.excludeXiCorr))
                     evaporator::AssignSeriesRefFactor_E(boEvap, upperSeries, refCode,
                                                         sngIN[in::kRefrigerantCorrection]);
-                auto assembled = modelInputs.find({filter, rs.absolutePosition()});
+                auto assembled = modelInputs.find(modelKey);
                 if (assembled == modelInputs.end()) {
                     ModelSlots part;
                     if (!AssembleModelSlots(assembly, rs, sngIN.size(), part, lngErr, sErrMsg, hooks.notify))
                         return endWith(
                             lineName() + " (" + model + "):\r\n" + rating::ErrorText(lngErr, sErrMsg),
                             "AssignInputData");
-                    assembled =
-                        modelInputs.emplace(std::make_pair(filter, rs.absolutePosition()), std::move(part))
-                            .first;
+                    assembled = modelInputs.emplace(modelKey, std::move(part)).first;
                 }
                 for (const auto& [k, value] : assembled->second) sngIN[k] = value;
                 if (tubeMaterial == "CS") sngIN[in::kDHole] = kCarbonSteelHole;
 
-                float density = calc::kUnset;
-                const Balance balance =
-                    CalculateNominalData(module, boEvap, f, sngIN, density, lngErr, sErrMsg);
+                if (!lineBalance) {
+                    LineBalance b;
+                    b.balance = CalculateNominalData(module, boEvap, f, sngIN, b.density, lngErr, sErrMsg);
+                    b.capacity = sngIN[in::kCapacity];
+                    b.outletT = sngIN[in::kBrineOutletT];
+                    b.flow = sngIN[in::kBrineFlow];
+                    lineBalance = b;
+                } else {
+                    sngIN[in::kCapacity] = lineBalance->capacity;
+                    sngIN[in::kBrineOutletT] = lineBalance->outletT;
+                    sngIN[in::kBrineFlow] = lineBalance->flow;
+                }
+                const Balance balance = lineBalance->balance;
+                const float density = lineBalance->density;
                 if (balance == Balance::Failed) {
                     return endWith(
                         lineName() + " (" + line.model + "):\r\n" + frame::CalcErrorPrompt(lngErr, sErrMsg),

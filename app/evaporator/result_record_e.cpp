@@ -52,26 +52,72 @@ bool OnlyLowDewBlock(const std::string& list) {
 
 enum class Variant { New, Catalogue };
 
-void Save(Variant variant, bool boEvaporator, const std::string& sVersionText, const frame::RecordSet& rs,
+// The model record's fields as a result record takes them, each read when it is asked for: from
+// the record, or from the fields read before.
+class ModelFieldSource {
+  public:
+    ModelFieldSource(const frame::RecordSet& rs, bool boEvaporator, int16_t productsVersion)
+        : rs_(&rs), evaporator_(boEvaporator), productsVersion_(productsVersion) {}
+    explicit ModelFieldSource(const ModelRecordFields& known) : known_(&known) {}
+
+    std::string Model() const { return known_ ? known_->model : condenser::FieldText(*rs_, "Model"); }
+    std::string Asme() const {
+        if (known_) return known_->asme;
+        return productsVersion_ == 1 ? condenser::FieldText(*rs_, "ASME") : "NA";
+    }
+    float VolumeB() const {
+        return known_ ? known_->volumeB : ThroughFormat(condenser::Field(*rs_, "VH2O"), "0.0");
+    }
+    float VolumeR() const {
+        return known_ ? known_->volumeR : ThroughFormat(condenser::Field(*rs_, "VREF"), "0.0");
+    }
+    float Length() const {
+        return known_ ? known_->length : ThroughFormat(condenser::Field(*rs_, "Length"), "0");
+    }
+    float Dext() const { return known_ ? known_->dext : static_cast<float>(condenser::Field(*rs_, "DEXT")); }
+    // The condensing refrigerant of the heat pump enters through the other nozzle.
+    std::string RefIn() const {
+        return known_ ? known_->refIn
+                      : condenser::FieldText(*rs_, evaporator_ ? "RCONNIN_String" : "RCONNOUT_String");
+    }
+    std::string RefOut() const {
+        return known_ ? known_->refOut
+                      : condenser::FieldText(*rs_, evaporator_ ? "RCONNOUT_String" : "RCONNIN_String");
+    }
+    std::string BrineIn() const {
+        return known_ ? known_->brineIn : condenser::FieldText(*rs_, "BRINEIN_String");
+    }
+    std::string BrineOut() const {
+        return known_ ? known_->brineOut : condenser::FieldText(*rs_, "BRINEOUT_String");
+    }
+
+  private:
+    const frame::RecordSet* rs_ = nullptr;
+    const ModelRecordFields* known_ = nullptr;
+    bool evaporator_ = true;
+    int16_t productsVersion_ = 0;
+};
+
+void Save(Variant variant, bool boEvaporator, const std::string& sVersionText, const ModelFieldSource& fields,
           int16_t iIndex, const std::vector<float>& sngOUT, float sngLTLimit, const std::string& sSeries,
           int32_t& lngErr, std::string& sErrMsg, std::vector<frame::tResultRecord>& atResults,
-          const std::vector<std::string>& customerCodes, int16_t productsVersion) {
+          const std::vector<std::string>& customerCodes) {
     if (iIndex < 0) basic::raise(basic::err::Subscript);
     atResults.resize(static_cast<size_t>(iIndex) + 1);
     frame::tResultRecord& r = atResults[static_cast<size_t>(iIndex)];
     try {
         r.sngResults = sngOUT;
         r.sSeries = sSeries;
-        r.sModel = condenser::FieldText(rs, "Model");
-        r.sASME = productsVersion == 1 ? condenser::FieldText(rs, "ASME") : "NA";
+        r.sModel = fields.Model();
+        r.sASME = fields.Asme();
         const bool noMargin = Slot(sngOUT, out::kDeviation) <= calc::kUnset / 2 ||
                               (variant == Variant::New && Slot(sngOUT, kSecondTdew) <= -300);
         r.boMarginValid = !noMargin;
         r.sMargin = noMargin ? kNoMargin : condenser::MarginText(Slot(sngOUT, out::kDeviation));
-        r.sngVolumeB = ThroughFormat(condenser::Field(rs, "VH2O"), "0.0");
-        r.sngVolumeR = ThroughFormat(condenser::Field(rs, "VREF"), "0.0");
-        r.sngLength = ThroughFormat(condenser::Field(rs, "Length"), "0");
-        r.sngDEXT = static_cast<float>(condenser::Field(rs, "DEXT"));
+        r.sngVolumeB = fields.VolumeB();
+        r.sngVolumeR = fields.VolumeR();
+        r.sngLength = fields.Length();
+        r.sngDEXT = fields.Dext();
         r.sConfiguration = "STD";
         if (boEvaporator && r.boMarginValid) {
             const std::string series = UpperSeries(sSeries);
@@ -99,11 +145,10 @@ void Save(Variant variant, bool boEvaporator, const std::string& sVersionText, c
         r.tConn.sngRefOut = Slot(sngOUT, out::kEchoRefConnection2);
         r.tConn.sngBrineIn = Slot(sngOUT, 146);
         r.tConn.sngBrineOut = Slot(sngOUT, 147);
-        // The condensing refrigerant of the heat pump enters through the other nozzle.
-        r.tConn.sRefInText = condenser::FieldText(rs, boEvaporator ? "RCONNIN_String" : "RCONNOUT_String");
-        r.tConn.sRefOutText = condenser::FieldText(rs, boEvaporator ? "RCONNOUT_String" : "RCONNIN_String");
-        r.tConn.sBrineInText = condenser::FieldText(rs, "BRINEIN_String");
-        r.tConn.sBrineOutText = condenser::FieldText(rs, "BRINEOUT_String");
+        r.tConn.sRefInText = fields.RefIn();
+        r.tConn.sRefOutText = fields.RefOut();
+        r.tConn.sBrineInText = fields.BrineIn();
+        r.tConn.sBrineOutText = fields.BrineOut();
         r.sWarnings.assign(1, std::string());
         if (lngErr == 0 || lngErr == calc::kBlocking) {
             frame::GetMessage(sErrMsg, r.sWarnings);
@@ -128,16 +173,41 @@ void SaveResultNEW_E(bool boEvaporator, const std::string& sVersionText, const f
                      const std::string& sSeries, int32_t& lngErr, std::string& sErrMsg,
                      std::vector<frame::tResultRecord>& atResults,
                      const std::vector<std::string>& customerCodes, int16_t productsVersion) {
-    Save(Variant::New, boEvaporator, sVersionText, rs, iIndex, sngOUT, sngLTLimit, sSeries, lngErr, sErrMsg,
-         atResults, customerCodes, productsVersion);
+    Save(Variant::New, boEvaporator, sVersionText, ModelFieldSource(rs, boEvaporator, productsVersion),
+         iIndex, sngOUT, sngLTLimit, sSeries, lngErr, sErrMsg, atResults, customerCodes);
 }
 
 void SaveResult_E(bool boEvaporator, const frame::RecordSet& rs, int16_t iIndex,
                   const std::vector<float>& sngOUT, float sngLTLimit, const std::string& sSeries,
                   int32_t& lngErr, std::string& sErrMsg, std::vector<frame::tResultRecord>& atResults,
                   const std::vector<std::string>& customerCodes, int16_t productsVersion) {
-    Save(Variant::Catalogue, boEvaporator, std::string(), rs, iIndex, sngOUT, sngLTLimit, sSeries, lngErr,
-         sErrMsg, atResults, customerCodes, productsVersion);
+    Save(Variant::Catalogue, boEvaporator, std::string(), ModelFieldSource(rs, boEvaporator, productsVersion),
+         iIndex, sngOUT, sngLTLimit, sSeries, lngErr, sErrMsg, atResults, customerCodes);
+}
+
+ModelRecordFields ReadModelRecordFields(bool boEvaporator, const frame::RecordSet& rs,
+                                        int16_t productsVersion) {
+    const ModelFieldSource source(rs, boEvaporator, productsVersion);
+    ModelRecordFields f;
+    f.model = source.Model();
+    f.asme = source.Asme();
+    f.volumeB = source.VolumeB();
+    f.volumeR = source.VolumeR();
+    f.length = source.Length();
+    f.dext = source.Dext();
+    f.refIn = source.RefIn();
+    f.refOut = source.RefOut();
+    f.brineIn = source.BrineIn();
+    f.brineOut = source.BrineOut();
+    return f;
+}
+
+void SaveResult_E(bool boEvaporator, const ModelRecordFields& fields, int16_t iIndex,
+                  const std::vector<float>& sngOUT, float sngLTLimit, const std::string& sSeries,
+                  int32_t& lngErr, std::string& sErrMsg, std::vector<frame::tResultRecord>& atResults,
+                  const std::vector<std::string>& customerCodes) {
+    Save(Variant::Catalogue, boEvaporator, std::string(), ModelFieldSource(fields), iIndex, sngOUT,
+         sngLTLimit, sSeries, lngErr, sErrMsg, atResults, customerCodes);
 }
 
 int16_t ClassifyWarningCode_E(int32_t lngErr, const std::string& sErrMsg,

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "hp_fixture.h"
+#include "rated_cases.h"
 
 namespace {
 
@@ -84,11 +85,7 @@ namespace {
 // Counter-current R134a duty of the tests below.
 const HpDuty kBase{&R134a(), 45000, 40, 45, 46, 45, 3, 0, true};
 
-struct Rated {
-    int32_t lngErr;
-    std::string sErrMsg;
-    std::vector<float> out;
-};
+using rated_cases::Rated;
 
 Rated Rate(const char* method, std::vector<float> sngIN, std::vector<float> cv,
            const fluid_tables::Refrigerant& r = R134a()) {
@@ -280,6 +277,17 @@ const Blocking kBlocking[] = {
          c[hcv::kVapourVelocityMin] = 0.01f;
      },
      nullptr},
+    // Two tubes a pass in eight passes of 3.5 m: the pressure drop of the vapour flow that the
+    // required heat flow needs reaches the dew pressure, so no refrigerant state leaves the tubes.
+    {"TubesCannotCarryTheFlow", "W5543",
+     [](Model& m, HpDuty& d, std::vector<float>& c) {
+         m.refPasses = 8;
+         m.tubeCount = 16;
+         m.tubeLength = 3.5f;
+         d.capacity = 150000;
+         c[hcv::kVapourVelocityMax] = 1000;
+     },
+     nullptr},
 };
 
 class HpBlocking : public ::testing::TestWithParam<Blocking> {};
@@ -395,6 +403,58 @@ TEST(CarbonDioxide, CondensingRecordAndHeatPumpRating) {
     const double Q = o[hout::Final(hout::kCalculatedQ)];
     EXPECT_NEAR(WaterDuty(sngIN[hin::kWaterFlow], d.Tin, o[hout::Final(hout::kWaterOutletT)]), Q, 0.01 * Q);
     EXPECT_LE(std::fabs(o[hout::Final(hout::kDeviation)]), 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+// The water-outlet iteration of the first cycle stays between the water inlet and the refrigerant.
+
+// R513A condensing at 39.5 C with 53.9 K of superheat, 131 tubes of 3.33 m in 6 passes, water
+// 26.8 C at 2.76 l/s, the dew temperature given: the model transfers about three times the 50.8 kW
+// asked for.  The interpolation of the water outlet once proposed 25.24 C, below the water inlet,
+// and the negative heat flow ended in a run-time error.  Both ratings now find the outlet where
+// the exchanger and the water agree: the water's V rho cp (t2 - t1) from the water tables and the
+// refrigerant's m (h_in - h_out) from the R513A tables meet the heat flow within 1 %, the outlet
+// lies between the water inlet and the entering vapour, and the deviation is that heat flow against
+// the one asked for.
+TEST(HpRatingOutlet, InterpolationBelowTheWaterInletRates) {
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-outlet-below-inlet.json");
+    const auto in = c["sngIN"].floats();
+    const fluid_tables::Refrigerant r513a(5132, "R513A");
+    std::vector<Rated> rated;
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        const Rated r = rated_cases::RateCase(method, c);
+        ASSERT_EQ(r.lngErr, 0) << method << " " << r.sErrMsg;
+        EXPECT_EQ(r.sErrMsg, "W0037_0.27_0.40_16/") << method;
+        const auto& o = r.out;
+        const double Q = o[hout::kCalculatedQ], Two = o[hout::kWaterOutletT];
+        EXPECT_GT(Two, in[hin::kWaterInletT]) << method;
+        EXPECT_LT(Two, in[hin::kTdewCond] + in[hin::kInletSuperheat]) << method;
+        EXPECT_NEAR(WaterDuty(in[hin::kWaterFlow], in[hin::kWaterInletT], Two), Q, 0.01 * Q) << method;
+        EXPECT_NEAR(RefrigerantDuty(r513a, o[hout::kRefMassFlow], in[hin::kTdewCond],
+                                    in[hin::kInletSuperheat], o[hout::kTbubOutlet], in[hin::kCondSubcooling]),
+                    Q, 0.01 * Q)
+            << method;
+        EXPECT_NEAR(o[hout::kDeviation], (Q - in[hin::kCapacity]) * 100 / in[hin::kCapacity], 1e-3) << method;
+        for (int s : {27, 38, 131, 202}) EXPECT_NE(o[s], kUnset) << method << " " << s;
+        for (float v : o) EXPECT_TRUE(std::isfinite(v)) << method;
+        rated.push_back(r);
+    }
+    // The fixed mode rates the same in both.
+    EXPECT_EQ(rated[0].out[hout::kCalculatedQ], rated[1].out[hout::kCalculatedQ]);
+}
+
+// Heat-pump condenser models that rated before the outlet iteration was kept inside its bracket
+// (random models and duties of both ratings, several refrigerants, counter-current and parallel
+// flow, fixed and find mode) give the warning list and every output slot they gave then, bit for
+// bit: the table holds what the ratings answered before that change.
+TEST(HpRatingOutlet, ModelsThatRatedBeforeKeepTheirResults) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-rated-models.json");
+    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
+        rated_cases::ExpectAsRecorded(name, rated_cases::RateCase(c["method"].text.c_str(), c), c);
+    });
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 // rating shares.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <thread>
 
 #include "hp_fixture.h"
-#include "json_cases.h"
+#include "rated_cases.h"
 
 namespace {
 
@@ -41,11 +40,7 @@ std::vector<float> DesupInputs(float Tout = 50, const Model& m = DesupModel()) {
     return s;
 }
 
-struct Result {
-    int32_t lngErr;
-    std::string sErrMsg;
-    std::vector<float> out;
-};
+using Result = rated_cases::Rated;
 
 Result Rate(const char* method, const std::vector<float>& sngIN) {
     EvapWindow w;
@@ -204,17 +199,8 @@ TEST(DesupRating, NoConnectionFailsAndNoDutyBlocks) {
     }
 }
 
-// The rating of a case of a fixture file: its fluid selections, sngIN and sngCheckValue.
 Result RateCase(const json_cases::Value& c) {
-    EvapWindow w;
-    for (const auto& f : c["fluids"].items) {
-        int16_t side = static_cast<int16_t>(f.items[0].number());
-        w.o.call("SetFluid_CAS", static_cast<int32_t>(f.items[1].number()),
-                 static_cast<float>(f.items[2].number()), side, w.lngErr, w.sErrMsg);
-        if (w.lngErr != 0) return {w.lngErr, w.sErrMsg, {}};
-    }
-    w.Rate("MakeDesupRating", c["sngIN"].floats(), c["sngCheckValue"].floats());
-    return {w.lngErr, w.sErrMsg, w.sngOUT};
+    return rated_cases::RateCase("MakeDesupRating", c);
 }
 
 const fluid_tables::Refrigerant& TablesOf(int32_t code) {
@@ -288,14 +274,7 @@ TEST(DesupRating, TubesThatCannotCarryTheFlowBlock) {
 TEST(DesupRating, ModelsThatRatedBeforeKeepTheirResults) {
     const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "desup-rated-models.json");
     root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
-        const Result r = RateCase(c);
-        ASSERT_EQ(r.lngErr, 0) << name << " " << r.sErrMsg;
-        EXPECT_EQ(r.sErrMsg, c["sErrMsg"].text) << name;
-        const auto expected = c["sngOUT"].floats();
-        ASSERT_EQ(r.out.size(), expected.size()) << name;
-        for (std::size_t s = 0; s < expected.size(); ++s)
-            EXPECT_EQ(std::bit_cast<uint32_t>(r.out[s]), std::bit_cast<uint32_t>(expected[s]))
-                << name << " " << s;
+        rated_cases::ExpectAsRecorded(name, RateCase(c), c);
     });
 }
 

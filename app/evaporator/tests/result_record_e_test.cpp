@@ -110,6 +110,44 @@ TEST(ResultRecordE, FieldsAndConnections) {
     EXPECT_EQ(hp.record.sConfiguration, "STD");  // no LT rule in heat-pump mode
 }
 
+// The catalogue run reads a model's fields once and saves every result of the model from them: the
+// records are those saved from the model record itself, in both applications (the heat pump's
+// refrigerant nozzles swapped).  A record that cannot give a field raises in the read, so that the
+// run saves that model from its record, which reports the failure as before.
+TEST(ResultRecordE, FieldsReadOnceSaveTheSameRecord) {
+    for (const bool evaporator : {true, false}) {
+        for (const int16_t productsVersion : {int16_t{0}, int16_t{1}}) {
+            std::vector<frame::tResultRecord> fromRecord, fromFields;
+            int32_t err1 = 0, err2 = 0;
+            std::string msg1 = "W0001_1_2_18/", msg2 = msg1;
+            SaveResult_E(evaporator, ModelRecord(), 0, Outputs(3), -10, "YS", err1, msg1, fromRecord, {},
+                         productsVersion);
+            const ModelRecordFields fields =
+                ReadModelRecordFields(evaporator, ModelRecord(), productsVersion);
+            SaveResult_E(evaporator, fields, 0, Outputs(3), -10, "YS", err2, msg2, fromFields, {});
+            const frame::tResultRecord &a = fromRecord.at(0), &b = fromFields.at(0);
+            const std::string name = std::string(evaporator ? "evaporator" : "heat pump") + " version " +
+                                     std::to_string(productsVersion);
+            EXPECT_EQ(b.sModel, "YS 168-_") << name;
+            EXPECT_EQ(b.sASME, productsVersion == 1 ? "U-1" : "NA") << name;
+            EXPECT_EQ(b.tConn.sRefInText, evaporator ? "ODS 17 mm" : "ODS 32 mm") << name;
+            EXPECT_EQ(b.sModel, a.sModel) << name;
+            EXPECT_EQ(b.sASME, a.sASME) << name;
+            EXPECT_EQ(b.sngVolumeB, a.sngVolumeB) << name;
+            EXPECT_EQ(b.sngVolumeR, a.sngVolumeR) << name;
+            EXPECT_EQ(b.sngLength, a.sngLength) << name;
+            EXPECT_EQ(b.sngDEXT, a.sngDEXT) << name;
+            EXPECT_EQ(b.tConn.sRefInText, a.tConn.sRefInText) << name;
+            EXPECT_EQ(b.tConn.sRefOutText, a.tConn.sRefOutText) << name;
+            EXPECT_EQ(b.tConn.sBrineInText, a.tConn.sBrineInText) << name;
+            EXPECT_EQ(b.tConn.sBrineOutText, a.tConn.sBrineOutText) << name;
+            EXPECT_EQ(b.sWarnings, a.sWarnings) << name;
+            EXPECT_EQ(b.iStatus, a.iStatus) << name;
+        }
+    }
+    EXPECT_ANY_THROW(ReadModelRecordFields(true, ModelRecord(QVariant()), 0));
+}
+
 TEST(ResultRecordE, LowTemperatureConstruction) {
     struct Case {
         const char* series;

@@ -1,0 +1,56 @@
+#include "outlet_bisection.h"
+
+#include <cmath>
+
+#include "basic/checked.h"
+
+namespace meridel {
+
+using basic::At;
+using basic::Div;
+
+double OutletBisection::DutyAt(double outlet) const {
+    return Div((outlet - lower_) * lastQ_, lastBalance_ - lower_);
+}
+
+void OutletBisection::Step(int16_t n, const PassHistory& balance, const PassHistory& outlet,
+                           const PassHistory& residual, const PassHistory& duty, double glide,
+                           double& estimate, double& Q) {
+    if (!active_) {
+        double calculated = At(balance, n);
+        InterpolateZeroResidual(n, balance, outlet, residual, calculated, estimate, false, glide);
+        if (Inside(estimate)) {
+            Q = Div((estimate - lower_) * At(duty, n), At(balance, n) - lower_);
+            return;
+        }
+        estimate = Start();
+    } else {
+        estimate = Next(estimate, At(residual, n));
+    }
+    Q = DutyAt(estimate);
+}
+
+double OutletBisection::Below(double estimate) {
+    active_ = true;
+    hi_ = std::fmin(hi_, estimate);
+    settled_ = false;
+    return (lo_ + hi_) / 2;
+}
+
+double OutletBisection::Start() {
+    active_ = true;
+    settled_ = false;
+    return (lo_ + hi_) / 2;
+}
+
+double OutletBisection::Next(double estimate, double residual) {
+    if (!settled_) {
+        settled_ = true;
+        return estimate;
+    }
+    (residual >= 0 ? lo_ : hi_) = estimate;
+    settled_ = false;
+    return (lo_ + hi_) / 2;
+}
+
+}  // namespace meridel
