@@ -238,9 +238,9 @@ bool CondRatingEngine::WaterPasses(int k) {
     for (int j = 1; j <= kMaxWaterPasses; ++j) {
         const std::string before = sErrMsg;
         if (!ZonesAndCoefficient()) {
-            // A blocked pass at the required capacity and the given outlet blocks the rating; a
-            // later estimate asked the model for more than it carries: the balance lies below it.
-            if (j == 1 || j == kMaxWaterPasses || lngErr != calc::kBlocking) return false;
+            // A blocked pass blocks the rating, unless it rated an estimate of the halving: that
+            // estimate asked the model for more than it carries, so the balance lies below it.
+            if (!halving.Active() || j == kMaxWaterPasses || lngErr != calc::kBlocking) return false;
             lngErr = 0;
             sErrMsg = before;
             Tbo_ = halving.Below(Tbo_);
