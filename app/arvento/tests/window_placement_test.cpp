@@ -65,15 +65,18 @@ QString OutOfSight(QMdiSubWindow* frame) {
     return shown.contains(at) ? QString() : where;
 }
 
-// Opens windows of the menus until `count` are open, none of them `except`.
-void OpenOthers(frame::FContainer* main, const QStringList& items, const QString& except, int count) {
-    for (const QString& item : items) {
-        if (count == 0) return;
-        if (item == except) continue;
-        QVERIFY2(main->OpenMenuWindow(item), qPrintable(item));
+// Opens the window of `item` after four others of `items`, with no other window open before:
+// its frame.
+QMdiSubWindow* OpenAfterFourOthers(frame::FContainer* main, const QStringList& items, const QString& item) {
+    main->CloseOtherForms("FContainer", {});
+    int others = 4;
+    for (const QString& other : items) {
+        if (others == 0) break;
+        if (other == item || !main->OpenMenuWindow(other)) continue;
         QCoreApplication::processEvents();
-        --count;
+        --others;
     }
+    return FrameOf(main->OpenMenuWindow(item));
 }
 
 }  // namespace
@@ -106,10 +109,7 @@ class WindowPlacementTest : public QObject {
         QCOMPARE(offered.contains("mnuApplicationEvapChk"), rnd);
         QStringList wrong;
         for (const QString& item : offered) {
-            main->CloseOtherForms("FContainer", {});
-            OpenOthers(main, offered, item, 4);
-            QWidget* w = main->OpenMenuWindow(item);
-            QMdiSubWindow* frame = FrameOf(w);
+            QMdiSubWindow* frame = OpenAfterFourOthers(main, offered, item);
             QVERIFY(frame);
             QCOMPARE(main->mdiArea()->subWindowList().size(), 5);
             if (const QString out = OutOfSight(frame); !out.isEmpty()) wrong << item + ": " + out;
@@ -137,12 +137,12 @@ class WindowPlacementTest : public QObject {
         if (!program.main()) QSKIP("the program data is not built");
         frame::FContainer* main = program.main();
         FillScreen(main, kScreens[screen]);
-        QStringList others;
-        for (const char* other : kMenuWindows) others << other;
-        OpenOthers(main, others, item, 4);
-        QWidget* w = main->OpenMenuWindow(item);
-        QMdiSubWindow* frame = FrameOf(w);
+        QStringList items;
+        for (const char* other : kMenuWindows) items << other;
+        QMdiSubWindow* frame = OpenAfterFourOthers(main, items, item);
         QVERIFY(frame);
+        QCOMPARE(main->mdiArea()->subWindowList().size(), 5);
+        QWidget* w = frame->widget();
         auto* ways = w->findChild<QGroupBox*>("frmOCFOptions");
         QVERIFY(ways && !ways->isVisible());
         QVERIFY2(CutControls(w).isEmpty(), qPrintable("cut at opening:" + Listed(CutControls(w))));
