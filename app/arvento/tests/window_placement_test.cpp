@@ -25,11 +25,11 @@ namespace {
 
 const Screen kScreens[] = {{"1600x1000", 1600, 1000}, {"1024x768", 1024, 768}};
 
-// The main window filling a screen of that size, the windows scaled to it.
-void FillScreen(frame::FContainer* main, const Screen& screen) {
+// The windows scaled to a screen of that size, the main window filling it or of the size given.
+void FillScreen(frame::FContainer* main, const Screen& screen, QSize mainSize = {}) {
     g.giScreenWidthPx = screen.width;
     g.giScreenHeightPx = screen.height;
-    main->resize(screen.width, screen.height);
+    main->resize(mainSize.isValid() ? mainSize : QSize(screen.width, screen.height));
     QCoreApplication::processEvents();
 }
 
@@ -45,6 +45,11 @@ QString RectText(const QRect& r) {
     return QStringLiteral("%1x%2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+bool LargerThanArea(const QMdiSubWindow* frame) {
+    const QSize shown = frame->mdiArea()->viewport()->size();
+    return frame->width() > shown.width() || frame->height() > shown.height();
+}
+
 // Why a window of the area is not where the user sees it whole; empty when it is: inside the
 // visible part of the area, or, larger than that part, at its top left with the area scrolled
 // to its top left.
@@ -54,7 +59,7 @@ QString OutOfSight(QMdiSubWindow* frame) {
     const QRect shown = area->viewport()->rect();
     const QRect at = frame->geometry();
     const QString where = RectText(at) + " in an area of " + RectText(shown);
-    if (at.width() > shown.width() || at.height() > shown.height()) {
+    if (LargerThanArea(frame)) {
         if (at.topLeft() != shown.topLeft()) return "larger than the area, " + where;
         const QScrollBar* across = area->horizontalScrollBar();
         const QScrollBar* down = area->verticalScrollBar();
@@ -89,34 +94,45 @@ class WindowPlacementTest : public QObject {
     void menuWindowsOpenInSight_data() {
         QTest::addColumn<bool>("rnd");
         QTest::addColumn<int>("screen");
+        QTest::addColumn<QSize>("mainSize");
         for (const bool rnd : {false, true})
             for (int i = 0; i < int(std::size(kScreens)); ++i)
-                QTest::newRow((QString(rnd ? "R&D " : "normal ") + kScreens[i].name).toUtf8()) << rnd << i;
+                QTest::newRow((QString(rnd ? "R&D " : "normal ") + kScreens[i].name).toUtf8())
+                    << rnd << i << QSize();
+        // A main window the user made smaller than the screen: windows larger than its area.
+        QTest::newRow("R&D 1024x768, main window 760x560") << true << 1 << QSize(760, 560);
     }
     // Each window the menus offer, opened after four others, in normal and R&D mode.
     void menuWindowsOpenInSight() {
         QFETCH(bool, rnd);
         QFETCH(int, screen);
+        QFETCH(QSize, mainSize);
         frametest::ScriptedSink sink;
         Program program(rnd);
         if (!program.main()) QSKIP("the program data is not built");
         frame::FContainer* main = program.main();
-        FillScreen(main, kScreens[screen]);
+        FillScreen(main, kScreens[screen], mainSize);
         QStringList offered;
         for (const char* item : kMenuWindows)
             if (Offered(main->menuItem(item))) offered << item;
         QVERIFY(offered.size() > 4);
         QCOMPARE(offered.contains("mnuApplicationEvapChk"), rnd);
         QStringList wrong;
+        int larger = 0;
         for (const QString& item : offered) {
             QMdiSubWindow* frame = OpenAfterFourOthers(main, offered, item);
             QVERIFY(frame);
             QCOMPARE(main->mdiArea()->subWindowList().size(), 5);
             if (const QString out = OutOfSight(frame); !out.isEmpty()) wrong << item + ": " + out;
-            frametest::SaveScreenshot(
-                main, QString("placed_%1_%2_%3").arg(rnd ? "rnd" : "normal", kScreens[screen].name, item));
+            if (LargerThanArea(frame)) ++larger;
+            frametest::SaveScreenshot(main, QString("placed_%1_%2x%3_%4")
+                                                .arg(rnd ? "rnd" : "normal")
+                                                .arg(main->width())
+                                                .arg(main->height())
+                                                .arg(item));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(Listed(wrong)));
+        if (mainSize.isValid()) QVERIFY(larger > 0);
         QVERIFY2(sink.boxes().empty(), qPrintable(frametest::BoxTexts(sink)));
     }
 
