@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "frame/child_window_fit.h"
 #include "frame/db_routines.h"
 #include "frame/f_prn_setup.h"
 #include "frame/f_save_open.h"
@@ -373,8 +374,8 @@ QWidget* FContainer::OpenMenuWindow(const QString& item) {
     s->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     s->show();
-    // Sized on its filled contents, with a minimum that tiling keeps.
-    FitWindowToContents(s);
+    // Sized on its filled contents, with a minimum that tiling keeps, and moved into sight.
+    FitChildWindow(s);
     return w;
 }
 

@@ -86,9 +86,12 @@ FSaveOpen::FSaveOpen(QWidget* parent) : QDialog(parent) {
     lblDrive->setBuddy(drvList_);
     lblPath->setBuddy(txtPath_);
     lblType->setBuddy(filList_);
-    cmdOK_->setAutoDefault(false);
-    cmdCanc->setAutoDefault(false);
-    cmdPathSet->setAutoDefault(false);
+    // No button is the dialog's default, so Enter in a box does not press one; a button that
+    // has the focus acts on Enter (the event filter) as on Space.
+    for (QPushButton* button : {cmdOK_, cmdCanc, cmdPathSet}) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
 
     grid->addWidget(lblCriteria, 0, 0);
     grid->addWidget(labDirect, 0, 1);
@@ -143,13 +146,13 @@ void FSaveOpen::refresh() {
     filList_->clear();
     filList_->addItems(dir.entryList(QStringList{QString::fromStdString(g.gsDialogPattern)}, QDir::Files,
                                      QDir::Name | QDir::IgnoreCase));
-    if (filList_->count() > 0) filList_->setCurrentRow(0);
 }
 
 void FSaveOpen::takeSelectedFile() {
-    if (filList_->count() == 0 || !filList_->currentItem()) return;
+    const QList<QListWidgetItem*> picked = filList_->selectedItems();
+    if (picked.isEmpty()) return;
     // The name without its last extension, whatever its length.
-    QString name = filList_->currentItem()->text();
+    QString name = picked.front()->text();
     const int dot = name.lastIndexOf('.');
     if (dot > 0) name.truncate(dot);
     txtSearchSpec_->setText(name);
@@ -204,7 +207,9 @@ bool FSaveOpen::eventFilter(QObject* watched, QEvent* event) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (watched == txtSearchSpec_) {
             if (enter) {
-                cmdOK_->setFocus();
+                // The focus moves by the keyboard, as with Tab: OK shows that it has it.
+                setAttribute(Qt::WA_KeyboardFocusChange);
+                cmdOK_->setFocus(Qt::TabFocusReason);
                 return true;
             }
             const QString text = key->text();
@@ -214,6 +219,9 @@ bool FSaveOpen::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (watched == filList_ && enter) {
             takeSelectedFile();
+            return true;
+        } else if (auto* button = qobject_cast<QPushButton*>(watched); button && enter) {
+            button->click();
             return true;
         }
     } else if (event->type() == QEvent::FocusIn && (watched == txtSearchSpec_ || watched == txtPath_)) {

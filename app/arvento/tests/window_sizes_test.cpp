@@ -8,13 +8,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
-#include <filesystem>
 
 #include "frame/f_container.h"
 #include "frame/f_prn_setup.h"
 #include "frame/f_save_open.h"
 #include "frame/f_startup.h"
-#include "frame/module_object.h"
 #include "frame/printout_header.h"
 #include "frame/program_state.h"
 #include "frame/window_routines.h"
@@ -22,6 +20,7 @@
 #include "program_windows.h"
 #include "rating/f_other_fluid.h"
 #include "rating/rating_window.h"
+#include "test_program.h"
 #include "test_support.h"
 #include "user_gestures.h"
 #include "whole_controls.h"
@@ -34,54 +33,8 @@ using frametest::Type;
 
 namespace {
 
-// The windows of the main window's menus (R&D mode shows them all).
-const char* const kMenuWindows[] = {"mnuApplicationCondRating",  "mnuApplicationTamselCalculation",
-                                    "mnuApplicationCondWDP",     "mnuApplicationCondChk",
-                                    "mnuApplicationDesupRating", "mnuApplicationDesupValidation",
-                                    "mnuApplicationEvapRating",  "mnuAppEvapTamselCalculation",
-                                    "mnuApplicationEvapChk",     "mnuApplicationBrinePP",
-                                    "mnuApplicationCondPP",      "mnuApplicationEvapPP",
-                                    "mnuHelpCondLegend"};
-
-struct Screen {
-    const char* name;
-    int16_t width;
-    int16_t height;
-};
 // The windows scale their design and fonts by the screen: smaller, equal, larger.
 const Screen kScreens[] = {{"800x600", 800, 600}, {"1024x768", 1024, 768}, {"1920x1080", 1920, 1080}};
-
-// The program folder of the build's data with the fluid tables, the main window in R&D mode.
-class Program {
-  public:
-    Program() {
-        frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
-        if (!folder_.useProgramData()) return;
-        std::filesystem::create_directory_symlink(std::string(PROGRAM_DIR) + "veltrop",
-                                                  folder_.path() + "veltrop");
-        main_ = frametest::StartMainWindow(folder_, true);
-        main_->resize(1280, 900);
-    }
-    ~Program() {
-        if (main_) main_->CloseTheProgram();
-        main_.reset();
-        frame::ResetProgramState();
-    }
-    frame::FContainer* main() const { return main_.get(); }
-    const frametest::TempProgram& folder() const { return folder_; }
-
-  private:
-    frametest::TempProgram folder_;
-    std::unique_ptr<frame::FContainer> main_;
-};
-
-QMdiSubWindow* FrameOf(QWidget* w) {
-    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
-}
-
-QString Listed(const QStringList& cut) {
-    return cut.isEmpty() ? QString() : "\n  " + cut.join("\n  ");
-}
 
 }  // namespace
 

@@ -76,6 +76,14 @@ class DialogsTest : public QObject {
             d.okClicked();  // nothing chosen yet
             QCOMPARE(sink.boxes().size(), size_t(1));
             QCOMPARE(sink.boxes()[0].text, QString("You must select a file!"));
+            // Tabbing into the list marks a file without choosing it: Enter there takes none.
+            d.show();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            auto* list = d.findChild<QListWidget*>("filList");
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY(list->selectedItems().isEmpty());
+            QCOMPARE(name->text(), QString());
             pick(d, "X_IN.csv");
             QCOMPARE(name->text(), QString("X_IN"));
             d.show();
