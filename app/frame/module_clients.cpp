@@ -22,7 +22,7 @@ void ModuleClient::CalculateTPref(const float t, const float p, const float x, f
     module_.call("CalculateTPref", t, p, x, value, lngErr, sErrMsg);
 }
 
-void ModuleClient::Rate(const char* method, std::vector<float>& sngIN, std::vector<float>& sngCheckValue,
+void ModuleClient::Rate(std::string_view method, std::vector<float>& sngIN, std::vector<float>& sngCheckValue,
                         std::vector<float>& sngOUT, int32_t& lngErr, std::string& sErrMsg) const {
     module_.call(method, sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
 }
@@ -65,8 +65,8 @@ double MeridelClient::BalanceBrineSide(int16_t& iCase, float& ro, float& cp, con
 
 void MeridelClient::Rate(Rating rating, std::vector<float>& sngIN, std::vector<float>& sngCheckValue,
                          std::vector<float>& sngOUT, int32_t& lngErr, std::string& sErrMsg) const {
-    static constexpr const char* kMethods[] = {"MakeEvapRating", "MakeCondRating", "MakeEvapRatingNEW",
-                                               "MakeCondRatingNEW"};
+    static constexpr std::string_view kMethods[] = {"MakeEvapRating", "MakeCondRating", "MakeEvapRatingNEW",
+                                                    "MakeCondRatingNEW"};
     ModuleClient::Rate(kMethods[static_cast<int>(rating)], sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
 }
 
@@ -107,8 +107,8 @@ void FolquinClient::BalanceBrineSideDesup(int16_t& jt, int16_t& jb, int16_t& jr,
 
 void FolquinClient::Rate(Rating rating, std::vector<float>& sngIN, std::vector<float>& sngCheckValue,
                          std::vector<float>& sngOUT, int32_t& lngErr, std::string& sErrMsg) const {
-    static constexpr const char* kMethods[] = {"MakeRatingNEW", "MakeRatingDesuperheater",
-                                               "MakeRatingDesuperheater_NTU"};
+    static constexpr std::string_view kMethods[] = {"MakeRatingNEW", "MakeRatingDesuperheater",
+                                                    "MakeRatingDesuperheater_NTU"};
     ModuleClient::Rate(kMethods[static_cast<int>(rating)], sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
 }
 

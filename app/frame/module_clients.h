@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/object.h"
@@ -35,7 +36,7 @@ class ModuleClient {
 
   protected:
     // A rating method: the inputs, check values and results arrays and the status pair.
-    void Rate(const char* method, std::vector<float>& sngIN, std::vector<float>& sngCheckValue,
+    void Rate(std::string_view method, std::vector<float>& sngIN, std::vector<float>& sngCheckValue,
               std::vector<float>& sngOUT, int32_t& lngErr, std::string& sErrMsg) const;
 
     const automation::Object& module_;
