@@ -17,6 +17,7 @@
 #include "condenser/record_fields.h"
 #include "condenser/result_record.h"
 #include "condenser/run_preparation.h"
+#include "frame/module_clients.h"
 #include "frame/warning_texts.h"
 #include "rating/design_temperature.h"
 #include "rating/result_status.h"
@@ -134,7 +135,8 @@ float CondenserCatalogueRun::GetTdew(const DataLine& d) {
     routine_ = "GetTdew";
     float concentration = kUnset;
     int16_t side = in_.refSide;
-    module_.call("SetFluid_CAS", refrigerantCode_, concentration, side, lngErr, sErrMsg);
+    const frame::FolquinClient folquin(module_);
+    folquin.SetFluid_CAS(refrigerantCode_, concentration, side, lngErr, sErrMsg);
     if (lngErr != 0) EndOnModuleError(routine_);
     const float tm = d.value(ccol::kTmean);
     if (basic::Round(static_cast<double>(tm) + 999, 2) == 0) return d.value(ccol::kTdew);
@@ -142,7 +144,7 @@ float CondenserCatalogueRun::GetTdew(const DataLine& d) {
     float t = tm;
     for (int pass = 0; pass < kDewPasses; ++pass) {
         float pressure = kUnset, mean = 0, bubble = 0;
-        module_.call("CalculateMeanCondensingTemperature", t, pressure, mean, bubble, lngErr, sErrMsg);
+        folquin.CalculateMeanCondensingTemperature(t, pressure, mean, bubble, lngErr, sErrMsg);
         if (lngErr != 0) EndOnModuleError(routine_);
         if (basic::Round(static_cast<double>(mean) - tm, 2) == 0) return t;
         t = tm + t - mean;
@@ -210,14 +212,14 @@ void CondenserCatalogueRun::CalculateNominalData(const DataLine& d) {
     const int32_t brine = brineCode_;
     float concentration = sngIN[slot::kConcentration];
     int16_t side = in_.brineSide;
-    module_.call("SetFluid_CAS", brine, concentration, side, lngErr, sErrMsg);
+    const frame::FolquinClient folquin(module_);
+    folquin.SetFluid_CAS(brine, concentration, side, lngErr, sErrMsg);
     if (lngErr != 0) EndOnModuleError(routine_);
     const float tin = sngIN[slot::kBrineTin];
     auto balanced = [&](int16_t iCase, float tu, float mv, float duty) {
         float ro = kUnset, cp = kUnset;
         const double v =
-            module_.call("BalanceBrineSide", iCase, ro, cp, brine, tin, tu, mv, duty, side, lngErr, sErrMsg)
-                .toDouble();
+            folquin.BalanceBrineSide(iCase, ro, cp, brine, tin, tu, mv, duty, side, lngErr, sErrMsg);
         if (lngErr != 0) EndOnModuleError(routine_);
         return v;
     };

@@ -10,6 +10,7 @@
 #include "evaporator/rating_call.h"
 #include "evaporator/rating_slots.h"
 #include "evaporator/series_rules.h"
+#include "frame/module_clients.h"
 
 namespace catalogue {
 
@@ -94,9 +95,10 @@ float IsInputFlagSet(const CatalogueInput& input) {
 
 std::optional<float> GetTdew(const automation::Object& module, bool boEvap, float sngPoly,
                              const DataFields& f, int32_t& lngErr, std::string& sErrMsg) {
-    int32_t code = static_cast<int32_t>(basic::CLng(At(f, kRefCode)));
+    const frame::MeridelClient meridel(module);
+    int32_t code = basic::CLng(At(f, kRefCode));
     int16_t side = kEvapRefSide;
-    module.call("SetFluid_CAS", int32_t(code), float(calc::kUnset), side, lngErr, sErrMsg);
+    meridel.SetFluid_CAS(code, calc::kUnset, side, lngErr, sErrMsg);
     if (lngErr != 0) return std::nullopt;
     const float tm = At(f, kTmean);
     if (NotGiven(tm)) return At(f, kTdewField);
@@ -115,8 +117,7 @@ std::optional<float> GetTdew(const automation::Object& module, bool boEvap, floa
         float tx = 0;
         float c = tc;
         float d = dtsubc;
-        module.call("CalculateMeanRefTemperature", evaporating, tdew, tmean, tx, poly, code, lngErr, sErrMsg,
-                    c, d);
+        meridel.CalculateMeanRefTemperature(evaporating, tdew, tmean, tx, poly, code, lngErr, sErrMsg, c, d);
         if (lngErr != 0) return std::nullopt;
         if (basic::Round(static_cast<double>(tmean) - tm, 2) == 0) return guess;
         guess = tm + guess - tmean;
@@ -160,9 +161,9 @@ Balance CalculateNominalData(const automation::Object& module, bool boEvap, cons
     // no flow where the flow is an input.
     if ((iCase == 4 && NotGiven(tu)) || (iCase != 3 && !(rawFlow > 0))) return Balance::Missing;
     int16_t side = kEvapBrineSide;
-    const int32_t code = static_cast<int32_t>(basic::CLng(At(sngIN, in::kBrineCode)));
-    module.call("SetFluid_CAS", int32_t(code), float(At(sngIN, in::kBrineConcentration)), side, lngErr,
-                sErrMsg);
+    const frame::MeridelClient meridel(module);
+    const float code = At(sngIN, in::kBrineCode);
+    meridel.SetFluid_CAS(code, At(sngIN, in::kBrineConcentration), side, lngErr, sErrMsg);
     if (lngErr != 0) return Balance::Failed;
     float cp = calc::kUnset;
     bool evaporating = boEvap;
@@ -170,10 +171,8 @@ Balance CalculateNominalData(const automation::Object& module, bool boEvap, cons
     const float argTu = iCase == 2 ? calc::kUnset : tu;
     const float argV = iCase == 3 ? calc::kUnset : v;
     const float argQ = iCase == 4 ? calc::kUnset : q;
-    const float x = static_cast<float>(module
-                                           .call("BalanceBrineSide", iCase, sngDensity, cp, int32_t(code), ti,
-                                                 argTu, argV, argQ, side, evaporating, lngErr, sErrMsg)
-                                           .toDouble());
+    const float x = static_cast<float>(meridel.BalanceBrineSide(iCase, sngDensity, cp, code, ti, argTu, argV,
+                                                                argQ, side, evaporating, lngErr, sErrMsg));
     if (lngErr != 0) return Balance::Failed;
     if (iCase == 3) v = x;
     if (iCase == 2) tu = static_cast<float>(basic::Round(x, 2));

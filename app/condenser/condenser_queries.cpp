@@ -4,6 +4,7 @@
 
 #include "basic/number_text.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "rating/reported_query.h"
 
 namespace condenser {
@@ -103,10 +104,10 @@ bool GetSeries_C(const frame::ProductDatabase& db, RecordSet& rs, const std::str
 bool IsMarineSeries(const frame::ProductDatabase& db, const std::string& series,
                     const std::string& configuration, const rating::NoticeSink& sink) {
     RecordSet rs;
-    if (!RunInto(
-            db, "C_CheckMarineSeries",
-            {Text("[Series?]", series), Text("[CFG?]", configuration), Single("[BrineCode?]", kSeaWaterCode)},
-            rs, "IsMarineSeries", sink))
+    if (!RunInto(db, "C_CheckMarineSeries",
+                 {Text("[Series?]", series), Text("[CFG?]", configuration),
+                  Single("[BrineCode?]", calc::kSeaWater)},
+                 rs, "IsMarineSeries", sink))
         return false;
     return rs.recordCount() == 1;
 }
@@ -181,7 +182,7 @@ void GetVelocityRange(const frame::ProductDatabase& db, std::vector<float>& sngC
 }
 
 float GetQueryBrineCode_C(float brineCode) {
-    return brineCode == kSeaWaterCode ? kSeaWaterCode : -1.0f;
+    return brineCode == calc::kSeaWater ? static_cast<float>(calc::kSeaWater) : -1.0f;
 }
 
 }  // namespace condenser

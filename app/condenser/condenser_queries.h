@@ -27,8 +27,6 @@ struct tDesignLimits {
 
 // Design pressure of a series without a design-limit record.
 inline constexpr float kDefaultDesignPressure = 2800000.0f;
-// Fluid code of sea water, the only code the series queries tell apart.
-inline constexpr float kSeaWaterCode = 10001.0f;
 
 // Fills the limits from the series' record, the stored gauge pressures (bar) turned into Pa
 // absolute with the reduction factor; without a record only the design pressure is set.

@@ -12,6 +12,7 @@
 #include "condenser/model_rating.h"
 #include "condenser/record_fields.h"
 #include "condenser/result_record.h"
+#include "folquin/cond_rating_slots.h"
 #include "frame/product_rules.h"
 #include "frame/warning_texts.h"
 #include "rating/result_status.h"
@@ -22,6 +23,7 @@ namespace condenser {
 namespace {
 
 constexpr size_t kOutputSlots = 202;  // sngOUT 0 to 201
+using folquin::tCondRatingSlots::in::kPropertyReuse;
 
 // Design pressure of the high-pressure version on long tubes (QA, QB).
 constexpr float kLongTubePressure = 3400000.0f;
@@ -52,7 +54,7 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
     std::string& version = out.sVersion;
     try {
         const std::string modelFilter = in.modelIndex == 0 ? "%" : in.sModel;
-        sngIN[27] = in.chkPhysProp ? -1.0f : 0.0f;
+        sngIN[kPropertyReuse] = in.chkPhysProp ? -1.0f : 0.0f;
         GetCorrectionQAQB(in.sSeries, in.sCfgCode, in.sngSubcooling, in.sngBrineTin, in.sngBrineTout,
                           sngIN[in::kPassFactor], sngIN[in::kTemperatureFactor]);
         frame::RecordSet rs;
@@ -133,10 +135,11 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
                 HourlyToSecond(cv[check::kMaxFlow], static_cast<float>(Field(rs, "WMAX")));
                 // The refrigerant record belongs to a design pressure: a model rated at another
                 // one (the series rules above change it) gets a new record.
-                if (sngIN[27] == 1 && cv[check::kDesignPressure] != recordPressure) sngIN[27] = 0;
+                if (sngIN[kPropertyReuse] == 1 && cv[check::kDesignPressure] != recordPressure)
+                    sngIN[kPropertyReuse] = 0;
                 if (hooks.beforeRating) hooks.beforeRating(sngIN, cv);
                 RateCondenserModel(module, sngIN, cv, sngOUT, lngErr, sErrMsg, in.brineCode);
-                if (sngIN[27] != -1) recordPressure = cv[check::kDesignPressure];
+                if (sngIN[kPropertyReuse] != -1) recordPressure = cv[check::kDesignPressure];
                 if (hooks.afterRating) hooks.afterRating();
                 out.calculated = true;
                 frame::RemoveDuplicateItems(sErrMsg);
@@ -153,7 +156,8 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
                     break;
                 }
             }
-            if (sngIN[27] == 0) sngIN[27] = 1;  // the next models reuse the refrigerant properties
+            if (sngIN[kPropertyReuse] == 0)
+                sngIN[kPropertyReuse] = 1;  // the next models reuse the refrigerant properties
             prevTube = tubeId;
             prevSeries = series;
             prevDext = dext;

@@ -1,8 +1,16 @@
 #include "condenser/condenser_tables.h"
 
 #include "calc/status.h"
+#include "folquin/cond_rating_slots.h"
 
 namespace condenser {
+
+namespace {
+
+namespace in = folquin::tCondRatingSlots::in;
+namespace out = folquin::tCondRatingSlots::out;
+
+}  // namespace
 
 const std::vector<std::string>& CondenserStopCodes() {
     static const std::vector<std::string> codes = {"W5001", "W5003", "W5006", "W5007", "W5015", "W5016",
@@ -79,25 +87,25 @@ const std::vector<rating::ResultColumnDefinition>& CondenserResultColumns() {
         {"Model", 18, S::Model, {}},
         {"---", 18, S::Sign, {}},
         {"  Margin  ", 25, S::Margin, {}},
-        {"wDP", 30, S::Value, rating::SlotOf(106), "", false, false},
-        {"wVel", 16, S::Value, rating::SlotOf(94), "", false, false},
-        {"rTdew", 1, S::Value, rating::SlotOf(110), "", false, false},
-        {"Kmean", 10, S::Value, rating::SlotOf(136), "", false, true},
-        {"DTML", 0, S::Value, rating::SlotOf(135), "", false, true},
-        {"Sext", 9, S::Value, rating::SlotOf(7), "", false, false},
-        {"wNP", 18, S::Value, rating::SlotOf(153), "0", true, false},
+        {"wDP", 30, S::Value, rating::SlotOf(out::Final(out::kTubeDp)), "", false, false},
+        {"wVel", 16, S::Value, rating::SlotOf(out::kVelocityCheck), "", false, false},
+        {"rTdew", 1, S::Value, rating::SlotOf(out::kFinalTdew), "", false, false},
+        {"Kmean", 10, S::Value, rating::SlotOf(out::Final(out::kMeanU)), "", false, true},
+        {"DTML", 0, S::Value, rating::SlotOf(out::Final(out::kMeanDT)), "", false, true},
+        {"Sext", 9, S::Value, rating::SlotOf(out::kArea), "", false, false},
+        {"wNP", 18, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubePasses)), "0", true, false},
         {"ODshell", 11, S::Value, ShellDiameter, "", false, false},
         {"LTot", 11, S::Value, OverallLength, "", false, false},
-        {"LT", 11, S::Value, rating::SlotOf(156), "", false, true},
-        {"NT", 18, S::Value, rating::SlotOf(154), "0", true, true},
+        {"LT", 11, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubeLength)), "", false, true},
+        {"NT", 18, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubeCount)), "0", true, true},
         {"rVol", 34, S::Value, RefrigerantVolume, "", false, false},
         {"wVol", 42, S::Value, SecondaryVolume, "", false, false},
-        {"wWMIN", 40, S::Value, rating::SlotOf(199), "0.0", false, false},
-        {"wWMAX", 40, S::Value, rating::SlotOf(198), "0.0", false, false},
-        {"rMFR", 6, S::Value, rating::SlotOf(115), "", false, true},
-        {"rDP", 30, S::Value, rating::SlotOf(123), "", false, true},
-        {"rVel_IN", 16, S::Value, rating::SlotOf(116), "", false, true},
-        {"rVel_OUT", 16, S::Value, rating::SlotOf(118), "", false, true},
+        {"wWMIN", 40, S::Value, rating::SlotOf(out::kFlowAtMinVelocity), "0.0", false, false},
+        {"wWMAX", 40, S::Value, rating::SlotOf(out::kMaxBrineFlow), "0.0", false, false},
+        {"rMFR", 6, S::Value, rating::SlotOf(out::Final(out::kMassFlow)), "", false, true},
+        {"rDP", 30, S::Value, rating::SlotOf(out::Final(out::kShellDp)), "", false, true},
+        {"rVel_IN", 16, S::Value, rating::SlotOf(out::Final(out::kRefNozzleInVelocity)), "", false, true},
+        {"rVel_OUT", 16, S::Value, rating::SlotOf(out::Final(out::kRefNozzleOutVelocity)), "", false, true},
     };
     return columns;
 }

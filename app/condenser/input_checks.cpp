@@ -2,6 +2,7 @@
 
 #include "basic/rounding.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
@@ -12,7 +13,6 @@ namespace condenser {
 
 namespace {
 
-constexpr float kSeaWater = 10001.0f;
 constexpr float kFoulingScale = 10000.0f;
 constexpr float kLowestSubcooling = 1.0f;  // K
 constexpr float kLowestDewMargin = 0.5f;   // K between the dew temperature and the brine outlet
@@ -37,7 +37,7 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
         v.focusBox = box;
         return v;
     };
-    if (d.brineCode == kSeaWater && !(d.isMarineSeries && d.isMarineSeries()))
+    if (d.brineCode == calc::kSeaWater && !(d.isMarineSeries && d.isMarineSeries()))
         return refuse(std::string("You can't use the selected series with sea water!") + "\r\n" +
                           "Select a marine series or change the brine",
                       -1);

@@ -43,8 +43,6 @@ enum Line : size_t {
 };
 }  // namespace cond_job
 
-inline constexpr float kUserFluidCode = 9999;
-
 // The application tag of the condenser's job files.
 inline constexpr const char* kCondenserJobTag = "CondOut";
 

@@ -6,6 +6,7 @@
 #include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/record_fields.h"
 
@@ -91,7 +92,7 @@ void AssignGeometricInputData_C(const frame::RecordSet& rs, std::vector<float>& 
 float GetBrineCode_C(const std::vector<float>& brineCodes, int index) {
     if (index < 0 || static_cast<size_t>(index) >= brineCodes.size()) basic::raise(basic::err::Subscript);
     const float code = brineCodes[static_cast<size_t>(index)];
-    return code == 10001.0f ? 1.0f : code;
+    return code == calc::kSeaWater ? 1.0f : code;
 }
 
 float CalculateFlowArea(float n, float d, float a, float b) {

@@ -1,6 +1,8 @@
 #include "condenser/model_rating.h"
 
+#include "calc/fluid_selection.h"
 #include "condenser/condenser_queries.h"
+#include "frame/module_clients.h"
 
 namespace condenser {
 
@@ -11,8 +13,9 @@ bool IsLargeHPShell(double dext, const std::string& version) {
 void RateCondenserModel(const automation::Object& module, std::vector<float>& sngIN,
                         std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
                         std::string& sErrMsg, float brineCode) {
-    module.call("MakeRatingNEW", sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
-    if (brineCode == kSeaWaterCode) sngOUT[1] = kSeaWaterCode;
+    frame::FolquinClient(module).Rate(frame::FolquinClient::Rating::MakeRatingNEW, sngIN, sngCheckValue,
+                                      sngOUT, lngErr, sErrMsg);
+    if (brineCode == calc::kSeaWater) sngOUT[1] = calc::kSeaWater;
 }
 
 }  // namespace condenser

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "basic/number_text.h"
+#include "basic/rounding.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/approval_stops.h"
 #include "condenser/check_values.h"
@@ -12,6 +14,7 @@
 #include "condenser/input_checks.h"
 #include "condenser/model_inputs.h"
 #include "frame/message.h"
+#include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/quantity_codes.h"
@@ -25,7 +28,6 @@ namespace {
 
 constexpr int16_t kRefSide = 1;
 constexpr int16_t kBrineSide = 2;
-constexpr float kUserFluid = 9999.0f;
 
 std::string Upper(const std::string& text) {
     return QString::fromStdString(text).toUpper().toStdString();
@@ -60,11 +62,11 @@ RunVerdict& Stop(RunVerdict& v, int focusBox = -1) {
 
 void SelectRefrigerant(const automation::Object& module, float refrigerantCode, int32_t& lngErr,
                        std::string& sErrMsg) {
-    const auto code = static_cast<int32_t>(std::lround(refrigerantCode));
+    const int32_t code = basic::CLng(refrigerantCode);
     const float concentration = calc::kUnset;
     frame::WriteLog("SetRefrigerant",
                     "Code=" + std::to_string(code) + "_Conc=" + basic::SingleText(concentration));
-    module.call("SetFluid_CAS", int32_t(code), float(concentration), kRefSide, lngErr, sErrMsg);
+    frame::FolquinClient(module).SetFluid_CAS(code, concentration, kRefSide, lngErr, sErrMsg);
 }
 
 float GetAppPresRef(const automation::Object& module, float refrigerantCode, float temperature, float quality,
@@ -72,8 +74,7 @@ float GetAppPresRef(const automation::Object& module, float refrigerantCode, flo
     SelectRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
     if (CalcError(lngErr, sErrMsg, notify)) return calc::kUnset;
     float value = 0;
-    module.call("CalculateTPref", float(temperature), float(calc::kUnset), float(quality), value, lngErr,
-                sErrMsg);
+    frame::FolquinClient(module).CalculateTPref(temperature, calc::kUnset, quality, value, lngErr, sErrMsg);
     if (CalcError(lngErr, sErrMsg, notify)) return calc::kUnset;
     return value;
 }
@@ -100,7 +101,8 @@ MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, flo
         frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kTemperature, unitError);
     float pcond = calc::kUnset;
     float mean = 0, bubble = 0;
-    module.call("CalculateMeanCondensingTemperature", tdew, pcond, mean, bubble, lngErr, sErrMsg);
+    frame::FolquinClient(module).CalculateMeanCondensingTemperature(tdew, pcond, mean, bubble, lngErr,
+                                                                    sErrMsg);
     if (CalcError(lngErr, sErrMsg, notify)) return t;
     t.outcome = MeanTemperatures::Computed;
     t.bubble = bubble;
@@ -201,20 +203,21 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
     try {
         int32_t lngErr = 0;
         std::string sErrMsg;
-        int32_t code = 0;
+        const frame::FolquinClient folquin(module);
+        float code = 0;
         float ro = calc::kUnset, cp = calc::kUnset;
         if (in.tOtherFluid.boOK) {
-            code = static_cast<int32_t>(kUserFluid);
+            code = calc::kUserFluid;
             ro = in.tOtherFluid.sngDensity;
             cp = in.tOtherFluid.sngSpHeat;
         } else {
-            code = static_cast<int32_t>(std::lround(GetBrineCode_C({in.brineCode}, 0)));
+            code = GetBrineCode_C({in.brineCode}, 0);
             double conc = 0;
             const std::string& concText = request.texts[kBrineBox + 1];
             if (!concText.empty() && !frame::ParseLocalNumber(concText, conc))
                 basic::raise(basic::err::TypeMismatch);
             const float concentration = concText.empty() ? calc::kUnset : static_cast<float>(conc);
-            module.call("SetFluid_CAS", int32_t(code), float(concentration), kBrineSide, lngErr, sErrMsg);
+            folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
             if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
         }
         const int option = request.selectedOption;
@@ -222,11 +225,8 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
             BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout, in.sngBrineFlow, in.sngCapacity);
         int16_t& iCase = a.iCase;
         int16_t brineSide = kBrineSide;
-        const float result =
-            static_cast<float>(module
-                                   .call("BalanceBrineSide", iCase, ro, cp, int32_t(code), float(a.ti),
-                                         float(a.tu), float(a.mv), float(a.q), brineSide, lngErr, sErrMsg)
-                                   .toDouble());
+        const float result = static_cast<float>(
+            folquin.BalanceBrineSide(iCase, ro, cp, code, a.ti, a.tu, a.mv, a.q, brineSide, lngErr, sErrMsg));
         if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
         if (iCase >= 1 && iCase <= 4) {
             v.balancedOption = option;

@@ -2,6 +2,7 @@
 
 #include "basic/rounding.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/check_values.h"
 #include "condenser/condenser_queries.h"
@@ -9,6 +10,7 @@
 #include "condenser/record_fields.h"
 #include "desuperheater/model_inputs_d.h"
 #include "desuperheater/result_record_d.h"
+#include "frame/module_clients.h"
 #include "frame/product_rules.h"
 #include "frame/warning_texts.h"
 #include "rating/result_status.h"
@@ -79,10 +81,11 @@ DesupRunResult RunDesupSeries(const DesupInputs& in, const automation::Object& m
                                             hooks.notify);
 
             if (hooks.beforeRating) hooks.beforeRating(sngIN, cv);
-            module.call("MakeRatingDesuperheater_NTU", sngIN, cv, sngOUT, lngErr, sErrMsg);
+            frame::FolquinClient(module).Rate(frame::FolquinClient::Rating::MakeRatingDesuperheater_NTU,
+                                              sngIN, cv, sngOUT, lngErr, sErrMsg);
             if (hooks.afterRating) hooks.afterRating();
             out.calculated = true;
-            if (in.brineCode == kSeaWaterCode) sngOUT[desup_slots::out::kBrineCode] = kSeaWaterCode;
+            if (in.brineCode == calc::kSeaWater) sngOUT[desup_slots::out::kBrineCode] = calc::kSeaWater;
             frame::RemoveDuplicateItems(sErrMsg);
             ++index;
             SaveResult_D(in.sConfigCode, in.sApprovalVersion, rs, index, sngOUT, lngErr, sErrMsg, out.records,

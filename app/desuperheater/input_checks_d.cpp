@@ -2,6 +2,7 @@
 
 #include "basic/rounding.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
@@ -35,7 +36,7 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
         return v;
     };
     auto filled = [&](int box) { return !d.texts[static_cast<size_t>(box)].empty(); };
-    if (d.brineCode == kSeaWaterCode && !(d.isMarineSeries && d.isMarineSeries()))
+    if (d.brineCode == calc::kSeaWater && !(d.isMarineSeries && d.isMarineSeries()))
         return refuse(std::string("You can't use the selected series with sea water!") + "\r\n" +
                           "Select a marine series or change the brine",
                       -1);

@@ -22,8 +22,6 @@ inline constexpr size_t kInSlots = desup_slots::bounds::kIn + 1;
 inline constexpr size_t kCheckSlots = desup_slots::bounds::kCheckValue + 1;
 inline constexpr size_t kOutSlots = desup_slots::bounds::kOut + 1;
 
-inline constexpr float kSeaWaterCode = 10001.0f;
-
 // Baffles of a tube length (m): 3 below 0.85, 4 up to below 2.4, 6 from 2.4 on (32-bit compares).
 float BaffleCount(float tubeLength);
 

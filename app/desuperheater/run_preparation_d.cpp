@@ -12,6 +12,7 @@
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
 #include "desuperheater/model_inputs_d.h"
+#include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/quantity_codes.h"
@@ -142,26 +143,26 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
     DesupRunVerdict v;
     v.values = in;
     try {
+        const frame::FolquinClient folquin(module);
         int32_t lngErr = 0;
         std::string sErrMsg;
-        int32_t code = 0;
+        float code = 0;
         float ro = calc::kUnset, cp = calc::kUnset;
         if (in.tUserFluid.boOK) {
             code = calc::kUserFluid;
             ro = in.tUserFluid.sngDensity;
             cp = in.tUserFluid.sngSpHeat;
         } else {
-            code = static_cast<int32_t>(std::lround(condenser::GetBrineCode_C({in.brineCode}, 0)));
+            code = condenser::GetBrineCode_C({in.brineCode}, 0);
             double concentration = 0;
             if (!in.sConcentration.empty() && !frame::ParseLocalNumber(in.sConcentration, concentration))
                 basic::raise(basic::err::TypeMismatch);
-            module.call("SetFluid_CAS", code,
-                        in.sConcentration.empty() ? calc::kUnset : static_cast<float>(concentration),
-                        kBrineSide, lngErr, sErrMsg);
+            folquin.SetFluid_CAS(code,
+                                 in.sConcentration.empty() ? calc::kUnset : static_cast<float>(concentration),
+                                 kBrineSide, lngErr, sErrMsg);
             if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
         }
-        module.call("SetFluid_CAS", static_cast<int32_t>(std::lround(in.refrigerantCode)), calc::kUnset,
-                    kRefSide, lngErr, sErrMsg);
+        folquin.SetFluid_CAS(in.refrigerantCode, calc::kUnset, kRefSide, lngErr, sErrMsg);
         if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
 
         auto filled = [&](int box) { return !request.texts[static_cast<size_t>(box)].empty(); };
@@ -179,8 +180,8 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         float pin = in.sngInletPressure;
         float x = 0, y = 0, z = 0;
         int16_t brineSide = kBrineSide, refSide = kRefSide;
-        module.call("BalanceBrineSideDesup", jt, jb, jr, ro, cp, code, ti, tu, mv, q, rti, rtu, rm, pin, x, y,
-                    z, brineSide, refSide, lngErr, sErrMsg);
+        folquin.BalanceBrineSideDesup(jt, jb, jr, ro, cp, code, ti, tu, mv, q, rti, rtu, rm, pin, x, y, z,
+                                      brineSide, refSide, lngErr, sErrMsg);
         if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
         if (v.balance.capacity > 0) v.values.sngCapacity = x;
         float DesupValues::*const brineMembers[] = {&DesupValues::sngBrineFlow, &DesupValues::sngBrineTin,
@@ -237,8 +238,8 @@ DewTemperature UpdateDewTemperature_D(const automation::Object& module, float re
     DewTemperature t;
     int32_t lngErr = 0;
     std::string sErrMsg;
-    module.call("SetFluid_CAS", static_cast<int32_t>(std::lround(refrigerantCode)), calc::kUnset, kRefSide,
-                lngErr, sErrMsg);
+    const frame::FolquinClient folquin(module);
+    folquin.SetFluid_CAS(refrigerantCode, calc::kUnset, kRefSide, lngErr, sErrMsg);
     if (ModuleError(lngErr, sErrMsg, notify)) return t;
     if (pressureText.empty()) {
         t.outcome = DewTemperature::NoPressure;
@@ -250,7 +251,7 @@ DewTemperature UpdateDewTemperature_D(const automation::Object& module, float re
     const float p =
         frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kPressure, unitError);
     float dew = 0;
-    module.call("CalculateTPref", calc::kUnset, p, 1.0f, dew, lngErr, sErrMsg);
+    folquin.CalculateTPref(calc::kUnset, p, 1.0f, dew, lngErr, sErrMsg);
     if (ModuleError(lngErr, sErrMsg, notify)) return t;
     t.outcome = DewTemperature::Computed;
     t.value = dew;

@@ -7,9 +7,11 @@
 #include "basic/parse.h"
 #include "basic/replace_file.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/check_values.h"
 #include "desuperheater/model_inputs_d.h"
+#include "frame/module_clients.h"
 #include "frame/warning_texts.h"
 #include "scramble/text_lines.h"
 
@@ -226,6 +228,7 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
         const basic::ErrorInfo info = basic::errorInfoOf(e);
         notify(0, "Err " + std::to_string(info.number) + "\r\n" + info.description, "Error");
     };
+    const frame::FolquinClient folquin(module);
     std::string text;
     for (const std::string& name : ValidationColumns()) text += (text.empty() ? "" : ",") + name;
     text += "\r\n";
@@ -272,31 +275,31 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
             sngIN[I::kTubePasses] = static_cast<float>(Number(t[kPasses]));
             sngIN[I::kRefOutletTTolerance] = 0.01f;
             sngIN[I::kBrineOutletTTolerance] = 0.01f;
-            if (sngIN[I::kBrineCode] == 9999.0f) {
+            if (sngIN[I::kBrineCode] == calc::kUserFluid) {
                 // The tests file gives no properties of a user-defined fluid.
                 text +=
                     UnratedValidationLine(t, kNotRated, "The user-defined fluid cannot be rated") + "\r\n";
                 continue;
             }
             // Sea water is rated as water.
-            if (sngIN[I::kBrineCode] == kSeaWaterCode) sngIN[I::kBrineCode] = 1;
+            if (sngIN[I::kBrineCode] == calc::kSeaWater) sngIN[I::kBrineCode] = 1;
 
             int32_t lngErr = 0;
             std::string sErrMsg;
-            const auto brineCode = static_cast<int32_t>(std::lround(sngIN[I::kBrineCode]));
-            module.call("SetFluid_CAS", brineCode, float(sngIN[I::kBrineConcentration]), kBrineSide, lngErr,
-                        sErrMsg);
+            // A code beyond the 32-bit range ends the run with Overflow, as a field that is not a
+            // number does.
+            const float brineCode = sngIN[I::kBrineCode];
+            folquin.SetFluid_CAS(brineCode, sngIN[I::kBrineConcentration], kBrineSide, lngErr, sErrMsg);
             if (lngErr == 0)
-                module.call("SetFluid_CAS", static_cast<int32_t>(std::lround(sngIN[I::kRefrigerantCode])),
-                            float(calc::kUnset), kRefSide, lngErr, sErrMsg);
+                folquin.SetFluid_CAS(sngIN[I::kRefrigerantCode], calc::kUnset, kRefSide, lngErr, sErrMsg);
             if (lngErr != 0) {
                 fluidFailed = true;
                 notify(1, rating::ErrorText(lngErr, sErrMsg), "Error");
                 break;
             }
             float psat = 0;
-            module.call("CalculateTPref", static_cast<float>(Number(t[kTc])), float(calc::kUnset), 0.0f, psat,
-                        lngErr, sErrMsg);
+            folquin.CalculateTPref(static_cast<float>(Number(t[kTc])), calc::kUnset, 0.0f, psat, lngErr,
+                                   sErrMsg);
             if (lngErr != 0) {
                 text += UnratedValidationLine(t, lngErr, sErrMsg) + "\r\n";
                 continue;
@@ -305,10 +308,10 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
 
             int16_t jt = 0, jb = 2, jr = 4, brineSide = kBrineSide, refSide = kRefSide;
             float ro = calc::kUnset, cp = calc::kUnset, refMass = calc::kUnset, x = 0, y = 0, z = 0;
-            module.call("BalanceBrineSideDesup", jt, jb, jr, ro, cp, brineCode, float(sngIN[I::kBrineInletT]),
-                        float(sngIN[I::kBrineOutletT]), float(calc::kUnset), float(sngIN[I::kCapacity]),
-                        sngIN[I::kRefInletT], sngIN[I::kRefOutletT], refMass, sngIN[I::kRefInletP], x, y, z,
-                        brineSide, refSide, lngErr, sErrMsg);
+            folquin.BalanceBrineSideDesup(jt, jb, jr, ro, cp, brineCode, sngIN[I::kBrineInletT],
+                                          sngIN[I::kBrineOutletT], calc::kUnset, sngIN[I::kCapacity],
+                                          sngIN[I::kRefInletT], sngIN[I::kRefOutletT], refMass,
+                                          sngIN[I::kRefInletP], x, y, z, brineSide, refSide, lngErr, sErrMsg);
             if (lngErr > 0) notify(0, "Err=" + std::to_string(lngErr) + "\r\n" + sErrMsg, "");
             sngIN[I::kBrineFlow] = y;
             sngIN[I::kRefMassFlow] = z;
@@ -316,7 +319,8 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
             if (hooks.progress) hooks.progress(std::to_string(result.tests) + " - " + t[kItem]);
             lngErr = 0;
             sErrMsg.clear();
-            module.call("MakeRatingDesuperheater", sngIN, cv, sngOUT, lngErr, sErrMsg);
+            folquin.Rate(frame::FolquinClient::Rating::MakeRatingDesuperheater, sngIN, cv, sngOUT, lngErr,
+                         sErrMsg);
             if (lngErr > 0) notify(0, rating::ErrorText(lngErr, sErrMsg), "");
             text += ValidationLine(t, sngOUT, lngErr, sErrMsg) + "\r\n";
         }

@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/number_text.h"
 #include "basic/parse.h"
+#include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "condenser/record_fields.h"
@@ -18,6 +19,7 @@
 #include "evaporator/result_record_e.h"
 #include "evaporator/series_rules.h"
 #include "frame/message.h"
+#include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/warning_texts.h"
@@ -60,12 +62,12 @@ float GetDesignTemperature(float sngTdew, bool boEvaporator) {
 
 void SetRefrigerant(const automation::Object& module, float refrigerantCode, int32_t& code,
                     float& concentration, int32_t& lngErr, std::string& sErrMsg) {
-    code = static_cast<int32_t>(std::lround(refrigerantCode));
+    code = basic::CLng(refrigerantCode);
     concentration = calc::kUnset;
     frame::WriteLog("SetRefrigerant",
                     "Code=" + std::to_string(code) + "_Conc=" + basic::SingleText(concentration));
     int16_t side = kRefSide;
-    module.call("SetFluid_CAS", int32_t(code), float(concentration), side, lngErr, sErrMsg);
+    frame::MeridelClient(module).SetFluid_CAS(code, concentration, side, lngErr, sErrMsg);
 }
 
 std::optional<float> GetAppPresRef(const automation::Object& module, float refrigerantCode, float temperature,
@@ -75,8 +77,7 @@ std::optional<float> GetAppPresRef(const automation::Object& module, float refri
     SetRefrigerant(module, refrigerantCode, code, concentration, lngErr, sErrMsg);
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return std::nullopt;
     float value = calc::kUnset;
-    module.call("CalculateTPref", float(temperature), float(calc::kUnset), float(quality), value, lngErr,
-                sErrMsg);
+    frame::MeridelClient(module).CalculateTPref(temperature, calc::kUnset, quality, value, lngErr, sErrMsg);
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return std::nullopt;
     return value;
 }
@@ -90,7 +91,7 @@ void CheckInletQuality(const automation::Object& module, bool boEvaporator, int3
         float poly = 0;
         float xi = 0;
         int32_t code = refrigerantCode;
-        module.call("CalculateInletQuality", tdew, tc, dtsubc, poly, code, xi, lngErr, sErrMsg);
+        frame::MeridelClient(module).CalculateInletQuality(tdew, tc, dtsubc, poly, code, xi, lngErr, sErrMsg);
         if (lngErr == 0 && xi > limit && sink)
             sink({0,
                   "The inlet quality (" + frame::FormatNumber(xi, "0.00") +
@@ -135,7 +136,7 @@ ModelOutcome RateModelRecord(const EvaporatorInputs& in, const automation::Objec
     AssignInputData(in, rs, sngIN, lngErr, sErrMsg, hooks.notify);
     if (in.sTubeMaterial == "CS") sngIN[slot_in::kDHole] = kCarbonSteelHole;
     if (lngErr != 0) return ModelOutcome::Skipped;
-    const int32_t refCode = static_cast<int32_t>(std::lround(sngIN[slot_in::kRefrigerantCode]));
+    const int32_t refCode = basic::CLng(sngIN[slot_in::kRefrigerantCode]);
     if (cv[slot_cv::kCorrectionChoice] > 0) {
         float commFactor = 1.0f;
         if (!AssignCorrectiveFactors_E(db, in.sSeries, condenser::FieldText(rs, "Model"),
@@ -195,8 +196,7 @@ EvaporatorRunResult RunEvaporatorSeries(const EvaporatorInputs& in, const automa
         if (lngErr != 0) return finish(true);  // never rate on half-filled inputs
         cv[slot_cv::kCorrectionChoice] = static_cast<float>(in.corrIndex);
         if (cv[slot_cv::kCorrectionChoice] > 0)
-            AssignSeriesRefFactor_E(in.boEvaporator, UpperSeries(in.sSeries),
-                                    static_cast<int32_t>(std::lround(in.refrigerantCode)),
+            AssignSeriesRefFactor_E(in.boEvaporator, UpperSeries(in.sSeries), basic::CLng(in.refrigerantCode),
                                     sngIN[slot_in::kRefrigerantCorrection]);
         std::string queryCircuits, passesMessage;
         if (!CheckSeriesPasses(in.sSeries, in.sNC, queryCircuits, in.sNPref, passesMessage, hooks.notify))
@@ -206,9 +206,9 @@ EvaporatorRunResult RunEvaporatorSeries(const EvaporatorInputs& in, const automa
                             hooks.notify))
             return finish(true);
         if (cv[slot_cv::kCorrectionChoice] > 0 &&
-            !AssignRefCorrectiveFactors_E(
-                db, in.boEvaporator, static_cast<int32_t>(std::lround(sngIN[slot_in::kRefrigerantCode])),
-                sngIN[slot_in::kReferenceRefrigerantFactor], in.lngRefFactorCode, hooks.notify))
+            !AssignRefCorrectiveFactors_E(db, in.boEvaporator, basic::CLng(sngIN[slot_in::kRefrigerantCode]),
+                                          sngIN[slot_in::kReferenceRefrigerantFactor], in.lngRefFactorCode,
+                                          hooks.notify))
             return finish(true);
         if (rs.bof()) {
             if (!GetModelData_E(db, in.sSeries, modelFilter, in.sNC, in.sTubeMaterial, application, rs,

@@ -1,6 +1,7 @@
 #include "evaporator/evaporator_tables.h"
 
 #include "calc/status.h"
+#include "evaporator/rating_slots.h"
 #include "frame/result_ordering.h"
 #include "frame/unit_conversion.h"
 
@@ -22,6 +23,15 @@ const std::vector<std::string>& EvaporatorShownVersionCodes() {
 namespace {
 
 using R = const frame::tResultRecord&;
+namespace in = slot::in;
+namespace out = slot::out;
+using out::Converged;
+
+// The echoes of the model's outer and inner surface per metre, tube length and tube count.
+constexpr int kSextMEcho = out::kEchoTubeFirst + (in::kSextM - in::kTubeLayout);
+constexpr int kSintMEcho = out::kEchoTubeFirst + (in::kSintM - in::kTubeLayout);
+constexpr int kTubeLengthEcho = out::kEchoTubeFirst + (in::kTubeLength - in::kTubeLayout);
+constexpr int kTubeCountEcho = out::kEchoBundleFirst + (in::kTubeCount - in::kDBaffle);
 
 float Slot(R r, size_t k) {
     return rating::SlotValue(r, k);
@@ -50,26 +60,27 @@ const std::vector<rating::ResultColumnDefinition>& EvaporatorResultColumns() {
         {"Model", 18, S::Model, {}},
         {"---", 18, S::Sign, {}},
         {"  Margin  ", 25, S::Margin, {}},
-        {"wVel", 16, S::Value, SlotOf(213), "", false, true},
-        {"wDP", 30, S::Value, SlotOf(97)},
-        {"rVel", 16, S::Value, SlotOf(209)},
-        {"rMFR", 6, S::Value, SlotOf(129), "", false, true},
-        {"rG", 39, S::Value, SlotOf(130), "", false, true},
-        {"rDP", 30, S::Value, SlotOf(111)},
+        {"wVel", 16, S::Value, SlotOf(out::kBDCrossVelocitySecond), "", false, true},
+        {"wDP", 30, S::Value, SlotOf(Converged(out::kShellDpTotal))},
+        {"rVel", 16, S::Value, SlotOf(Converged(out::kRefVapourVelocity))},
+        {"rMFR", 6, S::Value, SlotOf(Converged(out::kRefMassFlow)), "", false, true},
+        {"rG", 39, S::Value, SlotOf(Converged(out::kRefMassFlux)), "", false, true},
+        {"rDP", 30, S::Value, SlotOf(Converged(out::kRefDpTotal))},
         {"CFG", 18, S::Configuration, {}},
-        {"rTdew", 1, S::Value, SlotOf(120)},
-        {"  x  ", 44, S::Value, SlotOf(118), "", false, true},
-        {"Kmean", 10, S::Value, [](R r) { return Scaled(r, 124, 171, 159); }, "", false, true},
-        {"DTml", 0, S::Value, SlotOf(123), "", false, true},
-        {"Sext", 9, S::Value, [](R r) { return Scaled(r, 7, 159, 171); }},
+        {"rTdew", 1, S::Value, SlotOf(Converged(out::kTdew))},
+        {"  x  ", 44, S::Value, SlotOf(Converged(out::kEvapStartQuality)), "", false, true},
+        {"Kmean", 10, S::Value, [](R r) { return Scaled(r, Converged(out::kKMean), kSintMEcho, kSextMEcho); },
+         "", false, true},
+        {"DTml", 0, S::Value, SlotOf(Converged(out::kLMTD)), "", false, true},
+        {"Sext", 9, S::Value, [](R r) { return Scaled(r, out::kArea, kSextMEcho, kSintMEcho); }},
         {"ODshell", 11, S::Value, [](R r) { return r.sngDEXT; }},
         {"Ltot", 11, S::Value, [](R r) { return PerThousand(r.sngLength); }},
-        {"NT", 18, S::Value, SlotOf(194), "0", true, true},
-        {"LT", 11, S::Value, SlotOf(156), "", false, true},
+        {"NT", 18, S::Value, SlotOf(kTubeCountEcho), "0", true, true},
+        {"LT", 11, S::Value, SlotOf(kTubeLengthEcho), "", false, true},
         {"wVol", 42, S::Value, [](R r) { return PerThousand(r.sngVolumeB); }},
         {"rVol", 34, S::Value, [](R r) { return PerThousand(r.sngVolumeR); }},
-        {"wWMAX", 40, S::Value, SlotOf(216), "0.0"},
-        {"HF", 33, S::Value, [](R r) { return PerThousand(Slot(r, 218)); }, "", false, true},
+        {"wWMAX", 40, S::Value, SlotOf(out::kBrineFlowMax), "0.0"},
+        {"HF", 33, S::Value, [](R r) { return PerThousand(Slot(r, out::kHeatFlux)); }, "", false, true},
     };
     return columns;
 }

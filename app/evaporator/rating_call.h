@@ -1,6 +1,6 @@
 // The one rating call of the evaporator application, shared by the series run and the catalogue
-// run: MakeEvapRatingNEW (evaporator) or MakeCondRatingNEW (heat-pump condenser), called by name
-// on the window's module object.
+// run: MakeEvapRatingNEW (evaporator) or MakeCondRatingNEW (heat-pump condenser) of the window's
+// module object, through its client.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/series_rules.h"
 #include "evaporator/value_box_table.h"
+#include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
@@ -82,8 +83,8 @@ MeanRefTemperatures CalculateMeanRefTemperatures(const automation::Object& modul
         dtsubc = TypedRefValue(refTexts[1], 1, unitSystem, unitError);
     }
     int32_t moduleCode = *code;
-    module.call("CalculateMeanRefTemperature", evaporating, tdew, tmean, tx, poly, moduleCode, lngErr,
-                sErrMsg, tc, dtsubc);
+    frame::MeridelClient(module).CalculateMeanRefTemperature(evaporating, tdew, tmean, tx, poly, moduleCode,
+                                                             lngErr, sErrMsg, tc, dtsubc);
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return result;
     result.outcome = MeanRefTemperatures::Computed;
     result.tstart = tx;

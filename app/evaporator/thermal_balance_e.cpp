@@ -7,6 +7,7 @@
 #include "calc/status.h"
 #include "condenser/input_checks.h"
 #include "evaporator/value_box_table.h"
+#include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
@@ -24,7 +25,8 @@ float* BalanceMember(EvaporatorInputs& in, int option) {
 
 bool CalculateThermalBalance(const automation::Object& module, int option, EvaporatorInputs& in,
                              float& sngBrineDensity, int32_t& lngErr, std::string& sErrMsg) {
-    int32_t code = 0;
+    const frame::MeridelClient meridel(module);
+    float code = 0;
     float cp = calc::kUnset;
     int16_t side = kBrineSide;
     if (in.tOtherFluid.boOK) {
@@ -32,14 +34,14 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
         sngBrineDensity = in.tOtherFluid.sngDensity;
         cp = in.tOtherFluid.sngSpHeat;
     } else {
-        code = static_cast<int32_t>(std::lround(in.brineCode));
+        code = in.brineCode;
         double typed = 0;
         float concentration = calc::kUnset;
         if (!in.sConcentration.empty()) {
             if (!frame::ParseLocalNumber(in.sConcentration, typed)) basic::raise(basic::err::TypeMismatch);
             concentration = basic::ToSingle(typed);
         }
-        module.call("SetFluid_CAS", int32_t(code), float(concentration), side, lngErr, sErrMsg);
+        meridel.SetFluid_CAS(code, concentration, side, lngErr, sErrMsg);
         if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
         sngBrineDensity = calc::kUnset;
     }
@@ -47,11 +49,8 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
                                                                    in.sngBrineFlow, in.sngCapacity);
     int16_t& iCase = a.iCase;
     bool evaporating = in.boEvaporator;
-    const float x = static_cast<float>(module
-                                           .call("BalanceBrineSide", iCase, sngBrineDensity, cp,
-                                                 int32_t(code), float(a.ti), float(a.tu), float(a.mv),
-                                                 float(a.q), side, evaporating, lngErr, sErrMsg)
-                                           .toDouble());
+    const float x = static_cast<float>(meridel.BalanceBrineSide(
+        iCase, sngBrineDensity, cp, code, a.ti, a.tu, a.mv, a.q, side, evaporating, lngErr, sErrMsg));
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
     if (float* member = BalanceMember(in, option); member != nullptr && iCase != 0) *member = x;
     return true;

@@ -4,6 +4,7 @@
 
 #include "automation/create_object.h"
 #include "frame/message.h"
+#include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "frame/window_routines.h"
 
@@ -57,9 +58,7 @@ bool ModuleReady(const automation::Object& module, const basic::ErrorInfo& creat
 }
 
 void SetWorkingFolder_CAS(const automation::Object& module, int32_t& lngErr, std::string& sErrMsg) {
-    std::string folder = GetFluidDataFolder();
-    std::string drive;
-    module.call("SetWorkingFolder_CAS", folder, lngErr, sErrMsg, drive);
+    ModuleClient(module).SetWorkingFolder_CAS(GetFluidDataFolder(), lngErr, sErrMsg);
 }
 
 }  // namespace frame

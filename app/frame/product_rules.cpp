@@ -8,6 +8,7 @@
 #include "basic/format.h"
 #include "basic/parse.h"
 #include "basic/rounding.h"
+#include "calc/fluid_selection.h"
 #include "database/product_database.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
@@ -112,7 +113,7 @@ bool CheckFoulingFactorTemp(int16_t iBox, const std::string& sOutletTemperature,
 
 bool CheckSeaWaterFouling(float sngBrineCode, float sngFouling, float sngFoulingNormal, float sngFoulingSea,
                           float& sngFoulingOut) {
-    if (sngBrineCode != 10001) {
+    if (sngBrineCode != calc::kSeaWater) {
         if (basic::Round(static_cast<double>(sngFouling) - sngFoulingNormal, 10) > 0)
             ShowMessage(0,
                         "The secondary fluid fouling factor " + Decimals(sngFouling, 6) +

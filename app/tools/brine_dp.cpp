@@ -10,6 +10,7 @@
 #include "condenser/record_fields.h"
 #include "frame/least_squares.h"
 #include "frame/message.h"
+#include "frame/module_clients.h"
 #include "frame/warning_texts.h"
 
 namespace tools {
@@ -94,7 +95,7 @@ struct Fluid {
 // when the module refused the fluid (its message shown).
 bool SetThermalInputData(const BrineDPInputs& in, const automation::Object& module, Fluid& fluid,
                          const rating::NoticeSink& notify) {
-    if (in.fluidCode == kUserFluidCode) {
+    if (in.fluidCode == calc::kUserFluid) {
         fluid.density = in.density;
         fluid.viscosity = in.viscosity / 1000;
         return true;
@@ -103,8 +104,7 @@ bool SetThermalInputData(const BrineDPInputs& in, const automation::Object& modu
     int16_t side = in.brineSide;
     int32_t lngErr = 0;
     std::string message;
-    module.call("SetFluid_CAS", static_cast<int32_t>(basic::CLng(in.moduleFluidCode)), concentration, side,
-                lngErr, message);
+    frame::FolquinClient(module).SetFluid_CAS(in.moduleFluidCode, concentration, side, lngErr, message);
     if (frame::CheckCalcError(lngErr, message, false)) {
         if (notify) notify({1, frame::CalcErrorPrompt(lngErr, message), "Warning!", {}});
         return false;
@@ -117,7 +117,7 @@ bool SetThermalInputData(const BrineDPInputs& in, const automation::Object& modu
 void SetRowBrineData(const BrineDPInputs& in, const automation::Object& module, tDPModelRow& row,
                      const rating::NoticeSink& notify) {
     row.sBrine = in.brineText;
-    if (in.fluidCode == kUserFluidCode) {
+    if (in.fluidCode == calc::kUserFluid) {
         row.sngTemperature = kUserFluidTemperature;
         row.sngDensity = static_cast<float>(in.density);
         row.sngViscosity = static_cast<float>(in.viscosity);
@@ -128,7 +128,7 @@ void SetRowBrineData(const BrineDPInputs& in, const automation::Object& module, 
     std::vector<float> results;
     int32_t lngErr = 0;
     std::string message;
-    module.call("CalculateBrineProperties", row.sngTemperature, results, lngErr, message);
+    frame::FolquinClient(module).CalculateBrineProperties(row.sngTemperature, results, lngErr, message);
     if (frame::CheckCalcError(lngErr, message, false)) {
         if (notify) notify({1, frame::CalcErrorPrompt(lngErr, message), "Warning!", {}});
         row.sngDensity = 0;
@@ -181,6 +181,7 @@ tDPPoint PointValues(double flow, const Outputs& out, double factor, double pass
 tDPModelRow WalkModel(const BrineDPInputs& in, const automation::Object& module, RecordReader& read,
                       const Fluid& fluid, const std::vector<double>& list, BrineDPRun& run,
                       const rating::NoticeSink& notify, const DPCallHooks& hooks) {
+    const frame::FolquinClient folquin(module);
     tDPModelRow row;
     Geometry geo;
     double passes = 0;
@@ -220,20 +221,16 @@ tDPModelRow WalkModel(const BrineDPInputs& in, const automation::Object& module,
         } else {
             flow = list[i] / 3600;
         }
-        double temperature = fluid.temperature, density = fluid.density, viscosity = fluid.viscosity;
-        double tubes = geo.tubes, np = passes, diameter = geo.diameter, ribs = geo.ribStarts;
-        double fin = geo.finHeight, helix = geo.helix, length = geo.length, din = geo.nozzleIn;
-        double dout = geo.nozzleOut, friction = geo.friction, ratio = geo.surfaceRatio, bend = geo.bend;
-        double wv = flow, correction = factor;
+        std::array<double, 20> point = {flow,          geo.tubes,        passes,        fluid.temperature,
+                                        disposition,   flagDPI,          geo.diameter,  geo.ribStarts,
+                                        geo.finHeight, geo.helix,        geo.length,    diOverPitch,
+                                        geo.nozzleIn,  geo.nozzleOut,    fluid.density, fluid.viscosity,
+                                        geo.friction,  geo.surfaceRatio, geo.bend,      factor};
         Outputs out;
-        auto& o = out.v;
         int32_t lngErr = 0;
         std::string sErrMsg;
         if (hooks.beforeCall) hooks.beforeCall();
-        module.call("CalculateDPTUBE", wv, tubes, np, temperature, disposition, flagDPI, diameter, ribs, fin,
-                    helix, length, diOverPitch, din, dout, density, viscosity, friction, ratio, bend,
-                    correction, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11],
-                    o[12], lngErr, sErrMsg);
+        folquin.CalculateDPTUBE(point, out.v, lngErr, sErrMsg);
         if (hooks.afterCall) hooks.afterCall();
         frame::RemoveDuplicateItems(sErrMsg);
         row.lngPointErr.push_back(lngErr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "automation/object.h"
+#include "calc/fluid_selection.h"
 #include "database/product_database.h"
 #include "frame/types.h"
 #include "rating/notice.h"
@@ -81,7 +82,6 @@ using GeometryBoxes = std::array<float, kGeometryBoxes>;
 // Their display patterns.
 const std::array<const char*, kGeometryBoxes>& GeometryPatterns();
 
-inline constexpr float kUserFluidCode = 9999;
 inline constexpr float kUserFluidTemperature = -999;
 
 // Everything the calculation reads, as the window's boxes and lists give it.

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "basic/checked.h"
+#include "basic/rounding.h"
 #include "frame/entry_validation.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
@@ -160,8 +161,7 @@ bool FBrinePP::Calculate() {
         return false;
     }
     BrineInputs in;
-    in.fluidCode =
-        static_cast<int32_t>(std::lround(ApplicationFluidCode(Application().index, int16_t(index))));
+    in.fluidCode = basic::CLng(ApplicationFluidCode(Application().index, int16_t(index)));
     in.sngConcentration = txtConc->text().isEmpty() ? frame::kUnsetValue : TextValue(txtConc);
     in.sngTin = sngTin;
     in.sngTout = sngTout;

@@ -322,7 +322,7 @@ const frame::tFluidEntry& FCondBrineDP::BrineEntry() const {
 }
 
 bool FCondBrineDP::IsUserBrine() const {
-    return BrineEntry().sngCode == kUserFluidCode;
+    return BrineEntry().sngCode == calc::kUserFluid;
 }
 
 bool FCondBrineDP::IsVelocityInput() const {
@@ -343,7 +343,7 @@ void FCondBrineDP::cboBrine_Click() {
     frame::Guarded("cboBrine_Click", kForm, [this] {
         const frame::tFluidEntry& entry = BrineEntry();
         frame::EnableLimitedText(entry, txtConc);
-        const bool user = entry.sngCode == kUserFluidCode;
+        const bool user = entry.sngCode == calc::kUserFluid;
         Text1[0]->setVisible(!user);
         Label1[0]->setVisible(!user);
         for (size_t i = 1; i < 3; ++i) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "basic/number_text.h"
+#include "calc/fluid_selection.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/model_inputs.h"
 #include "frame/f_save_open.h"
@@ -66,7 +67,7 @@ bool FCondBrineDP::CheckDPInputData() {
         if (focus) focus->setFocus();
         return false;
     };
-    if (BrineEntry().sngCode == condenser::kSeaWaterCode &&
+    if (BrineEntry().sngCode == calc::kSeaWater &&
         !condenser::IsMarineSeries(*frame::g.gdbProducts, cboSeries->currentText().toStdString(),
                                    sConfiguration, Showing()))
         return refuse(std::string("You can't use the selected series with sea water!") + frame::kCrLf +
@@ -102,7 +103,7 @@ BrineDPInputs FCondBrineDP::ReadInputs() const {
     for (const frame::tFluidEntry& e : frame::g.gtCondBrines) codes.push_back(e.sngCode);
     in.moduleFluidCode = condenser::GetBrineCode_C(codes, cboBrine->currentIndex());
     if (!txtConc->text().isEmpty()) in.concentration = static_cast<float>(Number(txtConc));
-    if (entry.sngCode == kUserFluidCode) {
+    if (entry.sngCode == calc::kUserFluid) {
         in.density = Number(Text1[1]);
         in.viscosity = Number(Text1[2]);
     } else {

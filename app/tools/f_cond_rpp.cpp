@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "basic/checked.h"
+#include "basic/rounding.h"
 #include "frame/form_events.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
@@ -93,8 +94,7 @@ bool FCondRPP::Calculate() {
         return false;
     }
     CondensingInputs in;
-    in.fluidCode =
-        static_cast<int32_t>(std::lround(basic::At(g.gtCondRefrigerants, cboRef->currentIndex()).sngCode));
+    in.fluidCode = basic::CLng(basic::At(g.gtCondRefrigerants, cboRef->currentIndex()).sngCode);
     in.sngTvapIn = sngTvapIn;
     in.sngTdew = sngTdew;
     in.sngDTsubc = sngDTsubc;

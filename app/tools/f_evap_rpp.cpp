@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "basic/checked.h"
+#include "basic/rounding.h"
 #include "frame/form_events.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
@@ -146,8 +147,7 @@ bool FEvapRPP::Calculate() {
         return false;
     }
     EvaporatingInputs in;
-    in.fluidCode =
-        static_cast<int32_t>(std::lround(basic::At(g.gtEvapRefrigerants, cboRef->currentIndex()).sngCode));
+    in.fluidCode = basic::CLng(basic::At(g.gtEvapRefrigerants, cboRef->currentIndex()).sngCode);
     in.pressureMode = PressureMode();
     in.sngTCbub = sngTCbub;
     in.sngDTsubc = sngDTsubc;

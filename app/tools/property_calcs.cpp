@@ -4,8 +4,10 @@
 #include "basic/format.h"
 #include "basic/parse.h"
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "condenser/model_inputs.h"
 #include "evaporator/model_inputs_e.h"
+#include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/program_state.h"
@@ -19,7 +21,6 @@ namespace {
 
 using frame::g;
 
-constexpr float kUserFluid = 9999.0f;
 constexpr float kSteam = 46.0f;
 constexpr float kApproach = 5.0f;  // K between the liquid before the expansion and the dew point
 constexpr const char* kMissing = "Some input data is missing!";
@@ -41,7 +42,7 @@ InputVerdict FirstEmpty(const std::string* texts, size_t count) {
 }
 
 bool Selectable(const frame::tFluidEntry& entry, int application) {
-    if (entry.sngCode == kUserFluid) return false;
+    if (entry.sngCode == calc::kUserFluid) return false;
     return application != 3 || entry.sngCode != kSteam;
 }
 
@@ -50,11 +51,12 @@ bool Selectable(const frame::tFluidEntry& entry, int application) {
 PropertyResult CondensingProperties(const CondensingInputs& in, const automation::Object& module) {
     PropertyResult r;
     int16_t side = 1;
-    module.call("SetFluid_CAS", in.fluidCode, frame::kUnsetValue, side, r.lngErr, r.sErrMsg);
+    const frame::FolquinClient folquin(module);
+    folquin.SetFluid_CAS(in.fluidCode, frame::kUnsetValue, side, r.lngErr, r.sErrMsg);
     if (r.lngErr != 0) return r;
     const float superheat = in.sngTvapIn - in.sngTdew;
-    module.call("CalculateCondensingFluidProperties", in.sngTdew, in.sngDTsubc, superheat, in.sngPmax,
-                r.sngRes, r.lngErr, r.sErrMsg);
+    folquin.CalculateCondensingFluidProperties(in.sngTdew, in.sngDTsubc, superheat, in.sngPmax, r.sngRes,
+                                               r.lngErr, r.sErrMsg);
     return r;
 }
 
@@ -65,25 +67,28 @@ EvaporatingResult EvaporatingProperties(const EvaporatingInputs& in, const autom
     int16_t side = 2;
     int32_t code = in.fluidCode;
     float poly = in.sngPoly;
-    module.call("SetFluid_CAS", in.fluidCode, frame::kUnsetValue, side, r.lngErr, r.sErrMsg);
+    const frame::MeridelClient meridel(module);
+    meridel.SetFluid_CAS(in.fluidCode, frame::kUnsetValue, side, r.lngErr, r.sErrMsg);
     if (r.lngErr != 0) return r;
     if (in.pressureMode) {
-        module.call("CalculateTCbub", in.sngPcond, in.sngTliq, poly, code, r.sngTCbub, r.sngDTsubc, r.lngErr,
-                    r.sErrMsg);
+        meridel.CalculateTCbub(in.sngPcond, in.sngTliq, poly, code, r.sngTCbub, r.sngDTsubc, r.lngErr,
+                               r.sErrMsg);
         if (r.lngErr != 0) return r;
     }
-    module.call("CalculateEvaporatingFluidProperties", in.sngTdew, in.sngDTsuph, r.sngTCbub, r.sngDTsubc,
-                frame::kUnsetValue, in.sngDPref, 0.0f, poly, code, r.sngRes, r.lngErr, r.sErrMsg);
+    meridel.CalculateEvaporatingFluidProperties(in.sngTdew, in.sngDTsuph, r.sngTCbub, r.sngDTsubc,
+                                                frame::kUnsetValue, in.sngDPref, 0.0f, poly, code, r.sngRes,
+                                                r.lngErr, r.sErrMsg);
     return r;
 }
 
 PropertyResult BrineProperties(const BrineInputs& in, const automation::Object& module) {
     PropertyResult r;
     int16_t side = 2;
-    module.call("SetFluid_CAS", in.fluidCode, in.sngConcentration, side, r.lngErr, r.sErrMsg);
+    const frame::FolquinClient folquin(module);
+    folquin.SetFluid_CAS(in.fluidCode, in.sngConcentration, side, r.lngErr, r.sErrMsg);
     if (r.lngErr != 0) return r;
     const float mean = in.meanGiven ? in.sngTmean : (in.sngTout + in.sngTin) / 2;
-    module.call("CalculateBrineProperties", mean, r.sngRes, r.lngErr, r.sErrMsg);
+    folquin.CalculateBrineProperties(mean, r.sngRes, r.lngErr, r.sErrMsg);
     if (r.lngErr != 0) return r;
     r.sngRes.push_back(mean);
     return r;

@@ -11,6 +11,8 @@ namespace calc {
 
 // The fluid code of the user-defined secondary fluid, whose properties the caller gives.
 inline constexpr int32_t kUserFluid = 9999;
+// The fluid code of sea water, a list entry of its own that the modules rate as water (code 1).
+inline constexpr int32_t kSeaWater = 10001;
 
 // Selects the fluid of a side (1 shell, 2 tube) with its concentration (-1E35 when the fluid
 // has none).  A failure of the library becomes the status pair.

@@ -18,6 +18,7 @@
 #include "condenser/condenser_queries.h"
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
+#include "frame/module_clients.h"
 #include "frame/warning_texts.h"
 #include "sample_database.h"
 
@@ -106,20 +107,19 @@ void MakePoint(const automation::Object& module, MadePoint& point) {
     sngIN[102] = 1;
     std::vector<float> sngOUT(202, kUnset);
     int16_t brineSide = 2;
-    module.call("SetFluid_CAS", int32_t(1), kUnset, brineSide, lngErr, sErrMsg);
+    const frame::FolquinClient folquin(module);
+    folquin.SetFluid_CAS(1, kUnset, brineSide, lngErr, sErrMsg);
     float q = 280000;
     for (int pass = 0; pass < 30; ++pass) {
         // The catalogue's capacity is written in kW and read back as a 32-bit float.
         q = static_cast<float>(static_cast<float>(q / 1000.0) * 1000.0f);
         int16_t iCase = 3;
         float ro = kUnset, cp = kUnset;
-        const double flow = module
-                                .call("BalanceBrineSide", iCase, ro, cp, int32_t(1), 30.0f, 35.0f, kUnset, q,
-                                      brineSide, lngErr, sErrMsg)
-                                .toDouble();
+        const double flow =
+            folquin.BalanceBrineSide(iCase, ro, cp, 1, 30.0f, 35.0f, kUnset, q, brineSide, lngErr, sErrMsg);
         sngIN[11] = q;
         sngIN[14] = static_cast<float>(flow);
-        module.call("MakeRatingNEW", sngIN, cv, sngOUT, lngErr, sErrMsg);
+        folquin.Rate(frame::FolquinClient::Rating::MakeRatingNEW, sngIN, cv, sngOUT, lngErr, sErrMsg);
         ASSERT_EQ(lngErr, 0) << sErrMsg;
         if (std::fabs(sngOUT[67] - q) <= 1e-6 * q) break;
         q = sngOUT[67];
@@ -278,8 +278,9 @@ TEST(CondenserCatalogueRun, DewTemperatureFromTheMeanCondensingTemperature) {
     int32_t lngErr = 0;
     std::string sErrMsg;
     int16_t side = 1;
-    module.call("SetFluid_CAS", int32_t(1004), kUnset, side, lngErr, sErrMsg);
-    module.call("CalculateMeanCondensingTemperature", t, p, mean, bubble, lngErr, sErrMsg);
+    const frame::FolquinClient folquin(module);
+    folquin.SetFluid_CAS(1004, kUnset, side, lngErr, sErrMsg);
+    folquin.CalculateMeanCondensingTemperature(t, p, mean, bubble, lngErr, sErrMsg);
     EXPECT_NEAR(mean, 40.0f, 0.0051f);
     // The superheat is the vapour inlet (field 8: 20 above field 10) less the dew temperature.
     EXPECT_NEAR(run.ratedInputs.front()[21], 20 - tdew, 0.0051);

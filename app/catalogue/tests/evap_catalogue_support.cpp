@@ -9,6 +9,7 @@
 #include "calc/status.h"
 #include "catalogue/evap_catalogue_inputs.h"
 #include "catalogue_support.h"
+#include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "replay_support.h"
 #include "sample_database.h"
@@ -105,15 +106,16 @@ ConstructedPoint Construct(bool boEvap, const std::string& model, float factor, 
     int32_t lngErr = 0;
     std::string sErrMsg;
     int16_t brineSide = 1, refSide = 2;
-    module.call("SetFluid_CAS", int32_t(1), calc::kUnset, brineSide, lngErr, sErrMsg);
-    module.call("SetFluid_CAS", int32_t(1004), calc::kUnset, refSide, lngErr, sErrMsg);
+    frame::MeridelClient(module).SetFluid_CAS(1, calc::kUnset, brineSide, lngErr, sErrMsg);
+    frame::MeridelClient(module).SetFluid_CAS(1004, calc::kUnset, refSide, lngErr, sErrMsg);
     std::vector<float> out(221, 0.0f);
-    const char* method = boEvap ? "MakeEvapRatingNEW" : "MakeCondRatingNEW";
+    using Rating = frame::MeridelClient::Rating;
+    const Rating rating = boEvap ? Rating::MakeEvapRatingNEW : Rating::MakeCondRatingNEW;
     // Once more at the capacity and outlet temperature found, as the catalogue line will give them.
     for (int pass = 0; pass < 2; ++pass) {
         lngErr = 0;
         sErrMsg.clear();
-        module.call(method, sngIN, cv, out, lngErr, sErrMsg);
+        frame::MeridelClient(module).Rate(rating, sngIN, cv, out, lngErr, sErrMsg);
         sngIN[11] = out[62];
         sngIN[13] = out[81];
         sngIN[27] = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/fluid_selection.h"
 #include "sample_database.h"
 
 namespace condenser {
@@ -48,7 +49,7 @@ TEST(CondenserQueries, ModelsSeriesAndMaterials) {
     ASSERT_TRUE(GetModels_C(SampleDatabase(), rs, "4P", "QB", kept.sink()));
     EXPECT_EQ(rs.recordCount(), 6);
     ASSERT_TRUE(
-        GetSeries_C(SampleDatabase(), rs, "2P", GetQueryBrineCode_C(kSeaWaterCode), "CU/NI", kept.sink()));
+        GetSeries_C(SampleDatabase(), rs, "2P", GetQueryBrineCode_C(calc::kSeaWater), "CU/NI", kept.sink()));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text("SERIES", err), "VKB");
     ASSERT_TRUE(GetTubeMaterials_C(SampleDatabase(), rs, "1P", GetQueryBrineCode_C(1), kept.sink()));

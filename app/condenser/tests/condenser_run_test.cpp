@@ -8,6 +8,7 @@
 #include "built_module.h"
 #include "calc/status.h"
 #include "condenser/check_values.h"
+#include "frame/module_clients.h"
 #include "sample_database.h"
 
 namespace condenser {
@@ -19,8 +20,8 @@ automation::Object Module() {
     int32_t lngErr = 0;
     std::string sErrMsg;
     int16_t refSide = 1, brineSide = 2;
-    o.call("SetFluid_CAS", int32_t(81), calc::kUnset, refSide, lngErr, sErrMsg);
-    o.call("SetFluid_CAS", int32_t(1), calc::kUnset, brineSide, lngErr, sErrMsg);
+    frame::FolquinClient(o).SetFluid_CAS(81, calc::kUnset, refSide, lngErr, sErrMsg);
+    frame::FolquinClient(o).SetFluid_CAS(1, calc::kUnset, brineSide, lngErr, sErrMsg);
     return o;
 }
 

@@ -17,6 +17,7 @@
 #include "database/product_database.h"
 #include "fluid_table.h"
 #include "frame/form_events.h"
+#include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
@@ -60,8 +61,9 @@ std::map<std::string, std::vector<float>> RateByHand(float flow) {
     int32_t lngErr = 0;
     std::string sErrMsg;
     int16_t side1 = 1, side2 = 2;
-    o.call("SetFluid_CAS", int32_t(81), kUnset, side1, lngErr, sErrMsg);
-    o.call("SetFluid_CAS", int32_t(1), kUnset, side2, lngErr, sErrMsg);
+    const frame::FolquinClient folquin(o);
+    folquin.SetFluid_CAS(81, kUnset, side1, lngErr, sErrMsg);
+    folquin.SetFluid_CAS(1, kUnset, side2, lngErr, sErrMsg);
 
     std::vector<float> s(111, kUnset);
     s[1] = 1;
@@ -145,7 +147,7 @@ std::map<std::string, std::vector<float>> RateByHand(float flow) {
         c[4] = static_cast<float>(range.number("Vmax2", err));
         c[18] = f("WMAX") / 3600.0f;
         std::vector<float> out(202, 0.0f);
-        o.call("MakeRatingNEW", s, c, out, lngErr, sErrMsg);
+        folquin.Rate(frame::FolquinClient::Rating::MakeRatingNEW, s, c, out, lngErr, sErrMsg);
         outputs[model] = out;
         if (s[27] == 0) s[27] = 1;
     }

@@ -7,7 +7,9 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "calc/fluid_selection.h"
 #include "frame/message.h"
+#include "frame/module_clients.h"
 #include "frame/module_object.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
@@ -102,10 +104,10 @@ bool ModuleRates(condenser::FCond* w) {
         float ro = 998, cp = 4180;
         int32_t err = 0;
         std::string msg;
-        w->CalcModule().call("BalanceBrineSide", iCase, ro, cp, int32_t(9999), 30.0f, 35.0f, 0.001f, 1.0f,
-                             side, err, msg);
+        const frame::FolquinClient folquin(w->CalcModule());
+        folquin.BalanceBrineSide(iCase, ro, cp, calc::kUserFluid, 30.0f, 35.0f, 0.001f, 1.0f, side, err, msg);
         std::vector<float> in(111, -1E35f), cv(26, 0), out(202, 0);
-        w->CalcModule().call("MakeRatingNEW", in, cv, out, err, msg);
+        folquin.Rate(frame::FolquinClient::Rating::MakeRatingNEW, in, cv, out, err, msg);
         return true;
     } catch (const std::exception& e) {
         return basic::errorInfoOf(e).number != basic::err::NotAvailable;

@@ -212,6 +212,39 @@ TEST(DesupValidation, FailuresEndTheRunKeepingTheLinesWritten) {
     }
 }
 
+// A fluid code of the tests file goes to the module as a 32-bit whole number: a code beyond that
+// range (2^31 = 2147483648) ends the run with Overflow, as a field that is not a number ends it
+// with Type mismatch; the lines of the tests before it stay written.
+TEST(DesupValidation, AFluidCodeBeyondTheIntegerRangeEndsTheRun) {
+    struct Case {
+        const char* what;
+        const char* brine;
+        const char* refrigerant;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"brine code above the range", "3E9", "81", "Err 6\r\n"},
+        {"brine code below the range", "-3E9", "81", "Err 6\r\n"},
+        {"refrigerant code above the range", "1", "2147483648", "Err 6\r\n"},
+        {"brine code not a number", "water", "81", "Err 13\r\n"},
+    };
+    desup_test::DesupWindow w;
+    for (const Case& c : cases) {
+        std::vector<rating::Notice> notices;
+        ValidationHooks hooks;
+        hooks.notify = [&](const rating::Notice& n) { notices.push_back(n); };
+        Files files({"a,2,1,DSH-1,T1,no,1,0,81,30,35,75,45,1.9,0.35,620,25000,40,0.80",
+                     std::string("b,2,2,DSH-1,T2,no,") + c.brine + ",0," + c.refrigerant +
+                         ",30,35,75,45,1.9,0.35,620,25000,40,0.80"});
+        const ValidationRunResult r = RunDesupValidation(files.folder, "out", w.o, kStored, hooks);
+        EXPECT_FALSE(r.completed) << c.what;
+        ASSERT_EQ(notices.size(), 1u) << c.what;
+        EXPECT_EQ(notices[0].text.rfind(c.error, 0), 0u) << c.what << ": " << notices[0].text;
+        EXPECT_EQ(notices[0].title, "Error") << c.what;
+        EXPECT_EQ(files.Result("out").size(), 2u) << c.what;  // the header and test 1
+    }
+}
+
 // The result file goes beside the two input files and nowhere else: a name that holds a folder,
 // one of the input files' names (in any letter case), a character no file name holds or one too
 // long for a file name is refused before anything is read, rated or written; any other name is

@@ -5,6 +5,7 @@
 
 #include "built_module.h"
 #include "calc/status.h"
+#include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
 
@@ -166,8 +167,9 @@ std::vector<std::string> ReplayProblems(const EvaporatorInputs& in, const std::v
     int32_t lngErr = 0;
     std::string sErrMsg;
     int16_t brineSide = 1, refSide = 2;
-    replay.call("SetFluid_CAS", int32_t(in.brineCode), calc::kUnset, brineSide, lngErr, sErrMsg);
-    replay.call("SetFluid_CAS", int32_t(in.refrigerantCode), calc::kUnset, refSide, lngErr, sErrMsg);
+    const frame::MeridelClient meridel(replay);
+    meridel.SetFluid_CAS(int32_t(in.brineCode), calc::kUnset, brineSide, lngErr, sErrMsg);
+    meridel.SetFluid_CAS(int32_t(in.refrigerantCode), calc::kUnset, refSide, lngErr, sErrMsg);
     int i = 0, found = 0;
     frame::DbError err;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext(), ++i) {
@@ -182,8 +184,9 @@ std::vector<std::string> ReplayProblems(const EvaporatorInputs& in, const std::v
             problem(model, "sngCheckValue differs");
         lngErr = 0;
         sErrMsg.clear();
-        replay.call(in.boEvaporator ? "MakeEvapRatingNEW" : "MakeCondRatingNEW", sngIN, cv, out, lngErr,
-                    sErrMsg);
+        meridel.Rate(in.boEvaporator ? frame::MeridelClient::Rating::MakeEvapRatingNEW
+                                     : frame::MeridelClient::Rating::MakeCondRatingNEW,
+                     sngIN, cv, out, lngErr, sErrMsg);
         const frame::tResultRecord* record = nullptr;
         for (const auto& r : records)
             if (r.sModel == model) record = &r;

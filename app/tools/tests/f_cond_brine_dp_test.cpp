@@ -23,6 +23,7 @@
 #include "basic/run_error.h"
 #include "fluid_tables.h"
 #include "frame/form_events.h"
+#include "frame/module_clients.h"
 #include "frame/module_object.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
@@ -97,7 +98,7 @@ struct OwnModule {
         std::string sErrMsg;
         frame::SetWorkingFolder_CAS(o, lngErr, sErrMsg);
         int16_t side = 2;
-        o.call("SetFluid_CAS", fluid, -1e35f, side, lngErr, sErrMsg);
+        frame::FolquinClient(o).SetFluid_CAS(fluid, -1e35f, side, lngErr, sErrMsg);
     }
     // The 13 outputs, status and message of one point.
     struct Result {
@@ -106,16 +107,14 @@ struct OwnModule {
         std::string sErrMsg;
     };
     Result point(const Model& m, double flow, double temperature, double factor) const {
-        double wv = flow, nt = m.tubes, np = m.passes, t = temperature, disposition = m.disposition;
-        double flag = m.flag, d = m.diameter, ns = m.ribs, fin = m.fin, helix = m.helix, l = m.length;
-        double x = m.diameter / m.pitch, din = m.nozzleIn, dout = m.nozzleOut, rho = kUnset, mu = kUnset;
-        double ff = m.friction, sr = m.ratio, bend = 1.5f, corr = factor;
+        std::array<double, 20> in = {flow,          m.tubes,     m.passes,   temperature,
+                                     m.disposition, m.flag,      m.diameter, m.ribs,
+                                     m.fin,         m.helix,     m.length,   m.diameter / m.pitch,
+                                     m.nozzleIn,    m.nozzleOut, kUnset,     kUnset,
+                                     m.friction,    m.ratio,     1.5f,       factor};
         Result r;
         r.out.fill(kUnset);
-        auto& v = r.out;
-        o.call("CalculateDPTUBE", wv, nt, np, t, disposition, flag, d, ns, fin, helix, l, x, din, dout, rho,
-               mu, ff, sr, bend, corr, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-               v[11], v[12], r.lngErr, r.sErrMsg);
+        frame::FolquinClient(o).CalculateDPTUBE(in, r.out, r.lngErr, r.sErrMsg);
         return r;
     }
 };
@@ -235,7 +234,7 @@ void FCondBrineDPTest::pointsAgainstTheModule() {
     std::vector<float> props;
     int32_t e = 0;
     std::string m;
-    own.o.call("CalculateBrineProperties", 20.0f, props, e, m);
+    frame::FolquinClient(own.o).CalculateBrineProperties(20.0f, props, e, m);
     int item = 0;
     for (size_t r = 0; r < models.size(); ++r) {
         const Model& model = models[r];

@@ -212,6 +212,10 @@ constexpr int Final(int firstPassSlot) {
 inline constexpr int kDesupFactor = 141;
 inline constexpr int kFlowArrangement = 147;
 inline constexpr int kGeometryEcho = 152;  // 152 to 162: sngIN(35) to sngIN(45)
+// The echo slot of one of those inputs.
+constexpr int GeometryEcho(int inputSlot) {
+    return kGeometryEcho + inputSlot - in::kRefPasses;
+}
 inline constexpr int kHPitch = 169;
 inline constexpr int kVPitch = 171;
 inline constexpr int kFinAngleRad = 177;

@@ -190,8 +190,12 @@ inline constexpr int kTubeHtcMethod = 148;
 inline constexpr int kShellHtcMethod = 149;
 inline constexpr int kBaffleSpacing = 151;
 inline constexpr int kGeometryEcho = 152;  // 152 to 162: sngIN(35) to sngIN(45)
-inline constexpr int kZero163 = 163;       // always 0
-inline constexpr int kNozzleEcho = 164;    // 164 to 168: sngIN(47) to sngIN(51)
+// The echo slot of one of those inputs.
+constexpr int GeometryEcho(int inputSlot) {
+    return kGeometryEcho + inputSlot - in::kRefPasses;
+}
+inline constexpr int kZero163 = 163;     // always 0
+inline constexpr int kNozzleEcho = 164;  // 164 to 168: sngIN(47) to sngIN(51)
 inline constexpr int kHPitch = 169;
 inline constexpr int kTubeLayout = 170;
 inline constexpr int kVPitch = 171;

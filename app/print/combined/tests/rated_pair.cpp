@@ -4,6 +4,7 @@
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/pressure_version.h"
 #include "evaporator/thermal_balance_e.h"
+#include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "rating/print_hand_off.h"
 
@@ -64,8 +65,10 @@ std::optional<frame::tResultRecord> Rate(const automation::Object& module, bool 
         std::vector<float> sngOUT(record.sngResults.size(), -1E35f);
         int32_t lngErr = 0;
         std::string sErrMsg;
-        module.call(evaporator ? "MakeEvapRating" : "MakeCondRating", sngIN, sngCheckValue, sngOUT, lngErr,
-                    sErrMsg);
+        const frame::MeridelClient meridel(module);
+        meridel.Rate(evaporator ? frame::MeridelClient::Rating::MakeEvapRating
+                                : frame::MeridelClient::Rating::MakeCondRating,
+                     sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
         record.sngResults = sngOUT;
     }
     const int code = evaporator ? 7 : legacy ? 3 : 9;

@@ -17,6 +17,7 @@
 #include "evap_window_support.h"
 #include "evaporator/evaporator_run.h"
 #include "evaporator/f_evap.h"
+#include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
 #include "pdf_tools.h"
@@ -329,8 +330,10 @@ void EvapSheetFlowTest::legacySheetsFromTheOlderRatings() {
         std::vector<float> sngOUT(221, frame::kUnsetValue);
         int32_t lngErr = 0;
         std::string sErrMsg;
-        w->CalcModule().call(evaporatorMode ? "MakeEvapRating" : "MakeCondRating", sngIN, sngCheckValue,
-                             sngOUT, lngErr, sErrMsg);
+        const frame::MeridelClient meridel(w->CalcModule());
+        meridel.Rate(evaporatorMode ? frame::MeridelClient::Rating::MakeEvapRating
+                                    : frame::MeridelClient::Rating::MakeCondRating,
+                     sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
         QVERIFY2(lngErr == 0 || lngErr == 500000, sErrMsg.c_str());
         frame::tResultRecord legacy = selected;
         legacy.sngResults = sngOUT;
