@@ -26,7 +26,7 @@
 #include "frame/qt_text.h"
 #include "frame/ui_sink.h"
 #include "frame/window_routines.h"
-#include "rating/series_run.h"
+#include "rating/busy_status.h"
 
 namespace catalogue {
 
@@ -368,8 +368,8 @@ void CatalogueWindow::cmdCalculate_Click() {
         tResultLines.clear();
         CatalogueRun run;
         {
-            rating::RunScope scope(running_, labCounter);
-            scope.startModels();
+            rating::BusyStatus scope(running_, labCounter);
+            scope.showBusy();
             const RunMessageSink boxes(RunMessages());
             run = RunCatalogue();
         }

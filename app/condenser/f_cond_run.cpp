@@ -49,13 +49,13 @@
 #include "frame/warning_texts.h"
 #include "frame/window_registry.h"
 #include "frame/window_routines.h"
+#include "rating/busy_status.h"
 #include "rating/capacity_range.h"
 #include "rating/design_temperature.h"
 #include "rating/job_inputs.h"
 #include "rating/kept_value_boxes.h"
 #include "rating/notice.h"
 #include "rating/series_choice.h"
-#include "rating/series_run.h"
 #include "rating/status_row.h"
 #include "rating/warning_filter.h"
 
@@ -142,7 +142,7 @@ bool FCond::Settle(const RunVerdict& verdict) {
 }
 
 void FCond::cmdCalculate_Click() {
-    RunCalculation(FailureReport::UnderCalculate, [this](rating::RunScope& scope) {
+    RunCalculation(FailureReport::UnderCalculate, [this](rating::BusyStatus& scope) {
         lngErr = 0;
         sErrMsg.clear();
         ClearResults();
@@ -151,7 +151,7 @@ void FCond::cmdCalculate_Click() {
         if (!Settle(before)) return;
         if (!Settle(BalanceSecondaryFluid(ReadRunRequest(), objCalcModule, notify))) return;
         if (!Settle(CheckAfterBalance(ReadRunRequest(), before.p, objCalcModule, Db(), notify))) return;
-        scope.startModels();
+        scope.showBusy();
         CondenserRunResult run = RunCondenserSeries(ReadInputs(), objCalcModule, Db(),
                                                     ShowingHooks<CondenserRunHooks>(scope, notify));
         msVersion = run.sVersion;

@@ -19,10 +19,10 @@
 #include "frame/result_list.h"
 #include "frame/result_ordering.h"
 #include "frame/warning_texts.h"
+#include "rating/busy_status.h"
 #include "rating/notice.h"
 #include "rating/print_hand_off.h"
 #include "rating/series_choice.h"
-#include "rating/series_run.h"
 
 namespace desuperheater {
 
@@ -86,7 +86,7 @@ void FDesup::ShowBalance(const DesupRunVerdict& v) {
 }
 
 void FDesup::cmdCalculate_Click() {
-    RunCalculation(FailureReport::Bare, [this](rating::RunScope& scope) {
+    RunCalculation(FailureReport::Bare, [this](rating::BusyStatus& scope) {
         ClearResults();
         const rating::NoticeSink notify = rating::ShowingSink();
         DesupRunRequest request = ReadRunRequest();
@@ -108,7 +108,7 @@ void FDesup::cmdCalculate_Click() {
         request = ReadRunRequest();
         if (!settle(v = CheckAfterBalance_D(request, v, Db(), notify))) return;
 
-        scope.startModels();
+        scope.showBusy();
         DesupInputs in = ReadInputs();
         in.sngCheckValue = v.sngCheckValue;
         DesupRunResult run =

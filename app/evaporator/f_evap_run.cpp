@@ -32,8 +32,8 @@
 #include "frame/result_ordering.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "rating/busy_status.h"
 #include "rating/notice.h"
-#include "rating/series_run.h"
 #include "rating/status_row.h"
 #include "rating/value_boxes.h"
 #include "rating/warning_filter.h"
@@ -165,7 +165,7 @@ bool FEvap::CheckBalanceInputData() {
 // Calculate
 
 void FEvap::cmdCalculate_Click() {
-    RunCalculation(FailureReport::UnderCalculate, [this](rating::RunScope& scope) {
+    RunCalculation(FailureReport::UnderCalculate, [this](rating::BusyStatus& scope) {
         ClearResults();
         const rating::NoticeSink notify = rating::ShowingSink();
         if (cboModel->count() == 0) return Say(0, "No model is available: change your input!");
@@ -189,7 +189,7 @@ void FEvap::cmdCalculate_Click() {
         if (!CheckTypedInletQuality(objCalcModule, mboEvaporator, *code, RefTexts(), g.giUnitSystem,
                                     miUnitError, lngErr, sErrMsg, notify))
             return;
-        scope.startModels();
+        scope.showBusy();
         EvaporatorRunResult run = RunEvaporatorSeries(ReadInputs(), objCalcModule, Db(),
                                                       ShowingHooks<EvaporatorRunHooks>(scope, notify));
         msVersion = run.sVersion;

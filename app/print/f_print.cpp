@@ -29,8 +29,8 @@
 #include "frame/window_routines.h"
 #include "print/f_printout.h"
 #include "print/office_conversion.h"
+#include "rating/busy_status.h"
 #include "rating/print_hand_off.h"
-#include "rating/series_run.h"
 
 namespace print {
 
@@ -372,9 +372,9 @@ void FPrint::SaveToDOC(const std::string& sFile) {
     };
     // LibreOffice takes a while: the hourglass and the line below the buttons until it has ended,
     // the windows painted meanwhile.
-    rating::RunScope saving(savingWord_, lblStatus_);
-    saving.startModels();
-    saving.showModel("Saving as MS Word…");
+    rating::BusyStatus saving(savingWord_, lblStatus_);
+    saving.showBusy();
+    saving.showStatus("Saving as MS Word…");
     std::string rtf;
     try {
         FPrintout f(this);

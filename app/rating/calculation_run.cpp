@@ -1,13 +1,13 @@
 // The frame of the rating windows' calculation run.
 #include "frame/message.h"
+#include "rating/busy_status.h"
 #include "rating/rating_window.h"
-#include "rating/series_run.h"
 
 namespace rating {
 
-void RatingWindow::RunCalculation(FailureReport report, const std::function<void(RunScope& scope)>& steps) {
+void RatingWindow::RunCalculation(FailureReport report, const std::function<void(BusyStatus& scope)>& steps) {
     if (!ModuleReady("cmdCalculate_Click")) return;
-    RunScope scope(mboCalculating, LabCounter);
+    BusyStatus scope(mboCalculating, LabCounter);
     try {
         steps(scope);
     } catch (const std::exception&) {

@@ -31,13 +31,14 @@
 #include "automation/object.h"
 #include "basic/run_error.h"
 #include "frame/types.h"
+#include "rating/busy_status.h"
 #include "rating/job_file.h"
 #include "rating/job_inputs.h"
+#include "rating/notice.h"
 #include "rating/print_hand_off.h"
 #include "rating/rating_buttons.h"
 #include "rating/ref_nozzles.h"
 #include "rating/result_columns.h"
-#include "rating/series_run.h"
 #include "rating/value_boxes.h"
 
 class QComboBox;
@@ -172,17 +173,17 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
 
     // The hooks of a series run: messages shown, the model being rated on the run's counter.
     template <class Hooks>
-    static Hooks ShowingHooks(RunScope& scope, const NoticeSink& notify) {
+    static Hooks ShowingHooks(BusyStatus& scope, const NoticeSink& notify) {
         Hooks hooks;
         hooks.notify = notify;
-        hooks.progress = [&scope](const std::string& model) { scope.showModel(model); };
+        hooks.progress = [&scope](const std::string& model) { scope.showStatus(model); };
         return hooks;
     }
     // A calculation run: nothing without a module object (its creation error shown); the run's
     // flag, pointer and counter held for the steps; a failure leaves the window without results
     // and is reported under "cmdCalculate_Click" of the window's form, or under no routine.
     enum class FailureReport { UnderCalculate, Bare };
-    void RunCalculation(FailureReport report, const std::function<void(RunScope& scope)>& steps);
+    void RunCalculation(FailureReport report, const std::function<void(BusyStatus& scope)>& steps);
     // The records of a finished run kept (one empty record when there are none), listed when the
     // run has records to show.
     void KeepRunRecords(std::vector<frame::tResultRecord>&& records, bool calculated, bool listed);

@@ -1,38 +1,14 @@
-// The shape every rating window's calculation run shares: the window's state while it runs
-// (running flag, hourglass, counter label with the model being rated), put back on every way
-// out, and the preparation of the rated models for the list (margin filter, order, the six
+// The preparation of the rated models of a run for the list (margin filter, order, the six
 // models around the smallest sufficient one).
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "frame/types.h"
 #include "rating/notice.h"
 
-class QLabel;
-
 namespace rating {
-
-// While alive: the window's running flag is set; after startModels() the pointer is the
-// hourglass and the counter label is shown, repainted with each model.  Leaving the scope by any
-// way (end, refusal, error) clears the flag, restores the pointer and hides the counter.
-class RunScope {
-  public:
-    RunScope(bool& runningFlag, QLabel* counter);
-    ~RunScope();
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-
-    void startModels();
-    void showModel(const std::string& model);
-
-  private:
-    bool& running_;
-    QLabel* counter_;
-    bool overrideCursor_ = false;
-};
 
 struct RatedListRules {
     float marginMin = -1;  // per cent, the kept band of the capacity margin
