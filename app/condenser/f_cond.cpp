@@ -257,8 +257,6 @@ void FCond::load() {
         // 13050 x 7250 twips.  A module that cannot be created has shown its box; the load ends
         // there.
         if (!LoadFrame(870, 483, "libfolquin.so", "cSTCondOutside", "Load", "PPWF_")) return;
-        miRefSide = 1;
-        miBrineSide = 2;
         ClearBrineBoxes();
         ClearRefBoxes();
         cboQRange->clear();
@@ -281,8 +279,6 @@ void FCond::load() {
         InitListHeader();
         msLastFolder = g.gsAppPath + "jobs/";
         mtOtherFluid.boOK = false;
-        msngMarginMin = kCondMarginMin;
-        msngMarginMax = kCondMarginMax;
         LabCounter->setVisible(false);
         for (QWidget* w :
              std::initializer_list<QWidget*>{cboCorr, labCorr, chkSuph, chkSubc, chkPhysProp, cboFlow,

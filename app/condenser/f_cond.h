@@ -146,14 +146,9 @@ class FCond : public rating::RatingWindow {
     std::string msCfgCode;
     std::string msVersion;
     std::string msVersionMsg;
-    std::string msStdMarker;
     std::vector<std::string> msQRangeList;
     bool mboCustomNozzles = false;
-    int16_t miRefSide = 1;
-    int16_t miBrineSide = 2;
     int32_t mlngCorrRefCode = -1;
-    float msngMarginMin = -1;
-    float msngMarginMax = 75;
 
     // Controls.
     QComboBox* cboConfiguration = nullptr;

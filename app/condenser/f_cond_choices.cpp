@@ -2,63 +2,31 @@
 // refrigerant, corrections and nozzles, with the caption and the derived temperatures.
 #include "condenser/f_cond.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
-#include <cmath>
 
 #include "basic/checked.h"
-#include "basic/number_text.h"
-#include "basic/rounding.h"
 #include "calc/status.h"
-#include "condenser/check_values.h"
 #include "condenser/combo_fillers.h"
 #include "condenser/condenser_queries.h"
-#include "condenser/condenser_run.h"
-#include "condenser/condenser_tables.h"
 #include "condenser/f_cond_parts.h"
-#include "condenser/input_checks.h"
-#include "condenser/model_inputs.h"
-#include "frame/db_routines.h"
 #include "frame/entry_validation.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
 #include "frame/message.h"
 #include "frame/module_object.h"
 #include "frame/number_format.h"
-#include "frame/product_rules.h"
 #include "frame/program_state.h"
-#include "frame/quantity_codes.h"
 #include "frame/result_list.h"
-#include "frame/result_ordering.h"
-#include "frame/ui_sink.h"
-#include "frame/unit_conversion.h"
-#include "frame/warning_texts.h"
-#include "frame/window_registry.h"
-#include "frame/window_routines.h"
 #include "rating/capacity_range.h"
-#include "rating/design_temperature.h"
 #include "rating/fluid_choice.h"
 #include "rating/fouling_advice.h"
 #include "rating/list_click.h"
 #include "rating/notice.h"
 #include "rating/ref_nozzles.h"
 #include "rating/reference_refrigerant.h"
-#include "rating/series_run.h"
-#include "rating/warning_filter.h"
 #include "rating/window_caption.h"
 
 namespace condenser {

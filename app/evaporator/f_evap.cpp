@@ -239,8 +239,6 @@ void FEvap::load() {
         // 13700 x 7250 twips.  Without its module object the window stays usable; every module
         // call then refuses with the creation message.
         LoadFrame(913, 483, "libmeridel.so", "cSTEvapInside", "Load", "PhysProp path Set: ");
-        miBrineSide = 1;
-        miRefSide = 2;
         events_->setChecked(chkPoly, false);
         for (const char* item : {"-", "BD", "WJ"}) cboDPModel->addItem(item);
         events_->setComboIndex(cboDPModel, 0);

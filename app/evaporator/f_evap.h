@@ -149,12 +149,9 @@ class FEvap : public rating::RatingWindow {
     EvaporatorInputs values_;
     std::vector<float> sngCheckValue;
 
-    std::string msVersion;
     bool mboEvaporator = true;
     bool mboCombinedEvapHP = false;
     frame::tResultRecord evaporatorForPrint_;  // the evaporator record of this window's switch
-    int16_t miRefSide = 2;
-    int16_t miBrineSide = 1;
     int32_t mlngCorrRefCode = -1;
     int32_t mlngRefFactorCode = -1;
 

@@ -192,7 +192,6 @@ void FEvap::cmdCalculate_Click() {
         scope.showBusy();
         EvaporatorRunResult run = RunEvaporatorSeries(ReadInputs(), objCalcModule, Db(),
                                                       ShowingHooks<EvaporatorRunHooks>(scope, notify));
-        msVersion = run.sVersion;
         KeepRunRecords(std::move(run.records), run.calculated, run.listed);
     });
 }
