@@ -338,12 +338,9 @@ void FPrint::saveClicked() {
     RedButton red(CmdSave_);
     SaveInfo();
     const bool word = optExtension_[0]->isChecked();
-    g.gsDialogPattern = word ? "*.doc" : "*.pdf";
-    g.gsDialogComment = word ? "MS Word 97 (*.doc)" : "Adobe Acrobat (*.pdf)";
-    g.gsDialogFolder = frame::RemoveTrailingBackslash(sSaveFolder_);
-    g.giDialogMode = -1;
     const auto chosen =
-        frame::AskFileName(this, g.giDialogMode, g.gsDialogPattern, g.gsDialogComment, g.gsDialogFolder);
+        frame::AskFileName(this, -1, word ? "*.doc" : "*.pdf",
+                           word ? "MS Word 97 (*.doc)" : "Adobe Acrobat (*.pdf)", sSaveFolder_);
     if (!chosen) return;
     sSaveFolder_ = chosen->parent_path().string();
     frame::WaitCursor hourglass;
