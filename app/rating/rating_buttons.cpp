@@ -1,24 +1,14 @@
 #include "rating/rating_buttons.h"
 
 #include <QBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "frame/form_controls.h"
-#include "frame/program_state.h"
 #include "frame/result_list.h"
 
 namespace rating {
-
-namespace {
-
-QIcon ProgramIcon(const char* name) {
-    return QIcon(QString::fromStdString(frame::g.gsAppPath + "draw/" + name));
-}
-
-}  // namespace
 
 void RatingButtons::AddButtonsAndList(QWidget* window, QBoxLayout* root, const QString& counterName,
                                       const RunButtonTips& tips, std::initializer_list<OwnButton> own) {
@@ -26,14 +16,13 @@ void RatingButtons::AddButtonsAndList(QWidget* window, QBoxLayout* root, const Q
     auto* row = new QHBoxLayout;
     cmdCalculate = NewButton(window, "cmdCalculate", "CALCULATE", tips.calculate);
     cmdMsg = NewButton(window, "cmdMsg", "Warnings", tips.warnings);
-    cmdPrint = NewButton(window, "cmdPrint", {}, "Print/Save to file");
-    cmdPrint->setIcon(ProgramIcon("print.bmp"));
+    cmdPrint = frame::NewPictureButton(window, "cmdPrint", "print.bmp", "Print/Save to file", "Print");
     cmdImport = NewButton(window, "cmdImport", "Import", "Import calculation data from file");
     cmdExport = NewButton(window, "cmdExport", "Export", "Export calculation data to file");
     cmdDefault = NewButton(window, "cmdDefault", "Set as default",
                            "Click to save the entered data as default values for this application");
-    cmdSave = NewButton(window, "cmdSave", {}, "Save internal results  to csv file");
-    cmdSave->setIcon(ProgramIcon("save.bmp"));
+    cmdSave =
+        frame::NewPictureButton(window, "cmdSave", "save.bmp", "Save internal results  to csv file", "Save");
     for (const OwnButton& o : own) ownButtons.push_back(NewButton(window, o.name, o.text, o.tip));
     cmdClose = NewButton(window, "cmdClose", "Close", {});
     LabCounter = frame::NewCaption(window, {}, counterName);

@@ -14,6 +14,7 @@
 #include "frame/entry_validation.h"
 #include "frame/f_prn_setup.h"
 #include "frame/f_save_open.h"
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/message.h"
 #include "frame/module_object.h"
@@ -97,14 +98,8 @@ void PropertyWindow::MakeButtons() {
     row->setContentsMargins(0, 0, 0, 0);
     cmdCalculate = new QPushButton("Calculate", buttons_);
     cmdCalculate->setObjectName("cmdCalculate");
-    cmdSave = new QPushButton(buttons_);
-    cmdSave->setObjectName("cmdSave");
-    cmdSave->setToolTip("Save to file");
-    cmdSave->setIcon(QIcon(Q(g.gsAppPath + "draw/save.bmp")));
-    cmdPrint = new QPushButton(buttons_);
-    cmdPrint->setObjectName("cmdPrint");
-    cmdPrint->setToolTip("Print");
-    cmdPrint->setIcon(QIcon(Q(g.gsAppPath + "draw/print.bmp")));
+    cmdSave = frame::NewPictureButton(buttons_, "cmdSave", "save.bmp", "Save to file", "Save");
+    cmdPrint = frame::NewPictureButton(buttons_, "cmdPrint", "print.bmp", "Print", "Print");
     cmdClose = new QPushButton("Close", buttons_);
     cmdClose->setObjectName("cmdClose");
     row->addWidget(cmdCalculate);
