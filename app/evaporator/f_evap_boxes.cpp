@@ -6,17 +6,14 @@
 #include <QRadioButton>
 
 #include "basic/number_text.h"
-#include "basic/rounding.h"
 #include "evaporator/f_evap.h"
 #include "evaporator/f_evap_support.h"
 #include "frame/entry_validation.h"
-#include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/program_state.h"
-#include "frame/quantity_codes.h"
 #include "frame/result_list.h"
-#include "frame/unit_conversion.h"
 #include "frame/window_routines.h"
+#include "rating/fluid_choice.h"
 #include "rating/fouling_advice.h"
 #include "rating/kept_value_boxes.h"
 
@@ -24,12 +21,6 @@ namespace evaporator {
 
 using namespace window;
 using frame::g;
-
-namespace {
-
-constexpr float kFoulingScale = 10000.0f;
-
-}  // namespace
 
 std::span<QLineEdit* const> FEvap::Controls(BoxGroup group) const {
     if (group == BoxGroup::Brine) return txtBrine;
@@ -81,22 +72,10 @@ void FEvap::txtBrine_Change(int index) {
 }
 
 void FEvap::FoulingAdvice(int index) {
-    const int16_t unit = g.giUnitSystem;
-    double shownFouling = 0;
-    frame::ParseLocalNumber(S(txtBrine[5]->text()), shownFouling);
-    const float limit = frame::UnitCoversion(rating::kHotOutlet, -1, unit, frame::kTemperature, miUnitError);
-    const float low =
-        frame::UnitCoversion(rating::kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
-    const float high =
-        frame::UnitCoversion(rating::kFoulingHot, -1, unit, frame::kFoulingFactor, miUnitError);
-    float advised = 0;
-    if (frame::CheckFoulingFactorTemp(static_cast<int16_t>(index),
-                                      S(txtBrine[static_cast<size_t>(index)]->text()),
-                                      static_cast<float>(shownFouling), limit, low, high, advised)) {
-        const float scaled = advised * kFoulingScale;
-        txtBrine[5]->setText(Q(frame::LocalNumberText(basic::Round(scaled, 2))));
-        LostFocus(BoxGroup::Brine, 5);
-    }
+    rating::TakeAdvisedFouling(
+        rating::HotOutletFouling(static_cast<int16_t>(index), S(txtBrine[static_cast<size_t>(index)]->text()),
+                                 S(txtBrine[5]->text()), g.giUnitSystem, miUnitError),
+        txtBrine[5], [this] { LostFocus(BoxGroup::Brine, 5); });
 }
 
 int FEvap::SelectedOption() const {

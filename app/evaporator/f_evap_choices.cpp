@@ -24,10 +24,8 @@
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/program_state.h"
-#include "frame/quantity_codes.h"
 #include "frame/result_list.h"
 #include "frame/ui_sink.h"
-#include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "frame/window_routines.h"
 #include "rating/f_other_fluid.h"
@@ -43,7 +41,6 @@ using frame::g;
 
 namespace {
 
-constexpr float kFoulingScale = 10000.0f;
 constexpr float kHighPressureRefrigerant = 1005;  // not offered in SELBAR3 heat pumps outside R&D
 
 void Paint(QWidget* w, const QColor& colour, QPalette::ColorRole role) {
@@ -212,17 +209,9 @@ void FEvap::cboBrine_Click() {
         // Sea-water advice on the fouling factor; an empty fouling box gets none.
         double shown = 0;
         if (!frame::ParseLocalNumber(S(txtBrine[5]->text()), shown)) return;
-        const int16_t unit = g.giUnitSystem;
-        const float normal =
-            frame::UnitCoversion(rating::kFoulingNormal, -1, unit, frame::kFoulingFactor, miUnitError);
-        const float sea =
-            frame::UnitCoversion(rating::kFoulingSeaWater, -1, unit, frame::kFoulingFactor, miUnitError);
-        float advised = 0;
-        if (frame::CheckSeaWaterFouling(code, static_cast<float>(shown / kFoulingScale), normal, sea,
-                                        advised)) {
-            txtBrine[5]->setText(Q(frame::LocalNumberText(basic::Round(double(advised * kFoulingScale), 2))));
-            LostFocus(BoxGroup::Brine, 5);
-        }
+        rating::TakeAdvisedFouling(
+            rating::ChosenFluidFouling(code, S(txtBrine[5]->text()), g.giUnitSystem, miUnitError),
+            txtBrine[5], [this] { LostFocus(BoxGroup::Brine, 5); });
     });
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/condenser_tables.h"
 #include "frame/ui_sink.h"
 #include "rating/capacity_range.h"
+#include "rating/fouling_advice.h"
 #include "rating/ref_nozzles.h"
 #include "rating/series_run.h"
 #include "rating/value_boxes.h"
@@ -97,6 +99,32 @@ TEST_F(Units, SameValueOfTwoTexts) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SameValue(c.text, c.other, c.box, c.unitSystem), c.same) << c.text << " / " << c.other;
+}
+
+// The advised fouling factors in every unit system, times 10000 with two decimals: the normal one
+// (0.000043 m2 K/W) for an outlet below 60 degrees C showing the hot one, the hot one (0.000065)
+// for an outlet above it, the sea-water one (0.000086) on choosing sea water.  Expected by hand:
+// 1 h ft2 F/Btu = 0.1761102 m2 K/W, so 0.000043 / 0.1761102 = 0.000244 (2.44); 1 h m2 C/kcal =
+// 0.8598452 m2 K/W, so 0.000065 / 0.8598452 = 0.0000756 (0.76).
+TEST_F(Units, AdvisedFoulingInEveryUnitSystem) {
+    auto& t = frame::g.gtUnitStrings;
+    t.at(-1, frame::kFoulingFactor).sngFactor = 1;
+    t.at(0, frame::kFoulingFactor).sngFactor = 1;
+    t.at(1, frame::kFoulingFactor).sngFactor = 0.1761102f;
+    t.at(2, frame::kFoulingFactor).sngFactor = 0.8598452f;
+    struct Case {
+        int16_t unitSystem;
+        const char* normal;
+        const char* hot;
+        const char* sea;
+    };
+    for (const Case& c :
+         {Case{0, "0.43", "0.65", "0.86"}, Case{1, "2.44", "3.69", "4.88"}, Case{2, "0.5", "0.76", "1"}}) {
+        SCOPED_TRACE(c.unitSystem);
+        EXPECT_EQ(HotOutletFouling(4, "0", c.hot, c.unitSystem, err).value_or("none"), c.normal);
+        EXPECT_EQ(HotOutletFouling(4, "200", "0", c.unitSystem, err).value_or("none"), c.hot);
+        EXPECT_EQ(ChosenFluidFouling(calc::kSeaWater, "0", c.unitSystem, err).value_or("none"), c.sea);
+    }
 }
 
 TEST_F(Units, CapacityRangesInTheUnitSystem) {
