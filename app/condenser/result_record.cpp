@@ -7,7 +7,7 @@
 #include "basic/parse.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "frame/number_format.h"
 #include "frame/warning_texts.h"
 #include "rating/warning_classes.h"
@@ -50,9 +50,9 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
     frame::tResultRecord& r = results[static_cast<size_t>(index)];
     try {
         r.sngResults = sngOUT;
-        r.sSeries = FieldText(rs, "Series");
-        r.sModel = FieldText(rs, "Model");
-        r.sASME = productsVersion == 1 ? FieldText(rs, "ASME") : "NA";
+        r.sSeries = frame::FieldText(rs, "Series");
+        r.sModel = frame::FieldText(rs, "Model");
+        r.sASME = productsVersion == 1 ? frame::FieldText(rs, "ASME") : "NA";
         const bool noMargin = Slot(sngOUT, kMarginSlot) <= -5E34f ||
                               (variant == Variant::New && Slot(sngOUT, kDewTemperatureSlot) <= -300);
         if (noMargin) {
@@ -64,25 +64,25 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
             r.boMarginValid = true;
             if (variant == Variant::New) r.sMargin2 = MarginText(Slot(sngOUT, kSecondMarginSlot));
         }
-        r.sngVolumeB = OneDecimal(Field(rs, "VolumeB"));
-        r.sngVolumeR = OneDecimal(Field(rs, "VolumeR"));
-        r.sngReserveR = OneDecimal(Field(rs, "ReserveR"));
-        r.sngDEXT = static_cast<float>(Field(rs, "DEXT"));
+        r.sngVolumeB = OneDecimal(frame::Field(rs, "VolumeB"));
+        r.sngVolumeR = OneDecimal(frame::Field(rs, "VolumeR"));
+        r.sngReserveR = OneDecimal(frame::Field(rs, "ReserveR"));
+        r.sngDEXT = static_cast<float>(frame::Field(rs, "DEXT"));
         if (variant == Variant::New && customNozzles) {
             r.tConn.sngRefIn = ThroughText(Slot(sngOUT, kRefInletSlot));
             r.tConn.sngRefOut = ThroughText(Slot(sngOUT, kRefOutletSlot));
             r.tConn.sRefInText = "Din_i_" + basic::SingleText(Slot(sngOUT, kRefInletSlot));
             r.tConn.sRefOutText = "Dout_i_" + basic::SingleText(Slot(sngOUT, kRefOutletSlot));
         } else {
-            r.tConn.sngRefIn = static_cast<float>(Field(rs, "refin"));
-            r.tConn.sngRefOut = static_cast<float>(Field(rs, "refout"));
-            r.tConn.sRefInText = FieldText(rs, "REFIN_String");
-            r.tConn.sRefOutText = FieldText(rs, "REFOUT_String");
+            r.tConn.sngRefIn = static_cast<float>(frame::Field(rs, "refin"));
+            r.tConn.sngRefOut = static_cast<float>(frame::Field(rs, "refout"));
+            r.tConn.sRefInText = frame::FieldText(rs, "REFIN_String");
+            r.tConn.sRefOutText = frame::FieldText(rs, "REFOUT_String");
         }
-        r.tConn.sngBrineIn = static_cast<float>(Field(rs, "BRINEIN"));
-        r.tConn.sngBrineOut = static_cast<float>(Field(rs, "BRINEOUT"));
-        r.tConn.sBrineInText = FieldText(rs, "BRINEIN_String");
-        r.tConn.sBrineOutText = FieldText(rs, "BRINEOUT_String");
+        r.tConn.sngBrineIn = static_cast<float>(frame::Field(rs, "BRINEIN"));
+        r.tConn.sngBrineOut = static_cast<float>(frame::Field(rs, "BRINEOUT"));
+        r.tConn.sBrineInText = frame::FieldText(rs, "BRINEIN_String");
+        r.tConn.sBrineOutText = frame::FieldText(rs, "BRINEOUT_String");
         r.sConfiguration = configuration;
         if (variant == Variant::New) {
             r.sVersion = version;
@@ -91,7 +91,7 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
         }
         r.lngErrCode = lngErr;
         r.sErrText = sErrMsg;
-        r.sngLength = static_cast<float>(Field(rs, "Length"));
+        r.sngLength = static_cast<float>(frame::Field(rs, "Length"));
         r.sWarnings.assign(1, std::string());
         if (lngErr == 0 || lngErr == calc::kBlocking) {
             frame::GetMessage(sErrMsg, r.sWarnings);

@@ -4,8 +4,8 @@
 #include "basic/parse.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/record_fields.h"
 #include "condenser/result_record.h"
+#include "database/record_fields.h"
 #include "frame/warning_texts.h"
 #include "rating/notice.h"
 #include "rating/warning_classes.h"
@@ -15,8 +15,8 @@ namespace desuperheater {
 
 namespace {
 
-using condenser::Field;
-using condenser::FieldText;
+using frame::Field;
+using frame::FieldText;
 
 constexpr size_t kMarginSlot = 68;
 constexpr float kLowestMargin = -5E34f;  // below: the rating gave no margin
