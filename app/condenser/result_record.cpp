@@ -8,8 +8,8 @@
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "database/record_fields.h"
-#include "frame/number_format.h"
 #include "frame/warning_texts.h"
+#include "rating/margin_text.h"
 #include "rating/warning_classes.h"
 
 namespace condenser {
@@ -60,9 +60,9 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
             if (variant == Variant::New) r.sMargin2 = kNoMargin;
             r.boMarginValid = false;
         } else {
-            r.sMargin = MarginText(Slot(sngOUT, kMarginSlot));
+            r.sMargin = rating::MarginText(Slot(sngOUT, kMarginSlot));
             r.boMarginValid = true;
-            if (variant == Variant::New) r.sMargin2 = MarginText(Slot(sngOUT, kSecondMarginSlot));
+            if (variant == Variant::New) r.sMargin2 = rating::MarginText(Slot(sngOUT, kSecondMarginSlot));
         }
         r.sngVolumeB = OneDecimal(frame::Field(rs, "VolumeB"));
         r.sngVolumeR = OneDecimal(frame::Field(rs, "VolumeR"));
@@ -110,12 +110,6 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
 }
 
 }  // namespace
-
-std::string MarginText(float margin) {
-    const std::string text = frame::FormatNumber(margin, "0.0");
-    double shown = 0;
-    return frame::ParseLocalNumber(text, shown) && shown > 0 ? "+" + text : text;
-}
 
 void SaveResultNEW_C(const std::string& configuration, const std::string& version, const frame::RecordSet& rs,
                      int16_t index, const std::vector<float>& sngOUT, const std::string& stdMarker,

@@ -4,9 +4,9 @@
 #include "basic/parse.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/result_record.h"
 #include "database/record_fields.h"
 #include "frame/warning_texts.h"
+#include "rating/margin_text.h"
 #include "rating/notice.h"
 #include "rating/warning_classes.h"
 #include "rating/warning_filter.h"
@@ -58,7 +58,7 @@ void SaveResult_D(const std::string& configuration, const std::string& version, 
         r.sModel = FieldText(rs, "Model");
         r.sASME = productsVersion == 1 ? FieldText(rs, "ASME") : "NA";
         if (sngOUT.at(kMarginSlot) > kLowestMargin) {
-            r.sMargin = condenser::MarginText(sngOUT[kMarginSlot]);
+            r.sMargin = rating::MarginText(sngOUT[kMarginSlot]);
             r.boMarginValid = true;
         } else {
             r.sMargin = "-999";

@@ -8,12 +8,12 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/result_record.h"
 #include "database/record_fields.h"
 #include "evaporator/evaporator_tables.h"
 #include "evaporator/rating_slots.h"
 #include "evaporator/series_rules.h"
 #include "frame/warning_texts.h"
+#include "rating/margin_text.h"
 #include "rating/notice.h"
 #include "rating/result_status.h"
 #include "rating/warning_classes.h"
@@ -113,7 +113,7 @@ void Save(Variant variant, bool boEvaporator, const std::string& sVersionText, c
         const bool noMargin = Slot(sngOUT, out::kDeviation) <= calc::kUnset / 2 ||
                               (variant == Variant::New && Slot(sngOUT, kSecondTdew) <= -300);
         r.boMarginValid = !noMargin;
-        r.sMargin = noMargin ? kNoMargin : condenser::MarginText(Slot(sngOUT, out::kDeviation));
+        r.sMargin = noMargin ? kNoMargin : rating::MarginText(Slot(sngOUT, out::kDeviation));
         r.sngVolumeB = fields.VolumeB();
         r.sngVolumeR = fields.VolumeR();
         r.sngLength = fields.Length();
