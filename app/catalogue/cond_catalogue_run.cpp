@@ -14,9 +14,9 @@
 #include "condenser/corrective_factors.h"
 #include "condenser/model_inputs.h"
 #include "condenser/model_rating.h"
-#include "condenser/record_fields.h"
 #include "condenser/result_record.h"
 #include "condenser/run_preparation.h"
+#include "database/record_fields.h"
 #include "frame/module_clients.h"
 #include "frame/warning_texts.h"
 #include "rating/design_temperature.h"
@@ -28,8 +28,8 @@ const InputLayout kCondenserLayout{16, {}, {chead::kSuperheating, chead::kSubcoo
 
 namespace {
 
-using condenser::Field;
-using condenser::FieldText;
+using frame::Field;
+using frame::FieldText;
 
 constexpr size_t kOutputSlots = 202;  // sngOUT 0 to 201
 constexpr size_t kCatalogueValues = 8;

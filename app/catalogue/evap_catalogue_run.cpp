@@ -9,7 +9,7 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "evaporator/corrective_factors_e.h"
 #include "evaporator/evaporator_inputs.h"
 #include "evaporator/evaporator_queries.h"
@@ -158,8 +158,7 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                     fields = modelFields.emplace(modelKey, std::move(read)).first;
                 }
                 const std::optional<evaporator::ModelRecordFields>& recordFields = fields->second;
-                const std::string model =
-                    recordFields ? recordFields->model : condenser::FieldText(rs, "Model");
+                const std::string model = recordFields ? recordFields->model : frame::FieldText(rs, "Model");
                 if (hooks.progress) hooks.progress(model);
                 std::fill(sngIN.begin(), sngIN.end(), calc::kUnset);
                 std::fill(sngOUT.begin(), sngOUT.end(), calc::kUnset);
@@ -270,9 +269,9 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                 } else {
                     float commercial = 1.0f;
                     if (!evaporator::AssignCorrectiveFactors_E(
-                            db, series, model, static_cast<float>(condenser::Field(rs, "CorrDPBRINE")),
-                            boEvap, refCode, sngIN[in::kCapacityFactor], sngIN[in::kBrineDpFactor],
-                            commercial, -1, hooks.notify))
+                            db, series, model, static_cast<float>(frame::Field(rs, "CorrDPBRINE")), boEvap,
+                            refCode, sngIN[in::kCapacityFactor], sngIN[in::kBrineDpFactor], commercial, -1,
+                            hooks.notify))
                         return endWith(lineName() + ": no correction factors of the model " + model +
                                        " (see the report).");
                     if (sngCheckValue[cv::kCorrectionChoice] == 2) commercial = 1.0f;

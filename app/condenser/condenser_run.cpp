@@ -10,8 +10,8 @@
 #include "condenser/input_assembly.h"
 #include "condenser/model_inputs.h"
 #include "condenser/model_rating.h"
-#include "condenser/record_fields.h"
 #include "condenser/result_record.h"
+#include "database/record_fields.h"
 #include "folquin/cond_rating_slots.h"
 #include "frame/product_rules.h"
 #include "frame/warning_texts.h"
@@ -71,29 +71,30 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             int32_t lngErr = 0;
             std::string sErrMsg;
-            const std::string model = FieldText(rs, "Model");
+            const std::string model = frame::FieldText(rs, "Model");
             if (hooks.progress) hooks.progress(model);
-            if (Field(rs, "NPASSES") > 1 && in.flowIndex == 1) continue;  // co-current: one pass only
+            if (frame::Field(rs, "NPASSES") > 1 && in.flowIndex == 1) continue;  // co-current: one pass only
             AssignInputData(in, rs, sngIN, lngErr, sErrMsg, out.sStdMarker, out.boCustomNozzles,
                             hooks.notify);
             if (lngErr != 0) continue;
 
-            const std::string series = FieldText(rs, "Series");
-            const int16_t tubeId = basic::CInt(Field(rs, "ID_TUBE"));
-            const std::string dext = FieldText(rs, "DEXT");
+            const std::string series = frame::FieldText(rs, "Series");
+            const int16_t tubeId = basic::CInt(frame::Field(rs, "ID_TUBE"));
+            const std::string dext = frame::FieldText(rs, "DEXT");
             if (in.corrIndex > 0) {
-                float corrDP = static_cast<float>(Field(rs, "CorrDP"));
-                float commCorrDP = static_cast<float>(Field(rs, "CommCorrDP"));
-                if (!AssignCorrectiveFactors_C(
-                        db, series, model, FieldText(rs, "TubeMaterial"), corrDP, commCorrDP, in.sCfgCode,
-                        static_cast<int32_t>(sngIN[in::kRefrigerantCode]), sngIN[in::kCapacityFactor],
-                        sngIN[in::kPressureDropFactor], in.corrIndex, in.lngCorrRefCode, hooks.notify)) {
+                float corrDP = static_cast<float>(frame::Field(rs, "CorrDP"));
+                float commCorrDP = static_cast<float>(frame::Field(rs, "CommCorrDP"));
+                if (!AssignCorrectiveFactors_C(db, series, model, frame::FieldText(rs, "TubeMaterial"),
+                                               corrDP, commCorrDP, in.sCfgCode,
+                                               static_cast<int32_t>(sngIN[in::kRefrigerantCode]),
+                                               sngIN[in::kCapacityFactor], sngIN[in::kPressureDropFactor],
+                                               in.corrIndex, in.lngCorrRefCode, hooks.notify)) {
                     out.failed = true;
                     return out;
                 }
             }
             if (series != prevSeries || tubeId != prevTube)
-                GetVelocityRange(db, cv, tubeId, FieldText(rs, "CFG"), in.sTubeMaterial, hooks.notify);
+                GetVelocityRange(db, cv, tubeId, frame::FieldText(rs, "CFG"), in.sTubeMaterial, hooks.notify);
 
             // Series rules of the product range.
             bool rate = true;
@@ -101,7 +102,7 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
             if (series == "QA" || series == "QB") {
                 // Every record is tested: a long tube after a shorter one of the same length is
                 // still a long tube.
-                if (Field(rs, "LTUBE") > kLongestHPTube) {
+                if (frame::Field(rs, "LTUBE") > kLongestHPTube) {
                     ++geometryHits;
                     if (version == "HP") {
                         cv[check::kDesignPressure] = kLongTubePressure;
@@ -113,7 +114,8 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
                     }
                 }
             } else if (series == "VKA" || series == "VKB") {
-                if ((dext != prevDext || tubeId != prevTube) && IsLargeHPShell(Field(rs, "DEXT"), version)) {
+                if ((dext != prevDext || tubeId != prevTube) &&
+                    IsLargeHPShell(frame::Field(rs, "DEXT"), version)) {
                     cv[check::kDesignPressure] = kLargeShellPressure;
                     ++geometryHits;
                     if (!in.rndMode) version.clear();
@@ -132,7 +134,7 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
             if (endLoop) break;
 
             if (rate) {
-                HourlyToSecond(cv[check::kMaxFlow], static_cast<float>(Field(rs, "WMAX")));
+                HourlyToSecond(cv[check::kMaxFlow], static_cast<float>(frame::Field(rs, "WMAX")));
                 // The refrigerant record belongs to a design pressure: a model rated at another
                 // one (the series rules above change it) gets a new record.
                 if (sngIN[kPropertyReuse] == 1 && cv[check::kDesignPressure] != recordPressure)
@@ -150,7 +152,7 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
                 const float ps =
                     (cv[check::kDesignPressure] / 100000.0f - 1.0f) / cv[check::kPressureReduction];
                 record.sPEDCategory =
-                    frame::GetPEDcategory(Field(rs, "VolumeR"), sngIN[in::kRefrigerantCode], ps, 1.0f);
+                    frame::GetPEDcategory(frame::Field(rs, "VolumeR"), sngIN[in::kRefrigerantCode], ps, 1.0f);
                 if (rating::IsFatalResult(record)) {
                     notify(1, record.sWarnings.front() + "\r\n" + "End of calculation");
                     break;

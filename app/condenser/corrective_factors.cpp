@@ -1,11 +1,9 @@
 #include "condenser/corrective_factors.h"
 
-#include <QStringList>
 #include <cctype>
 
-#include "basic/parse.h"
-#include "basic/rounding.h"
 #include "database/recordset.h"
+#include "rating/matching_ref_code.h"
 
 namespace condenser {
 
@@ -29,24 +27,6 @@ std::string PassTable(const std::string& configuration) {
 }
 
 }  // namespace
-
-// The REFCODE text of the first record whose list holds the code, "-999" when none does.
-// A list item that is not a whole number is a fault of the table.
-QString MatchingRefCode(frame::RecordSet& rs, int32_t code, frame::DbError& err) {
-    for (frame::DbError e = rs.moveFirst(); !e.failed() && !rs.eof(); e = rs.moveNext()) {
-        const QString refCode = rs.text(QStringLiteral("REFCODE"), err);
-        if (err.failed()) return {};
-        for (const QString& item : refCode.split(QLatin1Char('/'))) {
-            double value = 0;
-            if (!basic::ParseDouble(item.toStdString(), value) || value != basic::Round(value)) {
-                err.set(13, QStringLiteral("Type mismatch"));
-                return {};
-            }
-            if (static_cast<int64_t>(value) == code) return refCode;
-        }
-    }
-    return QStringLiteral("-999");
-}
 
 bool AssignCorrectiveFactors_C(const frame::ProductDatabase& db, const std::string& series,
                                const std::string& model, const std::string& tubeMaterial,
@@ -91,7 +71,7 @@ bool AssignCorrectiveFactors_C(const frame::ProductDatabase& db, const std::stri
     if (rs.recordCount() == 0) return true;
 
     const int32_t sought = referenceRefrigerantCode >= 0 ? referenceRefrigerantCode : refrigerantCode;
-    const QString match = MatchingRefCode(rs, sought, err);
+    const QString match = rating::MatchingRefCode(rs, sought, err);
     if (err.failed()) return failed();
     err = rs.setFilter(QStringLiteral("REFCODE"), match);
     if (err.failed()) return failed();

@@ -32,8 +32,4 @@ bool AssignCorrectiveFactors_C(const frame::ProductDatabase& db, const std::stri
                                int32_t correctionChoice, int32_t referenceRefrigerantCode,
                                const rating::NoticeSink& sink);
 
-// The REFCODE text of the first record whose "/"-separated list holds the code, "-999" when none
-// does; an item that is not a whole number is a fault of the table (13 in err).
-QString MatchingRefCode(frame::RecordSet& rs, int32_t code, frame::DbError& err);
-
 }  // namespace condenser

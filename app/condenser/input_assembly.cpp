@@ -6,7 +6,7 @@
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "condenser/model_inputs.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "frame/number_format.h"
 
 namespace condenser {
@@ -57,11 +57,11 @@ void AssignInputData(const CondenserInputs& in, const frame::RecordSet& rs, std:
         put(25, in.chkResult ? 1 : 0);
         put(26, in.flowIndex == 0 ? 1 : 0);
         const char* const flags[] = {"FlagDPI", "FlagDPE", "FlagALFAI", "FlagALFAE", "FlagBell"};
-        for (size_t i = 0; i < 5; ++i) put(28 + i, Field(rs, flags[i]));
+        for (size_t i = 0; i < 5; ++i) put(28 + i, frame::Field(rs, flags[i]));
         put(33, in.chkSuph ? 1 : 0);
         put(34, in.chkSubc ? 1 : 0);
 
-        stdMarker = Field(rs, "ID_STD") < 0 ? "S" : "";
+        stdMarker = frame::Field(rs, "ID_STD") < 0 ? "S" : "";
         AssignGeometricInputData_C(rs, sngIN, lngErr, sErrMsg, in.calcParameters, notify);
         if (lngErr != 0) return;
 

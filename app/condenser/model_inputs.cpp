@@ -8,7 +8,7 @@
 #include "basic/run_error.h"
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 
 namespace condenser {
 
@@ -44,41 +44,43 @@ void AssignGeometricInputData_C(const frame::RecordSet& rs, std::vector<float>& 
     lngErr = 0;
     try {
         auto put = [&](size_t slot, double value) { sngIN.at(slot) = static_cast<float>(value); };
-        put(35, Field(rs, "NPRef"));
-        put(36, Field(rs, "NPASSES"));
-        put(37, Field(rs, "NTUBES"));
-        put(38, Field(rs, "NTALIGNED"));
-        put(39, Field(rs, "LTUBE"));
-        put(40, Field(rs, "DLTUBE"));
-        put(41, Field(rs, "DEXT") - 2 * Field(rs, "Thickness"));
-        put(42, Field(rs, "RefNozzleCfg"));
-        put(43, FieldIsNull(rs, "FAreaBaffleM") ? Field(rs, "FAreaBaffle") : Field(rs, "FAreaBaffleM"));
-        put(44, Field(rs, "BaffleNumber"));
-        put(45, Field(rs, "CONDUCTIVITY"));
+        put(35, frame::Field(rs, "NPRef"));
+        put(36, frame::Field(rs, "NPASSES"));
+        put(37, frame::Field(rs, "NTUBES"));
+        put(38, frame::Field(rs, "NTALIGNED"));
+        put(39, frame::Field(rs, "LTUBE"));
+        put(40, frame::Field(rs, "DLTUBE"));
+        put(41, frame::Field(rs, "DEXT") - 2 * frame::Field(rs, "Thickness"));
+        put(42, frame::Field(rs, "RefNozzleCfg"));
+        put(43, frame::FieldIsNull(rs, "FAreaBaffleM") ? frame::Field(rs, "FAreaBaffle")
+                                                       : frame::Field(rs, "FAreaBaffleM"));
+        put(44, frame::Field(rs, "BaffleNumber"));
+        put(45, frame::Field(rs, "CONDUCTIVITY"));
         // Nozzle configuration 2: both refrigerant nozzles at the outlet end.
         if (basic::Round(static_cast<double>(sngIN.at(42)) - 2, 2) == 0)
-            put(46, 2 * Field(rs, "DistanceROP"));
+            put(46, 2 * frame::Field(rs, "DistanceROP"));
         else
-            put(46, Field(rs, "DistanceRIP") + Field(rs, "DistanceROP"));
+            put(46, frame::Field(rs, "DistanceRIP") + frame::Field(rs, "DistanceROP"));
         const char* const fields47[] = {"refin",  "refout",    "BRINEIN",        "BRINEOUT",
                                         "sRatio", "TubePitch", "TubeDisposition"};
-        for (size_t i = 0; i < 7; ++i) put(47 + i, Field(rs, fields47[i]));
+        for (size_t i = 0; i < 7; ++i) put(47 + i, frame::Field(rs, fields47[i]));
         const char* const fields55[] = {"SextM", "DEbase",   "DEtip", "FinHE",         "FinThE",
                                         "Theta", "FinPitch", "Gamma", "ExtSurfaceFlag"};
-        for (size_t i = 0; i < 9; ++i) put(55 + i, Field(rs, fields55[i]));
+        for (size_t i = 0; i < 9; ++i) put(55 + i, frame::Field(rs, fields55[i]));
         const char* const fields70[] = {"SintM", "DIbase", "DItip",         "NSTART",
                                         "FinHI", "Alfa",   "IntSurfaceFlag"};
-        for (size_t i = 0; i < 7; ++i) put(70 + i, Field(rs, fields70[i]));
+        for (size_t i = 0; i < 7; ++i) put(70 + i, frame::Field(rs, fields70[i]));
         put(81, calcParameters[0]);
-        put(82, Field(rs, "FFenh"));
+        put(82, frame::Field(rs, "FFenh"));
         put(83, calcParameters[1]);
         put(84, 1.0);
         put(85, 1.0);
         put(86, 0);
-        put(91, Field(rs, "HL1"));
-        WriteList(sngIN, 92, 6, FieldText(rs, "NTLINE"), "NTLINE");
+        put(91, frame::Field(rs, "HL1"));
+        WriteList(sngIN, 92, 6, frame::FieldText(rs, "NTLINE"), "NTLINE");
         for (size_t i = 0; i < 4; ++i) sngIN.at(105 + i) = calc::kUnset;
-        if (!FieldIsNull(rs, "NTTxP")) WriteList(sngIN, 105, 4, FieldText(rs, "NTTxP"), "NTTxP");
+        if (!frame::FieldIsNull(rs, "NTTxP"))
+            WriteList(sngIN, 105, 4, frame::FieldText(rs, "NTTxP"), "NTTxP");
     } catch (const std::exception& e) {
         const basic::ErrorInfo info = basic::errorInfoOf(e);
         lngErr = info.number;

@@ -7,9 +7,9 @@
 #include "basic/parse.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/record_fields.h"
-#include "frame/number_format.h"
+#include "database/record_fields.h"
 #include "frame/warning_texts.h"
+#include "rating/margin_text.h"
 #include "rating/warning_classes.h"
 
 namespace condenser {
@@ -50,9 +50,9 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
     frame::tResultRecord& r = results[static_cast<size_t>(index)];
     try {
         r.sngResults = sngOUT;
-        r.sSeries = FieldText(rs, "Series");
-        r.sModel = FieldText(rs, "Model");
-        r.sASME = productsVersion == 1 ? FieldText(rs, "ASME") : "NA";
+        r.sSeries = frame::FieldText(rs, "Series");
+        r.sModel = frame::FieldText(rs, "Model");
+        r.sASME = productsVersion == 1 ? frame::FieldText(rs, "ASME") : "NA";
         const bool noMargin = Slot(sngOUT, kMarginSlot) <= -5E34f ||
                               (variant == Variant::New && Slot(sngOUT, kDewTemperatureSlot) <= -300);
         if (noMargin) {
@@ -60,29 +60,29 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
             if (variant == Variant::New) r.sMargin2 = kNoMargin;
             r.boMarginValid = false;
         } else {
-            r.sMargin = MarginText(Slot(sngOUT, kMarginSlot));
+            r.sMargin = rating::MarginText(Slot(sngOUT, kMarginSlot));
             r.boMarginValid = true;
-            if (variant == Variant::New) r.sMargin2 = MarginText(Slot(sngOUT, kSecondMarginSlot));
+            if (variant == Variant::New) r.sMargin2 = rating::MarginText(Slot(sngOUT, kSecondMarginSlot));
         }
-        r.sngVolumeB = OneDecimal(Field(rs, "VolumeB"));
-        r.sngVolumeR = OneDecimal(Field(rs, "VolumeR"));
-        r.sngReserveR = OneDecimal(Field(rs, "ReserveR"));
-        r.sngDEXT = static_cast<float>(Field(rs, "DEXT"));
+        r.sngVolumeB = OneDecimal(frame::Field(rs, "VolumeB"));
+        r.sngVolumeR = OneDecimal(frame::Field(rs, "VolumeR"));
+        r.sngReserveR = OneDecimal(frame::Field(rs, "ReserveR"));
+        r.sngDEXT = static_cast<float>(frame::Field(rs, "DEXT"));
         if (variant == Variant::New && customNozzles) {
             r.tConn.sngRefIn = ThroughText(Slot(sngOUT, kRefInletSlot));
             r.tConn.sngRefOut = ThroughText(Slot(sngOUT, kRefOutletSlot));
             r.tConn.sRefInText = "Din_i_" + basic::SingleText(Slot(sngOUT, kRefInletSlot));
             r.tConn.sRefOutText = "Dout_i_" + basic::SingleText(Slot(sngOUT, kRefOutletSlot));
         } else {
-            r.tConn.sngRefIn = static_cast<float>(Field(rs, "refin"));
-            r.tConn.sngRefOut = static_cast<float>(Field(rs, "refout"));
-            r.tConn.sRefInText = FieldText(rs, "REFIN_String");
-            r.tConn.sRefOutText = FieldText(rs, "REFOUT_String");
+            r.tConn.sngRefIn = static_cast<float>(frame::Field(rs, "refin"));
+            r.tConn.sngRefOut = static_cast<float>(frame::Field(rs, "refout"));
+            r.tConn.sRefInText = frame::FieldText(rs, "REFIN_String");
+            r.tConn.sRefOutText = frame::FieldText(rs, "REFOUT_String");
         }
-        r.tConn.sngBrineIn = static_cast<float>(Field(rs, "BRINEIN"));
-        r.tConn.sngBrineOut = static_cast<float>(Field(rs, "BRINEOUT"));
-        r.tConn.sBrineInText = FieldText(rs, "BRINEIN_String");
-        r.tConn.sBrineOutText = FieldText(rs, "BRINEOUT_String");
+        r.tConn.sngBrineIn = static_cast<float>(frame::Field(rs, "BRINEIN"));
+        r.tConn.sngBrineOut = static_cast<float>(frame::Field(rs, "BRINEOUT"));
+        r.tConn.sBrineInText = frame::FieldText(rs, "BRINEIN_String");
+        r.tConn.sBrineOutText = frame::FieldText(rs, "BRINEOUT_String");
         r.sConfiguration = configuration;
         if (variant == Variant::New) {
             r.sVersion = version;
@@ -91,7 +91,7 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
         }
         r.lngErrCode = lngErr;
         r.sErrText = sErrMsg;
-        r.sngLength = static_cast<float>(Field(rs, "Length"));
+        r.sngLength = static_cast<float>(frame::Field(rs, "Length"));
         r.sWarnings.assign(1, std::string());
         if (lngErr == 0 || lngErr == calc::kBlocking) {
             frame::GetMessage(sErrMsg, r.sWarnings);
@@ -110,12 +110,6 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
 }
 
 }  // namespace
-
-std::string MarginText(float margin) {
-    const std::string text = frame::FormatNumber(margin, "0.0");
-    double shown = 0;
-    return frame::ParseLocalNumber(text, shown) && shown > 0 ? "+" + text : text;
-}
 
 void SaveResultNEW_C(const std::string& configuration, const std::string& version, const frame::RecordSet& rs,
                      int16_t index, const std::vector<float>& sngOUT, const std::string& stdMarker,

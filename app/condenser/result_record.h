@@ -32,8 +32,4 @@ void SaveResult_C(const std::string& configuration, const frame::RecordSet& rs, 
 // version both are removed.  Other series: the list stays as it is.
 void AddQAVersionWarning_C(const std::string& series, const std::string& version, std::string& sErrMsg);
 
-// "+12.3", "0.0", "-3.3": a margin in per cent with one decimal and the user's decimal separator
-// ("+12,3"), "+" when the text shown is above 0.
-std::string MarginText(float margin);
-
 }  // namespace condenser

@@ -20,6 +20,7 @@
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "rating/brine_balance.h"
 #include "rating/design_temperature.h"
 
 namespace condenser {
@@ -221,8 +222,8 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
             if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
         }
         const int option = request.selectedOption;
-        BalanceArguments a =
-            BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout, in.sngBrineFlow, in.sngCapacity);
+        rating::BalanceArguments a = rating::BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout,
+                                                                 in.sngBrineFlow, in.sngCapacity);
         int16_t& iCase = a.iCase;
         int16_t brineSide = kBrineSide;
         const float result = static_cast<float>(

@@ -7,7 +7,7 @@
 #include "condenser/check_values.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/corrective_factors.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "desuperheater/model_inputs_d.h"
 #include "desuperheater/result_record_d.h"
 #include "frame/module_clients.h"
@@ -21,8 +21,8 @@ namespace desuperheater {
 namespace {
 namespace I = desup_slots::in;
 
-using condenser::Field;
-using condenser::FieldText;
+using frame::Field;
+using frame::FieldText;
 }  // namespace
 
 DesupRunResult RunDesupSeries(const DesupInputs& in, const automation::Object& module,

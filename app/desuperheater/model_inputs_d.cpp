@@ -7,7 +7,7 @@
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "condenser/model_inputs.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "frame/number_format.h"
 
 namespace desuperheater {
@@ -15,9 +15,9 @@ namespace desuperheater {
 namespace {
 
 namespace I = desup_slots::in;
-using condenser::Field;
-using condenser::FieldIsNull;
-using condenser::FieldText;
+using frame::Field;
+using frame::FieldIsNull;
+using frame::FieldText;
 
 constexpr size_t kLastListSlot = desup_slots::bounds::kIn;  // a tubes-per-pass list may run to slot 110
 

@@ -4,9 +4,9 @@
 #include "basic/parse.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/record_fields.h"
-#include "condenser/result_record.h"
+#include "database/record_fields.h"
 #include "frame/warning_texts.h"
+#include "rating/margin_text.h"
 #include "rating/notice.h"
 #include "rating/warning_classes.h"
 #include "rating/warning_filter.h"
@@ -15,8 +15,8 @@ namespace desuperheater {
 
 namespace {
 
-using condenser::Field;
-using condenser::FieldText;
+using frame::Field;
+using frame::FieldText;
 
 constexpr size_t kMarginSlot = 68;
 constexpr float kLowestMargin = -5E34f;  // below: the rating gave no margin
@@ -58,7 +58,7 @@ void SaveResult_D(const std::string& configuration, const std::string& version, 
         r.sModel = FieldText(rs, "Model");
         r.sASME = productsVersion == 1 ? FieldText(rs, "ASME") : "NA";
         if (sngOUT.at(kMarginSlot) > kLowestMargin) {
-            r.sMargin = condenser::MarginText(sngOUT[kMarginSlot]);
+            r.sMargin = rating::MarginText(sngOUT[kMarginSlot]);
             r.boMarginValid = true;
         } else {
             r.sMargin = "-999";

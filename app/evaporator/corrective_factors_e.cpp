@@ -1,8 +1,8 @@
 #include "evaporator/corrective_factors_e.h"
 
 #include "basic/checked.h"
-#include "condenser/corrective_factors.h"
 #include "database/recordset.h"
+#include "rating/matching_ref_code.h"
 #include "rating/reported_query.h"
 
 namespace evaporator {
@@ -24,7 +24,7 @@ struct FactorTable {
 // the filtered rows, 0 when none.  A table fault (other than the passed-over one) sets err.
 int FilterFactorRow(frame::RecordSet& rs, int32_t lngRefCode, int32_t lngRefRefCode, frame::DbError& err) {
     const int32_t sought = lngRefRefCode < 0 ? lngRefCode : lngRefRefCode;
-    const QString match = condenser::MatchingRefCode(rs, sought, err);
+    const QString match = rating::MatchingRefCode(rs, sought, err);
     if (err.failed()) return 0;
     err = rs.setFilter(QStringLiteral("REFCODE"), match);
     if (err.failed()) return 0;

@@ -8,7 +8,7 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "evaporator/corrective_factors_e.h"
 #include "evaporator/evaporator_queries.h"
 #include "evaporator/input_assembly_e.h"
@@ -114,7 +114,7 @@ ModelOutcome RateModelRecord(const EvaporatorInputs& in, const automation::Objec
     auto notify = [&](int16_t style, const std::string& text) {
         if (hooks.notify) hooks.notify({style, text, "Warning!", {}});
     };
-    using condenser::Field;
+    using frame::Field;
     int32_t lngErr = 0;
     std::string sErrMsg;
     if (!CheckPressureVersion_E(static_cast<float>(Field(rs, "PSMAX")),
@@ -127,7 +127,7 @@ ModelOutcome RateModelRecord(const EvaporatorInputs& in, const automation::Objec
         notify(0, passesMessage);
     if (in.flowIndex == 1) {
         // Co-current flow only through models with as many refrigerant as secondary-fluid passes.
-        if (condenser::FieldIsNull(rs, "NPRef") || condenser::FieldIsNull(rs, "NPBRINE") ||
+        if (frame::FieldIsNull(rs, "NPRef") || frame::FieldIsNull(rs, "NPBRINE") ||
             Field(rs, "NPRef") != Field(rs, "NPBRINE"))
             return ModelOutcome::Skipped;
     }
@@ -139,7 +139,7 @@ ModelOutcome RateModelRecord(const EvaporatorInputs& in, const automation::Objec
     const int32_t refCode = basic::CLng(sngIN[slot_in::kRefrigerantCode]);
     if (cv[slot_cv::kCorrectionChoice] > 0) {
         float commFactor = 1.0f;
-        if (!AssignCorrectiveFactors_E(db, in.sSeries, condenser::FieldText(rs, "Model"),
+        if (!AssignCorrectiveFactors_E(db, in.sSeries, frame::FieldText(rs, "Model"),
                                        static_cast<float>(Field(rs, "CorrDPBRINE")), in.boEvaporator, refCode,
                                        sngIN[slot_in::kCapacityFactor], sngIN[slot_in::kBrineDpFactor],
                                        commFactor, in.lngCorrRefCode, hooks.notify))
@@ -236,14 +236,14 @@ EvaporatorRunResult RunEvaporatorSeries(const EvaporatorInputs& in, const automa
                           " with " + in.sRefrigerant + " in the required Application conditions!");
             if (!in.rndMode) return finish(true);
         }
-        if (!SelectPressureVersion_E(static_cast<float>(condenser::Field(rs, "PSMAX")),
-                                     static_cast<float>(condenser::Field(rs, "PSMAXHP")), state.sngPSChosen,
+        if (!SelectPressureVersion_E(static_cast<float>(frame::Field(rs, "PSMAX")),
+                                     static_cast<float>(frame::Field(rs, "PSMAXHP")), state.sngPSChosen,
                                      state.sngPRef, in.sSeries, in.sRefrigerant, state.sVersion, in.rndMode,
                                      hooks.notify))
             return finish(true);
 
         for (; !rs.eof(); rs.moveNext()) {
-            if (hooks.progress) hooks.progress(condenser::FieldText(rs, "Model"));
+            if (hooks.progress) hooks.progress(frame::FieldText(rs, "Model"));
             const ModelOutcome outcome = RateModelRecord(in, module, db, rs, state, hooks);
             if (outcome == ModelOutcome::Stop) return finish(true);
             if (outcome != ModelOutcome::Rated) continue;

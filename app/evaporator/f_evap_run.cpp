@@ -11,7 +11,6 @@
 
 #include "basic/checked.h"
 #include "calc/status.h"
-#include "condenser/condenser_tables.h"
 #include "evaporator/corrective_factors_e.h"
 #include "evaporator/evaporator_queries.h"
 #include "evaporator/evaporator_run.h"

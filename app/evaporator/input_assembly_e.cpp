@@ -3,7 +3,7 @@
 #include "basic/checked.h"
 #include "basic/parse.h"
 #include "basic/run_error.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/rating_slots.h"
 #include "frame/number_format.h"
@@ -73,7 +73,7 @@ void AssignInputData(const EvaporatorInputs& e, const frame::RecordSet& rs, std:
                      int32_t& lngErr, std::string& sErrMsg, const rating::NoticeSink& sink) {
     try {
         auto slot = [&](int i) -> float& { return basic::At(sngIN, i); };
-        auto field = [&](const char* name) { return static_cast<float>(condenser::Field(rs, name)); };
+        auto field = [&](const char* name) { return static_cast<float>(frame::Field(rs, name)); };
         slot(in::kFlowDirection) = e.flowIndex == 0 ? 1.0f : 0.0f;
         slot(in::kShellHtcMethod) = field("FlagALFAE");
         switch (e.dpModelIndex) {

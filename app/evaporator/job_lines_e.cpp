@@ -1,6 +1,5 @@
 #include "evaporator/job_lines_e.h"
 
-#include "condenser/job_lines.h"
 #include "rating/job_inputs.h"
 
 namespace evaporator {

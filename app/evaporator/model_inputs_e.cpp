@@ -4,7 +4,7 @@
 
 #include "basic/checked.h"
 #include "basic/run_error.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "frame/program_state.h"
 
 namespace evaporator {
@@ -61,7 +61,7 @@ void AssignGeometricInputData_E(const frame::RecordSet& rs, std::vector<float>& 
     try {
         basic::At(sngIN, 35) = 0;
         for (const GeometrySlot& g : kGeometry)
-            basic::At(sngIN, g.slot) = static_cast<float>(condenser::Field(rs, g.field));
+            basic::At(sngIN, g.slot) = static_cast<float>(frame::Field(rs, g.field));
         basic::At(sngIN, 97) = calcParameters[0];
         basic::At(sngIN, 98) = calcParameters[1];
         basic::At(sngIN, 99) = 1.0f;
@@ -84,7 +84,7 @@ void AssignCheckValues_E(bool boEvaporator, std::vector<float>& sngCheckValue) {
 void AssignMaxBrineFlow_E(bool /*boEvaporator*/, const frame::RecordSet& rs,
                           std::vector<float>& sngCheckValue, float sngBrineCode, float sngDensity) {
     float& maxFlow = basic::At(sngCheckValue, 9);
-    maxFlow = static_cast<float>(condenser::Field(rs, "WMAX") / 3600.0);
+    maxFlow = static_cast<float>(frame::Field(rs, "WMAX") / 3600.0);
     if (sngBrineCode == kWaterCode) return;
     if (sngDensity == 0) basic::raise(basic::err::DivisionByZero);
     maxFlow = static_cast<float>(maxFlow * basic::Sqrt(kWaterDensity / sngDensity));

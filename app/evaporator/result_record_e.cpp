@@ -8,12 +8,12 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
-#include "condenser/record_fields.h"
-#include "condenser/result_record.h"
+#include "database/record_fields.h"
 #include "evaporator/evaporator_tables.h"
 #include "evaporator/rating_slots.h"
 #include "evaporator/series_rules.h"
 #include "frame/warning_texts.h"
+#include "rating/margin_text.h"
 #include "rating/notice.h"
 #include "rating/result_status.h"
 #include "rating/warning_classes.h"
@@ -60,35 +60,35 @@ class ModelFieldSource {
         : rs_(&rs), evaporator_(boEvaporator), productsVersion_(productsVersion) {}
     explicit ModelFieldSource(const ModelRecordFields& known) : known_(&known) {}
 
-    std::string Model() const { return known_ ? known_->model : condenser::FieldText(*rs_, "Model"); }
+    std::string Model() const { return known_ ? known_->model : frame::FieldText(*rs_, "Model"); }
     std::string Asme() const {
         if (known_) return known_->asme;
-        return productsVersion_ == 1 ? condenser::FieldText(*rs_, "ASME") : "NA";
+        return productsVersion_ == 1 ? frame::FieldText(*rs_, "ASME") : "NA";
     }
     float VolumeB() const {
-        return known_ ? known_->volumeB : ThroughFormat(condenser::Field(*rs_, "VH2O"), "0.0");
+        return known_ ? known_->volumeB : ThroughFormat(frame::Field(*rs_, "VH2O"), "0.0");
     }
     float VolumeR() const {
-        return known_ ? known_->volumeR : ThroughFormat(condenser::Field(*rs_, "VREF"), "0.0");
+        return known_ ? known_->volumeR : ThroughFormat(frame::Field(*rs_, "VREF"), "0.0");
     }
     float Length() const {
-        return known_ ? known_->length : ThroughFormat(condenser::Field(*rs_, "Length"), "0");
+        return known_ ? known_->length : ThroughFormat(frame::Field(*rs_, "Length"), "0");
     }
-    float Dext() const { return known_ ? known_->dext : static_cast<float>(condenser::Field(*rs_, "DEXT")); }
+    float Dext() const { return known_ ? known_->dext : static_cast<float>(frame::Field(*rs_, "DEXT")); }
     // The condensing refrigerant of the heat pump enters through the other nozzle.
     std::string RefIn() const {
         return known_ ? known_->refIn
-                      : condenser::FieldText(*rs_, evaporator_ ? "RCONNIN_String" : "RCONNOUT_String");
+                      : frame::FieldText(*rs_, evaporator_ ? "RCONNIN_String" : "RCONNOUT_String");
     }
     std::string RefOut() const {
         return known_ ? known_->refOut
-                      : condenser::FieldText(*rs_, evaporator_ ? "RCONNOUT_String" : "RCONNIN_String");
+                      : frame::FieldText(*rs_, evaporator_ ? "RCONNOUT_String" : "RCONNIN_String");
     }
     std::string BrineIn() const {
-        return known_ ? known_->brineIn : condenser::FieldText(*rs_, "BRINEIN_String");
+        return known_ ? known_->brineIn : frame::FieldText(*rs_, "BRINEIN_String");
     }
     std::string BrineOut() const {
-        return known_ ? known_->brineOut : condenser::FieldText(*rs_, "BRINEOUT_String");
+        return known_ ? known_->brineOut : frame::FieldText(*rs_, "BRINEOUT_String");
     }
 
   private:
@@ -113,7 +113,7 @@ void Save(Variant variant, bool boEvaporator, const std::string& sVersionText, c
         const bool noMargin = Slot(sngOUT, out::kDeviation) <= calc::kUnset / 2 ||
                               (variant == Variant::New && Slot(sngOUT, kSecondTdew) <= -300);
         r.boMarginValid = !noMargin;
-        r.sMargin = noMargin ? kNoMargin : condenser::MarginText(Slot(sngOUT, out::kDeviation));
+        r.sMargin = noMargin ? kNoMargin : rating::MarginText(Slot(sngOUT, out::kDeviation));
         r.sngVolumeB = fields.VolumeB();
         r.sngVolumeR = fields.VolumeR();
         r.sngLength = fields.Length();

@@ -5,13 +5,13 @@
 #include "basic/checked.h"
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
-#include "condenser/input_checks.h"
 #include "evaporator/value_box_table.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "rating/brine_balance.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -45,8 +45,8 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
         if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
         sngBrineDensity = calc::kUnset;
     }
-    condenser::BalanceArguments a = condenser::BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout,
-                                                                   in.sngBrineFlow, in.sngCapacity);
+    rating::BalanceArguments a =
+        rating::BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout, in.sngBrineFlow, in.sngCapacity);
     int16_t& iCase = a.iCase;
     bool evaporating = in.boEvaporator;
     const float x = static_cast<float>(meridel.BalanceBrineSide(

@@ -7,7 +7,7 @@
 #include "calc/status.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/model_inputs.h"
-#include "condenser/record_fields.h"
+#include "database/record_fields.h"
 #include "frame/least_squares.h"
 #include "frame/message.h"
 #include "frame/module_clients.h"
@@ -70,13 +70,13 @@ class RecordReader {
     explicit RecordReader(const frame::RecordSet& rs) : rs_(rs) {}
     double number(const char* field) {
         field_ = field;
-        const double value = condenser::Field(rs_, field);
+        const double value = frame::Field(rs_, field);
         field_.clear();
         return value;
     }
     std::string text(const char* field) {
         field_ = field;
-        std::string value = condenser::FieldText(rs_, field);
+        std::string value = frame::FieldText(rs_, field);
         field_.clear();
         return value;
     }
@@ -333,7 +333,7 @@ BrineDPRun CalculatePressureDrops(const BrineDPInputs& in, const automation::Obj
     std::string model;
     try {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            model = condenser::FieldText(rs, "Model");
+            model = frame::FieldText(rs, "Model");
             run.rows.push_back(WalkModel(in, module, read, fluid, list, run, notify, hooks));
         }
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/status.h"
+#include "rating/brine_balance.h"
 #include "unit_table_fixture.h"
 
 namespace condenser {
@@ -120,12 +121,12 @@ TEST_F(InputChecks, BalancedTemperatures) {
 }
 
 TEST(BalanceCases, ByComputedQuantity) {
-    EXPECT_EQ(BalanceCase(0), 4);
-    EXPECT_EQ(BalanceCase(2), 3);
-    EXPECT_EQ(BalanceCase(3), 1);
-    EXPECT_EQ(BalanceCase(4), 2);
-    EXPECT_EQ(BalanceCase(1), 0);
-    EXPECT_EQ(BalanceCase(-1), 0);
+    EXPECT_EQ(rating::BalanceCase(0), 4);
+    EXPECT_EQ(rating::BalanceCase(2), 3);
+    EXPECT_EQ(rating::BalanceCase(3), 1);
+    EXPECT_EQ(rating::BalanceCase(4), 2);
+    EXPECT_EQ(rating::BalanceCase(1), 0);
+    EXPECT_EQ(rating::BalanceCase(-1), 0);
 }
 
 }  // namespace

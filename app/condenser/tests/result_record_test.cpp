@@ -5,6 +5,7 @@
 #include "calc/status.h"
 #include "condenser/condenser_queries.h"
 #include "frame/program_state.h"
+#include "rating/margin_text.h"
 #include "sample_database.h"
 
 namespace condenser {
@@ -104,7 +105,7 @@ TEST(ResultRecord, MarginTextsTakeTheDecimalSeparator) {
     const std::string kept = frame::g.gsDecimalSeparator;
     for (const auto& c : cases) {
         frame::g.gsDecimalSeparator = c.separator;
-        EXPECT_EQ(MarginText(c.margin), c.text) << c.separator << " " << c.margin;
+        EXPECT_EQ(rating::MarginText(c.margin), c.text) << c.separator << " " << c.margin;
     }
     frame::g.gsDecimalSeparator = ",";
     std::vector<frame::tResultRecord> results;

@@ -7,10 +7,10 @@
 
 #include "database/recordset.h"
 
-namespace condenser {
+namespace frame {
 
-double Field(const frame::RecordSet& rs, const char* name);
-bool FieldIsNull(const frame::RecordSet& rs, const char* name);
-std::string FieldText(const frame::RecordSet& rs, const char* name);
+double Field(const RecordSet& rs, const char* name);
+bool FieldIsNull(const RecordSet& rs, const char* name);
+std::string FieldText(const RecordSet& rs, const char* name);
 
-}  // namespace condenser
+}  // namespace frame

@@ -1,0 +1,13 @@
+#include "rating/margin_text.h"
+
+#include "frame/number_format.h"
+
+namespace rating {
+
+std::string MarginText(float margin) {
+    const std::string text = frame::FormatNumber(margin, "0.0");
+    double shown = 0;
+    return frame::ParseLocalNumber(text, shown) && shown > 0 ? "+" + text : text;
+}
+
+}  // namespace rating
