@@ -153,10 +153,7 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
                     (cv[check::kDesignPressure] / 100000.0f - 1.0f) / cv[check::kPressureReduction];
                 record.sPEDCategory =
                     frame::GetPEDcategory(frame::Field(rs, "VolumeR"), sngIN[in::kRefrigerantCode], ps, 1.0f);
-                if (rating::IsFatalResult(record)) {
-                    notify(1, record.sWarnings.front() + "\r\n" + "End of calculation");
-                    break;
-                }
+                if (rating::EndsModelLoop(record, 1, hooks.notify)) break;
             }
             if (sngIN[kPropertyReuse] == 0)
                 sngIN[kPropertyReuse] = 1;  // the next models reuse the refrigerant properties
@@ -164,17 +161,11 @@ CondenserRunResult RunCondenserSeries(const CondenserInputs& in, const automatio
             prevSeries = series;
             prevDext = dext;
         }
-        rating::RatedListRules rules;
-        rules.marginMin = kCondMarginMin;
-        rules.marginMax = kCondMarginMax;
-        rules.rndMode = in.rndMode;
-        out.listed = rating::PrepareRatedList(out.records, rules, hooks.notify);
+        out.listed = rating::PrepareRatedList(
+            out.records, {.marginMin = kCondMarginMin, .marginMax = kCondMarginMax, .rndMode = in.rndMode},
+            hooks.notify);
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        notify(0, rating::ErrorText(info.number, info.description));
-        out.failed = true;
-        out.calculated = false;
-        out.listed = false;
+        rating::EndFailedRun(out, e, hooks.notify);
     }
     return out;
 }

@@ -14,6 +14,7 @@
 #include "database/product_database.h"
 #include "frame/types.h"
 #include "rating/notice.h"
+#include "rating/series_run.h"
 
 namespace condenser {
 
@@ -26,12 +27,8 @@ struct CondenserRunHooks {
     std::function<void()> afterRating;  // as soon as MakeRatingNEW has returned
 };
 
-struct CondenserRunResult {
-    std::vector<frame::tResultRecord> records;  // in list order when listed
-    bool listed = false;                        // records to show
-    bool calculated = false;                    // at least one model went through MakeRatingNEW
-    bool failed = false;                        // an error or a refused correction ended the run
-    std::string sVersion;                       // the version as the series rules left it
+struct CondenserRunResult : rating::SeriesRunResult {
+    std::string sVersion;  // the version as the series rules left it
     std::string sStdMarker;
     bool boCustomNozzles = false;
 };

@@ -8,21 +8,18 @@
 #include "condenser/model_inputs.h"
 #include "database/record_fields.h"
 #include "frame/number_format.h"
+#include "rating/input_check.h"
 
 namespace condenser {
 
 namespace {
 
-double Number(const std::string& text) {
-    double value = 0;
-    if (!frame::ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
-    return value;
-}
+using rating::BoxNumber;
 
 // One nozzle whose flow area equals that of n connections of diameter d (mm): in m.
 float EquivalentDiameter(const std::string& diameter, const std::string& count) {
-    const double n = basic::CInt(Number(count));
-    return static_cast<float>(Number(diameter) * std::sqrt(n) / 1000.0);
+    const double n = basic::CInt(BoxNumber(count));
+    return static_cast<float>(BoxNumber(diameter) * std::sqrt(n) / 1000.0);
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ void AssignInputData(const CondenserInputs& in, const frame::RecordSet& rs, std:
         auto put = [&](size_t slot, double value) { sngIN.at(slot) = static_cast<float>(value); };
         sngIN.at(1) = GetBrineCode_C({in.brineCode}, 0);
         sngIN.at(2) =
-            in.sConcentration.empty() ? calc::kUnset : static_cast<float>(Number(in.sConcentration));
+            in.sConcentration.empty() ? calc::kUnset : static_cast<float>(BoxNumber(in.sConcentration));
         for (size_t slot = 3; slot <= 7; ++slot) sngIN.at(slot) = calc::kUnset;
         if (in.tOtherFluid.boOK) {
             // The slot order differs from the record's (density first).
@@ -77,11 +74,7 @@ void AssignInputData(const CondenserInputs& in, const frame::RecordSet& rs, std:
             }
         }
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        lngErr = info.number;
-        sErrMsg = info.description;
-        if (notify)
-            notify({0, rating::ErrorText(info.number, info.description), "Warning!", "AssignInputData"});
+        rating::KeepCaughtError(e, 0, "AssignInputData", lngErr, sErrMsg, notify);
     }
 }
 

@@ -1,12 +1,9 @@
 #include "condenser/input_checks.h"
 
-#include "basic/rounding.h"
-#include "basic/run_error.h"
-#include "calc/fluid_selection.h"
-#include "calc/status.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace condenser {
@@ -17,57 +14,42 @@ constexpr float kFoulingScale = 10000.0f;
 constexpr float kLowestSubcooling = 1.0f;  // K
 constexpr float kLowestDewMargin = 0.5f;   // K between the dew temperature and the brine outlet
 
-double Number(const std::string& text) {
-    double value = 0;
-    if (!frame::ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
-    return value;
-}
-
-double ShownTemperatureLimit(float limit, int16_t unitSystem) {
-    return basic::Round(frame::UnitCoversion(limit, -1, unitSystem, frame::kTemperature), 2);
-}
+using rating::BoxNumber;
+using rating::ShownTemperature;
 
 }  // namespace
 
 InputCheckVerdict CheckInputData(const InputCheckData& d) {
     InputCheckVerdict v;
-    auto refuse = [&](std::string message, int box) {
-        v.ok = false;
-        v.message = std::move(message);
-        v.focusBox = box;
-        return v;
-    };
-    if (d.brineCode == calc::kSeaWater && !(d.isMarineSeries && d.isMarineSeries()))
-        return refuse(std::string("You can't use the selected series with sea water!") + "\r\n" +
-                          "Select a marine series or change the brine",
-                      -1);
+    if (std::string seaWater = rating::SeaWaterRefusal(d.brineCode, d.isMarineSeries); !seaWater.empty())
+        return rating::Refused(v, std::move(seaWater), -1);
     for (int box = 0; box < 12; ++box)
         if (d.required[static_cast<size_t>(box)] && d.texts[static_cast<size_t>(box)].empty())
-            return refuse("Some input data is missing!", box);
+            return rating::Refused(v, "Some input data is missing!", box);
 
-    const double limit = basic::Round(
-        frame::UnitCoversion(d.minimumFouling, -1, d.unitSystem, frame::kFoulingFactor) * kFoulingScale, 2);
+    const double limit = rating::ShownFouling(d.minimumFouling, d.unitSystem);
     const std::string& fouling = d.texts[kBrineBox + 5];
-    if (!fouling.empty() && Number(fouling) < limit)
+    if (!fouling.empty() && BoxNumber(fouling) < limit)
         v.foulingAdvice = "The entered tube side fouling factor is lower than the minimum suggested " +
                           frame::FormatNumber(limit / kFoulingScale, "0.000000") + " " +
                           rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
 
-    const double vapourInlet = Number(d.texts[kRefBox + 0]);
-    const double dew = Number(d.texts[kRefBox + 1]);
-    const double subcooling = Number(d.texts[kRefBox + 2]);
-    double maximum = ShownTemperatureLimit(d.maxVapourInlet, d.unitSystem);
-    if (maximum < -274) maximum = ShownTemperatureLimit(d.maxVapourInletSecond, d.unitSystem);
+    const double vapourInlet = BoxNumber(d.texts[kRefBox + 0]);
+    const double dew = BoxNumber(d.texts[kRefBox + 1]);
+    const double subcooling = BoxNumber(d.texts[kRefBox + 2]);
+    double maximum = ShownTemperature(d.maxVapourInlet, d.unitSystem);
+    if (maximum < -274) maximum = ShownTemperature(d.maxVapourInletSecond, d.unitSystem);
     if (vapourInlet > maximum)
-        return refuse("Vapor inlet temperature must be lower than " + frame::LocalNumberText(maximum) + "!",
-                      kRefBox + 0);
+        return rating::Refused(
+            v, "Vapor inlet temperature must be lower than " + frame::LocalNumberText(maximum) + "!",
+            kRefBox + 0);
     const float minimumSubcooling =
         frame::UnitCoversion(kLowestSubcooling, -1, d.unitSystem, frame::kTemperatureDifference);
     if (subcooling < minimumSubcooling)
-        return refuse(
-            "DTsubc must be at least equal to " + frame::FormatNumber(minimumSubcooling, "0.00") + "!",
+        return rating::Refused(
+            v, "DTsubc must be at least equal to " + frame::FormatNumber(minimumSubcooling, "0.00") + "!",
             kRefBox + 2);
-    if (vapourInlet - dew < 0) return refuse("DTsuph must be higher than 0!", kRefBox + 0);
+    if (vapourInlet - dew < 0) return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 0);
     return v;
 }
 

@@ -1,6 +1,7 @@
 #include "condenser/kept_values.h"
 
 #include "frame/quantity_codes.h"
+#include "rating/brine_value_boxes.h"
 
 namespace condenser {
 
@@ -17,33 +18,10 @@ ValueBox Box(int16_t quantity, BoxBound lower, BoxBound upper, float KeptValues:
 
 ValueBox BrineValueBox(int index, const frame::tFluidEntry* brine,
                        const std::vector<float>& storedCheckValues) {
-    switch (index) {
-        case 0:
-            return Box(frame::kCapacity, BoxBound::Fixed(0, "S"), BoxBound::Internal(5500000, "L"),
-                       &KeptValues::msngCapacity);
-        case 1: {
-            ValueBox box;  // shown as typed, labelled in per cent
-            box.unitTag = frame::kPercentage;
-            if (brine) {
-                box.definition.lower = BoxBound::Fixed(brine->sngConcMin, "L");
-                box.definition.upper = BoxBound::Fixed(brine->sngConcMax, "L");
-            }
-            return box;
-        }
-        case 2:
-            return Box(frame::kVolumeFlowRate, BoxBound::Fixed(0, "S"), BoxBound::Fixed(1.0E+35, "S"),
-                       &KeptValues::msngBrineFlow);
-        case 3:
-            return Box(frame::kTemperature, BoxBound::Internal(-10, "L"), BoxBound::Internal(140, "L"),
-                       &KeptValues::msngBrineTin);
-        case 4:
-            return Box(frame::kTemperature, BoxBound::Internal(-10, "L"), BoxBound::Internal(140, "L"),
-                       &KeptValues::msngBrineTout);
-        default:
-            return Box(frame::kFoulingFactor, BoxBound::Fixed(0, "L"),
-                       BoxBound::Internal(storedCheckValues.size() > 6 ? storedCheckValues[6] : 0, "L"),
-                       &KeptValues::msngBrineFouling, true);
-    }
+    return rating::CondenserBrineBox<KeptValues>(
+        index, brine, storedCheckValues,
+        {&KeptValues::msngCapacity, nullptr, &KeptValues::msngBrineFlow, &KeptValues::msngBrineTin,
+         &KeptValues::msngBrineTout, &KeptValues::msngBrineFouling});
 }
 
 ValueBox RefValueBox(int index) {
@@ -60,22 +38,10 @@ ValueBox RefValueBox(int index) {
         case 3:
             return Box(frame::kFoulingFactor, BoxBound::Fixed(0, "L"), BoxBound::Internal(0.000344, "L"),
                        &KeptValues::msngRefFouling, true);
-        case 4: {
-            ValueBox box;
-            box.definition.quantity = frame::kTemperature;
-            box.unitTag = frame::kTemperature;
-            box.member = &KeptValues::msngTbubble;
-            box.entered = false;
-            return box;
-        }
-        default: {
-            ValueBox box;
-            box.definition.quantity = frame::kTemperature;
-            box.unitTag = frame::kTemperature;
-            box.member = &KeptValues::msngTmean;
-            box.entered = false;
-            return box;
-        }
+        case 4:
+            return rating::DerivedBox<KeptValues>(frame::kTemperature, &KeptValues::msngTbubble);
+        default:
+            return rating::DerivedBox<KeptValues>(frame::kTemperature, &KeptValues::msngTmean);
     }
 }
 

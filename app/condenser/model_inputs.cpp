@@ -82,12 +82,7 @@ void AssignGeometricInputData_C(const frame::RecordSet& rs, std::vector<float>& 
         if (!frame::FieldIsNull(rs, "NTTxP"))
             WriteList(sngIN, 105, 4, frame::FieldText(rs, "NTTxP"), "NTTxP");
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        lngErr = info.number;
-        sErrMsg = info.description;
-        if (sink)
-            sink({1, rating::ErrorText(info.number, info.description), "Warning!",
-                  "AssignGeometricInputData_C"});
+        rating::KeepCaughtError(e, 1, "AssignGeometricInputData_C", lngErr, sErrMsg, sink);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "database/record_fields.h"
 #include "frame/warning_texts.h"
 #include "rating/margin_text.h"
+#include "rating/result_record.h"
 #include "rating/warning_classes.h"
 
 namespace condenser {
@@ -28,11 +29,6 @@ float Slot(const std::vector<float>& out, size_t slot) {
     return out[slot];
 }
 
-// A value kept to one decimal, as the record stores volumes.
-float OneDecimal(double value) {
-    return static_cast<float>(basic::ToDouble(basic::Format(value, "0.0")));
-}
-
 // A number turned to its text and read back.
 float ThroughText(float value) {
     return static_cast<float>(basic::ToDouble(basic::SingleText(value)));
@@ -45,14 +41,8 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
           const std::string& stdMarker, bool customNozzles, int32_t lngErr, std::string& sErrMsg,
           std::vector<frame::tResultRecord>& results, const std::vector<std::string>& customerCodes,
           int16_t productsVersion) {
-    if (index < 0) basic::raise(basic::err::Subscript);
-    results.resize(static_cast<size_t>(index) + 1);
-    frame::tResultRecord& r = results[static_cast<size_t>(index)];
-    try {
-        r.sngResults = sngOUT;
-        r.sSeries = frame::FieldText(rs, "Series");
-        r.sModel = frame::FieldText(rs, "Model");
-        r.sASME = productsVersion == 1 ? frame::FieldText(rs, "ASME") : "NA";
+    rating::SaveResultRecord(results, index, [&](frame::tResultRecord& r) {
+        rating::StartResultRecord(r, rs, sngOUT, productsVersion);
         const bool noMargin = Slot(sngOUT, kMarginSlot) <= -5E34f ||
                               (variant == Variant::New && Slot(sngOUT, kDewTemperatureSlot) <= -300);
         if (noMargin) {
@@ -64,10 +54,7 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
             r.boMarginValid = true;
             if (variant == Variant::New) r.sMargin2 = rating::MarginText(Slot(sngOUT, kSecondMarginSlot));
         }
-        r.sngVolumeB = OneDecimal(frame::Field(rs, "VolumeB"));
-        r.sngVolumeR = OneDecimal(frame::Field(rs, "VolumeR"));
-        r.sngReserveR = OneDecimal(frame::Field(rs, "ReserveR"));
-        r.sngDEXT = static_cast<float>(frame::Field(rs, "DEXT"));
+        rating::ReadModelVolumes(r, rs);
         if (variant == Variant::New && customNozzles) {
             r.tConn.sngRefIn = ThroughText(Slot(sngOUT, kRefInletSlot));
             r.tConn.sngRefOut = ThroughText(Slot(sngOUT, kRefOutletSlot));
@@ -92,21 +79,8 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
         r.lngErrCode = lngErr;
         r.sErrText = sErrMsg;
         r.sngLength = static_cast<float>(frame::Field(rs, "Length"));
-        r.sWarnings.assign(1, std::string());
-        if (lngErr == 0 || lngErr == calc::kBlocking) {
-            frame::GetMessage(sErrMsg, r.sWarnings);
-            if (r.sWarnings.empty()) r.sWarnings.assign(1, std::string());
-            r.iStatus = rating::ClassifyWarningCode(lngErr, sErrMsg, CondenserStopCodes(), customerCodes);
-        } else {
-            r.sWarnings[0] = "Error " + std::to_string(lngErr) + "\r\n" + sErrMsg;
-            r.iStatus = rating::status::kStop;
-        }
-    } catch (const std::exception& e) {
-        // A record that cannot be saved ends the run with its message, once.
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        r.sWarnings.assign(1, "Error " + std::to_string(info.number) + "\r\n" + info.description);
-        r.iStatus = rating::status::kStop;
-    }
+        rating::ClassifyResultRecord(r, lngErr, sErrMsg, CondenserStopCodes(), customerCodes);
+    });
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
 #include "rating/design_temperature.h"
+#include "rating/input_check.h"
 
 namespace condenser {
 
@@ -95,8 +96,7 @@ MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, flo
         t.outcome = MeanTemperatures::NoDew;
         return t;
     }
-    double typed = 0;
-    if (!frame::ParseLocalNumber(dewText, typed)) basic::raise(basic::err::TypeMismatch);
+    const double typed = rating::BoxNumber(dewText);
     int16_t unitError = 0;
     float tdew =
         frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kTemperature, unitError);
@@ -160,8 +160,7 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
         const RunVerdict missing = CheckEnteredValues(request, db, 0, 0, notify);
         if (!missing.ok) return missing;
     }
-    double typedDew = 0;
-    if (!frame::ParseLocalNumber(dewText, typedDew)) basic::raise(basic::err::TypeMismatch);
+    const double typedDew = rating::BoxNumber(dewText);
     int16_t unitError = 0;
     const float design = rating::GetDesignTemperature(frame::UnitCoversion(
         static_cast<float>(typedDew), request.unitSystem, -1, frame::kTemperature, unitError));
@@ -213,11 +212,9 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
             cp = in.tOtherFluid.sngSpHeat;
         } else {
             code = GetBrineCode_C({in.brineCode}, 0);
-            double conc = 0;
             const std::string& concText = request.texts[kBrineBox + 1];
-            if (!concText.empty() && !frame::ParseLocalNumber(concText, conc))
-                basic::raise(basic::err::TypeMismatch);
-            const float concentration = concText.empty() ? calc::kUnset : static_cast<float>(conc);
+            const float concentration =
+                concText.empty() ? calc::kUnset : static_cast<float>(rating::BoxNumber(concText));
             folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
             if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
         }

@@ -28,9 +28,6 @@ using frame::FieldText;
 DesupRunResult RunDesupSeries(const DesupInputs& in, const automation::Object& module,
                               const frame::ProductDatabase& db, const DesupRunHooks& hooks) {
     DesupRunResult out;
-    auto notify = [&](int16_t style, const std::string& text) {
-        if (hooks.notify) hooks.notify({style, text, "Warning!", {}});
-    };
     std::vector<float> cv = in.sngCheckValue;
     cv.resize(std::max(cv.size(), kCheckSlots), 0.0f);
     std::vector<float> sngIN(kInSlots, calc::kUnset);
@@ -92,25 +89,19 @@ DesupRunResult RunDesupSeries(const DesupInputs& in, const automation::Object& m
                          in.customerCodes, in.productsVersion);
             frame::tResultRecord& record = out.records[static_cast<size_t>(index)];
             record.sPEDCategory = pedCategories.of(Field(rs, "VolumeR"), pedPressure, 1.0f);
-            if (rating::IsFatalResult(record)) {
-                notify(1, record.sWarnings.front() + "\r\n" + "End of calculation");
-                break;
-            }
+            if (rating::EndsModelLoop(record, 1, hooks.notify)) break;
             prevTube = tubeId;
             prevSeries = series;
         }
-        rating::RatedListRules rules;
-        rules.marginMin = kDesupMarginMin;
-        rules.marginMax = kDesupMarginMax;
-        rules.aroundBest = -999;  // the whole band is listed, no cut around the best model
-        rules.rndMode = in.rndMode;
-        out.listed = rating::PrepareRatedList(out.records, rules, hooks.notify);
+        // The whole band is listed, no cut around the best model.
+        out.listed = rating::PrepareRatedList(out.records,
+                                              {.marginMin = kDesupMarginMin,
+                                               .marginMax = kDesupMarginMax,
+                                               .aroundBest = -999,
+                                               .rndMode = in.rndMode},
+                                              hooks.notify);
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        notify(0, rating::ErrorText(info.number, info.description));
-        out.failed = true;
-        out.calculated = false;
-        out.listed = false;
+        rating::EndFailedRun(out, e, hooks.notify);
     }
     return out;
 }

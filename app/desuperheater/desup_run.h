@@ -14,6 +14,7 @@
 #include "desuperheater/desup_inputs.h"
 #include "frame/types.h"
 #include "rating/notice.h"
+#include "rating/series_run.h"
 
 namespace desuperheater {
 
@@ -26,12 +27,7 @@ struct DesupRunHooks {
     std::function<void()> afterRating;  // as soon as the rating has returned
 };
 
-struct DesupRunResult {
-    std::vector<frame::tResultRecord> records;  // in list order when listed
-    bool listed = false;                        // records to show
-    bool calculated = false;                    // at least one model went through the rating
-    bool failed = false;                        // an error or a refused correction ended the run
-};
+using DesupRunResult = rating::SeriesRunResult;
 
 // Margin band of the listed results outside R&D mode, per cent.
 inline constexpr float kDesupMarginMin = -50.0f;

@@ -1,91 +1,77 @@
 #include "desuperheater/input_checks_d.h"
 
-#include "basic/rounding.h"
-#include "basic/run_error.h"
-#include "calc/fluid_selection.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace desuperheater {
 
 namespace {
 
-constexpr float kFoulingScale = 10000.0f;
-
-double Number(const std::string& text) {
-    double value = 0;
-    if (!frame::ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
-    return value;
-}
-
-double ShownTemperature(float t, int16_t unitSystem) {
-    return basic::Round(frame::UnitCoversion(t, -1, unitSystem, frame::kTemperature), 2);
-}
+using rating::BoxNumber;
+using rating::ShownTemperature;
 
 }  // namespace
 
 InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
     InputCheckVerdict v;
-    auto refuse = [&](std::string message, int box) {
-        v.ok = false;
-        v.message = std::move(message);
-        v.focusBox = box;
-        return v;
-    };
     auto filled = [&](int box) { return !d.texts[static_cast<size_t>(box)].empty(); };
-    if (d.brineCode == calc::kSeaWater && !(d.isMarineSeries && d.isMarineSeries()))
-        return refuse(std::string("You can't use the selected series with sea water!") + "\r\n" +
-                          "Select a marine series or change the brine",
-                      -1);
+    if (std::string seaWater = rating::SeaWaterRefusal(d.brineCode, d.isMarineSeries); !seaWater.empty())
+        return rating::Refused(v, std::move(seaWater), -1);
     if (d.concentrationEnabled && !filled(kBrineBox + 1))
-        return refuse("You must enter the brine concentration!", kBrineBox + 1);
-    if (!filled(kBrineBox + 5)) return refuse("You must enter the fouling factor!", kBrineBox + 5);
+        return rating::Refused(v, "You must enter the brine concentration!", kBrineBox + 1);
+    if (!filled(kBrineBox + 5))
+        return rating::Refused(v, "You must enter the fouling factor!", kBrineBox + 5);
     if (d.refFoulingShown && !filled(kRefBox + 5))
-        return refuse("You must enter the fouling factor!", kRefBox + 5);
-    if (!filled(kRefBox + 0)) return refuse("You must enter the condensing pressure!", kRefBox + 0);
+        return rating::Refused(v, "You must enter the fouling factor!", kRefBox + 5);
+    if (!filled(kRefBox + 0))
+        return rating::Refused(v, "You must enter the condensing pressure!", kRefBox + 0);
 
     const int thermal[] = {kBrineBox + 0, kBrineBox + 2, kBrineBox + 3, kBrineBox + 4,
                            kRefBox + 2,   kRefBox + 3,   kRefBox + 4};
     int count = 0;
     for (int box : thermal) count += filled(box) ? 1 : 0;
-    if (count < 5) return refuse("Some thermal data is missing: check brine and refrigerant side data!", -1);
+    if (count < 5)
+        return rating::Refused(v, "Some thermal data is missing: check brine and refrigerant side data!", -1);
     const bool brineSide = filled(kBrineBox + 2) && filled(kBrineBox + 3) && filled(kBrineBox + 4);
     const bool refSide = filled(kRefBox + 2) && filled(kRefBox + 3) && filled(kRefBox + 4);
     if (filled(kBrineBox + 0)) {
         if (brineSide)
-            return refuse(
-                "If you enter the capacity, you can't enter the brine temperatures and the flow rate!",
+            return rating::Refused(
+                v, "If you enter the capacity, you can't enter the brine temperatures and the flow rate!",
                 kBrineBox + 3);
         if (refSide)
-            return refuse(
+            return rating::Refused(
+                v,
                 "If you enter the capacity, you can't enter the refrigerant temperatures and the flow rate!",
                 kRefBox + 4);
     } else if (brineSide && refSide) {
-        return refuse("Too many input data: delete one input data on refrigerant side or on brine side !",
-                      -1);
+        return rating::Refused(
+            v, "Too many input data: delete one input data on refrigerant side or on brine side !", -1);
     }
 
-    const double minimum = basic::Round(
-        frame::UnitCoversion(d.minimumFouling, -1, d.unitSystem, frame::kFoulingFactor) * kFoulingScale, 2);
-    if (Number(d.texts[kBrineBox + 5]) < minimum)
+    const double minimum = rating::ShownFouling(d.minimumFouling, d.unitSystem);
+    if (BoxNumber(d.texts[kBrineBox + 5]) < minimum)
         v.foulingAdvice = "The entered tube side fouling factor is lower than the minimum suggested " +
                           frame::FormatNumber(minimum, "0.00") + " " +
                           rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
 
     if (filled(kRefBox + 2)) {
         const double limit = ShownTemperature(d.maxVapourInlet, d.unitSystem);
-        if (Number(d.texts[kRefBox + 2]) > limit)
-            return refuse("Vapor inlet temperature must be lower than " + frame::LocalNumberText(limit) + "!",
-                          kRefBox + 2);
+        if (BoxNumber(d.texts[kRefBox + 2]) > limit)
+            return rating::Refused(
+                v, "Vapor inlet temperature must be lower than " + frame::LocalNumberText(limit) + "!",
+                kRefBox + 2);
     }
     if (filled(kRefBox + 3)) {
         const double dew = ShownTemperature(d.dewTemperature, d.unitSystem);
-        if (!(Number(d.texts[kRefBox + 3]) > dew))
-            return refuse("Vapor outlet temperature must be higher than " + frame::LocalNumberText(dew) + "!",
-                          kRefBox + 3);
+        if (!(BoxNumber(d.texts[kRefBox + 3]) > dew))
+            return rating::Refused(
+                v, "Vapor outlet temperature must be higher than " + frame::LocalNumberText(dew) + "!",
+                kRefBox + 3);
     }
     return v;
 }

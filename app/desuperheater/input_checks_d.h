@@ -14,11 +14,11 @@
 
 namespace desuperheater {
 
+// The twelve value boxes are checked in the condenser's order: txtBrine(0) .. txtBrine(5), then
+// txtRef(0) .. txtRef(5).
 using condenser::InputCheckVerdict;
-
-// The twelve value boxes in check order: txtBrine(0) .. txtBrine(5), then txtRef(0) .. txtRef(5).
-inline constexpr int kBrineBox = 0;
-inline constexpr int kRefBox = 6;
+using condenser::kBrineBox;
+using condenser::kRefBox;
 
 struct DesupCheckData {
     float brineCode = 0;  // code of the chosen secondary-fluid entry

@@ -9,6 +9,7 @@
 #include "condenser/model_inputs.h"
 #include "database/record_fields.h"
 #include "frame/number_format.h"
+#include "rating/input_check.h"
 
 namespace desuperheater {
 
@@ -21,11 +22,7 @@ using frame::FieldText;
 
 constexpr size_t kLastListSlot = desup_slots::bounds::kIn;  // a tubes-per-pass list may run to slot 110
 
-double Number(const std::string& text) {
-    double value = 0;
-    if (!frame::ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
-    return value;
-}
+using rating::BoxNumber;
 
 }  // namespace
 
@@ -82,12 +79,7 @@ void AssignGeometricInputData_D(const frame::RecordSet& rs, std::vector<float>& 
             start = slash + 1;
         }
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        lngErr = info.number;
-        sErrMsg = info.description;
-        if (sink)
-            sink({1, rating::ErrorText(info.number, info.description), "Warning!",
-                  "AssignGeometricInputData_D"});
+        rating::KeepCaughtError(e, 1, "AssignGeometricInputData_D", lngErr, sErrMsg, sink);
     }
 }
 
@@ -96,7 +88,7 @@ void AssignInputData_D(const DesupInputs& in, const frame::RecordSet& rs, std::v
     try {
         sngIN.at(I::kBrineCode) = condenser::GetBrineCode_C({in.brineCode}, 0);
         sngIN.at(I::kBrineConcentration) =
-            in.sConcentration.empty() ? calc::kUnset : static_cast<float>(Number(in.sConcentration));
+            in.sConcentration.empty() ? calc::kUnset : static_cast<float>(BoxNumber(in.sConcentration));
         for (size_t slot = I::kUserCp; slot <= I::kUserTFreeze; ++slot) sngIN.at(slot) = calc::kUnset;
         if (in.tUserFluid.boOK) {
             sngIN.at(I::kUserCp) = in.tUserFluid.sngSpHeat;
@@ -131,19 +123,17 @@ void AssignInputData_D(const DesupInputs& in, const frame::RecordSet& rs, std::v
             return;
         }
         if (in.modelIndex > 0 && in.rndMode) {
-            if (!in.sDin.empty()) sngIN.at(I::kRefInletNozzle) = static_cast<float>(Number(in.sDin) / 1000.0);
+            if (!in.sDin.empty())
+                sngIN.at(I::kRefInletNozzle) = static_cast<float>(BoxNumber(in.sDin) / 1000.0);
             // The box shows one of the outlet connections: one opening with the area of all of them.
             if (!in.sDout.empty())
-                sngIN.at(I::kRefOutletNozzle) =
-                    static_cast<float>(Number(in.sDout) * std::sqrt(basic::CInt(Number(in.sNConn))) / 1000.0);
+                sngIN.at(I::kRefOutletNozzle) = static_cast<float>(
+                    BoxNumber(in.sDout) * std::sqrt(basic::CInt(BoxNumber(in.sNConn))) / 1000.0);
         }
         sngIN.at(I::kRefOutletTTolerance) = 0.01f;
         sngIN.at(I::kBrineOutletTTolerance) = 0.01f;
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        lngErr = info.number;
-        sErrMsg = info.description;
-        if (sink) sink({0, rating::ErrorText(info.number, info.description), "Warning!", "AssignInputData"});
+        rating::KeepCaughtError(e, 0, "AssignInputData", lngErr, sErrMsg, sink);
     }
 }
 

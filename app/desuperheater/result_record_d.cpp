@@ -8,6 +8,7 @@
 #include "frame/warning_texts.h"
 #include "rating/margin_text.h"
 #include "rating/notice.h"
+#include "rating/result_record.h"
 #include "rating/warning_classes.h"
 #include "rating/warning_filter.h"
 
@@ -20,11 +21,6 @@ using frame::FieldText;
 
 constexpr size_t kMarginSlot = 68;
 constexpr float kLowestMargin = -5E34f;  // below: the rating gave no margin
-
-// A value kept to one decimal, as the record stores volumes.
-float OneDecimal(double value) {
-    return static_cast<float>(basic::ToDouble(basic::Format(value, "0.0")));
-}
 
 }  // namespace
 
@@ -49,14 +45,8 @@ void SaveResult_D(const std::string& configuration, const std::string& version, 
                   int16_t index, const std::vector<float>& sngOUT, int32_t lngErr, std::string& sErrMsg,
                   std::vector<frame::tResultRecord>& results, const std::vector<std::string>& customerCodes,
                   int16_t productsVersion) {
-    if (index < 0) basic::raise(basic::err::Subscript);
-    results.resize(static_cast<size_t>(index) + 1);
-    frame::tResultRecord& r = results[static_cast<size_t>(index)];
-    try {
-        r.sngResults = sngOUT;
-        r.sSeries = FieldText(rs, "Series");
-        r.sModel = FieldText(rs, "Model");
-        r.sASME = productsVersion == 1 ? FieldText(rs, "ASME") : "NA";
+    rating::SaveResultRecord(results, index, [&](frame::tResultRecord& r) {
+        rating::StartResultRecord(r, rs, sngOUT, productsVersion);
         if (sngOUT.at(kMarginSlot) > kLowestMargin) {
             r.sMargin = rating::MarginText(sngOUT[kMarginSlot]);
             r.boMarginValid = true;
@@ -64,10 +54,7 @@ void SaveResult_D(const std::string& configuration, const std::string& version, 
             r.sMargin = "-999";
             r.boMarginValid = false;
         }
-        r.sngVolumeB = OneDecimal(Field(rs, "VolumeB"));
-        r.sngVolumeR = OneDecimal(Field(rs, "VolumeR"));
-        r.sngReserveR = OneDecimal(Field(rs, "ReserveR"));
-        r.sngDEXT = static_cast<float>(Field(rs, "DEXT"));
+        rating::ReadModelVolumes(r, rs);
         r.lngErrCode = lngErr;
         r.sErrText = sErrMsg;
         r.tConn.sngRefIn = static_cast<float>(Field(rs, "refin"));
@@ -81,21 +68,8 @@ void SaveResult_D(const std::string& configuration, const std::string& version, 
         r.sConfiguration = configuration;
         r.sVersion = version;
         r.sngLength = static_cast<float>(Field(rs, "Length"));
-        r.sWarnings.assign(1, std::string());
-        if (lngErr == 0 || lngErr == calc::kBlocking) {
-            frame::GetMessage(sErrMsg, r.sWarnings);
-            if (r.sWarnings.empty()) r.sWarnings.assign(1, std::string());
-            r.iStatus = ClassifyWarningCode_D(lngErr, sErrMsg, customerCodes);
-        } else {
-            r.sWarnings[0] = rating::ErrorText(lngErr, sErrMsg);
-            r.iStatus = rating::status::kStop;
-        }
-    } catch (const std::exception& e) {
-        // A record that cannot be saved ends the run with its message, once.
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        r.sWarnings.assign(1, rating::ErrorText(info.number, info.description));
-        r.iStatus = rating::status::kStop;
-    }
+        rating::ClassifyResultRecord(r, lngErr, sErrMsg, DesupStopCodes(), customerCodes);
+    });
 }
 
 }  // namespace desuperheater

@@ -19,6 +19,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/design_temperature.h"
+#include "rating/input_check.h"
 
 namespace desuperheater {
 
@@ -99,9 +100,7 @@ DesupRunVerdict CheckBeforeBalance_D(const DesupRunRequest& request, const autom
         Say(notify, 0, "You must enter the condensing pressure!");
         return Stop(v, kRefBox + 0);
     }
-    double typedDew = 0;
-    if (!frame::ParseLocalNumber(request.texts[kRefBox + 1], typedDew))
-        basic::raise(basic::err::TypeMismatch);
+    const double typedDew = rating::BoxNumber(request.texts[kRefBox + 1]);
     int16_t unitError = 0;
     const float design = rating::GetDesignTemperature(frame::UnitCoversion(
         static_cast<float>(typedDew), request.unitSystem, -1, frame::kTemperature, unitError));
@@ -154,12 +153,10 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
             cp = in.tUserFluid.sngSpHeat;
         } else {
             code = condenser::GetBrineCode_C({in.brineCode}, 0);
-            double concentration = 0;
-            if (!in.sConcentration.empty() && !frame::ParseLocalNumber(in.sConcentration, concentration))
-                basic::raise(basic::err::TypeMismatch);
-            folquin.SetFluid_CAS(code,
-                                 in.sConcentration.empty() ? calc::kUnset : static_cast<float>(concentration),
-                                 kBrineSide, lngErr, sErrMsg);
+            const float concentration = in.sConcentration.empty()
+                                            ? calc::kUnset
+                                            : static_cast<float>(rating::BoxNumber(in.sConcentration));
+            folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
             if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
         }
         folquin.SetFluid_CAS(in.refrigerantCode, calc::kUnset, kRefSide, lngErr, sErrMsg);
@@ -245,8 +242,7 @@ DewTemperature UpdateDewTemperature_D(const automation::Object& module, float re
         t.outcome = DewTemperature::NoPressure;
         return t;
     }
-    double typed = 0;
-    if (!frame::ParseLocalNumber(pressureText, typed)) basic::raise(basic::err::TypeMismatch);
+    const double typed = rating::BoxNumber(pressureText);
     int16_t unitError = 0;
     const float p =
         frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kPressure, unitError);

@@ -101,10 +101,7 @@ void CheckInletQuality(const automation::Object& module, bool boEvaporator, int3
                   "Warning!",
                   {}});
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        lngErr = info.number;
-        sErrMsg = info.description;
-        if (sink) sink({0, rating::ErrorText(lngErr, sErrMsg), "Warning!", "CheckInletQuality"});
+        rating::KeepCaughtError(e, 0, "CheckInletQuality", lngErr, sErrMsg, sink);
     }
 }
 
@@ -248,10 +245,7 @@ EvaporatorRunResult RunEvaporatorSeries(const EvaporatorInputs& in, const automa
             if (outcome == ModelOutcome::Stop) return finish(true);
             if (outcome != ModelOutcome::Rated) continue;
             const frame::tResultRecord& record = state.records[static_cast<size_t>(state.index)];
-            if (rating::IsFatalResult(record)) {
-                notify(0, record.sWarnings.front() + "\r\n" + "End of calculation");
-                break;
-            }
+            if (rating::EndsModelLoop(record, 0, hooks.notify)) break;
             if (sngIN[slot_in::kReuseProperties] == 0) sngIN[slot_in::kReuseProperties] = 1;
         }
         rating::RatedListRules rules;
@@ -264,11 +258,8 @@ EvaporatorRunResult RunEvaporatorSeries(const EvaporatorInputs& in, const automa
         out.listed = rating::PrepareRatedList(state.records, rules, hooks.notify);
         return finish(false);
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        notify(0, rating::ErrorText(info.number, info.description));
         finish(true);
-        out.calculated = false;
-        out.listed = false;
+        rating::EndFailedRun(out, e, hooks.notify);
         return out;
     }
 }

@@ -17,6 +17,7 @@
 #include "evaporator/evaporator_inputs.h"
 #include "frame/types.h"
 #include "rating/notice.h"
+#include "rating/series_run.h"
 
 namespace evaporator {
 
@@ -29,12 +30,8 @@ struct EvaporatorRunHooks {
     std::function<void()> afterRating;  // as soon as the rating has returned
 };
 
-struct EvaporatorRunResult {
-    std::vector<frame::tResultRecord> records;  // in list order when listed
-    bool listed = false;                        // records to show
-    bool calculated = false;                    // at least one model went through the rating
-    bool failed = false;                        // an error or a refusal ended the run early
-    std::string sVersion;                       // the pressure version of the last choice
+struct EvaporatorRunResult : rating::SeriesRunResult {
+    std::string sVersion;  // the pressure version of the last choice
 };
 
 // The listed band of the capacity margin, per cent.

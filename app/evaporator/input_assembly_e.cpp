@@ -7,6 +7,7 @@
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/rating_slots.h"
 #include "frame/number_format.h"
+#include "rating/input_check.h"
 
 namespace evaporator {
 
@@ -16,19 +17,9 @@ namespace in = slot::in;
 
 constexpr float kHeatPumpSubcooling = 3.0f;
 
-void Report(const std::exception& e, const char* routine, int32_t& lngErr, std::string& sErrMsg,
-            const rating::NoticeSink& sink) {
-    const basic::ErrorInfo info = basic::errorInfoOf(e);
-    lngErr = info.number;
-    sErrMsg = info.description;
-    if (sink) sink({0, rating::ErrorText(lngErr, sErrMsg), "Warning!", routine});
-}
-
 float Concentration(const std::string& text) {
     if (text.empty()) return calc::kUnset;
-    double value = 0;
-    if (!frame::ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
-    return basic::ToSingle(value);
+    return basic::ToSingle(rating::BoxNumber(text));
 }
 
 }  // namespace
@@ -65,7 +56,7 @@ void AssignThermalInputData(const EvaporatorInputs& e, std::vector<float>& sngIN
         slot(in::kTubeFouling) = r[ref::kFouling];
         slot(in::kSearchTdew) = e.chkResult ? 1.0f : 0.0f;
     } catch (const std::exception& ex) {
-        Report(ex, "AssignThermalInputData", lngErr, sErrMsg, sink);
+        rating::KeepCaughtError(ex, 0, "AssignThermalInputData", lngErr, sErrMsg, sink);
     }
 }
 
@@ -100,7 +91,7 @@ void AssignInputData(const EvaporatorInputs& e, const frame::RecordSet& rs, std:
             slot(in::kRefCircuits) = static_cast<float>(basic::ToDouble(e.sNC));
         }
     } catch (const std::exception& ex) {
-        Report(ex, "AssignInputData", lngErr, sErrMsg, sink);
+        rating::KeepCaughtError(ex, 0, "AssignInputData", lngErr, sErrMsg, sink);
     }
 }
 

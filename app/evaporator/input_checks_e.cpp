@@ -6,6 +6,7 @@
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -14,14 +15,9 @@ namespace {
 
 // Refrigerants that need steel tubes.
 constexpr float kSteelOnlyRefCodes[] = {48.0f, 5138.0f};
-constexpr float kFoulingScale = 10000.0f;
 constexpr float kVelocityFactorYR = 1.5f;
 
-double Number(const std::string& text) {
-    double value = 0;
-    if (!frame::ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
-    return value;
-}
+using rating::BoxNumber;
 
 }  // namespace
 
@@ -68,61 +64,57 @@ bool CheckSeriesVSTMin(float& sngVapourVelocityMin, const std::string& sSeries, 
 InputCheckVerdict CheckInputData(const InputCheckData& d) {
     InputCheckVerdict v;
     v.oilTexts = d.oilTexts;
-    auto refuse = [&](std::string message, int box) {
-        v.ok = false;
-        v.message = std::move(message);
-        v.focusBox = box;
-        return v;
-    };
     // A steel-only refrigerant on other tubes stops silently.
     for (float code : kSteelOnlyRefCodes)
         if (d.refrigerantCode == code && d.sTubeMaterial != "CS" && d.sTubeMaterial != "StS")
-            return refuse({}, -1);
+            return rating::Refused(v, {}, -1);
     for (int box = 0; box < kBrineBoxes + kRefBoxes; ++box)
         if (d.required[static_cast<size_t>(box)] && d.texts[static_cast<size_t>(box)].empty())
-            return refuse("Some input data is missing!", box);
+            return rating::Refused(v, "Some input data is missing!", box);
 
-    const double minimum = basic::Round(
-        frame::UnitCoversion(d.minimumFouling, -1, d.unitSystem, frame::kFoulingFactor) * kFoulingScale, 2);
+    const double minimum = rating::ShownFouling(d.minimumFouling, d.unitSystem);
     const std::string& fouling = d.texts[5];
-    if (!fouling.empty() && Number(fouling) < minimum)
+    if (!fouling.empty() && BoxNumber(fouling) < minimum)
         v.notices.push_back("The entered shell side fouling factor is lower than the minimum suggested " +
                             frame::FormatNumber(minimum, "0.00") + " " +
                             rating::UnitLabel(frame::kFoulingFactor, d.unitSystem));
 
-    auto ref = [&](int i) { return Number(d.texts[static_cast<size_t>(kRefBox + i)]); };
+    auto ref = [&](int i) { return BoxNumber(d.texts[static_cast<size_t>(kRefBox + i)]); };
     if (!d.boEvaporator) {
-        if (ref(0) - ref(2) < 0) return refuse("DTsuph must be higher than 0!", kRefBox + 0);
+        if (ref(0) - ref(2) < 0) return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 0);
         return v;
     }
     if (v.oilTexts[0].empty()) v.oilTexts[0] = "0";
     if (v.oilTexts[1].empty()) v.oilTexts[1] = "1";
     const double tbub = ref(0), subcooling = ref(1), te = ref(2), superheat = ref(5);
     if (!d.texts[4].empty()) {
-        if (te >= Number(d.texts[4]))
-            return refuse(std::string("The evaporating temperature must ") +
-                              "be lower than the outlet brine temperature!",
-                          kRefBox + 2);
+        if (te >= BoxNumber(d.texts[4]))
+            return rating::Refused(v,
+                                   std::string("The evaporating temperature must ") +
+                                       "be lower than the outlet brine temperature!",
+                                   kRefBox + 2);
         float velocity = 1;
         std::string message;
         const bool within = CheckSeriesVSTMin(velocity, d.sSeries, d.sngTdew, d.sngBrineTout, d.rndMode,
                                               d.unitSystem, message);
         if (!message.empty()) v.notices.push_back(message);
         v.vapourVelocityFactor = velocity;
-        if (!within) return refuse({}, -1);
+        if (!within) return rating::Refused(v, {}, -1);
     }
     if (tbub <= te)
-        return refuse(std::string("The entered bubble point condensing temperature must ") +
-                          "be higher than the evaporating temperature!",
-                      kRefBox + 0);
-    if (subcooling < 0) return refuse("DTsubc must be higher than 0!", kRefBox + 1);
+        return rating::Refused(v,
+                               std::string("The entered bubble point condensing temperature must ") +
+                                   "be higher than the evaporating temperature!",
+                               kRefBox + 0);
+    if (subcooling < 0) return rating::Refused(v, "DTsubc must be higher than 0!", kRefBox + 1);
     if (subcooling >= tbub - te)
-        return refuse(std::string("DTsubc is not compatible with the entered condensing ") +
-                          "and evaporating temperatures: it must be lower than " +
-                          frame::FormatNumber(tbub - te, "0.00") + " " +
-                          rating::UnitLabel(frame::kTemperatureDifference, d.unitSystem),
-                      kRefBox + 1);
-    if (superheat < 0) return refuse("DTsuph must be higher than 0!", kRefBox + 5);
+        return rating::Refused(v,
+                               std::string("DTsubc is not compatible with the entered condensing ") +
+                                   "and evaporating temperatures: it must be lower than " +
+                                   frame::FormatNumber(tbub - te, "0.00") + " " +
+                                   rating::UnitLabel(frame::kTemperatureDifference, d.unitSystem),
+                               kRefBox + 1);
+    if (superheat < 0) return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 5);
     return v;
 }
 

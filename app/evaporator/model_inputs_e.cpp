@@ -67,10 +67,7 @@ void AssignGeometricInputData_E(const frame::RecordSet& rs, std::vector<float>& 
         basic::At(sngIN, 99) = 1.0f;
         basic::At(sngIN, 100) = 1.0f;
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        lngErr = info.number;
-        sErrMsg = info.description;
-        if (sink) sink({1, rating::ErrorText(lngErr, sErrMsg), "Warning!", "AssignGeometricInputData_E"});
+        rating::KeepCaughtError(e, 1, "AssignGeometricInputData_E", lngErr, sErrMsg, sink);
     }
 }
 

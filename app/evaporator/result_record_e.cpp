@@ -15,6 +15,7 @@
 #include "frame/warning_texts.h"
 #include "rating/margin_text.h"
 #include "rating/notice.h"
+#include "rating/result_record.h"
 #include "rating/result_status.h"
 #include "rating/warning_classes.h"
 
@@ -102,10 +103,7 @@ void Save(Variant variant, bool boEvaporator, const std::string& sVersionText, c
           int16_t iIndex, const std::vector<float>& sngOUT, float sngLTLimit, const std::string& sSeries,
           int32_t& lngErr, std::string& sErrMsg, std::vector<frame::tResultRecord>& atResults,
           const std::vector<std::string>& customerCodes) {
-    if (iIndex < 0) basic::raise(basic::err::Subscript);
-    atResults.resize(static_cast<size_t>(iIndex) + 1);
-    frame::tResultRecord& r = atResults[static_cast<size_t>(iIndex)];
-    try {
+    rating::SaveResultRecord(atResults, iIndex, [&](frame::tResultRecord& r) {
         r.sngResults = sngOUT;
         r.sSeries = sSeries;
         r.sModel = fields.Model();
@@ -149,21 +147,8 @@ void Save(Variant variant, bool boEvaporator, const std::string& sVersionText, c
         r.tConn.sRefOutText = fields.RefOut();
         r.tConn.sBrineInText = fields.BrineIn();
         r.tConn.sBrineOutText = fields.BrineOut();
-        r.sWarnings.assign(1, std::string());
-        if (lngErr == 0 || lngErr == calc::kBlocking) {
-            frame::GetMessage(sErrMsg, r.sWarnings);
-            if (r.sWarnings.empty()) r.sWarnings.assign(1, std::string());
-            r.iStatus = ClassifyWarningCode_E(lngErr, sErrMsg, customerCodes);
-        } else {
-            r.sWarnings[0] = rating::ErrorText(lngErr, sErrMsg);
-            r.iStatus = rating::status::kStop;
-        }
-    } catch (const std::exception& e) {
-        // A record that cannot be saved ends the run with its message, once.
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        r.sWarnings.assign(1, rating::ErrorText(info.number, info.description));
-        r.iStatus = rating::status::kStop;
-    }
+        rating::ClassifyResultRecord(r, lngErr, sErrMsg, EvaporatorStopCodes(), customerCodes);
+    });
 }
 
 }  // namespace

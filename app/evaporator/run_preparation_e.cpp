@@ -11,6 +11,7 @@
 #include "frame/number_format.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "rating/input_check.h"
 
 namespace evaporator {
 
@@ -43,9 +44,7 @@ std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, fl
 }
 
 float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError) {
-    double v = 0;
-    if (!frame::ParseLocalNumber(text, v)) basic::raise(basic::err::TypeMismatch);
-    return frame::UnitCoversion(static_cast<float>(v), unitSystem, -1,
+    return frame::UnitCoversion(static_cast<float>(rating::BoxNumber(text)), unitSystem, -1,
                                 RefBoxQuantity(static_cast<size_t>(index)), unitError);
 }
 

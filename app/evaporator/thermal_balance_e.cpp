@@ -12,6 +12,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
+#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -35,12 +36,8 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
         cp = in.tOtherFluid.sngSpHeat;
     } else {
         code = in.brineCode;
-        double typed = 0;
         float concentration = calc::kUnset;
-        if (!in.sConcentration.empty()) {
-            if (!frame::ParseLocalNumber(in.sConcentration, typed)) basic::raise(basic::err::TypeMismatch);
-            concentration = basic::ToSingle(typed);
-        }
+        if (!in.sConcentration.empty()) concentration = basic::ToSingle(rating::BoxNumber(in.sConcentration));
         meridel.SetFluid_CAS(code, concentration, side, lngErr, sErrMsg);
         if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
         sngBrineDensity = calc::kUnset;

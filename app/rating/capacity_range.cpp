@@ -7,6 +7,7 @@
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace rating {
@@ -14,9 +15,7 @@ namespace rating {
 namespace {
 
 float Bound(const std::string& text) {
-    double value = 0;
-    if (!frame::ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
-    return static_cast<float>(value);
+    return static_cast<float>(BoxNumber(text));
 }
 
 std::string RangePattern(const std::string& label, int16_t column) {

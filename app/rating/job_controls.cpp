@@ -11,6 +11,7 @@
 #include "frame/form_events.h"
 #include "frame/number_format.h"
 #include "frame/window_routines.h"
+#include "rating/input_check.h"
 #include "rating/job_inputs.h"
 
 namespace rating {
@@ -86,9 +87,7 @@ void FillBrineBoxes(const std::array<QLineEdit*, 6>& boxes, const std::vector<Jo
 
 JobValue TypedNumber(const QLineEdit* box) {
     if (box->text().isEmpty()) return JobValue::Empty();
-    double value = 0;
-    if (!frame::ParseLocalNumber(box->text().toStdString(), value)) basic::raise(basic::err::TypeMismatch);
-    return JobValue::Number(static_cast<float>(value));
+    return JobValue::Number(static_cast<float>(BoxNumber(box->text().toStdString())));
 }
 
 void BoxTexts::Keep(const std::vector<QLineEdit*>& boxes) {

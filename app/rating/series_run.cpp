@@ -1,6 +1,8 @@
 #include "rating/series_run.h"
 
+#include "basic/run_error.h"
 #include "frame/result_ordering.h"
+#include "rating/result_status.h"
 
 namespace rating {
 
@@ -18,6 +20,20 @@ bool PrepareRatedList(std::vector<frame::tResultRecord>& results, const RatedLis
     if (!rules.rndMode)
         frame::FilterResults(results, rules.marginMin, rules.marginMax, rules.marginSlot, rules.aroundBest);
     return true;
+}
+
+bool EndsModelLoop(const frame::tResultRecord& record, int16_t style, const NoticeSink& notify) {
+    if (!IsFatalResult(record)) return false;
+    if (notify) notify({style, record.sWarnings.front() + "\r\n" + "End of calculation", "Warning!", {}});
+    return true;
+}
+
+void EndFailedRun(SeriesRunResult& run, const std::exception& failure, const NoticeSink& notify) {
+    const basic::ErrorInfo info = basic::errorInfoOf(failure);
+    if (notify) notify({0, ErrorText(info.number, info.description), "Warning!", {}});
+    run.failed = true;
+    run.calculated = false;
+    run.listed = false;
 }
 
 }  // namespace rating

@@ -1,14 +1,24 @@
-// The preparation of the rated models of a run for the list (margin filter, order, the six
-// models around the smallest sufficient one).
+// What the series runs of the rating windows share: their outcome, the preparation of the rated
+// models for the list (margin filter, order, the six models around the smallest sufficient one),
+// the end of the model loop at a fatal record and the end of a run that an error stopped.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "frame/types.h"
 #include "rating/notice.h"
 
 namespace rating {
+
+// The outcome of a series run.
+struct SeriesRunResult {
+    std::vector<frame::tResultRecord> records;  // in list order when listed
+    bool listed = false;                        // records to show
+    bool calculated = false;                    // at least one model went through the rating
+    bool failed = false;                        // an error or a refusal ended the run early
+};
 
 struct RatedListRules {
     float marginMin = -1;  // per cent, the kept band of the capacity margin
@@ -26,5 +36,13 @@ struct RatedListRules {
 // be listed.
 bool PrepareRatedList(std::vector<frame::tResultRecord>& results, const RatedListRules& rules,
                       const NoticeSink& notify);
+
+// Whether the record just saved ends the model loop (a fatal one): its first warning and "End of
+// calculation" then go to the sink in the style given ("Warning!").
+bool EndsModelLoop(const frame::tResultRecord& record, int16_t style, const NoticeSink& notify);
+
+// A run that an error stopped: the error's "Error ..." text to the sink (style 0, "Warning!"),
+// the run failed, nothing calculated or listed.
+void EndFailedRun(SeriesRunResult& run, const std::exception& failure, const NoticeSink& notify);
 
 }  // namespace rating

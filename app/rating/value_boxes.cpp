@@ -1,5 +1,7 @@
 #include "rating/value_boxes.h"
 
+#include <utility>
+
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
@@ -21,6 +23,16 @@ std::optional<double> BoundValue(const std::optional<BoxBound>& bound, const Val
 }
 
 }  // namespace
+
+ValueBoxDefinition DefinitionOf(int16_t quantity, std::optional<BoxBound> lower,
+                                std::optional<BoxBound> upper, bool fouling) {
+    ValueBoxDefinition definition;
+    definition.quantity = quantity;
+    definition.lower = std::move(lower);
+    definition.upper = std::move(upper);
+    definition.fouling = fouling;
+    return definition;
+}
 
 frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError) {
     frame::EntryRules rules;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame/entry_validation.h"
 
@@ -48,18 +49,27 @@ struct ValueBox {
     int16_t unitTag = -1;  // the quantity whose unit label the box and its label carry
 };
 
+// The definition of a box of a quantity with its bounds and whether it shows a fouling factor.
+ValueBoxDefinition DefinitionOf(int16_t quantity, std::optional<BoxBound> lower,
+                                std::optional<BoxBound> upper, bool fouling = false);
+
 // A box of a quantity (its unit tag as well) with its bounds, the value it keeps and whether it
 // shows a fouling factor.
 template <class Values, class Member = float Values::*>
 ValueBox<Values, Member> DescribedBox(int16_t quantity, std::optional<BoxBound> lower,
                                       std::optional<BoxBound> upper, Member member, bool fouling = false) {
     ValueBox<Values, Member> box;
-    box.definition.quantity = quantity;
-    box.definition.lower = lower;
-    box.definition.upper = upper;
-    box.definition.fouling = fouling;
+    box.definition = DefinitionOf(quantity, std::move(lower), std::move(upper), fouling);
     box.member = member;
     box.unitTag = quantity;
+    return box;
+}
+
+// A box that only shows a value derived from the others: no bounds, never typed.
+template <class Values, class Member = float Values::*>
+ValueBox<Values, Member> DerivedBox(int16_t quantity, Member member) {
+    ValueBox<Values, Member> box = DescribedBox<Values, Member>(quantity, std::nullopt, std::nullopt, member);
+    box.entered = false;
     return box;
 }
 

@@ -20,6 +20,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "frame/window_routines.h"
+#include "rating/input_check.h"
 #include "rating/notice.h"
 #include "tools/f_cond_brine_dp.h"
 
@@ -39,9 +40,7 @@ QString Shown(float value, float scale, const char* pattern) {
 
 // A box's number as the calculation reads it: text that is not a number is a type mismatch.
 double Number(const QLineEdit* box) {
-    double value = 0;
-    if (!frame::ParseLocalNumber(box->text().toStdString(), value)) basic::raise(basic::err::TypeMismatch);
-    return value;
+    return rating::BoxNumber(box->text().toStdString());
 }
 
 rating::NoticeSink Showing() {

@@ -1,0 +1,36 @@
+// What the input checks of the rating windows share: the refusal that ends a check with its
+// message and the box to focus, the number a box text stands for, the limits as the messages show
+// them, and the rule that sea water needs a marine series.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace rating {
+
+// The verdict refusing with the message, the focus on the box (-1: none); what the verdict
+// gathered before (advice, notices) stays.
+template <class Verdict>
+Verdict Refused(Verdict verdict, std::string message, int box) {
+    verdict.ok = false;
+    verdict.message = std::move(message);
+    verdict.focusBox = box;
+    return verdict;
+}
+
+// The number a box text stands for; a text that is not a number raises Type mismatch.
+double BoxNumber(const std::string& text);
+
+// A temperature limit (degrees C) in the unit system shown, rounded to two decimals.
+double ShownTemperature(float limit, int16_t unitSystem);
+// A fouling-factor limit (m2 K/W) as its box shows it (times 10000) in the unit system shown,
+// rounded to two decimals.
+double ShownFouling(float limit, int16_t unitSystem);
+
+// The refusal of sea water on a series that is not marine (asked only for sea water; no
+// question: not marine), or "".
+std::string SeaWaterRefusal(float brineCode, const std::function<bool()>& isMarineSeries);
+
+}  // namespace rating
