@@ -5,7 +5,6 @@
 // callback; no widget is touched.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,19 +12,11 @@
 #include "condenser/condenser_inputs.h"
 #include "database/product_database.h"
 #include "frame/types.h"
-#include "rating/notice.h"
 #include "rating/series_run.h"
 
 namespace condenser {
 
-struct CondenserRunHooks {
-    rating::NoticeSink notify;
-    std::function<void(const std::string& model)> progress;  // before each model
-    // Called with the arrays of each model just before MakeRatingNEW (benchmarks, tests).
-    std::function<void(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue)>
-        beforeRating;
-    std::function<void()> afterRating;  // as soon as MakeRatingNEW has returned
-};
+using CondenserRunHooks = rating::SeriesRunHooks;
 
 struct CondenserRunResult : rating::SeriesRunResult {
     std::string sVersion;  // the version as the series rules left it

@@ -8,6 +8,7 @@
 #include "condenser/model_inputs.h"
 #include "database/record_fields.h"
 #include "frame/number_format.h"
+#include "rating/call_status.h"
 #include "rating/input_check.h"
 
 namespace condenser {

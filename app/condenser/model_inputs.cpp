@@ -9,6 +9,7 @@
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "database/record_fields.h"
+#include "rating/call_status.h"
 
 namespace condenser {
 

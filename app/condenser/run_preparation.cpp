@@ -21,6 +21,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
+#include "rating/call_status.h"
 #include "rating/design_temperature.h"
 #include "rating/input_check.h"
 
@@ -37,13 +38,6 @@ std::string Upper(const std::string& text) {
 
 void Say(const rating::NoticeSink& notify, int16_t style, const std::string& text) {
     notify({style, text, "Warning!", {}});
-}
-
-// CheckCalcError with its box: true when the caller stops.
-bool CalcError(int32_t lngErr, std::string& sErrMsg, const rating::NoticeSink& notify) {
-    if (lngErr == 0) return false;
-    Say(notify, 1, frame::CalcErrorPrompt(lngErr, sErrMsg));
-    return true;
 }
 
 RunVerdict Settled(const RunRequest& request) {
@@ -74,10 +68,10 @@ void SelectRefrigerant(const automation::Object& module, float refrigerantCode, 
 float GetAppPresRef(const automation::Object& module, float refrigerantCode, float temperature, float quality,
                     int32_t& lngErr, std::string& sErrMsg, const rating::NoticeSink& notify) {
     SelectRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
-    if (CalcError(lngErr, sErrMsg, notify)) return calc::kUnset;
+    if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return calc::kUnset;
     float value = 0;
     frame::FolquinClient(module).CalculateTPref(temperature, calc::kUnset, quality, value, lngErr, sErrMsg);
-    if (CalcError(lngErr, sErrMsg, notify)) return calc::kUnset;
+    if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return calc::kUnset;
     return value;
 }
 
@@ -88,7 +82,7 @@ MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, flo
     int32_t lngErr = 0;
     std::string sErrMsg;
     SelectRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
-    if (CalcError(lngErr, sErrMsg, notify)) {
+    if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) {
         frame::WriteLog("UpdateTmean", std::to_string(lngErr) + "_" + sErrMsg);
         return t;
     }
@@ -104,7 +98,7 @@ MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, flo
     float mean = 0, bubble = 0;
     frame::FolquinClient(module).CalculateMeanCondensingTemperature(tdew, pcond, mean, bubble, lngErr,
                                                                     sErrMsg);
-    if (CalcError(lngErr, sErrMsg, notify)) return t;
+    if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return t;
     t.outcome = MeanTemperatures::Computed;
     t.bubble = bubble;
     t.mean = mean;
@@ -167,7 +161,7 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
     int32_t lngErr = 0;
     std::string sErrMsg;
     v.p = GetAppPresRef(module, in.refrigerantCode, design, 1.0f, lngErr, sErrMsg, notify);
-    if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
+    if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
     if (const ApprovalStop stop = ApprovalPressureStop(v.p, in.sSeries, in.sRefrigerant, rnd); stop.show) {
         Say(notify, 0, stop.message);
         if (stop.stop) return Stop(v);
@@ -216,7 +210,7 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
             const float concentration =
                 concText.empty() ? calc::kUnset : static_cast<float>(rating::BoxNumber(concText));
             folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
-            if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
+            if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         }
         const int option = request.selectedOption;
         rating::BalanceArguments a = rating::BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout,
@@ -225,7 +219,7 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
         int16_t brineSide = kBrineSide;
         const float result = static_cast<float>(
             folquin.BalanceBrineSide(iCase, ro, cp, code, a.ti, a.tu, a.mv, a.q, brineSide, lngErr, sErrMsg));
-        if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
+        if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         if (iCase >= 1 && iCase <= 4) {
             v.balancedOption = option;
             v.balancedValue = result;
@@ -258,7 +252,7 @@ RunVerdict CheckAfterBalance(const RunRequest& request, float p, const automatio
     int32_t lngErr = 0;
     std::string sErrMsg;
     SelectRefrigerant(module, in.refrigerantCode, lngErr, sErrMsg);
-    if (CalcError(lngErr, sErrMsg, notify)) return Stop(v);
+    if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
     const bool noConflict = CheckVersionConflict_C(db, v.sngCheckValue, in.sSeries, in.sngBrineTout, p,
                                                    v.sVersion, v.sVersionMsg, notify);
     const ApprovalStop stop =

@@ -5,7 +5,6 @@
 // model being rated to its progress callback; no widget is touched.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,19 +12,11 @@
 #include "database/product_database.h"
 #include "desuperheater/desup_inputs.h"
 #include "frame/types.h"
-#include "rating/notice.h"
 #include "rating/series_run.h"
 
 namespace desuperheater {
 
-struct DesupRunHooks {
-    rating::NoticeSink notify;
-    std::function<void(const std::string& model)> progress;  // before each model
-    // Called with the arrays of each model just before the rating (benchmarks, tests).
-    std::function<void(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue)>
-        beforeRating;
-    std::function<void()> afterRating;  // as soon as the rating has returned
-};
+using DesupRunHooks = rating::SeriesRunHooks;
 
 using DesupRunResult = rating::SeriesRunResult;
 

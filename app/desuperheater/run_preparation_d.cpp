@@ -18,6 +18,7 @@
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "rating/call_status.h"
 #include "rating/design_temperature.h"
 #include "rating/input_check.h"
 
@@ -37,22 +38,6 @@ DesupRunVerdict Stop(DesupRunVerdict v, int focus = -1) {
     v.ok = false;
     v.focusBox = focus;
     return v;
-}
-
-// A module error shown as the windows show the status of a module call (the warning texts of a
-// blocking list, else "Error ..."): true when there was one.
-bool ModuleError(int32_t lngErr, std::string sErrMsg, const rating::NoticeSink& notify) {
-    if (lngErr == 0) return false;
-    std::string prompt;
-    if (lngErr == calc::kBlocking) {
-        std::vector<std::string> texts;
-        frame::GetMessage(sErrMsg, texts);
-        for (const std::string& t : texts) prompt += t + "\r\n";
-    } else {
-        prompt = rating::ErrorText(lngErr, sErrMsg) + "\r\n";
-    }
-    if (notify) notify({1, prompt, "Warning!", {}});
-    return true;
 }
 
 std::string Upper(const std::string& text) {
@@ -157,10 +142,10 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
                                             ? calc::kUnset
                                             : static_cast<float>(rating::BoxNumber(in.sConcentration));
             folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
-            if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
+            if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         }
         folquin.SetFluid_CAS(in.refrigerantCode, calc::kUnset, kRefSide, lngErr, sErrMsg);
-        if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
+        if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
 
         auto filled = [&](int box) { return !request.texts[static_cast<size_t>(box)].empty(); };
         v.balance = BalanceCaseOf({filled(kBrineBox + 2), filled(kBrineBox + 3), filled(kBrineBox + 4)},
@@ -179,7 +164,7 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         int16_t brineSide = kBrineSide, refSide = kRefSide;
         folquin.BalanceBrineSideDesup(jt, jb, jr, ro, cp, code, ti, tu, mv, q, rti, rtu, rm, pin, x, y, z,
                                       brineSide, refSide, lngErr, sErrMsg);
-        if (ModuleError(lngErr, sErrMsg, notify)) return Stop(v);
+        if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         if (v.balance.capacity > 0) v.values.sngCapacity = x;
         float DesupValues::*const brineMembers[] = {&DesupValues::sngBrineFlow, &DesupValues::sngBrineTin,
                                                     &DesupValues::sngBrineTout};
@@ -237,7 +222,7 @@ DewTemperature UpdateDewTemperature_D(const automation::Object& module, float re
     std::string sErrMsg;
     const frame::FolquinClient folquin(module);
     folquin.SetFluid_CAS(refrigerantCode, calc::kUnset, kRefSide, lngErr, sErrMsg);
-    if (ModuleError(lngErr, sErrMsg, notify)) return t;
+    if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return t;
     if (pressureText.empty()) {
         t.outcome = DewTemperature::NoPressure;
         return t;
@@ -248,7 +233,7 @@ DewTemperature UpdateDewTemperature_D(const automation::Object& module, float re
         frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kPressure, unitError);
     float dew = 0;
     folquin.CalculateTPref(calc::kUnset, p, 1.0f, dew, lngErr, sErrMsg);
-    if (ModuleError(lngErr, sErrMsg, notify)) return t;
+    if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return t;
     t.outcome = DewTemperature::Computed;
     t.value = dew;
     return t;

@@ -23,6 +23,7 @@
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/warning_texts.h"
+#include "rating/call_status.h"
 #include "rating/result_status.h"
 #include "rating/series_run.h"
 

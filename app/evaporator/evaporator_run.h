@@ -6,7 +6,6 @@
 // widget is touched.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,19 +15,11 @@
 #include "database/recordset.h"
 #include "evaporator/evaporator_inputs.h"
 #include "frame/types.h"
-#include "rating/notice.h"
 #include "rating/series_run.h"
 
 namespace evaporator {
 
-struct EvaporatorRunHooks {
-    rating::NoticeSink notify;
-    std::function<void(const std::string& model)> progress;  // before each model
-    // Called with the arrays of each model just before the rating (benchmarks, tests).
-    std::function<void(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue)>
-        beforeRating;
-    std::function<void()> afterRating;  // as soon as the rating has returned
-};
+using EvaporatorRunHooks = rating::SeriesRunHooks;
 
 struct EvaporatorRunResult : rating::SeriesRunResult {
     std::string sVersion;  // the pressure version of the last choice

@@ -7,6 +7,7 @@
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/rating_slots.h"
 #include "frame/number_format.h"
+#include "rating/call_status.h"
 #include "rating/input_check.h"
 
 namespace evaporator {

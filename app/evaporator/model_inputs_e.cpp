@@ -6,6 +6,7 @@
 #include "basic/run_error.h"
 #include "database/record_fields.h"
 #include "frame/program_state.h"
+#include "rating/call_status.h"
 
 namespace evaporator {
 

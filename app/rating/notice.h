@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <string>
 
@@ -26,11 +25,5 @@ NoticeSink ShowingSink();
 
 // "Error <number>", CR LF and the description: the text of the error-handler convention.
 std::string ErrorText(int32_t number, const std::string& description);
-
-// An error caught in a silent routine: kept as the routine's status pair (number, description)
-// and handed to the sink as its ErrorText in the style given (title "Warning!", the routine's
-// name).
-void KeepCaughtError(const std::exception& error, int16_t style, const std::string& routine, int32_t& lngErr,
-                     std::string& sErrMsg, const NoticeSink& sink);
 
 }  // namespace rating

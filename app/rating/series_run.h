@@ -5,12 +5,25 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "frame/types.h"
 #include "rating/notice.h"
 
 namespace rating {
+
+// What a series run hands out while it works: its messages, the model about to be rated and the
+// arrays of each model around its rating.
+struct SeriesRunHooks {
+    NoticeSink notify;
+    std::function<void(const std::string& model)> progress;  // before each model
+    // Called with the arrays of each model just before the rating (benchmarks, tests).
+    std::function<void(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue)>
+        beforeRating;
+    std::function<void()> afterRating;  // as soon as the rating has returned
+};
 
 // The outcome of a series run.
 struct SeriesRunResult {
