@@ -10,23 +10,15 @@
 #include <vector>
 
 #include "frame/types.h"
+#include "rating/product_choices.h"
 
 namespace condenser {
 
-struct CondenserInputs {
-    // Choices.
+// The product choices come first.
+struct CondenserInputs : rating::ProductChoices {
+    // The other choices.
     std::string sCfgCode = "2P";  // "1P", "2P" or "4P"
-    int flowIndex = 0;            // 0 counter-current, 1 co-current
-    std::string sTubeMaterial;
-    std::string sSeries;
-    int modelIndex = 0;  // 0: "-- ALL --", every model of the series
-    std::string sModel;
-    float brineCode = 1;         // code of the chosen secondary-fluid list entry (10001 sea water)
-    std::string sConcentration;  // the concentration box as shown ("" none)
-    float refrigerantCode = 0;   // code of the chosen refrigerant list entry
-    std::string sRefrigerant;
-    int corrIndex = 1;  // correction choice
-    int32_t lngCorrRefCode = -1;
+    std::string sRefrigerant;     // the text of the refrigerant list
     bool chkPhysProp = false;
     bool chkSubc = true;
     bool chkSuph = true;

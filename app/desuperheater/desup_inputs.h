@@ -10,23 +10,14 @@
 
 #include "desuperheater/kept_values_d.h"
 #include "frame/types.h"
+#include "rating/product_choices.h"
 
 namespace desuperheater {
 
-// The entered values (the kept values of the boxes) come first.
-struct DesupInputs : DesupValues {
-    // Choices.
+// The entered values (the kept values of the boxes) and the product choices come first.
+struct DesupInputs : DesupValues, rating::ProductChoices {
+    // The other choices.
     std::string sConfigCode = "2P";  // "2P" or "4P"
-    int flowIndex = 0;               // 0 counter-current, 1 co-current
-    std::string sTubeMaterial;
-    std::string sSeries;
-    int modelIndex = 0;  // 0: "-- ALL --", every model of the series
-    std::string sModel;
-    float brineCode = 1;         // code of the chosen secondary-fluid list entry (10001 sea water)
-    std::string sConcentration;  // the concentration box as shown ("" none)
-    float refrigerantCode = 0;   // code of the chosen refrigerant list entry
-    int corrIndex = 1;           // correction choice
-    int32_t lngCorrRefCode = -1;
     // The refrigerant nozzles of one chosen model (R&D mode): diameters in mm and the number of
     // outlet connections, as the boxes show them.
     std::string sDin, sDout, sNConn;

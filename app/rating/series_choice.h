@@ -5,14 +5,12 @@
 #include <QComboBox>
 
 #include "frame/qt_text.h"
+#include "rating/product_choices.h"
 
 namespace rating {
 
-// Inputs: a run's inputs record with the members flowIndex, sTubeMaterial, sSeries, modelIndex
-// and sModel.
-template <class Inputs>
-void ReadSeriesChoice(Inputs& in, const QComboBox* flow, const QComboBox* tubeMaterials,
-                      const QComboBox* series, const QComboBox* models) {
+inline void ReadSeriesChoice(ProductChoices& in, const QComboBox* flow, const QComboBox* tubeMaterials,
+                             const QComboBox* series, const QComboBox* models) {
     in.flowIndex = flow->currentIndex();
     in.sTubeMaterial = frame::S(tubeMaterials->currentText());
     in.sSeries = frame::S(series->currentText());
