@@ -66,12 +66,11 @@ bool FCondBrineDP::CheckDPInputData() {
         if (focus) focus->setFocus();
         return false;
     };
-    if (BrineEntry().sngCode == calc::kSeaWater &&
-        !condenser::IsMarineSeries(*frame::g.gdbProducts, cboSeries->currentText().toStdString(),
-                                   sConfiguration, Showing()))
-        return refuse(std::string("You can't use the selected series with sea water!") + frame::kCrLf +
-                          "Select a marine series or change the brine",
-                      nullptr);
+    const std::string seaWater = rating::SeaWaterRefusal(BrineEntry().sngCode, [this] {
+        return condenser::IsMarineSeries(*frame::g.gdbProducts, cboSeries->currentText().toStdString(),
+                                         sConfiguration, Showing());
+    });
+    if (!seaWater.empty()) return refuse(seaWater, nullptr);
     if (txtConc->isEnabled() && txtConc->text().isEmpty())
         return refuse("You must enter the brine concentration!", txtConc);
     const bool user = Text1[0]->isHidden();
