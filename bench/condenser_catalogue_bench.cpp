@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "automation/create_object.h"
 #include "catalogue/cond_catalogue_run.h"
 #include "database/product_database.h"
 #include "frame/program_state.h"
@@ -19,15 +18,6 @@
 namespace {
 
 constexpr int kLines = 10;
-
-automation::Object Module() {
-    automation::Object module =
-        automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libfolquin.so", "cSTCondOutside");
-    int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    module.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
-    return module;
-}
 
 // Ten catalogue points, every model of LUMAR (2P, CU) at each: capacities 60 to 150 kW, water
 // 27 to 31.5 C in and 5 K warmer out, R134a at 36 to 40.5 C dew, pressure drops 0.2 to 0.38 bar.
@@ -72,7 +62,7 @@ double ThreadMs() {
 // order on the same module object (every rating with an empty status, as in the run).
 void CatalogueRunAgainstBareRatings(benchmark::State& state) {
     LoadProgramData();
-    const automation::Object module = Module();
+    const automation::Object module = CondenserModule();
     const catalogue::CondCatalogueInputs in = Inputs();
     std::vector<Captured> captured;
     catalogue::CondCatalogueHooks hooks;
@@ -111,8 +101,7 @@ void CatalogueRunAgainstBareRatings(benchmark::State& state) {
     state.counters["bare_ms_per_point"] = points ? inRatings / perPoint : 0;
     // What the run adds to its ratings, per cent of their bare time.
     state.counters["run_over_bare_pct"] = inRatings > 0 ? 100.0 * (inRun - inRatings) / inRatings : 0;
-    frame::g.gdbProducts->close();
-    frame::ResetProgramState();
+    CloseProgramData();
 }
 BENCHMARK(CatalogueRunAgainstBareRatings)->Unit(benchmark::kMillisecond);
 

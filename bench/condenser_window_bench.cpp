@@ -6,7 +6,6 @@
 // window itself adds to the rating.
 #include <benchmark/benchmark.h>
 
-#include "automation/create_object.h"
 #include "condenser/check_values.h"
 #include "condenser/condenser_run.h"
 #include "database/product_database.h"
@@ -49,32 +48,12 @@ condenser::CondenserInputs Inputs() {
 
 void WindowRunOfASeries(benchmark::State& state) {
     LoadProgramData();
-    automation::Object module =
-        automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libfolquin.so", "cSTCondOutside");
-    int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    module.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
-    int16_t refSide = 1, brineSide = 2;
-    module.call("SetFluid_CAS", int32_t(81), -1E35f, refSide, lngErr, sErrMsg);
-    module.call("SetFluid_CAS", int32_t(1), -1E35f, brineSide, lngErr, sErrMsg);
+    const automation::Object module = CondenserModule(81, 1);
     const condenser::CondenserInputs in = Inputs();
-
-    WindowRunTimer timer;
-    condenser::CondenserRunHooks hooks;
-    hooks.notify = [](const rating::Notice&) {};
-    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>&) { timer.ratingStarts(); };
-    hooks.afterRating = [&] { timer.ratingEnds(); };
-    timer.start();
-    size_t listed = 0;
-    for (auto _ : state) {
-        condenser::CondenserRunResult result =
-            condenser::RunCondenserSeries(in, module, *frame::g.gdbProducts, hooks);
-        listed = result.records.size();
-        benchmark::DoNotOptimize(result);
-    }
-    timer.report(state, listed);
-    frame::g.gdbProducts->close();
-    frame::ResetProgramState();
+    TimeWindowRuns<condenser::CondenserRunHooks>(state, [&](const condenser::CondenserRunHooks& hooks) {
+        return condenser::RunCondenserSeries(in, module, *frame::g.gdbProducts, hooks);
+    });
+    CloseProgramData();
 }
 BENCHMARK(WindowRunOfASeries)->Unit(benchmark::kMillisecond);
 

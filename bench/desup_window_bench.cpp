@@ -8,10 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QSqlQuery>
-#include <chrono>
 #include <filesystem>
 
-#include "automation/create_object.h"
 #include "condenser/check_values.h"
 #include "database/product_database.h"
 #include "desuperheater/desup_run.h"
@@ -19,10 +17,10 @@
 #include "frame/program_state.h"
 #include "frame/startup.h"
 #include "program_data.h"
+#include "window_run_timer.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kModels = 30;
 
 // The sample database copied beside the temporary files, with the series "DSB": 30 models on
@@ -101,46 +99,12 @@ desuperheater::DesupInputs Inputs() {
 void DesupWindowRunOfASeries(benchmark::State& state) {
     const std::string database = DatabaseWithSeries();
     LoadProgramData(QString::fromStdString(database));
-    automation::Object module =
-        automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libfolquin.so", "cSTCondOutside");
-    int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    module.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
-    int16_t refSide = 1, brineSide = 2;
-    module.call("SetFluid_CAS", int32_t(1004), -1E35f, refSide, lngErr, sErrMsg);
-    module.call("SetFluid_CAS", int32_t(1), -1E35f, brineSide, lngErr, sErrMsg);
+    const automation::Object module = CondenserModule(1004, 1);
     const desuperheater::DesupInputs in = Inputs();
-
-    Clock::duration inRating{};
-    Clock::time_point started;
-    int64_t models = 0;
-    desuperheater::DesupRunHooks hooks;
-    hooks.notify = [](const rating::Notice&) {};
-    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>&) {
-        started = Clock::now();
-    };
-    hooks.afterRating = [&] {
-        inRating += Clock::now() - started;
-        ++models;
-    };
-    const Clock::time_point begin = Clock::now();
-    size_t listed = 0;
-    for (auto _ : state) {
-        desuperheater::DesupRunResult result =
-            desuperheater::RunDesupSeries(in, module, *frame::g.gdbProducts, hooks);
-        listed = result.records.size();
-        benchmark::DoNotOptimize(result);
-    }
-    const double total = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    const double rating = std::chrono::duration<double, std::milli>(inRating).count();
-    state.counters["models_per_run"] = static_cast<double>(models) / static_cast<double>(state.iterations());
-    state.counters["listed"] = static_cast<double>(listed);
-    state.counters["ms_per_model"] = models ? total / static_cast<double>(models) : 0;
-    state.counters["ms_per_model_outside_rating"] =
-        models ? (total - rating) / static_cast<double>(models) : 0;
-    state.counters["share_outside_rating_pct"] = total > 0 ? 100.0 * (total - rating) / total : 0;
-    frame::g.gdbProducts->close();
-    frame::ResetProgramState();
+    TimeWindowRuns<desuperheater::DesupRunHooks>(state, [&](const desuperheater::DesupRunHooks& hooks) {
+        return desuperheater::RunDesupSeries(in, module, *frame::g.gdbProducts, hooks);
+    });
+    CloseProgramData();
     std::filesystem::remove(database);
 }
 BENCHMARK(DesupWindowRunOfASeries)->Unit(benchmark::kMillisecond);

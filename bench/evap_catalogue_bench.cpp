@@ -112,8 +112,7 @@ void CatalogueRun(benchmark::State& state, bool boEvap) {
     state.counters["run_ms_per_point"] = points ? runMs / static_cast<double>(points) : 0;
     state.counters["bare_ms_per_point"] = points ? bareMs / static_cast<double>(points) : 0;
     state.counters["over_bare_pct"] = bareMs > 0 ? 100.0 * (runMs - bareMs) / bareMs : 0;
-    frame::g.gdbProducts->close();
-    frame::ResetProgramState();
+    CloseProgramData();
 }
 BENCHMARK_CAPTURE(CatalogueRun, Evaporator, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CatalogueRun, HeatPump, false)->Unit(benchmark::kMillisecond);

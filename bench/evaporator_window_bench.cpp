@@ -10,7 +10,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "automation/create_object.h"
 #include "database/product_database.h"
 #include "evaporator/evaporator_run.h"
 #include "evaporator/model_inputs_e.h"
@@ -89,25 +88,12 @@ evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Object& m
 void WindowRunOfASeries(benchmark::State& state, bool evaporatorMode) {
     QTemporaryDir dir;
     LoadProgramData(BenchDatabase(dir));
-    automation::Object module = EvaporatorModule();
+    const automation::Object module = EvaporatorModule();
     const evaporator::EvaporatorInputs in = Inputs(evaporatorMode, module);
-
-    WindowRunTimer timer;
-    evaporator::EvaporatorRunHooks hooks;
-    hooks.notify = [](const rating::Notice&) {};
-    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>&) { timer.ratingStarts(); };
-    hooks.afterRating = [&] { timer.ratingEnds(); };
-    timer.start();
-    size_t listed = 0;
-    for (auto _ : state) {
-        evaporator::EvaporatorRunResult result =
-            evaporator::RunEvaporatorSeries(in, module, *frame::g.gdbProducts, hooks);
-        listed = result.records.size();
-        benchmark::DoNotOptimize(result);
-    }
-    timer.report(state, listed);
-    frame::g.gdbProducts->close();
-    frame::ResetProgramState();
+    TimeWindowRuns<evaporator::EvaporatorRunHooks>(state, [&](const evaporator::EvaporatorRunHooks& hooks) {
+        return evaporator::RunEvaporatorSeries(in, module, *frame::g.gdbProducts, hooks);
+    });
+    CloseProgramData();
 }
 BENCHMARK_CAPTURE(WindowRunOfASeries, Evaporator, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowRunOfASeries, HeatPump, false)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "frame/message.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "offscreen_main.h"
 #include "test_support.h"
 
 namespace {
@@ -38,10 +39,5 @@ BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv);
 }

@@ -4,10 +4,10 @@
 // print_evaporator_bench.cpp, combined_sheet_bench.cpp, print_flooded_bench.cpp).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 
 #include "model_document.h"
+#include "offscreen_main.h"
 #include "print/page_painter.h"
 #include "test_support.h"
 
@@ -43,10 +43,5 @@ BENCHMARK(BM_PaintPreviewPage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv);
 }

@@ -1,8 +1,8 @@
 // The program's settings and data read from the build's program folder for a benchmark, as the
 // program reads them when it starts (nothing is written): products version, units, decimal
 // separator, fluid lists, check values, the calculation parameters of every application, warning
-// codes, and the product database of that path (the CE one of the program folder by default); and
-// the evaporator module object.
+// codes, and the product database of that path (the CE one of the program folder by default); the
+// module objects as the windows hold them.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,9 @@
 #include <string>
 
 #include "automation/create_object.h"
+#include "calc/status.h"
 #include "database/product_database.h"
+#include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
 
@@ -32,12 +34,38 @@ inline void LoadProgramData(const QString& database = {}) {
                                                   : database);
 }
 
-// The evaporator module object as a window holds it: its fluid folder set.
-inline automation::Object EvaporatorModule() {
-    automation::Object module =
-        automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libmeridel.so", "cSTEvapInside");
+// The program data given back at the end of a benchmark: the product database closed, the
+// program's state as before LoadProgramData.
+inline void CloseProgramData() {
+    frame::g.gdbProducts->close();
+    frame::ResetProgramState();
+}
+
+// A module object of the program folder as a window holds it: its fluid folder set.
+inline automation::Object ModuleObject(const std::string& file, const std::string& className) {
+    automation::Object module = automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + file, className);
     int32_t lngErr = 0;
-    std::string sErrMsg, drive;
-    module.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg, drive);
+    std::string sErrMsg;
+    frame::ModuleClient(module).SetWorkingFolder_CAS(std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg);
+    return module;
+}
+
+inline automation::Object EvaporatorModule() {
+    return ModuleObject("libmeridel.so", "cSTEvapInside");
+}
+
+inline automation::Object CondenserModule() {
+    return ModuleObject("libfolquin.so", "cSTCondOutside");
+}
+
+// The condenser module with the fluids of a rating window's run: the refrigerant on the shell
+// side (1), the secondary fluid in the tubes (2), neither with a concentration.
+inline automation::Object CondenserModule(int32_t refrigerantCode, int32_t brineCode) {
+    automation::Object module = CondenserModule();
+    const frame::FolquinClient folquin(module);
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    folquin.SetFluid_CAS(refrigerantCode, calc::kUnset, 1, lngErr, sErrMsg);
+    folquin.SetFluid_CAS(brineCode, calc::kUnset, 2, lngErr, sErrMsg);
     return module;
 }

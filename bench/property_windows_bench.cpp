@@ -4,7 +4,6 @@
 // run of a new window (the fluid's tables read by the library) is measured apart.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "frame/module_object.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
+#include "offscreen_main.h"
 #include "program_data.h"
 #include "tools/f_brine_pp.h"
 #include "tools/f_cond_rpp.h"
@@ -90,11 +90,5 @@ BENCHMARK(BrineCalculate)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadProgramData();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv, [] { LoadProgramData(); });
 }

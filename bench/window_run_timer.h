@@ -1,6 +1,7 @@
 // The time of a rating window's calculation run split at its rating calls: the run's hooks mark
 // each call, and the counters give the models per run, the time per model and the time per model
-// outside the rating (what the window itself adds to it).
+// outside the rating (what the window itself adds to it).  TimeWindowRuns runs a window's
+// calculation run once an iteration under such hooks.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <cstdint>
 #include <vector>
+
+#include "rating/notice.h"
 
 class WindowRunTimer {
   public:
@@ -38,3 +41,23 @@ class WindowRunTimer {
     Clock::duration inRating_{};
     int64_t models_ = 0;
 };
+
+// Calls run(hooks) once an iteration, with run hooks (Hooks: the run's hook type) that time the
+// rating calls and drop the notices; the counters of WindowRunTimer, with the records the last
+// result lists.
+template <class Hooks, class Run>
+void TimeWindowRuns(benchmark::State& state, Run run) {
+    WindowRunTimer timer;
+    Hooks hooks;
+    hooks.notify = [](const rating::Notice&) {};
+    hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>&) { timer.ratingStarts(); };
+    hooks.afterRating = [&] { timer.ratingEnds(); };
+    timer.start();
+    size_t listed = 0;
+    for (auto _ : state) {
+        auto result = run(hooks);
+        listed = result.records.size();
+        benchmark::DoNotOptimize(result);
+    }
+    timer.report(state, listed);
+}

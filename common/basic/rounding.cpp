@@ -38,6 +38,11 @@ int16_t CInt(double x) {
 }
 
 int32_t CLng(double x) {
+    // A whole number in the range (a fluid code, a count) is its own result: no rounding to do.
+    if (x >= INT32_MIN && x <= INT32_MAX) {
+        const auto whole = static_cast<int32_t>(x);
+        if (whole == x) return whole;
+    }
     const double r = roundHalfEven(x);
     if (!(r >= INT32_MIN && r <= INT32_MAX)) raise(err::Overflow);
     return static_cast<int32_t>(r);

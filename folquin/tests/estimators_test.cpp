@@ -5,17 +5,12 @@
 #include <initializer_list>
 
 #include "estimators.h"
+#include "pass_history.h"
 
 namespace {
 
+using calc_test::H;
 using folquin::PassHistory;
-
-// A one-based history of the given passes.
-PassHistory H(std::initializer_list<double> passes) {
-    PassHistory h{0.0};
-    h.insert(h.end(), passes);
-    return h;
-}
 
 TEST(BisectBestBracket, MeansOverTheBestBracket) {
     struct Case {

@@ -48,40 +48,18 @@ TEST(Folquin, TypeLibraryDescribesTheClass) {
 }
 
 TEST(Folquin, CreationFailsForAnotherModulesClass) {
-    try {
-        automation::CreateObjectFromDll(kModule, "cSTEvapInside");
-        ADD_FAILURE();
-    } catch (const basic::RunError& e) {
-        EXPECT_EQ(e.number(), -2147221231);
-        EXPECT_EQ(e.description(), "Class not found in type library");
-    }
+    module_test::ExpectCreationFails(kModule, "cSTEvapInside", -2147221231,
+                                     "Class not found in type library");
 }
 
 using module_test::FluidLibraryDouble;
-using module_test::gCreated;
-using module_test::gFail;
 
 TEST_F(FluidLibraryDouble, SecondObjectSharesTheLibraryObjects) {
-    std::thread([] {
-        auto a = automation::CreateObjectFromDll(kModule, "cSTCondOutside");
-        auto b = automation::CreateObjectFromDll(kModule, "cSTCondOutside");
-    }).join();
-    EXPECT_EQ(gCreated, 1);
-    std::thread([] { automation::CreateObjectFromDll(kModule, "cSTCondOutside"); }).join();
-    EXPECT_EQ(gCreated, 2);  // a new thread creates its own
+    ExpectLibraryObjectsOncePerThread(kModule, "cSTCondOutside");
 }
 
 TEST_F(FluidLibraryDouble, LibraryFailureFailsTheCreation) {
-    gFail = true;
-    std::thread([] {
-        try {
-            automation::CreateObjectFromDll(kModule, "cSTCondOutside");
-            ADD_FAILURE();
-        } catch (const basic::RunError& e) {
-            EXPECT_EQ(e.number(), 429);
-            EXPECT_EQ(e.description(), "ActiveX component can't create object");
-        }
-    }).join();
+    ExpectLibraryFailureFailsTheCreation(kModule, "cSTCondOutside");
 }
 
 TEST(Folquin, FluidLibraryFailuresComeBackAsTheStatusPair) {

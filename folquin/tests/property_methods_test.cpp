@@ -28,12 +28,7 @@ class PropertyMethods : public module_test::ModuleByName {
 TEST_F(PropertyMethods, SaturationPressureAndTemperature) {
     const Refrigerant& r134a = R134a();
     const Refrigerant& r407c = R407C();
-    struct Case {
-        const Refrigerant* fluid;
-        float T, P, X;
-        double expected, tolerance;
-    };
-    const Case cases[] = {
+    const module_test::SaturationCase<Refrigerant> cases[] = {
         {&r134a, 40, kUnset, 1, r134a.pDew(40), 1},
         {&r134a, 25.25f, kUnset, 0, r134a.pBubble(25.25), 60},
         {&r407c, 40, kUnset, 0, r407c.pBubble(40), 1},
@@ -42,14 +37,7 @@ TEST_F(PropertyMethods, SaturationPressureAndTemperature) {
         {&r407c, kUnset, 1.5e6f, 0, r407c.TBubble(1.5e6), 0.01},
         {&r407c, kUnset, 1.5e6f, 1, r407c.TDew(1.5e6), 0.01},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fluid->name + " " + std::to_string(c.T) + " " + std::to_string(c.P));
-        Select(c.fluid->code, kRefSide);
-        float value = 0;
-        o.call("CalculateTPref", c.T, c.P, c.X, value, lngErr, sErrMsg);
-        ASSERT_EQ(lngErr, 0) << sErrMsg;
-        EXPECT_NEAR(value, c.expected, c.tolerance);
-    }
+    ExpectSaturation(cases, kRefSide);
     // Both given: nothing is asked and the value stays.
     float value = -3.5f;
     o.call("CalculateTPref", 20.0f, 5e5f, 0.0f, value, lngErr, sErrMsg);

@@ -12,6 +12,7 @@
 #include "flood_support.h"
 #include "iteration_aids.h"
 #include "meridel/evap_rating_slots.h"
+#include "pass_history.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ TEST(CalculateDT, TerminalDifferencesByName) {
     }
 }
 
-// Histories indexed by pass; element 0 is not used.
-PassHistory H(std::initializer_list<double> passes) {
-    PassHistory h{0.0};
-    h.insert(h.end(), passes);
-    return h;
-}
+using calc_test::H;
 
 TEST(InterpolateZeroResidual, NextGuess) {
     struct Case {

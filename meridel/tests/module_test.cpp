@@ -16,8 +16,6 @@ const std::string kProgram = PROGRAM_DIR;
 const std::string kModule = kProgram + "libmeridel.so";
 
 using module_test::FluidLibraryDouble;
-using module_test::gCreated;
-using module_test::gFail;
 
 TEST(Meridel, TypeLibraryDescribesTheClass) {
     const auto& lib = automation::LoadTypeLibrary(kModule);
@@ -39,20 +37,10 @@ TEST(Meridel, TypeLibraryDescribesTheClass) {
 }
 
 TEST(Meridel, CreationFailures) {
-    try {
-        automation::CreateObjectFromDll(kProgram + "libmeridel_old.so", "cSTEvapInside");
-        ADD_FAILURE();
-    } catch (const basic::RunError& e) {
-        EXPECT_EQ(e.number(), 53);
-        EXPECT_EQ(e.description(), "File not found \"" + kProgram + "libmeridel_old.so\"");
-    }
-    try {
-        automation::CreateObjectFromDll(kModule, "cSTCondOutside");
-        ADD_FAILURE();
-    } catch (const basic::RunError& e) {
-        EXPECT_EQ(e.number(), -2147221231);
-        EXPECT_EQ(e.description(), "Class not found in type library");
-    }
+    module_test::ExpectCreationFails(kProgram + "libmeridel_old.so", "cSTEvapInside", 53,
+                                     "File not found \"" + kProgram + "libmeridel_old.so\"");
+    module_test::ExpectCreationFails(kModule, "cSTCondOutside", -2147221231,
+                                     "Class not found in type library");
 }
 
 TEST(Meridel, CreationFailsWithoutTheMathLibraryBesideIt) {
@@ -63,38 +51,18 @@ TEST(Meridel, CreationFailsWithoutTheMathLibraryBesideIt) {
     fs::copy_file(kProgram + "libfluxen.so", folder / "libfluxen.so", fs::copy_options::overwrite_existing);
     const std::string quantor = (folder / "libquantor.so").string();
     std::thread([&] {
-        try {
-            automation::CreateObjectFromDll((folder / "libmeridel.so").string(), "cSTEvapInside");
-            ADD_FAILURE() << "created without the math library";
-        } catch (const basic::RunError& e) {
-            EXPECT_EQ(e.number(), 53);
-            EXPECT_EQ(e.description(), "File not found \"" + quantor + "\"");
-        }
+        module_test::ExpectCreationFails((folder / "libmeridel.so").string(), "cSTEvapInside", 53,
+                                         "File not found \"" + quantor + "\"");
     }).join();
     fs::remove_all(folder);
 }
 
 TEST_F(FluidLibraryDouble, LibraryObjectsOncePerThread) {
-    OnNewThread([] {
-        auto a = automation::CreateObjectFromDll(kModule, "cSTEvapInside");
-        auto b = automation::CreateObjectFromDll(kModule, "cSTEvapInside");
-    });
-    EXPECT_EQ(gCreated, 1);  // the second object reused the first one's
-    OnNewThread([] { automation::CreateObjectFromDll(kModule, "cSTEvapInside"); });
-    EXPECT_EQ(gCreated, 2);  // a new thread creates its own
+    ExpectLibraryObjectsOncePerThread(kModule, "cSTEvapInside");
 }
 
 TEST_F(FluidLibraryDouble, LibraryFailureFailsTheCreation) {
-    gFail = true;
-    OnNewThread([] {
-        try {
-            automation::CreateObjectFromDll(kModule, "cSTEvapInside");
-            ADD_FAILURE();
-        } catch (const basic::RunError& e) {
-            EXPECT_EQ(e.number(), 429);
-            EXPECT_EQ(e.description(), "ActiveX component can't create object");
-        }
-    });
+    ExpectLibraryFailureFailsTheCreation(kModule, "cSTEvapInside");
 }
 
 TEST_F(FluidLibraryDouble, UnknownMethodAnswersWithAnError) {

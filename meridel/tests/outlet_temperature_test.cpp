@@ -4,18 +4,12 @@
 
 #include "balances.h"
 #include "basic/run_error.h"
+#include "log_mean_cases.h"
 
 namespace {
 
-double Lmtd(double d1, double d2) {
-    return d1 == d2 ? d1 : (d1 - d2) / std::log(d1 / d2);
-}
-
-struct Case {
-    const char* name;
-    double A, B, Ti, Tu, TR, TS;
-    bool counterCurrent;
-};
+using lmtd_test::Case;
+using lmtd_test::Lmtd;
 
 // The refrigerant (evaporating, colder) keeps its span TR - TS; the result T replaces TR.  In
 // counter-current flow TR faces the secondary-fluid inlet, otherwise its outlet.
@@ -31,10 +25,7 @@ TEST(GetOutletTempExp, ReachesTheRequiredLogMeanDifference) {
         {"counter-current, no refrigerant span", 40000, 10000, 12, 7, 2, 2, true},
         {"co-current, no refrigerant span", 15000, 5000, 12, 7, 1, 1, false},
     };
-    for (const auto& c : cases) {
-        const double T = meridel::GetOutletTempExp(c.A, c.B, c.Ti, c.Tu, c.TR, c.TS, c.counterCurrent);
-        EXPECT_NEAR(LmtdAt(c, T), c.A / c.B, 1e-9) << c.name;
-    }
+    lmtd_test::ExpectRequiredLogMean(cases, meridel::GetOutletTempExp, LmtdAt);
 }
 
 TEST(GetOutletTempExp, HandWorkedCounterCurrent) {

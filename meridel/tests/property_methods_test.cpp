@@ -28,14 +28,8 @@ class PropertyMethods : public module_test::ModuleByName {
 TEST_F(PropertyMethods, SaturationPressureAndTemperature) {
     const Refrigerant& r134a = R134a();
     const Refrigerant& r407c = R407C();
-    struct Case {
-        const Refrigerant* fluid;
-        float T, P, X;
-        double expected;  // -1E35: no saturation
-        double tolerance;
-    };
     const double tc134 = r134a.number("T_crit"), pc134 = r134a.number("p_crit");
-    const Case cases[] = {
+    const module_test::SaturationCase<Refrigerant> cases[] = {
         // pressure at a temperature: bubble or dew line
         {&r134a, 20.25f, kUnset, 0, r134a.pBubble(20.25), 60},
         {&r407c, 0.0f, kUnset, 0, r407c.pBubble(0), 30},
@@ -47,17 +41,7 @@ TEST_F(PropertyMethods, SaturationPressureAndTemperature) {
         {&r134a, static_cast<float>(tc134 + 1), kUnset, 0, kUnset, 0},
         {&r134a, kUnset, static_cast<float>(pc134 + 1e5), 1, kUnset, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fluid->name + " " + std::to_string(c.T) + " " + std::to_string(c.P));
-        Select(c.fluid->code, kTube);
-        float value = 0;
-        o.call("CalculateTPref", c.T, c.P, c.X, value, lngErr, sErrMsg);
-        ASSERT_EQ(lngErr, 0) << sErrMsg;
-        if (c.expected == kUnset)
-            EXPECT_EQ(value, kUnset);
-        else
-            EXPECT_NEAR(value, c.expected, c.tolerance);
-    }
+    ExpectSaturation(cases, kTube);
 
     // Both given: nothing is read; a value at or above 0 is beyond the limit 0.
     for (auto [given, expected] :

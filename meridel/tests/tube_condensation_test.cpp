@@ -12,13 +12,6 @@ using namespace tube_test;
 using std::pow;
 using std::sqrt;
 
-struct Tube {
-    double type, DBase, DTip, helix, finH, starts, apex, Si;
-};
-const Tube kSmooth{0, 0.0085, 0.0085, 0, 0, 0, 0, 0.0300};
-const Tube kFinType1{1, 0.0095, 0.0089, 18, 0.0002, 60, 0.35, 0.0450};
-const Tube kFinType3{3, 0.0095, 0.0089, 18, 0.0002, 60, 0.35, 0.0450};
-
 struct Case {
     const Saturation* s;
     int method;  // 0 Cavallini smooth, 1 Kedzierski, 2 Cavallini micro-fin
@@ -124,30 +117,11 @@ double Expected(const Case& c) {
 }
 
 std::vector<double> Inputs(const Case& c) {
-    const Tube& t = *c.tube;
-    return {81,
-            c.s->Tdew,
-            c.s->Tdew - c.dT,
-            c.xloc,
-            0,
-            c.xa,
-            c.xb,
-            0,
-            0,
-            0,
-            static_cast<double>(c.method),
-            t.type,
-            t.DBase,
-            t.DTip,
-            t.helix,
-            t.finH,
-            t.starts,
-            t.apex,
-            t.Si,
-            c.n,
-            0,
-            c.G,
-            0};
+    std::vector<double> in{
+        81, c.s->Tdew, c.s->Tdew - c.dT, c.xloc, 0, c.xa, c.xb, 0, 0, 0, static_cast<double>(c.method)};
+    c.tube->appendTo(in);
+    in.insert(in.end(), {c.n, 0, c.G, 0});
+    return in;
 }
 
 TEST(TubeCondensation, LocalAndMeanCoefficients) {

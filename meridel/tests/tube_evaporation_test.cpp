@@ -13,12 +13,6 @@ namespace {
 using namespace tube_test;
 using std::pow;
 
-struct Tube {
-    double flag, DBase, DTip, helix, finH, starts, apex, Si;
-};
-const Tube kSmooth{0, 0.0085, 0.0085, 0, 0, 0, 0, 0.0300};
-const Tube kMicroFin{1, 0.0095, 0.0089, 18, 0.0002, 60, 0.35, 0.0450};
-
 struct Case {
     const Saturation* s;
     int method;  // 0 Gungor-Winterton, 1 Cavallini
@@ -78,8 +72,8 @@ double Expected(const Case& c) {
     if (c.xloc >= 0) return HandReferred(c, c.xloc / (1.0 + w));
     // wet region from the inlet to the dry-out inception in n steps
     const double dm =
-        c.tube->flag == 0 ? c.tube->DTip : c.tube->DTip + (c.tube->DBase - c.tube->DTip) * 2.0 / 3.0;
-    const DryOut dry = HandDryOut(*c.s, c.G, c.q, dm, c.tube->flag != 0);
+        c.tube->type == 0 ? c.tube->DTip : c.tube->DTip + (c.tube->DBase - c.tube->DTip) * 2.0 / 3.0;
+    const DryOut dry = HandDryOut(*c.s, c.G, c.q, dm, c.tube->type != 0);
     const double xa = c.xin, xb = dry.xdi, xe = std::min(dry.xde, 1.0);
     double S = 0.0, last = 0.0;
     for (int k = 1; k <= c.n; ++k) {
@@ -93,33 +87,11 @@ double Expected(const Case& c) {
 }
 
 std::vector<double> Inputs(const Case& c, int method) {
-    const Tube& t = *c.tube;
     // inlet at quality xin straight from the inputs (no pressure rise), gas coefficient Dittus-Boelter
-    return {81,
-            c.s->Tdew,
-            5,
-            40,
-            5,
-            c.xin,
-            0,
-            0,
-            c.xloc,
-            0,
-            static_cast<double>(method),
-            t.flag,
-            t.DBase,
-            t.DTip,
-            t.helix,
-            t.finH,
-            t.starts,
-            t.apex,
-            t.Si,
-            c.n,
-            0,
-            c.G,
-            c.q,
-            c.oilPercent,
-            c.muOil};
+    std::vector<double> in{81, c.s->Tdew, 5, 40, 5, c.xin, 0, 0, c.xloc, 0, static_cast<double>(method)};
+    c.tube->appendTo(in);
+    in.insert(in.end(), {c.n, 0, c.G, c.q, c.oilPercent, c.muOil});
+    return in;
 }
 
 TEST(TubeEvaporation, LocalAndMeanCoefficients) {
@@ -129,8 +101,8 @@ TEST(TubeEvaporation, LocalAndMeanCoefficients) {
         {&kR134a_0, 0, &kSmooth, 0.2, 0.4, 0, 200, 8000, 0, 0},
         {&kR407C_0, 0, &kSmooth, 0.2, 0.3, 10, 250, 12000, 5, 0.03},   // local with oil at 0.3 / 1.05
         {&kR134a_0, 0, &kSmooth, 0.2, -1, 4, 200, 8000, 0, 0},         // mean, smooth
-        {&kR407C_0, 1, &kMicroFin, 0.25, -1, 5, 180, 10000, 2, 0.03},  // mean, micro-fin, blend, oil
-        {&kR134a_0, 1, &kMicroFin, 0.15, 0.5, 1, 300, 15000, 0, 0},    // local, micro-fin, pure
+        {&kR407C_0, 1, &kFinType1, 0.25, -1, 5, 180, 10000, 2, 0.03},  // mean, micro-fin, blend, oil
+        {&kR134a_0, 1, &kFinType1, 0.15, 0.5, 1, 300, 15000, 0, 0},    // local, micro-fin, pure
     };
     for (const auto& c : cases) {
         WithModule(*c.s, [&](automation::Object& calc) {
@@ -145,7 +117,7 @@ TEST(TubeEvaporation, LocalAndMeanCoefficients) {
 TEST(TubeEvaporation, InletBeyondTheDryOutInceptionIsHeldBelowIt) {
     // Inlet quality 0.95 above the inception quality 0.92 of the micro-fin tube: the wet region
     // is kept 0.01 wide and the warning says by how much the inlet was moved.
-    const Case c{&kR134a_0, 1, &kMicroFin, 0.95, -1, 1, 250, 10000, 0, 0};
+    const Case c{&kR134a_0, 1, &kFinType1, 0.95, -1, 1, 250, 10000, 0, 0};
     const double dm = 0.0089 + 0.0006 * 2.0 / 3.0;
     const DryOut dry = HandDryOut(kR134a_0, c.G, c.q, dm, true);
     ASSERT_EQ(dry.xdi, 0.92);
@@ -191,7 +163,7 @@ TEST(TubeEvaporation, HeldInletGivesTheSameMeanWhateverTheStepCount) {
 TEST(TubeEvaporation, NarrowWetRangeGivesOneLocalValue) {
     // From 0.916 to the inception quality 0.92 in 10 steps: a step of 0.0004 rounds to nothing,
     // so the coefficient is the local one at the end of the first step, without the dry-out blend.
-    const Case c{&kR134a_0, 1, &kMicroFin, 0.916, -1, 10, 250, 10000, 0, 0};
+    const Case c{&kR134a_0, 1, &kFinType1, 0.916, -1, 10, 250, 10000, 0, 0};
     WithModule(kR134a_0, [&](automation::Object& calc) {
         const Call r = CallByName(calc, "CalculateALFAIvap", Inputs(c, 1), 1);
         EXPECT_EQ(r.lngErr, 0);
@@ -231,7 +203,7 @@ TEST(TubeEvaporation, ReducedPressureOfOneFailsThroughTheHandler) {
     // failure comes back as an ordinary error with its text, never as a bare 500000.
     Saturation critical = kR134a_0;
     critical.pcrit = critical.pdew;
-    const Case c{&critical, 1, &kMicroFin, 0.2, 0.4, 1, 200, 8000, 0, 0};
+    const Case c{&critical, 1, &kFinType1, 0.2, 0.4, 1, 200, 8000, 0, 0};
     WithModule(critical, [&](automation::Object& calc) {
         const Call r = CallByName(calc, "CalculateALFAIvap", Inputs(c, 1), 1);
         EXPECT_EQ(r.lngErr, 5);

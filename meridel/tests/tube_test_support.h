@@ -1,5 +1,5 @@
 // Saturated states from the reference fluid tables and a fluid library that answers with them,
-// for calling the tube-side correlations of the module by name.
+// and the tubes, for calling the tube-side correlations of the module by name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,19 @@ namespace tube_test {
 // Constants of the tube-side correlations.
 inline constexpr double kPi = 3.1415926;
 inline constexpr double kG = 9.81;
+
+// A tube as the in-tube correlations take it: its type (0 smooth, 1 and 3 micro-fin), base and
+// tip diameter, helix angle, fin height, starts, apex angle and Si, the slots of that order in a
+// correlation's inputs.
+struct Tube {
+    double type, DBase, DTip, helix, finH, starts, apex, Si;
+    void appendTo(std::vector<double>& inputs) const {
+        inputs.insert(inputs.end(), {type, DBase, DTip, helix, finH, starts, apex, Si});
+    }
+};
+inline const Tube kSmooth{0, 0.0085, 0.0085, 0, 0, 0, 0, 0.0300};
+inline const Tube kFinType1{1, 0.0095, 0.0089, 18, 0.0002, 60, 0.35, 0.0450};
+inline const Tube kFinType3{3, 0.0095, 0.0089, 18, 0.0002, 60, 0.35, 0.0450};
 
 // One saturated state: dew and bubble point at the dew pressure, liquid at the bubble point,
 // vapour at the dew point.  SI units, viscosities in mPa s as the library gives them.

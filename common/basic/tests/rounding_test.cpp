@@ -55,6 +55,13 @@ TEST(IntegerConversion, HalvesToEvenAndOverflowOutsideTheRange) {
         {-2147483648.5, overflow, INT32_MIN},
         {-2147483649.0, overflow, overflow},
         {nan, overflow, overflow},
+        // whole numbers: themselves, up to the ends of the range
+        {1004, 1004, 1004},
+        {-0.0, 0, 0},
+        {2147483647.0, overflow, 2147483647},
+        {-2147483648.0, overflow, INT32_MIN},
+        {2147483648.0, overflow, overflow},
+        {1e10, overflow, overflow},
     };
     for (const auto& c : cases) {
         if (c.cint == overflow) {

@@ -1,6 +1,7 @@
 // What the tests of both calculation modules need to call a module by name: a fluid library
-// that counts its creations, and the check that each library failure comes back as the status
-// pair.
+// that counts its creations, the checks of a creation that fails and of the library objects a
+// thread shares, the saturation states both modules give, and the check that each library failure
+// comes back as the status pair.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,6 +38,18 @@ inline fluxen::LibraryObjects CountingFactory() {
     return {std::make_shared<NullCalculator>(), std::make_shared<NullSetting>()};
 }
 
+// Creating the class className of the module file raises that error.
+inline void ExpectCreationFails(const std::string& module, const std::string& className, int32_t number,
+                                const std::string& description) {
+    try {
+        automation::CreateObjectFromDll(module, className);
+        ADD_FAILURE() << "created " << className << " of " << module;
+    } catch (const basic::RunError& e) {
+        EXPECT_EQ(e.number(), number);
+        EXPECT_EQ(e.description(), description);
+    }
+}
+
 // A test whose module objects get the counting library.
 class FluidLibraryDouble : public ::testing::Test {
   protected:
@@ -53,6 +66,37 @@ class FluidLibraryDouble : public ::testing::Test {
         std::thread t(f);
         t.join();
     }
+
+    // The second object of a class on a thread reuses the library objects of the first; a new
+    // thread creates its own.
+    static void ExpectLibraryObjectsOncePerThread(const std::string& module, const std::string& className) {
+        OnNewThread([&] {
+            auto a = automation::CreateObjectFromDll(module, className);
+            auto b = automation::CreateObjectFromDll(module, className);
+        });
+        EXPECT_EQ(gCreated, 1);
+        OnNewThread([&] { automation::CreateObjectFromDll(module, className); });
+        EXPECT_EQ(gCreated, 2);
+    }
+
+    // A failing library fails the creation of the class with 429.
+    static void ExpectLibraryFailureFailsTheCreation(const std::string& module,
+                                                     const std::string& className) {
+        gFail = true;
+        OnNewThread(
+            [&] { ExpectCreationFails(module, className, 429, "ActiveX component can't create object"); });
+    }
+};
+
+// A saturation state asked of CalculateTPref: the pressure at T or the temperature at P (the
+// other -1E35) at quality X, of a fluid of the reference tables (Fluid: with its name and code);
+// expected -1E35 where there is no saturation.
+template <class Fluid>
+struct SaturationCase {
+    const Fluid* fluid;
+    float T, P, X;
+    double expected;
+    double tolerance;
 };
 
 // A module object created by name from the program folder, with the fluid library's data in
@@ -69,6 +113,21 @@ class ModuleByName : public ::testing::Test {
     void Select(int32_t code, int16_t side, float concentration = -1e35f) {
         o.call("SetFluid_CAS", code, concentration, side, lngErr, sErrMsg);
         ASSERT_EQ(lngErr, 0) << sErrMsg;
+    }
+    // Each case's fluid selected on `side`, then its saturation state asked.
+    template <class Fluid, size_t N>
+    void ExpectSaturation(const SaturationCase<Fluid> (&cases)[N], int16_t side) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.fluid->name + " " + std::to_string(c.T) + " " + std::to_string(c.P));
+            Select(c.fluid->code, side);
+            float value = 0;
+            o.call("CalculateTPref", c.T, c.P, c.X, value, lngErr, sErrMsg);
+            ASSERT_EQ(lngErr, 0) << sErrMsg;
+            if (c.expected == -1e35f)
+                EXPECT_EQ(value, -1e35f);
+            else
+                EXPECT_NEAR(value, c.expected, c.tolerance);
+        }
     }
 
     automation::Object o;

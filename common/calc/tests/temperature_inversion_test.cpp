@@ -5,19 +5,12 @@
 #include <cmath>
 
 #include "basic/run_error.h"
+#include "log_mean_cases.h"
 
 namespace {
 
-// Log-mean of two terminal differences of the same sign.
-double Lmtd(double d1, double d2) {
-    return d1 == d2 ? d1 : (d1 - d2) / std::log(d1 / d2);
-}
-
-struct Case {
-    const char* name;
-    double A, B, Ti, Tu, TR, TS;
-    bool counterCurrent;
-};
+using lmtd_test::Case;
+using lmtd_test::Lmtd;
 
 // The refrigerant (condensing, warmer) keeps its own span TR - TS; the result T replaces TR.
 // In counter-current flow TR faces the secondary-fluid outlet, otherwise its inlet.
@@ -33,10 +26,7 @@ TEST(GetInletTempExp, ReachesTheRequiredLogMeanDifference) {
         {"counter-current, refrigerant span wider", 36000, 6000, 20, 24, 45, 37, true},
         {"co-current, no refrigerant span", 12000, 1000, 10, 16, 30, 30, false},
     };
-    for (const auto& c : cases) {
-        const double T = calc::GetInletTempExp(c.A, c.B, c.Ti, c.Tu, c.TR, c.TS, c.counterCurrent);
-        EXPECT_NEAR(LmtdAt(c, T), c.A / c.B, 1e-9) << c.name;
-    }
+    lmtd_test::ExpectRequiredLogMean(cases, calc::GetInletTempExp, LmtdAt);
 }
 
 TEST(GetInletTempExp, HandWorkedCounterCurrent) {
