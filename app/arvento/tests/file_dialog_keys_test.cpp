@@ -10,8 +10,8 @@
 
 #include "frame/f_save_open.h"
 #include "frame/program_state.h"
+#include "menu_windows.h"
 #include "program_windows.h"
-#include "test_program.h"
 #include "user_gestures.h"
 
 namespace fs = std::filesystem;
@@ -88,10 +88,10 @@ class FileDialogKeysTest : public QObject {
     // A new condenser window holds the default file's inputs: the file Enter saves is that file
     // byte for byte, and opening it again by keys brings the inputs back.
     void enterOnOkSavesAndOpens() {
-        frametest::ScriptedSink sink;
-        Program program(false);
-        if (!program.main()) QSKIP("the program data is not built");
-        QWidget* w = program.main()->OpenMenuWindow("mnuApplicationCondRating");
+        Program program(false, -1, kMainSize);
+        frametest::ScriptedSink& sink = program.sink;
+        if (!program.ready()) QSKIP("the program data is not built");
+        QWidget* w = program.main().OpenMenuWindow("mnuApplicationCondRating");
         QVERIFY(w);
         QTemporaryDir temporary;
         const fs::path folder = temporary.path().toStdString();

@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "frame/program_state.h"
+#include "menu_windows.h"
 #include "program_windows.h"
-#include "test_program.h"
 #include "user_gestures.h"
 #include "whole_controls.h"
 
@@ -107,10 +107,10 @@ class WindowPlacementTest : public QObject {
         QFETCH(bool, rnd);
         QFETCH(int, screen);
         QFETCH(QSize, mainSize);
-        frametest::ScriptedSink sink;
-        Program program(rnd);
-        if (!program.main()) QSKIP("the program data is not built");
-        frame::FContainer* main = program.main();
+        Program program(rnd, -1, kMainSize);
+        frametest::ScriptedSink& sink = program.sink;
+        if (!program.ready()) QSKIP("the program data is not built");
+        frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[screen], mainSize);
         QStringList offered;
         for (const char* item : kMenuWindows)
@@ -148,10 +148,10 @@ class WindowPlacementTest : public QObject {
     void catalogueWindowFitsItsOptionFrame() {
         QFETCH(QString, item);
         QFETCH(int, screen);
-        frametest::ScriptedSink sink;
-        Program program(true);
-        if (!program.main()) QSKIP("the program data is not built");
-        frame::FContainer* main = program.main();
+        Program program(true, -1, kMainSize);
+        frametest::ScriptedSink& sink = program.sink;
+        if (!program.ready()) QSKIP("the program data is not built");
+        frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[screen]);
         QStringList items;
         for (const char* other : kMenuWindows) items << other;

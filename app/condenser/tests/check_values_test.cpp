@@ -8,10 +8,10 @@
 namespace condenser {
 namespace {
 
-using testing::ChangedSample;
-using testing::KeptNotices;
-using testing::kSeriesWithoutDesignLimits;
-using testing::SampleDatabase;
+using sampledb::ChangedSample;
+using sampledb::KeptNotices;
+using sampledb::kSeriesWithoutDesignLimits;
+using sampledb::SampleDatabase;
 
 // Limits of a series with all three versions: 31 bar abs standard, 46 HP, 31 HT.
 tDesignLimits QALimits() {

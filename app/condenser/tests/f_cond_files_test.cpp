@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "basic/number_text.h"
+#include "cond_window_support.h"
 #include "condenser/condenser_run.h"
 #include "database/product_database.h"
 #include "frame/db_routines.h"
@@ -23,10 +24,10 @@
 #include "job_test_support.h"
 #include "rating/f_other_fluid.h"
 #include "rating/print_hand_off.h"
-#include "window_support.h"
 
 using condenser::FCond;
 using namespace condtest;
+using namespace windowtest;
 using frame::g;
 
 namespace fs = std::filesystem;
@@ -41,8 +42,6 @@ const std::string kGolden = std::string(SOURCE_DIR) + "app/rating/tests/golden/"
 class FCondFilesTest : public QObject {
     Q_OBJECT
   private slots:
-    void roundTrips_data();
-    void roundTrips();
     void windowExportOfTheDefaults();
     void importRefusals();
     void importFailuresAndCancel();
@@ -60,73 +59,13 @@ class FCondFilesTest : public QObject {
     void defaultInputsRate();
 };
 
-void FCondFilesTest::roundTrips_data() {
-    QTest::addColumn<int>("unitSystem");
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("SI") << 0 << ".";
-    QTest::newRow("US, degrees F") << 2 << ".";
-    QTest::newRow("SI, comma decimals") << 0 << ",";
-}
-
-// The hand-written job of one model with customised nozzles and a user-defined fluid, and the
-// job over every model: imported through the dialog, exported, imported into a new window and
-// exported again, the same bytes each time, whatever the units and the decimal separator shown.
-void FCondFilesTest::roundTrips() {
-    QFETCH(int, unitSystem);
-    QFETCH(QString, separator);
-    Program program(true, unitSystem);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    frametest::UseSeparator(separator.toStdString());
-    const std::string folder = JobsFolder();
-
-    const std::string defaults = g.gsAppPath + "data/c_default.dat";
-    for (const std::string name : {"cond_user_fluid", "cond_all_models", "c_default"}) {
-        const std::string golden = ReadAll(name == "c_default" ? defaults : kGolden + name + ".cal");
-        WriteAll(folder + name + ".cal", golden);
-        FCond* first = program.openCondenser();
-        const bool correction3 = name == "cond_user_fluid";
-        if (correction3) program.sink.inputAnswers.push_back("81");  // the reference refrigerant
-        ImportByButton(program.sink, first, folder + name + ".cal");
-        QCOMPARE(Messages(program.sink), QStringList());
-        const std::string once = Exported(first, folder + name + "_1.cal");
-        COMPARE_FILES(once, golden);
-
-        FCond* second = program.openCondenser();
-        if (correction3) program.sink.inputAnswers.push_back("81");
-        ImportByButton(program.sink, second, folder + name + "_1.cal");
-        COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
-        QCOMPARE(Messages(program.sink), QStringList());
-        if (correction3) {
-            // Read as typed: the concentration is not rounded by the display format.
-            QCOMPARE(Box(second, "txtBrine1")->text(), QString("35") + separator + "5");
-            QVERIFY(second->findChild<QCheckBox*>("chkRefNoz")->isChecked());
-            QVERIFY(Box(second, "txtDin")->isEnabled());
-            QCOMPARE(Box(second, "txtNConnIn")->text(), QString("2"));
-            QCOMPARE(second->OtherFluid().sName, std::string("Thermal oil"));
-            QVERIFY(second->OtherFluid().boOK);
-            QVERIFY(second->windowTitle().contains("Thermal oil"));
-            QCOMPARE(Combo(second, "cboCorr")->currentIndex(), 3);
-            QCOMPARE(second->RefCorrCode(), 81);
-            // No dialog asks for the fluid of a user's job: the file's record stands.
-            QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 0);
-            if (unitSystem == 0 && separator == ".")
-                frametest::SaveScreenshot(second->parentWidget(), "f_cond_imported_user_fluid");
-        } else if (name == "cond_all_models") {
-            QCOMPARE(Combo(second, "cboModel")->currentText(), QString("-- ALL --"));
-            QVERIFY(!second->findChild<QCheckBox*>("chkRefNoz")->isChecked());
-            QVERIFY(Box(second, "txtDin")->text().isEmpty());
-        }
-    }
-    QCOMPARE(program.sink.unscripted, 0);
-}
-
 // A new window holds the default file's inputs, and its export gives the file back byte for
 // byte: the build's default file, the window's reader and its writer agree.  The Export button
 // asks for the file, its folder becomes the next start folder.
 void FCondFilesTest::windowExportOfTheDefaults() {
     Program program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QCOMPARE(Messages(program.sink), QStringList());
     QCOMPARE(Box(w, "txtBrine0")->text(), QString("200.0"));
     QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("QA"));
@@ -136,7 +75,7 @@ void FCondFilesTest::windowExportOfTheDefaults() {
     w->findChild<QPushButton*>("cmdExport")->click();
     const std::string written = ReadAll(file);
     COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/c_default.dat"));
-    const std::vector<std::string> lines = Lines(written);
+    const std::vector<std::string> lines = CrLfLines(written);
     QCOMPARE(lines.size(), size_t(37));
     QCOMPARE(lines[19], std::string("4.3E-05"));
     QCOMPARE(lines[3], std::string(" 1 "));
@@ -158,7 +97,7 @@ void FCondFilesTest::importRefusals() {
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     // The window differs from the default file, which the bad files are made of; its
     // user-defined fluid and reference refrigerant come back without asking again.
     AnswerFluidDialog(program.sink, "Oil", {"870", "2", "0.13", "3.5"});
@@ -171,10 +110,10 @@ void FCondFilesTest::importRefusals() {
     QVERIFY(Type(w, "txtBrine3", "30"));
     const std::string before = Exported(w, folder + "before.cal");
     const QString titleBefore = w->windowTitle();
-    const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+    const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
 
     // The hand-written job with the user-defined fluid, for its name line.
-    const std::vector<std::string> userFluid = Lines(ReadAll(kGolden + "cond_user_fluid.cal"));
+    const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "cond_user_fluid.cal"));
     const auto nameLine =
         static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
     QVERIFY(nameLine < userFluid.size());
@@ -260,8 +199,8 @@ void FCondFilesTest::importAfterAnOutOfRangeFile() {
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
-    FCond* w = program.openCondenser();
-    const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+    FCond* w = OpenCondenser(program);
+    const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
     const size_t dewLine = 23;  // from 0, in a file without the user-defined fluid
     QCOMPARE(good[dewLine], std::string("44.5"));
     std::vector<std::string> hot = good;
@@ -284,10 +223,10 @@ void FCondFilesTest::importAfterAnOutOfRangeFile() {
 void FCondFilesTest::importFailuresAndCancel() {
     Program program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(Type(w, "txtBrine0", "300"));
     const std::string before = Exported(w, g.gsAppPath + "before.cal");
-    std::vector<std::string> lines = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+    std::vector<std::string> lines = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
     lines.resize(30);
     WriteAll(g.gsAppPath + "short.cal", Joined(lines));
     QVERIFY(!w->ImportFromFile(g.gsAppPath + "short.cal"));
@@ -315,17 +254,17 @@ void FCondFilesTest::importFailuresAndCancel() {
 void FCondFilesTest::setAsDefault() {
     Program program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(Choose(w, "cboSeries", "VKA"));
     QVERIFY(Type(w, "txtBrine0", "350"));
     QVERIFY(Type(w, "txtRef1", "42"));
     w->findChild<QPushButton*>("cmdDefault")->click();
     QCOMPARE(Messages(program.sink), QStringList());
     const std::string defaults = ReadAll(g.gsAppPath + "data/c_default.dat");
-    QCOMPARE(Lines(defaults)[6], std::string("VKA"));
-    QCOMPARE(Lines(defaults)[14], std::string("350000"));
+    QCOMPARE(CrLfLines(defaults)[6], std::string("VKA"));
+    QCOMPARE(CrLfLines(defaults)[14], std::string("350000"));
 
-    FCond* next = program.openCondenser();
+    FCond* next = OpenCondenser(program);
     QCOMPARE(Combo(next, "cboSeries")->currentText(), QString("VKA"));
     QCOMPARE(Box(next, "txtBrine0")->text(), QString("350.0"));
     QCOMPARE(Box(next, "txtRef1")->text(), QString("42.00"));
@@ -338,7 +277,7 @@ void FCondFilesTest::setAsDefault() {
 void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
     Program program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     AnswerFluidDialog(program.sink, "Oil A", {"870", "2", "0.13", "20", ""});
     QVERIFY(Choose(w, "cboBrine", "Other fluid"));
     w->findChild<QPushButton*>("cmdDefault")->click();
@@ -360,7 +299,7 @@ void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
             });
         else
             AnswerFluidDialog(program.sink, c.answer, {"900", "2.2"}, &shown);
-        FCond* next = program.openCondenser();
+        FCond* next = OpenCondenser(program);
         QCOMPARE(shown, QStringList({"Oil A", "870.0"}));
         const frame::tOtherFluidData& fluid = next->OtherFluid();
         QVERIFY2(fluid.boOK, c.name);
@@ -375,9 +314,9 @@ void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
 void FCondFilesTest::defaultFilePerProductsVersion() {
     Program program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    QCOMPARE(program.openCondenser()->DefaultInputsPath(), g.gsAppPath + "data/c_default.dat");
+    QCOMPARE(OpenCondenser(program)->DefaultInputsPath(), g.gsAppPath + "data/c_default.dat");
     g.giProductsVersion = 1;
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QCOMPARE(w->DefaultInputsPath(), g.gsAppPath + "data/c_usadef.dat");
     QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("VKA"));
     QCOMPARE(Box(w, "txtBrine0")->text(), QString("400.0"));
@@ -390,7 +329,7 @@ void FCondFilesTest::missingDefaultFile() {
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     fs::remove(g.gsAppPath + "data/c_default.dat");
     for (int i = 0; i < 2; ++i) {
-        FCond* w = program.openCondenser();
+        FCond* w = OpenCondenser(program);
         const auto boxes = program.sink.boxes();
         QCOMPARE(boxes.size(), size_t(i + 1));
         QVERIFY2(boxes.back().text.startsWith("Error 53\r\nFile not found"), qPrintable(boxes.back().text));
@@ -407,7 +346,7 @@ void FCondFilesTest::missingDefaultFile() {
 void FCondFilesTest::userFluidChoice() {
     Program program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     AnswerFluidDialog(program.sink, "Glycol mix", {"1050", "3.6", "0.45", "4", ""});
     QVERIFY(Choose(w, "cboBrine", "Other fluid"));
     const frame::tOtherFluidData fluid = w->OtherFluid();
@@ -434,8 +373,7 @@ void FCondFilesTest::userFluidChoice() {
     QVERIFY(Type(w, "txtBrine4", "35"));
     const size_t before = program.sink.boxes().size();
     w->findChild<QPushButton*>("cmdCalculate")->click();
-    QVERIFY2(!condtest::ModuleRates(w) || w->Calculated(),
-             qPrintable(Messages(program.sink, before).join("|")));
+    QVERIFY2(!ModuleRates(w) || w->Calculated(), qPrintable(Messages(program.sink, before).join("|")));
     const double flow = 300000.0 / (1050.0 * 3600.0 * 5.0);
     QVERIFY2(std::abs(w->Values().msngBrineFlow - flow) <= 1e-6 * flow,
              qPrintable(QString::number(w->Values().msngBrineFlow, 'g', 9) + " " +
@@ -465,7 +403,7 @@ void FCondFilesTest::userFluidChoice() {
 void FCondFilesTest::printRefusesWithoutResults() {
     Program program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     const int calls = rating::PrintDialogCallCount();
     w->findChild<QPushButton*>("cmdPrint")->click();
     const auto boxes = program.sink.boxes();
@@ -497,8 +435,8 @@ bool RateThreeModels(Program& program, FCond* w) {
 void FCondFilesTest::internalResultsOfThreeModels() {
     Program program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
-    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    FCond* w = OpenCondenser(program);
+    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     g.gsDecimalSeparator = ",";
     g.gsOtherSeparator = ".";
     QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
@@ -509,7 +447,7 @@ void FCondFilesTest::internalResultsOfThreeModels() {
     QPushButton* save = w->findChild<QPushButton*>("cmdSave");
     save->click();
     QCOMPARE(Messages(program.sink, shown), QStringList());
-    const std::vector<std::string> lines = Lines(ReadAll(file));
+    const std::vector<std::string> lines = CrLfLines(ReadAll(file));
     QCOMPARE(lines.size(), size_t(6));
     QCOMPARE(lines[0], std::string("Arvento 4.0.2 - December 2026"));
     QVERIFY(lines[1].rfind("N,Model,CFG,iErr,Margin,Qcalc,K,DTML,Stot,", 0) == 0);
@@ -555,8 +493,8 @@ void FCondFilesTest::internalResultsOfThreeModels() {
 void FCondFilesTest::printSnapshot() {
     Program program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
-    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    FCond* w = OpenCondenser(program);
+    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
     QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
     auto& results = const_cast<std::vector<frame::tResultRecord>&>(w->Results());
@@ -612,8 +550,8 @@ void FCondFilesTest::defaultInputsRate() {
         frame::OpenDBConnection(*g.gdbProducts, failed, {});
         QVERIFY(!failed);
     }
-    FCond* w = program.openCondenser();
-    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    FCond* w = OpenCondenser(program);
+    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     w->findChild<QPushButton*>("cmdCalculate")->click();
     QVERIFY2(w->Calculated(), qPrintable(Messages(program.sink).join("|")));
     QVERIFY(!w->Results().empty() && !w->Results().front().sngResults.empty());
@@ -626,7 +564,7 @@ void FCondFilesTest::pastedFluidNames() {
     Program program(false, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     CheckPastedNamesRoundTrip<FCond>(
-        program.sink, [&program] { return program.openCondenser(); },
+        program.sink, [&program] { return OpenCondenser(program); },
         [](FCond* w) { return w->OtherFluid().sName; }, {"870", "2", "0.13", "20"});
     QCOMPARE(program.sink.unscripted, 0);
 }

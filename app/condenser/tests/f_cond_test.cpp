@@ -10,15 +10,16 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "cond_window_support.h"
 #include "database/product_database.h"
 #include "fluid_table.h"
 #include "frame/form_events.h"
 #include "frame/module_object.h"
 #include "frame/program_state.h"
-#include "window_support.h"
 
 using condenser::FCond;
 using namespace condtest;
+using namespace windowtest;
 
 namespace {
 
@@ -60,7 +61,7 @@ void FCondTest::missingReferenceFactorsEndTheRun() {
     // first model with its message, and the window is back as before the run.
     Program program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     program.sink.inputAnswers = {QString("999")};
     QVERIFY(Choose(w, "cboCorr", "Gen. corr. on Q"));
@@ -79,7 +80,7 @@ void FCondTest::missingReferenceFactorsEndTheRun() {
 void FCondTest::builtInDefaults() {
     Program program(false, 2);  // shown in US units
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     struct Case {
         std::string code;
@@ -109,7 +110,7 @@ void FCondTest::hiddenBoxesAreNotAskedFor() {
     // Outside R&D mode the refrigerant fouling box is hidden: empty, it keeps its stored value.
     Program program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     Box(w, "txtRef3")->clear();
     CalculateWith(w, {});
@@ -121,7 +122,7 @@ void FCondTest::hiddenBoxesAreNotAskedFor() {
 void FCondTest::keysMoveTheFocus() {
     Program program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     QApplication::setActiveWindow(&program.main());
     QVERIFY(QTest::qWaitForWindowActive(&program.main()));
@@ -150,7 +151,7 @@ void FCondTest::keysMoveTheFocus() {
 void FCondTest::loadsFromTheMenuWithItsDefaults() {
     Program program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     QCOMPARE(program.sink.boxes().size(), size_t(0));
     QCOMPARE(Combo(w, "cboConfiguration")->currentText(), QString("2"));
@@ -186,7 +187,7 @@ void FCondTest::loadsFromTheMenuWithItsDefaults() {
     QCOMPARE(header->topLevelItem(1)->text(3), QString("kPa"));
 
     // A second window per menu click; Close removes it.
-    FCond* second = program.openCondenser();
+    FCond* second = OpenCondenser(program);
     QVERIFY(second && second != w);
     QCOMPARE(program.main().childWindows().size(), 2);
     second->findChild<QPushButton*>("cmdClose")->click();
@@ -196,7 +197,7 @@ void FCondTest::loadsFromTheMenuWithItsDefaults() {
 void FCondTest::choicesCascade() {
     Program program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     struct Step {
         const char* combo;
@@ -281,7 +282,7 @@ void FCondTest::choicesCascade() {
 void FCondTest::bubbleAndMeanTemperatures() {
     Program program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     // A pure refrigerant condenses at one temperature.
     QVERIFY(Type(w, "txtRef1", "40"));
@@ -305,7 +306,7 @@ void FCondTest::bubbleAndMeanTemperatures() {
 void FCondTest::valueBoxesKeepInternalUnits() {
     Program program(false, 2);  // US units
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     // 44.5 degrees C shown in degrees F, subcooling 3 K as 5.4 F.
     QCOMPARE(Box(w, "txtRef1")->text(), QString("112.10"));
@@ -358,7 +359,7 @@ void FCondTest::foulingAdviceOfAHotOutlet() {
     for (const Case& c : cases) {
         Program program(false, c.unit);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        FCond* w = program.openCondenser();
+        FCond* w = OpenCondenser(program);
         QVERIFY(w);
         for (const Step& step : c.steps) {
             const size_t before = program.sink.boxes().size();
@@ -509,7 +510,7 @@ void FCondTest::badInputsAreRefused() {
     for (const Case& c : cases) {
         Program program(c.rnd);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        FCond* w = program.openCondenser();
+        FCond* w = OpenCondenser(program);
         QVERIFY(w);
         c.setUp(w);
         bool shown = false;
@@ -528,7 +529,7 @@ void FCondTest::withoutModuleEveryCallRefuses() {
     Program program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     frame::RegisterDevelopmentProgramFolder("/nonexistent/");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
     QVERIFY(w);
     QVERIFY(w->CalcModule().isNothing());
@@ -546,7 +547,7 @@ void FCondTest::withoutModuleEveryCallRefuses() {
 void FCondTest::tabbingThroughKeepsTheResults() {
     Program program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
+    FCond* w = OpenCondenser(program);
     QVERIFY(w);
     QApplication::setActiveWindow(&program.main());
     QVERIFY(QTest::qWaitForWindowActive(&program.main()));

@@ -19,9 +19,9 @@
 namespace desuperheater {
 namespace {
 
-using condenser::testing::KeptNotices;
-using condenser::testing::SampleDatabase;
-using condenser::testing::Select;
+using sampledb::KeptNotices;
+using sampledb::SampleDatabase;
+using sampledb::Select;
 namespace O = desup_slots::out;
 
 const std::vector<std::string> kCustomer = {"W0035", "W0037", "W0038", "W0017", "W0040", "W0041", "W0042"};

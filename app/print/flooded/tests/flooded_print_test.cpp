@@ -25,11 +25,14 @@
 #include "print/flooded/flooded_sheets.h"
 #include "print/office_conversion.h"
 #include "print/print_dictionary.h"
+#include "print_words.h"
 #include "rating/print_hand_off.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
 using frame::g;
+using printtest::Dictionary;
+using printtest::Label;
 
 namespace {
 
@@ -59,12 +62,6 @@ void Prepare(int16_t system) {
     fs::create_directories(g.gsAppPath + "jobs");
     print::RegisterFloodedSheets();
     print::InstallPrintDialog();
-}
-
-frame::TranslationDictionary Dictionary(const std::string& file) {
-    frame::TranslationDictionary dict;
-    print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + file);
-    return dict;
 }
 
 // Opens the print dialog on gtPrintResult, chooses the language (when the list is shown) and
@@ -301,8 +298,8 @@ void FloodedPrintTest::wordDocuments() {
             QVERIFY(text.contains("Working Pressure"));
             QVERIFY(text.contains("U-tubes (BEU)"));
         } else {
-            QVERIFY(text.contains(QString::fromStdString(print::DictText(dict, "FloodedEvap"))));
-            QVERIFY(text.contains(QString::fromStdString(print::DictText(dict, "RefConnOD"))));
+            QVERIFY(text.contains(Label(dict, "FloodedEvap")));
+            QVERIFY(text.contains(Label(dict, "RefConnOD")));
             QVERIFY(text.contains("42.4 / 60.3"));
         }
     }

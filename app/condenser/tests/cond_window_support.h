@@ -1,0 +1,16 @@
+// The condenser window in the tests' program: opened from the main window's menu as a user opens
+// it, and whether its calculation module rates.
+#pragma once
+
+#include "condenser/f_cond.h"
+#include "rating_window_support.h"
+
+namespace condtest {
+
+// A new condenser window of the Condenser menu, maximised; nullptr when the menu lacks it.
+condenser::FCond* OpenCondenser(frametest::Program& program);
+
+// True when the module rates (its heat balance and rating are built).
+bool ModuleRates(condenser::FCond* w);
+
+}  // namespace condtest
