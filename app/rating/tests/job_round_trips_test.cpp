@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ struct JobFileCase {
     HeldCheck held;
 };
 
+// The user-defined fluid of the job, "Thermal oil", held and named in the window's title.
+void CheckThermalOil(rating::RatingWindow* w, const frame::tOtherFluidData& fluid) {
+    QCOMPARE(fluid.sName, std::string("Thermal oil"));
+    QVERIFY(fluid.boOK);
+    QVERIFY(w->windowTitle().contains("Thermal oil"));
+}
+
 void CondenserUserFluid(rating::RatingWindow* w, int unitSystem, const QString& separator) {
     auto* second = qobject_cast<condenser::FCond*>(w);
     QVERIFY(second);
@@ -66,9 +74,7 @@ void CondenserUserFluid(rating::RatingWindow* w, int unitSystem, const QString& 
     QVERIFY(second->findChild<QCheckBox*>("chkRefNoz")->isChecked());
     QVERIFY(Box(second, "txtDin")->isEnabled());
     QCOMPARE(Box(second, "txtNConnIn")->text(), QString("2"));
-    QCOMPARE(second->OtherFluid().sName, std::string("Thermal oil"));
-    QVERIFY(second->OtherFluid().boOK);
-    QVERIFY(second->windowTitle().contains("Thermal oil"));
+    CheckThermalOil(second, second->OtherFluid());
     QCOMPARE(Combo(second, "cboCorr")->currentIndex(), 3);
     QCOMPARE(second->RefCorrCode(), 81);
     if (unitSystem == 0 && separator == ".")
@@ -93,10 +99,8 @@ void DesuperheaterAllModels(rating::RatingWindow* w, int, const QString& separat
 void DesuperheaterUserFluid(rating::RatingWindow* w, int, const QString&) {
     auto* second = qobject_cast<desuperheater::FDesup*>(w);
     QVERIFY(second);
-    QCOMPARE(second->UserFluid().sName, std::string("Thermal oil"));
-    QVERIFY(second->UserFluid().boOK);
+    CheckThermalOil(second, second->UserFluid());
     QCOMPARE(second->UserFluid().sngDensity, 870.0f);
-    QVERIFY(second->windowTitle().contains("Thermal oil"));
     QCOMPARE(second->findChild<QLineEdit*>("txtNConn")->text(), QString("2"));
 }
 
@@ -116,10 +120,8 @@ void EvaporatorHeatPump(rating::RatingWindow* w, int, const QString&) {
 void EvaporatorUserFluid(rating::RatingWindow* w, int, const QString&) {
     auto* second = qobject_cast<evaporator::FEvap*>(w);
     QVERIFY(second);
-    QCOMPARE(second->OtherFluid().sName, std::string("Thermal oil"));
-    QVERIFY(second->OtherFluid().boOK);
+    CheckThermalOil(second, second->OtherFluid());
     QCOMPARE(second->OtherFluid().sngSpHeat, 2100.0f);
-    QVERIFY(second->windowTitle().contains("Thermal oil"));
     QCOMPARE(Combo(second, "cboDPModel")->currentText(), QString("BD"));
     QCOMPARE(Combo(second, "cboFlow")->currentIndex(), 1);
     QVERIFY(second->BrineOption(0)->isChecked());
@@ -149,33 +151,35 @@ const std::vector<JobFileCase>& JobFiles() {
 
 }  // namespace
 
+// The unit systems and decimal separators a job is shown in.
+struct Shown {
+    const char* name;
+    int unitSystem;
+    const char* separator;
+};
+constexpr Shown kShown[] = {{"SI", 0, "."}, {"US, degrees F", 2, "."}, {"SI, comma decimals", 0, ","}};
+
 class JobRoundTripsTest : public QObject {
     Q_OBJECT
   private slots:
-    void roundTrips_data();
+    // Every job file of every window, in every unit system and separator shown.
+    void roundTrips_data() {
+        QTest::addColumn<int>("file");
+        QTest::addColumn<int>("shown");
+        for (size_t f = 0; f < JobFiles().size(); ++f)
+            for (size_t s = 0; s < std::size(kShown); ++s)
+                QTest::addRow("%s %s, %s", JobFiles()[f].window->name, JobFiles()[f].name, kShown[s].name)
+                    << int(f) << int(s);
+    }
     void roundTrips();
 };
 
-void JobRoundTripsTest::roundTrips_data() {
-    QTest::addColumn<int>("file");
-    QTest::addColumn<int>("unitSystem");
-    QTest::addColumn<QString>("separator");
-    const struct {
-        const char* name;
-        int unitSystem;
-        const char* separator;
-    } shown[] = {{"SI", 0, "."}, {"US, degrees F", 2, "."}, {"SI, comma decimals", 0, ","}};
-    for (size_t i = 0; i < JobFiles().size(); ++i)
-        for (const auto& s : shown)
-            QTest::addRow("%s %s, %s", JobFiles()[i].window->name, JobFiles()[i].name, s.name)
-                << int(i) << s.unitSystem << QString(s.separator);
-}
-
 void JobRoundTripsTest::roundTrips() {
     QFETCH(int, file);
-    QFETCH(int, unitSystem);
-    QFETCH(QString, separator);
+    QFETCH(int, shown);
     const JobFileCase& c = JobFiles()[static_cast<size_t>(file)];
+    const int unitSystem = kShown[shown].unitSystem;
+    const QString separator = kShown[shown].separator;
     Program program(true, unitSystem);
     QVERIFY(program.ready());
     frametest::UseSeparator(separator.toStdString());
