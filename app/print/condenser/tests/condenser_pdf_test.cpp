@@ -22,10 +22,10 @@
 #include "frame/quantity_codes.h"
 #include "frame/result_list.h"
 #include "frame/unit_conversion.h"
+#include "model_document.h"
 #include "pdf_tools.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/f_print.h"
-#include "print_words.h"
 #include "sheet_pdf.h"
 
 namespace fs = std::filesystem;
@@ -499,7 +499,7 @@ class CondenserPdfTest : public QObject {
         QCOMPARE(program.sink.unscripted, 0);
         const frame::tResultRecord& r = g.gtPrintResult;
         QCOMPARE(r.iApplicationCode, int16_t(8));
-        const frame::TranslationDictionary d = Dictionary(file);
+        const frame::TranslationDictionary d = Dictionary(file.toStdString());
         const std::string pattern = g.gtUnitStrings.at(system, frame::kTemperature).sFormat;
         const QString shownIn = QString::fromStdString(frame::FormatNumber(tIn.toDouble(), pattern));
         const QString shownOut = QString::fromStdString(frame::FormatNumber(tOut.toDouble(), pattern));
@@ -549,7 +549,7 @@ class CondenserPdfTest : public QObject {
             const QString pdf = out_.filePath(name + ".pdf");
             QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
             const frame::tResultRecord& r = g.gtPrintResult;
-            const frame::TranslationDictionary d = Dictionary(run.file);
+            const frame::TranslationDictionary d = Dictionary(run.file.toStdString());
             const double required = Slot(r, 67) / (Slot(r, 68) / 100.0 + 1);
             const QString text = printtest::PdfText(pdf);
             const QString problem = CheckPdf(
@@ -600,7 +600,7 @@ class CondenserPdfTest : public QObject {
             const frame::tResultRecord& r = g.gtPrintResult;
             QCOMPARE(r.iApplicationCode, int16_t(4));
             const QString text = printtest::PdfText(pdf);
-            const QString problem = CheckPdf(pdf, text, DesupOutRows(Dictionary(run.file), r));
+            const QString problem = CheckPdf(pdf, text, DesupOutRows(Dictionary(run.file.toStdString()), r));
             QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + text));
             QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
             printtest::KeepPages(pdf, name);

@@ -20,11 +20,11 @@
 #include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
+#include "model_document.h"
 #include "pdf_tools.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/f_print.h"
 #include "print/office_conversion.h"
-#include "print_words.h"
 #include "rating/print_hand_off.h"
 #include "sheet_pdf.h"
 
@@ -193,7 +193,7 @@ void EvapSheetFlowTest::evaporatorSheet() {
     QVERIFY(!pdf.empty());
     const QString text = printtest::PdfText(QString::fromStdString(pdf));
     QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdf)), int(g.giPrintPageCount));
-    const frame::TranslationDictionary dict = Dictionary(file);
+    const frame::TranslationDictionary dict = Dictionary(file.toStdString());
     const auto L = [&](const char* key) { return Label(dict, key); };
     const auto [sextM, sintM] = Surfaces(rec.sSeries, rec.sModel);
     QVERIFY(sextM > 0 && sintM > 0);

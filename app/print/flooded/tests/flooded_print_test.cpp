@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "flooded_expected_rows.h"
+#include "flooded_program.h"
 #include "flooded_records.h"
 #include "frame/f_save_open.h"
 #include "frame/program_state.h"
@@ -25,7 +26,6 @@
 #include "print/flooded/flooded_sheets.h"
 #include "print/office_conversion.h"
 #include "print/print_dictionary.h"
-#include "print_words.h"
 #include "rating/print_hand_off.h"
 #include "test_support.h"
 
@@ -51,14 +51,7 @@ const std::string& ProgramCopy() {
 
 void Prepare(int16_t system) {
     frame::TranslationDictionary unused;
-    printtest::PrepareProgram(unused);
-    g.gsAppPath = ProgramCopy();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    g.giUnitSystem = system;
-    g.gsDecimalSeparator = ".";
-    g.gsOtherSeparator = ",";
-    for (int k = 1; k <= 9; ++k) g.giApplicationCode[static_cast<size_t>(k - 1)] = static_cast<int16_t>(k);
+    sheettest::PrepareFloodedProgram(unused, system, ProgramCopy());
     fs::create_directories(g.gsAppPath + "jobs");
     print::RegisterFloodedSheets();
     print::InstallPrintDialog();
