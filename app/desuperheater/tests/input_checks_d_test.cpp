@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "basic/run_error.h"
+#include "box_check_cases.h"
 #include "unit_table_fixture.h"
 
 namespace desuperheater {
@@ -32,13 +33,7 @@ class DesupChecks : public ::testing::Test {
 
 TEST_F(DesupChecks, RefusalsInOrder) {
     const std::string missing = "Some thermal data is missing: check brine and refrigerant side data!";
-    struct Case {
-        const char* what;
-        std::function<void(DesupCheckData&)> change;
-        std::string message;
-        int focus;
-    };
-    const Case cases[] = {
+    const std::vector<ratingtest::BoxCheckCase<DesupCheckData>> cases = {
         {"complete", [](DesupCheckData&) {}, "", -1},
         {"sea water, series not marine",
          [](DesupCheckData& d) {
@@ -104,14 +99,8 @@ TEST_F(DesupChecks, RefusalsInOrder) {
          "Vapor outlet temperature must be higher than 50.25!", 9},
         {"vapour outlet just above", [](DesupCheckData& d) { d.texts[9] = "50.26"; }, "", -1},
     };
-    for (const Case& c : cases) {
-        DesupCheckData d = Complete();
-        c.change(d);
-        const InputCheckVerdict v = CheckInputData_D(d);
-        EXPECT_EQ(v.ok, c.message.empty()) << c.what;
-        EXPECT_EQ(v.message, c.message) << c.what;
-        EXPECT_EQ(v.focusBox, c.focus) << c.what;
-    }
+    ratingtest::ExpectBoxChecks(cases, Complete(),
+                                [](const DesupCheckData& d) { return CheckInputData_D(d); });
 }
 
 TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {
