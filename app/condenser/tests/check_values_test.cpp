@@ -8,10 +8,7 @@
 namespace condenser {
 namespace {
 
-using sampledb::ChangedSample;
-using sampledb::KeptNotices;
-using sampledb::kSeriesWithoutDesignLimits;
-using sampledb::SampleDatabase;
+using namespace sampledb;
 
 // Limits of a series with all three versions: 31 bar abs standard, 46 HP, 31 HT.
 tDesignLimits QALimits() {

@@ -8,10 +8,7 @@
 namespace condenser {
 namespace {
 
-using sampledb::ChangedSample;
-using sampledb::KeptNotices;
-using sampledb::kSeriesWithoutDesignLimits;
-using sampledb::SampleDatabase;
+using namespace sampledb;
 
 TEST(CondenserQueries, DesignLimitsInPascalAbsolute) {
     KeptNotices kept;

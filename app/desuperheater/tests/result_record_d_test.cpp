@@ -18,8 +18,7 @@
 namespace desuperheater {
 namespace {
 
-using sampledb::KeptNotices;
-using sampledb::SampleDatabase;
+using namespace sampledb;
 
 const std::vector<std::string> kCustomer = {"W0035", "W0037", "W0038", "W0017", "W0040", "W0041", "W0042"};
 

@@ -17,8 +17,7 @@
 namespace evaporator {
 namespace {
 
-using sampledb::KeptNotices;
-using sampledb::SampleDatabase;
+using namespace sampledb;
 
 std::vector<std::string> Column(frame::RecordSet& rs, const char* field) {
     std::vector<std::string> values;
