@@ -11,11 +11,8 @@
 namespace condenser {
 namespace {
 
-class InputChecks : public ::testing::Test {
+class InputChecks : public ratingtest::UnitTableTest {
   protected:
-    void SetUp() override { ratingtest::InstallUnitTable(); }
-    void TearDown() override { frame::ResetProgramState(); }
-
     // Complete inputs of the default window (SI): capacity 300 kW, flow computed.
     static InputCheckData Complete() {
         InputCheckData d;

@@ -13,11 +13,8 @@
 namespace desuperheater {
 namespace {
 
-class DesupChecks : public ::testing::Test {
+class DesupChecks : public ratingtest::UnitTableTest {
   protected:
-    void SetUp() override { ratingtest::InstallUnitTable(); }
-    void TearDown() override { frame::ResetProgramState(); }
-
     // SI: capacity 20 kW, water 40 -> 45 C (flow computed), 20 bar, vapour 85 -> 60 C (mass flow
     // computed); dew temperature 50.25 C.
     static DesupCheckData Complete() {

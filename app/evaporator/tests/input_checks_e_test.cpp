@@ -16,11 +16,8 @@
 namespace evaporator {
 namespace {
 
-class EvapChecks : public ::testing::Test {
+class EvapChecks : public ratingtest::UnitTableTest {
   protected:
-    void SetUp() override { ratingtest::InstallUnitTable(); }
-    void TearDown() override { frame::ResetProgramState(); }
-
     // The default evaporator (SI): 100 kW, water 12 -> 7 degrees C, flow computed; liquid at 40
     // degrees C with 3 K subcooling, dew temperature 2, superheating 5.
     static InputCheckData Complete() {

@@ -30,8 +30,7 @@
 
 namespace fs = std::filesystem;
 using frame::g;
-using printtest::Dictionary;
-using printtest::Label;
+using namespace printtest;
 
 namespace {
 
