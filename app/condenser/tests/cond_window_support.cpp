@@ -8,9 +8,12 @@
 
 namespace condtest {
 
-condenser::FCond* OpenCondenser(frametest::Program& program) {
+CondenserProgram::CondenserProgram(bool rnd, int unitSystem) : frametest::Program(rnd, unitSystem) {
     condenser::RegisterCondenserWindows();
-    auto* w = program.open<condenser::FCond>("mnuApplicationCondRating");  // the Condenser item "&Calculate"
+}
+
+condenser::FCond* CondenserProgram::openCondenser() {
+    auto* w = open<condenser::FCond>("mnuApplicationCondRating");  // the Condenser item "&Calculate"
     frametest::Maximise(w);
     return w;
 }

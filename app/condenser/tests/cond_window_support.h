@@ -7,8 +7,13 @@
 
 namespace condtest {
 
-// A new condenser window of the Condenser menu, maximised; nullptr when the menu lacks it.
-condenser::FCond* OpenCondenser(frametest::Program& program);
+// The tests' program with the condenser window registered for its menu.
+class CondenserProgram : public frametest::Program {
+  public:
+    explicit CondenserProgram(bool rnd = false, int unitSystem = -1);
+    // A new condenser window of the Condenser menu, maximised; nullptr when the menu lacks it.
+    condenser::FCond* openCondenser();
+};
 
 // True when the module rates (its heat balance and rating are built).
 bool ModuleRates(condenser::FCond* w);

@@ -63,9 +63,9 @@ class FCondFilesTest : public QObject {
 // byte: the build's default file, the window's reader and its writer agree.  The Export button
 // asks for the file, its folder becomes the next start folder.
 void FCondFilesTest::windowExportOfTheDefaults() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QCOMPARE(Messages(program.sink), QStringList());
     QCOMPARE(Box(w, "txtBrine0")->text(), QString("200.0"));
     QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("QA"));
@@ -93,11 +93,11 @@ void FCondFilesTest::windowExportOfTheDefaults() {
 
 // Refused files leave the window's inputs as they were; the messages are the window's own.
 void FCondFilesTest::importRefusals() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     // The window differs from the default file, which the bad files are made of; its
     // user-defined fluid and reference refrigerant come back without asking again.
     AnswerFluidDialog(program.sink, "Oil", {"870", "2", "0.13", "3.5"});
@@ -195,11 +195,11 @@ void FCondFilesTest::importRefusals() {
 // beyond the refrigerant (its derived temperatures refused with a box), a good file shows no box
 // and is applied whole.
 void FCondFilesTest::importAfterAnOutOfRangeFile() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
     const size_t dewLine = 23;  // from 0, in a file without the user-defined fluid
     QCOMPARE(good[dewLine], std::string("44.5"));
@@ -221,9 +221,9 @@ void FCondFilesTest::importAfterAnOutOfRangeFile() {
 
 // A file that ends early or is missing: the failure's message, nothing applied.
 void FCondFilesTest::importFailuresAndCancel() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(Type(w, "txtBrine0", "300"));
     const std::string before = Exported(w, g.gsAppPath + "before.cal");
     std::vector<std::string> lines = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
@@ -252,9 +252,9 @@ void FCondFilesTest::importFailuresAndCancel() {
 
 // "Set as default" writes the default file; the next window opens with those inputs.
 void FCondFilesTest::setAsDefault() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(Choose(w, "cboSeries", "VKA"));
     QVERIFY(Type(w, "txtBrine0", "350"));
     QVERIFY(Type(w, "txtRef1", "42"));
@@ -264,7 +264,7 @@ void FCondFilesTest::setAsDefault() {
     QCOMPARE(CrLfLines(defaults)[6], std::string("VKA"));
     QCOMPARE(CrLfLines(defaults)[14], std::string("350000"));
 
-    FCond* next = OpenCondenser(program);
+    FCond* next = program.openCondenser();
     QCOMPARE(Combo(next, "cboSeries")->currentText(), QString("VKA"));
     QCOMPARE(Box(next, "txtBrine0")->text(), QString("350.0"));
     QCOMPARE(Box(next, "txtRef1")->text(), QString("42.00"));
@@ -275,9 +275,9 @@ void FCondFilesTest::setAsDefault() {
 // Default inputs holding a user-defined fluid: every new window opens the fluid's dialog with the
 // stored fluid in it, and the fluid the user answers there is the one the window keeps.
 void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     AnswerFluidDialog(program.sink, "Oil A", {"870", "2", "0.13", "20", ""});
     QVERIFY(Choose(w, "cboBrine", "Other fluid"));
     w->findChild<QPushButton*>("cmdDefault")->click();
@@ -299,7 +299,7 @@ void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
             });
         else
             AnswerFluidDialog(program.sink, c.answer, {"900", "2.2"}, &shown);
-        FCond* next = OpenCondenser(program);
+        FCond* next = program.openCondenser();
         QCOMPARE(shown, QStringList({"Oil A", "870.0"}));
         const frame::tOtherFluidData& fluid = next->OtherFluid();
         QVERIFY2(fluid.boOK, c.name);
@@ -312,11 +312,11 @@ void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
 
 // CE-code products read c_default.dat, ASME-code products c_usadef.dat.
 void FCondFilesTest::defaultFilePerProductsVersion() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    QCOMPARE(OpenCondenser(program)->DefaultInputsPath(), g.gsAppPath + "data/c_default.dat");
+    QCOMPARE(program.openCondenser()->DefaultInputsPath(), g.gsAppPath + "data/c_default.dat");
     g.giProductsVersion = 1;
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QCOMPARE(w->DefaultInputsPath(), g.gsAppPath + "data/c_usadef.dat");
     QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("VKA"));
     QCOMPARE(Box(w, "txtBrine0")->text(), QString("400.0"));
@@ -325,11 +325,11 @@ void FCondFilesTest::defaultFilePerProductsVersion() {
 
 // Without the default file every new window says so and keeps its built-in inputs.
 void FCondFilesTest::missingDefaultFile() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     fs::remove(g.gsAppPath + "data/c_default.dat");
     for (int i = 0; i < 2; ++i) {
-        FCond* w = OpenCondenser(program);
+        FCond* w = program.openCondenser();
         const auto boxes = program.sink.boxes();
         QCOMPARE(boxes.size(), size_t(i + 1));
         QVERIFY2(boxes.back().text.startsWith("Error 53\r\nFile not found"), qPrintable(boxes.back().text));
@@ -344,9 +344,9 @@ void FCondFilesTest::missingDefaultFile() {
 // The user-defined fluid in the window: its dialog, its name in the caption, the thermal balance
 // with the typed density and specific heat, and the values handed to the rating.
 void FCondFilesTest::userFluidChoice() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     AnswerFluidDialog(program.sink, "Glycol mix", {"1050", "3.6", "0.45", "4", ""});
     QVERIFY(Choose(w, "cboBrine", "Other fluid"));
     const frame::tOtherFluidData fluid = w->OtherFluid();
@@ -401,9 +401,9 @@ void FCondFilesTest::userFluidChoice() {
 }
 
 void FCondFilesTest::printRefusesWithoutResults() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     const int calls = rating::PrintDialogCallCount();
     w->findChild<QPushButton*>("cmdPrint")->click();
     const auto boxes = program.sink.boxes();
@@ -415,7 +415,7 @@ void FCondFilesTest::printRefusesWithoutResults() {
 namespace {
 
 // Rates the three models left of series QA (R&D mode lists every one) with the default inputs.
-bool RateThreeModels(Program& program, FCond* w) {
+bool RateThreeModels(CondenserProgram& program, FCond* w) {
     QSqlQuery(g.gdbProducts->connection())
         .exec(
             "DELETE FROM C_Models WHERE Series = 'QA' AND Model NOT IN "
@@ -433,9 +433,9 @@ bool RateThreeModels(Program& program, FCond* w) {
 // -1E+35 and "." whatever the user's separator; a file that cannot be written gives a message and
 // the button and the pointer come back.
 void FCondFilesTest::internalResultsOfThreeModels() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     g.gsDecimalSeparator = ",";
     g.gsOtherSeparator = ".";
@@ -491,9 +491,9 @@ void FCondFilesTest::internalResultsOfThreeModels() {
 // Print: the snapshot of the selected result with the window's choices; blocked and failed
 // results are refused; a printable one opens the print dialog once.
 void FCondFilesTest::printSnapshot() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
     QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
@@ -542,7 +542,7 @@ void FCondFilesTest::defaultInputsRate_data() {
 // A new window rates its default inputs as they stand: the default files hold a complete job.
 void FCondFilesTest::defaultInputsRate() {
     QFETCH(int, productsVersion);
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     if (productsVersion != 0) {
         g.giProductsVersion = static_cast<int16_t>(productsVersion);
@@ -550,7 +550,7 @@ void FCondFilesTest::defaultInputsRate() {
         frame::OpenDBConnection(*g.gdbProducts, failed, {});
         QVERIFY(!failed);
     }
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     w->findChild<QPushButton*>("cmdCalculate")->click();
     QVERIFY2(w->Calculated(), qPrintable(Messages(program.sink).join("|")));
@@ -561,10 +561,10 @@ void FCondFilesTest::defaultInputsRate() {
 // A fluid name pasted with its line breaks is taken with blanks: Export, Set as default and
 // Import keep it.
 void FCondFilesTest::pastedFluidNames() {
-    Program program(false, 0);
+    CondenserProgram program(false, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     CheckPastedNamesRoundTrip<FCond>(
-        program.sink, [&program] { return OpenCondenser(program); },
+        program.sink, [&program] { return program.openCondenser(); },
         [](FCond* w) { return w->OtherFluid().sName; }, {"870", "2", "0.13", "20"});
     QCOMPARE(program.sink.unscripted, 0);
 }

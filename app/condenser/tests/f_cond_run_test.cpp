@@ -39,8 +39,8 @@ frame::RecordSet Sql(const QString& statement) {
 }
 
 // The user's run: VKA, every model, 300 kW, water 30 -> 35 C, the rest as the window starts.
-FCond* UserRun(Program& program) {
-    FCond* w = OpenCondenser(program);
+FCond* UserRun(CondenserProgram& program) {
+    FCond* w = program.openCondenser();
     if (!w) return nullptr;
     if (!Choose(w, "cboSeries", "VKA") || !Choose(w, "cboModel", "-- ALL --")) return nullptr;
     if (!Type(w, "txtBrine0", "300") || !Type(w, "txtBrine3", "30") || !Type(w, "txtBrine4", "35"))
@@ -190,7 +190,7 @@ class FCondRunTest : public QObject {
 
 void FCondRunTest::rowsWarningsAndAnEmptyList() {
     {
-        Program program(true);
+        CondenserProgram program(true);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         FCond* w = UserRun(program);
         QVERIFY(w);
@@ -221,8 +221,8 @@ void FCondRunTest::rowsWarningsAndAnEmptyList() {
     }
     {
         // The capacity computed from a given flow: V rho cp dT with water at 32.5 C.
-        Program program(false);
-        FCond* w = OpenCondenser(program);
+        CondenserProgram program(false);
+        FCond* w = program.openCondenser();
         QVERIFY(Choose(w, "cboSeries", "VKA"));
         w->BrineOption(0)->click();
         QVERIFY(!Box(w, "txtBrine0")->isEnabled());
@@ -241,8 +241,8 @@ void FCondRunTest::rowsWarningsAndAnEmptyList() {
     {
         // Far above the series' range: every margin negative, nothing listed; the list stays shown
         // and empty through a change of units.
-        Program program(false);
-        FCond* w = OpenCondenser(program);
+        CondenserProgram program(false);
+        FCond* w = program.openCondenser();
         QVERIFY(Choose(w, "cboSeries", "VKA"));
         QVERIFY(Type(w, "txtBrine0", "3000"));
         w->findChild<QPushButton*>("cmdCalculate")->click();
@@ -263,9 +263,9 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
     std::vector<frame::tResultRecord> rndRecords;
     std::map<std::string, std::vector<float>> byHand;
     {
-        Program program(true);
+        CondenserProgram program(true);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        FCond* w = OpenCondenser(program);
+        FCond* w = program.openCondenser();
         if (!ModuleRates(w))
             QSKIP("the module's heat balance or MakeRatingNEW is not available in this build yet");
         w->findChild<QPushButton*>("cmdClose")->click();
@@ -292,7 +292,7 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
         frametest::SaveScreenshot(w->parentWidget(), "condenser_window_rnd_results");
     }
     {
-        Program program(false);
+        CondenserProgram program(false);
         FCond* w = UserRun(program);
         QVERIFY(w);
         QCOMPARE(Models(w->Results()), ListedOutsideRnd(rndRecords));

@@ -59,9 +59,9 @@ class FCondTest : public QObject {
 void FCondTest::missingReferenceFactorsEndTheRun() {
     // "Gen. corr. on Q" with a refrigerant the correction tables do not hold: the run ends at the
     // first model with its message, and the window is back as before the run.
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     program.sink.inputAnswers = {QString("999")};
     QVERIFY(Choose(w, "cboCorr", "Gen. corr. on Q"));
@@ -78,9 +78,9 @@ void FCondTest::missingReferenceFactorsEndTheRun() {
 }
 
 void FCondTest::builtInDefaults() {
-    Program program(false, 2);  // shown in US units
+    CondenserProgram program(false, 2);  // shown in US units
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     struct Case {
         std::string code;
@@ -108,9 +108,9 @@ void FCondTest::builtInDefaults() {
 
 void FCondTest::hiddenBoxesAreNotAskedFor() {
     // Outside R&D mode the refrigerant fouling box is hidden: empty, it keeps its stored value.
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     Box(w, "txtRef3")->clear();
     CalculateWith(w, {});
@@ -120,9 +120,9 @@ void FCondTest::hiddenBoxesAreNotAskedFor() {
 }
 
 void FCondTest::keysMoveTheFocus() {
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     QApplication::setActiveWindow(&program.main());
     QVERIFY(QTest::qWaitForWindowActive(&program.main()));
@@ -149,9 +149,9 @@ void FCondTest::keysMoveTheFocus() {
 }
 
 void FCondTest::loadsFromTheMenuWithItsDefaults() {
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     QCOMPARE(program.sink.boxes().size(), size_t(0));
     QCOMPARE(Combo(w, "cboConfiguration")->currentText(), QString("2"));
@@ -187,7 +187,7 @@ void FCondTest::loadsFromTheMenuWithItsDefaults() {
     QCOMPARE(header->topLevelItem(1)->text(3), QString("kPa"));
 
     // A second window per menu click; Close removes it.
-    FCond* second = OpenCondenser(program);
+    FCond* second = program.openCondenser();
     QVERIFY(second && second != w);
     QCOMPARE(program.main().childWindows().size(), 2);
     second->findChild<QPushButton*>("cmdClose")->click();
@@ -195,9 +195,9 @@ void FCondTest::loadsFromTheMenuWithItsDefaults() {
 }
 
 void FCondTest::choicesCascade() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     struct Step {
         const char* combo;
@@ -280,9 +280,9 @@ void FCondTest::choicesCascade() {
 }
 
 void FCondTest::bubbleAndMeanTemperatures() {
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     // A pure refrigerant condenses at one temperature.
     QVERIFY(Type(w, "txtRef1", "40"));
@@ -304,9 +304,9 @@ void FCondTest::bubbleAndMeanTemperatures() {
 }
 
 void FCondTest::valueBoxesKeepInternalUnits() {
-    Program program(false, 2);  // US units
+    CondenserProgram program(false, 2);  // US units
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     // 44.5 degrees C shown in degrees F, subcooling 3 K as 5.4 F.
     QCOMPARE(Box(w, "txtRef1")->text(), QString("112.10"));
@@ -357,9 +357,9 @@ void FCondTest::foulingAdviceOfAHotOutlet() {
         {2, {{"140", true, advice.arg("140", "0.000369"), "3.69", usHigh}, {"139", true, "", "2.44", usLow}}},
     };
     for (const Case& c : cases) {
-        Program program(false, c.unit);
+        CondenserProgram program(false, c.unit);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        FCond* w = OpenCondenser(program);
+        FCond* w = program.openCondenser();
         QVERIFY(w);
         for (const Step& step : c.steps) {
             const size_t before = program.sink.boxes().size();
@@ -508,9 +508,9 @@ void FCondTest::badInputsAreRefused() {
          nullptr},
     };
     for (const Case& c : cases) {
-        Program program(c.rnd);
+        CondenserProgram program(c.rnd);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-        FCond* w = OpenCondenser(program);
+        FCond* w = program.openCondenser();
         QVERIFY(w);
         c.setUp(w);
         bool shown = false;
@@ -526,10 +526,10 @@ void FCondTest::badInputsAreRefused() {
 }
 
 void FCondTest::withoutModuleEveryCallRefuses() {
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     frame::RegisterDevelopmentProgramFolder("/nonexistent/");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
     QVERIFY(w);
     QVERIFY(w->CalcModule().isNothing());
@@ -545,9 +545,9 @@ void FCondTest::withoutModuleEveryCallRefuses() {
 // text back as the entry check shows numbers ("200.0" as "200"); a value changed clears them.  R&D
 // mode shows every box; the nozzles are customised.
 void FCondTest::tabbingThroughKeepsTheResults() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    FCond* w = OpenCondenser(program);
+    FCond* w = program.openCondenser();
     QVERIFY(w);
     QApplication::setActiveWindow(&program.main());
     QVERIFY(QTest::qWaitForWindowActive(&program.main()));

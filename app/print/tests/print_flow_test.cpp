@@ -30,9 +30,9 @@ class PrintFlowTest : public QObject {
 };
 
 void PrintFlowTest::condenserWindowToPdfAndPrinter() {
-    frametest::Program program;
+    condtest::CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    condenser::FCond* w = condtest::OpenCondenser(program);
+    condenser::FCond* w = program.openCondenser();
     if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     print::cond_sheets::RegisterCondenserSheets();
     print::InstallPrintDialog();

@@ -32,16 +32,17 @@ const std::string kSource = SOURCE_DIR;
 // evaporator window starts on), the condenser window opens without a word.
 struct WindowKind {
     const char* name;
-    std::function<rating::RatingWindow*(Program&)> open;
+    std::function<rating::RatingWindow*(condtest::CondenserProgram&)> open;
 };
 
-const WindowKind kCondenser{"condenser", [](Program& p) { return condtest::OpenCondenser(p); }};
-const WindowKind kDesuperheater{"desuperheater", [](Program& p) -> rating::RatingWindow* {
+const WindowKind kCondenser{"condenser", [](condtest::CondenserProgram& p) { return p.openCondenser(); }};
+const WindowKind kDesuperheater{"desuperheater", [](condtest::CondenserProgram& p) -> rating::RatingWindow* {
                                     auto* w = desuptest::OpenDesup(p);
                                     p.sink.log.clear();
                                     return w;
                                 }};
-const WindowKind kEvaporator{"evaporator", [](Program& p) { return evaptest::OpenWindow(p); }};
+const WindowKind kEvaporator{"evaporator",
+                             [](condtest::CondenserProgram& p) { return evaptest::OpenWindow(p); }};
 
 // What the second window holds after the round trip, in the unit system and with the decimal
 // separator shown.
@@ -180,7 +181,7 @@ void JobRoundTripsTest::roundTrips() {
     const JobFileCase& c = JobFiles()[static_cast<size_t>(file)];
     const int unitSystem = kShown[shown].unitSystem;
     const QString separator = kShown[shown].separator;
-    Program program(true, unitSystem);
+    condtest::CondenserProgram program(true, unitSystem);
     QVERIFY(program.ready());
     frametest::UseSeparator(separator.toStdString());
     const std::string folder = JobsFolder();

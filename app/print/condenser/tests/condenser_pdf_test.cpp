@@ -175,7 +175,7 @@ QString FindRows(const QString& text, const std::vector<Expected>& rows) {
 
 // The print dialog as a user fills it: the customer and the language, then Save as PDF into
 // `folder` as `name`.
-void ScriptSaveAsPdf(frametest::Program& program, const QString& language, const QString& folder,
+void ScriptSaveAsPdf(condtest::CondenserProgram& program, const QString& language, const QString& folder,
                      const QString& name, bool drawing = false) {
     printtest::SaveChoices choices;
     choices.language = language;
@@ -480,12 +480,12 @@ class CondenserPdfTest : public QObject {
         QFETCH(QString, tIn);
         QFETCH(QString, tOut);
         QFETCH(QString, separator);
-        frametest::Program program(false, system);
+        condtest::CondenserProgram program(false, system);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         frametest::UseSeparator(separator.toStdString());
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
-        condenser::FCond* w = condtest::OpenCondenser(program);
+        condenser::FCond* w = program.openCondenser();
         if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
         QVERIFY(RateVka(w, capacity, tIn, tOut));
         const QString name =
@@ -527,11 +527,11 @@ class CondenserPdfTest : public QObject {
 
     // The legacy sheet: the condenser window's record given code 1, printed through the dialog.
     void legacySheet() {
-        frametest::Program program(false, kSi);
+        condtest::CondenserProgram program(false, kSi);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
-        condenser::FCond* w = condtest::OpenCondenser(program);
+        condenser::FCond* w = program.openCondenser();
         if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
         QVERIFY(RateVka(w, "300", "30", "35"));
         program.sink.dialogScripts.push_back(
@@ -573,7 +573,7 @@ class CondenserPdfTest : public QObject {
     // The desuperheater window: VKA, water 40 -> 45 °C at 14 m³/h, R407C near 20 bar at 85 °C,
     // 2.5 kg/s; its Print gives code 4.
     void desuperheaterSheet() {
-        frametest::Program program(true, kSi);
+        condtest::CondenserProgram program(true, kSi);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
@@ -609,7 +609,7 @@ class CondenserPdfTest : public QObject {
 
     // A blocked record in the print snapshot: the dialog refuses, no file is written.
     void blockedRecordRefused() {
-        frametest::Program program(false, kSi);
+        condtest::CondenserProgram program(false, kSi);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
