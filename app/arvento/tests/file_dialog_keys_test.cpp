@@ -89,7 +89,6 @@ class FileDialogKeysTest : public QObject {
     // byte for byte, and opening it again by keys brings the inputs back.
     void enterOnOkSavesAndOpens() {
         Program program(false, -1, kMainSize);
-        frametest::ScriptedSink& sink = program.sink;
         if (!program.ready()) QSKIP("the program data is not built");
         QWidget* w = program.main().OpenMenuWindow("mnuApplicationCondRating");
         QVERIFY(w);
@@ -97,7 +96,7 @@ class FileDialogKeysTest : public QObject {
         const fs::path folder = temporary.path().toStdString();
         frametest::WriteAll(folder / "older.cal", "x");
 
-        sink.dialogScripts.push_back([&](QDialog& d) {
+        program.sink.dialogScripts.push_back([&](QDialog& d) {
             SaveByKeys(static_cast<frame::FSaveOpen&>(d), folder, "pump_job");
             return d.result();
         });
@@ -109,14 +108,14 @@ class FileDialogKeysTest : public QObject {
         QLineEdit* capacity = Box(w, "txtBrine0");
         const QString typed = capacity->text();
         frametest::TypeKeys(capacity, "321");
-        sink.dialogScripts.push_back([&](QDialog& d) {
-            OpenByKeys(static_cast<frame::FSaveOpen&>(d), folder, "pump_job.cal", sink);
+        program.sink.dialogScripts.push_back([&](QDialog& d) {
+            OpenByKeys(static_cast<frame::FSaveOpen&>(d), folder, "pump_job.cal", program.sink);
             return d.result();
         });
         w->findChild<QPushButton*>("cmdImport")->click();
         QCOMPARE(capacity->text(), typed);
-        QCOMPARE(frametest::Messages(sink), QStringList{"You must select a file!"});
-        QCOMPARE(sink.unscripted, 0);
+        QCOMPARE(frametest::Messages(program.sink), QStringList{"You must select a file!"});
+        QCOMPARE(program.sink.unscripted, 0);
     }
 };
 

@@ -108,7 +108,6 @@ class WindowPlacementTest : public QObject {
         QFETCH(int, screen);
         QFETCH(QSize, mainSize);
         Program program(rnd, -1, kMainSize);
-        frametest::ScriptedSink& sink = program.sink;
         if (!program.ready()) QSKIP("the program data is not built");
         frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[screen], mainSize);
@@ -133,7 +132,7 @@ class WindowPlacementTest : public QObject {
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(Listed(wrong)));
         if (mainSize.isValid()) QVERIFY(larger > 0);
-        QVERIFY2(sink.boxes().empty(), qPrintable(frametest::BoxTexts(sink)));
+        QVERIFY2(program.sink.boxes().empty(), qPrintable(frametest::BoxTexts(program.sink)));
     }
 
     void catalogueWindowFitsItsOptionFrame_data() {
@@ -149,7 +148,6 @@ class WindowPlacementTest : public QObject {
         QFETCH(QString, item);
         QFETCH(int, screen);
         Program program(true, -1, kMainSize);
-        frametest::ScriptedSink& sink = program.sink;
         if (!program.ready()) QSKIP("the program data is not built");
         frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[screen]);
@@ -172,7 +170,7 @@ class WindowPlacementTest : public QObject {
         QVERIFY2(cut.isEmpty(), qPrintable("cut with the frame shown:" + Listed(cut)));
         const QString wrong = OutOfSight(frame);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QVERIFY2(sink.boxes().empty(), qPrintable(frametest::BoxTexts(sink)));
+        QVERIFY2(program.sink.boxes().empty(), qPrintable(frametest::BoxTexts(program.sink)));
     }
 };
 

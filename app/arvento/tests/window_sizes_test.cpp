@@ -57,7 +57,6 @@ class WindowSizesTest : public QObject {
         QFETCH(int, screenWidth);
         QFETCH(int, screenHeight);
         Program program(true, -1, kMainSize);
-        frametest::ScriptedSink& sink = program.sink;
         if (!program.ready()) QSKIP("the program data is not built");
         g.giScreenWidthPx = static_cast<int16_t>(screenWidth);
         g.giScreenHeightPx = static_cast<int16_t>(screenHeight);
@@ -113,7 +112,6 @@ class WindowSizesTest : public QObject {
         QFETCH(QStringList, entries);
         QFETCH(QStringList, rndBoxes);
         Program program(true, -1, kMainSize);
-        frametest::ScriptedSink& sink = program.sink;
         if (!program.ready()) QSKIP("the program data is not built");
         g.giScreenWidthPx = 1024;
         g.giScreenHeightPx = 768;
@@ -130,7 +128,7 @@ class WindowSizesTest : public QObject {
         for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
             QVERIFY2(Type(w, qPrintable(entries[i]), entries[i + 1]), qPrintable(entries[i]));
         frametest::Click(w, "cmdCalculate");
-        QVERIFY2(w->Calculated(), qPrintable(BoxTexts(sink)));
+        QVERIFY2(w->Calculated(), qPrintable(BoxTexts(program.sink)));
         frame::FitWindowToContents(frame);
         frametest::SaveScreenshot(frame, "rnd_" + QString(QTest::currentDataTag()).replace(' ', '_'));
 
@@ -150,7 +148,6 @@ class WindowSizesTest : public QObject {
     // side by side (the area scrolls to the ones beyond it).
     void tilingKeepsEveryWindowUsable() {
         Program program(true, -1, kMainSize);
-        frametest::ScriptedSink& sink = program.sink;
         if (!program.ready()) QSKIP("the program data is not built");
         program.main().resize(1024, 700);
         for (const char* item :
@@ -177,7 +174,6 @@ class WindowSizesTest : public QObject {
     // at their minimum size.
     void dialogsWholeAtOpening() {
         Program program(true, -1, kMainSize);
-        frametest::ScriptedSink& sink = program.sink;
         if (!program.ready()) QSKIP("the program data is not built");
         auto check = [](QWidget& dialog, const QString& name) {
             dialog.show();
@@ -215,7 +211,7 @@ class WindowSizesTest : public QObject {
             print::FPrint dialog(&program.main());
             check(dialog, "FPrint");
         }
-        QVERIFY2(sink.boxes().empty(), qPrintable(BoxTexts(sink)));
+        QVERIFY2(program.sink.boxes().empty(), qPrintable(BoxTexts(program.sink)));
         auto* startup = new frame::FStartup();
         startup->setSplashMs(60000);
         startup->Load(program.folder().path());
