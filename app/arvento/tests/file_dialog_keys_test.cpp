@@ -10,8 +10,8 @@
 
 #include "frame/f_save_open.h"
 #include "frame/program_state.h"
+#include "menu_windows.h"
 #include "program_windows.h"
-#include "test_program.h"
 #include "user_gestures.h"
 
 namespace fs = std::filesystem;
@@ -88,16 +88,15 @@ class FileDialogKeysTest : public QObject {
     // A new condenser window holds the default file's inputs: the file Enter saves is that file
     // byte for byte, and opening it again by keys brings the inputs back.
     void enterOnOkSavesAndOpens() {
-        frametest::ScriptedSink sink;
-        Program program(false);
-        if (!program.main()) QSKIP("the program data is not built");
-        QWidget* w = program.main()->OpenMenuWindow("mnuApplicationCondRating");
+        Program program(false, -1, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
+        QWidget* w = program.main().OpenMenuWindow("mnuApplicationCondRating");
         QVERIFY(w);
         QTemporaryDir temporary;
         const fs::path folder = temporary.path().toStdString();
         frametest::WriteAll(folder / "older.cal", "x");
 
-        sink.dialogScripts.push_back([&](QDialog& d) {
+        program.sink.dialogScripts.push_back([&](QDialog& d) {
             SaveByKeys(static_cast<frame::FSaveOpen&>(d), folder, "pump_job");
             return d.result();
         });
@@ -109,14 +108,14 @@ class FileDialogKeysTest : public QObject {
         QLineEdit* capacity = Box(w, "txtBrine0");
         const QString typed = capacity->text();
         frametest::TypeKeys(capacity, "321");
-        sink.dialogScripts.push_back([&](QDialog& d) {
-            OpenByKeys(static_cast<frame::FSaveOpen&>(d), folder, "pump_job.cal", sink);
+        program.sink.dialogScripts.push_back([&](QDialog& d) {
+            OpenByKeys(static_cast<frame::FSaveOpen&>(d), folder, "pump_job.cal", program.sink);
             return d.result();
         });
         w->findChild<QPushButton*>("cmdImport")->click();
         QCOMPARE(capacity->text(), typed);
-        QCOMPARE(frametest::Messages(sink), QStringList{"You must select a file!"});
-        QCOMPARE(sink.unscripted, 0);
+        QCOMPARE(frametest::Messages(program.sink), QStringList{"You must select a file!"});
+        QCOMPARE(program.sink.unscripted, 0);
     }
 };
 

@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "frame/program_state.h"
+#include "menu_windows.h"
 #include "program_windows.h"
-#include "test_program.h"
 #include "user_gestures.h"
 #include "whole_controls.h"
 
@@ -107,10 +107,9 @@ class WindowPlacementTest : public QObject {
         QFETCH(bool, rnd);
         QFETCH(int, screen);
         QFETCH(QSize, mainSize);
-        frametest::ScriptedSink sink;
-        Program program(rnd);
-        if (!program.main()) QSKIP("the program data is not built");
-        frame::FContainer* main = program.main();
+        Program program(rnd, -1, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
+        frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[screen], mainSize);
         QStringList offered;
         for (const char* item : kMenuWindows)
@@ -133,7 +132,7 @@ class WindowPlacementTest : public QObject {
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(Listed(wrong)));
         if (mainSize.isValid()) QVERIFY(larger > 0);
-        QVERIFY2(sink.boxes().empty(), qPrintable(frametest::BoxTexts(sink)));
+        QVERIFY2(program.sink.boxes().empty(), qPrintable(frametest::BoxTexts(program.sink)));
     }
 
     void catalogueWindowFitsItsOptionFrame_data() {
@@ -148,10 +147,9 @@ class WindowPlacementTest : public QObject {
     void catalogueWindowFitsItsOptionFrame() {
         QFETCH(QString, item);
         QFETCH(int, screen);
-        frametest::ScriptedSink sink;
-        Program program(true);
-        if (!program.main()) QSKIP("the program data is not built");
-        frame::FContainer* main = program.main();
+        Program program(true, -1, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
+        frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[screen]);
         QStringList items;
         for (const char* other : kMenuWindows) items << other;
@@ -172,7 +170,7 @@ class WindowPlacementTest : public QObject {
         QVERIFY2(cut.isEmpty(), qPrintable("cut with the frame shown:" + Listed(cut)));
         const QString wrong = OutOfSight(frame);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QVERIFY2(sink.boxes().empty(), qPrintable(frametest::BoxTexts(sink)));
+        QVERIFY2(program.sink.boxes().empty(), qPrintable(frametest::BoxTexts(program.sink)));
     }
 };
 

@@ -16,11 +16,11 @@
 #include "frame/printout_header.h"
 #include "frame/program_state.h"
 #include "frame/window_routines.h"
+#include "menu_windows.h"
 #include "print/f_print.h"
 #include "program_windows.h"
 #include "rating/f_other_fluid.h"
 #include "rating/rating_window.h"
-#include "test_program.h"
 #include "test_support.h"
 #include "user_gestures.h"
 #include "whole_controls.h"
@@ -56,12 +56,11 @@ class WindowSizesTest : public QObject {
         QFETCH(QString, item);
         QFETCH(int, screenWidth);
         QFETCH(int, screenHeight);
-        frametest::ScriptedSink sink;
-        Program program;
-        if (!program.main()) QSKIP("the program data is not built");
+        Program program(true, -1, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
         g.giScreenWidthPx = static_cast<int16_t>(screenWidth);
         g.giScreenHeightPx = static_cast<int16_t>(screenHeight);
-        QWidget* w = program.main()->OpenMenuWindow(item);
+        QWidget* w = program.main().OpenMenuWindow(item);
         QMdiSubWindow* frame = FrameOf(w);
         QVERIFY(frame);
         const QStringList atOpening = CutControls(w);
@@ -112,13 +111,12 @@ class WindowSizesTest : public QObject {
         QFETCH(QStringList, choices);
         QFETCH(QStringList, entries);
         QFETCH(QStringList, rndBoxes);
-        frametest::ScriptedSink sink;
-        Program program;
-        if (!program.main()) QSKIP("the program data is not built");
+        Program program(true, -1, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
         g.giScreenWidthPx = 1024;
         g.giScreenHeightPx = 768;
-        program.main()->resize(1024, 768);
-        auto* w = qobject_cast<rating::RatingWindow*>(program.main()->OpenMenuWindow(item));
+        program.main().resize(1024, 768);
+        auto* w = qobject_cast<rating::RatingWindow*>(program.main().OpenMenuWindow(item));
         QMdiSubWindow* frame = FrameOf(w);
         QVERIFY(frame);
         for (qsizetype i = 0; i + 1 < choices.size(); i += 2)
@@ -130,7 +128,7 @@ class WindowSizesTest : public QObject {
         for (qsizetype i = 0; i + 1 < entries.size(); i += 2)
             QVERIFY2(Type(w, qPrintable(entries[i]), entries[i + 1]), qPrintable(entries[i]));
         frametest::Click(w, "cmdCalculate");
-        QVERIFY2(w->Calculated(), qPrintable(BoxTexts(sink)));
+        QVERIFY2(w->Calculated(), qPrintable(BoxTexts(program.sink)));
         frame::FitWindowToContents(frame);
         frametest::SaveScreenshot(frame, "rnd_" + QString(QTest::currentDataTag()).replace(' ', '_'));
 
@@ -139,7 +137,7 @@ class WindowSizesTest : public QObject {
             QVERIFY2(box && box->isVisible(), qPrintable(name));
         }
         QVERIFY2(frame->width() <= 1024, qPrintable(QString("%1 px wide").arg(frame->width())));
-        const QSize area = program.main()->mdiArea()->viewport()->size();
+        const QSize area = program.main().mdiArea()->viewport()->size();
         QVERIFY2(frame->height() <= area.height(),
                  qPrintable(QString("%1 px high in an area of %2").arg(frame->height()).arg(area.height())));
         const QStringList cut = CutControls(w);
@@ -149,17 +147,16 @@ class WindowSizesTest : public QObject {
     // Tiling many windows in a small main window leaves each at least at its minimum, whole, and
     // side by side (the area scrolls to the ones beyond it).
     void tilingKeepsEveryWindowUsable() {
-        frametest::ScriptedSink sink;
-        Program program;
-        if (!program.main()) QSKIP("the program data is not built");
-        program.main()->resize(1024, 700);
+        Program program(true, -1, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
+        program.main().resize(1024, 700);
         for (const char* item :
              {"mnuApplicationCondRating", "mnuApplicationCondChk", "mnuApplicationEvapChk",
               "mnuApplicationBrinePP", "mnuApplicationDesupValidation", "mnuApplicationTamselCalculation"})
-            QVERIFY(program.main()->OpenMenuWindow(item));
+            QVERIFY(program.main().OpenMenuWindow(item));
         for (const char* tile : {"mnuWinTileHor", "mnuWinTileVer"}) {
-            program.main()->menuItem(tile)->trigger();
-            const QList<QMdiSubWindow*> frames = program.main()->mdiArea()->subWindowList();
+            program.main().menuItem(tile)->trigger();
+            const QList<QMdiSubWindow*> frames = program.main().mdiArea()->subWindowList();
             for (QMdiSubWindow* frame : frames) {
                 QVERIFY(frame->width() >= frame->minimumWidth() && frame->height() >= frame->minimumHeight());
                 for (QMdiSubWindow* other : frames)
@@ -169,16 +166,15 @@ class WindowSizesTest : public QObject {
                 QVERIFY2(cut.isEmpty(),
                          qPrintable(QString(tile) + " " + frame->widget()->objectName() + Listed(cut)));
             }
-            frametest::SaveScreenshot(program.main(), QString("tiled_") + tile);
+            frametest::SaveScreenshot(&program.main(), QString("tiled_") + tile);
         }
     }
 
     // The dialogs, the print dialog and the start-up window, each shown as it opens, and the dialogs
     // at their minimum size.
     void dialogsWholeAtOpening() {
-        frametest::ScriptedSink sink;
-        Program program;
-        if (!program.main()) QSKIP("the program data is not built");
+        Program program(true, -1, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
         auto check = [](QWidget& dialog, const QString& name) {
             dialog.show();
             const QStringList cut = CutControls(&dialog);
@@ -191,31 +187,31 @@ class WindowSizesTest : public QObject {
             dialog.hide();
         };
         {
-            frame::FSetting header(false, program.main());
+            frame::FSetting header(false, &program.main());
             check(header, "FSetting");
         }
         {
-            frame::FPrnSetup printers(program.main());
+            frame::FPrnSetup printers(&program.main());
             check(printers, "FPrnSetup");
         }
         {
             g.gsDialogFolder = program.folder().path() + "data";
             g.gsDialogPattern = "*.dat";
-            frame::FSaveOpen files(program.main());
+            frame::FSaveOpen files(&program.main());
             check(files, "FSaveOpen");
         }
         {
-            rating::FOtherFluid fluid(program.main());
+            rating::FOtherFluid fluid(&program.main());
             fluid.Load();
             check(fluid, "FOtherFluid");
         }
         {
             g.gtPrintResult = {};
             g.gtPrintResult.iApplicationCode = g.giApplicationCode[0];
-            print::FPrint dialog(program.main());
+            print::FPrint dialog(&program.main());
             check(dialog, "FPrint");
         }
-        QVERIFY2(sink.boxes().empty(), qPrintable(BoxTexts(sink)));
+        QVERIFY2(program.sink.boxes().empty(), qPrintable(BoxTexts(program.sink)));
         auto* startup = new frame::FStartup();
         startup->setSplashMs(60000);
         startup->Load(program.folder().path());

@@ -18,7 +18,8 @@
 #include "frame/f_save_open.h"
 #include "frame/message.h"
 #include "frame/program_state.h"
-#include "window_support.h"
+#include "test_program.h"
+#include "user_gestures.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +109,7 @@ class CatalogueFrameTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<condtest::Program> program_;
+    std::unique_ptr<frametest::Program> program_;
     fs::path folder_;
 
     std::unique_ptr<ScriptedWindow> window() {
@@ -125,7 +126,7 @@ class CatalogueFrameTest : public QObject {
 
   private slots:
     void init() {
-        program_ = std::make_unique<condtest::Program>(true);
+        program_ = std::make_unique<frametest::Program>(true);
         if (!program_->ready()) QSKIP("the program folder is not built");
         folder_ = frame::g.gsAppPath + "jobs/c_cat";
         fs::create_directories(folder_);

@@ -75,7 +75,7 @@ CondenserRun::CondenserRun(catalogue::CondCatalogueInputs in, const automation::
         ratedLimits.push_back(cv);
         if (!ratingCounts.empty()) ++ratingCounts.back();
     };
-    result = catalogue::RunCondenserCatalogue(in, module, condenser::testing::SampleDatabase(), hooks);
+    result = catalogue::RunCondenserCatalogue(in, module, sampledb::SampleDatabase(), hooks);
 }
 
 int CondenserRun::ratingsOf(size_t record) const {

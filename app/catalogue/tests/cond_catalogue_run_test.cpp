@@ -64,7 +64,7 @@ struct MadePoint {
 // sngIN built here from the model record, the check values from the condenser routines, the flow
 // from the module's balance; the capacity made consistent with the flow it needs.
 void MakePoint(const automation::Object& module, MadePoint& point) {
-    const frame::ProductDatabase& db = condenser::testing::SampleDatabase();
+    const frame::ProductDatabase& db = sampledb::SampleDatabase();
     frame::RecordSet rs;
     ASSERT_TRUE(condenser::GetModelData_C(db, "VKA", point.model, "2P", "CU", rs, {}));
     ASSERT_FALSE(rs.moveFirst().failed());

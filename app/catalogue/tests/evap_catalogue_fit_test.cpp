@@ -26,7 +26,7 @@ std::string PointLine(double dpBar = 0.2, double tmean = -999, double q = 100, d
 }
 
 struct Fit {
-    condenser::testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     std::vector<std::string> fatal;
     std::vector<std::vector<float>> inputs;
     CatalogueRun result;

@@ -20,7 +20,7 @@ using evapcat::Catalogue;
 using evapcat::Line;
 
 struct RunOf {
-    condenser::testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     std::vector<std::vector<float>> inputs, checks;
     std::vector<std::string> models;
     CatalogueRun result;
@@ -141,7 +141,7 @@ TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {
     automation::Object module = evaptest::Module();
     // The models these cases were written against: the former sample's.
     evapcat::Products();  // the program's check values
-    const condenser::testing::ChangedSample former(samplecopy::FormerSample());
+    const sampledb::ChangedSample former(samplecopy::FormerSample());
     struct Case {
         const char* what;
         bool boEvap;

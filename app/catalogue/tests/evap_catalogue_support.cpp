@@ -23,7 +23,7 @@ const std::vector<float> kHPTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10, 
                                      20,       65,      2,    120,   25,    -999, -999, -999, -999, -999};
 
 const frame::ProductDatabase& Products() {
-    const frame::ProductDatabase& db = condenser::testing::SampleDatabase();
+    const frame::ProductDatabase& db = sampledb::SampleDatabase();
     frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(const_cast<frame::ProductDatabase*>(&db),
                                                                    [](frame::ProductDatabase*) {});
     frame::g.gsngEvapCheckValues = kEvapTable;
@@ -60,7 +60,7 @@ std::string Line(const std::string& model, const std::vector<double>& fields) {
 
 ConstructedPoint Construct(bool boEvap, const std::string& model, float factor, float dpFactor) {
     frame::RecordSet row =
-        condenser::testing::Select(QString("SELECT * FROM E_Models WHERE Model = '%1'").arg(model.c_str()));
+        sampledb::Select(QString("SELECT * FROM E_Models WHERE Model = '%1'").arg(model.c_str()));
     frame::DbError err;
     const float tin = boEvap ? 12.0f : 25.0f;
     const float tdew = boEvap ? 0.0f : 50.0f;

@@ -15,28 +15,18 @@
 #include "catalogue/f_cond_tamsel.h"
 #include "frame/program_state.h"
 #include "malformed_files.h"
-#include "window_support.h"
+#include "test_program.h"
+#include "user_gestures.h"
 
 namespace fs = std::filesystem;
+using frametest::CrLfLines;
 using frametest::ReadAll;
-
-namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
-}  // namespace
 
 class FCondTamselTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<condtest::Program> program_;
+    std::unique_ptr<frametest::Program> program_;
 
     catalogue::FCondTamsel* open() {
         auto* w = program_->open<catalogue::FCondTamsel>("mnuApplicationTamselCalculation");
@@ -48,7 +38,7 @@ class FCondTamselTest : public QObject {
   private slots:
     void init() {
         catalogue::RegisterCatalogueWindows();
-        program_ = std::make_unique<condtest::Program>(true);
+        program_ = std::make_unique<frametest::Program>(true);
         if (!program_->ready()) QSKIP("the program folder is not built");
         fs::create_directories(jobs());
         fs::copy_file(fs::path(PROGRAM_DIR) / "jobs/c_cat/Sample_IN.csv", jobs() / "Sample_IN.csv",
@@ -94,7 +84,7 @@ class FCondTamselTest : public QObject {
         for (const frame::tResultRecord& r : w->Results())
             QVERIFY2(r.iStatus < 1,
                      (r.sModel + ": " + (r.sWarnings.empty() ? "" : r.sWarnings.front())).c_str());
-        const std::vector<std::string> lines = Lines(ReadAll(out));
+        const std::vector<std::string> lines = CrLfLines(ReadAll(out));
         QCOMPARE(lines.size(), size_t(1 + 9 + 10 + 1 + 2));
         const frame::tPgmInfo& info = frame::g.gtPgmInfo;
         QCOMPARE(lines[0], info.sPgmName + " " + info.sPgmVersion + " - " + info.sPgmDate);
@@ -121,7 +111,7 @@ class FCondTamselTest : public QObject {
 
     // The sample with a fluid code of its first data line (file line 10) written otherwise.
     fs::path sampleWithCode(size_t field, const std::string& code) {
-        std::vector<std::string> lines = Lines(ReadAll(jobs() / "Sample_IN.csv"));
+        std::vector<std::string> lines = CrLfLines(ReadAll(jobs() / "Sample_IN.csv"));
         std::vector<std::string> fields = catalogue::SplitFields(lines.at(9));
         fields.at(field) = code;
         lines[9].clear();

@@ -20,7 +20,8 @@
 #include "evap_catalogue_support.h"
 #include "frame/program_state.h"
 #include "malformed_files.h"
-#include "window_support.h"
+#include "test_program.h"
+#include "user_gestures.h"
 
 namespace fs = std::filesystem;
 
@@ -49,15 +50,15 @@ class FEvapTamselTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<condtest::Program> program_;
+    std::unique_ptr<frametest::Program> program_;
 
     void start() {
-        program_ = std::make_unique<condtest::Program>(true);
+        program_ = std::make_unique<frametest::Program>(true);
         catalogue::RegisterCatalogueWindows();
     }
     FEvapTamsel* open() {
         auto* w = program_->open<FEvapTamsel>("mnuAppEvapTamselCalculation");
-        condtest::Maximise(w);
+        frametest::Maximise(w);
         return w;
     }
     fs::path folder(const char* application) {

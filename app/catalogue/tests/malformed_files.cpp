@@ -90,9 +90,7 @@ void ExpectRefused(catalogue::CatalogueWindow& w, const frametest::ScriptedSink&
 
 void ExpectDamagedFilesRefused(catalogue::CatalogueWindow& w, const frametest::ScriptedSink& sink,
                                const std::filesystem::path& sample, unsigned seed) {
-    std::ostringstream read;
-    read << std::ifstream(sample, std::ios::binary).rdbuf();
-    const std::string good = read.str();
+    const std::string good = frametest::ReadAll(sample);
     std::mt19937 random(seed);
     const std::filesystem::path file = sample.parent_path() / "Fuzz_IN.csv";
     const std::filesystem::path out = sample.parent_path() / "Fuzz_OUT.csv";

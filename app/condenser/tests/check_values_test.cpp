@@ -8,10 +8,7 @@
 namespace condenser {
 namespace {
 
-using testing::ChangedSample;
-using testing::KeptNotices;
-using testing::kSeriesWithoutDesignLimits;
-using testing::SampleDatabase;
+using namespace sampledb;
 
 // Limits of a series with all three versions: 31 bar abs standard, 46 HP, 31 HT.
 tDesignLimits QALimits() {

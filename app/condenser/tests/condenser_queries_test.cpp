@@ -8,10 +8,7 @@
 namespace condenser {
 namespace {
 
-using testing::ChangedSample;
-using testing::KeptNotices;
-using testing::kSeriesWithoutDesignLimits;
-using testing::SampleDatabase;
+using namespace sampledb;
 
 TEST(CondenserQueries, DesignLimitsInPascalAbsolute) {
     KeptNotices kept;
@@ -97,7 +94,7 @@ TEST(CondenserQueries, TubeDescriptionAndNozzles) {
     float in = 0, out = 0;
     int16_t cfg = 0;
     GetRefNozzle_C(SampleDatabase(), "VKA", "VKA417-3", in, out, cfg, kept.sink());
-    frame::RecordSet model = testing::Select("SELECT refin, refout FROM C_Models WHERE Model = 'VKA417-3'");
+    frame::RecordSet model = sampledb::Select("SELECT refin, refout FROM C_Models WHERE Model = 'VKA417-3'");
     EXPECT_EQ(in, static_cast<float>(model.number("refin", err)));
     EXPECT_EQ(out, static_cast<float>(model.number("refout", err)));
     EXPECT_EQ(cfg, 2);

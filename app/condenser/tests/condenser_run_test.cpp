@@ -56,7 +56,7 @@ CondenserInputs Inputs(const std::string& series, const std::string& refrigerant
 }
 
 struct SeriesRun {
-    testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     std::vector<std::string> rated;
     CondenserRunResult result;
     SeriesRun(const CondenserInputs& in) {
@@ -65,7 +65,7 @@ struct SeriesRun {
         hooks.beforeRating = [this](const std::vector<float>&, const std::vector<float>&) {
             rated.push_back("x");
         };
-        result = RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+        result = RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> t;
@@ -119,13 +119,13 @@ TEST(CondenserRun, InputsOfEachModel) {
     CondenserInputs in = Inputs("QB", "R134a", 81);
     std::vector<std::vector<float>> inputs, checks;
     CondenserRunHooks hooks;
-    testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     hooks.notify = kept.sink();
     hooks.beforeRating = [&](const std::vector<float>& sngIN, const std::vector<float>& cv) {
         inputs.push_back(sngIN);
         checks.push_back(cv);
     };
-    RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
     ASSERT_FALSE(inputs.empty());
     EXPECT_EQ(inputs[0][27], 0);
     EXPECT_EQ(inputs[0][0], calc::kUnset);
@@ -146,12 +146,12 @@ TEST(CondenserRun, LongTubesOfTheHighPressureVersion) {
         in.rndMode = rnd;
         std::vector<float> pressures;
         CondenserRunHooks hooks;
-        testing::KeptNotices kept;
+        sampledb::KeptNotices kept;
         hooks.notify = kept.sink();
         hooks.beforeRating = [&](const std::vector<float>&, const std::vector<float>& cv) {
             pressures.push_back(cv[9]);
         };
-        const CondenserRunResult run = RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+        const CondenserRunResult run = RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
         const std::string message =
             "QA series: tube lengths higher than 22 are not availble for the high pressure version!";
         ASSERT_GE(kept.notices.size(), 1u) << rnd;
@@ -199,13 +199,13 @@ TEST(CondenserRun, SeaWaterAndThePropertySwitch) {
     in.rndMode = true;
     std::vector<float> switches;
     CondenserRunHooks hooks;
-    testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     hooks.notify = kept.sink();
     hooks.beforeRating = [&](const std::vector<float>& sngIN, const std::vector<float>&) {
         switches.push_back(sngIN[27]);
         EXPECT_EQ(sngIN[1], 1);  // rated as water
     };
-    CondenserRunResult run = RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    CondenserRunResult run = RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
     ASSERT_EQ(switches.size(), 7u);
     EXPECT_EQ(switches, (std::vector<float>{0, 1, 1, 1, 1, 1, 1}));
     ASSERT_EQ(run.records.size(), 7u);
@@ -213,7 +213,7 @@ TEST(CondenserRun, SeaWaterAndThePropertySwitch) {
     // Ticked "Recalculate refr. physical properties": -1 for every model.
     in.chkPhysProp = true;
     switches.clear();
-    RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
     EXPECT_EQ(switches, std::vector<float>(7, -1.0f));
 }
 
@@ -240,14 +240,14 @@ TEST(CondenserRun, ANewDesignPressureGetsANewRefrigerantRecord) {
     std::vector<std::string> models;
     std::vector<float> switches, pressures;
     CondenserRunHooks hooks;
-    testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     hooks.notify = kept.sink();
     hooks.progress = [&](const std::string& model) { models.push_back(model); };
     hooks.beforeRating = [&](const std::vector<float>& sngIN, const std::vector<float>& cv) {
         switches.push_back(sngIN[27]);
         pressures.push_back(cv[9]);
     };
-    RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
     const std::vector<std::string> expectedModels = {"QA 273-15", "QA 273-20", "QA 323-20", "QA 323-215",
                                                      "QA 356-25", "QA 406-25", "QA 406-30", "QA 457-30"};
     ASSERT_EQ(models, expectedModels);
@@ -257,7 +257,7 @@ TEST(CondenserRun, ANewDesignPressureGetsANewRefrigerantRecord) {
 
     in.chkPhysProp = true;
     switches.clear();
-    RunCondenserSeries(in, Module(), testing::SampleDatabase(), hooks);
+    RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
     EXPECT_EQ(switches, std::vector<float>(8, -1.0f));
 }
 

@@ -7,7 +7,7 @@
 namespace condenser {
 namespace {
 
-using testing::KeptNotices;
+using sampledb::KeptNotices;
 
 struct Outcome {
     bool ok;
@@ -22,9 +22,9 @@ Outcome Assign(const std::string& series, const std::string& model, const std::s
     Outcome o{};
     o.capacity = -1;
     o.pressureDrop = -1;
-    o.ok =
-        AssignCorrectiveFactors_C(testing::SampleDatabase(), series, model, material, corrDP, commCorrDP, cfg,
-                                  refCode, o.capacity, o.pressureDrop, choice, referenceCode, kept.sink());
+    o.ok = AssignCorrectiveFactors_C(sampledb::SampleDatabase(), series, model, material, corrDP, commCorrDP,
+                                     cfg, refCode, o.capacity, o.pressureDrop, choice, referenceCode,
+                                     kept.sink());
     o.notices = kept.notices;
     return o;
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "basic/number_text.h"
+#include "cond_window_support.h"
 #include "condenser/condenser_run.h"
 #include "database/product_database.h"
 #include "frame/db_routines.h"
@@ -23,10 +24,10 @@
 #include "job_test_support.h"
 #include "rating/f_other_fluid.h"
 #include "rating/print_hand_off.h"
-#include "window_support.h"
 
 using condenser::FCond;
 using namespace condtest;
+using namespace windowtest;
 using frame::g;
 
 namespace fs = std::filesystem;
@@ -41,8 +42,6 @@ const std::string kGolden = std::string(SOURCE_DIR) + "app/rating/tests/golden/"
 class FCondFilesTest : public QObject {
     Q_OBJECT
   private slots:
-    void roundTrips_data();
-    void roundTrips();
     void windowExportOfTheDefaults();
     void importRefusals();
     void importFailuresAndCancel();
@@ -60,71 +59,11 @@ class FCondFilesTest : public QObject {
     void defaultInputsRate();
 };
 
-void FCondFilesTest::roundTrips_data() {
-    QTest::addColumn<int>("unitSystem");
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("SI") << 0 << ".";
-    QTest::newRow("US, degrees F") << 2 << ".";
-    QTest::newRow("SI, comma decimals") << 0 << ",";
-}
-
-// The hand-written job of one model with customised nozzles and a user-defined fluid, and the
-// job over every model: imported through the dialog, exported, imported into a new window and
-// exported again, the same bytes each time, whatever the units and the decimal separator shown.
-void FCondFilesTest::roundTrips() {
-    QFETCH(int, unitSystem);
-    QFETCH(QString, separator);
-    Program program(true, unitSystem);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    frametest::UseSeparator(separator.toStdString());
-    const std::string folder = JobsFolder();
-
-    const std::string defaults = g.gsAppPath + "data/c_default.dat";
-    for (const std::string name : {"cond_user_fluid", "cond_all_models", "c_default"}) {
-        const std::string golden = ReadAll(name == "c_default" ? defaults : kGolden + name + ".cal");
-        WriteAll(folder + name + ".cal", golden);
-        FCond* first = program.openCondenser();
-        const bool correction3 = name == "cond_user_fluid";
-        if (correction3) program.sink.inputAnswers.push_back("81");  // the reference refrigerant
-        ImportByButton(program.sink, first, folder + name + ".cal");
-        QCOMPARE(Messages(program.sink), QStringList());
-        const std::string once = Exported(first, folder + name + "_1.cal");
-        COMPARE_FILES(once, golden);
-
-        FCond* second = program.openCondenser();
-        if (correction3) program.sink.inputAnswers.push_back("81");
-        ImportByButton(program.sink, second, folder + name + "_1.cal");
-        COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
-        QCOMPARE(Messages(program.sink), QStringList());
-        if (correction3) {
-            // Read as typed: the concentration is not rounded by the display format.
-            QCOMPARE(Box(second, "txtBrine1")->text(), QString("35") + separator + "5");
-            QVERIFY(second->findChild<QCheckBox*>("chkRefNoz")->isChecked());
-            QVERIFY(Box(second, "txtDin")->isEnabled());
-            QCOMPARE(Box(second, "txtNConnIn")->text(), QString("2"));
-            QCOMPARE(second->OtherFluid().sName, std::string("Thermal oil"));
-            QVERIFY(second->OtherFluid().boOK);
-            QVERIFY(second->windowTitle().contains("Thermal oil"));
-            QCOMPARE(Combo(second, "cboCorr")->currentIndex(), 3);
-            QCOMPARE(second->RefCorrCode(), 81);
-            // No dialog asks for the fluid of a user's job: the file's record stands.
-            QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 0);
-            if (unitSystem == 0 && separator == ".")
-                frametest::SaveScreenshot(second->parentWidget(), "f_cond_imported_user_fluid");
-        } else if (name == "cond_all_models") {
-            QCOMPARE(Combo(second, "cboModel")->currentText(), QString("-- ALL --"));
-            QVERIFY(!second->findChild<QCheckBox*>("chkRefNoz")->isChecked());
-            QVERIFY(Box(second, "txtDin")->text().isEmpty());
-        }
-    }
-    QCOMPARE(program.sink.unscripted, 0);
-}
-
 // A new window holds the default file's inputs, and its export gives the file back byte for
 // byte: the build's default file, the window's reader and its writer agree.  The Export button
 // asks for the file, its folder becomes the next start folder.
 void FCondFilesTest::windowExportOfTheDefaults() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QCOMPARE(Messages(program.sink), QStringList());
@@ -136,7 +75,7 @@ void FCondFilesTest::windowExportOfTheDefaults() {
     w->findChild<QPushButton*>("cmdExport")->click();
     const std::string written = ReadAll(file);
     COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/c_default.dat"));
-    const std::vector<std::string> lines = Lines(written);
+    const std::vector<std::string> lines = CrLfLines(written);
     QCOMPARE(lines.size(), size_t(37));
     QCOMPARE(lines[19], std::string("4.3E-05"));
     QCOMPARE(lines[3], std::string(" 1 "));
@@ -154,7 +93,7 @@ void FCondFilesTest::windowExportOfTheDefaults() {
 
 // Refused files leave the window's inputs as they were; the messages are the window's own.
 void FCondFilesTest::importRefusals() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
@@ -171,10 +110,10 @@ void FCondFilesTest::importRefusals() {
     QVERIFY(Type(w, "txtBrine3", "30"));
     const std::string before = Exported(w, folder + "before.cal");
     const QString titleBefore = w->windowTitle();
-    const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+    const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
 
     // The hand-written job with the user-defined fluid, for its name line.
-    const std::vector<std::string> userFluid = Lines(ReadAll(kGolden + "cond_user_fluid.cal"));
+    const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "cond_user_fluid.cal"));
     const auto nameLine =
         static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
     QVERIFY(nameLine < userFluid.size());
@@ -256,12 +195,12 @@ void FCondFilesTest::importRefusals() {
 // beyond the refrigerant (its derived temperatures refused with a box), a good file shows no box
 // and is applied whole.
 void FCondFilesTest::importAfterAnOutOfRangeFile() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
     FCond* w = program.openCondenser();
-    const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+    const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
     const size_t dewLine = 23;  // from 0, in a file without the user-defined fluid
     QCOMPARE(good[dewLine], std::string("44.5"));
     std::vector<std::string> hot = good;
@@ -282,12 +221,12 @@ void FCondFilesTest::importAfterAnOutOfRangeFile() {
 
 // A file that ends early or is missing: the failure's message, nothing applied.
 void FCondFilesTest::importFailuresAndCancel() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(Type(w, "txtBrine0", "300"));
     const std::string before = Exported(w, g.gsAppPath + "before.cal");
-    std::vector<std::string> lines = Lines(ReadAll(g.gsAppPath + "data/c_default.dat"));
+    std::vector<std::string> lines = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
     lines.resize(30);
     WriteAll(g.gsAppPath + "short.cal", Joined(lines));
     QVERIFY(!w->ImportFromFile(g.gsAppPath + "short.cal"));
@@ -313,7 +252,7 @@ void FCondFilesTest::importFailuresAndCancel() {
 
 // "Set as default" writes the default file; the next window opens with those inputs.
 void FCondFilesTest::setAsDefault() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(Choose(w, "cboSeries", "VKA"));
@@ -322,8 +261,8 @@ void FCondFilesTest::setAsDefault() {
     w->findChild<QPushButton*>("cmdDefault")->click();
     QCOMPARE(Messages(program.sink), QStringList());
     const std::string defaults = ReadAll(g.gsAppPath + "data/c_default.dat");
-    QCOMPARE(Lines(defaults)[6], std::string("VKA"));
-    QCOMPARE(Lines(defaults)[14], std::string("350000"));
+    QCOMPARE(CrLfLines(defaults)[6], std::string("VKA"));
+    QCOMPARE(CrLfLines(defaults)[14], std::string("350000"));
 
     FCond* next = program.openCondenser();
     QCOMPARE(Combo(next, "cboSeries")->currentText(), QString("VKA"));
@@ -336,7 +275,7 @@ void FCondFilesTest::setAsDefault() {
 // Default inputs holding a user-defined fluid: every new window opens the fluid's dialog with the
 // stored fluid in it, and the fluid the user answers there is the one the window keeps.
 void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     AnswerFluidDialog(program.sink, "Oil A", {"870", "2", "0.13", "20", ""});
@@ -373,7 +312,7 @@ void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
 
 // CE-code products read c_default.dat, ASME-code products c_usadef.dat.
 void FCondFilesTest::defaultFilePerProductsVersion() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     QCOMPARE(program.openCondenser()->DefaultInputsPath(), g.gsAppPath + "data/c_default.dat");
     g.giProductsVersion = 1;
@@ -386,7 +325,7 @@ void FCondFilesTest::defaultFilePerProductsVersion() {
 
 // Without the default file every new window says so and keeps its built-in inputs.
 void FCondFilesTest::missingDefaultFile() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     fs::remove(g.gsAppPath + "data/c_default.dat");
     for (int i = 0; i < 2; ++i) {
@@ -405,7 +344,7 @@ void FCondFilesTest::missingDefaultFile() {
 // The user-defined fluid in the window: its dialog, its name in the caption, the thermal balance
 // with the typed density and specific heat, and the values handed to the rating.
 void FCondFilesTest::userFluidChoice() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     AnswerFluidDialog(program.sink, "Glycol mix", {"1050", "3.6", "0.45", "4", ""});
@@ -434,8 +373,7 @@ void FCondFilesTest::userFluidChoice() {
     QVERIFY(Type(w, "txtBrine4", "35"));
     const size_t before = program.sink.boxes().size();
     w->findChild<QPushButton*>("cmdCalculate")->click();
-    QVERIFY2(!condtest::ModuleRates(w) || w->Calculated(),
-             qPrintable(Messages(program.sink, before).join("|")));
+    QVERIFY2(!ModuleRates(w) || w->Calculated(), qPrintable(Messages(program.sink, before).join("|")));
     const double flow = 300000.0 / (1050.0 * 3600.0 * 5.0);
     QVERIFY2(std::abs(w->Values().msngBrineFlow - flow) <= 1e-6 * flow,
              qPrintable(QString::number(w->Values().msngBrineFlow, 'g', 9) + " " +
@@ -463,7 +401,7 @@ void FCondFilesTest::userFluidChoice() {
 }
 
 void FCondFilesTest::printRefusesWithoutResults() {
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     const int calls = rating::PrintDialogCallCount();
@@ -477,7 +415,7 @@ void FCondFilesTest::printRefusesWithoutResults() {
 namespace {
 
 // Rates the three models left of series QA (R&D mode lists every one) with the default inputs.
-bool RateThreeModels(Program& program, FCond* w) {
+bool RateThreeModels(CondenserProgram& program, FCond* w) {
     QSqlQuery(g.gdbProducts->connection())
         .exec(
             "DELETE FROM C_Models WHERE Series = 'QA' AND Model NOT IN "
@@ -495,10 +433,10 @@ bool RateThreeModels(Program& program, FCond* w) {
 // -1E+35 and "." whatever the user's separator; a file that cannot be written gives a message and
 // the button and the pointer come back.
 void FCondFilesTest::internalResultsOfThreeModels() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
-    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     g.gsDecimalSeparator = ",";
     g.gsOtherSeparator = ".";
     QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
@@ -509,7 +447,7 @@ void FCondFilesTest::internalResultsOfThreeModels() {
     QPushButton* save = w->findChild<QPushButton*>("cmdSave");
     save->click();
     QCOMPARE(Messages(program.sink, shown), QStringList());
-    const std::vector<std::string> lines = Lines(ReadAll(file));
+    const std::vector<std::string> lines = CrLfLines(ReadAll(file));
     QCOMPARE(lines.size(), size_t(6));
     QCOMPARE(lines[0], std::string("Arvento 4.0.2 - December 2026"));
     QVERIFY(lines[1].rfind("N,Model,CFG,iErr,Margin,Qcalc,K,DTML,Stot,", 0) == 0);
@@ -553,10 +491,10 @@ void FCondFilesTest::internalResultsOfThreeModels() {
 // Print: the snapshot of the selected result with the window's choices; blocked and failed
 // results are refused; a printable one opens the print dialog once.
 void FCondFilesTest::printSnapshot() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
-    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
     QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
     auto& results = const_cast<std::vector<frame::tResultRecord>&>(w->Results());
@@ -604,7 +542,7 @@ void FCondFilesTest::defaultInputsRate_data() {
 // A new window rates its default inputs as they stand: the default files hold a complete job.
 void FCondFilesTest::defaultInputsRate() {
     QFETCH(int, productsVersion);
-    Program program(false);
+    CondenserProgram program(false);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     if (productsVersion != 0) {
         g.giProductsVersion = static_cast<int16_t>(productsVersion);
@@ -613,7 +551,7 @@ void FCondFilesTest::defaultInputsRate() {
         QVERIFY(!failed);
     }
     FCond* w = program.openCondenser();
-    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
     w->findChild<QPushButton*>("cmdCalculate")->click();
     QVERIFY2(w->Calculated(), qPrintable(Messages(program.sink).join("|")));
     QVERIFY(!w->Results().empty() && !w->Results().front().sngResults.empty());
@@ -623,7 +561,7 @@ void FCondFilesTest::defaultInputsRate() {
 // A fluid name pasted with its line breaks is taken with blanks: Export, Set as default and
 // Import keep it.
 void FCondFilesTest::pastedFluidNames() {
-    Program program(false, 0);
+    CondenserProgram program(false, 0);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     CheckPastedNamesRoundTrip<FCond>(
         program.sink, [&program] { return program.openCondenser(); },

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "built_module.h"
+#include "cond_window_support.h"
 #include "database/product_database.h"
 #include "fluid_table.h"
 #include "frame/form_events.h"
@@ -21,20 +22,14 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
-#include "window_support.h"
 
 using condenser::FCond;
 using namespace condtest;
+using namespace windowtest;
 
 namespace {
 
 constexpr float kUnset = -1E35f;
-
-// Density and specific heat of water at a temperature of the fluid tables.
-std::pair<double, double> Water(double t) {
-    const frametest::FluidTable water("brines/Water.csv");
-    return {water.exact("T", t, "rho"), water.exact("T", t, "cp")};
-}
 
 frame::RecordSet Sql(const QString& statement) {
     frame::DbError err;
@@ -44,7 +39,7 @@ frame::RecordSet Sql(const QString& statement) {
 }
 
 // The user's run: VKA, every model, 300 kW, water 30 -> 35 C, the rest as the window starts.
-FCond* UserRun(Program& program) {
+FCond* UserRun(CondenserProgram& program) {
     FCond* w = program.openCondenser();
     if (!w) return nullptr;
     if (!Choose(w, "cboSeries", "VKA") || !Choose(w, "cboModel", "-- ALL --")) return nullptr;
@@ -195,11 +190,11 @@ class FCondRunTest : public QObject {
 
 void FCondRunTest::rowsWarningsAndAnEmptyList() {
     {
-        Program program(true);
+        CondenserProgram program(true);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         FCond* w = UserRun(program);
         QVERIFY(w);
-        if (!condtest::ModuleRates(w))
+        if (!ModuleRates(w))
             QSKIP("the module's heat balance or MakeRatingNEW is not available in this build yet");
         QTreeWidget* list = w->findChild<QTreeWidget*>("lstResult");
         // A row with a customer warning: its sign, and every warning under the model's name (R&D).
@@ -226,7 +221,7 @@ void FCondRunTest::rowsWarningsAndAnEmptyList() {
     }
     {
         // The capacity computed from a given flow: V rho cp dT with water at 32.5 C.
-        Program program(false);
+        CondenserProgram program(false);
         FCond* w = program.openCondenser();
         QVERIFY(Choose(w, "cboSeries", "VKA"));
         w->BrineOption(0)->click();
@@ -235,7 +230,7 @@ void FCondRunTest::rowsWarningsAndAnEmptyList() {
         QVERIFY(Type(w, "txtBrine3", "30"));
         QVERIFY(Type(w, "txtBrine4", "35"));
         w->findChild<QPushButton*>("cmdCalculate")->click();
-        const auto [rho, cp] = Water(32.5);
+        const auto [rho, cp] = frametest::Water(32.5);
         const double capacity = 50.0 / 3600 * rho * cp * 5;
         QVERIFY2(std::abs(w->Values().msngCapacity - capacity) / capacity < 0.001,
                  qPrintable(QString("%1 against %2").arg(w->Values().msngCapacity).arg(capacity)));
@@ -246,7 +241,7 @@ void FCondRunTest::rowsWarningsAndAnEmptyList() {
     {
         // Far above the series' range: every margin negative, nothing listed; the list stays shown
         // and empty through a change of units.
-        Program program(false);
+        CondenserProgram program(false);
         FCond* w = program.openCondenser();
         QVERIFY(Choose(w, "cboSeries", "VKA"));
         QVERIFY(Type(w, "txtBrine0", "3000"));
@@ -268,17 +263,17 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
     std::vector<frame::tResultRecord> rndRecords;
     std::map<std::string, std::vector<float>> byHand;
     {
-        Program program(true);
+        CondenserProgram program(true);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         FCond* w = program.openCondenser();
-        if (!condtest::ModuleRates(w))
+        if (!ModuleRates(w))
             QSKIP("the module's heat balance or MakeRatingNEW is not available in this build yet");
         w->findChild<QPushButton*>("cmdClose")->click();
         w = UserRun(program);
         QVERIFY(w);
         for (const auto& b : program.sink.boxes()) qInfo() << b.text;
         // The flow the window keeps: Q / (rho cp dT), water at the mean 32.5 C.
-        const auto [rho, cp] = Water(32.5);
+        const auto [rho, cp] = frametest::Water(32.5);
         const double flow = 300000.0 / (rho * cp * 5.0);
         QVERIFY2(std::abs(w->Values().msngBrineFlow - flow) / flow < 0.001,
                  qPrintable(QString("%1 against %2").arg(w->Values().msngBrineFlow).arg(flow)));
@@ -297,7 +292,7 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
         frametest::SaveScreenshot(w->parentWidget(), "condenser_window_rnd_results");
     }
     {
-        Program program(false);
+        CondenserProgram program(false);
         FCond* w = UserRun(program);
         QVERIFY(w);
         QCOMPARE(Models(w->Results()), ListedOutsideRnd(rndRecords));

@@ -10,15 +10,16 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "cond_window_support.h"
 #include "database/product_database.h"
 #include "fluid_table.h"
 #include "frame/form_events.h"
 #include "frame/module_object.h"
 #include "frame/program_state.h"
-#include "window_support.h"
 
 using condenser::FCond;
 using namespace condtest;
+using namespace windowtest;
 
 namespace {
 
@@ -58,7 +59,7 @@ class FCondTest : public QObject {
 void FCondTest::missingReferenceFactorsEndTheRun() {
     // "Gen. corr. on Q" with a refrigerant the correction tables do not hold: the run ends at the
     // first model with its message, and the window is back as before the run.
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
@@ -77,7 +78,7 @@ void FCondTest::missingReferenceFactorsEndTheRun() {
 }
 
 void FCondTest::builtInDefaults() {
-    Program program(false, 2);  // shown in US units
+    CondenserProgram program(false, 2);  // shown in US units
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
@@ -107,7 +108,7 @@ void FCondTest::builtInDefaults() {
 
 void FCondTest::hiddenBoxesAreNotAskedFor() {
     // Outside R&D mode the refrigerant fouling box is hidden: empty, it keeps its stored value.
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
@@ -119,7 +120,7 @@ void FCondTest::hiddenBoxesAreNotAskedFor() {
 }
 
 void FCondTest::keysMoveTheFocus() {
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
@@ -148,7 +149,7 @@ void FCondTest::keysMoveTheFocus() {
 }
 
 void FCondTest::loadsFromTheMenuWithItsDefaults() {
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
@@ -194,7 +195,7 @@ void FCondTest::loadsFromTheMenuWithItsDefaults() {
 }
 
 void FCondTest::choicesCascade() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
@@ -279,7 +280,7 @@ void FCondTest::choicesCascade() {
 }
 
 void FCondTest::bubbleAndMeanTemperatures() {
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
@@ -303,7 +304,7 @@ void FCondTest::bubbleAndMeanTemperatures() {
 }
 
 void FCondTest::valueBoxesKeepInternalUnits() {
-    Program program(false, 2);  // US units
+    CondenserProgram program(false, 2);  // US units
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
@@ -356,7 +357,7 @@ void FCondTest::foulingAdviceOfAHotOutlet() {
         {2, {{"140", true, advice.arg("140", "0.000369"), "3.69", usHigh}, {"139", true, "", "2.44", usLow}}},
     };
     for (const Case& c : cases) {
-        Program program(false, c.unit);
+        CondenserProgram program(false, c.unit);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         FCond* w = program.openCondenser();
         QVERIFY(w);
@@ -507,7 +508,7 @@ void FCondTest::badInputsAreRefused() {
          nullptr},
     };
     for (const Case& c : cases) {
-        Program program(c.rnd);
+        CondenserProgram program(c.rnd);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         FCond* w = program.openCondenser();
         QVERIFY(w);
@@ -525,7 +526,7 @@ void FCondTest::badInputsAreRefused() {
 }
 
 void FCondTest::withoutModuleEveryCallRefuses() {
-    Program program;
+    CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     frame::RegisterDevelopmentProgramFolder("/nonexistent/");
     FCond* w = program.openCondenser();
@@ -544,7 +545,7 @@ void FCondTest::withoutModuleEveryCallRefuses() {
 // text back as the entry check shows numbers ("200.0" as "200"); a value changed clears them.  R&D
 // mode shows every box; the nozzles are customised.
 void FCondTest::tabbingThroughKeepsTheResults() {
-    Program program(true);
+    CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);

@@ -13,19 +13,10 @@ namespace condenser {
 namespace {
 
 frame::RecordSet Model(const std::string& series, const std::string& model) {
-    testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     frame::RecordSet rs;
-    EXPECT_TRUE(GetModelData_C(testing::SampleDatabase(), series, model, "2P", "CU", rs, kept.sink()));
+    EXPECT_TRUE(GetModelData_C(sampledb::SampleDatabase(), series, model, "2P", "CU", rs, kept.sink()));
     return rs;
-}
-
-// The same record with one field changed.
-frame::RecordSet WithField(const frame::RecordSet& rs, const QString& field, const QVariant& value) {
-    QVariantList values;
-    frame::DbError err;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        values << (rs.fieldNames()[i].compare(field, Qt::CaseInsensitive) == 0 ? value : rs.value(i, err));
-    return frame::RecordSet(rs.fieldNames(), {values});
 }
 
 CondenserInputs Inputs() {
@@ -50,7 +41,7 @@ struct Assembled {
     int32_t lngErr = 0;
     std::string sErrMsg, marker;
     bool custom = false;
-    testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
 };
 
 void Assemble(const CondenserInputs& in, const frame::RecordSet& rs, Assembled& a) {
@@ -118,7 +109,7 @@ TEST(InputAssembly, FluidsAndConcentration) {
 
 TEST(InputAssembly, MarkerAndCustomisedNozzles) {
     const frame::RecordSet standard = Model("VKA", "VKA417-3");
-    const frame::RecordSet special = WithField(standard, "ID_STD", -1);
+    const frame::RecordSet special = sampledb::WithFields(standard, {{"ID_STD", -1}});
     struct Case {
         const char* what;
         const frame::RecordSet* rs;

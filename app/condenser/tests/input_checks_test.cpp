@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "box_check_cases.h"
 #include "calc/status.h"
 #include "rating/brine_balance.h"
 #include "unit_table_fixture.h"
@@ -10,11 +11,8 @@
 namespace condenser {
 namespace {
 
-class InputChecks : public ::testing::Test {
+class InputChecks : public ratingtest::UnitTableTest {
   protected:
-    void SetUp() override { ratingtest::InstallUnitTable(); }
-    void TearDown() override { frame::ResetProgramState(); }
-
     // Complete inputs of the default window (SI): capacity 300 kW, flow computed.
     static InputCheckData Complete() {
         InputCheckData d;
@@ -29,13 +27,7 @@ class InputChecks : public ::testing::Test {
 };
 
 TEST_F(InputChecks, RefusalsInOrder) {
-    struct Case {
-        const char* what;
-        std::function<void(InputCheckData&)> change;
-        std::string message;
-        int focus;
-    };
-    const Case cases[] = {
+    const std::vector<ratingtest::BoxCheckCase<InputCheckData>> cases = {
         {"complete", [](InputCheckData&) {}, "", -1},
         {"sea water, series not marine",
          [](InputCheckData& d) {
@@ -74,14 +66,7 @@ TEST_F(InputChecks, RefusalsInOrder) {
         {"vapour 0.1 below dew", [](InputCheckData& d) { d.texts[6] = "44.4"; },
          "DTsuph must be higher than 0!", 6},
     };
-    for (const Case& c : cases) {
-        InputCheckData d = Complete();
-        c.change(d);
-        const InputCheckVerdict v = CheckInputData(d);
-        EXPECT_EQ(v.ok, c.message.empty()) << c.what;
-        EXPECT_EQ(v.message, c.message) << c.what;
-        EXPECT_EQ(v.focusBox, c.focus) << c.what;
-    }
+    ratingtest::ExpectBoxChecks(cases, Complete(), [](const InputCheckData& d) { return CheckInputData(d); });
 }
 
 TEST_F(InputChecks, FoulingAdviceAndOtherUnits) {

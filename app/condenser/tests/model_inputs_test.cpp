@@ -12,7 +12,7 @@
 namespace condenser {
 namespace {
 
-using testing::KeptNotices;
+using sampledb::KeptNotices;
 
 const std::array<float, 2> kCalcParameters = {11000.0f, 1.5f};
 
@@ -20,12 +20,8 @@ const std::array<float, 2> kCalcParameters = {11000.0f, 1.5f};
 frame::RecordSet ModelRecord(const std::vector<std::pair<QString, QVariant>>& changes) {
     KeptNotices kept;
     frame::RecordSet rs;
-    EXPECT_TRUE(GetModelData_C(testing::SampleDatabase(), "VKA", "VKA417-3", "2P", "CU", rs, kept.sink()));
-    frame::DbError err;
-    QVariantList values;
-    for (int i = 0; i < rs.fieldCount(); ++i) values.push_back(rs.value(i, err));
-    for (const auto& [field, value] : changes) values[rs.fieldIndex(field)] = value;
-    return frame::RecordSet(rs.fieldNames(), {values});
+    EXPECT_TRUE(GetModelData_C(sampledb::SampleDatabase(), "VKA", "VKA417-3", "2P", "CU", rs, kept.sink()));
+    return sampledb::WithFields(rs, changes);
 }
 
 std::vector<float> Rate(const frame::RecordSet& rs, int32_t& lngErr, std::string& sErrMsg,
@@ -37,7 +33,7 @@ std::vector<float> Rate(const frame::RecordSet& rs, int32_t& lngErr, std::string
 
 TEST(AssignGeometricInputData, CopiesTheModelRecord) {
     frame::RecordSet rs = ModelRecord({});
-    frame::RecordSet own = testing::Select(
+    frame::RecordSet own = sampledb::Select(
         "SELECT * FROM C_Models WHERE Model = 'VKA417-3' AND CFG = '2P' AND TubeMaterial = 'CU'");
     KeptNotices kept;
     int32_t lngErr = -1;

@@ -14,9 +14,9 @@ namespace {
 const std::vector<std::string> kCustomerCodes = {"W0830"};
 
 frame::RecordSet Model(const std::string& series, const std::string& model) {
-    testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     frame::RecordSet rs;
-    EXPECT_TRUE(GetModelData_C(testing::SampleDatabase(), series, model, "2P", "CU", rs, kept.sink()));
+    EXPECT_TRUE(GetModelData_C(sampledb::SampleDatabase(), series, model, "2P", "CU", rs, kept.sink()));
     return rs;
 }
 
@@ -51,7 +51,7 @@ TEST(ResultRecord, SavesTheRatingAndTheModel) {
     EXPECT_EQ(r.sWarnings[0].rfind("[W0830]", 0), 0u);
     EXPECT_GT(r.sWarnings[0].size(), 8u);
     EXPECT_EQ(r.sngResults.size(), 202u);
-    frame::RecordSet own = testing::Select(
+    frame::RecordSet own = sampledb::Select(
         "SELECT REFIN_String, BRINEIN, VolumeR FROM C_Models WHERE Model = 'VKA417-3' AND CFG = '2P'");
     frame::DbError err;
     EXPECT_EQ(r.tConn.sRefInText, own.text("REFIN_String", err).toStdString());

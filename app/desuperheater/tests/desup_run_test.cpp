@@ -19,9 +19,7 @@
 namespace desuperheater {
 namespace {
 
-using condenser::testing::KeptNotices;
-using condenser::testing::SampleDatabase;
-using condenser::testing::Select;
+using namespace sampledb;
 namespace O = desup_slots::out;
 
 const std::vector<std::string> kCustomer = {"W0035", "W0037", "W0038", "W0017", "W0040", "W0041", "W0042"};

@@ -5,20 +5,20 @@ namespace desuptest {
 namespace {
 
 template <class Window>
-Window* Open(condtest::Program& program, const char* item, bool maximised) {
+Window* Open(frametest::Program& program, const char* item, bool maximised) {
     desuperheater::RegisterDesupWindows();
     auto* w = program.open<Window>(item);
-    if (maximised) condtest::Maximise(w);
+    if (maximised) frametest::Maximise(w);
     return w;
 }
 
 }  // namespace
 
-desuperheater::FDesup* OpenDesup(condtest::Program& program) {
+desuperheater::FDesup* OpenDesup(frametest::Program& program) {
     return Open<desuperheater::FDesup>(program, "mnuApplicationDesupRating", true);
 }
 
-desuperheater::FDesupValidation* OpenValidation(condtest::Program& program) {
+desuperheater::FDesupValidation* OpenValidation(frametest::Program& program) {
     return Open<desuperheater::FDesupValidation>(program, "mnuApplicationDesupValidation", false);
 }
 

@@ -7,15 +7,15 @@
 #include "desuperheater/f_desup.h"
 #include "desuperheater/f_desup_validation.h"
 #include "fluid_table.h"
+#include "rating_window_support.h"
 #include "user_gestures.h"
-#include "window_support.h"
 
 namespace desuptest {
 
 // The window of a menu item of the Desuperheater menu (the rating window maximised); nullptr when
 // none opened.
-desuperheater::FDesup* OpenDesup(condtest::Program& program);
-desuperheater::FDesupValidation* OpenValidation(condtest::Program& program);
+desuperheater::FDesup* OpenDesup(frametest::Program& program);
+desuperheater::FDesupValidation* OpenValidation(frametest::Program& program);
 
 // The fluid tables the tests read for themselves.
 using frametest::FluidTable;

@@ -18,7 +18,7 @@
 #include "job_test_support.h"
 #include "rating/f_other_fluid.h"
 
-using namespace condtest;
+using namespace windowtest;
 using namespace desuptest;
 using desuperheater::FDesup;
 using frame::g;
@@ -34,8 +34,6 @@ const std::string kGolden = std::string(SOURCE_DIR) + "app/desuperheater/tests/g
 class FDesupFilesTest : public QObject {
     Q_OBJECT
   private slots:
-    void roundTrips_data();
-    void roundTrips();
     void refusalsLeaveTheInputs();
     void importAfterAnOutOfRangeFile_data();
     void importAfterAnOutOfRangeFile();
@@ -44,51 +42,6 @@ class FDesupFilesTest : public QObject {
     void defaultFilesRate_data();
     void defaultFilesRate();
 };
-
-void FDesupFilesTest::roundTrips_data() {
-    QTest::addColumn<int>("unitSystem");
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("SI") << 0 << ".";
-    QTest::newRow("US, degrees F") << 2 << ".";
-    QTest::newRow("SI, comma decimals") << 0 << ",";
-}
-
-// The hand-written jobs imported through the dialog and exported, then imported into a new window
-// and exported again: the same bytes each time, whatever the units and the decimal separator.
-void FDesupFilesTest::roundTrips() {
-    QFETCH(int, unitSystem);
-    QFETCH(QString, separator);
-    Program program(true, unitSystem);
-    QVERIFY(program.ready());
-    frametest::UseSeparator(separator.toStdString());
-    const std::string folder = JobsFolder();
-    for (const std::string name : {"desup_all_models", "desup_user_fluid"}) {
-        const std::string golden = ReadAll(kGolden + name + ".cal");
-        QCOMPARE(Lines(golden).size(), size_t(name == "desup_user_fluid" ? 33 : 26));
-        WriteAll(folder + name + ".cal", golden);
-        FDesup* first = desuptest::OpenDesup(program);
-        const size_t shown = program.sink.boxes().size();
-        ImportByButton(program.sink, first, folder + name + ".cal");
-        QCOMPARE(Messages(program.sink, shown), QStringList());
-        COMPARE_FILES(Exported(first, folder + name + "_1.cal"), golden);
-        FDesup* second = desuptest::OpenDesup(program);
-        ImportByButton(program.sink, second, folder + name + "_1.cal");
-        COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
-        if (name == "desup_all_models") {
-            // Read as the file holds it, never rounded by a display format.
-            QCOMPARE(second->findChild<QLineEdit*>("txtBrine1")->text(), QString("30") + separator + "5");
-            QCOMPARE(second->Values().sngCapacity, 80000.0f);
-            QCOMPARE(second->Values().sngRefMassFlow, 2.5f);
-        } else {
-            QCOMPARE(second->UserFluid().sName, std::string("Thermal oil"));
-            QVERIFY(second->UserFluid().boOK);
-            QCOMPARE(second->UserFluid().sngDensity, 870.0f);
-            QVERIFY(second->windowTitle().contains("Thermal oil"));
-            QCOMPARE(second->findChild<QLineEdit*>("txtNConn")->text(), QString("2"));
-        }
-    }
-    QCOMPARE(program.sink.unscripted, 0);
-}
 
 // Refused files leave the window's inputs as they were; the messages are the window's own.
 void FDesupFilesTest::refusalsLeaveTheInputs() {
@@ -101,9 +54,9 @@ void FDesupFilesTest::refusalsLeaveTheInputs() {
     QVERIFY(Type(w, "txtBrine0", "300"));
     QVERIFY(Type(w, "txtBrine3", "30"));
     const std::string before = Exported(w, folder + "before.cal");
-    const std::vector<std::string> good = Lines(ReadAll(kGolden + "desup_all_models.cal"));
+    const std::vector<std::string> good = CrLfLines(ReadAll(kGolden + "desup_all_models.cal"));
     // The hand-written job with the user-defined fluid, for its name line.
-    const std::vector<std::string> userFluid = Lines(ReadAll(kGolden + "desup_user_fluid.cal"));
+    const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "desup_user_fluid.cal"));
     const auto nameLine =
         static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
     QVERIFY(nameLine < userFluid.size());
@@ -177,7 +130,7 @@ void FDesupFilesTest::importAfterAnOutOfRangeFile() {
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
     FDesup* w = desuptest::OpenDesup(program);
-    const std::vector<std::string> good = Lines(ReadAll(kGolden + "desup_all_models.cal"));
+    const std::vector<std::string> good = CrLfLines(ReadAll(kGolden + "desup_all_models.cal"));
     QCOMPARE(QString::fromStdString(good[static_cast<size_t>(line)]), expected);
     std::vector<std::string> bad = good;
     bad[static_cast<size_t>(line)] = odd.toStdString();

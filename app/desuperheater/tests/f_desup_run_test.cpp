@@ -18,7 +18,7 @@
 #include "frame/unit_conversion.h"
 #include "rating/print_hand_off.h"
 
-using namespace condtest;
+using namespace windowtest;
 using namespace desuptest;
 using desuperheater::FDesup;
 

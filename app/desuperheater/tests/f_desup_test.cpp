@@ -20,7 +20,7 @@
 #include "frame/program_state.h"
 #include "job_test_support.h"
 
-using namespace condtest;
+using namespace windowtest;
 using namespace desuptest;
 using desuperheater::FDesup;
 

@@ -7,16 +7,14 @@
 #include <functional>
 
 #include "basic/run_error.h"
+#include "box_check_cases.h"
 #include "unit_table_fixture.h"
 
 namespace desuperheater {
 namespace {
 
-class DesupChecks : public ::testing::Test {
+class DesupChecks : public ratingtest::UnitTableTest {
   protected:
-    void SetUp() override { ratingtest::InstallUnitTable(); }
-    void TearDown() override { frame::ResetProgramState(); }
-
     // SI: capacity 20 kW, water 40 -> 45 C (flow computed), 20 bar, vapour 85 -> 60 C (mass flow
     // computed); dew temperature 50.25 C.
     static DesupCheckData Complete() {
@@ -32,13 +30,7 @@ class DesupChecks : public ::testing::Test {
 
 TEST_F(DesupChecks, RefusalsInOrder) {
     const std::string missing = "Some thermal data is missing: check brine and refrigerant side data!";
-    struct Case {
-        const char* what;
-        std::function<void(DesupCheckData&)> change;
-        std::string message;
-        int focus;
-    };
-    const Case cases[] = {
+    const std::vector<ratingtest::BoxCheckCase<DesupCheckData>> cases = {
         {"complete", [](DesupCheckData&) {}, "", -1},
         {"sea water, series not marine",
          [](DesupCheckData& d) {
@@ -104,14 +96,8 @@ TEST_F(DesupChecks, RefusalsInOrder) {
          "Vapor outlet temperature must be higher than 50.25!", 9},
         {"vapour outlet just above", [](DesupCheckData& d) { d.texts[9] = "50.26"; }, "", -1},
     };
-    for (const Case& c : cases) {
-        DesupCheckData d = Complete();
-        c.change(d);
-        const InputCheckVerdict v = CheckInputData_D(d);
-        EXPECT_EQ(v.ok, c.message.empty()) << c.what;
-        EXPECT_EQ(v.message, c.message) << c.what;
-        EXPECT_EQ(v.focusBox, c.focus) << c.what;
-    }
+    ratingtest::ExpectBoxChecks(cases, Complete(),
+                                [](const DesupCheckData& d) { return CheckInputData_D(d); });
 }
 
 TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {

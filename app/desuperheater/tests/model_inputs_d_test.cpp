@@ -12,20 +12,16 @@
 namespace desuperheater {
 namespace {
 
-using condenser::testing::KeptNotices;
+using sampledb::KeptNotices;
 namespace I = desup_slots::in;
 
 // A model record of the sample catalogue with some fields replaced.
 frame::RecordSet ModelRecord(const std::vector<std::pair<QString, QVariant>>& changes) {
     KeptNotices kept;
     frame::RecordSet rs;
-    EXPECT_TRUE(condenser::GetModelData_C(condenser::testing::SampleDatabase(), "VKA", "VKA417-3", "2P", "CU",
-                                          rs, kept.sink()));
-    frame::DbError err;
-    QVariantList values;
-    for (int i = 0; i < rs.fieldCount(); ++i) values.push_back(rs.value(i, err));
-    for (const auto& [field, value] : changes) values[rs.fieldIndex(field)] = value;
-    return frame::RecordSet(rs.fieldNames(), {values});
+    EXPECT_TRUE(condenser::GetModelData_C(sampledb::SampleDatabase(), "VKA", "VKA417-3", "2P", "CU", rs,
+                                          kept.sink()));
+    return sampledb::WithFields(rs, changes);
 }
 
 DesupInputs Thermal() {
@@ -105,7 +101,7 @@ TEST(AssignGeometricInputData_D, TubesPerPassList) {
 }
 
 TEST(AssignInputData_D, ThermalValuesFlagsAndConstants) {
-    frame::RecordSet own = condenser::testing::Select(
+    frame::RecordSet own = sampledb::Select(
         "SELECT * FROM C_Models WHERE Model = 'VKA417-3' AND CFG = '2P' AND TubeMaterial = 'CU'");
     frame::DbError err;
     auto f = [&](const char* name) { return static_cast<float>(own.number(name, err)); };
@@ -178,7 +174,7 @@ TEST(AssignInputData_D, FluidsAndFlow) {
 }
 
 TEST(AssignInputData_D, TypedNozzlesOnlyForOneModelInRnDMode) {
-    frame::RecordSet own = condenser::testing::Select(
+    frame::RecordSet own = sampledb::Select(
         "SELECT refin, refout FROM C_Models WHERE Model = 'VKA417-3' AND CFG = '2P' AND TubeMaterial = 'CU'");
     frame::DbError err;
     const float refin = static_cast<float>(own.number("refin", err));

@@ -13,12 +13,12 @@
 #include "desuperheater/internal_results_d.h"
 #include "frame/program_state.h"
 #include "sample_database.h"
+#include "text_files.h"
 
 namespace desuperheater {
 namespace {
 
-using condenser::testing::KeptNotices;
-using condenser::testing::SampleDatabase;
+using namespace sampledb;
 
 const std::vector<std::string> kCustomer = {"W0035", "W0037", "W0038", "W0017", "W0040", "W0041", "W0042"};
 
@@ -105,7 +105,7 @@ TEST(SaveResult_D, SavesTheRatingAndTheModel) {
     ASSERT_EQ(r.sWarnings.size(), 1u);
     EXPECT_EQ(r.sWarnings[0].rfind("[W0040]", 0), 0u);
     EXPECT_EQ(r.sngResults, Outputs(8));
-    frame::RecordSet own = condenser::testing::Select(
+    frame::RecordSet own = sampledb::Select(
         "SELECT REFIN_String, REFOUT_String, refin, refout, BRINEIN, BRINEOUT_String, VolumeR, VolumeB, "
         "DEXT, Length, ASME FROM C_Models WHERE Model = 'VKA417-3' AND CFG = '2P' AND TubeMaterial = 'CU'");
     frame::DbError err;
@@ -133,29 +133,18 @@ TEST(SaveResult_D, ErrorsOfTheRatingAndOfTheRecord) {
 
     // A record without a field the result needs: status 2 with the error as the first text, so
     // the run stops once with it.
-    frame::RecordSet rs = Model("QA", "QA 273-15");
-    frame::DbError err;
-    QVariantList values;
-    for (int i = 0; i < rs.fieldCount(); ++i) values.push_back(rs.value(i, err));
-    values[rs.fieldIndex("VolumeB")] = QVariant();
     std::string list;
-    SaveResult_D("2P", "", frame::RecordSet(rs.fieldNames(), {values}), 0, Outputs(1), 0, list, results,
-                 kCustomer, 0);
+    SaveResult_D("2P", "", sampledb::WithFields(Model("QA", "QA 273-15"), {{"VolumeB", QVariant()}}), 0,
+                 Outputs(1), 0, list, results, kCustomer, 0);
     EXPECT_EQ(results[0].iStatus, 2);
     EXPECT_EQ(results[0].sWarnings.size(), 1u);
     EXPECT_EQ(results[0].sWarnings[0].rfind("Error ", 0), 0u);
 }
 
 std::vector<std::string> Lines(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    std::vector<std::string> lines;
-    std::string text = s.str(), line;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    std::string rest;
+    const std::vector<std::string> lines = frametest::CrLfLines(frametest::ReadAll(path), &rest);
+    EXPECT_EQ(rest, "") << "every line ends with CR LF";
     return lines;
 }
 

@@ -14,8 +14,7 @@
 namespace desuperheater {
 namespace {
 
-using condenser::testing::KeptNotices;
-using condenser::testing::SampleDatabase;
+using namespace sampledb;
 
 const std::vector<float> kStored = {3000, 0.5f, 1.2f, 2,     2.5f, 0.00002f, 0.0005f, 20,   65,   -999, 140,
                                     0.8f, 0.5f, 5,    0.01f, 1,    3,        3.5f,    -999, -999, -999, 140};

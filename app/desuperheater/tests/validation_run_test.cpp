@@ -16,11 +16,14 @@
 #include "calc/status.h"
 #include "desup_fixture.h"
 #include "frame/warning_texts.h"
+#include "text_files.h"
 
 namespace desuperheater {
 namespace {
 
 namespace fs = std::filesystem;
+using frametest::CrLfLines;
+using frametest::ReadAll;
 
 // Stored desuperheater check values (data/checks/dchk.txt).
 const std::vector<float> kStored = {3000, 0.5f, 1.2f, 2,     2.5f, 0.00002f, 0.0005f, 20,   65,   -999, 140,
@@ -45,18 +48,11 @@ std::string ModelLine(const std::string& name) {
     return line;
 }
 
-std::string Text(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Every file under a folder with its content.
 std::map<fs::path, std::string> Contents(const fs::path& folder) {
     std::map<fs::path, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        files[entry.path()] = entry.is_regular_file() ? Text(entry.path()) : "<folder>";
+        files[entry.path()] = entry.is_regular_file() ? ReadAll(entry.path()) : "<folder>";
     return files;
 }
 
@@ -89,11 +85,10 @@ struct Files {
     }
     std::vector<std::vector<std::string>> Result(const std::string& name) const {
         std::vector<std::vector<std::string>> rows;
-        const std::string text = Text(folder / (name + ".csv"));
-        size_t start = 0;
-        for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-            rows.push_back(frame::SplitText(text.substr(start, end - start), ','));
-        EXPECT_EQ(start, text.size());
+        std::string rest;
+        for (const std::string& line : CrLfLines(ReadAll(folder / (name + ".csv")), &rest))
+            rows.push_back(frame::SplitText(line, ','));
+        EXPECT_EQ(rest, "");
         return rows;
     }
 };
@@ -324,7 +319,7 @@ TEST(DesupValidation, TestsTheModuleCannotRateKeepTheirOneLine) {
     const ValidationRunResult r = RunDesupValidation(files.folder, "zeros", w.o, kStored, hooks);
     EXPECT_TRUE(r.completed);
     EXPECT_EQ(r.tests, 2);
-    const std::string text = Text(files.folder / "zeros.csv");
+    const std::string text = ReadAll(files.folder / "zeros.csv");
     for (const char* bad : {"INF", "inf", "NaN", "nan"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
     const auto rows = files.Result("zeros");
     ASSERT_EQ(rows.size(), 3u);

@@ -10,6 +10,7 @@
 #include "desup_fixture.h"
 #include "desuperheater/validation_run.h"
 #include "frame/warning_texts.h"
+#include "text_files.h"
 
 namespace desuperheater {
 namespace {
@@ -28,14 +29,9 @@ std::vector<float> StoredCheckValues() {
 }
 
 std::vector<std::vector<std::string>> Rows(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
     std::vector<std::vector<std::string>> rows;
-    std::string text = s.str();
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        rows.push_back(frame::SplitText(text.substr(start, end - start), ','));
+    for (const std::string& line : frametest::CrLfLines(frametest::ReadAll(file)))
+        rows.push_back(frame::SplitText(line, ','));
     return rows;
 }
 

@@ -20,13 +20,12 @@
 namespace evaporator {
 namespace {
 
-namespace testing = ::condenser::testing;
 using evaptest::Module;
 
 // The sample database, also as the program's connection (message texts, PED groups), which
 // other tests of this program may have reset.
 const frame::ProductDatabase& Products() {
-    const frame::ProductDatabase& db = testing::SampleDatabase();
+    const frame::ProductDatabase& db = sampledb::SampleDatabase();
     frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(const_cast<frame::ProductDatabase*>(&db),
                                                                    [](frame::ProductDatabase*) {});
     return db;
@@ -84,7 +83,7 @@ EvaporatorInputs Inputs(bool evaporator, const automation::Object& module) {
 }
 
 struct SeriesRun {
-    testing::KeptNotices kept;
+    sampledb::KeptNotices kept;
     std::vector<std::vector<float>> inputs, checks;
     EvaporatorRunResult result;
     SeriesRun(const EvaporatorInputs& in, const automation::Object& module) {

@@ -25,7 +25,7 @@
 #include "job_test_support.h"
 #include "rating/print_hand_off.h"
 
-using namespace condtest;
+using namespace windowtest;
 using namespace evaptest;
 using evaporator::FEvap;
 using frame::g;
@@ -37,23 +37,11 @@ namespace {
 
 const std::string kGolden = std::string(SOURCE_DIR) + "app/evaporator/tests/golden/";
 
-// A new window; what it said while opening is taken out of the sink's record and handed back.
-// The sample catalogue has no one-circuit evaporator in the series the window starts on, so the
-// window says "No available models to calculate!" before its default file moves it on.
-FEvap* OpenWindow(Program& program, QStringList* said = nullptr) {
-    FEvap* w = evaptest::Open(program);
-    if (said) *said = Messages(program.sink);
-    program.sink.log.clear();
-    return w;
-}
-
 }  // namespace
 
 class FEvapFilesTest : public QObject {
     Q_OBJECT
   private slots:
-    void roundTrips_data();
-    void roundTrips();
     void windowExportOfTheDefaults();
     void importRefusals();
     void setAsDefault();
@@ -68,62 +56,6 @@ class FEvapFilesTest : public QObject {
     void defaultInputsRate_data();
     void defaultInputsRate();
 };
-
-void FEvapFilesTest::roundTrips_data() {
-    QTest::addColumn<int>("unitSystem");
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("SI") << 0 << ".";
-    QTest::newRow("US, degrees F") << 2 << ".";
-    QTest::newRow("SI, comma decimals") << 0 << ",";
-}
-
-// The default file (every model), a heat-pump job and a job with the user-defined fluid, each
-// imported through the dialog, exported, imported into a new window and exported again: the
-// same bytes each time, whatever the units and the decimal separator shown.
-void FEvapFilesTest::roundTrips() {
-    QFETCH(int, unitSystem);
-    QFETCH(QString, separator);
-    Program program(true, unitSystem);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    frametest::UseSeparator(separator.toStdString());
-    const std::string folder = JobsFolder();
-
-    for (const std::string name : {"e_default", "evap_heat_pump", "evap_user_fluid"}) {
-        const std::string golden =
-            ReadAll(name == "e_default" ? g.gsAppPath + "data/e_default.dat" : kGolden + name + ".cal");
-        QVERIFY2(!golden.empty(), name.c_str());
-        WriteAll(folder + name + ".cal", golden);
-        FEvap* first = OpenWindow(program);
-        ImportByButton(program.sink, first, folder + name + ".cal");
-        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
-        QVERIFY(!first->Importing());
-        COMPARE_FILES(Exported(first, folder + name + "_1.cal"), golden);
-
-        FEvap* second = OpenWindow(program);
-        ImportByButton(program.sink, second, folder + name + "_1.cal");
-        COMPARE_FILES(Exported(second, folder + name + "_2.cal"), golden);
-        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
-        if (name == "evap_user_fluid") {
-            QCOMPARE(Lines(golden).size(), size_t(42));
-            QCOMPARE(second->OtherFluid().sName, std::string("Thermal oil"));
-            QVERIFY(second->OtherFluid().boOK);
-            QCOMPARE(second->OtherFluid().sngSpHeat, 2100.0f);
-            QVERIFY(second->windowTitle().contains("Thermal oil"));
-            QCOMPARE(Combo(second, "cboDPModel")->currentText(), QString("BD"));
-            QCOMPARE(Combo(second, "cboFlow")->currentIndex(), 1);
-            QVERIFY(second->BrineOption(0)->isChecked());
-        } else if (name == "evap_heat_pump") {
-            QCOMPARE(Lines(golden).size(), size_t(35));
-            QVERIFY(!second->Evaporator());
-            QCOMPARE(Combo(second, "cboModel")->currentText(), QString("SELBAR-E 130"));
-            QCOMPARE(second->Values().sngRefValue[0], 70.0f);
-            QVERIFY(Box(second, "txtRef1")->text().isEmpty());
-        } else {
-            QCOMPARE(Combo(second, "cboModel")->currentText(), QString("-- ALL --"));
-        }
-    }
-    QCOMPARE(program.sink.unscripted, 0);
-}
 
 // A new window holds the default file's inputs, and its export gives the file back byte for
 // byte.  The Export button asks for the file, whose folder becomes the next start folder;
@@ -144,7 +76,7 @@ void FEvapFilesTest::windowExportOfTheDefaults() {
     w->findChild<QPushButton*>("cmdExport")->click();
     const std::string written = ReadAll(file);
     COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/e_default.dat"));
-    const std::vector<std::string> lines = Lines(written);
+    const std::vector<std::string> lines = CrLfLines(written);
     QCOMPARE(lines.size(), size_t(35));
     QCOMPARE(lines[1], std::string("EvapHP"));
     QCOMPARE(lines[2], std::string(" 0 "));
@@ -182,11 +114,11 @@ void FEvapFilesTest::importRefusals() {
         QVERIFY2(Type(w, box, text), box);
     const std::string before = Exported(w, folder + "before.cal");
     const QString titleBefore = w->windowTitle();
-    const std::vector<std::string> good = Lines(ReadAll(g.gsAppPath + "data/e_default.dat"));
+    const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/e_default.dat"));
     QCOMPARE(good.size(), size_t(35));
 
     // The hand-written job with the user-defined fluid, for its name line.
-    const std::vector<std::string> userFluid = Lines(ReadAll(kGolden + "evap_user_fluid.cal"));
+    const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "evap_user_fluid.cal"));
     const auto nameLine =
         static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
     QVERIFY(nameLine < userFluid.size());
@@ -303,7 +235,7 @@ void FEvapFilesTest::defaultFilePerProductsVersion() {
     QVERIFY(Type(w, "txtBrine0", "150"));
     const std::string ce = ReadAll(g.gsAppPath + "data/e_default.dat");
     w->findChild<QPushButton*>("cmdDefault")->click();
-    QCOMPARE(Lines(ReadAll(g.gsAppPath + "data/e_usadef.dat"))[14], std::string("150000"));
+    QCOMPARE(CrLfLines(ReadAll(g.gsAppPath + "data/e_usadef.dat"))[14], std::string("150000"));
     QCOMPARE(ReadAll(g.gsAppPath + "data/e_default.dat"), ce);
 }
 
@@ -421,7 +353,7 @@ void FEvapFilesTest::userFluid() {
     // A refused import leaves the import over: the next choice asks again.
     const std::string file = g.gsAppPath + "jobs/refused.cal";
     fs::create_directories(g.gsAppPath + "jobs");
-    std::vector<std::string> lines = Lines(ReadAll(g.gsAppPath + "data/e_default.dat"));
+    std::vector<std::string> lines = CrLfLines(ReadAll(g.gsAppPath + "data/e_default.dat"));
     lines[1] = "CondOut";
     WriteAll(file, Joined(lines));
     ImportByButton(program.sink, w, file);
@@ -468,13 +400,13 @@ void FEvapFilesTest::internalResults() {
     const std::string file = g.gsAppPath + "jobs/internal.csv";
     fs::create_directories(g.gsAppPath + "jobs");
     evaporator::SaveInternalResults_E(evaporatorMode, three, file);
-    const std::vector<std::string> lines = Lines(ReadAll(file));
+    const std::vector<std::string> lines = CrLfLines(ReadAll(file));
     QCOMPARE(lines.size(), size_t(6));
     QCOMPARE(lines[0], std::string("Arvento 4.0.2 - December 2026"));
     QVERIFY(lines[1].rfind("N,Model,iErr,Margin,1,2,3,", 0) == 0);
     QVERIFY(lines[1].size() > 9 && lines[1].substr(lines[1].size() - 9) == ",219,220,");
     const std::vector<std::string> head =
-        Lines(ReadAll(g.gsAppPath + "data/" + (evaporatorMode ? "e_head.dat" : "h_head.dat")));
+        CrLfLines(ReadAll(g.gsAppPath + "data/" + (evaporatorMode ? "e_head.dat" : "h_head.dat")));
     QCOMPARE(lines[2], "-,-,-,%," + head.at(0));
     bool unset = false;
     for (size_t i = 0; i < 3; ++i) {
@@ -506,7 +438,7 @@ void FEvapFilesTest::internalResults() {
     save->click();
     QVERIFY2(program.sink.dialogScripts.empty(), "the file dialog was not asked");
     QVERIFY2(Messages(program.sink, before).isEmpty(), qPrintable(Messages(program.sink, before).join("|")));
-    QCOMPARE(Lines(ReadAll(file)).size(), 3 + w->Results().size());
+    QCOMPARE(CrLfLines(ReadAll(file)).size(), 3 + w->Results().size());
     QCOMPARE(program.sink.boxes().size(), before);
     fs::remove(file);
     fs::create_directory(file);

@@ -24,17 +24,11 @@
 #include "frame/program_state.h"
 #include "replay_support.h"
 
-using namespace condtest;
+using namespace windowtest;
 using namespace evaptest;
 using evaporator::FEvap;
 
 namespace {
-
-// Density and specific heat of water at a temperature of the fluid tables.
-std::pair<double, double> Water(double t) {
-    const frametest::FluidTable water("brines/Water.csv");
-    return {water.exact("T", t, "rho"), water.exact("T", t, "cp")};
-}
 
 // R407C: the dew pressure at t, and the bubble temperature at a pressure (linear between rows).
 double DewPressure(double t) {
@@ -109,7 +103,7 @@ void FEvapTest::evaporatorRunRatesAsTheModule() {
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(!w->findChild<QLabel*>("labCounter")->isVisible());
     // The flow: Q / (rho cp dT) with water at 9.5 degrees C.
-    const auto [rho, cp] = Water(9.5);
+    const auto [rho, cp] = frametest::Water(9.5);
     const double flow = 100000.0 / (rho * cp * 5);
     QVERIFY2(std::abs(w->Values().sngBrineFlow - flow) / flow < 0.001,
              qPrintable(QString("%1 against %2").arg(w->Values().sngBrineFlow).arg(flow)));
@@ -164,7 +158,7 @@ void FEvapTest::heatPumpRunRatesAsTheModule() {
              qPrintable(QString("%1 against %2").arg(in.sngRefValue[3]).arg(tbubble)));
     QVERIFY(std::abs(in.sngRefValue[4] - (50 + in.sngRefValue[3]) / 2) < 0.01);
     QVERIFY(w->Calculated());
-    const auto [rho, cp] = Water(42.5);
+    const auto [rho, cp] = frametest::Water(42.5);
     const double flow = 100000.0 / (rho * cp * 5);
     QVERIFY(std::abs(in.sngBrineFlow - flow) / flow < 0.001);
     // The design temperature 55 degrees C: its dew pressure needs the 25 bar version.
@@ -325,8 +319,8 @@ void FEvapTest::badInputs() {
         FEvap* w = Open(program);
         QVERIFY2(w && Choose(w, "cboSeries", "SELBAR-E") && Choose(w, "cboRef", "R407C"), c.what);
         QVERIFY2(c.prepare(w), c.what);
-        QVERIFY2(condtest::LastBox(program.sink) == c.message,
-                 qPrintable(QString("%1: %2").arg(c.what, condtest::LastBox(program.sink))));
+        QVERIFY2(frametest::LastBox(program.sink) == c.message,
+                 qPrintable(QString("%1: %2").arg(c.what, frametest::LastBox(program.sink))));
         QVERIFY2(!w->Calculating() && QApplication::overrideCursor() == nullptr, c.what);
         QVERIFY2(!w->findChild<QLabel*>("labCounter")->isVisible(), c.what);
         w->findChild<QPushButton*>("cmdClose")->click();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "box_check_cases.h"
 #include "evaporator/thermal_balance_e.h"
 #include "evaporator/value_box_table.h"
 #include "frame/entry_validation.h"
@@ -15,11 +16,8 @@
 namespace evaporator {
 namespace {
 
-class EvapChecks : public ::testing::Test {
+class EvapChecks : public ratingtest::UnitTableTest {
   protected:
-    void SetUp() override { ratingtest::InstallUnitTable(); }
-    void TearDown() override { frame::ResetProgramState(); }
-
     // The default evaporator (SI): 100 kW, water 12 -> 7 degrees C, flow computed; liquid at 40
     // degrees C with 3 K subcooling, dew temperature 2, superheating 5.
     static InputCheckData Complete() {
@@ -37,13 +35,7 @@ class EvapChecks : public ::testing::Test {
 };
 
 TEST_F(EvapChecks, EvaporatorRefusalsInOrder) {
-    struct Case {
-        const char* what;
-        std::function<void(InputCheckData&)> change;
-        std::string message;
-        int focus;
-    };
-    const Case cases[] = {
+    const std::vector<ratingtest::BoxCheckCase<InputCheckData>> cases = {
         {"complete", [](InputCheckData&) {}, "", -1},
         {"steel-only refrigerant on copper", [](InputCheckData& d) { d.refrigerantCode = 48; }, "", -1},
         {"first missing box",
@@ -77,15 +69,9 @@ TEST_F(EvapChecks, EvaporatorRefusalsInOrder) {
          "DTsuph must be higher than 0!", 11},
         {"no superheating", [](InputCheckData& d) { d.texts[11] = "0"; }, "", -1},
     };
-    for (const Case& c : cases) {
-        InputCheckData d = Complete();
-        c.change(d);
-        const InputCheckVerdict v = CheckInputData(d);
-        EXPECT_EQ(v.ok, c.message.empty() && std::string(c.what) != "steel-only refrigerant on copper")
-            << c.what;
-        EXPECT_EQ(v.message, c.message) << c.what;
-        EXPECT_EQ(v.focusBox, c.focus) << c.what;
-    }
+    ratingtest::ExpectBoxChecks(
+        cases, Complete(), [](const InputCheckData& d) { return CheckInputData(d); },
+        [](const auto& c) { return std::string(c.what) == "steel-only refrigerant on copper"; });
     InputCheckData steel = Complete();
     steel.refrigerantCode = 5138;
     steel.sTubeMaterial = "StS";

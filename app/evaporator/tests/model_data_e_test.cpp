@@ -17,10 +17,7 @@
 namespace evaporator {
 namespace {
 
-namespace testing = ::condenser::testing;
-
-using testing::KeptNotices;
-using testing::SampleDatabase;
+using namespace sampledb;
 
 std::vector<std::string> Column(frame::RecordSet& rs, const char* field) {
     std::vector<std::string> values;
@@ -73,7 +70,7 @@ TEST(EvaporatorQueries, SeriesCheckValues) {
 TEST(ModelInputsE, GeometryFromTheModelRecord) {
     frame::RecordSet rs;
     ASSERT_TRUE(GetModelData_E(SampleDatabase(), "SELBAR2", "SELBAR2 140", "", "CU", 0, rs, {}));
-    frame::RecordSet own = testing::Select(
+    frame::RecordSet own = sampledb::Select(
         "SELECT refin, NPRef, DINT, LT, SextM, SintM, DHOLE, NT, NCREF, FFenhI FROM E_Models "
         "WHERE Model = 'SELBAR2 140'");
     std::vector<float> sngIN(102, calc::kUnset);

@@ -13,8 +13,6 @@
 namespace evaporator {
 namespace {
 
-namespace testing = ::condenser::testing;
-
 frame::RecordSet ModelRecord(const QVariant& vh2o = 51.27) {
     frame::RecordSet rs(
         {"Model", "ASME", "VH2O", "VREF", "Length", "DEXT", "RCONNIN_String", "RCONNOUT_String",
@@ -46,7 +44,7 @@ struct Saved {
 
 Saved Save(bool evaporator, const std::string& series, const std::vector<float>& out, int32_t err = 0,
            std::string msg = "", float ltLimit = -10, const frame::RecordSet& rs = ModelRecord()) {
-    testing::SampleDatabase();
+    sampledb::SampleDatabase();
     Saved s{err, std::move(msg), {}, {}};
     SaveResultNEW_E(evaporator, "HP", rs, 0, out, ltLimit, series, s.lngErr, s.sErrMsg, s.results,
                     GetCustomerWarningCodes_E({"W0001"}), 0);
@@ -212,7 +210,7 @@ TEST(ResultRecordE, StatusAndWarnings) {
 }
 
 TEST(ResultRecordE, ArrayOfRecords) {
-    testing::SampleDatabase();
+    sampledb::SampleDatabase();
     std::vector<frame::tResultRecord> results;
     int32_t err = 0;
     std::string msg;

@@ -37,4 +37,9 @@ double FluidTable::exact(const std::string& name, double x, const std::string& t
     throw std::runtime_error("no row where " + name + " is " + std::to_string(x));
 }
 
+std::pair<double, double> Water(double t) {
+    const FluidTable water("brines/Water.csv");
+    return {water.exact("T", t, "rho"), water.exact("T", t, "cp")};
+}
+
 }  // namespace frametest

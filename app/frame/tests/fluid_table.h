@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fluid_tables.h"
@@ -29,5 +30,8 @@ class FluidTable {
   private:
     fluid_tables::Table table_;
 };
+
+// Density and specific heat of water at a temperature the water table holds.
+std::pair<double, double> Water(double t);
 
 }  // namespace frametest

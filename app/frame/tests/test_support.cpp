@@ -150,10 +150,7 @@ void TempProgram::remove(const std::string& relative) const {
 }
 
 std::string TempProgram::read(const std::string& relative) const {
-    std::ifstream in(file(relative), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadAll(file(relative));
 }
 
 void TempProgram::writeShift(const std::string& relative, const std::vector<std::string>& lines) const {
@@ -224,17 +221,6 @@ void SaveScreenshot(QWidget* widget, const QString& name) {
 void UseSeparator(const std::string& separator) {
     frame::g.gsDecimalSeparator = separator;
     frame::g.gsOtherSeparator = separator == "." ? "," : ".";
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 void AnswerFileDialog(ScriptedSink& sink, const std::filesystem::path& file) {

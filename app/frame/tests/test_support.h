@@ -14,6 +14,7 @@
 
 #include "frame/f_container.h"
 #include "frame/ui_sink.h"
+#include "text_files.h"
 
 namespace frametest {
 
@@ -86,10 +87,6 @@ void SaveScreenshot(QWidget* widget, const QString& name);
 // The decimal separator of the user's regional setting ("." or ","); the other one of the two is the
 // separator the program also accepts.
 void UseSeparator(const std::string& separator);
-
-// A file's bytes as stored ("" when it cannot be read), and a file written with these bytes.
-std::string ReadAll(const std::filesystem::path& path);
-void WriteAll(const std::filesystem::path& path, const std::string& text);
 
 // Answers the next file dialog as a user does: the file's folder opened, its name typed, OK.
 void AnswerFileDialog(ScriptedSink& sink, const std::filesystem::path& file);

@@ -46,6 +46,16 @@ void LoadLanguage(frame::TranslationDictionary& dictionary, const std::string& f
     print::LoadPrintDictionary(dictionary, frame::g.gsAppPath + "language/" + file);
 }
 
+frame::TranslationDictionary Dictionary(const std::string& file) {
+    frame::TranslationDictionary dictionary;
+    LoadLanguage(dictionary, file);
+    return dictionary;
+}
+
+QString Label(const frame::TranslationDictionary& dictionary, const char* key) {
+    return QString::fromStdString(print::DictText(dictionary, key));
+}
+
 void PaintPreviewPage(QImage& image, const print::ReportDocument& document, int index) {
     image.fill(Qt::white);
     QPainter painter(&image);

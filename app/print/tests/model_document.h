@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <string>
 
 #include "frame/warning_texts.h"
@@ -24,6 +25,9 @@ void PrepareProgram(frame::TranslationDictionary& dictionary);
 void PrepareSheetProgram(frame::TranslationDictionary& dictionary);
 // Loads a key-text file of the program folder into the dictionary as the preview does.
 void LoadLanguage(frame::TranslationDictionary& dictionary, const std::string& file);
+// The dictionary of such a file, and the text of one of its keys ("" for a key it lacks).
+frame::TranslationDictionary Dictionary(const std::string& file);
+QString Label(const frame::TranslationDictionary& dictionary, const char* key);
 // Builds the model document (set up with PrepareProgram first).
 void BuildModelDocument(print::ReportDocument& document, const frame::TranslationDictionary& dictionary,
                         bool boSaveToWord = false);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "cond_window_support.h"
 #include "condenser/f_cond.h"
 #include "frame/f_prn_setup.h"
 #include "frame/program_state.h"
@@ -18,7 +19,6 @@
 #include "print/report_blocks.h"
 #include "print/report_dispatch.h"
 #include "rating/print_hand_off.h"
-#include "window_support.h"
 
 namespace fs = std::filesystem;
 using frame::g;
@@ -30,7 +30,7 @@ class PrintFlowTest : public QObject {
 };
 
 void PrintFlowTest::condenserWindowToPdfAndPrinter() {
-    condtest::Program program;
+    condtest::CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     condenser::FCond* w = program.openCondenser();
     if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
@@ -49,11 +49,11 @@ void PrintFlowTest::condenserWindowToPdfAndPrinter() {
         return p;
     });
 
-    QVERIFY(condtest::Choose(w, "cboSeries", "VKA"));
-    QVERIFY(condtest::Choose(w, "cboModel", "-- ALL --"));
-    QVERIFY(condtest::Type(w, "txtBrine0", "300"));
-    QVERIFY(condtest::Type(w, "txtBrine3", "30"));
-    QVERIFY(condtest::Type(w, "txtBrine4", "35"));
+    QVERIFY(frametest::Choose(w, "cboSeries", "VKA"));
+    QVERIFY(frametest::Choose(w, "cboModel", "-- ALL --"));
+    QVERIFY(frametest::Type(w, "txtBrine0", "300"));
+    QVERIFY(frametest::Type(w, "txtBrine3", "30"));
+    QVERIFY(frametest::Type(w, "txtBrine4", "35"));
     w->findChild<QPushButton*>("cmdCalculate")->click();
     QVERIFY(w->Calculated() && !w->Results().empty());
     const frame::tResultRecord row = w->Results()[static_cast<size_t>(w->SelectedResult())];

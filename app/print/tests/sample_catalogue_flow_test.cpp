@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "cond_window_support.h"
 #include "condenser/f_cond.h"
 #include "desup_window_support.h"
 #include "evap_window_support.h"
@@ -24,7 +25,6 @@
 #include "print/report_dispatch.h"
 #include "rating/print_hand_off.h"
 #include "sheet_pdf.h"
-#include "window_support.h"
 
 namespace fs = std::filesystem;
 using frame::g;
@@ -126,7 +126,7 @@ const std::vector<SeriesCase>& Cases() {
 }
 
 // The products version of the program: the hidden menu item, confirmed as a user does.
-void UseProductsVersion(condtest::Program& program, int version) {
+void UseProductsVersion(condtest::CondenserProgram& program, int version) {
     if (version == 0) return;
     program.sink.boxAnswers.push_back(frame::answer::OK);
     program.main().menuItem("mnuSetProductsAmerican")->trigger();
@@ -167,7 +167,7 @@ QString ListProblem(Window* w) {
 
 // Print of the window, the print dialog saving a PDF under jobs/ of the program folder: its text,
 // "" when none was written.
-QString PrintToPdf(condtest::Program& program, QWidget* w, const QString& name) {
+QString PrintToPdf(condtest::CondenserProgram& program, QWidget* w, const QString& name) {
     const std::string file = g.gsAppPath + "jobs/" + name.toStdString() + ".pdf";
     fs::create_directories(g.gsAppPath + "jobs");
     fs::remove(file);
@@ -189,7 +189,7 @@ struct Rated {
 
 // Opens the window of the application on its default file, makes the case's choices and types its
 // boxes (none without a case), and calculates.
-Rated Rate(condtest::Program& program, App app, const SeriesCase* c) {
+Rated Rate(condtest::CondenserProgram& program, App app, const SeriesCase* c) {
     Rated r;
     auto calculate = [&](auto* w, bool chosen) {
         if (!w) {
@@ -228,7 +228,7 @@ Rated Rate(condtest::Program& program, App app, const SeriesCase* c) {
 
 // Why nothing was listed: the same calculation in the R&D mode, which lists every record.
 QString RecordsInRnD(int version, App app, const SeriesCase* c) {
-    condtest::Program program(true);
+    condtest::CondenserProgram program(true);
     UseProductsVersion(program, version);
     const Rated r = Rate(program, app, c);
     return BoxTexts(program.sink) + "\n" + Records(r.records);
@@ -240,7 +240,7 @@ QString RateAndPrint(const SeriesCase& c, int version) {
     const bool rnd = c.app == App::Desuperheater;  // the desuperheater window is offered in R&D only
     QString problem;
     {
-        condtest::Program program(rnd);
+        condtest::CondenserProgram program(rnd);
         UseProductsVersion(program, version);
         const Rated r = Rate(program, c.app, &c);
         if (r.problem.isEmpty()) {
@@ -289,7 +289,7 @@ class SampleCatalogueFlowTest : public QObject {
 
 void SampleCatalogueFlowTest::everySeriesRatesAndPrints() {
     QFETCH(int, version);
-    if (!condtest::Program().ready())
+    if (!condtest::CondenserProgram().ready())
         QSKIP("the build's program data and product databases are not laid out");
     QStringList problems;
     for (const SeriesCase& c : Cases()) {
@@ -310,7 +310,7 @@ void SampleCatalogueFlowTest::defaultFilesRate() {
         const bool rnd = app == App::Desuperheater;
         QString problem;
         {
-            condtest::Program program(rnd);
+            condtest::CondenserProgram program(rnd);
             if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
             UseProductsVersion(program, version);
             const Rated r = Rate(program, app, nullptr);
@@ -332,7 +332,7 @@ void SampleCatalogueFlowTest::defaultFilesRate() {
 // The window loads its series, circuits and models without a word to the user.
 void SampleCatalogueFlowTest::newEvaporatorWindowSaysNothing() {
     QFETCH(int, version);
-    condtest::Program program;
+    condtest::CondenserProgram program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     UseProductsVersion(program, version);
     program.sink.log.clear();

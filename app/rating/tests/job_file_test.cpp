@@ -12,26 +12,22 @@
 #include "desuperheater/job_lines_d.h"
 #include "evaporator/job_lines_e.h"
 #include "scramble/text_lines.h"
+#include "text_files.h"
 
 namespace rating {
 namespace {
 
 namespace fs = std::filesystem;
 using condenser::CondenserJobFormat;
+using frametest::CrLfLines;
+using frametest::ReadAll;
 namespace cond_job = condenser::cond_job;
 using L = cond_job::Line;
 
 const std::string kStamp = "Arvento/4.0.2/December 2026";
 
-std::string WholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Golden(const std::string& name) {
-    return WholeFile(fs::path(GOLDEN_DIR) / name);
+    return ReadAll(fs::path(GOLDEN_DIR) / name);
 }
 
 bool AcceptAll(const std::string&) {
@@ -149,7 +145,7 @@ TEST(JobFile, FileRoundTripGoesThroughATemporaryNameAndKeepsTheOldFileOnFailure)
     std::vector<JobValue> bad = UserFluidJob();
     bad[L::OtherFluidName] = JobValue::Text("oil, light");
     EXPECT_THROW(WriteJobFile(path, CondenserJobFormat(), kStamp, bad), basic::RunError);
-    EXPECT_EQ(WholeFile(path), Golden("cond_user_fluid.cal"));
+    EXPECT_EQ(ReadAll(path), Golden("cond_user_fluid.cal"));
     EXPECT_THROW(WriteJobFile(dir / "missing" / "job.cal", CondenserJobFormat(), kStamp, AllModelsJob()),
                  basic::RunError);
     fs::remove_all(dir);
@@ -242,16 +238,6 @@ std::vector<size_t> TextLines(const JobFormat& format, const std::vector<JobValu
     return found;
 }
 
-std::vector<std::string> CrLfLines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 std::string CrLfText(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
@@ -284,7 +270,7 @@ TEST(JobFile, TextLinesHoldNeitherCommasNorQuotesInEveryWindowsFiles) {
     };
     for (const FormatCase& f : formats) {
         SCOPED_TRACE(f.file.filename().string());
-        const std::string original = WholeFile(f.file);
+        const std::string original = ReadAll(f.file);
         ASSERT_FALSE(original.empty());
         const std::vector<std::string> lines = CrLfLines(original);
         const std::vector<size_t> textLines =
@@ -336,7 +322,7 @@ TEST(DefaultJobFiles, BothAreJobFilesOfThisReleaseWithInputsToRateTheirSeries) {
     for (const DefaultCase& c : {DefaultCase{"c_default.dat", "QA"}, DefaultCase{"c_usadef.dat", "VKA"}}) {
         SCOPED_TRACE(c.file);
         const fs::path path = fs::path(PROGRAM_DIR) / "data" / c.file;
-        const std::string text = WholeFile(path);
+        const std::string text = ReadAll(path);
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 37);
         EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 37);
         const JobReadResult read = ReadJobFile(path, CondenserJobFormat(), StampRefusedByVersionFile);

@@ -12,6 +12,7 @@
 #include "basic/run_error.h"
 #include "frame/program_state.h"
 #include "frame/ui_sink.h"
+#include "text_files.h"
 
 namespace rating {
 namespace {
@@ -174,17 +175,14 @@ TEST_F(JobImport, ExportThatCannotReadTheInputs) {
     const std::string path = File("old");
     Window w;
     EXPECT_TRUE(ExportJobValues(path, TwoLines(), w));
-    std::ostringstream written;
-    written << std::ifstream(path, std::ios::binary).rdbuf();
-    EXPECT_EQ(written.str(), "Arvento/4.0.2/December 2026\r\nProbe\r\n 7 \r\nkept\r\n");
+    const std::string written = frametest::ReadAll(path);
+    EXPECT_EQ(written, "Arvento/4.0.2/December 2026\r\nProbe\r\n 7 \r\nkept\r\n");
     w.valuesRaise = true;
     w.number = 9;
     EXPECT_FALSE(ExportJobValues(path, TwoLines(), w));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].rfind("Error 13\r\n", 0), 0u) << boxes.shown[0];
-    std::ostringstream kept;
-    kept << std::ifstream(path, std::ios::binary).rdbuf();
-    EXPECT_EQ(kept.str(), written.str());
+    EXPECT_EQ(frametest::ReadAll(path), written);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // system whose capacity is in tons of refrigeration.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 
@@ -32,5 +34,12 @@ inline void InstallUnitTable() {
         {"ton", 3516.853f, ""});
     row(frame::kPercentage, "0.0", {"%", 1, ""}, {"%", 1, ""}, {"%", 1, ""}, {"%", 1, ""});
 }
+
+// A test on the small units table, the program state reset after it.
+class UnitTableTest : public ::testing::Test {
+  protected:
+    void SetUp() override { InstallUnitTable(); }
+    void TearDown() override { frame::ResetProgramState(); }
+};
 
 }  // namespace ratingtest

@@ -20,10 +20,8 @@ namespace {
 
 using condenser::CondenserShownVersionCodes;
 
-class Units : public ::testing::Test {
+class Units : public ratingtest::UnitTableTest {
   protected:
-    void SetUp() override { ratingtest::InstallUnitTable(); }
-    void TearDown() override { frame::ResetProgramState(); }
     int16_t err = 0;
 };
 

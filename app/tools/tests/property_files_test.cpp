@@ -24,13 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string CrLf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
@@ -127,7 +120,7 @@ void PropertyFilesTest::condensingFile() {
     fs::create_directories(file.parent_path());
     frametest::AnswerFileDialog(program.sink, file);
     w.findChild<QPushButton*>("cmdSave")->click();
-    QCOMPARE(Read(file),
+    QCOMPARE(frametest::ReadAll(file),
              CrLf({"R407C", "INPUT DATA", "Vap inlet temp.,°C,70.00", "Dew Temp.,°C,40.00", "DT subc,K,5.00",
                    "Max op. pressure,bar,30.00", "", "OUTPUT DATA", ",,Liq out,Liq BUBBLE,Vap DEW,Vap in",
                    "Temperature,°C,34.50,39.50,40.00,70.00", "Enthalpy,kJ/kg,249.0,256.4,419.4,449.5",
@@ -159,27 +152,27 @@ void PropertyFilesTest::evaporatingFile() {
     fs::create_directories(file.parent_path());
     frametest::AnswerFileDialog(program.sink, file);
     w.findChild<QPushButton*>("cmdSave")->click();
-    QCOMPARE(Read(file), CrLf({"R407C",
-                               "INPUT DATA",
-                               "Tc bubble,°C,40.00",
-                               "DTsubc,K,5.00",
-                               "Te dew,°C,-5.00",
-                               "DTsuph,K,6.00",
-                               "DPref,kPa,0.200",
-                               "",
-                               "OUTPUT DATA",
-                               ",,Liq IN,Sat Vap DEW,Suph Vap OUT",
-                               "Temperature,°C,,-5.00,1.00",
-                               "Enthalpy,kJ/kg,,395.0,400.0",
-                               "Density,kg/m³,1300,12.10,11.80",
-                               "Spec. heat,kJ/(kg·K),1.34,0.887,0.871",
-                               "Th. cond.,W/(m·K),9.51E-02,1.11E-02,1.15E-02",
-                               "Dyn. viscosity,mPa·s,0.297,1.04E-02,1.07E-02",
-                               "",
-                               "hi,kJ/kg,249.0",
-                               "xi,-,0.2345",
-                               "Ti,°C,-5.00",
-                               "Pi,bar,2.43"}));
+    QCOMPARE(frametest::ReadAll(file), CrLf({"R407C",
+                                             "INPUT DATA",
+                                             "Tc bubble,°C,40.00",
+                                             "DTsubc,K,5.00",
+                                             "Te dew,°C,-5.00",
+                                             "DTsuph,K,6.00",
+                                             "DPref,kPa,0.200",
+                                             "",
+                                             "OUTPUT DATA",
+                                             ",,Liq IN,Sat Vap DEW,Suph Vap OUT",
+                                             "Temperature,°C,,-5.00,1.00",
+                                             "Enthalpy,kJ/kg,,395.0,400.0",
+                                             "Density,kg/m³,1300,12.10,11.80",
+                                             "Spec. heat,kJ/(kg·K),1.34,0.887,0.871",
+                                             "Th. cond.,W/(m·K),9.51E-02,1.11E-02,1.15E-02",
+                                             "Dyn. viscosity,mPa·s,0.297,1.04E-02,1.07E-02",
+                                             "",
+                                             "hi,kJ/kg,249.0",
+                                             "xi,-,0.2345",
+                                             "Ti,°C,-5.00",
+                                             "Pi,bar,2.43"}));
 }
 
 void PropertyFilesTest::brineFile_data() {
@@ -202,9 +195,10 @@ void PropertyFilesTest::brineFile() {
     fs::create_directories(file.parent_path());
     frametest::AnswerFileDialog(program.sink, file);
     w.findChild<QPushButton*>("cmdSave")->click();
-    QCOMPARE(Read(file), CrLf({"Ethylene glycol 30.5 %", "Mean temperature,12.50,°C", "Density,1050,kg/m³",
-                               "Specific heat,3.50,kJ/(kg·K)", "Ther. conduc.,0.450,W/(m·K)",
-                               "Dyn. viscosity,4.00,mPa·s", "Freezing point,undef,°C"}));
+    QCOMPARE(frametest::ReadAll(file),
+             CrLf({"Ethylene glycol 30.5 %", "Mean temperature,12.50,°C", "Density,1050,kg/m³",
+                   "Specific heat,3.50,kJ/(kg·K)", "Ther. conduc.,0.450,W/(m·K)", "Dyn. viscosity,4.00,mPa·s",
+                   "Freezing point,undef,°C"}));
     QCOMPARE(Text(&w, "txtKin"), Local("3.81"));
 }
 
@@ -217,8 +211,9 @@ void PropertyFilesTest::brineFileBeforeCalculation() {
     fs::create_directories(file.parent_path());
     frametest::AnswerFileDialog(program.sink, file);
     w->findChild<QPushButton*>("cmdSave")->click();
-    QCOMPARE(Read(file), CrLf({"Water", "Mean temperature,,°C", "Density,,kg/m³", "Specific heat,,kJ/(kg·K)",
-                               "Ther. conduc.,,W/(m·K)", "Dyn. viscosity,,mPa·s", "Freezing point,,°C"}));
+    QCOMPARE(frametest::ReadAll(file),
+             CrLf({"Water", "Mean temperature,,°C", "Density,,kg/m³", "Specific heat,,kJ/(kg·K)",
+                   "Ther. conduc.,,W/(m·K)", "Dyn. viscosity,,mPa·s", "Freezing point,,°C"}));
 }
 
 // A read-only target: the message names the routine, the old file stays whole, and
@@ -237,10 +232,10 @@ void PropertyFilesTest::failedSaveKeepsOldFile() {
     const size_t shown = program.sink.boxes().size();
     w->findChild<QPushButton*>("cmdSave")->click();
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    const QString message = condtest::LastBox(program.sink);
+    const QString message = frametest::LastBox(program.sink);
     QVERIFY(program.sink.boxes().size() > shown);
     QVERIFY2(message.startsWith("Error 75") && message.contains("ROUTINE: SaveToCsv"), qPrintable(message));
-    QCOMPARE(Read(file), std::string("old contents\r\n"));
+    QCOMPARE(frametest::ReadAll(file), std::string("old contents\r\n"));
     QCOMPARE(w->findChild<QPushButton*>("cmdSave")->styleSheet(), QString());
     QVERIFY(!QApplication::overrideCursor());
 }
@@ -255,7 +250,7 @@ void PropertyFilesTest::printsOnePage() {
         const PdfPrinting printing({{"Office", "PDF"}}, pdf);
         w->findChild<QPushButton*>("cmdPrint")->click();
     }
-    QCOMPARE(condtest::LastBox(program.sink), QString());
+    QCOMPARE(frametest::LastBox(program.sink), QString());
     QProcess info;
     info.start("pdfinfo", {pdf});
     if (!info.waitForFinished() || info.exitCode() != 0) QSKIP("pdfinfo is not available");

@@ -12,7 +12,7 @@
 
 namespace proptest {
 
-ToolProgram::ToolProgram(int unitSystem) : condtest::Program(false, unitSystem) {
+ToolProgram::ToolProgram(int unitSystem) : frametest::Program(false, unitSystem) {
     tools::RegisterToolWindows();
 }
 

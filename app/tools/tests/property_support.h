@@ -11,12 +11,13 @@
 #include "automation/dispatch_table.h"
 #include "automation/object.h"
 #include "fluid_tables.h"
+#include "test_program.h"
 #include "tools/property_window.h"
-#include "window_support.h"
+#include "user_gestures.h"
 
 namespace proptest {
 
-class ToolProgram : public condtest::Program {
+class ToolProgram : public frametest::Program {
   public:
     explicit ToolProgram(int unitSystem = -1);
 };

@@ -127,7 +127,7 @@ void PropertyWindowsTest::condensingAgainstTables() {
     QVERIFY(Type(w, "txtIN1", QString::number(Shown(Q::T, dew, system))));
     QVERIFY(Type(w, "txtIN2", QString::number(Shown(Q::dT, subcooling, system))));
     w->cmdCalculate_Click();
-    QVERIFY2(w->Calculated(), qPrintable(condtest::LastBox(program.sink)));
+    QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
 
     const std::string f = fluid.toStdString();
     const double pDew = Saturation(f, dew, "p_dew");
@@ -182,7 +182,7 @@ void PropertyWindowsTest::condensingAboveCriticalPoint() {
     QVERIFY(Type(w, "txtIN2", "3"));
     w->cmdCalculate_Click();
     QVERIFY(!w->Calculated());
-    const QString message = condtest::LastBox(program.sink);
+    const QString message = frametest::LastBox(program.sink);
     // The critical temperature of carbon dioxide is 30.98 C (R744.info: T_crit=30.9782).
     QVERIFY2(
         message.startsWith("[W5830]Condensing temperature 35 °C is above the critical temperature 30.98 °C."),
@@ -204,7 +204,7 @@ void PropertyWindowsTest::evaporatingInletQuality() {
          {std::pair{"txtIN0", "40"}, {"txtIN1", "5"}, {"txtIN2", "0"}, {"txtIN3", "5"}, {"txtIN4", "0"}})
         QVERIFY(Type(w, box, text));
     w->cmdCalculate_Click();
-    QVERIFY2(w->Calculated(), qPrintable(condtest::LastBox(program.sink)));
+    QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
     const double hIn = SinglePhase("R134a", "liq", Saturation("R134a", 40, "p_bubble"), 35, "h");
     const double hLiq = Saturation("R134a", 0, "h_liq"), hVap = Saturation("R134a", 0, "h_vap");
     const double xi = (hIn - hLiq) / (hVap - hLiq);
@@ -241,7 +241,7 @@ void PropertyWindowsTest::evaporatingModesAgree() {
     QVERIFY(Type(w, "txtIN1", "5"));
     for (int i = 0; i < 3; ++i) QVERIFY(Type(w, common[i].toLatin1(), values[i]));
     w->cmdCalculate_Click();
-    QVERIFY2(w->Calculated(), qPrintable(condtest::LastBox(program.sink)));
+    QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
     const QStringList byTemperature = results();
 
     QVERIFY(Choose(w, "cboIN", "Pcond"));
@@ -253,7 +253,7 @@ void PropertyWindowsTest::evaporatingModesAgree() {
     QVERIFY(Type(w, "txtIN0", QString::number(pCond, 'f', 5)));
     QVERIFY(Type(w, "txtIN1", "35"));
     w->cmdCalculate_Click();
-    QVERIFY2(w->Calculated(), qPrintable(condtest::LastBox(program.sink)));
+    QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
     const QStringList byPressure = results();
     for (int i = 0; i < byTemperature.size(); ++i)
         QVERIFY2(byTemperature[i] == byPressure[i] ||
@@ -322,11 +322,11 @@ void PropertyWindowsTest::evaporatingApproach() {
     const size_t shown = program.sink.boxes().size();
     w->cmdCalculate_Click();
     if (refusal.isEmpty()) {
-        QVERIFY2(w->Calculated(), qPrintable(condtest::LastBox(program.sink)));
+        QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
     } else {
         QVERIFY(!w->Calculated());
         QCOMPARE(program.sink.boxes().size(), shown + 1);
-        QCOMPARE(condtest::LastBox(program.sink), refusal);
+        QCOMPARE(frametest::LastBox(program.sink), refusal);
     }
 }
 
@@ -366,7 +366,7 @@ void PropertyWindowsTest::brineAgainstTables() {
     QVERIFY(Type(w, "txtIN0", "12"));
     QVERIFY(Type(w, "txtIN1", "7"));
     w->cmdCalculate_Click();
-    QVERIFY2(w->Calculated(), qPrintable(condtest::LastBox(program.sink)));
+    QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
     const std::string t = table.toStdString();
     const double T = 9.5;
     const double rho = Brine(t, fraction, T, "rho"), mu = Brine(t, fraction, T, "mu") / 1000;
@@ -402,7 +402,7 @@ void PropertyWindowsTest::brineBelowFreezingPoint() {
     QVERIFY(Type(&w, "txtIN2", "-12"));
     w.cmdCalculate_Click();
     QCOMPARE(
-        condtest::LastBox(program.sink),
+        frametest::LastBox(program.sink),
         QString(
             "The mean temperature is lower than the freezing point (-10.00 °C): results are not reliable!"));
     QCOMPARE(Text(&w, "txtRes0"), QString());
@@ -474,7 +474,7 @@ void PropertyWindowsTest::unitsRoundTrip() {
             QVERIFY(Type(w, box, text));
     }
     w->cmdCalculate_Click();
-    QVERIFY2(w->Calculated(), qPrintable(condtest::LastBox(program.sink)));
+    QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
     auto texts = [&] {
         QStringList all;
         for (QLineEdit* box : w->findChildren<QLineEdit*>()) all << box->objectName() + "=" + box->text();
@@ -518,7 +518,7 @@ void PropertyWindowsTest::typingClearsResults() {
     const size_t shown = program.sink.boxes().size();
     w->cmdCalculate_Click();
     QCOMPARE(program.sink.boxes().size(), shown + 1);
-    QCOMPARE(condtest::LastBox(program.sink), QString("Some input data is missing!"));
+    QCOMPARE(frametest::LastBox(program.sink), QString("Some input data is missing!"));
     QVERIFY(Type(w, "txtIN2", "9"));
     w->cmdCalculate_Click();
     QVERIFY(w->Calculated());
@@ -592,7 +592,7 @@ void PropertyWindowsTest::decimalMarks() {
         // The concentration keeps the fluid's limits.
         QVERIFY(Choose(w, "cboBrine", "Ethylene glycol"));
         QVERIFY(!Type(w, "txtConc", "61"));
-        QCOMPARE(condtest::LastBox(program.sink),
+        QCOMPARE(frametest::LastBox(program.sink),
                  QString("Input value must be lower than or equal to 60") + separator + "00");
     }
 }
@@ -605,14 +605,14 @@ void PropertyWindowsTest::withoutModule() {
     auto* w = program.open<tools::FBrinePP>("mnuApplicationBrinePP");
     frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
     QVERIFY(w);
-    const QString creation = condtest::LastBox(program.sink);
+    const QString creation = frametest::LastBox(program.sink);
     QVERIFY2(creation.startsWith("Error "), qPrintable(creation));
     QVERIFY(w->CalcModule().isNothing());
     QVERIFY(Type(w, "txtIN2", "10"));
     const size_t shown = program.sink.boxes().size();
     w->cmdCalculate_Click();
     QCOMPARE(program.sink.boxes().size(), shown + 1);
-    QCOMPARE(condtest::LastBox(program.sink).section("\r\n", 0, 1), creation.section("\r\n", 0, 1));
+    QCOMPARE(frametest::LastBox(program.sink).section("\r\n", 0, 1), creation.section("\r\n", 0, 1));
     QVERIFY(!w->Calculated());
 }
 

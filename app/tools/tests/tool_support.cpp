@@ -30,7 +30,7 @@ std::string DataFile(const std::string& file) {
 
 }  // namespace
 
-ToolProgram::ToolProgram() : condtest::Program(true) {
+ToolProgram::ToolProgram() : frametest::Program(true) {
     tools::RegisterToolWindows();
 }
 
@@ -42,10 +42,7 @@ std::vector<std::string> Lines(const std::string& file) {
 }
 
 std::string Bytes(const std::string& file) {
-    std::ifstream in(DataFile(file), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return frametest::ReadAll(DataFile(file));
 }
 
 void WriteLines(const std::string& file, const std::vector<std::string>& lines) {

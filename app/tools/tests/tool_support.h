@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "window_support.h"
+#include "test_program.h"
+#include "user_gestures.h"
 
 namespace tooltest {
 
 // The program in R&D mode with the tool windows registered.
-class ToolProgram : public condtest::Program {
+class ToolProgram : public frametest::Program {
   public:
     ToolProgram();
 };

@@ -28,7 +28,8 @@
 #include "rated_pair.h"
 #include "rating/print_hand_off.h"
 #include "sheet_pdf.h"
-#include "window_support.h"
+#include "test_program.h"
+#include "user_gestures.h"
 
 namespace fs = std::filesystem;
 using frame::g;
@@ -227,7 +228,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     QFETCH(QString, file);
     QFETCH(bool, legacy);
     QFETCH(QString, notes);
-    condtest::Program program(false, system);
+    frametest::Program program(false, system);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const automation::Object module = evaptest::Module();
     const std::optional<combinedtest::RatedPair> pair = combinedtest::RatePair(module, legacy);
@@ -427,7 +428,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
 }
 
 void CombinedSheetTest::blockedRecordsAreRefused() {
-    condtest::Program program;
+    frametest::Program program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     print::combined::RegisterCombinedSheets();
     print::InstallPrintDialog();
@@ -465,7 +466,7 @@ void CombinedSheetTest::blockedRecordsAreRefused() {
 void CombinedSheetTest::wordOutput() {
     if (QStandardPaths::findExecutable("soffice").isEmpty())
         QSKIP("LibreOffice is not installed (scripts/setup --office)");
-    condtest::Program program;
+    frametest::Program program;
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
     const std::optional<combinedtest::RatedPair> pair = combinedtest::RatePair(evaptest::Module(), false);
     QVERIFY(pair);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "cond_window_support.h"
 #include "desup_window_support.h"
 #include "frame/f_save_open.h"
 #include "frame/number_format.h"
@@ -21,15 +22,15 @@
 #include "frame/quantity_codes.h"
 #include "frame/result_list.h"
 #include "frame/unit_conversion.h"
+#include "model_document.h"
 #include "pdf_tools.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/f_print.h"
-#include "print/print_dictionary.h"
 #include "sheet_pdf.h"
-#include "window_support.h"
 
 namespace fs = std::filesystem;
 using frame::g;
+using namespace printtest;
 
 namespace {
 
@@ -174,7 +175,7 @@ QString FindRows(const QString& text, const std::vector<Expected>& rows) {
 
 // The print dialog as a user fills it: the customer and the language, then Save as PDF into
 // `folder` as `name`.
-void ScriptSaveAsPdf(condtest::Program& program, const QString& language, const QString& folder,
+void ScriptSaveAsPdf(condtest::CondenserProgram& program, const QString& language, const QString& folder,
                      const QString& name, bool drawing = false) {
     printtest::SaveChoices choices;
     choices.language = language;
@@ -183,16 +184,6 @@ void ScriptSaveAsPdf(condtest::Program& program, const QString& language, const 
         dialog.findChild<QLineEdit*>("Text11")->setText("Frigo Nord S.p.A.");
     };
     printtest::ScriptSave(program.sink, choices, folder, name);
-}
-
-QString Label(const frame::TranslationDictionary& dict, const char* key) {
-    return QString::fromStdString(print::DictText(dict, key));
-}
-
-frame::TranslationDictionary Dictionary(const QString& file) {
-    frame::TranslationDictionary dict;
-    print::GetStrings(g.gsAppPath + "language/" + file.toStdString(), dict);
-    return dict;
 }
 
 float Slot(const frame::tResultRecord& r, int k) {
@@ -411,9 +402,9 @@ int SelectPrintable(QWidget* w, const std::vector<frame::tResultRecord>& results
 // The series VKA rated for a capacity and water temperatures typed as a user does, the first
 // printable model selected.
 bool RateVka(condenser::FCond* w, const QString& capacity, const QString& tIn, const QString& tOut) {
-    if (!condtest::Choose(w, "cboSeries", "VKA") || !condtest::Choose(w, "cboModel", "-- ALL --") ||
-        !condtest::Type(w, "txtBrine0", capacity) || !condtest::Type(w, "txtBrine3", tIn) ||
-        !condtest::Type(w, "txtBrine4", tOut))
+    if (!frametest::Choose(w, "cboSeries", "VKA") || !frametest::Choose(w, "cboModel", "-- ALL --") ||
+        !frametest::Type(w, "txtBrine0", capacity) || !frametest::Type(w, "txtBrine3", tIn) ||
+        !frametest::Type(w, "txtBrine4", tOut))
         return false;
     w->findChild<QPushButton*>("cmdCalculate")->click();
     return w->Calculated() && SelectPrintable(w, w->Results()) >= 0;
@@ -489,7 +480,7 @@ class CondenserPdfTest : public QObject {
         QFETCH(QString, tIn);
         QFETCH(QString, tOut);
         QFETCH(QString, separator);
-        condtest::Program program(false, system);
+        condtest::CondenserProgram program(false, system);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         frametest::UseSeparator(separator.toStdString());
         print::cond_sheets::RegisterCondenserSheets();
@@ -507,7 +498,7 @@ class CondenserPdfTest : public QObject {
         QCOMPARE(program.sink.unscripted, 0);
         const frame::tResultRecord& r = g.gtPrintResult;
         QCOMPARE(r.iApplicationCode, int16_t(8));
-        const frame::TranslationDictionary d = Dictionary(file);
+        const frame::TranslationDictionary d = Dictionary(file.toStdString());
         const std::string pattern = g.gtUnitStrings.at(system, frame::kTemperature).sFormat;
         const QString shownIn = QString::fromStdString(frame::FormatNumber(tIn.toDouble(), pattern));
         const QString shownOut = QString::fromStdString(frame::FormatNumber(tOut.toDouble(), pattern));
@@ -536,7 +527,7 @@ class CondenserPdfTest : public QObject {
 
     // The legacy sheet: the condenser window's record given code 1, printed through the dialog.
     void legacySheet() {
-        condtest::Program program(false, kSi);
+        condtest::CondenserProgram program(false, kSi);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
@@ -557,7 +548,7 @@ class CondenserPdfTest : public QObject {
             const QString pdf = out_.filePath(name + ".pdf");
             QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
             const frame::tResultRecord& r = g.gtPrintResult;
-            const frame::TranslationDictionary d = Dictionary(run.file);
+            const frame::TranslationDictionary d = Dictionary(run.file.toStdString());
             const double required = Slot(r, 67) / (Slot(r, 68) / 100.0 + 1);
             const QString text = printtest::PdfText(pdf);
             const QString problem = CheckPdf(
@@ -582,7 +573,7 @@ class CondenserPdfTest : public QObject {
     // The desuperheater window: VKA, water 40 -> 45 °C at 14 m³/h, R407C near 20 bar at 85 °C,
     // 2.5 kg/s; its Print gives code 4.
     void desuperheaterSheet() {
-        condtest::Program program(true, kSi);
+        condtest::CondenserProgram program(true, kSi);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
@@ -608,7 +599,7 @@ class CondenserPdfTest : public QObject {
             const frame::tResultRecord& r = g.gtPrintResult;
             QCOMPARE(r.iApplicationCode, int16_t(4));
             const QString text = printtest::PdfText(pdf);
-            const QString problem = CheckPdf(pdf, text, DesupOutRows(Dictionary(run.file), r));
+            const QString problem = CheckPdf(pdf, text, DesupOutRows(Dictionary(run.file.toStdString()), r));
             QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + text));
             QCOMPARE(printtest::PdfPageCount(pdf), int(g.giPrintPageCount));
             printtest::KeepPages(pdf, name);
@@ -618,7 +609,7 @@ class CondenserPdfTest : public QObject {
 
     // A blocked record in the print snapshot: the dialog refuses, no file is written.
     void blockedRecordRefused() {
-        condtest::Program program(false, kSi);
+        condtest::CondenserProgram program(false, kSi);
         if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();

@@ -20,20 +20,21 @@
 #include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
+#include "model_document.h"
 #include "pdf_tools.h"
 #include "print/evaporator/evap_sheet.h"
 #include "print/f_print.h"
 #include "print/office_conversion.h"
-#include "print/print_dictionary.h"
 #include "rating/print_hand_off.h"
 #include "sheet_pdf.h"
-#include "window_support.h"
 
 namespace fs = std::filesystem;
-using namespace condtest;
+using namespace windowtest;
 using namespace evaptest;
 using evaporator::FEvap;
 using frame::g;
+using printtest::Dictionary;
+using printtest::Label;
 
 namespace {
 
@@ -114,16 +115,6 @@ bool HasRow(const QString& text, const QString& label, const QString& value, con
     return false;
 }
 
-QString Label(const frame::TranslationDictionary& dict, const char* key) {
-    return QString::fromStdString(print::DictText(dict, key));
-}
-
-frame::TranslationDictionary Dictionary(const char* file) {
-    frame::TranslationDictionary dict;
-    print::GetStrings(g.gsAppPath + "language/" + file, dict);
-    return dict;
-}
-
 float Slot(const frame::tResultRecord& r, int k) {
     return r.sngResults[static_cast<size_t>(k)];
 }
@@ -202,7 +193,7 @@ void EvapSheetFlowTest::evaporatorSheet() {
     QVERIFY(!pdf.empty());
     const QString text = printtest::PdfText(QString::fromStdString(pdf));
     QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdf)), int(g.giPrintPageCount));
-    const frame::TranslationDictionary dict = Dictionary(file.toLatin1().constData());
+    const frame::TranslationDictionary dict = Dictionary(file.toStdString());
     const auto L = [&](const char* key) { return Label(dict, key); };
     const auto [sextM, sintM] = Surfaces(rec.sSeries, rec.sModel);
     QVERIFY(sextM > 0 && sintM > 0);

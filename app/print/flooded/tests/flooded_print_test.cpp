@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "flooded_expected_rows.h"
+#include "flooded_program.h"
 #include "flooded_records.h"
 #include "frame/f_save_open.h"
 #include "frame/program_state.h"
@@ -30,6 +31,8 @@
 
 namespace fs = std::filesystem;
 using frame::g;
+using printtest::Dictionary;
+using printtest::Label;
 
 namespace {
 
@@ -48,23 +51,10 @@ const std::string& ProgramCopy() {
 
 void Prepare(int16_t system) {
     frame::TranslationDictionary unused;
-    printtest::PrepareProgram(unused);
-    g.gsAppPath = ProgramCopy();
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    g.giUnitSystem = system;
-    g.gsDecimalSeparator = ".";
-    g.gsOtherSeparator = ",";
-    for (int k = 1; k <= 9; ++k) g.giApplicationCode[static_cast<size_t>(k - 1)] = static_cast<int16_t>(k);
+    sheettest::PrepareFloodedProgram(unused, system, ProgramCopy());
     fs::create_directories(g.gsAppPath + "jobs");
     print::RegisterFloodedSheets();
     print::InstallPrintDialog();
-}
-
-frame::TranslationDictionary Dictionary(const std::string& file) {
-    frame::TranslationDictionary dict;
-    print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + file);
-    return dict;
 }
 
 // Opens the print dialog on gtPrintResult, chooses the language (when the list is shown) and
@@ -301,8 +291,8 @@ void FloodedPrintTest::wordDocuments() {
             QVERIFY(text.contains("Working Pressure"));
             QVERIFY(text.contains("U-tubes (BEU)"));
         } else {
-            QVERIFY(text.contains(QString::fromStdString(print::DictText(dict, "FloodedEvap"))));
-            QVERIFY(text.contains(QString::fromStdString(print::DictText(dict, "RefConnOD"))));
+            QVERIFY(text.contains(Label(dict, "FloodedEvap")));
+            QVERIFY(text.contains(Label(dict, "RefConnOD")));
             QVERIFY(text.contains("42.4 / 60.3"));
         }
     }

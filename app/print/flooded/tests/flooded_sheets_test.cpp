@@ -6,6 +6,7 @@
 
 #include "flooded_expected_rows.h"
 #include "flooded_lines.h"
+#include "flooded_program.h"
 #include "flooded_records.h"
 #include "frame/program_state.h"
 #include "frame/startup.h"
@@ -25,15 +26,8 @@ namespace {
 
 // The program state a printout needs, the shipped units and the application codes 1 to 9.
 void Prepare(frame::TranslationDictionary& dict, int16_t system, const char* language = "steng.txt") {
-    printtest::PrepareProgram(dict);
-    frame::GetAvailableUnitSystems();
-    frame::SetStringsForUnits();
-    g.giUnitSystem = system;
-    g.gsDecimalSeparator = ".";
-    g.gsOtherSeparator = ",";
-    for (int k = 1; k <= 9; ++k) g.giApplicationCode[static_cast<size_t>(k - 1)] = static_cast<int16_t>(k);
-    dict.clear();
-    print::LoadPrintDictionary(dict, g.gsAppPath + "language/" + language);
+    sheettest::PrepareFloodedProgram(dict, system);
+    printtest::LoadLanguage(dict, language);
 }
 
 enum class Sheet { Flooded, OilHeater };

@@ -4,14 +4,16 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "database/product_database.h"
 #include "former_sample.h"
 #include "rating/notice.h"
 
-namespace condenser::testing {
+namespace sampledb {
 
 const frame::ProductDatabase& SampleDatabase();
 
@@ -21,6 +23,10 @@ struct KeptNotices {
         return [this](const rating::Notice& n) { notices.push_back(n); };
     }
 };
+
+// The record (its current row) with some fields replaced; a field the record lacks fails the test.
+frame::RecordSet WithFields(const frame::RecordSet& rs,
+                            const std::vector<std::pair<QString, QVariant>>& changes);
 
 // Runs SQL of the test's own on the sample database, or on the changed copy of it that lives.
 frame::RecordSet Select(const QString& sql);
@@ -46,4 +52,4 @@ class ChangedSample {
 inline const QStringList kSeriesWithoutDesignLimits = {"DELETE FROM C_PMAX WHERE SERIES = 'EF'",
                                                        "DELETE FROM C_PMAX_DEFAULT WHERE SERIES = 'EF'"};
 
-}  // namespace condenser::testing
+}  // namespace sampledb

@@ -1,18 +1,18 @@
-// What the window tests of the program share: the program as a user starts it (a temporary
-// program folder holding the build's data and fluid tables, the main window loaded on it, in
-// R&D or normal mode), the windows of its menus and the screens they are tried on.
+// What the window tests of the program share: the windows of its menus, the main window's size and
+// the screens they are tried on (the program itself is the tests' frametest::Program).
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <memory>
 
-#include "frame/f_container.h"
-#include "test_support.h"
+#include "test_program.h"
 
 class QMdiSubWindow;
 class QWidget;
+
+using frametest::Program;
 
 // The windows of the main window's menus (R&D mode offers them all).
 inline const char* const kMenuWindows[] = {"mnuApplicationCondRating",  "mnuApplicationTamselCalculation",
@@ -30,21 +30,8 @@ struct Screen {
     int16_t height;
 };
 
-class Program {
-  public:
-    explicit Program(bool rnd = true);
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    // The main window, or nullptr when the build has not laid out the program data.
-    frame::FContainer* main() const { return main_.get(); }
-    const frametest::TempProgram& folder() const { return folder_; }
-
-  private:
-    frametest::TempProgram folder_;
-    std::unique_ptr<frame::FContainer> main_;
-};
+// The main window's size the program's windows are tried in.
+inline const QSize kMainSize(1280, 900);
 
 // The frame of a window of the main window's area.
 QMdiSubWindow* FrameOf(QWidget* w);

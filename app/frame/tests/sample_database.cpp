@@ -7,7 +7,7 @@
 #include "frame/program_state.h"
 #include "frame/ui_sink.h"
 
-namespace condenser::testing {
+namespace sampledb {
 
 namespace {
 // Opened on first use and closed when the test program ends its tests, before the static
@@ -58,6 +58,19 @@ const frame::ProductDatabase& SampleDatabase() {
     return db;
 }
 
+frame::RecordSet WithFields(const frame::RecordSet& rs,
+                            const std::vector<std::pair<QString, QVariant>>& changes) {
+    frame::DbError err;
+    QVariantList values;
+    for (int i = 0; i < rs.fieldCount(); ++i) values.push_back(rs.value(i, err));
+    for (const auto& [field, value] : changes) {
+        const int at = rs.fieldIndex(field);
+        EXPECT_GE(at, 0) << field.toStdString();
+        if (at >= 0) values[at] = value;
+    }
+    return frame::RecordSet(rs.fieldNames(), {values});
+}
+
 frame::RecordSet Select(const QString& sql) {
     frame::DbError err;
     const frame::ProductDatabase& sample = SampleDatabase();
@@ -86,4 +99,4 @@ ChangedSample::~ChangedSample() {
     db_->close();
 }
 
-}  // namespace condenser::testing
+}  // namespace sampledb

@@ -9,7 +9,6 @@
 #include <QtTest>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,15 +23,7 @@ namespace jobtest {
 using frametest::ReadAll;
 using frametest::WriteAll;
 
-inline std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::istringstream in(text); std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+using frametest::CrLfLines;
 
 inline std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -43,7 +34,7 @@ inline std::string Joined(const std::vector<std::string>& lines) {
 // The first line where two files differ, to say what a comparison found.
 inline QString FirstDifference(const std::string& actual, const std::string& expected) {
     if (actual == expected) return {};
-    const std::vector<std::string> a = Lines(actual), e = Lines(expected);
+    const std::vector<std::string> a = CrLfLines(actual), e = CrLfLines(expected);
     for (size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
         const std::string x = i < a.size() ? a[i] : "(none)", y = i < e.size() ? e[i] : "(none)";
         if (x != y) return QString("line %1: \"%2\" instead of \"%3\"").arg(i + 1).arg(x.c_str(), y.c_str());

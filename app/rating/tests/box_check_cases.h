@@ -1,0 +1,39 @@
+// The box checks of the rating windows tried on a table of changes to complete inputs: each case
+// says what the check then answers, its message ("" for none) and the box it puts the focus on
+// (-1 for none).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace ratingtest {
+
+template <class Data>
+struct BoxCheckCase {
+    const char* what;
+    std::function<void(Data&)> change;
+    std::string message;
+    int focus;
+};
+
+// Every case on a fresh copy of the complete inputs: the verdict's message and focus as the case
+// says; the inputs pass when the case expects no message, unless `refused` says a silent refusal.
+template <class Data, class Check>
+void ExpectBoxChecks(
+    const std::vector<BoxCheckCase<Data>>& cases, const Data& complete, Check check,
+    const std::type_identity_t<std::function<bool(const BoxCheckCase<Data>&)>>& refused = nullptr) {
+    for (const BoxCheckCase<Data>& c : cases) {
+        Data d = complete;
+        c.change(d);
+        const auto v = check(d);
+        EXPECT_EQ(v.ok, c.message.empty() && !(refused && refused(c))) << c.what;
+        EXPECT_EQ(v.message, c.message) << c.what;
+        EXPECT_EQ(v.focusBox, c.focus) << c.what;
+    }
+}
+
+}  // namespace ratingtest
