@@ -12,10 +12,8 @@ namespace evaporator {
 
 namespace {
 
-struct GeometrySlot {
-    int slot;
-    const char* field;
-};
+constexpr float kWaterCode = 1.0f;
+constexpr double kWaterDensity = 999.7156;  // kg/m3, the reference of the model's WMAX
 
 // The model record's fields in the order they are copied.
 constexpr GeometrySlot kGeometry[] = {
@@ -50,10 +48,11 @@ constexpr GeometrySlot kGeometry[] = {
     {96, "FFenhI"},
 };
 
-constexpr float kWaterCode = 1.0f;
-constexpr double kWaterDensity = 999.7156;  // kg/m3, the reference of the model's WMAX
-
 }  // namespace
+
+std::span<const GeometrySlot> GeometrySlots() {
+    return kGeometry;
+}
 
 void AssignGeometricInputData_E(const frame::RecordSet& rs, std::vector<float>& sngIN,
                                 const std::array<float, 2>& calcParameters, int32_t& lngErr,
@@ -61,7 +60,7 @@ void AssignGeometricInputData_E(const frame::RecordSet& rs, std::vector<float>& 
     lngErr = 0;
     try {
         basic::At(sngIN, 35) = 0;
-        for (const GeometrySlot& g : kGeometry)
+        for (const GeometrySlot& g : GeometrySlots())
             basic::At(sngIN, g.slot) = static_cast<float>(frame::Field(rs, g.field));
         basic::At(sngIN, 97) = calcParameters[0];
         basic::At(sngIN, 98) = calcParameters[1];

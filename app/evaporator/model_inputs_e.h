@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@
 #include "rating/notice.h"
 
 namespace evaporator {
+
+// A field of the model record and the rating input slot it is copied to.
+struct GeometrySlot {
+    int slot;
+    const char* field;
+};
+
+// The model record's geometry fields in the order they are copied into slots 37 to 96.
+std::span<const GeometrySlot> GeometrySlots();
 
 // Slots 35 to 100 from the model record on which rs stands (geometry unchanged in units, 97 and
 // 98 the calculation constants, 99 and 100 the neutral correction factors 1.0).  lngErr 0 after

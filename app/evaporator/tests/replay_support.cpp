@@ -1,10 +1,10 @@
 #include "replay_support.h"
 
 #include <cstring>
-#include <map>
 
 #include "built_module.h"
 #include "calc/status.h"
+#include "evaporator/model_inputs_e.h"
 #include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
@@ -20,39 +20,6 @@ frame::RecordSet Select(const QString& sql) {
     frame::DbError err;
     return frame::fetchAll(frame::g.gdbProducts->connection(), sql, {}, err);
 }
-
-// The geometry slots and their fields.
-const std::map<int, const char*> kGeometry = {
-    {37, "refin"},     {38, "refout"},
-    {39, "BRINEIN"},   {40, "BRINEOUT"},
-    {41, "sRatio"},    {43, "NPRef"},
-    {44, "NPBRINE"},   {45, "DINT"},
-    {46, "TubePitch"}, {48, "TubeDisposition"},
-    {49, "UTUBE"},     {50, "CONDUCTIVITY"},
-    {51, "LT"},        {52, "DL"},
-    {53, "DEend"},     {54, "SextM"},
-    {55, "DEbase"},    {56, "DEtip"},
-    {57, "FinHE"},     {58, "FinThE"},
-    {59, "ThetaE"},    {60, "NFinE"},
-    {61, "FinPitchE"}, {62, "AlfaE"},
-    {63, "NstartE"},   {64, "ExtSurfaceFlag"},
-    {65, "DIend"},     {66, "SintM"},
-    {67, "DIbase"},    {68, "DItip"},
-    {69, "FinHI"},     {70, "FinThI"},
-    {71, "ThetaI"},    {72, "NFinI"},
-    {73, "FinPitchI"}, {74, "AlfaI"},
-    {75, "NstartI"},   {76, "IntSurfaceFlag"},
-    {78, "DBAFFLE"},   {79, "DHOLE"},
-    {80, "HW"},        {81, "NBAFFLE"},
-    {82, "L1"},        {83, "L2"},
-    {84, "L3"},        {85, "L4"},
-    {86, "L5"},        {87, "LPASSLANE"},
-    {88, "THBAFFLE"},  {89, "DOTL"},
-    {90, "NT"},        {91, "NTW"},
-    {92, "NSS"},       {93, "NCREF"},
-    {94, "NPASSLANE"}, {95, "FFenhI"},
-    {96, "FFenhI"},
-};
 
 // The arrays of one model as the slot tables give them.
 void ExpectedArrays(const EvaporatorInputs& in, const frame::RecordSet& row, bool first,
@@ -124,7 +91,8 @@ bool ModelSlots(const frame::RecordSet& row, bool boEvaporator, std::vector<floa
     sngIN[32] = f("FlagALFAIgas");
     sngIN[33] = f("FlagDPIgas");
     sngIN[35] = 0;
-    for (const auto& [slot, field] : kGeometry) sngIN[static_cast<size_t>(slot)] = f(field);
+    for (const evaporator::GeometrySlot& g : evaporator::GeometrySlots())
+        sngIN[static_cast<size_t>(g.slot)] = f(g.field);
     sngIN[97] = 3.0f;
     sngIN[98] = 1.5f;
     sngIN[99] = 1.0f;
