@@ -69,25 +69,13 @@ void FCondFilesTest::windowExportOfTheDefaults() {
     QCOMPARE(Messages(program.sink), QStringList());
     QCOMPARE(Box(w, "txtBrine0")->text(), QString("200.0"));
     QCOMPARE(Combo(w, "cboSeries")->currentText(), QString("QA"));
-    const std::string file = g.gsAppPath + "jobs/defaults.cal";
-    fs::create_directories(g.gsAppPath + "jobs");
-    frametest::AnswerFileDialog(program.sink, file);
-    w->findChild<QPushButton*>("cmdExport")->click();
-    const std::string written = ReadAll(file);
-    COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/c_default.dat"));
+    const std::string written =
+        CheckDefaultsExportedByButton(program.sink, w, g.gsAppPath + "data/c_default.dat");
     const std::vector<std::string> lines = CrLfLines(written);
     QCOMPARE(lines.size(), size_t(37));
     QCOMPARE(lines[19], std::string("4.3E-05"));
     QCOMPARE(lines[3], std::string(" 1 "));
     QCOMPARE(lines[36], std::string("-1 "));
-    QCOMPARE(w->LastFolder(), g.gsAppPath + "jobs");
-
-    // Cancelling either dialog changes nothing.
-    CancelFileDialog(program.sink);
-    QVERIFY(w->Export2File({}));
-    CancelFileDialog(program.sink);
-    QVERIFY(w->ImportFromFile({}));
-    COMPARE_FILES(Exported(w, g.gsAppPath + "jobs/again.cal"), written);
     QCOMPARE(program.sink.unscripted, 0);
 }
 
@@ -109,68 +97,30 @@ void FCondFilesTest::importRefusals() {
     QVERIFY(Type(w, "txtBrine0", "300"));
     QVERIFY(Type(w, "txtBrine3", "30"));
     const std::string before = Exported(w, folder + "before.cal");
-    const QString titleBefore = w->windowTitle();
     const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
 
     // The hand-written job with the user-defined fluid, for its name line.
     const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "cond_user_fluid.cal"));
-    const auto nameLine =
-        static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
+    const size_t nameLine = LineOf(userFluid, "Thermal oil");
     QVERIFY(nameLine < userFluid.size());
 
-    struct Case {
-        const char* name;
-        size_t line;  // from 0
-        const char* text;
-        QString message;
-        frame::BoxIcon icon;
-        const std::vector<std::string>* base = nullptr;  // the default file when null
+    const RefusedLine cases[] = {
+        Unavailable("tube material", 5, "TITAN"), Unavailable("series", 6, "QX"),
+        Unavailable("model", 7, "QA 999-99"),     Unavailable("brine", 20, "4242"),
+        Unavailable("refrigerant", 21, "717.5"),  OutOfList("configuration index", 3, " 7 "),
+        Mistyped("not a number", 14, "lots"),     Mistyped("concentration with a comma", 15, "35,5"),
     };
-    const QString program1 = "The imported file is not compatible with the current program version!";
-    const QString application = "The imported file is not compatible with the current application!";
-    auto notAvailable = [](const QString& what) {
-        return what + " is not available to calculate. Importing data is not possible!";
-    };
-    const Case cases[] = {
-        {"stamp", 0, "Arvento/3.9/May 2020", program1, frame::BoxIcon::Information},
-        {"evaporator tag", 1, "EvapHP", application, frame::BoxIcon::Information},
-        {"desuperheater tag", 1, "Desup", application, frame::BoxIcon::Information},
-        {"tube material", 5, "TITAN", notAvailable("The tube material TITAN"), frame::BoxIcon::Critical},
-        {"series", 6, "QX", notAvailable("The series QX"), frame::BoxIcon::Critical},
-        {"model", 7, "QA 999-99", notAvailable("The model QA 999-99"), frame::BoxIcon::Critical},
-        {"brine", 20, "4242", notAvailable("The brine 4242"), frame::BoxIcon::Critical},
-        {"refrigerant", 21, "717.5", notAvailable("The refrigerant 717.5"), frame::BoxIcon::Critical},
-        {"configuration index", 3, " 7 ", "Error 380\r\nInvalid property value", frame::BoxIcon::Critical},
-        {"not a number", 14, "lots", "Error 13\r\nType mismatch", frame::BoxIcon::Critical},
-        // Text lines hold neither commas nor double quotes.
-        {"quoted series with a comma", 6, "\"QA, 2\"", "Error 13\r\nType mismatch", frame::BoxIcon::Critical},
-        {"model with doubled quotes", 7, "\"QA \"\"A\"\"\"", "Error 13\r\nType mismatch",
-         frame::BoxIcon::Critical},
-        {"concentration with a comma", 15, "35,5", "Error 13\r\nType mismatch", frame::BoxIcon::Critical},
-        {"user fluid quoted with a comma", nameLine, "\"Thermal, oil\"", "Error 13\r\nType mismatch",
-         frame::BoxIcon::Critical, &userFluid},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> lines = c.base ? *c.base : good;
-        lines[c.line] = c.text;
-        const std::string file = folder + "bad.cal";
-        WriteAll(file, Joined(lines));
-        const size_t shown = program.sink.boxes().size();
-        ImportByButton(program.sink, w, file);
-        const auto boxes = program.sink.boxes();
-        QVERIFY2(boxes.size() == shown + 1, c.name);
-        QVERIFY2(boxes.back().text.startsWith(c.message),
-                 qPrintable(QString(c.name) + ": " + boxes.back().text));
-        QVERIFY2(boxes.back().icon == c.icon, c.name);
-        QCOMPARE(boxes.back().title, QString("Warning!"));
-        QVERIFY2(Exported(w, folder + "after.cal") == before, c.name);
-        QCOMPARE(w->windowTitle(), titleBefore);
+    const auto unchanged = [w] {
         QCOMPARE(Box(w, "txtBrine0")->text(), QString("300"));
         QCOMPARE(Combo(w, "cboModel")->currentText(), QString("VKA417-3"));
         QCOMPARE(w->OtherFluid().sName, std::string("Oil"));
         QCOMPARE(w->RefCorrCode(), 81);
-        QVERIFY(!w->Importing());
-    }
+    };
+    CheckRefusedLines<FCond>(program.sink, w, good, before, ForeignFiles("CondOut"), unchanged);
+    CheckRefusedLines<FCond>(program.sink, w, good, before, cases, unchanged);
+    CheckRefusedLines<FCond>(program.sink, w, good, before,
+                             QuotedTexts(6, "\"QA, 2\"", 7, "\"QA \"\"A\"\"\"", nameLine, userFluid),
+                             unchanged);
 
     QCOMPARE(Dialogs(program.sink, "FOtherFluid"), 1);
     // After the refusals the fluid choice asks for the user-defined fluid again.

@@ -57,8 +57,7 @@ void FDesupFilesTest::refusalsLeaveTheInputs() {
     const std::vector<std::string> good = CrLfLines(ReadAll(kGolden + "desup_all_models.cal"));
     // The hand-written job with the user-defined fluid, for its name line.
     const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "desup_user_fluid.cal"));
-    const auto nameLine =
-        static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
+    const size_t nameLine = LineOf(userFluid, "Thermal oil");
     QVERIFY(nameLine < userFluid.size());
     struct Case {
         const char* name;

@@ -70,12 +70,8 @@ void FEvapFilesTest::windowExportOfTheDefaults() {
     QCOMPARE(Combo(w, "cboRef")->currentText(), QString("R407C"));
     QCOMPARE(w->Values().sngCapacity, 100000.0f);
     QVERIFY(!w->Importing());
-    const std::string file = g.gsAppPath + "jobs/defaults.cal";
-    fs::create_directories(g.gsAppPath + "jobs");
-    AnswerFileDialog(program.sink, file);
-    w->findChild<QPushButton*>("cmdExport")->click();
-    const std::string written = ReadAll(file);
-    COMPARE_FILES(written, ReadAll(g.gsAppPath + "data/e_default.dat"));
+    const std::string written =
+        CheckDefaultsExportedByButton(program.sink, w, g.gsAppPath + "data/e_default.dat");
     const std::vector<std::string> lines = CrLfLines(written);
     QCOMPARE(lines.size(), size_t(35));
     QCOMPARE(lines[1], std::string("EvapHP"));
@@ -83,13 +79,6 @@ void FEvapFilesTest::windowExportOfTheDefaults() {
     QCOMPARE(lines[10], std::string("-1 "));
     QCOMPARE(lines[15], std::string());
     QCOMPARE(lines[19], std::string("4.3E-05"));
-    QCOMPARE(w->LastFolder(), g.gsAppPath + "jobs");
-
-    CancelFileDialog(program.sink);
-    QVERIFY(w->Export2File({}));
-    CancelFileDialog(program.sink);
-    QVERIFY(w->ImportFromFile({}));
-    COMPARE_FILES(Exported(w, g.gsAppPath + "jobs/again.cal"), written);
     QCOMPARE(program.sink.unscripted, 0);
 }
 
@@ -113,68 +102,32 @@ void FEvapFilesTest::importRefusals() {
                              {"txtRef2", "45"}})
         QVERIFY2(Type(w, box, text), box);
     const std::string before = Exported(w, folder + "before.cal");
-    const QString titleBefore = w->windowTitle();
     const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/e_default.dat"));
     QCOMPARE(good.size(), size_t(35));
 
     // The hand-written job with the user-defined fluid, for its name line.
     const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "evap_user_fluid.cal"));
-    const auto nameLine =
-        static_cast<size_t>(std::find(userFluid.begin(), userFluid.end(), "Thermal oil") - userFluid.begin());
+    const size_t nameLine = LineOf(userFluid, "Thermal oil");
     QVERIFY(nameLine < userFluid.size());
 
-    struct Case {
-        const char* name;
-        size_t line;  // from 0
-        const char* text;
-        QString message;
-        frame::BoxIcon icon;
-        const std::vector<std::string>* base = nullptr;  // the default file when null
+    const RefusedLine cases[] = {
+        Unavailable("series", 4, "SELBAR-X"),
+        Unavailable("tube material", 5, "TITAN"),
+        Unavailable("circuits", 6, "7", "number of circuits"),
+        Unavailable("model", 7, "SELBAR-E 999"),
+        Unavailable("brine", 20, "4242"),
+        Unavailable("refrigerant", 21, "717.5"),
+        Unavailable("DPw model", 32, "XX"),
+        OutOfList("application index", 2, " 2 "),
+        OutOfList("correction index", 29, " 9 "),
+        Mistyped("text for a number", 16, "lots"),
+        Mistyped("DPw model with a comma", 32, "WJ,BD"),
     };
-    const QString version = "The imported file is not compatible with the current program version!";
-    const QString application = "The imported file is not compatible with the current application!";
-    auto notAvailable = [](const QString& what) {
-        return what + " is not available to calculate. Importing data is not possible!";
-    };
-    const auto info = frame::BoxIcon::Information, critical = frame::BoxIcon::Critical;
-    const Case cases[] = {
-        {"stamp", 0, "Arvento/3.9/May 2020", version, info},
-        {"condenser tag", 1, "CondOut", application, info},
-        {"desuperheater tag", 1, "Desup", application, info},
-        {"series", 4, "SELBAR-X", notAvailable("The series SELBAR-X"), critical},
-        {"tube material", 5, "TITAN", notAvailable("The tube material TITAN"), critical},
-        {"circuits", 6, "7", notAvailable("The number of circuits 7"), critical},
-        {"model", 7, "SELBAR-E 999", notAvailable("The model SELBAR-E 999"), critical},
-        {"brine", 20, "4242", notAvailable("The brine 4242"), critical},
-        {"refrigerant", 21, "717.5", notAvailable("The refrigerant 717.5"), critical},
-        {"DPw model", 32, "XX", notAvailable("The DPw model XX"), critical},
-        {"application index", 2, " 2 ", "Error 380\r\nInvalid property value", critical},
-        {"correction index", 29, " 9 ", "Error 380\r\nInvalid property value", critical},
-        {"text for a number", 16, "lots", "Error 13\r\nType mismatch", critical},
-        // Text lines hold neither commas nor double quotes.
-        {"quoted series with a comma", 4, "\"SELBAR-E, 2\"", "Error 13\r\nType mismatch", critical},
-        {"model with doubled quotes", 7, "\"SELBAR \"\"E\"\"\"", "Error 13\r\nType mismatch", critical},
-        {"DPw model with a comma", 32, "WJ,BD", "Error 13\r\nType mismatch", critical},
-        {"user fluid quoted with a comma", nameLine, "\"Thermal, oil\"", "Error 13\r\nType mismatch",
-         critical, &userFluid},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> lines = c.base ? *c.base : good;
-        lines[c.line] = c.text;
-        const std::string file = folder + "bad.cal";
-        WriteAll(file, Joined(lines));
-        const size_t shown = program.sink.boxes().size();
-        ImportByButton(program.sink, w, file);
-        const auto boxes = program.sink.boxes();
-        QVERIFY2(boxes.size() == shown + 1, c.name);
-        QVERIFY2(boxes.back().text.startsWith(c.message),
-                 qPrintable(QString(c.name) + ": " + boxes.back().text));
-        QVERIFY2(boxes.back().icon == c.icon, c.name);
-        QCOMPARE(boxes.back().title, QString("Warning!"));
-        COMPARE_FILES(Exported(w, folder + "after.cal"), before);
-        QCOMPARE(w->windowTitle(), titleBefore);
-        QVERIFY2(!w->Importing(), c.name);
-    }
+    CheckRefusedLines<FEvap>(program.sink, w, good, before, ForeignFiles("EvapHP"));
+    CheckRefusedLines<FEvap>(program.sink, w, good, before, cases);
+    CheckRefusedLines<FEvap>(
+        program.sink, w, good, before,
+        QuotedTexts(4, "\"SELBAR-E, 2\"", 7, "\"SELBAR \"\"E\"\"\"", nameLine, userFluid));
 
     // A file that stops early.
     std::vector<std::string> shortened(good.begin(), good.begin() + 20);

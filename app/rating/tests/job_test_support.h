@@ -7,13 +7,17 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/f_save_open.h"
 #include "frame/program_state.h"
+#include "frame/ui_sink.h"
 #include "rating/f_other_fluid.h"
 #include "test_support.h"
 #include "user_gestures.h"
@@ -78,6 +82,121 @@ std::string Exported(Window* w, const std::string& file) {
     std::filesystem::remove(file);
     if (!w->Export2File(file)) return "export failed";
     return ReadAll(file);
+}
+
+// The line (from 0) of a job file that holds `text`; the number of lines when none does.
+inline size_t LineOf(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<size_t>(std::find(lines.begin(), lines.end(), text) - lines.begin());
+}
+
+// The window's Export button answered with jobs/defaults.cal of the program's folder: the file
+// written is `defaults` byte for byte and the jobs folder the next start folder.  Cancelling the
+// file dialog of Export or Import then changes nothing: the window still exports those bytes.
+// The file written, for the window's own checks of its lines.
+template <class Window>
+std::string CheckDefaultsExportedByButton(frametest::ScriptedSink& sink, Window* w,
+                                          const std::string& defaults) {
+    const std::string file = JobsFolder() + "defaults.cal";
+    AnswerFileDialog(sink, file);
+    frametest::Click(w, "cmdExport");
+    const std::string written = ReadAll(file);
+    [&] {
+        COMPARE_FILES(written, ReadAll(defaults));
+        QCOMPARE(w->LastFolder(), frame::g.gsAppPath + "jobs");
+        CancelFileDialog(sink);
+        QVERIFY(w->Export2File({}));
+        CancelFileDialog(sink);
+        QVERIFY(w->ImportFromFile({}));
+        COMPARE_FILES(Exported(w, JobsFolder() + "again.cal"), written);
+    }();
+    return written;
+}
+
+// The boxes of a refused job file.
+inline const QString kOtherVersion = "The imported file is not compatible with the current program version!";
+inline const QString kOtherApplication = "The imported file is not compatible with the current application!";
+inline QString NotAvailable(const QString& what) {
+    return what + " is not available to calculate. Importing data is not possible!";
+}
+
+// A line of a good job file replaced by a text the import refuses, and the box that says so.
+struct RefusedLine {
+    const char* name;
+    size_t line;  // from 0
+    const char* text;
+    QString message;
+    frame::BoxIcon icon;
+    const std::vector<std::string>* base = nullptr;  // the good file when null
+};
+
+// A file of another program version (its stamp on the first line) and the files of the two other
+// rating windows (their tag on the second line): refused with an information box.
+inline std::vector<RefusedLine> ForeignFiles(const std::string& ownTag) {
+    std::vector<RefusedLine> cases{
+        {"stamp", 0, "Arvento/3.9/May 2020", kOtherVersion, frame::BoxIcon::Information}};
+    const std::pair<const char*, const char*> tags[] = {
+        {"condenser tag", "CondOut"}, {"evaporator tag", "EvapHP"}, {"desuperheater tag", "Desup"}};
+    for (const auto& [name, tag] : tags)
+        if (tag != ownTag) cases.push_back({name, 1, tag, kOtherApplication, frame::BoxIcon::Information});
+    return cases;
+}
+
+// A line naming what the product range does not hold; `kind` as the message names it, the case's
+// name when null.
+inline RefusedLine Unavailable(const char* name, size_t line, const char* text, const char* kind = nullptr) {
+    return {name, line, text, NotAvailable(QString("The %1 %2").arg(kind ? kind : name, text)),
+            frame::BoxIcon::Critical};
+}
+
+// A line the reader cannot take as its value: a text for a number, a text line with a comma or a
+// double quote; on the good file or on `base`.
+inline RefusedLine Mistyped(const char* name, size_t line, const char* text,
+                            const std::vector<std::string>* base = nullptr) {
+    return {name, line, text, "Error 13\r\nType mismatch", frame::BoxIcon::Critical, base};
+}
+
+// Text lines hold neither commas nor double quotes: the series line quoted with a comma, the model
+// line with doubled quotes, and the user-defined fluid's name line of `userFluid` quoted with a comma.
+inline std::vector<RefusedLine> QuotedTexts(size_t seriesLine, const char* quotedSeries, size_t modelLine,
+                                            const char* quotedModel, size_t nameLine,
+                                            const std::vector<std::string>& userFluid) {
+    return {Mistyped("quoted series with a comma", seriesLine, quotedSeries),
+            Mistyped("model with doubled quotes", modelLine, quotedModel),
+            Mistyped("user fluid quoted with a comma", nameLine, "\"Thermal, oil\"", &userFluid)};
+}
+
+// A list index beyond the window's list.
+inline RefusedLine OutOfList(const char* name, size_t line, const char* text) {
+    return {name, line, text, "Error 380\r\nInvalid property value", frame::BoxIcon::Critical};
+}
+
+// Each refused file imported through the window's Import button: one box, starting with the case's
+// message, with its icon and the title "Warning!"; the window's export still `before`, its title as it
+// was, the import over, and the window's own `unchanged` checks hold.
+template <class Window>
+void CheckRefusedLines(frametest::ScriptedSink& sink, Window* w, const std::vector<std::string>& good,
+                       const std::string& before, std::span<const RefusedLine> cases,
+                       const std::function<void()>& unchanged = {}) {
+    const std::string folder = JobsFolder();
+    const QString titleBefore = w->windowTitle();
+    for (const RefusedLine& c : cases) {
+        std::vector<std::string> lines = c.base ? *c.base : good;
+        lines[c.line] = c.text;
+        const std::string file = folder + "bad.cal";
+        WriteAll(file, Joined(lines));
+        const size_t shown = sink.boxes().size();
+        ImportByButton(sink, w, file);
+        const auto boxes = sink.boxes();
+        QVERIFY2(boxes.size() == shown + 1, c.name);
+        QVERIFY2(boxes.back().text.startsWith(c.message),
+                 qPrintable(QString(c.name) + ": " + boxes.back().text));
+        QVERIFY2(boxes.back().icon == c.icon, c.name);
+        QCOMPARE(boxes.back().title, QString("Warning!"));
+        COMPARE_FILES(Exported(w, folder + "after.cal"), before);
+        QCOMPARE(w->windowTitle(), titleBefore);
+        QVERIFY2(!w->Importing(), c.name);
+        if (unchanged) unchanged();
+    }
 }
 
 // The name and density the user-defined fluid dialog shows when it opens.
