@@ -5,9 +5,35 @@
 #include <cstdio>
 
 #include "built_module.h"
+#include "calc/status.h"
 #include "sample_database.h"
 
 namespace cattest {
+
+std::string CommaJoined(const std::vector<std::string>& columns) {
+    std::string line;
+    for (size_t i = 0; i < columns.size(); ++i) line += (i ? "," : "") + columns[i];
+    return line;
+}
+
+frame::tResultRecord UnsetRecord(const std::string& model, int16_t status, size_t outputs,
+                                 size_t catalogueValues) {
+    frame::tResultRecord r;
+    r.sModel = model;
+    r.iStatus = status;
+    r.sngResults.assign(outputs, calc::kUnset);
+    r.sngCatalogueValues.assign(catalogueValues, -999.0f);
+    r.sWarnings = {""};
+    return r;
+}
+
+void SetConnectionTexts(frame::tResultRecord& r, const std::string& brineIn, const std::string& brineOut,
+                        const std::string& refIn, const std::string& refOut) {
+    r.tConn.sBrineInText = brineIn;
+    r.tConn.sBrineOutText = brineOut;
+    r.tConn.sRefInText = refIn;
+    r.tConn.sRefOutText = refOut;
+}
 
 automation::Object CondenserModule() {
     return testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");

@@ -7,9 +7,22 @@
 
 #include "automation/object.h"
 #include "catalogue/cond_catalogue_run.h"
+#include "frame/types.h"
 #include "rating/notice.h"
 
 namespace cattest {
+
+// The columns of a result-file line joined with ",".
+std::string CommaJoined(const std::vector<std::string>& columns);
+
+// A rated record whose `outputs` outputs are all unset and whose `catalogueValues` catalogue values are
+// all -999 (not set), without a warning.
+frame::tResultRecord UnsetRecord(const std::string& model, int16_t status, size_t outputs,
+                                 size_t catalogueValues);
+
+// The connection texts of a record: secondary fluid in and out, refrigerant in and out.
+void SetConnectionTexts(frame::tResultRecord& r, const std::string& brineIn, const std::string& brineOut,
+                        const std::string& refIn, const std::string& refOut);
 
 // libfolquin.so of the build with its fluid folder set.
 automation::Object CondenserModule();

@@ -16,12 +16,6 @@
 namespace catalogue {
 namespace {
 
-std::string Join(const std::vector<std::string>& columns) {
-    std::string line;
-    for (size_t i = 0; i < columns.size(); ++i) line += (i ? "," : "") + columns[i];
-    return line;
-}
-
 std::vector<std::string> Repeat(const std::string& text, size_t n) {
     return std::vector<std::string>(n, text);
 }
@@ -46,10 +40,7 @@ frame::tResultRecord Normal() {
     o[70] = 1100, o[127] = 5100, o[126] = 2600, o[128] = 1250, o[136] = 1150, o[135] = 7.1234f;
     o[83] = 0.0456f, o[84] = 12.4f, o[154] = 80, o[156] = 2.5f, o[157] = 0.05f;
     r.sngCatalogueValues = {290000, 3.5f, 44000, -2.2222f, 35.1f, 2500, 40.1f, 0.2f};
-    r.tConn.sBrineInText = "DN70";
-    r.tConn.sBrineOutText = "DN70";
-    r.tConn.sRefInText = "DN65";
-    r.tConn.sRefOutText = "DN35";
+    cattest::SetConnectionTexts(r, "DN70", "DN70", "DN65", "DN35");
     r.sngVolumeR = 80.5f;
     r.sngReserveR = 16.125f;
     r.sngVolumeB = 25.1f;
@@ -59,13 +50,7 @@ frame::tResultRecord Normal() {
 }
 
 frame::tResultRecord Unset() {
-    frame::tResultRecord r;
-    r.sModel = "VKA356-2";
-    r.iStatus = -1;
-    r.sngResults.assign(202, calc::kUnset);
-    r.sngCatalogueValues.assign(8, -999.0f);
-    r.sWarnings = {""};
-    return r;
+    return cattest::UnsetRecord("VKA356-2", -1, 202, 8);
 }
 
 frame::tResultRecord Warned() {
@@ -86,17 +71,17 @@ frame::tResultRecord Warned() {
 std::string Expected() {
     const std::string u36 = "-100000004091848000000000000000000000";  // the unset marker, -1.00000004E35
     const std::string u33 = "-100000004091848000000000000000000";     // divided by 1000
-    const std::string normal =
-        Join({"VKA323-2", "81",     "300.00", "30.00",    "35.00",   "1.50",  "45.00",    "0.450", "60.00",
-              "3.00",     "40.00",  "39.50",  "0.000020", "1",       "0",     "0.000043", "-1",    "301.23",
-              "39.80",    "39.30",  "31.36",  "58.00",    "1016000", "38.80", "1005000",  "35.50", "1.9876",
-              "1.50",     "1.20",   "1.10",   "45.00",    "12.35",   "10.00", "0.50",     "900.0", "3000.0",
-              "2500.3",   "5000.0", "290.00", "3.50",     "0.440",   "-2.22", "35.10",    "2.50",  "40.10",
-              "0.20",     "31.36",  "1.0382", "0.9500",   "301.23",  "0.01",  "0.450",    "0.00",  "39.80",
-              "0.02",     "1.54",   "5000",   "2500",     "1200",    "1100",  "5100",     "2600",  "1250",
-              "1150",     "7.1234", "0.0456", "12",       "DN70",    "DN70",  "DN65",     "DN35",  "80.50",
-              "16.125",   "25.10",  "323",    "80",       "2500",    "50",    "",         ""});
-    const std::string unset = Join(
+    const std::string normal = cattest::CommaJoined(
+        {"VKA323-2", "81",     "300.00", "30.00",    "35.00",   "1.50",  "45.00",    "0.450", "60.00",
+         "3.00",     "40.00",  "39.50",  "0.000020", "1",       "0",     "0.000043", "-1",    "301.23",
+         "39.80",    "39.30",  "31.36",  "58.00",    "1016000", "38.80", "1005000",  "35.50", "1.9876",
+         "1.50",     "1.20",   "1.10",   "45.00",    "12.35",   "10.00", "0.50",     "900.0", "3000.0",
+         "2500.3",   "5000.0", "290.00", "3.50",     "0.440",   "-2.22", "35.10",    "2.50",  "40.10",
+         "0.20",     "31.36",  "1.0382", "0.9500",   "301.23",  "0.01",  "0.450",    "0.00",  "39.80",
+         "0.02",     "1.54",   "5000",   "2500",     "1200",    "1100",  "5100",     "2600",  "1250",
+         "1150",     "7.1234", "0.0456", "12",       "DN70",    "DN70",  "DN65",     "DN35",  "80.50",
+         "16.125",   "25.10",  "323",    "80",       "2500",    "50",    "",         ""});
+    const std::string unset = cattest::CommaJoined(
         std::vector<std::string>{"VKA356-2", "-1E+35", u33 + ".00"} + Repeat(u36 + ".00", 3) +
         std::vector<std::string>{"-360000014730652000000000000000000000000.00", "0.000"} +
         Repeat(u36 + ".00", 4) +
@@ -109,7 +94,7 @@ std::string Expected() {
                                  u36 + ".00", "-1.00"} +
         Repeat(u36, 8) + std::vector<std::string>{u36 + ".0000", u36 + ".0000", u36} + Repeat("", 4) +
         std::vector<std::string>{"0.00", "0.00", "0.00", "0", "-1E+35", "-1E+38", "-1E+38", "", ""});
-    const std::string warned = Join(
+    const std::string warned = cattest::CommaJoined(
         std::vector<std::string>{"VKA417-3", "0"} + Repeat("0.00", 5) + std::vector<std::string>{"0.500"} +
         Repeat("0.00", 4) + std::vector<std::string>{"0.000000", "0", "0", "0.000000", "0", "1.00"} +
         Repeat("0.00", 4) + std::vector<std::string>{"0", "0.00", "0", "0.00", "0.0000"} + Repeat("0.00", 7) +

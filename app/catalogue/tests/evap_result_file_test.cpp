@@ -10,15 +10,10 @@
 #include "calc/status.h"
 #include "catalogue/evap_catalogue_inputs.h"
 #include "catalogue/result_file.h"
+#include "catalogue_support.h"
 
 namespace catalogue {
 namespace {
-
-std::string Joined(const std::vector<std::string>& columns) {
-    std::string s;
-    for (size_t i = 0; i < columns.size(); ++i) s += (i ? "," : "") + columns[i];
-    return s;
-}
 
 CatalogueInput Input(const std::vector<std::string>& data) {
     std::string text =
@@ -34,7 +29,7 @@ frame::tResultRecord Normal() {
     r.sModel = "SELBAR-E 90";
     r.iStatus = 0;
     r.sngResults.assign(221, 0.0f);
-    const std::vector<std::pair<int, float>> slots = {
+    const std::vector<std::pair<int, float>> outputs = {
         {1, 1},         {2, 30},       {3, 1004},    {4, 69461.2f}, {5, 0.00555556f}, {6, 12},
         {7, 10.5f},     {8, 5},        {9, 40},      {10, 3},       {12, 0.000043f},  {13, 0.00001f},
         {15, 1234.4f},  {20, 2500.6f}, {21, 150.2f}, {38, 21234},   {52, 35000},      {53, 3000.4f},
@@ -44,12 +39,9 @@ frame::tResultRecord Normal() {
         {120, -0.1f},   {121, 69400},  {122, 0.03f}, {124, 1450},   {129, 0.4567f},   {130, 123.4567f},
         {131, 1.06f},   {132, 0.92f},  {138, 0},     {156, 2},      {157, 0.05f},     {159, 0.0942f},
         {171, 0.0754f}, {194, 94},     {208, 5.18f}, {213, 0.45f},  {216, 0.0106111f}};
-    for (auto [slot, value] : slots) r.sngResults[static_cast<size_t>(slot)] = value;
+    for (auto [slot, value] : outputs) r.sngResults[static_cast<size_t>(slot)] = value;
     r.sngCatalogueValues = {65000, -6.42f, 23000, 15, 9.5f, 36000, 5.03f, 355.5f, 0.5f, 0.01f};
-    r.tConn.sBrineInText = "DN50";
-    r.tConn.sBrineOutText = "DN65";
-    r.tConn.sRefInText = "22 mm";
-    r.tConn.sRefOutText = "35 mm";
+    cattest::SetConnectionTexts(r, "DN50", "DN65", "22 mm", "35 mm");
     r.sngVolumeR = 12.3f;
     r.sngVolumeB = 45.25f;
     r.sngDEXT = 0.273f;
@@ -83,13 +75,7 @@ const std::string kUb = "-1000000040918480000000000000000";          // / 100000
 const std::string kUh = "-360000014730652000000000000000000000000";  // x 3600
 
 frame::tResultRecord Unset() {
-    frame::tResultRecord r;
-    r.sModel = "SELBAR-E 130";
-    r.iStatus = 2;
-    r.sngResults.assign(221, calc::kUnset);
-    r.sngCatalogueValues.assign(10, -999.0f);
-    r.sWarnings = {""};
-    return r;
+    return cattest::UnsetRecord("SELBAR-E 130", 2, 221, 10);
 }
 
 // Columns 1 to 76 of the unset record, paired with a line whose catalogue drop is -999.
@@ -131,8 +117,8 @@ TEST(EvapResultFile, LinesByHand) {
                                         "SELBAR-E 60,1004,100,12,7,0,20,0,40,3,2,-999,5,0,1,-999,0.000043"});
     const std::vector<std::string> lines = EvapResultLines({Normal(), Unset(), warned}, {0, 1, 2}, input);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], Joined(kNormal) + ",");
-    EXPECT_EQ(lines[1], Joined(UnsetColumns()) + ",");
+    EXPECT_EQ(lines[0], cattest::CommaJoined(kNormal) + ",");
+    EXPECT_EQ(lines[1], cattest::CommaJoined(UnsetColumns()) + ",");
     std::vector<std::string> w = kNormal;
     w[0] = "SELBAR-E 60";
     w[7] = "0.000";  // catalogue drop 0: no deviation
@@ -142,11 +128,12 @@ TEST(EvapResultFile, LinesByHand) {
     w[55] = "-999.00";  // specific capacity
     w[75] = "Wills-Johnston";
     EXPECT_EQ(lines[2],
-              Joined(w) +
+              cattest::CommaJoined(w) +
                   ",[W5534] Refrigerant velocity 1,5 is below the minimum 2.,Error 1012\r\nno, convergence");
     // Each record takes the catalogue drop of its own data line.
     EXPECT_EQ(EvapResultLines({Normal()}, {2}, input)[0].substr(0, 50),
-              Joined(kNormal).substr(0, 50).replace(Joined(kNormal).find(",0.200,"), 7, ",0.000,"));
+              cattest::CommaJoined(kNormal).substr(0, 50).replace(
+                  cattest::CommaJoined(kNormal).find(",0.200,"), 7, ",0.000,"));
 }
 
 TEST(EvapResultFile, WholeFileInBothApplicationsAndLocales) {
@@ -165,7 +152,8 @@ TEST(EvapResultFile, WholeFileInBothApplicationsAndLocales) {
     const std::string head =
         "Arvento 1.0 - "
         "2026\r\nSeries,SELBAR-E\r\nNC,1\r\nTube,CU\r\nProp,0\r\nL4,x\r\nL5,x\r\nL6,x\r\nL7,x\r\nL8,x\r\n" +
-        Joined(kNormal) + ",\r\n\r\nTolerance on capacity (%) = 0.05\r\nTolerance on brine DP (%) = 0.01\r\n";
+        cattest::CommaJoined(kNormal) +
+        ",\r\n\r\nTolerance on capacity (%) = 0.05\r\nTolerance on brine DP (%) = 0.01\r\n";
     const std::string evaporator = head +
                                    "Used polynomia = 0\r\nExcluded corr. factor vs. size\r\n"
                                    "Included corr. factor vs. Te at low temperature (default)\r\n";
