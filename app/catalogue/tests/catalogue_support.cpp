@@ -27,12 +27,16 @@ frame::tResultRecord UnsetRecord(const std::string& model, int16_t status, size_
     return r;
 }
 
-void SetConnectionTexts(frame::tResultRecord& r, const std::string& brineIn, const std::string& brineOut,
-                        const std::string& refIn, const std::string& refOut) {
-    r.tConn.sBrineInText = brineIn;
-    r.tConn.sBrineOutText = brineOut;
-    r.tConn.sRefInText = refIn;
-    r.tConn.sRefOutText = refOut;
+void SetModelFacts(frame::tResultRecord& r, const ModelFacts& facts) {
+    r.tConn.sBrineInText = facts.connections[0];
+    r.tConn.sBrineOutText = facts.connections[1];
+    r.tConn.sRefInText = facts.connections[2];
+    r.tConn.sRefOutText = facts.connections[3];
+    r.sngVolumeR = facts.volumeR;
+    r.sngReserveR = facts.reserveR;
+    r.sngVolumeB = facts.volumeB;
+    r.sngDEXT = facts.dext;
+    r.sngLength = facts.length;
 }
 
 automation::Object CondenserModule() {

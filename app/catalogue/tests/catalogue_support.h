@@ -2,6 +2,7 @@
 // condenser check values, catalogue files built from lines, and the run with its notices kept.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,17 @@ std::string CommaJoined(const std::vector<std::string>& columns);
 frame::tResultRecord UnsetRecord(const std::string& model, int16_t status, size_t outputs,
                                  size_t catalogueValues);
 
-// The connection texts of a record: secondary fluid in and out, refrigerant in and out.
-void SetConnectionTexts(frame::tResultRecord& r, const std::string& brineIn, const std::string& brineOut,
-                        const std::string& refIn, const std::string& refOut);
+// What a result file prints of a model beside its outputs: the connection texts (secondary fluid in
+// and out, refrigerant in and out), the volumes, the shell's outer diameter and the length.
+struct ModelFacts {
+    std::array<std::string, 4> connections;
+    float volumeR = 0;
+    float reserveR = 0;
+    float volumeB = 0;
+    float dext = 0;
+    float length = 0;
+};
+void SetModelFacts(frame::tResultRecord& r, const ModelFacts& facts);
 
 // libfolquin.so of the build with its fluid folder set.
 automation::Object CondenserModule();

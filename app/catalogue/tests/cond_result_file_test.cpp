@@ -40,11 +40,11 @@ frame::tResultRecord Normal() {
     o[70] = 1100, o[127] = 5100, o[126] = 2600, o[128] = 1250, o[136] = 1150, o[135] = 7.1234f;
     o[83] = 0.0456f, o[84] = 12.4f, o[154] = 80, o[156] = 2.5f, o[157] = 0.05f;
     r.sngCatalogueValues = {290000, 3.5f, 44000, -2.2222f, 35.1f, 2500, 40.1f, 0.2f};
-    cattest::SetConnectionTexts(r, "DN70", "DN70", "DN65", "DN35");
-    r.sngVolumeR = 80.5f;
-    r.sngReserveR = 16.125f;
-    r.sngVolumeB = 25.1f;
-    r.sngDEXT = 0.323f;
+    cattest::SetModelFacts(r, {.connections = {"DN70", "DN70", "DN65", "DN35"},
+                               .volumeR = 80.5f,
+                               .reserveR = 16.125f,
+                               .volumeB = 25.1f,
+                               .dext = 0.323f});
     r.sWarnings = {""};
     return r;
 }

@@ -41,11 +41,11 @@ frame::tResultRecord Normal() {
         {171, 0.0754f}, {194, 94},     {208, 5.18f}, {213, 0.45f},  {216, 0.0106111f}};
     for (auto [slot, value] : outputs) r.sngResults[static_cast<size_t>(slot)] = value;
     r.sngCatalogueValues = {65000, -6.42f, 23000, 15, 9.5f, 36000, 5.03f, 355.5f, 0.5f, 0.01f};
-    cattest::SetConnectionTexts(r, "DN50", "DN65", "22 mm", "35 mm");
-    r.sngVolumeR = 12.3f;
-    r.sngVolumeB = 45.25f;
-    r.sngDEXT = 0.273f;
-    r.sngLength = 2345;
+    cattest::SetModelFacts(r, {.connections = {"DN50", "DN65", "22 mm", "35 mm"},
+                               .volumeR = 12.3f,
+                               .volumeB = 45.25f,
+                               .dext = 0.273f,
+                               .length = 2345});
     r.sWarnings = {""};
     return r;
 }
