@@ -55,7 +55,7 @@ class FCondFilesTest : public QObject {
     void printRefusesWithoutResults();
     void internalResultsOfThreeModels();
     void printSnapshot();
-    void defaultInputsRate_data();
+    void defaultInputsRate_data() { ProductsVersionRows("CE, c_default.dat", "ASME, c_usadef.dat"); }
     void defaultInputsRate();
 };
 
@@ -481,12 +481,6 @@ void FCondFilesTest::printSnapshot() {
     print->click();
     QCOMPARE(g.gtPrintResult.sOptions, std::string("1/1/1/3(81)/0"));
     QCOMPARE(program.sink.unscripted, 0);
-}
-
-void FCondFilesTest::defaultInputsRate_data() {
-    QTest::addColumn<int>("productsVersion");
-    QTest::newRow("CE, c_default.dat") << 0;
-    QTest::newRow("ASME, c_usadef.dat") << 1;
 }
 
 // A new window rates its default inputs as they stand: the default files hold a complete job.

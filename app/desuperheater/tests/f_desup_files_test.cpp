@@ -39,7 +39,7 @@ class FDesupFilesTest : public QObject {
     void importAfterAnOutOfRangeFile();
     void setAsDefault();
     void pastedFluidNames();
-    void defaultFilesRate_data();
+    void defaultFilesRate_data() { ProductsVersionRows(); }
     void defaultFilesRate();
 };
 
@@ -167,12 +167,6 @@ void FDesupFilesTest::setAsDefault() {
     QVERIFY(LastBox(program.sink).startsWith("Error 53"));
     QCOMPARE(bare->Values().sngBrineTin, 40.0f);
     QCOMPARE(bare->Values().sngInletPressure, 2000000.0f);
-}
-
-void FDesupFilesTest::defaultFilesRate_data() {
-    QTest::addColumn<int>("productsVersion");
-    QTest::newRow("CE") << 0;
-    QTest::newRow("ASME") << 1;
 }
 
 // The default inputs of each product range rate as they stand.

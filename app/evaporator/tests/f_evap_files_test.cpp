@@ -53,7 +53,7 @@ class FEvapFilesTest : public QObject {
     void internalResults_data();
     void internalResults();
     void printAndHeatPumpSwitch();
-    void defaultInputsRate_data();
+    void defaultInputsRate_data() { ProductsVersionRows(); }
     void defaultInputsRate();
 };
 
@@ -571,12 +571,6 @@ void FEvapFilesTest::printAndHeatPumpSwitch() {
     QVERIFY(!w->CombinedEvapHP());
     QCOMPARE(g.gtPrintResultEvap.sModel, std::string("YR 210"));
     QCOMPARE(program.sink.unscripted, 0);
-}
-
-void FEvapFilesTest::defaultInputsRate_data() {
-    QTest::addColumn<int>("productsVersion");
-    QTest::newRow("CE") << 0;
-    QTest::newRow("ASME") << 1;
 }
 
 // Both default files, as they stand, rate the series: models listed, none refused.

@@ -35,6 +35,14 @@ inline std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The rows of a test over both product ranges, whose default files differ: "productsVersion" 0 for the
+// CE-code products, 1 for the ASME-code ones.
+inline void ProductsVersionRows(const char* ce = "CE", const char* asme = "ASME") {
+    QTest::addColumn<int>("productsVersion");
+    QTest::newRow(ce) << 0;
+    QTest::newRow(asme) << 1;
+}
+
 // The first line where two files differ, to say what a comparison found.
 inline QString FirstDifference(const std::string& actual, const std::string& expected) {
     if (actual == expected) return {};
