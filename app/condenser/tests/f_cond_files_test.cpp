@@ -33,12 +33,6 @@ using frame::g;
 namespace fs = std::filesystem;
 using namespace jobtest;
 
-namespace {
-
-const std::string kGolden = std::string(SOURCE_DIR) + "app/rating/tests/golden/";
-
-}  // namespace
-
 class FCondFilesTest : public QObject {
     Q_OBJECT
   private slots:
@@ -100,7 +94,7 @@ void FCondFilesTest::importRefusals() {
     const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
 
     // The hand-written job with the user-defined fluid, for its name line.
-    const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "cond_user_fluid.cal"));
+    const std::vector<std::string> userFluid = CrLfLines(GoldenJob("rating", "cond_user_fluid.cal"));
     const size_t nameLine = LineOf(userFluid, "Thermal oil");
     QVERIFY(nameLine < userFluid.size());
 

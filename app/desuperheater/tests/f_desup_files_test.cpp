@@ -25,12 +25,6 @@ using frame::g;
 using namespace jobtest;
 namespace fs = std::filesystem;
 
-namespace {
-
-const std::string kGolden = std::string(SOURCE_DIR) + "app/desuperheater/tests/golden/";
-
-}  // namespace
-
 class FDesupFilesTest : public QObject {
     Q_OBJECT
   private slots:
@@ -54,9 +48,9 @@ void FDesupFilesTest::refusalsLeaveTheInputs() {
     QVERIFY(Type(w, "txtBrine0", "300"));
     QVERIFY(Type(w, "txtBrine3", "30"));
     const std::string before = Exported(w, folder + "before.cal");
-    const std::vector<std::string> good = CrLfLines(ReadAll(kGolden + "desup_all_models.cal"));
+    const std::vector<std::string> good = CrLfLines(GoldenJob("desuperheater", "desup_all_models.cal"));
     // The hand-written job with the user-defined fluid, for its name line.
-    const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "desup_user_fluid.cal"));
+    const std::vector<std::string> userFluid = CrLfLines(GoldenJob("desuperheater", "desup_user_fluid.cal"));
     const size_t nameLine = LineOf(userFluid, "Thermal oil");
     QVERIFY(nameLine < userFluid.size());
     struct Case {
@@ -98,7 +92,7 @@ void FDesupFilesTest::refusalsLeaveTheInputs() {
         COMPARE_FILES(Exported(w, folder + "after.cal"), before);
     }
     // A file that ends early.
-    WriteAll(folder + "short.cal", ReadAll(kGolden + "desup_all_models.cal").substr(0, 60));
+    WriteAll(folder + "short.cal", GoldenJob("desuperheater", "desup_all_models.cal").substr(0, 60));
     QVERIFY(!w->ImportFromFile(folder + "short.cal"));
     QVERIFY(LastBox(program.sink).startsWith("Error 62"));
     COMPARE_FILES(Exported(w, folder + "after.cal"), before);
@@ -129,7 +123,7 @@ void FDesupFilesTest::importAfterAnOutOfRangeFile() {
     const std::string folder = g.gsAppPath + "jobs/";
     fs::create_directories(folder);
     FDesup* w = desuptest::OpenDesup(program);
-    const std::vector<std::string> good = CrLfLines(ReadAll(kGolden + "desup_all_models.cal"));
+    const std::vector<std::string> good = CrLfLines(GoldenJob("desuperheater", "desup_all_models.cal"));
     QCOMPARE(QString::fromStdString(good[static_cast<size_t>(line)]), expected);
     std::vector<std::string> bad = good;
     bad[static_cast<size_t>(line)] = odd.toStdString();

@@ -33,12 +33,6 @@ using namespace jobtest;
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const std::string kGolden = std::string(SOURCE_DIR) + "app/evaporator/tests/golden/";
-
-}  // namespace
-
 class FEvapFilesTest : public QObject {
     Q_OBJECT
   private slots:
@@ -106,7 +100,7 @@ void FEvapFilesTest::importRefusals() {
     QCOMPARE(good.size(), size_t(35));
 
     // The hand-written job with the user-defined fluid, for its name line.
-    const std::vector<std::string> userFluid = CrLfLines(ReadAll(kGolden + "evap_user_fluid.cal"));
+    const std::vector<std::string> userFluid = CrLfLines(GoldenJob("evaporator", "evap_user_fluid.cal"));
     const size_t nameLine = LineOf(userFluid, "Thermal oil");
     QVERIFY(nameLine < userFluid.size());
 

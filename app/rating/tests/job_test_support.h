@@ -29,6 +29,11 @@ using frametest::WriteAll;
 
 using frametest::CrLfLines;
 
+// A hand-written job file of a component's tests (app/<component>/tests/golden/<file>).
+inline std::string GoldenJob(const std::string& component, const std::string& file) {
+    return ReadAll(std::string(SOURCE_DIR) + "app/" + component + "/tests/golden/" + file);
+}
+
 inline std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
