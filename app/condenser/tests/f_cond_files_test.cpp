@@ -77,8 +77,7 @@ void FCondFilesTest::windowExportOfTheDefaults() {
 void FCondFilesTest::importRefusals() {
     CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    const std::string folder = g.gsAppPath + "jobs/";
-    fs::create_directories(folder);
+    const std::string folder = JobsFolder();
     FCond* w = program.openCondenser();
     // The window differs from the default file, which the bad files are made of; its
     // user-defined fluid and reference refrigerant come back without asking again.
@@ -141,8 +140,7 @@ void FCondFilesTest::importRefusals() {
 void FCondFilesTest::importAfterAnOutOfRangeFile() {
     CondenserProgram program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    const std::string folder = g.gsAppPath + "jobs/";
-    fs::create_directories(folder);
+    const std::string folder = JobsFolder();
     FCond* w = program.openCondenser();
     const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
     const size_t dewLine = 23;  // from 0, in a file without the user-defined fluid

@@ -41,8 +41,7 @@ class FDesupFilesTest : public QObject {
 void FDesupFilesTest::refusalsLeaveTheInputs() {
     Program program(true);
     QVERIFY(program.ready());
-    const std::string folder = g.gsAppPath + "jobs/";
-    fs::create_directories(folder);
+    const std::string folder = JobsFolder();
     FDesup* w = desuptest::OpenDesup(program);
     QVERIFY(Choose(w, "cboSeries", "VKA"));
     QVERIFY(Type(w, "txtBrine0", "300"));
@@ -120,8 +119,7 @@ void FDesupFilesTest::importAfterAnOutOfRangeFile() {
     QFETCH(QString, odd);
     Program program(true);
     QVERIFY(program.ready());
-    const std::string folder = g.gsAppPath + "jobs/";
-    fs::create_directories(folder);
+    const std::string folder = JobsFolder();
     FDesup* w = desuptest::OpenDesup(program);
     const std::vector<std::string> good = CrLfLines(GoldenJob("desuperheater", "desup_all_models.cal"));
     QCOMPARE(QString::fromStdString(good[static_cast<size_t>(line)]), expected);

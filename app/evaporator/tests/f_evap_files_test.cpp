@@ -81,8 +81,7 @@ void FEvapFilesTest::windowExportOfTheDefaults() {
 void FEvapFilesTest::importRefusals() {
     Program program(true);
     if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
-    const std::string folder = g.gsAppPath + "jobs/";
-    fs::create_directories(folder);
+    const std::string folder = JobsFolder();
     FEvap* w = OpenWindow(program);
     // The window differs from the default file, which the bad files are made of.
     QVERIFY(Choose(w, "cboApp", "Condenser (Heat Pump)"));
