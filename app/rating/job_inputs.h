@@ -21,6 +21,11 @@ namespace rating {
 
 // Lines first .. first + count - 1 of the table are of one kind.
 void SetJobLines(JobFormat& format, size_t first, size_t count, JobLineKind kind);
+// The seven lines of the user-defined fluid, in this order from the first one on, in every
+// window's table.
+namespace user_fluid_line {
+enum Line : size_t { OK = 0, Name, Density, SpHeat, ThCond, Viscosity, FPoint, Count };
+}
 // The seven lines of the user-defined fluid from `first` on (valid flag, name, density, specific
 // heat, conductivity, viscosity, freezing point), present only when line `codeLine` holds the
 // user-defined fluid's code.
