@@ -31,15 +31,8 @@
 #include "catalogue/input_file.h"
 #include "catalogue/result_file.h"
 #include "frame/types.h"
+#include "frame/widget_classes.h"
 #include "rating/notice.h"
-
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace frame {
 class FormEvents;

@@ -14,19 +14,13 @@
 #include "condenser/kept_values.h"
 #include "condenser/run_preparation.h"
 #include "frame/types.h"
+#include "frame/widget_classes.h"
 #include "rating/inputs_before_import.h"
 #include "rating/job_controls.h"
 #include "rating/product_lines.h"
 #include "rating/rating_window.h"
 #include "rating/ref_nozzles.h"
 #include "rating/value_boxes.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 namespace condenser {
 

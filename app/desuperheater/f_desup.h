@@ -16,16 +16,12 @@
 #include "desuperheater/kept_values_d.h"
 #include "desuperheater/run_preparation_d.h"
 #include "frame/types.h"
+#include "frame/widget_classes.h"
 #include "rating/inputs_before_import.h"
 #include "rating/job_controls.h"
 #include "rating/product_lines.h"
 #include "rating/rating_window.h"
 #include "rating/ref_nozzles.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
 namespace desuperheater {
 

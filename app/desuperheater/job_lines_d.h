@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "rating/job_file.h"
+#include "rating/job_inputs.h"
 
 namespace desuperheater {
 
@@ -20,17 +21,11 @@ enum Line : size_t {
     Model,          // text of cboModel ("-- ALL --")
     BrineBox0,      // txtBrine(0) .. txtBrine(5); box 1 (concentration) is a text
     BrineCodeAgain = BrineBox0 + 6,
-    OtherFluidOK,  // the user-defined fluid, only when BrineCodeAgain is 9999
-    OtherFluidName,
-    OtherFluidDensity,
-    OtherFluidSpHeat,
-    OtherFluidThCond,
-    OtherFluidViscosity,
-    OtherFluidFPoint,
-    RefCode,                  // code of the chosen refrigerant
-    RefBox0,                  // txtRef(0) .. txtRef(5)
-    CorrIndex = RefBox0 + 6,  // index of cboCorr
-    NozzleDin,                // txtDin (mm), txtDout (mm), txtNConn
+    OtherFluidOK,  // rating::user_fluid_line from here, only when BrineCodeAgain is 9999
+    RefCode = OtherFluidOK + rating::user_fluid_line::Count,  // code of the chosen refrigerant
+    RefBox0,                                                  // txtRef(0) .. txtRef(5)
+    CorrIndex = RefBox0 + 6,                                  // index of cboCorr
+    NozzleDin,                                                // txtDin (mm), txtDout (mm), txtNConn
     NozzleDout,
     NozzleNConn,
     Count

@@ -15,18 +15,10 @@
 #include "evaporator/evaporator_inputs.h"
 #include "evaporator/value_box_table.h"
 #include "frame/types.h"
+#include "frame/widget_classes.h"
 #include "rating/job_controls.h"
 #include "rating/job_file.h"
 #include "rating/rating_window.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace evaporator {
 

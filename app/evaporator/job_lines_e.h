@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "rating/job_file.h"
+#include "rating/job_inputs.h"
 
 namespace evaporator {
 
@@ -21,15 +22,9 @@ enum Line : size_t {
     OptBrine0,                  // optBrine(0) .. optBrine(5): -1 selected, 0 not
     BrineBox0 = OptBrine0 + 6,  // txtBrine(0) .. txtBrine(5); box 1 (concentration) is a text
     BrineCode = BrineBox0 + 6,
-    OtherFluidOK,  // the user-defined fluid, only when BrineCode is 9999
-    OtherFluidName,
-    OtherFluidDensity,
-    OtherFluidSpHeat,
-    OtherFluidThCond,
-    OtherFluidViscosity,
-    OtherFluidFPoint,
-    RefCode,  // code of the chosen refrigerant
-    RefBox0,  // txtRef(0) .. txtRef(6)
+    OtherFluidOK,  // rating::user_fluid_line from here, only when BrineCode is 9999
+    RefCode = OtherFluidOK + rating::user_fluid_line::Count,  // code of the chosen refrigerant
+    RefBox0,                                                  // txtRef(0) .. txtRef(6)
     CorrIndex = RefBox0 + 7,
     ChkPoly,  // written, never applied: the polynomials start unticked
     ChkResult,

@@ -9,11 +9,7 @@
 #include <optional>
 #include <string>
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QComboBox;
-class QPushButton;
+#include "frame/widget_classes.h"
 
 namespace frame {
 

@@ -7,11 +7,7 @@
 #include <QString>
 #include <string>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "frame/widget_classes.h"
 
 namespace frame {
 

@@ -10,13 +10,7 @@
 #include <string>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "frame/widget_classes.h"
 
 namespace frame {
 class FormEvents;

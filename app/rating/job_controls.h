@@ -13,12 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "frame/widget_classes.h"
 #include "rating/job_file.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace frame {
 class FormEvents;

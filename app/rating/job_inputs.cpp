@@ -11,9 +11,9 @@
 
 namespace rating {
 
-namespace {
+using namespace user_fluid_line;
 
-enum UserFluidLine : size_t { OK = 0, Name, Density, SpHeat, ThCond, Viscosity, FPoint, Count };
+namespace {
 
 // The flag back to its value on every way out of the import.
 class FlagScope {

@@ -21,6 +21,12 @@ namespace rating {
 
 // Lines first .. first + count - 1 of the table are of one kind.
 void SetJobLines(JobFormat& format, size_t first, size_t count, JobLineKind kind);
+// The seven lines of the user-defined fluid, in this order from the first one on, in every
+// window's table.
+namespace user_fluid_line {
+inline constexpr size_t OK = 0, Name = 1, Density = 2, SpHeat = 3, ThCond = 4, Viscosity = 5, FPoint = 6;
+inline constexpr size_t Count = 7;
+}  // namespace user_fluid_line
 // The seven lines of the user-defined fluid from `first` on (valid flag, name, density, specific
 // heat, conductivity, viscosity, freezing point), present only when line `codeLine` holds the
 // user-defined fluid's code.

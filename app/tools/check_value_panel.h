@@ -8,12 +8,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "frame/widget_classes.h"
 #include "tools/check_value_files.h"
-
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace frame {
 class FormEvents;

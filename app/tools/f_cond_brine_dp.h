@@ -15,14 +15,8 @@
 
 #include "automation/object.h"
 #include "basic/run_error.h"
+#include "frame/widget_classes.h"
 #include "tools/brine_dp.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace frame {
 class FormEvents;

@@ -15,12 +15,8 @@
 
 #include "automation/object.h"
 #include "basic/run_error.h"
+#include "frame/widget_classes.h"
 #include "rating/value_boxes.h"
-
-class QLabel;
-class QLineEdit;
-class QPrinter;
-class QPushButton;
 
 namespace frame {
 class FormEvents;

@@ -101,8 +101,9 @@ TEST(DesupJobLines, GoldenFilesReadAndWrittenAgain) {
     EXPECT_TRUE(water.values[L::NozzleDin].empty);
     const rating::JobReadResult user = rating::ParseJobFile(kUserFluid, DesupJobFormat(), accept);
     EXPECT_EQ(user.values[L::OtherFluidOK].number, -1);
-    EXPECT_EQ(user.values[L::OtherFluidName].text, "Thermal oil");
-    EXPECT_FLOAT_EQ(static_cast<float>(user.values[L::OtherFluidFPoint].number), -20);
+    EXPECT_EQ(user.values[L::OtherFluidOK + rating::user_fluid_line::Name].text, "Thermal oil");
+    EXPECT_FLOAT_EQ(static_cast<float>(user.values[L::OtherFluidOK + rating::user_fluid_line::FPoint].number),
+                    -20);
     EXPECT_FLOAT_EQ(static_cast<float>(user.values[L::NozzleDout].number), 35.355f);
     EXPECT_EQ(user.values[L::NozzleNConn].number, 2);
 }

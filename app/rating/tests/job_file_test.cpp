@@ -77,12 +77,12 @@ std::vector<JobValue> UserFluidJob() {
     v[L::BrineBox0 + 1] = JobValue::Text("35.5");
     v[L::BrineBox0 + 2] = JobValue::Empty();
     v[L::OtherFluidOK] = JobValue::Number(-1);
-    v[L::OtherFluidName] = JobValue::Text("Thermal oil");
-    v[L::OtherFluidDensity] = JobValue::Number(870);
-    v[L::OtherFluidSpHeat] = JobValue::Number(2100);
-    v[L::OtherFluidThCond] = JobValue::Number(0.13f);
-    v[L::OtherFluidViscosity] = JobValue::Number(0.0035f);
-    v[L::OtherFluidFPoint] = JobValue::Number(-1000);
+    v[L::OtherFluidOK + rating::user_fluid_line::Name] = JobValue::Text("Thermal oil");
+    v[L::OtherFluidOK + rating::user_fluid_line::Density] = JobValue::Number(870);
+    v[L::OtherFluidOK + rating::user_fluid_line::SpHeat] = JobValue::Number(2100);
+    v[L::OtherFluidOK + rating::user_fluid_line::ThCond] = JobValue::Number(0.13f);
+    v[L::OtherFluidOK + rating::user_fluid_line::Viscosity] = JobValue::Number(0.0035f);
+    v[L::OtherFluidOK + rating::user_fluid_line::FPoint] = JobValue::Number(-1000);
     v[L::RefCode] = JobValue::Number(1004);
     v[L::RefBox0] = JobValue::Number(65.5);
     v[L::ChkSuph] = JobValue::Number(0);
@@ -143,7 +143,7 @@ TEST(JobFile, FileRoundTripGoesThroughATemporaryNameAndKeepsTheOldFileOnFailure)
 
     // A name holding a comma is refused before anything is written: the old file stays.
     std::vector<JobValue> bad = UserFluidJob();
-    bad[L::OtherFluidName] = JobValue::Text("oil, light");
+    bad[L::OtherFluidOK + rating::user_fluid_line::Name] = JobValue::Text("oil, light");
     EXPECT_THROW(WriteJobFile(path, CondenserJobFormat(), kStamp, bad), basic::RunError);
     EXPECT_EQ(ReadAll(path), Golden("cond_user_fluid.cal"));
     EXPECT_THROW(WriteJobFile(dir / "missing" / "job.cal", CondenserJobFormat(), kStamp, AllModelsJob()),

@@ -12,6 +12,7 @@
 #include "rating/ref_nozzles.h"
 #include "rating/series_run.h"
 #include "rating/value_boxes.h"
+#include "rating/warning_classes.h"
 #include "rating/warning_filter.h"
 #include "unit_table_fixture.h"
 
@@ -207,6 +208,35 @@ TEST(RatedList, LoneRecordAndNothingToList) {
     // Nothing rated at all.
     std::vector<frame::tResultRecord> none;
     EXPECT_FALSE(PrepareRatedList(none, rules, sink));
+}
+
+// The end of a model loop at a fatal record, and of a run an error stopped: what the user is told
+// and that nothing is left standing as calculated or listed (the window then keeps its list empty).
+TEST(SeriesRunEnd, FatalRecordAndFailedRun) {
+    std::vector<Notice> notices;
+    NoticeSink sink = [&](const Notice& n) { notices.push_back(n); };
+    frame::tResultRecord rated = Rated("m1", 100, 5);
+    EXPECT_FALSE(EndsModelLoop(rated, 1, sink));
+    frame::tResultRecord fatal = Rated("m2", 200, 5, status::kStop);
+    fatal.sWarnings = {"Pressure drop too high"};
+    EXPECT_TRUE(EndsModelLoop(fatal, 1, sink));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].style, 1);
+    EXPECT_EQ(notices[0].text, "Pressure drop too high\r\nEnd of calculation");
+    EXPECT_EQ(notices[0].title, "Warning!");
+
+    SeriesRunResult run;
+    run.records = {rated};
+    run.calculated = true;
+    run.listed = true;
+    EndFailedRun(run, basic::RunError(6, "Overflow"), sink);
+    EXPECT_TRUE(run.failed);
+    EXPECT_FALSE(run.calculated);
+    EXPECT_FALSE(run.listed);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1].style, 0);
+    EXPECT_EQ(notices[1].text, "Error 6\r\nOverflow");
+    EXPECT_EQ(notices[1].title, "Warning!");
 }
 
 // A model's nozzles as the boxes show them: the catalogue's diameters (m) in mm to three
