@@ -5,9 +5,10 @@
 namespace rating {
 
 std::string MarginText(float margin) {
-    const std::string text = frame::FormatNumber(margin, "0.0");
+    std::string text = frame::FormatNumber(margin, "0.0");
     double shown = 0;
-    return frame::ParseLocalNumber(text, shown) && shown > 0 ? "+" + text : text;
+    if (frame::ParseLocalNumber(text, shown) && shown > 0) text.insert(text.begin(), '+');
+    return text;
 }
 
 }  // namespace rating

@@ -20,12 +20,6 @@ float OneDecimal(double value) {
 
 }  // namespace
 
-frame::tResultRecord& ResultRecordAt(std::vector<frame::tResultRecord>& results, int16_t index) {
-    if (index < 0) basic::raise(basic::err::Subscript);
-    results.resize(static_cast<size_t>(index) + 1);
-    return results[static_cast<size_t>(index)];
-}
-
 void FailedResultRecord(frame::tResultRecord& record, const std::exception& failure) {
     const basic::ErrorInfo info = basic::errorInfoOf(failure);
     record.sWarnings.assign(1, ErrorText(info.number, info.description));

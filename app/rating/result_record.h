@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "basic/run_error.h"
 #include "database/recordset.h"
 #include "frame/types.h"
 
 namespace rating {
 
 // results[index], the list grown to that index (a negative index raises Subscript).
-frame::tResultRecord& ResultRecordAt(std::vector<frame::tResultRecord>& results, int16_t index);
+inline frame::tResultRecord& ResultRecordAt(std::vector<frame::tResultRecord>& results, int16_t index) {
+    if (index < 0) basic::raise(basic::err::Subscript);
+    results.resize(static_cast<size_t>(index) + 1);
+    return results[static_cast<size_t>(index)];
+}
 
 // A record that could not be written: status 2 with "Error ..." as its only warning text, so the
 // run stops once with that message.

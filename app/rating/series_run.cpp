@@ -22,10 +22,8 @@ bool PrepareRatedList(std::vector<frame::tResultRecord>& results, const RatedLis
     return true;
 }
 
-bool EndsModelLoop(const frame::tResultRecord& record, int16_t style, const NoticeSink& notify) {
-    if (!IsFatalResult(record)) return false;
+void NotifyEndOfCalculation(const frame::tResultRecord& record, int16_t style, const NoticeSink& notify) {
     if (notify) notify({style, record.sWarnings.front() + "\r\n" + "End of calculation", "Warning!", {}});
-    return true;
 }
 
 void EndFailedRun(SeriesRunResult& run, const std::exception& failure, const NoticeSink& notify) {

@@ -11,6 +11,7 @@
 
 #include "frame/types.h"
 #include "rating/notice.h"
+#include "rating/result_status.h"
 
 namespace rating {
 
@@ -50,9 +51,17 @@ struct RatedListRules {
 bool PrepareRatedList(std::vector<frame::tResultRecord>& results, const RatedListRules& rules,
                       const NoticeSink& notify);
 
-// Whether the record just saved ends the model loop (a fatal one): its first warning and "End of
-// calculation" then go to the sink in the style given ("Warning!").
-bool EndsModelLoop(const frame::tResultRecord& record, int16_t style, const NoticeSink& notify);
+// The end of the model loop at a fatal record: its first warning and "End of calculation" to the
+// sink in the style given ("Warning!").
+void NotifyEndOfCalculation(const frame::tResultRecord& record, int16_t style, const NoticeSink& notify);
+
+// Whether the record just saved ends the model loop (a fatal one), told as NotifyEndOfCalculation
+// tells it.  Inline: it is asked once per rated model.
+inline bool EndsModelLoop(const frame::tResultRecord& record, int16_t style, const NoticeSink& notify) {
+    if (!IsFatalResult(record)) return false;
+    NotifyEndOfCalculation(record, style, notify);
+    return true;
+}
 
 // A run that an error stopped: the error's "Error ..." text to the sink (style 0, "Warning!"),
 // the run failed, nothing calculated or listed.
