@@ -9,18 +9,17 @@
 #include "database/record_fields.h"
 #include "frame/number_format.h"
 #include "rating/call_status.h"
-#include "rating/input_check.h"
 
 namespace condenser {
 
 namespace {
 
-using rating::BoxNumber;
+using frame::LocalNumber;
 
 // One nozzle whose flow area equals that of n connections of diameter d (mm): in m.
 float EquivalentDiameter(const std::string& diameter, const std::string& count) {
-    const double n = basic::CInt(BoxNumber(count));
-    return static_cast<float>(BoxNumber(diameter) * std::sqrt(n) / 1000.0);
+    const double n = basic::CInt(LocalNumber(count));
+    return static_cast<float>(LocalNumber(diameter) * std::sqrt(n) / 1000.0);
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ void AssignInputData(const CondenserInputs& in, const frame::RecordSet& rs, std:
         auto put = [&](size_t slot, double value) { sngIN.at(slot) = static_cast<float>(value); };
         sngIN.at(1) = GetBrineCode_C({in.brineCode}, 0);
         sngIN.at(2) =
-            in.sConcentration.empty() ? calc::kUnset : static_cast<float>(BoxNumber(in.sConcentration));
+            in.sConcentration.empty() ? calc::kUnset : static_cast<float>(LocalNumber(in.sConcentration));
         for (size_t slot = 3; slot <= 7; ++slot) sngIN.at(slot) = calc::kUnset;
         if (in.tOtherFluid.boOK) {
             // The slot order differs from the record's (density first).

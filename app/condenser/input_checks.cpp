@@ -14,7 +14,7 @@ constexpr float kFoulingScale = 10000.0f;
 constexpr float kLowestSubcooling = 1.0f;  // K
 constexpr float kLowestDewMargin = 0.5f;   // K between the dew temperature and the brine outlet
 
-using rating::BoxNumber;
+using frame::LocalNumber;
 using rating::ShownTemperature;
 
 }  // namespace
@@ -29,14 +29,14 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
 
     const double limit = rating::ShownFouling(d.minimumFouling, d.unitSystem);
     const std::string& fouling = d.texts[kBrineBox + 5];
-    if (!fouling.empty() && BoxNumber(fouling) < limit)
+    if (!fouling.empty() && LocalNumber(fouling) < limit)
         v.foulingAdvice = "The entered tube side fouling factor is lower than the minimum suggested " +
                           frame::FormatNumber(limit / kFoulingScale, "0.000000") + " " +
                           rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
 
-    const double vapourInlet = BoxNumber(d.texts[kRefBox + 0]);
-    const double dew = BoxNumber(d.texts[kRefBox + 1]);
-    const double subcooling = BoxNumber(d.texts[kRefBox + 2]);
+    const double vapourInlet = LocalNumber(d.texts[kRefBox + 0]);
+    const double dew = LocalNumber(d.texts[kRefBox + 1]);
+    const double subcooling = LocalNumber(d.texts[kRefBox + 2]);
     double maximum = ShownTemperature(d.maxVapourInlet, d.unitSystem);
     if (maximum < -274) maximum = ShownTemperature(d.maxVapourInletSecond, d.unitSystem);
     if (vapourInlet > maximum)

@@ -23,7 +23,6 @@
 #include "rating/brine_balance.h"
 #include "rating/call_status.h"
 #include "rating/design_temperature.h"
-#include "rating/input_check.h"
 
 namespace condenser {
 
@@ -90,7 +89,7 @@ MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, flo
         t.outcome = MeanTemperatures::NoDew;
         return t;
     }
-    const double typed = rating::BoxNumber(dewText);
+    const double typed = frame::LocalNumber(dewText);
     int16_t unitError = 0;
     float tdew =
         frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kTemperature, unitError);
@@ -154,7 +153,7 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
         const RunVerdict missing = CheckEnteredValues(request, db, 0, 0, notify);
         if (!missing.ok) return missing;
     }
-    const double typedDew = rating::BoxNumber(dewText);
+    const double typedDew = frame::LocalNumber(dewText);
     int16_t unitError = 0;
     const float design = rating::GetDesignTemperature(frame::UnitCoversion(
         static_cast<float>(typedDew), request.unitSystem, -1, frame::kTemperature, unitError));
@@ -208,7 +207,7 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
             code = GetBrineCode_C({in.brineCode}, 0);
             const std::string& concText = request.texts[kBrineBox + 1];
             const float concentration =
-                concText.empty() ? calc::kUnset : static_cast<float>(rating::BoxNumber(concText));
+                concText.empty() ? calc::kUnset : static_cast<float>(frame::LocalNumber(concText));
             folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
             if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         }

@@ -11,7 +11,7 @@ namespace desuperheater {
 
 namespace {
 
-using rating::BoxNumber;
+using frame::LocalNumber;
 using rating::ShownTemperature;
 
 }  // namespace
@@ -54,21 +54,21 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
     }
 
     const double minimum = rating::ShownFouling(d.minimumFouling, d.unitSystem);
-    if (BoxNumber(d.texts[kBrineBox + 5]) < minimum)
+    if (LocalNumber(d.texts[kBrineBox + 5]) < minimum)
         v.foulingAdvice = "The entered tube side fouling factor is lower than the minimum suggested " +
                           frame::FormatNumber(minimum, "0.00") + " " +
                           rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
 
     if (filled(kRefBox + 2)) {
         const double limit = ShownTemperature(d.maxVapourInlet, d.unitSystem);
-        if (BoxNumber(d.texts[kRefBox + 2]) > limit)
+        if (LocalNumber(d.texts[kRefBox + 2]) > limit)
             return rating::Refused(
                 v, "Vapor inlet temperature must be lower than " + frame::LocalNumberText(limit) + "!",
                 kRefBox + 2);
     }
     if (filled(kRefBox + 3)) {
         const double dew = ShownTemperature(d.dewTemperature, d.unitSystem);
-        if (!(BoxNumber(d.texts[kRefBox + 3]) > dew))
+        if (!(LocalNumber(d.texts[kRefBox + 3]) > dew))
             return rating::Refused(
                 v, "Vapor outlet temperature must be higher than " + frame::LocalNumberText(dew) + "!",
                 kRefBox + 3);

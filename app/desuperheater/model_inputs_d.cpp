@@ -10,7 +10,6 @@
 #include "database/record_fields.h"
 #include "frame/number_format.h"
 #include "rating/call_status.h"
-#include "rating/input_check.h"
 
 namespace desuperheater {
 
@@ -23,7 +22,7 @@ using frame::FieldText;
 
 constexpr size_t kLastListSlot = desup_slots::bounds::kIn;  // a tubes-per-pass list may run to slot 110
 
-using rating::BoxNumber;
+using frame::LocalNumber;
 
 }  // namespace
 
@@ -89,7 +88,7 @@ void AssignInputData_D(const DesupInputs& in, const frame::RecordSet& rs, std::v
     try {
         sngIN.at(I::kBrineCode) = condenser::GetBrineCode_C({in.brineCode}, 0);
         sngIN.at(I::kBrineConcentration) =
-            in.sConcentration.empty() ? calc::kUnset : static_cast<float>(BoxNumber(in.sConcentration));
+            in.sConcentration.empty() ? calc::kUnset : static_cast<float>(LocalNumber(in.sConcentration));
         for (size_t slot = I::kUserCp; slot <= I::kUserTFreeze; ++slot) sngIN.at(slot) = calc::kUnset;
         if (in.tUserFluid.boOK) {
             sngIN.at(I::kUserCp) = in.tUserFluid.sngSpHeat;
@@ -125,11 +124,11 @@ void AssignInputData_D(const DesupInputs& in, const frame::RecordSet& rs, std::v
         }
         if (in.modelIndex > 0 && in.rndMode) {
             if (!in.sDin.empty())
-                sngIN.at(I::kRefInletNozzle) = static_cast<float>(BoxNumber(in.sDin) / 1000.0);
+                sngIN.at(I::kRefInletNozzle) = static_cast<float>(LocalNumber(in.sDin) / 1000.0);
             // The box shows one of the outlet connections: one opening with the area of all of them.
             if (!in.sDout.empty())
                 sngIN.at(I::kRefOutletNozzle) = static_cast<float>(
-                    BoxNumber(in.sDout) * std::sqrt(basic::CInt(BoxNumber(in.sNConn))) / 1000.0);
+                    LocalNumber(in.sDout) * std::sqrt(basic::CInt(LocalNumber(in.sNConn))) / 1000.0);
         }
         sngIN.at(I::kRefOutletTTolerance) = 0.01f;
         sngIN.at(I::kBrineOutletTTolerance) = 0.01f;

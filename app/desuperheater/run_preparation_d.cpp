@@ -20,7 +20,6 @@
 #include "frame/warning_texts.h"
 #include "rating/call_status.h"
 #include "rating/design_temperature.h"
-#include "rating/input_check.h"
 
 namespace desuperheater {
 
@@ -85,7 +84,7 @@ DesupRunVerdict CheckBeforeBalance_D(const DesupRunRequest& request, const autom
         Say(notify, 0, "You must enter the condensing pressure!");
         return Stop(v, kRefBox + 0);
     }
-    const double typedDew = rating::BoxNumber(request.texts[kRefBox + 1]);
+    const double typedDew = frame::LocalNumber(request.texts[kRefBox + 1]);
     int16_t unitError = 0;
     const float design = rating::GetDesignTemperature(frame::UnitCoversion(
         static_cast<float>(typedDew), request.unitSystem, -1, frame::kTemperature, unitError));
@@ -140,7 +139,7 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
             code = condenser::GetBrineCode_C({in.brineCode}, 0);
             const float concentration = in.sConcentration.empty()
                                             ? calc::kUnset
-                                            : static_cast<float>(rating::BoxNumber(in.sConcentration));
+                                            : static_cast<float>(frame::LocalNumber(in.sConcentration));
             folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
             if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         }
@@ -227,7 +226,7 @@ DewTemperature UpdateDewTemperature_D(const automation::Object& module, float re
         t.outcome = DewTemperature::NoPressure;
         return t;
     }
-    const double typed = rating::BoxNumber(pressureText);
+    const double typed = frame::LocalNumber(pressureText);
     int16_t unitError = 0;
     const float p =
         frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kPressure, unitError);

@@ -8,7 +8,6 @@
 #include "evaporator/rating_slots.h"
 #include "frame/number_format.h"
 #include "rating/call_status.h"
-#include "rating/input_check.h"
 
 namespace evaporator {
 
@@ -20,7 +19,7 @@ constexpr float kHeatPumpSubcooling = 3.0f;
 
 float Concentration(const std::string& text) {
     if (text.empty()) return calc::kUnset;
-    return basic::ToSingle(rating::BoxNumber(text));
+    return basic::ToSingle(frame::LocalNumber(text));
 }
 
 }  // namespace

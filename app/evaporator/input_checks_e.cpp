@@ -17,7 +17,7 @@ namespace {
 constexpr float kSteelOnlyRefCodes[] = {48.0f, 5138.0f};
 constexpr float kVelocityFactorYR = 1.5f;
 
-using rating::BoxNumber;
+using frame::LocalNumber;
 
 }  // namespace
 
@@ -74,12 +74,12 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
 
     const double minimum = rating::ShownFouling(d.minimumFouling, d.unitSystem);
     const std::string& fouling = d.texts[5];
-    if (!fouling.empty() && BoxNumber(fouling) < minimum)
+    if (!fouling.empty() && LocalNumber(fouling) < minimum)
         v.notices.push_back("The entered shell side fouling factor is lower than the minimum suggested " +
                             frame::FormatNumber(minimum, "0.00") + " " +
                             rating::UnitLabel(frame::kFoulingFactor, d.unitSystem));
 
-    auto ref = [&](int i) { return BoxNumber(d.texts[static_cast<size_t>(kRefBox + i)]); };
+    auto ref = [&](int i) { return LocalNumber(d.texts[static_cast<size_t>(kRefBox + i)]); };
     if (!d.boEvaporator) {
         if (ref(0) - ref(2) < 0) return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 0);
         return v;
@@ -88,7 +88,7 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
     if (v.oilTexts[1].empty()) v.oilTexts[1] = "1";
     const double tbub = ref(0), subcooling = ref(1), te = ref(2), superheat = ref(5);
     if (!d.texts[4].empty()) {
-        if (te >= BoxNumber(d.texts[4]))
+        if (te >= LocalNumber(d.texts[4]))
             return rating::Refused(v,
                                    std::string("The evaporating temperature must ") +
                                        "be lower than the outlet brine temperature!",

@@ -11,7 +11,6 @@
 #include "frame/number_format.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
-#include "rating/input_check.h"
 
 namespace evaporator {
 
@@ -44,7 +43,7 @@ std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, fl
 }
 
 float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError) {
-    return frame::UnitCoversion(static_cast<float>(rating::BoxNumber(text)), unitSystem, -1,
+    return frame::UnitCoversion(static_cast<float>(frame::LocalNumber(text)), unitSystem, -1,
                                 RefBoxQuantity(static_cast<size_t>(index)), unitError);
 }
 

@@ -12,7 +12,6 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
-#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -37,7 +36,8 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
     } else {
         code = in.brineCode;
         float concentration = calc::kUnset;
-        if (!in.sConcentration.empty()) concentration = basic::ToSingle(rating::BoxNumber(in.sConcentration));
+        if (!in.sConcentration.empty())
+            concentration = basic::ToSingle(frame::LocalNumber(in.sConcentration));
         meridel.SetFluid_CAS(code, concentration, side, lngErr, sErrMsg);
         if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
         sngBrineDensity = calc::kUnset;

@@ -122,4 +122,10 @@ bool ParseLocalNumber(const std::string& text, double& value) {
     return basic::ParseDouble(normal, value);
 }
 
+double LocalNumber(const std::string& text) {
+    double value = 0;
+    if (!ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
+    return value;
+}
+
 }  // namespace frame

@@ -39,5 +39,7 @@ std::string WithPointDecimal(std::string text);
 // A number as typed in a box: optional sign, digits with one decimal mark ("." or ","),
 // optional exponent; no thousands separator.  False for anything else.
 bool ParseLocalNumber(const std::string& text, double& value);
+// The number such a text stands for; a text that is not one raises Type mismatch.
+double LocalNumber(const std::string& text);
 
 }  // namespace frame

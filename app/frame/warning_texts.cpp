@@ -63,10 +63,8 @@ std::string FilledValue(const std::vector<std::string>& fields, size_t k) {
     const float shown = UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag);
     const tUnitString& cell = g.gtUnitStrings.at(g.giUnitSystem, kind);
     // The display pattern decides the digits; its trailing zeros go again.
-    double readBack = 0;
-    if (!ParseLocalNumber(FormatNumber(shown, cell.sFormat), readBack))
-        basic::raise(basic::err::TypeMismatch);
-    return LocalNumberText(basic::ToSingle(readBack)) + " " + cell.sLabel;
+    return LocalNumberText(basic::ToSingle(LocalNumber(FormatNumber(shown, cell.sFormat)))) + " " +
+           cell.sLabel;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
-#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace rating {
@@ -15,7 +14,7 @@ namespace rating {
 namespace {
 
 float Bound(const std::string& text) {
-    return static_cast<float>(BoxNumber(text));
+    return static_cast<float>(frame::LocalNumber(text));
 }
 
 std::string RangePattern(const std::string& label, int16_t column) {

@@ -15,12 +15,6 @@ constexpr float kFoulingScale = 10000.0f;
 
 }  // namespace
 
-double BoxNumber(const std::string& text) {
-    double value = 0;
-    if (!frame::ParseLocalNumber(text, value)) basic::raise(basic::err::TypeMismatch);
-    return value;
-}
-
 double ShownTemperature(float limit, int16_t unitSystem) {
     return basic::Round(frame::UnitCoversion(limit, -1, unitSystem, frame::kTemperature), 2);
 }

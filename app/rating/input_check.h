@@ -1,5 +1,5 @@
 // What the input checks of the rating windows share: the refusal that ends a check with its
-// message and the box to focus, the number a box text stands for, the limits as the messages show
+// message and the box to focus, the limits as the messages show
 // them, and the rule that sea water needs a marine series.
 #pragma once
 
@@ -19,9 +19,6 @@ Verdict Refused(Verdict verdict, std::string message, int box) {
     verdict.focusBox = box;
     return verdict;
 }
-
-// The number a box text stands for; a text that is not a number raises Type mismatch.
-double BoxNumber(const std::string& text);
 
 // A temperature limit (degrees C) in the unit system shown, rounded to two decimals.
 double ShownTemperature(float limit, int16_t unitSystem);

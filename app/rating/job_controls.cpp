@@ -11,7 +11,6 @@
 #include "frame/form_events.h"
 #include "frame/number_format.h"
 #include "frame/window_routines.h"
-#include "rating/input_check.h"
 #include "rating/job_inputs.h"
 
 namespace rating {
@@ -87,7 +86,7 @@ void FillBrineBoxes(const std::array<QLineEdit*, 6>& boxes, const std::vector<Jo
 
 JobValue TypedNumber(const QLineEdit* box) {
     if (box->text().isEmpty()) return JobValue::Empty();
-    return JobValue::Number(static_cast<float>(BoxNumber(box->text().toStdString())));
+    return JobValue::Number(static_cast<float>(frame::LocalNumber(box->text().toStdString())));
 }
 
 void BoxTexts::Keep(const std::vector<QLineEdit*>& boxes) {

@@ -40,7 +40,7 @@ QString Shown(float value, float scale, const char* pattern) {
 
 // A box's number as the calculation reads it: text that is not a number is a type mismatch.
 double Number(const QLineEdit* box) {
-    return rating::BoxNumber(box->text().toStdString());
+    return frame::LocalNumber(box->text().toStdString());
 }
 
 rating::NoticeSink Showing() {
