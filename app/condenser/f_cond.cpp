@@ -135,6 +135,9 @@ void FCond::buildControls() {
     }
     optBrine[1]->setVisible(false);
     optBrine[5]->setVisible(false);
+    // A frame wider than its contents (a tiled window) widens the unit column, so that each option
+    // stays beside its caption and box.
+    brine->setColumnStretch(3, 1);
 
     // Refrigerant.
     auto* fraRef = new QGroupBox(this);

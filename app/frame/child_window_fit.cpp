@@ -12,6 +12,9 @@ namespace frame {
 
 namespace {
 
+// A fit in progress: the frames it shows do not start another.
+bool refitting = false;
+
 // Fits its child again when one of the child's frames is shown: a frame shown after the
 // opening (an option that brings up more choices) would otherwise be squeezed into the room the
 // window had without it, and cut its captions.
@@ -25,25 +28,24 @@ class FrameWatcher : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !refitting_) refit();
+        if (event->type() == QEvent::Show) RefitChildWindow(child_);
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    void refit() {
-        if (!child_->isVisible() || child_->isMinimized() || child_->isMaximized()) return;
-        refitting_ = true;
-        const QSize before = child_->size();
-        FitWindowToContents(child_);
-        if (child_->size() != before) KeepInsideArea(child_);
-        refitting_ = false;
-    }
-
     QMdiSubWindow* child_;
-    bool refitting_ = false;
 };
 
 }  // namespace
+
+void RefitChildWindow(QMdiSubWindow* child) {
+    if (!child || refitting || !child->isVisible() || child->isMinimized() || child->isMaximized()) return;
+    refitting = true;
+    const QSize before = child->size();
+    FitWindowToContents(child);
+    if (child->size() != before) KeepInsideArea(child);
+    refitting = false;
+}
 
 void FitChildWindow(QMdiSubWindow* child) {
     if (!child) return;

@@ -348,6 +348,8 @@ void FContainer::UpdateUnitsInForms(int16_t previousIndex) {
         } catch (...) {
             // A window whose method fails is skipped.
         }
+        // Its captions and values now carry the new units: fitted again, as when a frame appears.
+        RefitChildWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
     }
 }
 

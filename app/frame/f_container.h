@@ -1,7 +1,7 @@
 // FContainer: the main window, an MDI container holding every rating and tool window; it owns
 // the connection to the product database, offers the menus, passes a change of unit system on
-// to every open window (their Q_INVOKABLE UpdateUnits(qint16 iFrom, qint16 iTo)), opens the help
-// documents and runs the orderly shutdown.
+// to every open window (their Q_INVOKABLE UpdateUnits(qint16 iFrom, qint16 iTo); each is then
+// fitted again to its new captions), opens the help documents and runs the orderly shutdown.
 #pragma once
 
 #include <QMainWindow>

@@ -36,11 +36,17 @@ QWidget* ChildWindowOf(QWidget* widget) {
     return nullptr;
 }
 
-// The width a window needs to show its whole title: the title in the title bar's font and the
-// window manager's icon and buttons beside it (about eight lines of that font).
+// The width a window needs to show its whole title under a window manager: the title in the bold
+// face of the title bar's font, beside the window's icon on one side and its three buttons on the
+// other, each a square as tall as the bar (two lines of that font).  Many window managers centre
+// the title, which then keeps the room of the wider side (the three buttons) on both sides; half
+// a square more at either end covers the gaps between the buttons and the bar's margins.
 int TitleWidth(const QWidget& window) {
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    return metrics.horizontalAdvance(window.windowTitle()) + 8 * metrics.height();
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int square = 2 * metrics.height();
+    return metrics.horizontalAdvance(window.windowTitle()) + (2 * 3 + 1) * square;
 }
 
 // The widest width Qt lets a message box take on its screen (beyond it, its text breaks inside

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "basic/run_error.h"
+#include "frame/f_prn_setup.h"
 #include "frame/form_controls.h"
 #include "frame/message.h"
 #include "frame/program_state.h"
@@ -188,6 +189,7 @@ void FPrintout::printSetupClicked() {
 
 void FPrintout::printClicked() {
     frame::WaitCursor hourglass;
+    if (!frame::PrinterFound()) return;
     try {
         PrintDocument();
     } catch (const std::exception&) {

@@ -63,6 +63,7 @@ class FPrintout : public QDialog {
     double zoom() const;
     // The printer dialog on the preview's printer; a confirmed one rebuilds the document.
     void printSetupClicked();
+    // Print: without an installed printer it says so (as the print dialog does) and prints nothing.
     void printClicked();
 
     const ReportDocument& document() const { return *doc_; }

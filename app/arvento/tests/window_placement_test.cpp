@@ -1,9 +1,10 @@
 // A window of the main window opens where the user sees it whole: once fitted to its contents
 // it lies inside the main window's area, or, larger than the area, at the area's top left with
 // the area showing its top left, whatever the windows opened before it.  A frame that appears
-// in a window later makes the window fit again, its captions whole.  Renderings of the main
-// window are kept under build/screenshots/ for review.
+// in a window later, or a change of unit system, makes the window fit again, its captions whole.
+// Renderings of the main window are kept under build/screenshots/ for review.
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include "frame/program_state.h"
 #include "menu_windows.h"
 #include "program_windows.h"
+#include "rating/rating_window.h"
 #include "user_gestures.h"
 #include "whole_controls.h"
 
@@ -168,6 +170,35 @@ class WindowPlacementTest : public QObject {
         frametest::SaveScreenshot(main,
                                   QString("include_old_factors_%1_%2").arg(item, kScreens[screen].name));
         QVERIFY2(cut.isEmpty(), qPrintable("cut with the frame shown:" + Listed(cut)));
+        const QString wrong = OutOfSight(frame);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY2(program.sink.boxes().empty(), qPrintable(frametest::BoxTexts(program.sink)));
+    }
+
+    // A change of unit system fits the open windows again, as a frame appearing does: the R&D
+    // condenser's nominal capacities and unit labels, longer in US units, show whole, and the
+    // window stays in sight.
+    void unitChangeFitsTheOpenWindows() {
+        Program program(true, 0, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
+        frame::FContainer* main = &program.main();
+        FillScreen(main, kScreens[1]);
+        QMdiSubWindow* frame = FrameOf(main->OpenMenuWindow("mnuApplicationCondRating"));
+        QVERIFY(frame);
+        auto* w = qobject_cast<rating::RatingWindow*>(frame->widget());
+        QVERIFY(w);
+        QVERIFY(frametest::Choose(w, "cboSeries", "QA"));
+        auto* ranges = w->findChild<QComboBox*>("cboQRange");
+        QVERIFY(ranges && ranges->isVisible() && !ranges->currentText().isEmpty());
+        QVERIFY2(CutControls(w).isEmpty(), qPrintable("cut in SI:" + Listed(CutControls(w))));
+
+        main->menuItem("mnuSetUnitsItem_2")->trigger();
+        QCOMPARE(g.giUnitSystem, int16_t(2));
+        QVERIFY2(ranges->currentText().endsWith("Btu/h"), qPrintable(ranges->currentText()));
+        // Every caption, unit label and list item in its font, within the room it has.
+        const QStringList cut = CutControls(w);
+        frametest::SaveScreenshot(main, "units_us_rnd_condenser");
+        QVERIFY2(cut.isEmpty(), qPrintable("cut in US units:" + Listed(cut)));
         const QString wrong = OutOfSight(frame);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY2(program.sink.boxes().empty(), qPrintable(frametest::BoxTexts(program.sink)));

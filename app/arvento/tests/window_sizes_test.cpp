@@ -4,9 +4,15 @@
 // window at its opening size is kept under build/screenshots/ for review.
 #include <QAction>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "frame/f_container.h"
@@ -168,6 +174,65 @@ class WindowSizesTest : public QObject {
             }
             frametest::SaveScreenshot(&program.main(), QString("tiled_") + tile);
         }
+    }
+
+    // Stretched by a tile over a large main window, the secondary-fluid frame of the condenser
+    // and of the evaporator keeps each option's circle beside its caption: no more than the
+    // layout's spacing between them, the room a fitted window gives them.
+    void tiledOptionsStayBesideTheirCaptions_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("rnd");
+        for (const bool rnd : {false, true})
+            for (const char* item : {"mnuApplicationCondRating", "mnuApplicationEvapRating"})
+                QTest::newRow((QString(item) + (rnd ? " R&D" : "")).toUtf8()) << QString(item) << rnd;
+    }
+    void tiledOptionsStayBesideTheirCaptions() {
+        QFETCH(QString, item);
+        QFETCH(bool, rnd);
+        Program program(rnd, -1, kMainSize);
+        if (!program.ready()) QSKIP("the program data is not built");
+        g.giScreenWidthPx = 1024;
+        g.giScreenHeightPx = 768;
+        program.main().resize(1920, 1080);
+        QMdiSubWindow* frame = FrameOf(program.main().OpenMenuWindow(item));
+        QVERIFY(frame);
+        const int fitted = frame->width();
+        program.main().menuItem("mnuWinTileVer")->trigger();
+        QVERIFY2(frame->width() > fitted + 300,
+                 qPrintable(QString("%1 px, fitted %2").arg(frame->width()).arg(fitted)));
+        if (item.contains("Evap") && !rnd) frametest::SaveScreenshot(&program.main(), "tiled_evaporator");
+
+        auto* brine = frame->widget()->findChild<QGroupBox*>("fraBrine");
+        QVERIFY(brine);
+        auto* grid = qobject_cast<QGridLayout*>(brine->layout());
+        QVERIFY(grid);
+        const int spacing = grid->horizontalSpacing();
+        int options = 0;
+        for (QRadioButton* option :
+             brine->window()->findChildren<QRadioButton*>(QRegularExpression("^optBrine"))) {
+            if (!option->isVisibleTo(brine)) continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(option), &row, &column, &rows, &columns);
+            QLayoutItem* beside = grid->itemAtPosition(row, column + 1);
+            auto* caption = beside ? qobject_cast<QLabel*>(beside->widget()) : nullptr;
+            QVERIFY2(caption && !caption->text().isEmpty(), qPrintable(option->objectName()));
+            QStyleOptionButton look;
+            look.initFrom(option);
+            const QRect circle =
+                option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+            const int circleEnd = option->mapTo(brine, circle.topRight()).x();
+            const int captionStart = caption->mapTo(brine, QPoint(0, 0)).x();
+            QVERIFY2(captionStart > circleEnd && captionStart - circleEnd <= 2 * spacing + circle.width(),
+                     qPrintable(QString("%1: circle ends at %2, \"%3\" starts at %4")
+                                    .arg(option->objectName())
+                                    .arg(circleEnd)
+                                    .arg(caption->text())
+                                    .arg(captionStart)));
+            ++options;
+        }
+        QCOMPARE(options, 4);
+        const QStringList cut = CutControls(frame->widget());
+        QVERIFY2(cut.isEmpty(), qPrintable("cut:" + Listed(cut)));
     }
 
     // The dialogs, the print dialog and the start-up window, each shown as it opens, and the dialogs

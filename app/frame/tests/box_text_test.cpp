@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QTextLayout>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "frame/f_container.h"
 #include "frame/program_state.h"
@@ -74,11 +76,22 @@ QString PartedGroup(const QString& read, const std::vector<qsizetype>& starts, c
     return {};
 }
 
-// The width a title bar needs to show a title whole: the title in the title bar's font beside the
-// window's icon and three buttons, four squares as tall as the bar (two lines of its font).
+// The width a window manager's title bar needs to show a title whole: the title in the bold face
+// of the title bar's font, the window's icon at one end and three buttons at the other, each a
+// square as tall as the bar (two lines of the font), a quarter line between neighbouring squares
+// and half a line at either end of the bar.  A bar that centres its title keeps the wider side's
+// room on both sides; the larger of both layouts.
 int TitleBarWidth(const QString& title) {
-    const QFontMetrics font(QApplication::font("QMdiSubWindowTitleBar"));
-    return font.horizontalAdvance(title) + 4 * 2 * font.height();
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const QFontMetrics font(bold);
+    const double line = font.height();
+    const double square = 2 * line, gap = line / 4, end = line / 2;
+    const double iconSide = end + square;
+    const double buttonSide = 3 * square + 2 * gap + end;
+    const double titleAfterIcon = iconSide + gap + font.horizontalAdvance(title) + buttonSide;
+    const double centred = font.horizontalAdvance(title) + 2 * std::max(iconSide, buttonSide);
+    return static_cast<int>(std::ceil(std::max(titleAfterIcon, centred)));
 }
 
 }  // namespace

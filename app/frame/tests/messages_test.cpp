@@ -82,6 +82,59 @@ class MessagesTest : public QObject {
         QCOMPARE(sink.log.size(), size_t(0));
     }
 
+    // Every text of the message table filled as a window fills it, with values of every quantity:
+    // in SI each "%V" is filled; in US units no text shows a unit of another system, which only
+    // its fixed words could bring (a fixed limit must be named, not written in SI beside a
+    // converted value).
+    void everyTextInBothSystems() {
+        ScriptedSink sink;
+        OpenProgram(program_, 0, ".");
+        DbError err;
+        RecordSet rows = fetchAll(g.gdbProducts->connection(), "SELECT CODE FROM Messages", {}, err);
+        QVERIFY2(!err.failed(), qPrintable(err.description));
+        std::vector<std::string> codes;
+        for (err = rows.moveFirst(); !err.failed() && !rows.eof(); err = rows.moveNext())
+            codes.push_back(rows.text("CODE", err).toStdString());
+        QVERIFY(codes.size() > 200);
+
+        // The unit labels of the other systems (and of the modules) that US units never show.
+        constexpr int kUs = 2;
+        QStringList foreignUnits;
+        for (int kind = 0; kind < kQuantityCount; ++kind)
+            for (int column : {-1, 0, 1}) {
+                const QString label = QString::fromStdString(g.gtUnitStrings.at(column, kind).sLabel);
+                bool usedInUs = false;
+                for (int k = 0; k < kQuantityCount; ++k)
+                    usedInUs = usedInUs || QString::fromStdString(g.gtUnitStrings.at(kUs, k).sLabel) == label;
+                if (!usedInUs && !foreignUnits.contains(label)) foreignUnits << label;
+            }
+        for (const char* unit : {"K", "°C", "kW", "kPa", "m/s"}) QVERIFY(foreignUnits.contains(unit));
+
+        QStringList alternatives;
+        for (const QString& unit : foreignUnits) alternatives << QRegularExpression::escape(unit);
+        const QRegularExpression unitWord("(^|[\\s(])(" + alternatives.join('|') + ")($|[\\s.,;:)])");
+        const MessageTextCache textsReadOnce;
+        for (int unitSystem : {0, kUs}) {
+            g.giUnitSystem = static_cast<int16_t>(unitSystem);
+            for (int kind = 0; kind < kQuantityCount; ++kind) {
+                std::string list;
+                for (const std::string& code : codes) list += code + "_2_1_" + std::to_string(kind) + "/";
+                std::vector<std::string> texts;
+                GetMessage(list, texts);
+                QCOMPARE(texts.size(), codes.size());
+                for (size_t i = 0; i < texts.size(); ++i) {
+                    const QString text = QString::fromStdString(texts[i]);
+                    const QString where = QString("%1 kind %2: %3").arg(unitSystem).arg(kind).arg(text);
+                    QVERIFY2(text.size() > 9 && !text.contains("%V"), qPrintable(where));
+                    if (unitSystem != kUs) continue;
+                    const QRegularExpressionMatch unit = unitWord.match(text);
+                    QVERIFY2(!unit.hasMatch(), qPrintable(where + " shows " + unit.captured(2)));
+                }
+            }
+        }
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
     // A code without text second of three: no warning is lost, one box names the failure.
     void missingCode() {
         ScriptedSink sink;

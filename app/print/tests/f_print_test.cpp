@@ -394,6 +394,16 @@ void FPrintTest::noPrinter() {
     QVERIFY(seen.empty());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(!fs::exists(pdfPrinterFile_));
+
+    // The preview's Print says the same and prints nothing.
+    FPrintout preview;
+    preview.sFileName = "steng.txt";
+    QVERIFY(preview.Load());
+    preview.findChild<QPushButton*>("CmdPrint")->click();
+    QCOMPARE(Messages(sink), (QStringList{"No printer has been found!", "No printer has been found!"}));
+    QCOMPARE(sink.boxes()[1].title, QString("WARNING!"));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(!fs::exists(pdfPrinterFile_));
 }
 
 void FPrintTest::dispatchPerCodeAndType() {

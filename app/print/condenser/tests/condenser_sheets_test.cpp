@@ -616,8 +616,9 @@ class CondenserSheetsTest : public QObject {
         frame::tResultRecord rec = CondenserRecord();
         rec.iStatus = 0;
         rec.sErrText = "W0600_1.96_-1E+35_0/W0601_45.54_-1E+35_16/";
-        rec.sWarnings = {"[W0600]Saturation-temperature drop on the refrigerant side 1.96 K is above 1 K.",
-                         "[W0601]Refrigerant inlet nozzle velocity 45.54 m/s is high."};
+        rec.sWarnings = {
+            "[W0600]Saturation-temperature drop on the refrigerant side 1.96 K is above the allowed limit.",
+            "[W0601]Refrigerant inlet nozzle velocity 45.54 m/s is high."};
         print::ReportDocument doc;
         QVERIFY(Build(doc, dict_, rec));
         QTemporaryDir dir;
