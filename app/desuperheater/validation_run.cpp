@@ -54,6 +54,12 @@ double Number(const std::string& text) {
     return basic::ToDouble(text);
 }
 
+// A field that goes into a Single slot or argument: a number beyond the Single range raises
+// Overflow, as a text that is not a number raises Type mismatch.
+float SingleNumber(const std::string& text) {
+    return basic::ToSingle(Number(text));
+}
+
 std::vector<std::string> Fields(const std::string& line, size_t least) {
     std::vector<std::string> f = frame::SplitText(line, ',');
     if (f.size() < least) basic::raise(basic::err::Subscript);
@@ -251,7 +257,6 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
         const std::vector<std::string> testLines = ReadLines(folder / kValidationTestsFile);
 
         std::vector<float> sngIN(kValidationInSlots, 0.0f);
-        std::vector<float> sngOUT(kOutSlots, calc::kUnset);
         for (size_t n = 1; n < testLines.size(); ++n) {
             const std::vector<std::string> t = Fields(testLines[n], kTestFields);
             ++result.tests;
@@ -263,16 +268,16 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
                 continue;
             }
             for (size_t k = 1; k < kValidationInSlots; ++k)
-                sngIN[k] = static_cast<float>(Number(models[static_cast<size_t>(row)][k]));
-            sngIN[I::kBrineCode] = static_cast<float>(Number(t[kBrine]));
-            sngIN[I::kBrineConcentration] = static_cast<float>(Number(t[kConc]));
-            sngIN[I::kRefrigerantCode] = static_cast<float>(Number(t[kRefr]));
-            sngIN[I::kCapacity] = static_cast<float>(Number(t[kCapacity]));
-            sngIN[I::kBrineInletT] = static_cast<float>(Number(t[kTwie]));
-            sngIN[I::kBrineOutletT] = static_cast<float>(Number(t[kTwoe]));
-            sngIN[I::kRefInletT] = static_cast<float>(Number(t[kTri]));
-            sngIN[I::kRefOutletT] = static_cast<float>(Number(t[kTro]));
-            sngIN[I::kTubePasses] = static_cast<float>(Number(t[kPasses]));
+                sngIN[k] = SingleNumber(models[static_cast<size_t>(row)][k]);
+            sngIN[I::kBrineCode] = SingleNumber(t[kBrine]);
+            sngIN[I::kBrineConcentration] = SingleNumber(t[kConc]);
+            sngIN[I::kRefrigerantCode] = SingleNumber(t[kRefr]);
+            sngIN[I::kCapacity] = SingleNumber(t[kCapacity]);
+            sngIN[I::kBrineInletT] = SingleNumber(t[kTwie]);
+            sngIN[I::kBrineOutletT] = SingleNumber(t[kTwoe]);
+            sngIN[I::kRefInletT] = SingleNumber(t[kTri]);
+            sngIN[I::kRefOutletT] = SingleNumber(t[kTro]);
+            sngIN[I::kTubePasses] = SingleNumber(t[kPasses]);
             sngIN[I::kRefOutletTTolerance] = 0.01f;
             sngIN[I::kBrineOutletTTolerance] = 0.01f;
             if (sngIN[I::kBrineCode] == calc::kUserFluid) {
@@ -298,13 +303,12 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
                 break;
             }
             float psat = 0;
-            folquin.CalculateTPref(static_cast<float>(Number(t[kTc])), calc::kUnset, 0.0f, psat, lngErr,
-                                   sErrMsg);
+            folquin.CalculateTPref(SingleNumber(t[kTc]), calc::kUnset, 0.0f, psat, lngErr, sErrMsg);
             if (lngErr != 0) {
                 text += UnratedValidationLine(t, lngErr, sErrMsg) + "\r\n";
                 continue;
             }
-            sngIN[I::kRefInletP] = static_cast<float>(psat + 100000.0 * Number(t[kDpBar]));
+            sngIN[I::kRefInletP] = basic::ToSingle(psat + 100000.0 * Number(t[kDpBar]));
 
             int16_t jt = 0, jb = 2, jr = 4, brineSide = kBrineSide, refSide = kRefSide;
             float ro = calc::kUnset, cp = calc::kUnset, refMass = calc::kUnset, x = 0, y = 0, z = 0;
@@ -319,6 +323,9 @@ ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, cons
             if (hooks.progress) hooks.progress(std::to_string(result.tests) + " - " + t[kItem]);
             lngErr = 0;
             sErrMsg.clear();
+            // Each test's own outputs: a rating that ends before it writes them (a call the module
+            // refuses) leaves them unset, never the outputs of the test before.
+            std::vector<float> sngOUT(kOutSlots, calc::kUnset);
             folquin.Rate(frame::FolquinClient::Rating::MakeRatingDesuperheater, sngIN, cv, sngOUT, lngErr,
                          sErrMsg);
             if (lngErr > 0) notify(0, rating::ErrorText(lngErr, sErrMsg), "");

@@ -64,7 +64,9 @@ struct ValidationRunResult {
 // whole).  A name OutputNameRefusal refuses is reported (title "Warning") before anything is read
 // or written.  storedCheckValues are the desuperheater check values.  An error that ends the run
 // ("Err <n>" and its description, title "Error") or a failed fluid selection (its message) keeps
-// the lines written so far.  Ends with "done!".
+// the lines written so far; a number beyond the Single range where the module takes a Single (a
+// model field, a test field that goes into a slot or argument, the inlet pressure) is such an
+// error (Overflow).  Each test's line holds the outputs of its own rating only.  Ends with "done!".
 ValidationRunResult RunDesupValidation(const std::filesystem::path& folder, const std::string& outputName,
                                        const automation::Object& module,
                                        const std::vector<float>& storedCheckValues,

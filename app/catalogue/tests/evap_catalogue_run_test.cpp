@@ -1,6 +1,7 @@
 // The evaporator and heat-pump catalogue run on the sample database: factors recovered from
 // catalogues made by construction with the real module, the balance against the fluid tables, the
-// arrays each model is rated with, and the pass caps and rulings through a scripted stand-in.
+// arrays each model is rated with, the fields of each model of a line over the whole series, and the
+// pass caps and rulings through a scripted stand-in.
 #include "catalogue/evap_catalogue_run.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,58 @@ TEST(EvapCatalogueRun, FindRecoversFactorsOfAConstructedCatalogue) {
         EXPECT_EQ(run.inputs.back()[25], 1.0f);
         EXPECT_EQ(run.inputs[1][25], 0.0f);
         EXPECT_EQ(run.inputs[1][18], c.boEvap ? 0.0f : 50.0f);
+    }
+}
+
+// A line over every model of a series (field 0 a number): each model is rated with its own
+// geometry and its record names that model, its ASME code and its connections as its catalogue
+// row gives them (the heat pump's refrigerant enters through the other nozzle).  The run reads a
+// model's fields once: the second model must not take the first's.
+TEST(EvapCatalogueRun, ALineOverEveryModelKeepsEachModelsOwnFields) {
+    automation::Object module = evaptest::Module();
+    evapcat::Products();  // the program's check values
+    // Each model an ASME code of its own.
+    const sampledb::ChangedSample changed({"UPDATE E_Models SET ASME = 'ASME ' || Model"}, 1);
+    frame::RecordSet rows = sampledb::Select(
+        "SELECT Model, ASME, NT, RCONNIN_String, RCONNOUT_String, BRINEIN_String, BRINEOUT_String "
+        "FROM E_Models WHERE Series = 'SELBAR-E' AND TubeMaterial = 'CU' ORDER BY \"Index\"");
+    struct Row {
+        std::string model, asme, refIn, refOut, brineIn, brineOut;
+        float tubes;
+    };
+    std::vector<Row> expected;
+    frame::DbError err;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        auto text = [&](const char* name) { return rows.text(QString::fromLatin1(name), err).toStdString(); };
+        expected.push_back({text("Model"), text("ASME"), text("RCONNIN_String"), text("RCONNOUT_String"),
+                            text("BRINEIN_String"), text("BRINEOUT_String"),
+                            static_cast<float>(rows.number(QStringLiteral("NT"), err))});
+    }
+    ASSERT_FALSE(err.failed()) << err.description.toStdString();
+    ASSERT_GE(expected.size(), 2u);
+    for (const bool boEvap : {true, false}) {
+        SCOPED_TRACE(boEvap ? "evaporator" : "heat pump");
+        std::string line = PlainLine(boEvap, "SELBAR-E 90");
+        line.replace(0, line.find(','), "0");  // every model of the series
+        EvapCatalogueInputs in = Inputs(boEvap, Catalogue("SELBAR-E", "1", "CU", "0", {line}));
+        in.findFactors = false;  // one rating a model
+        in.productsVersion = 1;
+        RunOf run(in, module, changed.db());
+        ASSERT_TRUE(run.result.completed) << run.result.message;
+        ASSERT_EQ(run.result.records.size(), expected.size());
+        ASSERT_EQ(run.inputs.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const Row& e = expected[i];
+            const frame::tResultRecord& r = run.record(i);
+            EXPECT_EQ(run.models[i], e.model);
+            EXPECT_EQ(r.sModel, e.model);
+            EXPECT_EQ(r.sASME, e.asme) << e.model;
+            EXPECT_EQ(r.tConn.sRefInText, boEvap ? e.refIn : e.refOut) << e.model;
+            EXPECT_EQ(r.tConn.sRefOutText, boEvap ? e.refOut : e.refIn) << e.model;
+            EXPECT_EQ(r.tConn.sBrineInText, e.brineIn) << e.model;
+            EXPECT_EQ(r.tConn.sBrineOutText, e.brineOut) << e.model;
+            EXPECT_EQ(run.inputs[i][90], e.tubes) << e.model;  // the model's own tube count
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // The series run up to the rating: the rules that end it or skip models before MakeRatingNEW is
-// reached, with the real module object.
+// reached, and the end of the run at a fatal record, with the real module object.
 #include "condenser/condenser_run.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include "condenser/check_values.h"
 #include "frame/module_clients.h"
 #include "sample_database.h"
+#include "series_run_end.h"
+#include "unit_table_fixture.h"
 
 namespace condenser {
 namespace {
@@ -58,14 +60,16 @@ CondenserInputs Inputs(const std::string& series, const std::string& refrigerant
 struct SeriesRun {
     sampledb::KeptNotices kept;
     std::vector<std::string> rated;
+    std::vector<std::string> models;  // every model the run came to
     CondenserRunResult result;
-    SeriesRun(const CondenserInputs& in) {
+    SeriesRun(const CondenserInputs& in, const frame::ProductDatabase& db = sampledb::SampleDatabase()) {
         CondenserRunHooks hooks;
         hooks.notify = kept.sink();
+        hooks.progress = [this](const std::string& model) { models.push_back(model); };
         hooks.beforeRating = [this](const std::vector<float>&, const std::vector<float>&) {
             rated.push_back("x");
         };
-        result = RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
+        result = RunCondenserSeries(in, Module(), db, hooks);
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> t;
@@ -189,6 +193,27 @@ TEST(CondenserRun, LargeShellsEndTheHighPressureRun) {
         "VKA series: shell diameters 508, 559 and 610 mm are not availble in the high pressure version!");
     EXPECT_EQ(run.kept.notices[0].style, 1);
     EXPECT_EQ(run.result.sVersion, "");
+}
+
+// Runs whose messages are read: the warning texts filled in with the small units table.
+class CondenserRunMessages : public ratingtest::UnitTableTest {};
+
+// A catalogue row naming a tube-side heat-transfer method the module does not know: the rating
+// of that model stops with W5006, a stop code of the condenser.  Carried by the second model of
+// the series, it is told to the user (the message in the units the program shows, here the small
+// units table) with "End of calculation", and no model after it is rated.
+TEST_F(CondenserRunMessages, AFatalRecordOfTheSecondModelEndsTheRun) {
+    const sampledb::ChangedSample changed({"UPDATE C_Models SET FlagALFAI = 9 WHERE Model = 'VKA356-2'"});
+    CondenserInputs in = Inputs("VKA", "R134a", 81);
+    in.rndMode = true;
+    SeriesRun run(in, changed.db());
+    const std::vector<std::string> models = {"VKA323-2", "VKA356-2"};
+    EXPECT_EQ(run.models, models);
+    EXPECT_EQ(run.rated.size(), 2u);
+    ratingtest::ExpectRunEndedAtLastModel(run.result.records, run.kept.notices, models,
+                                          "[W5006]Tube-side heat-transfer method 9 - is not known.");
+    EXPECT_FALSE(run.result.failed);
+    EXPECT_TRUE(run.result.listed);
 }
 
 TEST(CondenserRun, SeaWaterAndThePropertySwitch) {

@@ -15,6 +15,8 @@
 #include "desuperheater/model_inputs_d.h"
 #include "frame/result_ordering.h"
 #include "sample_database.h"
+#include "series_run_end.h"
+#include "unit_table_fixture.h"
 
 namespace desuperheater {
 namespace {
@@ -79,14 +81,16 @@ DesupInputs Inputs(const std::string& series, float capacity, float brineTout = 
 struct SeriesRun {
     KeptNotices kept;
     int rated = 0;
+    std::vector<std::string> models;  // every model the run came to
     DesupRunResult result;
-    SeriesRun(const DesupInputs& in) {
+    SeriesRun(const DesupInputs& in, const frame::ProductDatabase& db = SampleDatabase()) {
         desup_test::DesupWindow w;
         w.Select({"", 1004, "R407C", 2e6, 0, 0, 0, 0, 0});
         DesupRunHooks hooks;
         hooks.notify = kept.sink();
+        hooks.progress = [this](const std::string& model) { models.push_back(model); };
         hooks.afterRating = [this] { ++rated; };
-        result = RunDesupSeries(in, w.o, SampleDatabase(), hooks);
+        result = RunDesupSeries(in, w.o, db, hooks);
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> t;
@@ -207,6 +211,25 @@ TEST(DesupRun, EveryRecordEqualsACallByName) {
             EXPECT_LE(run.result.records[i - 1].sngResults[67], run.result.records[i].sngResults[67]);
         }
     }
+}
+
+// Runs whose messages are read: the warning texts filled in with the small units table.
+class DesupRunMessages : public ratingtest::UnitTableTest {};
+
+// A catalogue row naming a tube-side heat-transfer method the module does not know: the rating
+// of that model stops with W5006, a stop code of the desuperheater.  Carried by the second model
+// of the series, it is told to the user (the message in the units the program shows, here the
+// small units table) with "End of calculation", and no model after it is rated.
+TEST_F(DesupRunMessages, AFatalRecordOfTheSecondModelEndsTheRun) {
+    const ChangedSample changed({"UPDATE C_Models SET FlagALFAI = 9 WHERE Model = 'VKA356-2'"});
+    SeriesRun run(Inputs("VKA", 62000, 42), changed.db());
+    const std::vector<std::string> models = {"VKA323-2", "VKA356-2"};
+    EXPECT_EQ(run.models, models);
+    EXPECT_EQ(run.rated, 2);
+    ratingtest::ExpectRunEndedAtLastModel(run.result.records, run.kept.notices, models,
+                                          "[W5006]Tube-side heat-transfer method 9 - is not known.");
+    EXPECT_FALSE(run.result.failed);
+    EXPECT_TRUE(run.result.listed);
 }
 
 TEST(DesupRun, SeaWaterOnAMarineSeries) {

@@ -172,13 +172,14 @@ void FDesupTest::valueBoxBounds() {
         bool accepted;
     };
     const Case cases[] = {
-        {"txtBrine0", "0", false},  {"txtBrine0", "5500", true}, {"txtBrine0", "5500.1", false},
-        {"txtBrine2", "0", false},  {"txtBrine3", "-10", true},  {"txtBrine3", "-10.1", false},
-        {"txtBrine3", "140", true}, {"txtRef0", "0.09", false},  {"txtRef0", "0.1", true},
-        {"txtRef0", "48", true},    {"txtRef0", "48.01", false}, {"txtRef2", "-0.1", false},
-        {"txtRef2", "160", true},   {"txtRef3", "160.1", false}, {"txtRef4", "0", false},
-        {"txtRef4", "100", true},   {"txtRef4", "100.1", false}, {"txtRef5", "-3", true},
-        {"txtDin", "0", false},     {"txtDin", "1000", true},    {"txtNConn", "11", false},
+        {"txtBrine0", "0", false},      {"txtBrine0", "5500", true},    {"txtBrine0", "5500.1", false},
+        {"txtBrine2", "0", false},      {"txtBrine3", "-10", true},     {"txtBrine3", "-10.1", false},
+        {"txtBrine3", "140", true},     {"txtBrine3", "140.01", false}, {"txtBrine4", "140", true},
+        {"txtBrine4", "140.01", false}, {"txtRef0", "0.09", false},     {"txtRef0", "0.1", true},
+        {"txtRef0", "48", true},        {"txtRef0", "48.01", false},    {"txtRef2", "-0.1", false},
+        {"txtRef2", "160", true},       {"txtRef3", "160.1", false},    {"txtRef4", "0", false},
+        {"txtRef4", "100", true},       {"txtRef4", "100.1", false},    {"txtRef5", "-3", true},
+        {"txtDin", "0", false},         {"txtDin", "1000", true},       {"txtNConn", "11", false},
         {"txtNConn", "10", true},
     };
     for (const Case& c : cases)

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "automation/server.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "desup_fixture.h"
@@ -29,6 +30,13 @@ using frametest::ReadAll;
 const std::vector<float> kStored = {3000, 0.5f, 1.2f, 2,     2.5f, 0.00002f, 0.0005f, 20,   65,   -999, 140,
                                     0.8f, 0.5f, 5,    0.01f, 1,    3,        3.5f,    -999, -999, -999, 140};
 
+// The fields of a line of the input files, joined by commas.
+std::string CommaJoined(const std::vector<std::string>& fields) {
+    std::string line;
+    for (const std::string& x : fields) line += (line.empty() ? "" : ",") + x;
+    return line;
+}
+
 // One model line: the desuperheater of the program's sample file, 40 finned tubes of 1.2 m.
 std::string ModelLine(const std::string& name) {
     std::vector<std::string> f(101, "-1E+35");
@@ -43,9 +51,7 @@ std::string ModelLine(const std::string& name) {
         {72, "0.0137"},  {73, "0"},     {74, "0"},        {75, "0"},      {76, "0"},       {82, "1"},
         {83, "1.5"},     {84, "1"},     {85, "1"},        {86, "1"}};
     for (const auto& [k, v] : set) f[static_cast<size_t>(k)] = v;
-    std::string line;
-    for (const std::string& x : f) line += (line.empty() ? "" : ",") + x;
-    return line;
+    return CommaJoined(f);
 }
 
 // Every file under a folder with its content.
@@ -238,6 +244,136 @@ TEST(DesupValidation, AFluidCodeBeyondTheIntegerRangeEndsTheRun) {
         EXPECT_EQ(notices[0].title, "Error") << c.what;
         EXPECT_EQ(files.Result("out").size(), 2u) << c.what;  // the header and test 1
     }
+}
+
+// A number a Double holds but a Single does not, in a field the module takes as a Single (a test
+// field that goes into a slot or argument, a model's slot, the inlet pressure from field 14) ends
+// the run with Overflow as a code beyond the integer range does: never infinity in a slot.  The
+// lines of the tests before it stay written.
+TEST(DesupValidation, ANumberBeyondTheSingleRangeEndsTheRun) {
+    struct Field {
+        const char* what;
+        size_t testField;  // of test 2; 0: the model slot below
+        size_t modelSlot;  // of test 2's model
+    };
+    const Field fields[] = {
+        {"NPbrine", 1, 0},        {"Conc", 7, 0},        {"Twie", 9, 0}, {"Tri", 11, 0},
+        {"Tro", 12, 0},           {"Qwds", 16, 0},       {"Tc", 17, 0},  {"inlet pressure", 14, 0},
+        {"model slot 39", 0, 39}, {"model slot 1", 0, 1}};
+    const char* const values[] = {"1e39", "-1e39", "3.5e38", "1e300"};
+    const std::string first = "a,2,1,DSH-1,T1,no,1,0,81,30,35,75,45,1.9,0.35,620,25000,40,0.80";
+    desup_test::DesupWindow w;
+    auto expectOverflow = [&](const std::string& what, const Files& files) {
+        std::vector<rating::Notice> notices;
+        ValidationHooks hooks;
+        hooks.notify = [&](const rating::Notice& n) { notices.push_back(n); };
+        const ValidationRunResult r = RunDesupValidation(files.folder, "out", w.o, kStored, hooks);
+        EXPECT_FALSE(r.completed) << what;
+        ASSERT_EQ(notices.size(), 1u) << what;
+        EXPECT_EQ(notices[0].text, "Err 6\r\nOverflow") << what;
+        EXPECT_EQ(notices[0].title, "Error") << what;
+        const auto rows = files.Result("out");
+        ASSERT_EQ(rows.size(), 2u) << what;  // the header and test 1
+        EXPECT_EQ(rows[1][0], "a") << what;
+        EXPECT_EQ(rows[1][36], " 0 ") << what;
+    };
+    for (const Field& f : fields) {
+        for (const char* value : values) {
+            const std::string what = std::string(f.what) + " = " + value;
+            std::vector<std::string> second = frame::SplitText(first, ',');
+            second[0] = "b";
+            second[3] = "DSH-2";
+            if (f.testField > 0) second[f.testField] = value;
+            std::vector<std::string> model = frame::SplitText(ModelLine("DSH-2"), ',');
+            if (f.modelSlot > 0) model[f.modelSlot] = value;
+            Files files({first, CommaJoined(second)}, {ModelLine("DSH-1"), CommaJoined(model)});
+            expectOverflow(what, files);
+        }
+    }
+    // A pressure drop a Single holds whose inlet pressure in Pa it does not: 1E+34 bar.
+    Files files({first, "b,2,2,DSH-1,T2,no,1,0,81,30,35,75,45,1.9,1E34,620,25000,40,0.80"});
+    expectOverflow("pressure drop 1E+34 bar", files);
+}
+
+// A stand-in for the module whose rating may end before it writes its outputs: the fluids, the
+// saturation pressure and the balance succeed (flow q / 1E+7 m3/s, mass flow q / 1E+5 kg/s); the
+// rating writes the flow, the mass flow and the inlet pressure it was given and a pressure drop of
+// 30 kPa, but refuses a capacity above 1E+30 W with Overflow before it writes anything, as the
+// module refuses an argument it cannot take.
+class RefusingModule {
+  public:
+    void SetFluid_CAS(int32_t, float, int16_t&, int32_t& lngErr, std::string&) { lngErr = 0; }
+    void CalculateTPref(float, float, float, float& value, int32_t& lngErr, std::string&) {
+        value = 1000000;
+        lngErr = 0;
+    }
+    void BalanceBrineSideDesup(int16_t&, int16_t&, int16_t&, float&, float&, int32_t, float, float, float,
+                               float q, float&, float&, float&, float&, float&, float& y, float& z, int16_t&,
+                               int16_t&, int32_t& lngErr, std::string&) {
+        y = q / 1E7f;
+        z = q / 1E5f;
+        lngErr = 0;
+    }
+    void MakeRatingDesuperheater(std::vector<float>& in, std::vector<float>&, std::vector<float>& out,
+                                 int32_t& lngErr, std::string& sErrMsg) {
+        namespace I = desup_test::I;
+        namespace O = desup_test::O;
+        if (in[I::kCapacity] > 1E30f) {
+            lngErr = basic::err::Overflow;
+            sErrMsg = "Overflow\r\nMakeRatingDesuperheater";
+            return;
+        }
+        lngErr = 0;
+        out[O::kBrineFlow] = in[I::kBrineFlow];
+        out[O::kRefMassFlow] = in[I::kRefMassFlow];
+        out[O::kShellDpTotal] = 30000;
+        out[O::kRefInletP] = in[I::kRefInletP];
+    }
+    static const automation::DispatchTable<RefusingModule>& dispatchTable() {
+        static const auto t =
+            automation::DispatchTable<RefusingModule>()
+                .method("SetFluid_CAS", &RefusingModule::SetFluid_CAS)
+                .method("CalculateTPref", &RefusingModule::CalculateTPref)
+                .method("BalanceBrineSideDesup", &RefusingModule::BalanceBrineSideDesup)
+                .method("MakeRatingDesuperheater", &RefusingModule::MakeRatingDesuperheater);
+        return t;
+    }
+    static const automation::ClassDescription& description() {
+        static const automation::ClassDescription d{"cRefusingModule", "", true, "", "", {}};
+        return d;
+    }
+};
+
+// A test whose rating ends before it writes its outputs is written with its error beside no
+// calculated value at all: never the outputs of the test before it.  The test after it is written
+// with its own.
+TEST(DesupValidation, ALineNeverCarriesTheOutputsOfTheTestBefore) {
+    Files files({"a,2,1,DSH-1,T1,no,1,0,81,30,35,75,45,2,0.4,620,25000,40,0.5",
+                 "b,2,2,DSH-1,T2,no,1,0,81,30,35,75,45,2,0.4,620,3E38,40,0.5",
+                 "c,2,3,DSH-1,T3,no,1,0,81,30,35,75,45,2,0.4,620,20000,40,0.5"});
+    const automation::Object module =
+        automation::Object::adopt(new automation::DispatchObject<RefusingModule>());
+    std::vector<rating::Notice> notices;
+    ValidationHooks hooks;
+    hooks.notify = [&](const rating::Notice& n) { notices.push_back(n); };
+    const ValidationRunResult r = RunDesupValidation(files.folder, "out", module, kStored, hooks);
+    EXPECT_TRUE(r.completed);
+    const auto rows = files.Result("out");
+    ASSERT_EQ(rows.size(), 4u);
+    // Test 1: 25000 W give 0.0025 m3/s (9 m3/h, +350 % of 2) and 0.25 kg/s (-50 % of 0.5).
+    EXPECT_NEAR(Num(rows[1][19]), 9, 1e-5);
+    EXPECT_NEAR(Num(rows[1][20]), 350, 1e-3);
+    EXPECT_NEAR(Num(rows[1][22]), 0.25, 1e-7);
+    EXPECT_NEAR(Num(rows[1][23]), -50, 1e-4);
+    EXPECT_EQ(rows[1][36], " 0 ");
+    // Test 2: the error and every calculated column unset.
+    for (size_t k = 19; k < 36; ++k) EXPECT_EQ(rows[2][k], "-1E+35 ") << k;
+    EXPECT_EQ(rows[2][36], " 6 ");
+    EXPECT_EQ(rows[2][37], "Overflow MakeRatingDesuperheater");
+    // Test 3: 20000 W give 7.2 m3/h and 0.2 kg/s.
+    EXPECT_NEAR(Num(rows[3][19]), 7.2, 1e-5);
+    EXPECT_NEAR(Num(rows[3][22]), 0.2, 1e-7);
+    EXPECT_EQ(rows[3][36], " 0 ");
 }
 
 // The result file goes beside the two input files and nowhere else: a name that holds a folder,
