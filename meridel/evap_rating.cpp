@@ -331,6 +331,13 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
                 Q_ = Div((Tbi_ - Tbo_) * At(hQ_, Y), Tbi_ - At(hTbc_, Y));
                 if (Tbo_ <= T0_) {
+                    // Evaporation starting at or above the secondary-fluid inlet leaves no
+                    // temperature difference to hold the outlet above it: the step's duty would
+                    // be zero or negative and the next pass's refrigerant flow with it.
+                    if (T0_ >= Tbi_) {
+                        calc::Block(lngErr, sErrMsg, "W5536", T0_, Tbi_, kTemperature);
+                        return false;
+                    }
                     Q_ = Div(At(hQ_, Y) * 0.99 * (Tbi_ - T0_), Tbi_ - At(hTbc_, Y));
                     Tbo_ = T0_ + 0.01;
                 }
