@@ -4,10 +4,11 @@
 // such error).  Seeded and repeatable; optionally writes every rating's outputs to a file, so
 // that two builds can be compared rating by rating.
 //
-//   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME]
+//   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
 //
 // --ratings: the models each application rates at least (default 5000); --only: one application
-// (evaporator, heatpump, condenser, desuperheater).
+// (evaporator, heatpump, condenser, desuperheater); --arrays: the arrays of each run-time error of
+// the evaporator window written into the folder as a JSON case of the module's rating tests.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 #include "frame/program_state.h"
 #include "program_data.h"
+#include "sweep_condenser.h"
 #include "sweep_evaporator.h"
 #include "sweep_support.h"
 
@@ -33,7 +35,7 @@ struct Application {
 int main(int argc, char** argv) {
     uint64_t seed = 1;
     int64_t ratings = 5000;
-    std::string record, only;
+    std::string record, only, arrays;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--seed")
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
             record = argv[i + 1];
         else if (option == "--only")
             only = argv[i + 1];
+        else if (option == "--arrays")
+            arrays = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", option.c_str());
             return 2;
@@ -72,6 +76,14 @@ int main(int argc, char** argv) {
          [&](sweep::Draws& d, const automation::Object& m, sweep::Tally& t, sweep::Recorder* r) {
              sweep::EvaporatorSweepRun(false, d, m, db, t, r);
          }},
+        {"condenser", [] { return CondenserModule(); },
+         [&](sweep::Draws& d, const automation::Object& m, sweep::Tally& t, sweep::Recorder* r) {
+             sweep::CondenserSweepRun(d, m, db, t, r);
+         }},
+        {"desuperheater", [] { return CondenserModule(); },
+         [&](sweep::Draws& d, const automation::Object& m, sweep::Tally& t, sweep::Recorder* r) {
+             sweep::DesupSweepRun(d, m, db, t, r);
+         }},
     };
     int64_t runErrors = 0;
     uint64_t stream = 0;
@@ -82,7 +94,11 @@ int main(int argc, char** argv) {
         const automation::Object module = a.module();
         sweep::Tally tally;
         tally.application = a.name;
-        while (tally.ratings() < ratings) a.run(draws, module, tally, recorder.get());
+        tally.arraysFolder = arrays;
+        // A draw the checks refuse rates nothing: a run of refusals far beyond the usual share ends
+        // the application's sweep instead of looping.
+        while (tally.ratings() < ratings && tally.refused < 100 * (tally.ratings() + 100))
+            a.run(draws, module, tally, recorder.get());
         std::printf(
             "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld\n",
             a.name, static_cast<long long>(tally.runs), static_cast<long long>(tally.refused),

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "basic/run_error.h"
-#include "calc/fluid_selection.h"
 #include "evaporator/evaporator_queries.h"
 #include "evaporator/evaporator_run.h"
 #include "evaporator/input_checks_e.h"
@@ -16,6 +15,7 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "program_data.h"
+#include "sweep_choices.h"
 
 namespace sweep {
 
@@ -29,43 +29,27 @@ constexpr int kFlowOption = 2;  // the flow comes from the heat balance
 // Brine boxes 0 to 5 and refrigerant boxes 0 to 6 as InputCheckData numbers them.
 enum Box { kCapacityBox = 0, kConcBox = 1, kFlowBox = 2, kTinBox = 3, kToutBox = 4, kFoulingBox = 5 };
 
-std::vector<std::string> Texts(frame::RecordSet& rs, const char* field) {
-    std::vector<std::string> out;
-    frame::DbError err;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(rs.text(field, err).toStdString());
-    return out;
-}
-
 // The choices of the window's lists: a series, a tube material it is made of, a number of
 // circuits with models of the mode, a refrigerant and a secondary fluid (not the user-defined one)
 // with a concentration in its range.  False when the choice has no model to rate.
 bool DrawChoices(Draws& draws, const frame::ProductDatabase& db, bool evaporatorMode, EvaporatorInputs& in) {
     frame::RecordSet rs;
-    if (!evaporator::GetSeries_E(db, rs, {})) return false;
-    const std::vector<std::string> series = Texts(rs, "Series");
+    if (!evaporator::GetSeries_E(db, rs, Quiet())) return false;
+    const std::vector<std::string> series = ListTexts(rs, "Series");
     in.sSeries = series[draws.index(series.size())];
-    if (!evaporator::GetPossibleTubeMaterial_E(db, in.sSeries, rs, {})) return false;
-    const std::vector<std::string> materials = Texts(rs, "TubeMaterial");
+    if (!evaporator::GetPossibleTubeMaterial_E(db, in.sSeries, rs, Quiet())) return false;
+    const std::vector<std::string> materials = ListTexts(rs, "TubeMaterial");
     if (materials.empty()) return false;
     in.sTubeMaterial = materials[draws.index(materials.size())];
     in.sNC = std::to_string(1 + draws.index(4));
     if (!evaporator::GetComboModels_E(db, rs, evaporator::ApplicationIndex(evaporatorMode), in.sSeries,
-                                      in.sTubeMaterial, in.sNC, {}) ||
+                                      in.sTubeMaterial, in.sNC, Quiet()) ||
         rs.recordCount() == 0)
         return false;
-    const auto& refrigerants = frame::g.gtEvapRefrigerants;
-    const frame::tFluidEntry& r = refrigerants[draws.index(refrigerants.size())];
+    const frame::tFluidEntry& r = DrawEntry(draws, frame::g.gtEvapRefrigerants);
     in.refrigerantCode = r.sngCode;
     in.sRefrigerant = r.sName;
-    std::vector<const frame::tFluidEntry*> brines;
-    for (const frame::tFluidEntry& b : frame::g.gtEvapBrines)
-        if (b.sngCode != calc::kUserFluid) brines.push_back(&b);
-    const frame::tFluidEntry& b = *brines[draws.index(brines.size())];
-    in.brineCode = b.sngCode;
-    in.sConcentration.clear();
-    if (b.sngConcMax > 0)
-        in.sConcentration =
-            frame::LocalNumberText(Draws::typed(draws.uniform(b.sngConcMin, b.sngConcMax), 1));
+    in.brineCode = DrawBrine(draws, frame::g.gtEvapBrines, in.sConcentration).sngCode;
     // The heat pump of the copper-only series runs co-current, as the window sets it.
     in.flowIndex = !evaporatorMode && evaporator::IsCopperOnlySeries(in.sSeries) ? 1 : 0;
     return true;
@@ -117,6 +101,15 @@ struct RatedArrays {
     std::vector<float> sngIN, sngCheckValue;
 };
 
+// The fluid selections of a run as the module received them: the refrigerant on its side without
+// a concentration, the secondary fluid with the typed one.
+std::vector<std::vector<float>> RunFluids(const EvaporatorInputs& in) {
+    const float concentration =
+        in.sConcentration.empty() ? calc::kUnset : static_cast<float>(frame::LocalNumber(in.sConcentration));
+    return {{evaporator::kRefSide, in.refrigerantCode, calc::kUnset},
+            {evaporator::kBrineSide, in.brineCode, concentration}};
+}
+
 // The earlier DX rating MakeEvapRating, which shares the current rating's steps, on the arrays of
 // every model of the run, in the run's order on a module object of its own with the run's fluids:
 // recorded as "earlier" lines.
@@ -126,10 +119,8 @@ void RecordEarlierRating(const EvaporatorInputs& in, const std::vector<RatedArra
     const frame::MeridelClient meridel(earlier);
     int32_t lngErr = 0;
     std::string sErrMsg;
-    meridel.SetFluid_CAS(in.refrigerantCode, calc::kUnset, evaporator::kRefSide, lngErr, sErrMsg);
-    const float concentration =
-        in.sConcentration.empty() ? calc::kUnset : static_cast<float>(frame::LocalNumber(in.sConcentration));
-    meridel.SetFluid_CAS(in.brineCode, concentration, evaporator::kBrineSide, lngErr, sErrMsg);
+    for (const std::vector<float>& f : RunFluids(in))
+        meridel.SetFluid_CAS(f[1], f[2], static_cast<int16_t>(f[0]), lngErr, sErrMsg);
     for (const RatedArrays& a : rated) {
         frame::tResultRecord r;
         r.sModel = a.model;
@@ -144,6 +135,23 @@ void RecordEarlierRating(const EvaporatorInputs& in, const std::vector<RatedArra
             r.sErrText = info.description;
         }
         recorder.write("earlier", run, r);
+    }
+}
+
+// The arrays of every model of the run that ended in a run-time error, one JSON case each.
+void WriteRunErrorArrays(const EvaporatorInputs& in, const std::vector<frame::tResultRecord>& records,
+                         const std::vector<RatedArrays>& rated, const std::string& inputs,
+                         const Tally& tally) {
+    for (const frame::tResultRecord& r : records) {
+        if (r.sModel.empty() || r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) continue;
+        for (const RatedArrays& a : rated)
+            if (a.model == r.sModel)
+                WriteErrorArrays(
+                    tally.arraysFolder + "/" + tally.application + "-" + std::to_string(tally.runs) + ".json",
+                    inputs + " model " + r.sModel + ": error " + std::to_string(r.lngErrCode) + " " +
+                        r.sErrText,
+                    in.boEvaporator ? "MakeEvapRatingNEW" : "MakeCondRatingNEW", RunFluids(in), a.sngIN,
+                    a.sngCheckValue);
     }
 }
 
@@ -208,27 +216,29 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     in.sngBrineDensity = density;
     const std::optional<int32_t> code = SelectRunRefrigerant(module, in.refrigerantCode, lngErr, sErrMsg);
     if (!code) return ++tally.refused, void();
-    AssignSeriesCheckValues(db, in.sSeries, cv, {});
+    AssignSeriesCheckValues(db, in.sSeries, cv, Quiet());
     in.sngCheckValue = cv;
     if (!CheckBalanceInputData(in, cv, units).empty()) return ++tally.refused, void();
     if (!CheckTypedInletQuality(module, evaporatorMode, *code, refTexts, units, unitError, lngErr, sErrMsg,
-                                {}))
+                                Quiet()))
         return ++tally.refused, void();
 
     ++tally.runs;
     EvaporatorRunHooks hooks;
-    hooks.notify = [](const rating::Notice&) {};
+    hooks.notify = Quiet();
     std::string model;
     std::vector<RatedArrays> rated;
-    if (recorder && evaporatorMode) {
+    if (recorder || !tally.arraysFolder.empty()) {
         hooks.progress = [&](const std::string& m) { model = m; };
         hooks.beforeRating = [&](const std::vector<float>& s, const std::vector<float>& c) {
             rated.push_back({model, s, c});
         };
     }
     const EvaporatorRunResult run = RunEvaporatorSeries(in, module, db, hooks);
-    CountRecords(run.records, tally, recorder, Describe(in));
-    if (!rated.empty()) RecordEarlierRating(in, rated, tally.runs, *recorder);
+    const std::string inputs = Describe(in);
+    CountRecords(run.records, tally, recorder, inputs);
+    if (recorder && evaporatorMode) RecordEarlierRating(in, rated, tally.runs, *recorder);
+    if (!tally.arraysFolder.empty()) WriteRunErrorArrays(in, run.records, rated, inputs, tally);
 }
 
 }  // namespace sweep

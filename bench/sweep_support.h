@@ -50,6 +50,7 @@ struct Tally {
     int64_t blocked = 0;                   // models blocked by a W5 check (lngErr 500000)
     int64_t runErrors = 0;                 // models that ended in a run-time error
     std::vector<std::string> errorInputs;  // the inputs of each run-time error
+    std::string arraysFolder;              // where the arrays of each run-time error go ("" nowhere)
     int64_t ratings() const { return rated + blocked + runErrors; }
 };
 
@@ -94,6 +95,36 @@ inline void CountRecords(const std::vector<frame::tResultRecord>& records, Tally
                                         std::to_string(r.lngErrCode) + " " + r.sErrText);
         }
     }
+}
+
+// The arrays of a rating that ended in a run-time error, as a JSON case of the modules' rating
+// tests: the fluid selections ([side, code, concentration]) and the arrays as the run passed them.
+inline void WriteErrorArrays(const std::string& path, const std::string& about, const std::string& method,
+                             const std::vector<std::vector<float>>& fluids, const std::vector<float>& sngIN,
+                             const std::vector<float>& sngCheckValue) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return;
+    auto array = [f](const std::vector<float>& v) {
+        std::fputc('[', f);
+        for (size_t i = 0; i < v.size(); ++i)
+            std::fprintf(f, "%s%.9g", i ? ", " : "", static_cast<double>(v[i]));
+        std::fputc(']', f);
+    };
+    std::string text;  // JSON string: quotes and control characters escaped
+    for (char ch : about)
+        text += ch == '"' ? "\\\"" : ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : std::string(1, ch);
+    std::fprintf(f, "{\n \"about\": \"%s\",\n \"method\": \"%s\",\n \"fluids\": [", text.c_str(),
+                 method.c_str());
+    for (size_t i = 0; i < fluids.size(); ++i) {
+        if (i) std::fputs(", ", f);
+        array(fluids[i]);
+    }
+    std::fputs("],\n \"sngIN\": ", f);
+    array(sngIN);
+    std::fputs(",\n \"sngCheckValue\": ", f);
+    array(sngCheckValue);
+    std::fputs("\n}\n", f);
+    std::fclose(f);
 }
 
 // A message sink that answers every box with OK and keeps its text: the refusals of the
