@@ -100,11 +100,14 @@ int main(int argc, char** argv) {
         while (tally.ratings() < ratings && tally.refused < 100 * (tally.ratings() + 100))
             a.run(draws, module, tally, recorder.get());
         std::printf(
-            "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld\n",
+            "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld, "
+            "fluid-library failures %lld\n",
             a.name, static_cast<long long>(tally.runs), static_cast<long long>(tally.refused),
             static_cast<long long>(tally.rated), static_cast<long long>(tally.blocked),
-            static_cast<long long>(tally.runErrors));
+            static_cast<long long>(tally.runErrors), static_cast<long long>(tally.fluidErrors));
         for (const std::string& e : tally.errorInputs) std::printf("  run-time error: %s\n", e.c_str());
+        for (const std::string& e : tally.fluidErrorInputs)
+            std::printf("  fluid-library failure: %s\n", e.c_str());
         std::fflush(stdout);
         runErrors += tally.runErrors;
     }

@@ -144,14 +144,15 @@ void WriteRunErrorArrays(const EvaporatorInputs& in, const std::vector<frame::tR
                          const Tally& tally) {
     for (const frame::tResultRecord& r : records) {
         if (r.sModel.empty() || r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) continue;
+        const std::string kind = IsFluidLibraryFailure(r.lngErrCode) ? "-fluid-" : "-";
         for (const RatedArrays& a : rated)
             if (a.model == r.sModel)
-                WriteErrorArrays(
-                    tally.arraysFolder + "/" + tally.application + "-" + std::to_string(tally.runs) + ".json",
-                    inputs + " model " + r.sModel + ": error " + std::to_string(r.lngErrCode) + " " +
-                        r.sErrText,
-                    in.boEvaporator ? "MakeEvapRatingNEW" : "MakeCondRatingNEW", RunFluids(in), a.sngIN,
-                    a.sngCheckValue);
+                WriteErrorArrays(tally.arraysFolder + "/" + tally.application + kind +
+                                     std::to_string(tally.runs) + ".json",
+                                 inputs + " model " + r.sModel + ": error " + std::to_string(r.lngErrCode) +
+                                     " " + r.sErrText,
+                                 in.boEvaporator ? "MakeEvapRatingNEW" : "MakeCondRatingNEW", RunFluids(in),
+                                 a.sngIN, a.sngCheckValue);
     }
 }
 

@@ -48,10 +48,12 @@ struct Tally {
     int64_t refused = 0;                   // draws the window's checks refused before a run
     int64_t rated = 0;                     // models rated (with or without customer warnings)
     int64_t blocked = 0;                   // models blocked by a W5 check (lngErr 500000)
-    int64_t runErrors = 0;                 // models that ended in a run-time error
+    int64_t runErrors = 0;                 // models that ended in a run-time error (an unexpected failure)
+    int64_t fluidErrors = 0;               // models the fluid-property library refused (lngErr 1000 to 1030)
     std::vector<std::string> errorInputs;  // the inputs of each run-time error
-    std::string arraysFolder;              // where the arrays of each run-time error go ("" nowhere)
-    int64_t ratings() const { return rated + blocked + runErrors; }
+    std::vector<std::string> fluidErrorInputs;  // the inputs of each fluid-library failure
+    std::string arraysFolder;                   // where the arrays of each failure go ("" nowhere)
+    int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
 };
 
 // Every rating's outputs, one line each, for the comparison of two builds: the application, the
@@ -78,6 +80,12 @@ class Recorder {
     std::FILE* file_;
 };
 
+// The failures of the fluid-property library as the modules report them (1000, 1010, 1020, 1030);
+// any other number but 0 and 500000 is an unexpected failure, a run-time error.
+inline bool IsFluidLibraryFailure(int32_t lngErr) {
+    return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
+}
+
 // The rated records of one series run (R&D mode: every rated model keeps its record) counted,
 // and recorded when a recorder is given; `inputs` describes the run for a run-time error.
 inline void CountRecords(const std::vector<frame::tResultRecord>& records, Tally& tally, Recorder* recorder,
@@ -90,9 +98,11 @@ inline void CountRecords(const std::vector<frame::tResultRecord>& records, Tally
         else if (r.lngErrCode == calc::kBlocking)
             ++tally.blocked;
         else {
-            ++tally.runErrors;
-            tally.errorInputs.push_back(inputs + " model " + r.sModel + ": error " +
-                                        std::to_string(r.lngErrCode) + " " + r.sErrText);
+            const bool fluid = IsFluidLibraryFailure(r.lngErrCode);
+            ++(fluid ? tally.fluidErrors : tally.runErrors);
+            (fluid ? tally.fluidErrorInputs : tally.errorInputs)
+                .push_back(inputs + " model " + r.sModel + ": error " + std::to_string(r.lngErrCode) + " " +
+                           r.sErrText);
         }
     }
 }
