@@ -331,6 +331,13 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
                 Q_ = Div((Tbi_ - Tbo_) * At(hQ_, Y), Tbi_ - At(hTbc_, Y));
                 if (Tbo_ <= T0_) {
+                    // Evaporation starting at or above the secondary-fluid inlet leaves no
+                    // temperature difference to hold the outlet above it: the step's duty would
+                    // be zero or negative and the next pass's refrigerant flow with it.
+                    if (T0_ >= Tbi_) {
+                        calc::Block(lngErr, sErrMsg, "W5536", T0_, Tbi_, kTemperature);
+                        return false;
+                    }
                     Q_ = Div(At(hQ_, Y) * 0.99 * (Tbi_ - T0_), Tbi_ - At(hTbc_, Y));
                     Tbo_ = T0_ + 0.01;
                 }
@@ -451,6 +458,19 @@ bool EvapRatingEngine::Tries(bool iterate) {
             else if (!singlePass_)
                 Tbo_ = KeepAboveLimit(cc_, Tbo_, T0_, Td_);
             if (std::fabs(Tbo_ - Ts) > kTryStep) {
+                // An outlet held above the evaporation start at or above the secondary-fluid
+                // inlet leaves the fluid nothing to give: the try's duty would turn zero or
+                // negative.  The start itself at or above the inlet is the temperature cross; a
+                // start just below it, with the outlet's margin above it, leaves no outlet below
+                // the inlet.
+                if (Tbo_ >= Tbi_ && Ts < Tbi_) {
+                    const double held = ft_ ? (T0_ + Te_) / 2 : T0_;
+                    if (held >= Tbi_)
+                        calc::Block(lngErr, sErrMsg, "W5536", held, Tbi_, kTemperature);
+                    else
+                        calc::Block(lngErr, sErrMsg, "W5563", Tbi_, Tbo_, kTemperature);
+                    return false;
+                }
                 Q_ = Div((Tbi_ - Tbo_) * Q_, Tbi_ - Ts);
                 accepted = false;
             }

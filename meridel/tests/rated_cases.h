@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "evap_fixture.h"
@@ -22,9 +23,9 @@ struct Rated {
     std::vector<float> out;
 };
 
-// The rating `method` of a case: its fluid selections ([side, code, concentration]), sngIN and
-// sngCheckValue.
-inline Rated RateCase(const char* method, const json_cases::Value& c) {
+// The rating `method` of a case: its fluid selections ([side, code, concentration]), sngIN (or the
+// one given) and sngCheckValue.
+inline Rated RateCase(const char* method, const json_cases::Value& c, std::vector<float> sngIN = {}) {
     evap_test::EvapWindow w;
     for (const auto& f : c["fluids"].items) {
         int16_t side = static_cast<int16_t>(f.items[0].number());
@@ -32,7 +33,7 @@ inline Rated RateCase(const char* method, const json_cases::Value& c) {
                  static_cast<float>(f.items[2].number()), side, w.lngErr, w.sErrMsg);
         if (w.lngErr != 0) return {w.lngErr, w.sErrMsg, {}};
     }
-    w.Rate(method, c["sngIN"].floats(), c["sngCheckValue"].floats());
+    w.Rate(method, sngIN.empty() ? c["sngIN"].floats() : std::move(sngIN), c["sngCheckValue"].floats());
     return {w.lngErr, w.sErrMsg, w.sngOUT};
 }
 

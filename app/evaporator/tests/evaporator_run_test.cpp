@@ -227,6 +227,45 @@ TEST(EvaporatorRun, RunsThatEndEarly) {
     }
 }
 
+// SELBAR3 320 with R404A at -3 degrees C dew and ethylene glycol 17 % from 8 to 3 degrees C: the
+// refrigerant starts evaporating at 8.37 degrees C after the tubes' pressure drop, above the
+// fluid's inlet.  The model is blocked with the temperature cross, and the run goes on to the
+// next model of the series instead of ending.
+TEST(EvaporatorRun, ModelWithEvaporationStartAboveTheInletBlocksAndTheRunGoesOn) {
+    automation::Object module = Module();
+    EvaporatorInputs in = Inputs(true, module);
+    in.sSeries = "SELBAR3";
+    in.sNC = "2";
+    in.sNPref = "8";
+    in.corrIndex = 2;
+    in.brineCode = 14;
+    in.sConcentration = "17";
+    in.refrigerantCode = 1001;
+    in.sRefrigerant = "R404A";
+    in.sngCapacity = 195510.7f;
+    in.sngBrineTin = 8;
+    in.sngBrineTout = 3;
+    in.sngBrineFouling = 0.000079f;
+    in.sngRefValue = {35.5f, 3, -3, 0, 0, 1.5f, 0};
+    in.sngOilValue = {2.83f, 0.0717f};
+    in.sngCheckValue[19] = 0;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    ASSERT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg)) << sErrMsg;
+    SeriesRun run(in, module);
+    EXPECT_FALSE(run.result.failed);
+    EXPECT_EQ(run.inputs.size(), 5u);  // every model of the series
+    std::map<std::string, const frame::tResultRecord*> byModel;
+    for (const auto& r : run.result.records) byModel[r.sModel] = &r;
+    ASSERT_TRUE(byModel.count("SELBAR3 320"));
+    const frame::tResultRecord& blocked = *byModel["SELBAR3 320"];
+    EXPECT_EQ(blocked.lngErrCode, 500000);
+    EXPECT_EQ(blocked.sErrText.rfind("W5536_", 0), 0u) << blocked.sErrText;
+    EXPECT_EQ(blocked.sErrText.find('/'), std::string::npos) << blocked.sErrText;  // the one item
+    ASSERT_TRUE(byModel.count("SELBAR3 420"));
+    EXPECT_NE(byModel["SELBAR3 420"]->iStatus, rating::status::kStop);
+}
+
 TEST(EvaporatorRun, DesignPressureBeyondTheFluid) {
     // A dew temperature above R407C's range: CalculateTPref gives the unset marker, so the
     // approval message names the series and refrigerant, and nothing is rated outside R&D.

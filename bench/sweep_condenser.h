@@ -1,0 +1,21 @@
+// The rating sweep's condenser and desuperheater windows: one series run of each on drawn inputs,
+// after the window's checks and heat balance.
+#pragma once
+
+#include "automation/object.h"
+#include "database/product_database.h"
+#include "sweep_support.h"
+
+namespace sweep {
+
+// Draws the choices and values of one condenser run as a user could enter them, takes the
+// window's steps before the run (refused draws counted as such) and rates every model of the
+// drawn series through RunCondenserSeries in R&D mode, counting each model's outcome.
+void CondenserSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
+                       Tally& tally, Recorder* recorder);
+
+// The same for the desuperheater window and RunDesupSeries.
+void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
+                   Tally& tally, Recorder* recorder);
+
+}  // namespace sweep

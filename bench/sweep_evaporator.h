@@ -1,0 +1,17 @@
+// The rating sweep's evaporator window: one series run of the DX evaporator (or heat-pump
+// condenser) mode on drawn inputs, after the window's checks and heat balance.
+#pragma once
+
+#include "automation/object.h"
+#include "database/product_database.h"
+#include "sweep_support.h"
+
+namespace sweep {
+
+// Draws the choices and values of one run as a user could enter them, takes the window's steps
+// before the run (refused draws counted as such) and rates every model of the drawn series
+// through RunEvaporatorSeries in R&D mode, counting each model's outcome.
+void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Object& module,
+                        const frame::ProductDatabase& db, Tally& tally, Recorder* recorder);
+
+}  // namespace sweep

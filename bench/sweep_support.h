@@ -1,0 +1,154 @@
+// What the rating sweep's applications share: the seeded draws, the tally of the models a series
+// run rated, blocked or ended with a run-time error (with the inputs of each such error), the
+// optional record of every rating's outputs, and a message sink that keeps the boxes off the
+// screen.
+#pragma once
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/status.h"
+#include "frame/types.h"
+#include "frame/ui_sink.h"
+
+namespace sweep {
+
+// Seeded draws, the same sequence on every machine for a seed.
+class Draws {
+  public:
+    explicit Draws(uint64_t seed) : engine_(seed) {}
+    // Uniform in [a, b).
+    double uniform(double a, double b) {
+        return a + (b - a) * static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    }
+    // Uniform in [a, b) on a logarithmic scale (a, b > 0).
+    double logUniform(double a, double b) { return std::exp(uniform(std::log(a), std::log(b))); }
+    // 0 to n - 1.
+    size_t index(size_t n) { return static_cast<size_t>(engine_() % n); }
+    // A value as typed into a box with the given decimals.
+    static float typed(double value, int decimals) {
+        const double scale = std::pow(10.0, decimals);
+        return static_cast<float>(std::round(value * scale) / scale);
+    }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+// The counts of one application.
+struct Tally {
+    std::string application;
+    int64_t runs = 0;                      // series runs started
+    int64_t refused = 0;                   // draws the window's checks refused before a run
+    int64_t rated = 0;                     // models rated (with or without customer warnings)
+    int64_t blocked = 0;                   // models blocked by a W5 check (lngErr 500000)
+    int64_t runErrors = 0;                 // models that ended in a run-time error (an unexpected failure)
+    int64_t fluidErrors = 0;               // models the fluid-property library refused (lngErr 1000 to 1030)
+    std::vector<std::string> errorInputs;  // the inputs of each run-time error
+    std::vector<std::string> fluidErrorInputs;  // the inputs of each fluid-library failure
+    std::string arraysFolder;                   // where the arrays of each failure go ("" nowhere)
+    int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
+};
+
+// Every rating's outputs, one line each, for the comparison of two builds: the application, the
+// run, the model, lngErr, sErrMsg and every sngOUT slot as exact hexadecimal floats.
+class Recorder {
+  public:
+    explicit Recorder(const std::string& path) : file_(std::fopen(path.c_str(), "w")) {}
+    ~Recorder() {
+        if (file_) std::fclose(file_);
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    bool ok() const { return file_ != nullptr; }
+    void write(const std::string& application, int64_t run, const frame::tResultRecord& r) {
+        std::string list;  // on one line
+        for (char ch : r.sErrText) list += ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : std::string(1, ch);
+        std::fprintf(file_, "%s\t%lld\t%s\t%d\t%s\t", application.c_str(), static_cast<long long>(run),
+                     r.sModel.c_str(), r.lngErrCode, list.c_str());
+        for (float v : r.sngResults) std::fprintf(file_, "%a ", static_cast<double>(v));
+        std::fputc('\n', file_);
+    }
+
+  private:
+    std::FILE* file_;
+};
+
+// The failures of the fluid-property library as the modules report them (1000, 1010, 1020, 1030);
+// any other number but 0 and 500000 is an unexpected failure, a run-time error.
+inline bool IsFluidLibraryFailure(int32_t lngErr) {
+    return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
+}
+
+// The rated records of one series run (R&D mode: every rated model keeps its record) counted,
+// and recorded when a recorder is given; `inputs` describes the run for a run-time error.
+inline void CountRecords(const std::vector<frame::tResultRecord>& records, Tally& tally, Recorder* recorder,
+                         const std::string& inputs) {
+    for (const frame::tResultRecord& r : records) {
+        if (r.sModel.empty()) continue;  // the empty record of a cleared list
+        if (recorder) recorder->write(tally.application, tally.runs, r);
+        if (r.lngErrCode == 0)
+            ++tally.rated;
+        else if (r.lngErrCode == calc::kBlocking)
+            ++tally.blocked;
+        else {
+            const bool fluid = IsFluidLibraryFailure(r.lngErrCode);
+            ++(fluid ? tally.fluidErrors : tally.runErrors);
+            (fluid ? tally.fluidErrorInputs : tally.errorInputs)
+                .push_back(inputs + " model " + r.sModel + ": error " + std::to_string(r.lngErrCode) + " " +
+                           r.sErrText);
+        }
+    }
+}
+
+// The arrays of a rating that ended in a run-time error, as a JSON case of the modules' rating
+// tests: the fluid selections ([side, code, concentration]) and the arrays as the run passed them.
+inline void WriteErrorArrays(const std::string& path, const std::string& about, const std::string& method,
+                             const std::vector<std::vector<float>>& fluids, const std::vector<float>& sngIN,
+                             const std::vector<float>& sngCheckValue) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return;
+    auto array = [f](const std::vector<float>& v) {
+        std::fputc('[', f);
+        for (size_t i = 0; i < v.size(); ++i)
+            std::fprintf(f, "%s%.9g", i ? ", " : "", static_cast<double>(v[i]));
+        std::fputc(']', f);
+    };
+    std::string text;  // JSON string: quotes and control characters escaped
+    for (char ch : about)
+        text += ch == '"' ? "\\\"" : ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : std::string(1, ch);
+    std::fprintf(f, "{\n \"about\": \"%s\",\n \"method\": \"%s\",\n \"fluids\": [", text.c_str(),
+                 method.c_str());
+    for (size_t i = 0; i < fluids.size(); ++i) {
+        if (i) std::fputs(", ", f);
+        array(fluids[i]);
+    }
+    std::fputs("],\n \"sngIN\": ", f);
+    array(sngIN);
+    std::fputs(",\n \"sngCheckValue\": ", f);
+    array(sngCheckValue);
+    std::fputs("\n}\n", f);
+    std::fclose(f);
+}
+
+// A message sink that answers every box with OK and keeps its text: the refusals of the
+// window's checks end a draw instead of waiting for a click.
+class QuietSink : public frame::UiSink {
+  public:
+    int messageBox(const frame::BoxRequest& request) override {
+        last = request.text.toStdString();
+        return frame::answer::OK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+    int execDialog(QDialog&) override { return 0; }
+    std::string last;
+};
+
+}  // namespace sweep
