@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QSqlQuery>
-#include <filesystem>
+#include <QTemporaryDir>
 
 #include "condenser/check_values.h"
 #include "database/product_database.h"
@@ -23,14 +23,12 @@ namespace {
 
 constexpr int kModels = 30;
 
-// The sample database copied beside the temporary files, with the series "DSB": 30 models on
-// the VKA323-2 bundle, 60 to 350 tubes, tubes 1 to 3.9 m.
-std::string DatabaseWithSeries() {
-    const std::filesystem::path copy = std::filesystem::temp_directory_path() / "desup_window_bench.db";
-    std::filesystem::copy_file(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0).toStdString(), copy,
-                               std::filesystem::copy_options::overwrite_existing);
+// The sample database copied into dir (a folder of this run's own), with the series "DSB": 30
+// models on the VKA323-2 bundle, 60 to 350 tubes, tubes 1 to 3.9 m.
+QString DatabaseWithSeries(const QTemporaryDir& dir) {
+    const QString copy = SampleDatabaseCopy(dir);
     frame::ProductDatabase db;
-    db.open(QString::fromStdString(copy.string()));
+    db.open(copy);
     QSqlQuery q(db.connection());
     q.exec("INSERT INTO C_Series (SERIES, QRANGE, MARINE, SAMPLE) VALUES ('DSB', '10000-100000 W', 0, 1)");
     q.exec("CREATE TEMP TABLE n (i INTEGER)");
@@ -62,7 +60,7 @@ std::string DatabaseWithSeries() {
     }
     q.exec("INSERT INTO C_Models (" + names.join(",") + ") SELECT " + values.join(",") + " FROM base, n");
     db.close();
-    return copy.string();
+    return copy;
 }
 
 // The window's inputs after its checks and heat balance: DSB, every model, 80 kW, water
@@ -97,15 +95,14 @@ desuperheater::DesupInputs Inputs() {
 }
 
 void DesupWindowRunOfASeries(benchmark::State& state) {
-    const std::string database = DatabaseWithSeries();
-    LoadProgramData(QString::fromStdString(database));
+    QTemporaryDir dir;
+    LoadProgramData(DatabaseWithSeries(dir));
     const automation::Object module = CondenserModule(1004, 1);
     const desuperheater::DesupInputs in = Inputs();
     TimeWindowRuns<desuperheater::DesupRunHooks>(state, [&](const desuperheater::DesupRunHooks& hooks) {
         return desuperheater::RunDesupSeries(in, module, *frame::g.gdbProducts, hooks);
     });
     CloseProgramData();
-    std::filesystem::remove(database);
 }
 BENCHMARK(DesupWindowRunOfASeries)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 // the counters give the time per model and what the window itself adds to the rating.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -27,9 +26,7 @@ constexpr int kCopies = 6;  // of the five SELBAR2 models: 30 models
 // The sample database copied into dir with the series BENCH30: the SELBAR2 models six times, each
 // copy with 0.1 m longer tubes, and their correction factors.
 QString BenchDatabase(const QTemporaryDir& dir) {
-    const QString path = dir.filePath("stgen.db");
-    QFile::copy(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const QString path = SampleDatabaseCopy(dir);
     frame::ProductDatabase db;
     db.open(path);
     QSqlQuery q(db.connection());

@@ -5,7 +5,9 @@
 // module objects as the windows hold them.
 #pragma once
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,15 @@ inline void LoadProgramData(const QString& database = {}) {
     frame::g.gdbProducts = std::make_shared<frame::ProductDatabase>();
     frame::g.gdbProducts->open(database.isEmpty() ? frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0)
                                                   : database);
+}
+
+// A writable copy of the build's sample product database (CE) in `dir`, a folder of the benchmark
+// run's own, for a benchmark that adds the series it rates.
+inline QString SampleDatabaseCopy(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("stgen.db");
+    QFile::copy(frame::ProductDatabase::defaultPath(PROGRAM_DIR, 0), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
 }
 
 // The program data given back at the end of a benchmark: the product database closed, the

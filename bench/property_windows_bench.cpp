@@ -90,5 +90,6 @@ BENCHMARK(BrineCalculate)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunBenchmarksOffscreen(argc, argv, [] { LoadProgramData(); });
+    return RunBenchmarksOffscreen(
+        argc, argv, [] { LoadProgramData(); }, CloseProgramData);
 }

@@ -52,6 +52,19 @@ bool WaitForEnd(QProcess& process, int milliseconds) {
 
 }  // namespace
 
+QStringList OfficeArguments(const QString& profile, const QString& format, const QString& outDir,
+                            const QStringList& inputs) {
+    return QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                       QStringLiteral("--headless"),
+                       QStringLiteral("--norestore"),
+                       QStringLiteral("--nologo"),
+                       QStringLiteral("--convert-to"),
+                       format,
+                       QStringLiteral("--outdir"),
+                       outDir} +
+           inputs;
+}
+
 void SetOfficeTimeoutMs(int milliseconds) {
     gTimeoutMs = milliseconds > 0 ? milliseconds : kOfficeTimeoutMs;
 }
@@ -72,11 +85,8 @@ bool ConvertWithOffice(const std::string& source, const std::string& target, con
 
     QProcess process;
     process.setProgram(soffice);
-    process.setArguments({QStringLiteral("-env:UserInstallation=") +
-                              QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                          QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                          QStringLiteral("--nologo"), QStringLiteral("--convert-to"), Q(format),
-                          QStringLiteral("--outdir"), outDir, input});
+    process.setArguments(
+        OfficeArguments(work.filePath(QStringLiteral("profile")), Q(format), outDir, {input}));
     process.setWorkingDirectory(work.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
     // Its own process group, so that stopping it also stops whatever it started.

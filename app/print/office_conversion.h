@@ -3,6 +3,8 @@
 // naming the package and suggesting the PDF output.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <string>
 
 namespace print {
@@ -19,6 +21,11 @@ void SetOfficeTimeoutMs(int milliseconds);
 // file.  On any failure one message (style 1, "ERROR!") says why and nothing is written at
 // `target`; the result is then false.
 bool ConvertWithOffice(const std::string& source, const std::string& target, const std::string& format);
+
+// The arguments of a headless LibreOffice run that converts `inputs` to `format` into `outDir`,
+// with its own profile in the folder `profile`.
+QStringList OfficeArguments(const QString& profile, const QString& format, const QString& outDir,
+                            const QStringList& inputs);
 
 // The RTF file as an MS Word 97 document.
 bool ConvertRtfToDoc(const std::string& rtfFile, const std::string& docFile);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -137,8 +138,9 @@ TEST(CondenserCatalogueRecovery, FindsTheFactorsAMadeCatalogueWasRatedWith) {
         ASSERT_GT(p.capacity, 100000) << p.model;
         lines.push_back(CondenserLine(p.model, Values(p.capacity / 1000.0, 35, p.pressureDrop / 1e5)));
     }
-    const auto dir = std::filesystem::temp_directory_path() / "cond_catalogue_recovery";
-    std::filesystem::create_directories(dir);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid()) << folder.errorString().toStdString();
+    const std::filesystem::path dir = folder.path().toStdString();
     const auto file = dir / "Made_IN.csv";
     {
         std::ofstream out(file, std::ios::binary);
@@ -171,7 +173,6 @@ TEST(CondenserCatalogueRecovery, FindsTheFactorsAMadeCatalogueWasRatedWith) {
         EXPECT_NE(r.sngCatalogueValues[0], kNotGiven);
         EXPECT_NE(r.sngCatalogueValues[3], kNotGiven);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CondenserCatalogueRecovery, FactorsThatAlreadyFitNeedNoPass) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 
@@ -147,8 +148,9 @@ TEST(InputFile, UnreadFieldsAreNotChecked) {
 }
 
 TEST(InputFile, ReadsAFileAndNamesAMissingOne) {
-    const auto dir = std::filesystem::temp_directory_path() / "catalogue_input_test";
-    std::filesystem::create_directories(dir);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid()) << folder.errorString().toStdString();
+    const std::filesystem::path dir = folder.path().toStdString();
     const auto file = dir / "Pump_IN.csv";
     std::ofstream(file, std::ios::binary) << Header() << kLine << "\r\n";
     const InputVerdict v = ReadInputFile(file, kCond);
@@ -158,7 +160,6 @@ TEST(InputFile, ReadsAFileAndNamesAMissingOne) {
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.message.rfind("Error 53\r\nFile not found", 0), 0u) << missing.message;
     EXPECT_FALSE(ReadInputFile(dir, kCond).ok);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(InputFile, OutputPathReplacesTheLastInOfTheName) {
@@ -176,8 +177,9 @@ TEST(InputFile, OutputPathReplacesTheLastInOfTheName) {
 }
 
 TEST(InputFile, OutputPathProblems) {
-    const auto dir = std::filesystem::temp_directory_path() / "catalogue_output_test";
-    std::filesystem::create_directories(dir);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid()) << folder.errorString().toStdString();
+    const std::filesystem::path dir = folder.path().toStdString();
     const auto input = dir / "Pump_IN.csv";
     std::ofstream(input) << "x";
     const struct {
@@ -199,7 +201,6 @@ TEST(InputFile, OutputPathProblems) {
         else
             EXPECT_NE(problem.find(c.says), std::string::npos) << c.output << ": " << problem;
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -74,9 +75,9 @@ TEST(ResultFile, LayoutAndLocale) {
 }
 
 TEST(ResultFile, WrittenWholeOrNotAtAll) {
-    const auto dir = std::filesystem::temp_directory_path() / "catalogue_result_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid()) << folder.errorString().toStdString();
+    const std::filesystem::path dir = folder.path().toStdString();
     ResultFileContent c;
     c.title = "T";
     c.headerLines = {"H"};
@@ -90,7 +91,6 @@ TEST(ResultFile, WrittenWholeOrNotAtAll) {
     // Only the result file is left: no temporary file stays behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
               1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ResultFile, QuotientOfAZeroDivisorIsLeftOpen) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 #include <cmath>
@@ -211,7 +212,9 @@ class DesupRunTest : public QObject {
         QVERIFY(program.ready());
         FDesup* w = UserRun(program);
         QVERIFY(w);
-        const QString path = QDir::tempPath() + "/desup_window_internal.csv";
+        const QTemporaryDir folder;
+        QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
+        const QString path = folder.filePath("desup_window_internal.csv");
         QVERIFY(w->SaveInternalResults(path.toStdString()));
         std::ifstream in(path.toStdString());
         int lines = 0;
@@ -226,7 +229,6 @@ class DesupRunTest : public QObject {
         lines = 0;
         for (std::string line; std::getline(again, line);) ++lines;
         QCOMPARE(lines, 3 + 7);
-        QFile::remove(path);
     }
 };
 

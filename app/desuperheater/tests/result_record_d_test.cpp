@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -164,7 +165,9 @@ TEST(SaveInternalResults_D, ThreeRecords) {
         results[i].sngResults[67] = 20000.5f;
         results[i].sErrText = "W0040_1_2_0";
     }
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "desup_internal.csv";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid()) << folder.errorString().toStdString();
+    const std::filesystem::path path = folder.filePath("desup_internal.csv").toStdString();
     SaveInternalResults_D(results, path);
     const std::vector<std::string> lines = Lines(path);
     ASSERT_EQ(lines.size(), 6u);
@@ -185,7 +188,6 @@ TEST(SaveInternalResults_D, ThreeRecords) {
     frame::g.gsAppPath = "/nonexistent/";
     EXPECT_THROW(SaveInternalResults_D(results, path), std::exception);
     EXPECT_EQ(Lines(path).size(), 6u);
-    std::filesystem::remove(path);
     frame::ResetProgramState();
 }
 

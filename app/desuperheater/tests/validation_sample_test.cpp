@@ -3,6 +3,7 @@
 // drop within 30 % of the measured values the sample gives.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,9 +37,9 @@ std::vector<std::vector<std::string>> Rows(const fs::path& file) {
 }
 
 TEST(DesupValidationSample, EveryTestRatesWithinThirtyPercent) {
-    const fs::path folder = fs::temp_directory_path() / "desuph_validation_sample";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const QTemporaryDir root;  // the test's own folder: runs at the same time do not meet
+    ASSERT_TRUE(root.isValid()) << root.errorString().toStdString();
+    const fs::path folder = root.path().toStdString();
     for (const char* name : {kValidationModelsFile, kValidationTestsFile})
         fs::copy_file(fs::path(PROGRAM_DIR "desuph") / name, folder / name);
     desup_test::DesupWindow w;
@@ -68,7 +69,6 @@ TEST(DesupValidationSample, EveryTestRatesWithinThirtyPercent) {
                 << row[c.deviation];
         }
     }
-    fs::remove_all(folder);
 }
 
 // The tests file heads every field it gives with the name the result file repeats, but the

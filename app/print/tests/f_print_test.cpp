@@ -27,7 +27,6 @@
 #include "print/document_view.h"
 #include "print/f_print.h"
 #include "print/f_printout.h"
-#include "print/office_conversion.h"
 #include "print/page_dump.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
@@ -207,6 +206,7 @@ class FPrintTest : public QObject {
     void wordExportName();
     void printerSetupRebuilds();
     void wordOutput();
+    void wordTargetThatCannotBeWritten();
     void extensionOptionsStayExclusive();
     void enterAndArrowsMoveTheFocus();
     void saveAsDefaultRefusals_data();
@@ -745,6 +745,9 @@ void FPrintTest::wordOutput() {
         QVERIFY(fs::exists(app_ + "jobs/dummy.rtf"));
         QSKIP("LibreOffice is not installed (scripts/setup --office)");
     }
+    // The documents and the pictures each must hold: the logo on page 1 and on page 2.
+    std::vector<std::string> docs;
+    std::vector<int> pictures;
     for (int pages : {1, 3}) {
         print::SetReportGenerator(ReportSlot::CondOutNEW,
                                   [pages](const print::ReportCall& c) { return TestSheet(c, pages); });
@@ -753,25 +756,44 @@ void FPrintTest::wordOutput() {
         QVERIFY2(sink.boxes().empty(), qPrintable(Messages(sink).join("|")));
         QVERIFY(fs::exists(doc));
         QVERIFY(fs::exists(app_ + "jobs/dummy.rtf"));
-        const std::string back = app_ + "jobs/back" + std::to_string(pages) + ".pdf";
-        QVERIFY(print::ConvertWithOffice(doc, back, "pdf"));
-        QByteArray list;
-        QVERIFY(printtest::RunTool("pdfimages", {"-list", QString::fromStdString(back)}, &list));
-        const int images =
-            static_cast<int>(list.split('\n').size()) - 3;  // two header lines, a last empty one
-        QCOMPARE(images, pages == 1 ? 1 : 2);
+        docs.push_back(doc);
+        pictures.push_back(pages == 1 ? 1 : 2);
     }
-    // A target that cannot be written (a folder stands under its name): one message, no file.
-    fs::create_directories(app_ + "jobs/blocked.doc");
-    d.SaveToDOC(app_ + "jobs/blocked.doc");
-    QCOMPARE(sink.boxes().size(), size_t(1));
-    QVERIFY(fs::is_directory(app_ + "jobs/blocked.doc"));
     // Without the logo: its message and a document without logos.
     fs::remove(app_ + "draw/logo.jpg");
     d.SaveToDOC(app_ + "jobs/nologo.doc");
-    QCOMPARE(sink.boxes().size(), size_t(2));
-    QVERIFY(sink.boxes()[1].text.startsWith("Error 53 "));
+    QCOMPARE(sink.boxes().size(), size_t(1));
+    QVERIFY(sink.boxes()[0].text.startsWith("Error 53 "));
     QVERIFY(fs::exists(app_ + "jobs/nologo.doc"));
+    docs.push_back(app_ + "jobs/nologo.doc");
+    pictures.push_back(0);
+    // Each document as LibreOffice reads it back, all in one start.
+    const std::vector<QString> back = printtest::OfficePdfs(docs);
+    QCOMPARE(back.size(), docs.size());
+    for (size_t i = 0; i < back.size(); ++i) {
+        QByteArray list;
+        QVERIFY(printtest::RunTool("pdfimages", {"-list", back[i]}, &list));
+        const int images =
+            static_cast<int>(list.split('\n').size()) - 3;  // two header lines, a last empty one
+        QVERIFY2(images == pictures[i],
+                 qPrintable(QString("%1: %2 pictures").arg(QString::fromStdString(docs[i])).arg(images)));
+    }
+}
+
+// A target that cannot be written (a folder stands under its name): one message, no file.  What
+// the converter makes has no part in it: a stand-in converter takes LibreOffice's place, so this
+// runs without LibreOffice.
+void FPrintTest::wordTargetThatCannotBeWritten() {
+    print::SetReportGenerator(ReportSlot::CondOutNEW,
+                              [](const print::ReportCall& c) { return TestSheet(c, 3); });
+    printtest::StandInOffice office(printtest::ConvertingScript(0, "doc", "converted by the stand-in"));
+    frametest::ScriptedSink sink;
+    FPrint d;
+    fs::create_directories(app_ + "jobs/blocked.doc");
+    d.SaveToDOC(app_ + "jobs/blocked.doc");
+    QCOMPARE(sink.boxes().size(), size_t(1));
+    QVERIFY2(sink.boxes()[0].text.contains("cannot be written"), qPrintable(sink.boxes()[0].text));
+    QVERIFY(fs::is_directory(app_ + "jobs/blocked.doc"));
 }
 
 // "MS Word" and "PDF" are one choice: exactly one is marked whatever the user does, the hidden

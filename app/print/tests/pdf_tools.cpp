@@ -1,7 +1,13 @@
 #include "pdf_tools.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "print/office_conversion.h"
 
 namespace printtest {
 
@@ -44,6 +50,31 @@ QString PdfText(const QString& pdf) {
     QByteArray text;
     RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &text);
     return QString::fromUtf8(text);
+}
+
+std::vector<QString> OfficePdfs(const std::vector<std::string>& documents) {
+    QTemporaryDir work;  // LibreOffice's own profile and its output folder
+    const QString out = work.filePath(QStringLiteral("out"));
+    QStringList inputs, names;
+    for (const std::string& document : documents) {
+        inputs << QString::fromStdString(document);
+        names << QFileInfo(inputs.back()).completeBaseName();
+    }
+    if (names.removeDuplicates() > 0) return {};  // their PDFs would meet in the output folder
+    if (!work.isValid() || !QDir().mkpath(out) ||
+        !RunTool(QStringLiteral("soffice"), print::OfficeArguments(work.filePath(QStringLiteral("profile")),
+                                                                   QStringLiteral("pdf"), out, inputs)))
+        return {};
+    std::vector<QString> pdfs;
+    for (const std::string& document : documents) {
+        const QFileInfo info(QString::fromStdString(document));
+        const QString pdf = info.dir().filePath(info.completeBaseName() + QStringLiteral("_back.pdf"));
+        QFile::remove(pdf);
+        if (!QFile::copy(QDir(out).filePath(info.completeBaseName() + QStringLiteral(".pdf")), pdf))
+            return {};
+        pdfs.push_back(pdf);
+    }
+    return pdfs;
 }
 
 int PdfPageCount(const QString& pdf) {

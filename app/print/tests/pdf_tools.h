@@ -1,10 +1,11 @@
-// Reading PDF files in the tests through poppler-utils (pdftotext, pdfinfo, pdftoppm) and running
-// outside programs.
+// Reading PDF files in the tests through poppler-utils (pdftotext, pdfinfo, pdftoppm), documents
+// read back by LibreOffice, and running outside programs.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace printtest {
@@ -23,5 +24,12 @@ std::vector<std::vector<PdfWord>> PdfWords(const QString& pdf);
 QString PdfText(const QString& pdf);
 // The number of pages (pdfinfo).
 int PdfPageCount(const QString& pdf);
+
+// The documents (MS Word files the program wrote) as LibreOffice reads them, made PDF in one start
+// of LibreOffice: a start takes seconds, many more on a loaded machine, converting one more
+// document hardly any.  Each PDF is written beside its document as <name>_back.pdf; their paths in
+// the documents' order, or none when LibreOffice failed or left one out.  The documents' names
+// differ.
+std::vector<QString> OfficePdfs(const std::vector<std::string>& documents);
 
 }  // namespace printtest

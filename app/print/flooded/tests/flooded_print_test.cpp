@@ -24,7 +24,6 @@
 #include "pdf_tools.h"
 #include "print/f_print.h"
 #include "print/flooded/flooded_sheets.h"
-#include "print/office_conversion.h"
 #include "print/print_dictionary.h"
 #include "rating/print_hand_off.h"
 #include "test_support.h"
@@ -269,7 +268,9 @@ void FloodedPrintTest::wordDocuments() {
     if (QStandardPaths::findExecutable("soffice").isEmpty())
         QSKIP("LibreOffice is not installed: scripts/setup --office installs it");
     Prepare(sheettest::kSI);
-    for (const bool oil : {false, true}) {
+    const bool sheets[] = {false, true};  // flooded evaporator, oil heater
+    std::vector<std::string> docs;
+    for (const bool oil : sheets) {
         std::string message;
         QVERIFY2(oil ? sheettest::RateOilHeater(sheettest::kSteam, sheettest::OilRating::Effectiveness,
                                                 g.gtPrintResult, message)
@@ -282,11 +283,15 @@ void FloodedPrintTest::wordDocuments() {
         QFile doc97(QString::fromStdString(doc));
         QVERIFY(doc97.open(QIODevice::ReadOnly));
         QCOMPARE(doc97.read(4), QByteArray("\xD0\xCF\x11\xE0", 4));
-        const std::string back = doc.substr(0, doc.size() - 4) + "_back.pdf";
-        QVERIFY(print::ConvertWithOffice(doc, back, "pdf"));
-        const QString text = printtest::PdfText(QString::fromStdString(back));
-        const auto dict = Dictionary("steng.txt");
-        if (oil) {
+        docs.push_back(doc);
+    }
+    // Both documents as LibreOffice reads them back, in one start.
+    const std::vector<QString> back = printtest::OfficePdfs(docs);
+    QCOMPARE(back.size(), docs.size());
+    const auto dict = Dictionary("steng.txt");
+    for (size_t i = 0; i < back.size(); ++i) {
+        const QString text = printtest::PdfText(back[i]);
+        if (sheets[i]) {
             QVERIFY(text.contains("OIL HEATER"));
             QVERIFY(text.contains("Working Pressure"));
             QVERIFY(text.contains("U-tubes (BEU)"));
