@@ -2,7 +2,6 @@
 #include "condenser/f_cond.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -55,6 +54,7 @@
 #include "rating/fouling_advice.h"
 #include "rating/kept_value_boxes.h"
 #include "rating/notice.h"
+#include "rating/secondary_fluid_frame.h"
 #include "rating/series_run.h"
 #include "rating/warning_filter.h"
 
@@ -112,32 +112,12 @@ void FCond::buildControls() {
     product->addWidget(cboCorr, row++, 1);
 
     // Secondary fluid.
-    auto* fraBrine = new QGroupBox(this);
-    fraBrine->setObjectName("fraBrine");
-    auto* brine = new QGridLayout(fraBrine);
-    cboBrine = NewCombo(this, "cboBrine");
-    brine->addWidget(cboBrine, 0, 0, 1, 4);
-    const char* brineCaptions[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
-                                    "Outlet Temperature", "Fouling  * 10000"};
-    auto* options = new QButtonGroup(this);
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        optBrine[k] = new QRadioButton(this);
-        optBrine[k]->setObjectName(QString("optBrine%1").arg(i));
-        optBrine[k]->setFocusPolicy(Qt::ClickFocus);  // Enter and the arrows go from box to box
-        options->addButton(optBrine[k], i);
-        txtBrine[k] = NewValueBox(this, QString("txtBrine%1").arg(i));
-        LabBrineUnit[k] = NewCaption(this, {}, QString("LabBrineUnit%1").arg(i));
-        brine->addWidget(optBrine[k], i + 1, 0);
-        brine->addWidget(NewCaption(this, brineCaptions[i]), i + 1, 1);
-        brine->addWidget(txtBrine[k], i + 1, 2);
-        brine->addWidget(LabBrineUnit[k], i + 1, 3);
-    }
-    optBrine[1]->setVisible(false);
-    optBrine[5]->setVisible(false);
-    // A frame wider than its contents (a tiled window) widens the unit column, so that each option
-    // stays beside its caption and box.
-    brine->setColumnStretch(3, 1);
+    const rating::SecondaryFluidFrame brine = rating::NewSecondaryFluidFrame(this);
+    QGroupBox* fraBrine = brine.frame;
+    cboBrine = brine.fluids;
+    optBrine = brine.options;
+    txtBrine = brine.boxes;
+    LabBrineUnit = brine.units;
 
     // Refrigerant.
     auto* fraRef = new QGroupBox(this);

@@ -1,6 +1,5 @@
 #include "evaporator/f_evap.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,6 +30,7 @@
 #include "frame/window_registry.h"
 #include "frame/window_routines.h"
 #include "rating/notice.h"
+#include "rating/secondary_fluid_frame.h"
 
 namespace evaporator {
 
@@ -105,33 +105,13 @@ void FEvap::buildControls() {
     lstICorr->setMaximumHeight(45);
     product->addWidget(lstICorr, row++, 0, 1, 2);
 
-    auto* fraBrine = new QGroupBox(this);
-    fraBrine->setObjectName("fraBrine");
-    auto* brine = new QGridLayout(fraBrine);
-    cboBrine = frame::NewCombo(this, "cboBrine");
-    brine->addWidget(cboBrine, 0, 0, 1, 4);
-    const char* brineTexts[] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
-                                "Outlet Temperature", "Fouling  * 10000"};
-    auto* options = new QButtonGroup(this);
-    for (size_t k = 0; k < txtBrine.size(); ++k) {
-        const int i = static_cast<int>(k);
-        optBrine[k] = new QRadioButton(this);
-        optBrine[k]->setObjectName(QString("optBrine%1").arg(i));
-        optBrine[k]->setFocusPolicy(Qt::ClickFocus);
-        options->addButton(optBrine[k], i);
-        txtBrine[k] = frame::NewValueBox(this, QString("txtBrine%1").arg(i));
-        LabBrineUnit[k] = frame::NewCaption(this, {}, QString("LabBrineUnit%1").arg(i));
-        brineCaptions_[k] = frame::NewCaption(this, brineTexts[i]);
-        brine->addWidget(optBrine[k], i + 1, 0);
-        brine->addWidget(brineCaptions_[k], i + 1, 1);
-        brine->addWidget(txtBrine[k], i + 1, 2);
-        brine->addWidget(LabBrineUnit[k], i + 1, 3);
-    }
-    optBrine[1]->setVisible(false);
-    optBrine[5]->setVisible(false);
-    // A frame wider than its contents (a tiled window) widens the unit column, so that each option
-    // stays beside its caption and box.
-    brine->setColumnStretch(3, 1);
+    const rating::SecondaryFluidFrame brine = rating::NewSecondaryFluidFrame(this);
+    QGroupBox* fraBrine = brine.frame;
+    cboBrine = brine.fluids;
+    optBrine = brine.options;
+    txtBrine = brine.boxes;
+    LabBrineUnit = brine.units;
+    brineCaptions_ = brine.captions;
 
     auto* fraRef = new QGroupBox(this);
     fraRef->setObjectName("fraRef");
