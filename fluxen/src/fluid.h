@@ -29,8 +29,8 @@ inline constexpr int Glide = 19;
 inline constexpr int FreezingPoint = 20;
 }  // namespace prop
 
-// What a fluid without a freezing point answers for code 20 (refrigerants, thermal oils and
-// sea water, whose tables give none).
+// What a fluid without a freezing point answers for code 20 (refrigerants and thermal oils,
+// whose tables give none).
 inline constexpr double kNoFreezingPoint = -999;
 
 // T, P and X of a query; a value that is not given is flagged, not stored.

@@ -221,7 +221,7 @@ TEST(Library, ConstantsOfTheFluid) {
         }
     }
     // Freezing points of the brines: the table's at that concentration; none (below -275) for
-    // the tables without one.
+    // the thermal oils, whose tables have none (sea water's has its own test).
     auto tableFreezing = [](const char* table, double c) {
         const auto t = detail::readCsv(kTables + "brines/" + table + ".csv");
         for (std::size_t r = 0; r < t.rows(); ++r)
@@ -233,8 +233,11 @@ TEST(Library, ConstantsOfTheFluid) {
         float concentration;
         const char* table;
         double c;
-    } brines[] = {{1, N, "Water", 0},     {14, 30, "MEG", 0.3}, {15, 60, "MPG", 0.6},
-                  {10001, 0, nullptr, 0}, {30, N, nullptr, 0},  {31, 0, nullptr, 0}};
+    } brines[] = {{1, N, "Water", 0},
+                  {14, 30, "MEG", 0.3},
+                  {15, 60, "MPG", 0.6},
+                  {30, N, nullptr, 0},
+                  {31, 0, nullptr, 0}};
     for (const auto& b : brines) {
         lib.set(1, b.code, b.concentration);
         const double f = lib.get(20, 20, N, 0, 1);
@@ -311,31 +314,50 @@ TEST(Library, BrineConcentration) {
 }
 
 // A secondary fluid has one phase: the vapour codes answer the liquid values.  Between the
-// freezing point and the first row of the table (half a kelvin above it) the liquid continues
-// along the slope of the table's first kelvin; below the freezing point there is no answer.
+// freezing point and the first row of the table (half a kelvin above it; sea water's table starts
+// at 0 C, about 1.9 K above) the liquid continues along the slope of the table's first kelvin;
+// below the freezing point there is no answer.
 TEST(Library, BrineOnePhaseDownToItsFreezingPoint) {
-    Library lib;
-    const auto water = detail::readCsv(kTables + "brines/Water.csv");
-    const double T0 = water.column("T")[0], T1 = water.column("T")[1];
-    ASSERT_EQ(water.column("T_freeze")[0], 0.0);
-    lib.set(1, 1);
-    for (int code : {2, 4, 6, 8})
-        EXPECT_EQ(lib.get(code + 1, 20, N, 1, 1), lib.get(code, 20, N, 0, 1)) << code;
     const struct {
-        int code;
-        const char* column;
-    } columns[] = {{2, "rho"}, {4, "k"}, {6, "cp"}, {8, "mu"}};
-    for (const auto& c : columns) {
-        const double v0 = water.column(c.column)[0], v1 = water.column(c.column)[1];
-        const double expected = v0 + (v1 - v0) / (T1 - T0) * (0.2 - T0);
-        EXPECT_NEAR(lib.get(c.code, 0.2f, N, 0, 1) / expected, 1, 2e-3) << c.column;
-        EXPECT_NEAR(lib.get(c.code, 0.0f, N, 0, 1) / (v0 - (v1 - v0) / (T1 - T0) * T0), 1, 2e-3) << c.column;
-    }
-    try {
-        lib.get(2, -0.1f, N, 0, 1);
-        ADD_FAILURE() << "water below its freezing point";
-    } catch (const basic::RunError& e) {
-        EXPECT_EQ(e.number(), errc::InvalidProperty);
+        int32_t code;
+        const char* table;
+        double c;         // concentration of the table's rows
+        float freezing;   // the fluid's freezing point (sea water: the UNESCO formula at 3.5 %)
+        float inside[2];  // temperatures between the freezing point and the table's first row
+    } fluids[] = {{1, "Water", 0, 0.0f, {0.2f, 0.0f}}, {10001, "MITSW", 0.035, -1.912874f, {-1.0f, -1.9f}}};
+    for (const auto& f : fluids) {
+        Library lib;
+        const auto table = detail::readCsv(kTables + "brines/" + f.table + ".csv");
+        std::vector<std::size_t> rows;
+        for (std::size_t r = 0; r < table.rows(); ++r)
+            if (std::fabs(table.column("concentration")[r] - f.c) < 1e-9) rows.push_back(r);
+        ASSERT_GE(rows.size(), 2u) << f.table;
+        const double T0 = table.column("T")[rows[0]], T1 = table.column("T")[rows[1]];
+        lib.set(1, f.code);
+        EXPECT_NEAR(lib.get(20, 20, N, 0, 1), f.freezing, 1e-5) << f.table;
+        for (int code : {2, 4, 6, 8})
+            EXPECT_EQ(lib.get(code + 1, 20, N, 1, 1), lib.get(code, 20, N, 0, 1)) << code;
+        const struct {
+            int code;
+            const char* column;
+        } columns[] = {{2, "rho"}, {4, "k"}, {6, "cp"}, {8, "mu"}};
+        for (const auto& c : columns) {
+            const double v0 = table.column(c.column)[rows[0]], v1 = table.column(c.column)[rows[1]];
+            for (float T : f.inside) {
+                const double expected = v0 + (v1 - v0) / (T1 - T0) * (T - T0);
+                EXPECT_NEAR(lib.get(c.code, T, N, 0, 1) / expected, 1, 2e-3)
+                    << f.table << " " << c.column << " " << T;
+            }
+            // At the table's first row: the tabulated value.
+            EXPECT_NEAR(lib.get(c.code, static_cast<float>(T0), N, 0, 1) / v0, 1, 1e-6)
+                << f.table << " " << c.column;
+        }
+        try {
+            lib.get(2, f.freezing - 0.1f, N, 0, 1);
+            ADD_FAILURE() << f.table << " below its freezing point";
+        } catch (const basic::RunError& e) {
+            EXPECT_EQ(e.number(), errc::InvalidProperty) << f.table;
+        }
     }
 }
 

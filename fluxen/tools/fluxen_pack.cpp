@@ -5,7 +5,8 @@
 // The data folder holds CODES.md (the fluid codes), refrigerants/ and brines/.  Every table a
 // code names is read, checked by building the library's interpolation from it, and written as
 // one binary file; the index of the codes goes beside them.  A table without surface tension
-// gets the Brock-Bird estimate (see text_tables.h).  The files hold the interpolation data
+// gets the Brock-Bird estimate (see text_tables.h); the sea-water table, which has no freezing
+// point, gets the UNESCO one (see sea_water.h).  The files hold the interpolation data
 // ready to use (see fluid_file.h).
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "brine.h"
 #include "fluid_file.h"
 #include "refrigerant.h"
+#include "sea_water.h"
 #include "text_tables.h"
 
 using namespace fluxen::detail;
@@ -42,7 +44,10 @@ int main(int argc, char** argv) {
                 Refrigerant::compile(t, *set);
                 const Refrigerant check(set);
             } else {
-                Brine::compile(readBrineText(data + "/brines", e.data), *set);
+                auto t = readBrineText(data + "/brines", e.data);
+                if (fillSeaWaterFreezingPoint(t))
+                    std::printf("fluxen_pack: %s: freezing point of sea water (UNESCO)\n", e.data.c_str());
+                Brine::compile(t, *set);
                 const Brine check(set, e.fixedConcentration);
             }
             set->write(out + fluidFileName(e.data), e.refrigerant ? FileKind::Refrigerant : FileKind::Brine);
