@@ -234,7 +234,9 @@ void PrintNoteLines(ReportDocument& document, const frame::tResultRecord& record
 void EndReport(ReportDocument& document, bool boAddDrawing, const Picture& drawing,
                const frame::tResultRecord& record, const frame::TranslationDictionary& dictionary,
                bool boSaveToWord) {
-    frame::g.giPrintPageCount = static_cast<int16_t>(document.pageCount());
+    // The heading of the notes may still wait for a line to keep with; the count is that of the
+    // pages the document has once it ends.
+    frame::g.giPrintPageCount = static_cast<int16_t>(document.pageCountAtEnd());
     if (!boAddDrawing) {
         document.endDoc();
         return;

@@ -195,11 +195,22 @@ void ReportDocument::startDoc() {
     startPage();
 }
 
-void ReportDocument::endDoc() {
-    requireOpen();
+void ReportDocument::layoutPending() {
     closeTextLine();
     flushTable();
     releaseKept(0);
+}
+
+int ReportDocument::pageCountAtEnd() const {
+    if (!open_ || (!kept_ && !table_)) return pageCount();
+    ReportDocument probe(*this);
+    probe.layoutPending();
+    return probe.pageCount();
+}
+
+void ReportDocument::endDoc() {
+    requireOpen();
+    layoutPending();
     tableBlock_ = false;
     open_ = false;
     ended_ = true;
@@ -208,9 +219,7 @@ void ReportDocument::endDoc() {
 
 void ReportDocument::newPage() {
     requireOpen();
-    closeTextLine();
-    flushTable();
-    releaseKept(0);
+    layoutPending();
     startPage();
 }
 

@@ -25,7 +25,10 @@
 // - Empty lines (a paragraph of blanks) that do not fit at the foot of a page end it: they do not
 //   open the next page.
 // - Pictures sit from the page's top-left edge and do not move the text.
-// - The page count is exact at any moment: it counts the pages the layout has opened so far.
+// - pageCount() counts the pages the layout has opened so far.  pageCountAtEnd() also counts the
+//   page that what still waits for its layout (a heading kept with what follows, the rows of an
+//   open table) opens when the document ends now, laid out by the very code the end runs, so a
+//   count read just before the end is that of the pages every device then paints.
 //
 // The rest of the printing: report_blocks.h (page header, rows, empty lines, text at a position,
 // drawing page, the generators' skeleton and error scheme), print_dictionary.h (the translation
@@ -185,7 +188,6 @@ class ReportDocument {
   public:
     ReportDocument();
     ~ReportDocument();
-    ReportDocument(const ReportDocument&) = delete;
     ReportDocument& operator=(const ReportDocument&) = delete;
 
     // Font state of what follows: name, size in points, bold, italic, and the underline flag that
@@ -221,6 +223,8 @@ class ReportDocument {
     bool isEnded() const { return ended_; }
     void newPage();
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    // The pages of the document if it ended now (pageCount() once it has ended).
+    int pageCountAtEnd() const;
 
     // Appends a paragraph in the current font and alignment; "" is an empty line.  A paragraph
     // kept with the next (a heading) is laid out with what follows it: when the two do not fit
@@ -265,7 +269,12 @@ class ReportDocument {
     const std::vector<Block>& blocks() const { return blocks_; }
 
   private:
+    // A copy works out what the end of the document would lay out (pageCountAtEnd).
+    ReportDocument(const ReportDocument&) = default;
     void requireOpen() const;
+    // Lays out what waits (the text line, an open table, a kept heading) as the end of the
+    // document or of a page does.
+    void layoutPending();
     void closeTextLine();
     void flushTable();
     void layoutTable(Block& table);

@@ -89,29 +89,14 @@ class RecordingDevice : public QPaintDevice {
     }
 };
 
-struct LayoutWord {
-    double x, baseline, ascent, descent;
-    QString text;
-};
-std::vector<std::vector<LayoutWord>> LayoutWords(const ReportDocument& doc) {
-    std::vector<std::vector<LayoutWord>> pages;
-    for (const print::Page& page : doc.pages()) {
-        pages.emplace_back();
-        for (const print::PlacedText& t : page.texts)
-            for (const auto& [x, word] : t.words)
-                pages.back().push_back({x, t.baseline, t.ascent, t.descent, word});
-    }
-    return pages;
-}
-
 // Every word of the layout is on the same page of the PDF, within 1 pt of its place.
 void CompareWithPdf(const ReportDocument& doc, const QString& pdf) {
-    const auto layout = LayoutWords(doc);
+    const auto layout = printtest::LayoutWords(doc);
     const auto words = printtest::PdfWords(pdf);
     QCOMPARE(words.size(), layout.size());
     for (size_t p = 0; p < layout.size(); ++p) {
         std::vector<bool> used(words[p].size(), false);
-        for (const LayoutWord& w : layout[p]) {
+        for (const printtest::LayoutWord& w : layout[p]) {
             bool found = false;
             for (size_t k = 0; k < words[p].size() && !found; ++k) {
                 const printtest::PdfWord& pw = words[p][k];
@@ -129,6 +114,22 @@ void CompareWithPdf(const ReportDocument& doc, const QString& pdf) {
         }
         QCOMPARE(static_cast<size_t>(std::count(used.begin(), used.end(), true)), words[p].size());
     }
+}
+
+// Starts the document with the sheets' margins and fills its page with lines of "filler" until
+// less than `lines` lines are left below the last one; the room left there, twips.
+double FillPage(ReportDocument& doc, int lines) {
+    const double lh = print::MetricsOf(print::FontSpec{}).lineHeight;
+    print::SetPageMargins(doc);
+    doc.startDoc();
+    const double bottom = print::kPageHeight - doc.marginBottom();
+    const auto room = [&] {
+        const auto& t = doc.pages().back().texts.back();
+        return bottom - (t.baseline - t.ascent + lh);
+    };
+    doc.paragraph("filler");
+    while (room() >= lines * lh) doc.paragraph("filler");
+    return room();
 }
 
 }  // namespace
@@ -172,7 +173,7 @@ class DocumentTest : public QObject {
         ScriptedSink sink;
         ReportDocument doc;
         printtest::BuildModelDocument(doc, dict_);
-        const auto layout = LayoutWords(doc);
+        const auto layout = printtest::LayoutWords(doc);
         for (double zoom : {100.0, 150.0}) {
             for (int p = 0; p < doc.pageCount(); ++p) {
                 RecordingDevice device;
@@ -583,18 +584,7 @@ class DocumentTest : public QObject {
     void headingsStayWithWhatFollows() {
         const double lh = print::MetricsOf(print::FontSpec{}).lineHeight;
         // A page filled until between one and two lines are left.
-        const auto filled = [&](ReportDocument& doc) {
-            print::SetPageMargins(doc);
-            doc.startDoc();
-            const double bottom = print::kPageHeight - doc.marginBottom();
-            const auto room = [&] {
-                const auto& t = doc.pages().back().texts.back();
-                return bottom - (t.baseline + t.descent + (lh - t.ascent - t.descent));
-            };
-            doc.paragraph("filler");
-            while (room() >= 2 * lh) doc.paragraph("filler");
-            QVERIFY(room() >= lh - 0.01);
-        };
+        const auto filled = [&](ReportDocument& doc) { QVERIFY(FillPage(doc, 2) >= lh - 0.01); };
         const auto pageOf = [](const ReportDocument& doc, const QString& text) {
             for (size_t p = 0; p < doc.pages().size(); ++p)
                 for (const auto& t : doc.pages()[p].texts)
@@ -682,6 +672,48 @@ class DocumentTest : public QObject {
             doc.endDoc();
             QCOMPARE(pageOf(doc, "SHELL SIDE"), 0);
             QCOMPARE(pageOf(doc, "Fluid"), 1);
+        }
+    }
+
+    // The count read before the end (what a data sheet stores) includes the page that what still
+    // waits opens at the end: a heading kept with what follows that gets nothing and has no room
+    // left, the rows of an open table.  Reading it changes nothing of the layout.
+    void pageCountAtEndCountsWhatWaits() {
+        // A page filled until less than a line is left.
+        const auto full = [](ReportDocument& doc) { FillPage(doc, 1); };
+        std::string untouched;
+        {
+            ReportDocument doc;
+            full(doc);
+            doc.paragraph("NOTES", true);
+            doc.endDoc();
+            untouched = print::PageDump(doc);
+        }
+        {
+            ReportDocument doc;
+            full(doc);
+            QCOMPARE(doc.pageCountAtEnd(), 1);
+            doc.paragraph("NOTES", true);
+            QCOMPARE(doc.pageCount(), 1);
+            QCOMPARE(doc.pageCountAtEnd(), 2);
+            doc.endDoc();
+            QCOMPARE(doc.pageCount(), 2);
+            QCOMPARE(doc.pageCountAtEnd(), 2);
+            QCOMPARE(doc.pages()[1].texts.size(), size_t(1));
+            QCOMPARE(print::PageDump(doc), untouched);
+        }
+        {
+            ReportDocument doc;
+            full(doc);
+            doc.startTable();
+            doc.addTable("<+4cm|<+4cm", "", {"Fluid", "R134a"});
+            QCOMPARE(doc.pageCount(), 1);  // rows wait for the table's end
+            QCOMPARE(doc.pageCountAtEnd(), 2);
+            doc.addTable("<+4cm|<+4cm", "", {"Flow", "1.5"}, true);
+            QCOMPARE(doc.tableRowCount(), 2);
+            doc.endTable();
+            QCOMPARE(doc.pageCount(), 2);
+            QCOMPARE(doc.pages()[1].texts.size(), size_t(4));
         }
     }
 

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "print/office_conversion.h"
 
@@ -83,6 +84,45 @@ int PdfPageCount(const QString& pdf) {
     static const QRegularExpression pages(QStringLiteral(R"re(Pages:\s+(\d+))re"));
     const auto m = pages.match(QString::fromUtf8(info));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+std::vector<std::vector<LayoutWord>> LayoutWords(const print::ReportDocument& doc) {
+    std::vector<std::vector<LayoutWord>> pages;
+    for (const print::Page& page : doc.pages()) {
+        pages.emplace_back();
+        for (const print::PlacedText& t : page.texts)
+            for (const auto& [x, word] : t.words)
+                pages.back().push_back({x, t.baseline, t.ascent, t.descent, word});
+    }
+    return pages;
+}
+
+namespace {
+
+// The characters of some words, blanks left out, sorted.
+QString SortedGlyphs(const QStringList& words) {
+    QString glyphs = words.join(QString()).remove(QLatin1Char(' '));
+    std::sort(glyphs.begin(), glyphs.end());
+    return glyphs;
+}
+
+}  // namespace
+
+QString PdfPageDeparture(const print::ReportDocument& doc, const QString& pdf) {
+    const auto layout = LayoutWords(doc);
+    const auto words = PdfWords(pdf);
+    if (words.size() != layout.size())
+        return QStringLiteral("%1 pages in the PDF, %2 in the layout").arg(words.size()).arg(layout.size());
+    for (size_t p = 0; p < layout.size(); ++p) {
+        QStringList laid, written;
+        for (const LayoutWord& w : layout[p]) laid << w.text;
+        for (const PdfWord& w : words[p]) written << w.text;
+        if (SortedGlyphs(laid) != SortedGlyphs(written))
+            return QStringLiteral("page %1 of the PDF holds \"%2\", the layout's \"%3\"")
+                .arg(p + 1)
+                .arg(written.join(QLatin1Char(' ')), laid.join(QLatin1Char(' ')));
+    }
+    return {};
 }
 
 }  // namespace printtest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "print/report_document.h"
+
 namespace printtest {
 
 // Runs a program with arguments (no shell); its standard output.  Fails the calling test through
@@ -24,6 +26,16 @@ std::vector<std::vector<PdfWord>> PdfWords(const QString& pdf);
 QString PdfText(const QString& pdf);
 // The number of pages (pdfinfo).
 int PdfPageCount(const QString& pdf);
+// The words of each laid-out page, where the layout put them (twips from the page's top-left edge).
+struct LayoutWord {
+    double x, baseline, ascent, descent;
+    QString text;
+};
+std::vector<std::vector<LayoutWord>> LayoutWords(const print::ReportDocument& doc);
+// Where the pages of the PDF of a document depart from its layout: "" when the PDF has the
+// layout's pages and each page the characters the layout put on it (pdftotext may join or split
+// words, so characters are compared, not words); otherwise the first page that differs.
+QString PdfPageDeparture(const print::ReportDocument& doc, const QString& pdf);
 
 // The documents (MS Word files the program wrote) as LibreOffice reads them, made PDF in one start
 // of LibreOffice: a start takes seconds, many more on a loaded machine, converting one more
