@@ -18,6 +18,7 @@
 #include "result_checks.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
+#include "zone_tfactor.h"
 
 namespace meridel {
 
@@ -134,9 +135,9 @@ void EvapRatingEngine::VelocityWarnings(double v, bool earlierRules) {
 bool EvapRatingEngine::StorePassOne() {
     if (!ft_) {
         if (cc_)
-            calc::CheckTFactor(1, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+            CheckZoneTFactor(1, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
         else
-            calc::CheckTFactor(1, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+            CheckZoneTFactor(1, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
         if (!Ok()) return false;
     }
     Q_ = Qev_ + Qsh_;
@@ -231,9 +232,9 @@ bool EvapRatingEngine::FinishCurrent() {
         if (!ft_) {
             const auto X = static_cast<int16_t>(X_);
             if (cc_)
-                calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+                CheckZoneTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
             else
-                calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+                CheckZoneTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
             if (!Ok()) return false;
         }
         if (!ShellSideBlock(OutValue(out::Converged(out::kBrineMeanT)), OutValue(out::Converged(out::kWallT)),
@@ -266,9 +267,9 @@ bool EvapRatingEngine::FinishEarlier() {
         if (!ft_) {
             const auto X = static_cast<int16_t>(X_);
             if (cc_)
-                calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+                CheckZoneTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
             else
-                calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+                CheckZoneTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
             if (!Ok()) return false;
         }
         if (!ConvergedBlock(false)) return false;
