@@ -11,7 +11,6 @@
 #include "basic/rounding.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
-#include "calc/lmtd_correction.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "evaporator_corrections.h"
@@ -347,10 +346,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                     // below it that the outlet's margin above the start reaches the inlet, leaves
                     // no outlet between them: the step's duty would be zero or negative and the
                     // next pass's refrigerant flow with it.
-                    if (T0_ + kOutletMargin >= Tbi_) {
-                        if (!NoOutletBelowInlet(T0_, mayYield, unsettled)) return false;
-                        return true;
-                    }
+                    if (T0_ + kOutletMargin >= Tbi_) return NoOutletBelowInlet(T0_, mayYield, unsettled);
                     Q_ = Div(At(hQ_, Y) * 0.99 * (Tbi_ - T0_), Tbi_ - At(hTbc_, Y));
                     Tbo_ = T0_ + kOutletMargin;
                 }
@@ -534,10 +530,8 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
                 // negative.  The start itself at or above the inlet is the temperature cross; a
                 // start just below it, with the outlet's margin above it, leaves no outlet below
                 // the inlet.
-                if (Tbo_ >= Tbi_ && Ts < Tbi_) {
-                    if (!NoOutletBelowInlet(ft_ ? (T0_ + Te_) / 2 : T0_, mayYield, unsettled)) return false;
-                    return true;
-                }
+                if (Tbo_ >= Tbi_ && Ts < Tbi_)
+                    return NoOutletBelowInlet(ft_ ? (T0_ + Te_) / 2 : T0_, mayYield, unsettled);
                 Q_ = Div((Tbi_ - Tbo_) * Q_, Tbi_ - Ts);
                 accepted = false;
             }

@@ -6,7 +6,6 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/geometry.h"
-#include "calc/lmtd_correction.h"
 #include "calc/status.h"
 #include "dp_shell.h"
 #include "evap_rating.h"
