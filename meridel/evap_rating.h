@@ -82,6 +82,8 @@ class EvapRatingEngine : RatingArrays {
     bool EndOfPass(int X, bool& leave);
     void Finish();
     bool FinishCurrent();
+    // The dew temperature the rating ends at against the window of check values 10 and 11.
+    bool FoundDewWithinWindow();
     bool FinishEarlier();
     void WriteZoneBlock(bool converged, double Tdew);
     bool ConvergedBlock(bool warnings);

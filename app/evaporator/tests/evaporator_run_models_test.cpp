@@ -169,6 +169,10 @@ const WindowCase kCases[] = {
     {"oil, search below the tables, R134a", "GLAVION", "1", "-", 16, "57", 81, "R134a",
      62947, -21, -25.2f, 2e-05f, 51, 3.7f, -27.9f, 1.5f, false, "GLAVION 180_", "GLAVION 90_", "W5582",
      16.1f, 0.504f},
+    // The search finds the capacity above the highest dew temperature allowed (15 C) for the two
+    // largest models only: they block, and the run does not end at the first of them.
+    {"dew temperature found above the window, R449A", "YS", "2", "-", 15, "35.4", 5121, "R449A",
+     52546, 20.3f, 17.1f, 4.5e-05f, 47.2f, 3.6f, 13.5f, 1.2f, true, "YS 273-_", "YS 219L-_", "W5584"},
 };
 // clang-format on
 
