@@ -11,7 +11,6 @@
 #include "basic/rounding.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
-#include "calc/lmtd_correction.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "evaporator_corrections.h"
@@ -24,6 +23,7 @@
 #include "result_checks.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
+#include "zone_tfactor.h"
 
 namespace meridel {
 
@@ -46,6 +46,8 @@ constexpr int16_t kTubeSide = 2;
 
 // The outlet estimate is rescaled when a try moved it by more than this (K).
 constexpr double kTryStep = 0.2;
+// An outlet estimate at or below the evaporation start is set this far above it (K).
+constexpr double kOutletMargin = 0.01;
 // Vapour-velocity warning limits (m/s): below the lower one the oil return suffers; a small
 // shell or a cold single-pass bundle moves it.
 constexpr double kLowVelocity = 8, kLowVelocityCold = 10, kLowVelocitySmallShell = 4;
@@ -55,6 +57,11 @@ constexpr double kVelocityFactor = 1.25;
 constexpr double kLowestVelocityMin = 0.25;
 // A falling evaporation temperature: the LMTD factor with more than two refrigerant passes.
 constexpr double kFallingTFactor = 0.85;
+
+// The fluid-property library's failures as a routine reports them (1000 to 1030).
+bool IsFluidLibraryFailure(int32_t status) {
+    return status >= 1000 && status <= 1030;
+}
 
 // Passes of the rating arrays and counts compare after rounding to three decimals.
 bool IsZero(double x) {
@@ -271,7 +278,16 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     if (X > 1) {
         CalculateRPP(Td_, In(in::kSuperheat), In(in::kLiquidTbub), In(in::kSubcooling), In(in::kInletQuality),
                      0, 0, refProps_, lngErr, sErrMsg, laterCase_);
-        if (!Ok()) return false;
+        if (!Ok()) {
+            // A dew temperature the search has raised so far that the liquid entering the valve
+            // lies below its bubble point there leaves the refrigerant no inlet quality.
+            if (refProps_.dblXin < 0)
+                calc::Block(lngErr, sErrMsg, "W5581", Td_, In(in::kLiquidTbub) - In(in::kSubcooling),
+                            kTemperature);
+            else if (IsFluidLibraryFailure(lngErr))
+                BlockSearchDewOutsideTables();
+            return false;
+        }
         ref_.dblTBub = refProps_.dblTBub;
         ref_.dblPdew = refProps_.dblPdew;
         ref_.dblXi = refProps_.dblXin;
@@ -293,7 +309,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     bool done = singlePass_;
     double checkedQ = Q_;
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
-        if (!Tries(iterate)) return false;
+        if (!Tries(iterate, mayYield, unsettled)) return false;
+        if (unsettled) return true;
         if (!EvaporatingZone()) return false;
         if (X == 1 && Y == 1) T0first_ = T0_;
         if (iterate) {
@@ -302,15 +319,9 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             checkedQ = Q_;
             if (!CountVelocity(checkedQ)) return false;
             // Brine balance over the evaporating zone.
-            int16_t iCase = 2, iSide = 1;
-            bool boEvap = true;
-            float rho = static_cast<float>(brineProps_.dblRhoLiq),
-                  cp = static_cast<float>(brineProps_.dblCpLiq);
             const double Tin = cc_ ? Tb_ : Tbi_;
-            const double end = self_.BalanceBrineSide(iCase, rho, cp, brineCode_, basic::ToSingle(Tin),
-                                                      calc::kUnset, At(in_, in::kBrineFlow),
-                                                      basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
-            if (!Ok()) return false;
+            double end = 0;
+            if (!BrineBalance(Tin, end)) return false;
             Tbc_ = cc_ ? end : end - (Tb_ - Tbo_);
             At(hTbo_, Y) = Tbo_;
             At(hQ_, Y) = Q_;
@@ -331,15 +342,13 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
                 Q_ = Div((Tbi_ - Tbo_) * At(hQ_, Y), Tbi_ - At(hTbc_, Y));
                 if (Tbo_ <= T0_) {
-                    // Evaporation starting at or above the secondary-fluid inlet leaves no
-                    // temperature difference to hold the outlet above it: the step's duty would
-                    // be zero or negative and the next pass's refrigerant flow with it.
-                    if (T0_ >= Tbi_) {
-                        calc::Block(lngErr, sErrMsg, "W5536", T0_, Tbi_, kTemperature);
-                        return false;
-                    }
+                    // Evaporation starting at or above the secondary-fluid inlet, or so close
+                    // below it that the outlet's margin above the start reaches the inlet, leaves
+                    // no outlet between them: the step's duty would be zero or negative and the
+                    // next pass's refrigerant flow with it.
+                    if (T0_ + kOutletMargin >= Tbi_) return NoOutletBelowInlet(T0_, mayYield, unsettled);
                     Q_ = Div(At(hQ_, Y) * 0.99 * (Tbi_ - T0_), Tbi_ - At(hTbc_, Y));
-                    Tbo_ = T0_ + 0.01;
+                    Tbo_ = T0_ + kOutletMargin;
                 }
             }
         }
@@ -362,6 +371,28 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     if (unsettled) return true;
     if (X == 1 && !StorePassOne()) return false;
     return true;
+}
+
+bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
+    int16_t iCase = 2, iSide = 1;
+    bool boEvap = true;
+    float rho = static_cast<float>(brineProps_.dblRhoLiq), cp = static_cast<float>(brineProps_.dblCpLiq);
+    const float flow = At(in_, in::kBrineFlow);
+    end = self_.BalanceBrineSide(iCase, rho, cp, brineCode_, basic::ToSingle(Tin), calc::kUnset, flow,
+                                 basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
+    if (Ok() || !IsFluidLibraryFailure(lngErr)) return Ok();
+    // The balance reads the fluid's properties at the mean of its two ends, the far end taken with
+    // the properties it read last: a duty far above the required one can put that mean at the
+    // freezing point, or so near it that the fluid's property tables have ended.  That is the
+    // model's state; any other failure of the fluid's properties stays as it is.
+    const double mean = (Tin + (Tin - Div(Qev_, Checked(double{flow} * rho * cp)))) / 2;
+    int32_t status = 0;
+    std::string list;
+    if (CheckEstimateFreezing(mean, brineCode_, brineProps_.dblTFreeze, status, list)) {
+        lngErr = status;
+        sErrMsg = list;
+    }
+    return false;
 }
 
 void EvapRatingEngine::CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status,
@@ -420,7 +451,43 @@ void EvapRatingEngine::NextOutletEstimate(int Y) {
     if (above > 0 && below > 0) Tbo_ = (At(hTbo_, above) + At(hTbo_, below)) / 2;
 }
 
-bool EvapRatingEngine::Tries(bool iterate) {
+bool EvapRatingEngine::NoOutletBelowInlet(double held, bool mayYield, bool& unsettled) {
+    if (mayYield) {
+        unsettled = true;
+        return true;
+    }
+    // The refrigerant's mean over a falling temperature, or its start, at or above the inlet.
+    const double cross = held >= Tbi_ ? held : T0_;
+    if (cross >= Tbi_)
+        calc::Block(lngErr, sErrMsg, "W5536", cross, Tbi_, kTemperature);
+    else
+        calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
+    return false;
+}
+
+void EvapRatingEngine::BlockSearchDewOutsideTables() {
+    calc::Block(lngErr, sErrMsg, "W5582", Td_, calc::kUnset, kTemperature);
+}
+
+bool EvapRatingEngine::SearchDewPressure() {
+    int32_t status = 0;
+    std::string list;
+    double pressure = 0;
+    calc::Guarded("Tries", status, list, [&] { pressure = GP(0, Td_, kNotGiven, 1.0, kTubeSide); });
+    if (status == 0) {
+        refProps_.dblPdew = pressure;
+        return true;
+    }
+    if (IsFluidLibraryFailure(status)) {
+        BlockSearchDewOutsideTables();
+    } else {
+        lngErr = status;
+        sErrMsg = list;
+    }
+    return false;
+}
+
+bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
     for (int attempt = 1; attempt <= kMaxTries; ++attempt) {
         const double Ts = Tbo_;
         Calculate_Superheating(self_, In(in::kRefNozzleAreaRatio), refout_, ref_, brine_, options_, shell_,
@@ -463,21 +530,15 @@ bool EvapRatingEngine::Tries(bool iterate) {
                 // negative.  The start itself at or above the inlet is the temperature cross; a
                 // start just below it, with the outlet's margin above it, leaves no outlet below
                 // the inlet.
-                if (Tbo_ >= Tbi_ && Ts < Tbi_) {
-                    const double held = ft_ ? (T0_ + Te_) / 2 : T0_;
-                    if (held >= Tbi_)
-                        calc::Block(lngErr, sErrMsg, "W5536", held, Tbi_, kTemperature);
-                    else
-                        calc::Block(lngErr, sErrMsg, "W5563", Tbi_, Tbo_, kTemperature);
-                    return false;
-                }
+                if (Tbo_ >= Tbi_ && Ts < Tbi_)
+                    return NoOutletBelowInlet(ft_ ? (T0_ + Te_) / 2 : T0_, mayYield, unsettled);
                 Q_ = Div((Tbi_ - Tbo_) * Q_, Tbi_ - Ts);
                 accepted = false;
             }
         } else if (!ft_) {
             Td_ = LowerTemperatureEstimate(cc_, Td_, T0_, Tbi_, Tbo_, accepted);
             refProps_.dblTdew = Td_;
-            refProps_.dblPdew = GP(0, Td_, kNotGiven, 1.0, kTubeSide);
+            if (!SearchDewPressure()) return false;
         }
         if (attempt == kMaxTries)
             sErrMsg = calc::AddWarning(sErrMsg, "W0535", calc::kUnset, calc::kUnset, kNumber);
@@ -508,13 +569,13 @@ bool EvapRatingEngine::EvaporatingZone() {
         double dt1 = Tb_ - Te_, dt2 = Tbo_ - T0_;
         lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
         if (!Ok()) return false;
-        F_ = calc::Get_TFactor(arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+        F_ = ZoneTFactor(arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
         if (!Ok()) return false;
     } else {
         double dt1 = Tbi_ - T0_, dt2 = Tb_ - Te_;
         lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
         if (!Ok()) return false;
-        F_ = calc::Get_TFactor(arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+        F_ = ZoneTFactor(arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
         if (!Ok()) return false;
     }
     dTm_ = Checked(F_ * lmtd);

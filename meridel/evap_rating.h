@@ -58,7 +58,20 @@ class EvapRatingEngine : RatingArrays {
     // the outlet keeps its given value.  `unsettled`: the first pass of a search found no state
     // its checks accept.
     bool PassAt(int X, bool iterate, bool& unsettled);
-    bool Tries(bool iterate);
+    bool Tries(bool iterate, bool mayYield, bool& unsettled);
+    // No outlet temperature is left between the refrigerant held at `held` and the secondary-fluid
+    // inlet.  The first pass of a search gives way (`unsettled`); otherwise the model blocks: with
+    // the temperature cross when the refrigerant reaches the inlet, else as an outlet iteration
+    // that cannot go on.  False when it blocked.
+    bool NoOutletBelowInlet(double held, bool mayYield, bool& unsettled);
+    // The secondary-fluid balance of the evaporating zone from `Tin`; a balance whose estimate
+    // of the fluid's mean temperature has reached its freezing point blocks with that estimate.
+    bool BrineBalance(double Tin, double& end);
+    // A dew temperature of the search at which the refrigerant's properties lie outside the
+    // fluid library's tables blocks the model (W5582) rather than failing it.
+    void BlockSearchDewOutsideTables();
+    // The dew pressure at the search's lowered dew temperature; false when it blocked or failed.
+    bool SearchDewPressure();
     // The refrigerant vapour velocity at capacity Q against the window (CheckRefrigerantVelocity).
     void CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status, std::string& list);
     bool CountVelocity(double Q);
@@ -69,6 +82,8 @@ class EvapRatingEngine : RatingArrays {
     bool EndOfPass(int X, bool& leave);
     void Finish();
     bool FinishCurrent();
+    // The dew temperature the rating ends at against the window of check values 10 and 11.
+    bool FoundDewWithinWindow();
     bool FinishEarlier();
     void WriteZoneBlock(bool converged, double Tdew);
     bool ConvergedBlock(bool warnings);

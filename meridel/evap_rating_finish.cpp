@@ -6,7 +6,6 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/geometry.h"
-#include "calc/lmtd_correction.h"
 #include "calc/status.h"
 #include "dp_shell.h"
 #include "evap_rating.h"
@@ -18,6 +17,7 @@
 #include "result_checks.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
+#include "zone_tfactor.h"
 
 namespace meridel {
 
@@ -31,6 +31,7 @@ namespace cv = slots::evap_cv;
 namespace out = slots::evap_out;
 
 using calc::kind::kNumber;
+using calc::kind::kTemperature;
 using calc::kind::kVelocity;
 constexpr double kHighVelocity = 17;
 constexpr double kVelocityFactor = 1.25;
@@ -134,9 +135,9 @@ void EvapRatingEngine::VelocityWarnings(double v, bool earlierRules) {
 bool EvapRatingEngine::StorePassOne() {
     if (!ft_) {
         if (cc_)
-            calc::CheckTFactor(1, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+            CheckZoneTFactor(1, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
         else
-            calc::CheckTFactor(1, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+            CheckZoneTFactor(1, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
         if (!Ok()) return false;
     }
     Q_ = Qev_ + Qsh_;
@@ -196,6 +197,19 @@ bool EvapRatingEngine::ShellSideBlock(double tBulk, double tWall, bool second) {
     return true;
 }
 
+bool EvapRatingEngine::FoundDewWithinWindow() {
+    // The window of the dew temperature is the input check's; a dew temperature the search found
+    // outside it belongs to this model alone and blocks the model, not the series.
+    int32_t status = 0;
+    std::string list;
+    const float lowest = Cv(cv::kTdewMin), highest = Cv(cv::kTdewMax);
+    CheckSatTemperatureLimits(Tf_, lowest, highest, status, list);
+    if (status == 0) return true;
+    const float limit = basic::ToSingle(Tf_) < lowest ? lowest : highest;
+    calc::Block(lngErr, sErrMsg, "W5584", V2(Tf_), V2(limit), kTemperature);
+    return false;
+}
+
 void EvapRatingEngine::Finish() {
     // The dew temperature the rating ends at: the converged estimate, the last one proposed, or
     // the given one when there was no search.
@@ -215,8 +229,7 @@ bool EvapRatingEngine::FinishCurrent() {
         }
         sErrMsg = calc::AddWarning(sErrMsg, "W0536", calc::kUnset, calc::kUnset, kNumber);
     }
-    CheckSatTemperatureLimits(Tf_, Cv(cv::kTdewMin), Cv(cv::kTdewMax), lngErr, sErrMsg);
-    if (!Ok()) return false;
+    if (!FoundDewWithinWindow()) return false;
     const double v = Div(G_, refProps_.dblRhoDew);
     if (CheckVrefNominalConditionsNEW(v, vMin_ / kVelocityFactor, kVelocityFactor * Cv(cv::kRefVelocityMax),
                                       lngErr, sErrMsg)) {
@@ -231,9 +244,9 @@ bool EvapRatingEngine::FinishCurrent() {
         if (!ft_) {
             const auto X = static_cast<int16_t>(X_);
             if (cc_)
-                calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+                CheckZoneTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
             else
-                calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+                CheckZoneTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
             if (!Ok()) return false;
         }
         if (!ShellSideBlock(OutValue(out::Converged(out::kBrineMeanT)), OutValue(out::Converged(out::kWallT)),
@@ -266,9 +279,9 @@ bool EvapRatingEngine::FinishEarlier() {
         if (!ft_) {
             const auto X = static_cast<int16_t>(X_);
             if (cc_)
-                calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+                CheckZoneTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
             else
-                calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+                CheckZoneTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
             if (!Ok()) return false;
         }
         if (!ConvergedBlock(false)) return false;

@@ -93,7 +93,8 @@ bool NegativeSuperheating(double superheating, int32_t& lngErr, std::string& sEr
 struct FreezingCodes {
     const char* below;
     bool belowBlocks;
-    const char* near;  // nullptr: a temperature just above the freezing point passes
+    const char* near;         // nullptr: a temperature just above the freezing point passes
+    bool nearBlocks = false;  // the near item blocks, with the freezing point itself as its limit
 };
 
 FreezingCodes CodesFor(bool boBlockingOnly, bool boBelowBlocks, bool boAltCodes) {
@@ -114,7 +115,10 @@ void CheckFreezingPoint(int16_t iSide, double T, int32_t lngCode, double userFre
         else
             sErrMsg = calc::AddWarning(sErrMsg, codes.below, Fixed2(T), Fixed2(F), kTemperature);
     } else if (codes.near && ToSingle(T - F) < 1.0f) {
-        sErrMsg = calc::AddWarning(sErrMsg, codes.near, Fixed2(T), Fixed2(F + 1.0f), kTemperature);
+        if (codes.nearBlocks)
+            Block(lngErr, sErrMsg, codes.near, Fixed2(T), Fixed2(F), kTemperature);
+        else
+            sErrMsg = calc::AddWarning(sErrMsg, codes.near, Fixed2(T), Fixed2(F + 1.0f), kTemperature);
     }
 }
 
@@ -131,8 +135,14 @@ void CheckEvapInputData(double Ti, double Tu, double Tdew, double subcooling, do
     // The superheat is limited by the temperature difference at the refrigerant outlet end.
     const double outletEndDifference = counterCurrent ? Ti - Tdew : Tu - Tdew;
     const float limit = ToSingle(At(cv, 8) * outletEndDifference);
-    if (ToSingle(superheating) > limit)
+    if (ToSingle(superheating) > limit) {
         Block(lngErr, sErrMsg, "W5565", Fixed2(superheating), Fixed2(limit), kDifference);
+        return;
+    }
+    // A superheat that takes the vapour to the secondary fluid's temperature at its end leaves
+    // no temperature difference there for the superheating zone.
+    if (ToSingle(superheating) >= ToSingle(outletEndDifference))
+        Block(lngErr, sErrMsg, "W5580", Fixed2(superheating), Fixed2(outletEndDifference), kDifference);
 }
 
 void CheckSatTemperatureLimits(double Tdew, float minimum, float maximum, int32_t& lngErr,
@@ -187,6 +197,15 @@ void CheckFreezingPointShell(double T, int32_t lngCode, double userFreezingPoint
                              int32_t& lngErr, std::string& sErrMsg, bool boBelowBlocks, bool boAltCodes) {
     CheckFreezingPoint(1, T, lngCode, userFreezingPoint, CodesFor(boBlockingOnly, boBelowBlocks, boAltCodes),
                        lngErr, sErrMsg);
+}
+
+bool CheckEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
+                           std::string& sErrMsg) {
+    int32_t status = 0;
+    CheckFreezingPoint(1, T, lngCode, userFreezingPoint, {"W5569", true, "W5583", true}, status, sErrMsg);
+    if (status == 0) return false;
+    lngErr = status;
+    return true;
 }
 
 void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,

@@ -20,7 +20,9 @@ namespace meridel {
 // cooled (W5563), liquid less than 5 K above the dew temperature (W5564), an outlet approach
 // below check value 12 (W5566), and a superheat beyond check value 8 times the difference
 // between the dew temperature and the secondary fluid at the refrigerant outlet end: the inlet
-// in counter-current flow, else the outlet (W5565).  Every result blocks.
+// in counter-current flow, else the outlet (W5565), or a superheat that reaches that difference
+// itself, which leaves the superheating zone no temperature difference (W5580).  Every result
+// blocks.
 void CheckEvapInputData(double Ti, double Tu, double Tdew, double subcooling, double superheating,
                         double liquidTemperature, const std::vector<float>& sngCheckValue,
                         bool counterCurrent, int32_t& lngErr, std::string& sErrMsg);
@@ -58,6 +60,13 @@ void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double sup
 // boBlockingOnly, else W0572 (boBelowBlocks), W0573 (boAltCodes) or W0570 is appended.
 void CheckFreezingPointShell(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,
                              int32_t& lngErr, std::string& sErrMsg, bool boBelowBlocks, bool boAltCodes);
+
+// A secondary-fluid temperature that a rating's own balance estimates (shell side): at or below
+// the freezing point it blocks with W5569, less than 1 K above it, where the fluid's property
+// tables end, with W5583 (both with the temperature and the freezing point).  True when it
+// blocked; otherwise nothing changes.
+bool CheckEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
+                           std::string& sErrMsg);
 
 // The same for the fluid in the tubes (fluid side 2), without the alternative codes.
 void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,

@@ -164,7 +164,7 @@ const Blocking kBlocking[] = {
          s[in::kNBaffle] = 3;
      },
      "W5509"},
-    {"found dew temperature above the series", [](auto&, auto& c) { c[cv::kTdewMax] = 2.2f; }, "W5561"},
+    {"found dew temperature above the series", [](auto&, auto& c) { c[cv::kTdewMax] = 2.2f; }, "W5584"},
     {"pass limit of the search", [](auto&, auto& c) { c[cv::kCapacityTolerance] = 1e-7f; }, "W5545"},
 };
 

@@ -2,10 +2,12 @@
 // which the secondary fluid enters (a large tube-side pressure drop at a small inlet temperature
 // difference), with the arrays the evaporator window sends: the brine iteration has no
 // temperature difference left to hold the outlet above the evaporation start, and the model
-// blocks (the temperature cross W5536, or W5563 for an outlet not below the inlet) instead of
-// going on with a negative duty.
+// blocks (the temperature cross W5536, or W5537 where only the outlet's margin reaches the inlet)
+// instead of going on with a negative duty; with the search of the dew temperature the search goes
+// on from there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -35,30 +37,27 @@ Item OnlyItem(const std::string& list) {
     return item;
 }
 
-// A case of the fixtures rated with its search switch as sent (the search of the dew temperature)
-// and at the given dew temperature: each blocks, the list holding only `code` with two
-// temperatures (kind 1).  The two items, and the secondary-fluid inlet of the case.
+// A case of the fixtures rated at its given dew temperature (no search): it blocks, the list
+// holding only `code`.  The item, and the secondary-fluid inlet of the case.
 struct Blocks {
     std::vector<Item> items;
     float inlet = 0;
 };
 
-Blocks ExpectBlocked(const char* file, const std::string& code) {
+Blocks ExpectBlocked(const char* file, const std::string& code, const std::string& kind = "1") {
     const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + file);
     const std::vector<float> sent = c["sngIN"].floats();
     Blocks blocks;
     blocks.inlet = sent[in::kBrineInletT];
-    for (float search : {sent[in::kSearchTdew], 0.0f}) {
-        SCOPED_TRACE(std::string(file) + " search " + std::to_string(search));
-        std::vector<float> s = sent;
-        s[in::kSearchTdew] = search;
-        const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c, s);
-        EXPECT_EQ(r.lngErr, 500000) << r.sErrMsg;
-        const Item item = OnlyItem(r.sErrMsg);
-        EXPECT_EQ(item.code, code) << r.sErrMsg;
-        EXPECT_EQ(item.kind, "1") << r.sErrMsg;
-        blocks.items.push_back(item);
-    }
+    SCOPED_TRACE(file);
+    std::vector<float> s = sent;
+    s[in::kSearchTdew] = 0;
+    const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c, s);
+    EXPECT_EQ(r.lngErr, 500000) << r.sErrMsg;
+    const Item item = OnlyItem(r.sErrMsg);
+    EXPECT_EQ(item.code, code) << r.sErrMsg;
+    EXPECT_EQ(item.kind, kind) << r.sErrMsg;
+    blocks.items.push_back(item);
     return blocks;
 }
 
@@ -84,18 +83,44 @@ TEST(EvapRatingStartAboveInlet, OutletStepBlocksWithTheTemperatureCross) {
 // kept above an evaporation start above the inlet, and the try's duty (T_bi - T_bo) x Q / (T_bi -
 // T_s) would be negative.
 TEST(EvapRatingStartAboveInlet, TryOfTheFirstPassBlocksWithTheTemperatureCross) {
-    EXPECT_EQ(ExpectTemperatureCross("dx-outlet-held-above-inlet.json").items.size(), 2u);
+    EXPECT_EQ(ExpectTemperatureCross("dx-outlet-held-above-inlet.json").items.size(), 1u);
 }
 
 // YR-210, R1233zd(E) at 7 C dew, the fluid entering at 15.1 C: in a try of the first pass the
 // evaporation starts just below the inlet, and the outlet kept above it with its margin lies above
-// the inlet: the inlet is not above that outlet, and the try's duty would be negative.
-TEST(EvapRatingStartAboveInlet, OutletMarginAboveTheInletBlocks) {
-    const Blocks blocks = ExpectBlocked("dx-outlet-margin-above-inlet.json", "W5563");
+// the inlet.  The inputs are right (the inlet 15.1 C is above the outlet 13.1 C entered): the
+// model's outlet iteration cannot go on, and the code is not the input check's.
+TEST(EvapRatingStartAboveInlet, OutletMarginAboveTheInletBlocksAsAnOutletIterationThatCannotGoOn) {
+    const Blocks blocks = ExpectBlocked("dx-outlet-margin-above-inlet.json", "W5537", "18");
     for (const Item& item : blocks.items) {
-        EXPECT_EQ(static_cast<float>(item.value), blocks.inlet);
-        EXPECT_GT(item.limit, item.value);
+        EXPECT_EQ(static_cast<float>(item.value), -1E35f);
+        EXPECT_EQ(static_cast<float>(item.limit), -1E35f);
     }
+}
+
+// With the search of the dew temperature, the given dew temperature is only where the search
+// starts: a first pass that blocks there hands over to the search, whose own end decides.  YR-150
+// meets its 84.5 kW at a dew temperature of about 9.35 C (a re-computation outside the module;
+// the capacity tolerance leaves the search a band of about 0.1 K around it).
+TEST(EvapRatingStartAboveInlet, TheSearchGoesOnFromAFirstPassThatBlocks) {
+    for (const char* file : {"dx-start-above-brine-inlet.json", "dx-outlet-held-above-inlet.json",
+                             "dx-outlet-margin-above-inlet.json"}) {
+        SCOPED_TRACE(file);
+        const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + file);
+        const std::vector<float> sent = c["sngIN"].floats();
+        ASSERT_GT(sent[in::kSearchTdew], 0);
+        const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c);
+        const std::string code = r.sErrMsg.substr(0, 5);
+        EXPECT_NE(code, "W5536") << r.sErrMsg;
+        EXPECT_NE(code, "W5537") << r.sErrMsg;
+    }
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-outlet-held-above-inlet.json");
+    const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c);
+    EXPECT_EQ(r.lngErr, 0) << r.sErrMsg;
+    EXPECT_NEAR(r.out[out::Converged(out::kTdew)], 9.35, 0.1);
+    // The capacity found against the 84,487 W required, within the capacity tolerance (%).
+    const float tolerance = c["sngCheckValue"].floats()[meridel::slots::evap_cv::kCapacityTolerance];
+    EXPECT_LE(std::fabs(r.out[out::Converged(out::kCalculatedQ)] - 84487.0f) / 84487.0f * 100, tolerance);
 }
 
 }  // namespace

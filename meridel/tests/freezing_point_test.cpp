@@ -79,6 +79,35 @@ TEST_F(FreezingPoint, UserFluidInTheTubes) {
     EXPECT_TRUE(calc->queries.empty());
 }
 
+// A temperature a rating's own balance estimates: at or below the freezing point of -10 C it
+// blocks with W5569, less than 1 K above it with W5583, both with the freezing point itself; from
+// 1 K above it and for a fluid without a freezing point nothing changes.
+TEST_F(FreezingPoint, EstimateOfARatingsOwnBalance) {
+    auto calc = Install([](const Query&, int) { return -300.0; });
+    const struct {
+        const char* name;
+        double T;
+        int32_t code;
+        bool blocked;
+        std::string sErrMsg;
+    } cases[] = {
+        {"below", -10.5, kUserFluid, true, "W5569_-10.50_-10.00_1/"},
+        {"at", -10, kUserFluid, true, "W5569_-10.00_-10.00_1/"},
+        {"near", -9.5, kUserFluid, true, "W5583_-9.50_-10.00_1/"},
+        {"just under 1 K above", -9.01, kUserFluid, true, "W5583_-9.01_-10.00_1/"},
+        {"1 K above", -9, kUserFluid, false, kEarlier},
+        {"no freezing point", -50, 14, false, kEarlier},
+    };
+    for (const auto& c : cases) {
+        int32_t lngErr = 0;
+        std::string sErrMsg = kEarlier;
+        EXPECT_EQ(meridel::CheckEstimateFreezing(c.T, c.code, -10.0, lngErr, sErrMsg), c.blocked) << c.name;
+        EXPECT_EQ(lngErr, c.blocked ? 500000 : 0) << c.name;
+        EXPECT_EQ(sErrMsg, c.sErrMsg) << c.name;
+    }
+    EXPECT_EQ(calc->queries.size(), 1u);  // the library only for its own fluid
+}
+
 TEST_F(FreezingPoint, LibraryFluidIsAskedOnItsSide) {
     // Code 20 at T = 0, no pressure, quality 0; the shell check asks side 1, the tube check side 2.
     auto calc = Install([](const Query& q, int) { return q.iSide == 1 ? -4.0 : -20.0; });

@@ -105,6 +105,37 @@ TEST(CheckEvapInputData, EachLimit) {
     }
 }
 
+// With a superheat factor of 1 the limit is the whole difference between the secondary fluid at
+// the vapour outlet end and the dew temperature: a superheat reaching it leaves that end no
+// temperature difference and blocks as well (Ti - Tdew = 10 counter-current, Tu - Tdew = 5
+// co-current); below it the checks pass.
+TEST(CheckEvapInputData, SuperheatReachingTheOutletEndDifference) {
+    struct Case {
+        const char* name;
+        double superheating;
+        bool counterCurrent;
+        float factor;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        {"just below, counter-current", 9.99, true, 1.0f, kPasses},
+        {"equal, counter-current", 10, true, 1.0f, Blocks("W5580_10.00_10.00_0/")},
+        {"above, counter-current", 10.01, true, 1.0f, Blocks("W5565_10.01_10.00_0/")},
+        {"equal, co-current", 5, false, 1.0f, Blocks("W5580_5.00_5.00_0/")},
+        {"just below, co-current", 4.99, false, 1.0f, kPasses},
+        // a factor above 1 lets a superheat beyond the difference past W5565
+        {"beyond the difference within the factor", 11, true, 1.2f, Blocks("W5580_11.00_10.00_0/")},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> cv = CheckValues();
+        cv[8] = c.factor;
+        ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) {
+                          CheckEvapInputData(12, 7, 2, 3, c.superheating, 40, cv, c.counterCurrent, e, m);
+                      }),
+                      c.expected, c.name);
+    }
+}
+
 TEST(CheckEvapInputData, ShortCheckValueArrayIsRaised) {
     const std::vector<float> cv(10, 0.0f);
     int32_t lngErr = 0;

@@ -16,20 +16,17 @@
 #include "rating/warning_classes.h"
 #include "replay_support.h"
 #include "sample_database.h"
+#include "series_run_support.h"
 
 namespace evaporator {
 namespace {
 
+using evaptest::Inputs;
+using evaptest::kEvapTable;
+using evaptest::kHPTable;
 using evaptest::Module;
-
-// The sample database, also as the program's connection (message texts, PED groups), which
-// other tests of this program may have reset.
-const frame::ProductDatabase& Products() {
-    const frame::ProductDatabase& db = sampledb::SampleDatabase();
-    frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(const_cast<frame::ProductDatabase*>(&db),
-                                                                   [](frame::ProductDatabase*) {});
-    return db;
-}
+using evaptest::Products;
+using evaptest::SeriesRun;
 
 // Every model rated as the slot tables and the model rows give it.
 void ExpectReplayed(const EvaporatorInputs& in, const std::vector<float>& table,
@@ -42,65 +39,6 @@ void ExpectReplayed(const EvaporatorInputs& in, const std::vector<float>& table,
         evaptest::ReplayProblems(in, table, 25, records, true, &inputs, &checks);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
-
-// The program's check-value files (data/checks/echk.txt and hchk.txt), lines 0 to 19.
-const std::vector<float> kEvapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10, 2,  20,   0.6f, -999,
-                                       -30,      15,      2,    -10,   -30,   20, 10, -999, -999, -999};
-const std::vector<float> kHPTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,   1,    20,   -999, -999,
-                                     20,       65,      2,    120,   25,    -999, -999, -999, -999, -999};
-
-// Water as the window's record holds it, the flow computed by the module's heat balance.
-EvaporatorInputs Inputs(bool evaporator, const automation::Object& module) {
-    EvaporatorInputs in;
-    in.boEvaporator = evaporator;
-    in.sSeries = "SELBAR-E";
-    in.sNC = "1";
-    in.sTubeMaterial = "CU";
-    in.brineCode = 1;
-    in.refrigerantCode = 1004;
-    in.sRefrigerant = "R407C";
-    in.sngCapacity = 100000;
-    in.sngBrineFouling = 0.000043f;
-    if (evaporator) {
-        in.sngBrineTin = 12;
-        in.sngBrineTout = 7;
-        in.sngRefValue = {40, 3, 2, 0, 0, 5, 0};
-    } else {
-        in.sngBrineTin = 40;
-        in.sngBrineTout = 45;
-        in.sngRefValue = {70, 0, 50, 0, 0, 0, 0};
-    }
-    in.sngCheckValue.assign(26, 0.0f);
-    const std::vector<float>& table = evaporator ? kEvapTable : kHPTable;
-    std::copy(table.begin(), table.end(), in.sngCheckValue.begin());
-    in.sngCheckValue[19] = -999;
-    in.sngCheckValue[20] = -999;
-    in.rndMode = true;
-    int32_t lngErr = 0;
-    std::string sErrMsg;
-    EXPECT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg)) << sErrMsg;
-    return in;
-}
-
-struct SeriesRun {
-    sampledb::KeptNotices kept;
-    std::vector<std::vector<float>> inputs, checks;
-    EvaporatorRunResult result;
-    SeriesRun(const EvaporatorInputs& in, const automation::Object& module) {
-        EvaporatorRunHooks hooks;
-        hooks.notify = kept.sink();
-        hooks.beforeRating = [this](const std::vector<float>& i, const std::vector<float>& c) {
-            inputs.push_back(i);
-            checks.push_back(c);
-        };
-        result = RunEvaporatorSeries(in, module, Products(), hooks);
-    }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const auto& n : kept.notices) t.push_back(n.text);
-        return t;
-    }
-};
 
 TEST(EvaporatorRun, EvaporatorModeRatesWhatTheTablesGive) {
     automation::Object module = Module();
@@ -229,8 +167,9 @@ TEST(EvaporatorRun, RunsThatEndEarly) {
 
 // SELBAR3 320 with R404A at -3 degrees C dew and ethylene glycol 17 % from 8 to 3 degrees C: the
 // refrigerant starts evaporating at 8.37 degrees C after the tubes' pressure drop, above the
-// fluid's inlet.  The model is blocked with the temperature cross, and the run goes on to the
-// next model of the series instead of ending.
+// fluid's inlet.  At the given dew temperature the model is blocked with the temperature cross,
+// and the run goes on to the next model of the series instead of ending; with the search of the
+// dew temperature the search goes on from there, and the run too.
 TEST(EvaporatorRun, ModelWithEvaporationStartAboveTheInletBlocksAndTheRunGoesOn) {
     automation::Object module = Module();
     EvaporatorInputs in = Inputs(true, module);
@@ -252,18 +191,23 @@ TEST(EvaporatorRun, ModelWithEvaporationStartAboveTheInletBlocksAndTheRunGoesOn)
     int32_t lngErr = 0;
     std::string sErrMsg;
     ASSERT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg)) << sErrMsg;
-    SeriesRun run(in, module);
-    EXPECT_FALSE(run.result.failed);
-    EXPECT_EQ(run.inputs.size(), 5u);  // every model of the series
-    std::map<std::string, const frame::tResultRecord*> byModel;
-    for (const auto& r : run.result.records) byModel[r.sModel] = &r;
-    ASSERT_TRUE(byModel.count("SELBAR3 320"));
-    const frame::tResultRecord& blocked = *byModel["SELBAR3 320"];
-    EXPECT_EQ(blocked.lngErrCode, 500000);
-    EXPECT_EQ(blocked.sErrText.rfind("W5536_", 0), 0u) << blocked.sErrText;
-    EXPECT_EQ(blocked.sErrText.find('/'), std::string::npos) << blocked.sErrText;  // the one item
-    ASSERT_TRUE(byModel.count("SELBAR3 420"));
-    EXPECT_NE(byModel["SELBAR3 420"]->iStatus, rating::status::kStop);
+    for (bool search : {false, true}) {
+        SCOPED_TRACE(search ? "search" : "given dew temperature");
+        in.chkResult = search;
+        SeriesRun run(in, module);
+        EXPECT_FALSE(run.result.failed);
+        EXPECT_EQ(run.inputs.size(), 5u);  // every model of the series
+        std::map<std::string, const frame::tResultRecord*> byModel;
+        for (const auto& r : run.result.records) byModel[r.sModel] = &r;
+        ASSERT_TRUE(byModel.count("SELBAR3 320"));
+        const frame::tResultRecord& blocked = *byModel["SELBAR3 320"];
+        EXPECT_EQ(blocked.lngErrCode, 500000);
+        EXPECT_EQ(blocked.sErrText.rfind("W5536_", 0) == 0, !search) << blocked.sErrText;
+        EXPECT_EQ(blocked.sErrText.find('/'), std::string::npos) << blocked.sErrText;  // the one item
+        EXPECT_NE(blocked.iStatus, rating::status::kStop);
+        ASSERT_TRUE(byModel.count("SELBAR3 420"));
+        EXPECT_NE(byModel["SELBAR3 420"]->iStatus, rating::status::kStop);
+    }
 }
 
 TEST(EvaporatorRun, DesignPressureBeyondTheFluid) {

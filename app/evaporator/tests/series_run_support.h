@@ -1,0 +1,96 @@
+// What the tests of the evaporator and heat-pump series runs share: the sample database as the
+// program's connection, the window's record of a water case with the flow from the module's heat
+// balance, and a run whose notices, rated arrays and visited models are kept.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automation/object.h"
+#include "evaporator/evaporator_run.h"
+#include "evaporator/thermal_balance_e.h"
+#include "frame/program_state.h"
+#include "sample_database.h"
+
+namespace evaptest {
+
+// The sample database, also as the program's connection (message texts, PED groups), which
+// other tests of this program may have reset.
+inline const frame::ProductDatabase& Products() {
+    const frame::ProductDatabase& db = sampledb::SampleDatabase();
+    frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(const_cast<frame::ProductDatabase*>(&db),
+                                                                   [](frame::ProductDatabase*) {});
+    return db;
+}
+
+// The program's check-value files (data/checks/echk.txt and hchk.txt), lines 0 to 19.
+inline const std::vector<float> kEvapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,  2,
+                                              20,       0.6f,    -999, -30,   15,    2,   -10,
+                                              -30,      20,      10,   -999,  -999,  -999};
+inline const std::vector<float> kHPTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,  1,
+                                            20,       -999,    -999, 20,    65,    2,   120,
+                                            25,       -999,    -999, -999,  -999,  -999};
+
+// Water as the window's record holds it, the flow computed by the module's heat balance.
+inline evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Object& module) {
+    evaporator::EvaporatorInputs in;
+    in.boEvaporator = evaporator;
+    in.sSeries = "SELBAR-E";
+    in.sNC = "1";
+    in.sTubeMaterial = "CU";
+    in.brineCode = 1;
+    in.refrigerantCode = 1004;
+    in.sRefrigerant = "R407C";
+    in.sngCapacity = 100000;
+    in.sngBrineFouling = 0.000043f;
+    if (evaporator) {
+        in.sngBrineTin = 12;
+        in.sngBrineTout = 7;
+        in.sngRefValue = {40, 3, 2, 0, 0, 5, 0};
+    } else {
+        in.sngBrineTin = 40;
+        in.sngBrineTout = 45;
+        in.sngRefValue = {70, 0, 50, 0, 0, 0, 0};
+    }
+    in.sngCheckValue.assign(26, 0.0f);
+    const std::vector<float>& table = evaporator ? kEvapTable : kHPTable;
+    std::copy(table.begin(), table.end(), in.sngCheckValue.begin());
+    in.sngCheckValue[19] = -999;
+    in.sngCheckValue[20] = -999;
+    in.rndMode = true;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    EXPECT_TRUE(evaporator::CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg))
+        << sErrMsg;
+    return in;
+}
+
+// One series run: the notices, the arrays handed to each rating and the models in the order the
+// run came to them.
+struct SeriesRun {
+    sampledb::KeptNotices kept;
+    std::vector<std::vector<float>> inputs, checks;
+    std::vector<std::string> visited;
+    evaporator::EvaporatorRunResult result;
+    SeriesRun(const evaporator::EvaporatorInputs& in, const automation::Object& module) {
+        evaporator::EvaporatorRunHooks hooks;
+        hooks.notify = kept.sink();
+        hooks.progress = [this](const std::string& model) { visited.push_back(model); };
+        hooks.beforeRating = [this](const std::vector<float>& i, const std::vector<float>& c) {
+            inputs.push_back(i);
+            checks.push_back(c);
+        };
+        result = evaporator::RunEvaporatorSeries(in, module, Products(), hooks);
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> t;
+        for (const auto& n : kept.notices) t.push_back(n.text);
+        return t;
+    }
+};
+
+}  // namespace evaptest
