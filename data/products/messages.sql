@@ -201,7 +201,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5576', 'Mean temperature %V is below the limit %V.'),
 ('W5577', 'The terminal temperature differences have opposite signs.'),
 ('W5585', 'The heat flow of the model would take the secondary fluid beyond its property tables.'),
-('W5586', 'The dew temperature %V that the capacity search reached lies beyond the property tables of the refrigerant.'),
+('W5586', 'The capacity search reached a dew temperature %V at which the refrigerant lies beyond its property tables.'),
 ('W5587', 'The refrigerant temperature %V of the capacity search meets the secondary-fluid temperature %V at one end of the exchanger.'),
 ('W5578', 'Heat flux %V is below %V.'),
 ('W5579', 'Heat flux %V is above %V.'),
