@@ -14,6 +14,7 @@
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
 #include "tube_bank_fit.h"
+#include "wall_viscosity.h"
 
 namespace meridel {
 
@@ -62,9 +63,7 @@ double Get_ALFAE(double method, double volumeFlow, double fluidCode, tRefPhysPro
             fluid.dblLambdaLiq = GP(4, tBulk, kNotGiven, 0, kShell);
             fluid.dblMuLiq = GP(8, tBulk, kNotGiven, 0, kShell) / 1000;
             fluid.dblTFreeze = GP(20, tBulk, kNotGiven, 0, kShell);
-            // A wall colder than the freezing point takes the viscosity just above it.
-            const double tMu = tWall < fluid.dblTFreeze ? fluid.dblTFreeze + 0.2 : tWall;
-            muWall = GP(8, tMu, kNotGiven, 0, kShell) / 1000;
+            muWall = WallViscosity(tWall, tBulk, fluid);
         }
         if (!IsCode(method, 0)) {
             calc::Block(lngErr, sErrMsg, "W5501", basic::Format(method, "0.0"), calc::kUnset, 18);

@@ -16,7 +16,7 @@ namespace meridel {
 // has filled density, viscosity, specific heat and conductivity of `fluid`, and the wall
 // viscosity is taken equal to the bulk one; any other code: the five properties (freezing point
 // included) come from the fluid library for the shell side at the bulk temperature, the wall
-// viscosity at the wall temperature, or 0.2 K above the freezing point when the wall is colder.
+// viscosity as WallViscosity gives it.
 // Only method 0 (Bell-Delaware) exists; any other method blocks with W5501 and leaves the
 // unset marker.  The geometry must have been derived with the same method.
 double Get_ALFAE(double method, double volumeFlow, double fluidCode, tRefPhysProps& fluid, double tBulk,

@@ -46,6 +46,14 @@ using calc::kind::kTemperature;
 constexpr double kPmax = 100000;
 // 2 pi as the wall resistance takes it.
 constexpr double kTwoPi = 6.2831852;
+// The status of a state the fluid library refuses.
+constexpr int32_t kStateRefused = 1020;
+// Blocks: the secondary fluid taken beyond its tables by the model's own balance, and the
+// dew-temperature search taken beyond the refrigerant's.
+constexpr const char* kBrineBeyondTables = "W5585";
+constexpr const char* kSearchBeyondTables = "W5586";
+// Block: the search's refrigerant temperature meets the water's at one end of the exchanger.
+constexpr const char* kSearchMeetsWater = "W5587";
 
 // High-pressure refrigerants, which the heat-pump rating reports with W0045.
 bool IsHighPressure(int32_t code) {
@@ -213,7 +221,7 @@ bool CondRatingEngine::Cycle(int k) {
     if (k > 1) {
         CalculateRPP_CO(guess_, In(in::kInletSuperheat), In(in::kCondSubcooling), kPmax, 0, 0, refProps_,
                         lngErr, sErrMsg, laterCase_);
-        if (!Ok()) return false;
+        if (!Ok()) return BlockOutsideTables(kSearchBeyondTables, calc::Fixed2(guess_), kTemperature);
         state_.dblTBub = refProps_.dblTBub;
         state_.dblTdew = guess_;
         state_.dblPdew = state_.dblPin = refProps_.dblPdewCond;
@@ -223,7 +231,8 @@ bool CondRatingEngine::Cycle(int k) {
         // Each cycle of the search reports its own warnings; the earlier rating keeps them all.
         if (current_) sErrMsg.clear();
     }
-    if (!WaterPasses(k)) return false;
+    if (!WaterPasses(k))
+        return k > 1 ? BlockOutsideTables(kSearchBeyondTables, calc::Fixed2(guess_), kTemperature) : false;
     if (k == 1) {
         Q_ = Qc_ + At(zone_, zone::kDryQ);
         if (!WriteBlock(false)) return false;
@@ -256,7 +265,7 @@ bool CondRatingEngine::WaterPasses(int k) {
             Tbal_ = self_.BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi_), calc::kUnset,
                                            At(in_, in::kWaterFlow), basic::ToSingle(Q_), iSide, boEvap,
                                            lngErr, sErrMsg);
-            if (!Ok()) return false;
+            if (!Ok()) return BlockOutsideTables(kBrineBeyondTables, calc::kUnset, kNumber);
             halving.Carried(Q_, Tbal_);
             if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
             Q1_ = Q_;
@@ -292,7 +301,8 @@ bool CondRatingEngine::ZonesAndCoefficient() {
     alfaE_ = Get_ALFAE(In(in::kShellHtcMethod), In(in::kWaterFlow), waterCode_, water_, Tm, Tm, 1.0,
                        In(in::kBrinePasses), options_.dblLayoutAngle, finned_, tube_, pitch_, shell_, baffle_,
                        factors, lngErr, sErrMsg);
-    if (!Ok()) return false;
+    // At the entered outlet the mean is the entered one, which every model shares.
+    if (!Ok()) return Tbo_ == Two_ ? false : BlockOutsideTables(kBrineBeyondTables, calc::kUnset, kNumber);
     const double wall = Div(tube_.dblSextM, tube_.dblConductivity * kTwoPi) *
                         basic::Log(Div(tube_.tOuter.dblDTip, tube_.tInner.dblDTip));
     outer_ = Div(1.0, wall + Div(1.0, alfaE_) + foulingUsed_);
@@ -343,6 +353,15 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     const double A = At(zone_, zone::kDryArea) + At(zone_, zone::kCondArea);
     const double Tbub = state_.dblTBub;
     double dt1 = cc_ ? Tbub - Twi_ : guess_ - Twi_, dt2 = cc_ ? guess_ - Two_ : Tbub - Two_;
+    // The search has brought the refrigerant to the water's temperature at one end: there is no
+    // mean difference to work the next guess from, and the model blocks.
+    if (dt1 == 0 || dt2 == 0) {
+        const bool atInlet = dt1 == 0;
+        const double refrigerant = atInlet == cc_ ? Tbub : guess_;
+        calc::Block(lngErr, sErrMsg, kSearchMeetsWater, V2(refrigerant), V2(atInlet ? Twi_ : Two_),
+                    kTemperature);
+        return false;
+    }
     const double lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
     if (!Ok()) return false;
     const double Ureq = Div(Q_, A * lmtd);
@@ -385,6 +404,11 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
         searchGivenUp_ = true;
     }
     return true;
+}
+
+bool CondRatingEngine::BlockOutsideTables(const char* code, const calc::WarningValue& value, int32_t kind) {
+    if (lngErr == kStateRefused) calc::Block(lngErr, sErrMsg, code, value, calc::kUnset, kind);
+    return false;
 }
 
 bool CondRatingEngine::WriteBlock(bool final) {

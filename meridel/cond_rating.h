@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/status.h"
 #include "evap_rating.h"
 #include "in_tube_zones.h"
 #include "rating_arrays.h"
@@ -53,6 +54,9 @@ class CondRatingEngine : RatingArrays {
     bool PressureDrops();
     bool ShellSideBlock(double tBulk, double tWall, bool final);
     void CheckTFactor(int16_t severity);
+    // A state of this model's own iteration that the fluid's tables do not hold (the library's
+    // refusal) blocks the model with `code`; any other failure stays as it is.  False either way.
+    bool BlockOutsideTables(const char* code, const calc::WarningValue& value, int32_t kind);
 
     cSTEvapInside& self_;
     const bool current_;

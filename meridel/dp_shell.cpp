@@ -15,6 +15,7 @@
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
 #include "tube_bank_fit.h"
+#include "wall_viscosity.h"
 #include "wills_johnston.h"
 
 namespace meridel {
@@ -87,8 +88,7 @@ void Get_DPSHELL(double method, double volumeFlow, double fluidCode, tRefPhysPro
             constexpr int16_t kShell = 1;
             fluid.dblRhoLiq = GP(2, tBulk, kNotGiven, 0, kShell);
             fluid.dblMuLiq = GP(8, tBulk, kNotGiven, 0, kShell) / 1000;
-            const double tMu = tWall < fluid.dblTFreeze ? fluid.dblTFreeze + 0.2 : tWall;
-            muWall = GP(8, tMu, kNotGiven, 0, kShell) / 1000;
+            muWall = WallViscosity(tWall, tBulk, fluid);
         }
         const double rho = fluid.dblRhoLiq;
         const double mu = fluid.dblMuLiq;

@@ -446,6 +446,20 @@ TEST(HpRatingOutlet, InterpolationBelowTheWaterInletRates) {
     EXPECT_EQ(rated[0].out[hout::kCalculatedQ], rated[1].out[hout::kCalculatedQ]);
 }
 
+// A large model asked for a small duty: the counter-current search lowers the dew temperature until
+// its guess is the water outlet, 8 C, and the water-outlet end has no temperature difference left.
+// Both ratings block the model with both temperatures instead of dividing by zero.
+TEST(HpRatingSearch, GuessAtTheWaterOutletBlocks) {
+    const auto c =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-meets-water-outlet.json");
+    ASSERT_EQ(c["sngIN"].floats()[hin::kWaterOutletT], 8.0f);
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        const Rated r = rated_cases::RateCase(method, c);
+        EXPECT_EQ(r.lngErr, 500000) << method;
+        EXPECT_EQ(r.sErrMsg, "W5587_8.00_8.00_1/") << method;
+    }
+}
+
 // Heat-pump condenser models that rated before the outlet iteration was kept inside its bracket
 // (random models and duties of both ratings, several refrigerants, counter-current and parallel
 // flow, fixed and find mode) give the warning list and every output slot they gave then, bit for

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
 #include "automation/create_object.h"
 #include "calc/status.h"
+#include "evaporator/evaporator_queries.h"
+#include "evaporator/evaporator_tables.h"
+#include "evaporator/rating_slots.h"
 #include "evaporator/thermal_balance_e.h"
 #include "frame/program_state.h"
 #include "rating/result_status.h"
@@ -222,6 +226,137 @@ TEST(EvaporatorRun, DesignPressureBeyondTheFluid) {
               std::vector<std::string>{"Please, contact HALVORN for checking the approval limits of the "
                                        "series SELBAR-E with R407C in the required Application conditions!"});
     EXPECT_TRUE(run.inputs.empty());
+}
+
+// Heat-pump runs in which one model's own rating reaches a state beyond the fluids' tables or the
+// end of its search: that model is rated or blocked and the run goes on to the series' last model.
+struct HeatPumpCase {
+    const char* what;
+    std::function<void(EvaporatorInputs&)> change;
+    // "model: warning list" of the models blocked by such a state.
+    std::vector<std::string> blocked;
+};
+
+const HeatPumpCase kHeatPumpCases[] = {
+    {"calcium chloride 20 % from 30 to 38 C, dew 42 C: the wall above the tables' top 40 C",
+     [](EvaporatorInputs& in) {
+         in.brineCode = 18;
+         in.sConcentration = "20";
+         in.sngBrineTin = 30;
+         in.sngBrineTout = 38;
+         in.sngRefValue = {62, 0, 42, 0, 0, 0, 0};
+     },
+     {}},
+    {"ethanol 25 % from 25 to 35 C, dew 45 C: the wall above the tables' top 40 C",
+     [](EvaporatorInputs& in) {
+         in.brineCode = 16;
+         in.sConcentration = "25";
+         in.sngBrineTin = 25;
+         in.sngBrineTout = 35;
+         in.sngRefValue = {65, 0, 45, 0, 0, 0, 0};
+     },
+     {}},
+    {"calcium chloride 20 % with R134a at dew 45 C: the largest model heats it beyond its tables",
+     [](EvaporatorInputs& in) {
+         in.brineCode = 18;
+         in.sConcentration = "20";
+         in.sngBrineTin = 30;
+         in.sngBrineTout = 38;
+         in.refrigerantCode = 81;
+         in.sRefrigerant = "R134a";
+         in.sngRefValue = {65, 0, 45, 0, 0, 0, 0};
+     },
+     {"SELBAR-E 260: W5585_-1E+35_-1E+35_18"}},
+    {"R410A, water from 40 to 55 C, 200 kW at dew 60 C: the search of the smallest model passes the "
+     "refrigerant's tables",
+     [](EvaporatorInputs& in) {
+         in.refrigerantCode = 1005;
+         in.sRefrigerant = "R410A";
+         in.sngCapacity = 200000;
+         in.sngBrineTin = 40;
+         in.sngBrineTout = 55;
+         in.sngRefValue = {80, 0, 60, 0, 0, 0, 0};
+     },
+     {"SELBAR-E 60: W5586_74.03_-1E+35_1"}},
+    {"YS with 8 refrigerant passes, 8.8 kW: the search's dew temperature reaches the water outlet 8 C",
+     [](EvaporatorInputs& in) {
+         in.sSeries = "YS";
+         in.sNC = "2";
+         in.sNPref = "8";
+         in.refrigerantCode = 5130;
+         in.sRefrigerant = "R1234ze";
+         in.brineCode = 19;
+         in.sConcentration = "9.4";
+         in.sngCapacity = 8841;
+         in.sngBrineTin = 4.1f;
+         in.sngBrineTout = 8;
+         in.sngBrineFouling = 0.000044f;
+         in.sngRefValue = {24.5f, 0, 21.6f, 21.6f, 21.6f, 0, 0};
+     },
+     {"YS 273-_: W5587_8.00_8.00_1"}},
+};
+
+bool IsStopCode(const std::string& list) {
+    const std::vector<std::string>& stops = EvaporatorStopCodes();
+    return std::find(stops.begin(), stops.end(), list.substr(0, 5)) != stops.end();
+}
+
+TEST(EvaporatorRun, HeatPumpModelsThatLeaveTheTablesRateOrBlockAndTheRunGoesOn) {
+    automation::Object module = Module();
+    for (const HeatPumpCase& c : kHeatPumpCases) {
+        EvaporatorInputs in = Inputs(false, module);
+        c.change(in);
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        ASSERT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg)) << c.what;
+        frame::RecordSet models;
+        ASSERT_TRUE(GetComboModels_E(Products(), models, 1, in.sSeries, in.sTubeMaterial, in.sNC, {}));
+        SeriesRun run(in, module);
+        EXPECT_FALSE(run.result.failed) << c.what;
+        EXPECT_EQ(run.inputs.size(), static_cast<size_t>(models.recordCount())) << c.what;
+        std::vector<std::string> blocked;
+        for (const frame::tResultRecord& r : run.result.records) {
+            const std::string about = std::string(c.what) + ": " + r.sModel + " " + r.sErrText;
+            EXPECT_TRUE(r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) << about;
+            EXPECT_NE(r.iStatus, rating::status::kStop) << about;
+            EXPECT_FALSE(r.lngErrCode == calc::kBlocking && IsStopCode(r.sErrText)) << about;
+            const std::string code = r.sErrText.substr(0, 5);
+            if (code == "W5585" || code == "W5586" || code == "W5587")
+                blocked.push_back(r.sModel + ": " + r.sErrText);
+        }
+        EXPECT_EQ(blocked, c.blocked) << c.what;
+    }
+}
+
+// The model rated on its own gives the record it has in the run of the whole series.
+TEST(EvaporatorRun, HeatPumpModelAfterABlockedSearchRatesAsOnItsOwn) {
+    automation::Object module = Module();
+    EvaporatorInputs in = Inputs(false, module);
+    kHeatPumpCases[3].change(in);
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    ASSERT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg));
+    SeriesRun series(in, module);
+    in.modelIndex = 1;
+    in.sModel = "SELBAR-E 190";
+    SeriesRun alone(in, module);
+    ASSERT_EQ(alone.result.records.size(), 1u);
+    const auto inSeries =
+        std::find_if(series.result.records.begin(), series.result.records.end(),
+                     [](const frame::tResultRecord& r) { return r.sModel == "SELBAR-E 190"; });
+    ASSERT_NE(inSeries, series.result.records.end());
+    frame::tResultRecord own = alone.result.records[0], other = *inSeries;
+    EXPECT_EQ(own.lngErrCode, 0) << own.sErrText;
+    EXPECT_EQ(other.lngErrCode, 0);
+    EXPECT_EQ(other.sErrText, own.sErrText);
+    // Every result bit for bit but the echo of the switch that reuses the previous model's
+    // refrigerant record (set after the first model of a run).
+    constexpr size_t kReuseEcho =
+        slot::out::kEchoSwitchesFirst + (slot::in::kReuseProperties - slot::in::kSearchTdew);
+    ASSERT_EQ(own.sngResults.size(), other.sngResults.size());
+    other.sngResults.at(kReuseEcho) = own.sngResults.at(kReuseEcho);
+    EXPECT_EQ(0, std::memcmp(other.sngResults.data(), own.sngResults.data(),
+                             own.sngResults.size() * sizeof(float)));
 }
 
 }  // namespace
