@@ -14,3 +14,9 @@ set(RATING_SWEEP_TEST_RATINGS 2000 CACHE STRING "Models each application rates i
 add_test(NAME bench.rating_sweep_short
   COMMAND rating_sweep --seed ${RATING_SWEEP_TEST_SEED} --ratings ${RATING_SWEEP_TEST_RATINGS})
 set_tests_properties(bench.rating_sweep_short PROPERTIES LABELS "bench;sweep" TIMEOUT 300)
+add_component_test(rating_sweep_tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_runs_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp
+  LIBS rating frame fluxen)
+target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_dependencies(rating_sweep_tests runtime_data)
