@@ -1,9 +1,22 @@
 # The rating sweep: every series and model of the sample database rated through the rating
-# windows' series runs on drawn inputs; counts of rated, blocked and run-time errors.  A plain
-# program (no Google Benchmark cases, not a test): run it by hand, see README.md.
+# windows' series runs on drawn inputs; counts of rated, blocked, run-time errors and run ends.
+# A plain program (no Google Benchmark cases): run it by hand, see README.md.  A short sweep of
+# one seed is a test: it fails on a run-time error or a run that one model's own state ends.
 add_executable(rating_sweep ${CMAKE_CURRENT_SOURCE_DIR}/rating_sweep.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_evaporator.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_condenser.cpp)
-target_link_libraries(rating_sweep PRIVATE evaporator condenser desuperheater frame)
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_evaporator.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_condenser.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp)
+target_link_libraries(rating_sweep PRIVATE evaporator condenser desuperheater frame fluxen)
 set_target_properties(rating_sweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 target_compile_definitions(rating_sweep PRIVATE PROGRAM_DIR="${PROGRAM_DIR}/")
 add_dependencies(rating_sweep meridel folquin)
+set(RATING_SWEEP_TEST_SEED 1 CACHE STRING "Seed of the short rating sweep the tests run")
+set(RATING_SWEEP_TEST_RATINGS 2000 CACHE STRING "Models each application rates in the short rating sweep")
+add_test(NAME bench.rating_sweep_short
+  COMMAND rating_sweep --seed ${RATING_SWEEP_TEST_SEED} --ratings ${RATING_SWEEP_TEST_RATINGS})
+set_tests_properties(bench.rating_sweep_short PROPERTIES LABELS "bench;sweep" TIMEOUT 300)
+add_component_test(rating_sweep_tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_runs_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp
+  LIBS rating frame fluxen)
+target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_dependencies(rating_sweep_tests runtime_data)

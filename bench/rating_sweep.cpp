@@ -1,8 +1,11 @@
 // The rating sweep: every series and model of the build's sample product database rated through
-// the rating windows' series runs on drawn inputs that the windows' checks accept, counting per
-// application the models rated, blocked and ended in a run-time error (with the inputs of each
-// such error).  Seeded and repeatable; optionally writes every rating's outputs to a file, so
-// that two builds can be compared rating by rating.
+// the rating windows' series runs on drawn inputs that the windows' checks accept (over the
+// boxes' whole bounds, each limit now and then exactly, R&D mode on and off), counting per
+// application the models rated, blocked, skipped and ended in a run-time error, the runs a
+// status-2 answer ended before the series' last model and the models they never reached, and
+// every status-2 answer by its code, shared by every model of the series or model-dependent.
+// Exits 1 on a run-time error or a model-dependent run end.  Seeded and repeatable; optionally
+// writes every rating's outputs to a file, so that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
 //
@@ -29,6 +32,38 @@ struct Application {
     std::function<automation::Object()> module;
     std::function<void(sweep::Draws&, const automation::Object&, sweep::Tally&, sweep::Recorder*)> run;
 };
+
+long long L(int64_t v) {
+    return static_cast<long long>(v);
+}
+
+// A text on one line: its line breaks written as \r and \n.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char ch : text) out += ch == '\r' ? "\\r" : ch == '\n' ? "\\n" : std::string(1, ch);
+    return out;
+}
+
+// The counts of one application, the inputs of each failure and the status-2 answers by code.
+void Report(const sweep::Tally& t) {
+    std::printf(
+        "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld, "
+        "fluid-library failures %lld, skipped %lld, failed runs %lld, runs ended before the last model "
+        "%lld (models not reached %lld), model-dependent run ends %lld\n",
+        t.application.c_str(), L(t.runs), L(t.refused), L(t.rated), L(t.blocked), L(t.runErrors),
+        L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
+        L(t.modelDependentEnds));
+    for (const auto& [code, count] : t.stopCodes)
+        std::printf("  status 2 %-22s shared by every model %lld, model-dependent %lld\n", code.c_str(),
+                    L(count.shared), L(count.modelDependent));
+    for (const std::string& e : t.errorInputs) std::printf("  run-time error: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.endInputs)
+        std::printf("  model-dependent run end: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.failedInputs) std::printf("  failed run: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.fluidErrorInputs)
+        std::printf("  fluid-library failure: %s\n", OneLine(e).c_str());
+    std::fflush(stdout);
+}
 
 }  // namespace
 
@@ -85,7 +120,7 @@ int main(int argc, char** argv) {
              sweep::DesupSweepRun(d, m, db, t, r);
          }},
     };
-    int64_t runErrors = 0;
+    int64_t failures = 0;  // run-time errors and model-dependent run ends
     uint64_t stream = 0;
     for (const Application& a : applications) {
         ++stream;  // each application draws from its own sequence of the seed
@@ -99,19 +134,10 @@ int main(int argc, char** argv) {
         // the application's sweep instead of looping.
         while (tally.ratings() < ratings && tally.refused < 100 * (tally.ratings() + 100))
             a.run(draws, module, tally, recorder.get());
-        std::printf(
-            "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld, "
-            "fluid-library failures %lld\n",
-            a.name, static_cast<long long>(tally.runs), static_cast<long long>(tally.refused),
-            static_cast<long long>(tally.rated), static_cast<long long>(tally.blocked),
-            static_cast<long long>(tally.runErrors), static_cast<long long>(tally.fluidErrors));
-        for (const std::string& e : tally.errorInputs) std::printf("  run-time error: %s\n", e.c_str());
-        for (const std::string& e : tally.fluidErrorInputs)
-            std::printf("  fluid-library failure: %s\n", e.c_str());
-        std::fflush(stdout);
-        runErrors += tally.runErrors;
+        Report(tally);
+        failures += tally.runErrors + tally.modelDependentEnds;
     }
     frame::SetUiSink(nullptr);
     CloseProgramData();
-    return runErrors == 0 ? 0 : 1;
+    return failures == 0 ? 0 : 1;
 }

@@ -31,16 +31,39 @@ inline const frame::tFluidEntry& DrawEntry(Draws& draws, const std::vector<frame
     return list[draws.index(list.size())];
 }
 
+// A secondary fluid of the list, the user-defined one once in ten draws when the list offers it
+// (its properties then drawn within the dialog's bounds into `user`), with a concentration in
+// its range, each limit exactly now and then.
 inline const frame::tFluidEntry& DrawBrine(Draws& draws, const std::vector<frame::tFluidEntry>& list,
-                                           std::string& concentration) {
+                                           std::string& concentration, frame::tOtherFluidData& user) {
     std::vector<const frame::tFluidEntry*> offered;
+    const frame::tFluidEntry* userEntry = nullptr;
     for (const frame::tFluidEntry& b : list)
-        if (b.sngCode != calc::kUserFluid) offered.push_back(&b);
-    const frame::tFluidEntry& b = *offered[draws.index(offered.size())];
+        (b.sngCode == calc::kUserFluid ? userEntry : offered.emplace_back()) = &b;
+    const bool userFluid = userEntry && draws.oneIn(10);
+    const frame::tFluidEntry& b = userFluid ? *userEntry : *offered[draws.index(offered.size())];
     concentration.clear();
     if (b.sngConcMax > 0)
-        concentration = frame::LocalNumberText(Draws::typed(draws.uniform(b.sngConcMin, b.sngConcMax), 1));
+        concentration = frame::LocalNumberText(Draws::typed(draws.within(b.sngConcMin, b.sngConcMax), 1));
+    user = {};
+    if (userFluid) {
+        user.sName = "sweep fluid";
+        user.boOK = true;
+        user.sngDensity = Draws::typed(draws.within(600, 2500), 1);
+        user.sngSpHeat = Draws::typed(draws.within(1000, 5000), 0);
+        user.sngThCond = Draws::typed(draws.within(0.05, 1), 3);
+        user.sngViscosity = Draws::typed(draws.logWithin(0.0001, 0.2), 5);
+        user.sngFPoint = draws.oneIn(2) ? -1000.0f : Draws::typed(draws.within(-50, 50), 1);
+    }
     return b;
+}
+
+// The user-defined fluid of a run's description ("" when none).
+inline std::string UserFluidText(const frame::tOtherFluidData& user) {
+    if (!user.boOK) return {};
+    auto t = [](float v) { return frame::LocalNumberText(v); };
+    return " user fluid " + t(user.sngDensity) + " " + t(user.sngSpHeat) + " " + t(user.sngThCond) + " " +
+           t(user.sngViscosity) + " " + t(user.sngFPoint);
 }
 
 }  // namespace sweep

@@ -5,6 +5,7 @@
 #include "basic/run_error.h"
 #include "evaporator/evaporator_queries.h"
 #include "evaporator/evaporator_run.h"
+#include "evaporator/evaporator_tables.h"
 #include "evaporator/input_checks_e.h"
 #include "evaporator/pressure_version.h"
 #include "evaporator/rating_slots.h"
@@ -15,7 +16,9 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "program_data.h"
+#include "rating/warning_classes.h"
 #include "sweep_choices.h"
+#include "sweep_runs.h"
 
 namespace sweep {
 
@@ -26,21 +29,31 @@ namespace ref = evaporator::ref;
 
 constexpr int kFlowOption = 2;  // the flow comes from the heat balance
 
+// The bounds of the window's boxes (degrees C, K, W, per cent, Pa s).
+constexpr double kLargestCapacity = 3000000;
+constexpr double kLowestLiquidT = -20;
+constexpr double kHighestLiquidT = 160;
+constexpr double kHighestVapourT = 150;
+constexpr double kLargestSubcooling = 45;
+constexpr double kLargestOilMass = 20;
+constexpr double kLargestOilViscosity = 1;
+
 // Brine boxes 0 to 5 and refrigerant boxes 0 to 6 as InputCheckData numbers them.
 enum Box { kCapacityBox = 0, kConcBox = 1, kFlowBox = 2, kTinBox = 3, kToutBox = 4, kFoulingBox = 5 };
 
 // The choices of the window's lists: a series, a tube material it is made of, a number of
-// circuits with models of the mode, a refrigerant and a secondary fluid (not the user-defined one)
-// with a concentration in its range.  False when the choice has no model to rate.
+// circuits with models of the mode, a refrigerant and a secondary fluid with a concentration in
+// its range; in R&D mode also the flow arrangement, the correction, the refrigerant passes, the
+// shell-side pressure-drop model and the correction exclusions the window shows then.  False
+// when the choice has no model to rate.
 bool DrawChoices(Draws& draws, const frame::ProductDatabase& db, bool evaporatorMode, EvaporatorInputs& in) {
     frame::RecordSet rs;
     if (!evaporator::GetSeries_E(db, rs, Quiet())) return false;
-    const std::vector<std::string> series = ListTexts(rs, "Series");
-    in.sSeries = series[draws.index(series.size())];
+    in.sSeries = draws.pick(ListTexts(rs, "Series"));
     if (!evaporator::GetPossibleTubeMaterial_E(db, in.sSeries, rs, Quiet())) return false;
     const std::vector<std::string> materials = ListTexts(rs, "TubeMaterial");
     if (materials.empty()) return false;
-    in.sTubeMaterial = materials[draws.index(materials.size())];
+    in.sTubeMaterial = draws.pick(materials);
     in.sNC = std::to_string(1 + draws.index(4));
     if (!evaporator::GetComboModels_E(db, rs, evaporator::ApplicationIndex(evaporatorMode), in.sSeries,
                                       in.sTubeMaterial, in.sNC, Quiet()) ||
@@ -49,48 +62,86 @@ bool DrawChoices(Draws& draws, const frame::ProductDatabase& db, bool evaporator
     const frame::tFluidEntry& r = DrawEntry(draws, frame::g.gtEvapRefrigerants);
     in.refrigerantCode = r.sngCode;
     in.sRefrigerant = r.sName;
-    in.brineCode = DrawBrine(draws, frame::g.gtEvapBrines, in.sConcentration).sngCode;
+    in.brineCode = DrawBrine(draws, frame::g.gtEvapBrines, in.sConcentration, in.tOtherFluid).sngCode;
     // The heat pump of the copper-only series runs co-current, as the window sets it.
-    in.flowIndex = !evaporatorMode && evaporator::IsCopperOnlySeries(in.sSeries) ? 1 : 0;
+    const bool coCurrentOnly = !evaporatorMode && evaporator::IsCopperOnlySeries(in.sSeries);
+    in.flowIndex = coCurrentOnly ? 1 : 0;
+    in.corrIndex = 1;  // the window's default correction
+    if (!in.rndMode) return true;
+    if (!coCurrentOnly) in.flowIndex = draws.oneIn(4) ? 1 : 0;  // co-current once in four
+    in.corrIndex = static_cast<int>(draws.index(4));
+    in.sNPref = draws.pick(std::vector<std::string>{"-", "2", "4", "8"});
+    in.dpModelIndex = static_cast<int>(draws.index(3));
+    in.excludeSizeCorrection = evaporatorMode && draws.oneIn(4);
+    in.excludeLowTCorrection = evaporatorMode && draws.oneIn(4);
     return true;
 }
 
 // Temperatures, capacity and fouling within the boxes' bounds and the balance checks of the mode
-// (check values of the mode's table: dew temperature from slot 10 to 11, and so on).
+// (check values of the mode's table: dew temperature from slot 10 to 11, and so on): realistic
+// values, or in a wide draw (one run in two) the whole accepted ranges with each limit now and
+// then exactly: the smallest secondary-fluid change (0.1 K), the superheat at its limit, the
+// capacity and the fouling at the boxes' bounds.
 void DrawValues(Draws& draws, bool evaporatorMode, const std::vector<float>& cv, EvaporatorInputs& in) {
-    in.sngCapacity = Draws::typed(draws.logUniform(5000, 2000000), 0);
-    in.sngBrineFouling = Draws::typed(draws.uniform(cv[0], 4 * cv[0]), 6);
+    const bool wide = draws.oneIn(2);
+    in.sngCapacity = Draws::typed(draws.logRange(wide, 5000, 2000000, 1, kLargestCapacity), 0);
+    const double fouling = draws.oneIn(4) ? cv[0] : draws.range(wide, cv[0], 4 * cv[0], 0, cv[1]);
+    in.sngBrineFouling = Draws::typed(std::min<double>(fouling, cv[1]), 6);
     auto& r = in.sngRefValue;
     r = {};
-    const double tdew = draws.uniform(cv[10], cv[11]);
-    r[ref::kTdew] = Draws::typed(tdew, 1);
+    if (in.rndMode) r[ref::kFouling] = Draws::typed(draws.range(wide, 0, cv[0], 0, cv[1]), 6);
+    const float tdew = Draws::typed(draws.within(cv[10], cv[11]), 1);
+    r[ref::kTdew] = tdew;
     if (evaporatorMode) {
-        const double tin = tdew + draws.uniform(1, cv[15]);
-        const double tout = tdew + draws.uniform(0.3, 0.9) * (tin - tdew);
-        in.sngBrineTin = Draws::typed(tin, 1);
+        const float tin = Draws::typed(tdew + draws.range(wide, 1, cv[15], 0.1, cv[15]), 1);
+        const double tout =
+            wide ? draws.within(tin - 0.1, tdew) : tdew + draws.uniform(0.3, 0.9) * (tin - tdew);
+        in.sngBrineTin = tin;
         in.sngBrineTout = Draws::typed(tout, 1);
-        const double tbub = std::max(tdew + 5, draws.uniform(20, 60));
+        const double lowestLiquid = std::max(kLowestLiquidT, tdew + 1.0);
+        const double tbub = std::max(lowestLiquid, draws.range(wide, 20, 60, lowestLiquid, kHighestLiquidT));
         r[ref::kTbubbleLiquid] = Draws::typed(tbub, 1);
-        r[ref::kSubcooling] = Draws::typed(draws.uniform(0, std::min(10.0, tbub - tdew - 1)), 1);
-        const double w = std::min<double>((tin - tdew) * cv[8], cv[16]);
-        r[ref::kSuperheat] = Draws::typed(draws.uniform(0, std::max(0.0, w)), 1);
+        const double subcooling = std::min(kLargestSubcooling, tbub - tdew);
+        r[ref::kSubcooling] =
+            Draws::typed(draws.range(wide, 0, std::min(10.0, subcooling), 0, subcooling), 1);
+        // The superheat limit as the balance check computes it.
+        float w = ((in.flowIndex == 0 ? tin : in.sngBrineTout) - tdew) * cv[8];
+        if (w > cv[16]) w = cv[16];
+        r[ref::kSuperheat] =
+            draws.oneIn(4) ? Draws::typedAtMost(w, 1) : Draws::typed(draws.within(0, std::max(0.0f, w)), 1);
+        if (in.rndMode && wide)
+            in.sngOilValue = {Draws::typed(draws.within(0, kLargestOilMass), 2),
+                              Draws::typed(draws.within(0, kLargestOilViscosity), 3)};
     } else {
-        const double tin = tdew - draws.uniform(4, cv[14]);
-        const double tout = tin + draws.uniform(0.2, 0.9) * (tdew - cv[12] - tin);
-        in.sngBrineTin = Draws::typed(tin, 1);
-        in.sngBrineTout = Draws::typed(tout, 1);
-        r[ref::kVapourInlet] = Draws::typed(std::min(150.0, tdew + draws.uniform(0, 60)), 1);
+        // The secondary fluid (wide: from -10 degrees C) up to the approach below the dew
+        // temperature, heated by 0.1 K up to that approach.
+        const float highest = tdew - cv[12];
+        const float tin =
+            Draws::typed(wide ? draws.within(std::max<double>(tdew - cv[14], -10), highest - 0.1)
+                              : tdew - draws.uniform(4, cv[14]),
+                         1);
+        const double tout =
+            wide ? draws.within(tin + 0.1, highest) : tin + draws.uniform(0.2, 0.9) * (highest - tin);
+        in.sngBrineTin = tin;
+        in.sngBrineTout =
+            std::abs(tout - highest) < 1e-9 ? Draws::typedAtMost(highest, 1) : Draws::typed(tout, 1);
+        r[ref::kVapourInlet] = Draws::typed(
+            std::min(kHighestVapourT, draws.range(wide, tdew, tdew + 60, tdew, kHighestVapourT)), 1);
     }
 }
 
 std::string Describe(const EvaporatorInputs& in) {
     auto t = [](float v) { return frame::LocalNumberText(v); };
-    std::string s = (in.boEvaporator ? "evaporator" : "heat pump") + std::string(" series ") + in.sSeries +
-                    " tubes " + in.sTubeMaterial + " circuits " + in.sNC + " flow " +
-                    std::to_string(in.flowIndex) + " refrigerant " + in.sRefrigerant + " (" +
-                    t(in.refrigerantCode) + ") brine " + t(in.brineCode) + " conc '" + in.sConcentration +
-                    "' Q " + t(in.sngCapacity) + " Tin " + t(in.sngBrineTin) + " Tout " + t(in.sngBrineTout) +
-                    " fouling " + t(in.sngBrineFouling) + " ref";
+    std::string s = (in.boEvaporator ? "evaporator" : "heat pump") + std::string(" R&D ") +
+                    std::to_string(in.rndMode) + " series " + in.sSeries + " tubes " + in.sTubeMaterial +
+                    " circuits " + in.sNC + " passes " + in.sNPref + " flow " + std::to_string(in.flowIndex) +
+                    " correction " + std::to_string(in.corrIndex) + " exclusions " +
+                    std::to_string(in.excludeSizeCorrection) + std::to_string(in.excludeLowTCorrection) +
+                    " dp model " + std::to_string(in.dpModelIndex) + " oil " + t(in.sngOilValue[0]) + " " +
+                    t(in.sngOilValue[1]) + " refrigerant " + in.sRefrigerant + " (" + t(in.refrigerantCode) +
+                    ") brine " + t(in.brineCode) + " conc '" + in.sConcentration + "' Q " +
+                    t(in.sngCapacity) + " Tin " + t(in.sngBrineTin) + " Tout " + t(in.sngBrineTout) +
+                    " fouling " + t(in.sngBrineFouling) + UserFluidText(in.tOtherFluid) + " ref";
     for (float v : in.sngRefValue) s += " " + t(v);
     return s;
 }
@@ -156,6 +207,23 @@ void WriteRunErrorArrays(const EvaporatorInputs& in, const std::vector<frame::tR
     }
 }
 
+// The models the run's query gives, as the run asks for them: the circuits the refrigerant passes
+// make of the chosen ones, the chosen circuits when that finds none.
+std::vector<std::string> QueryModels(const frame::ProductDatabase& db, const EvaporatorInputs& in) {
+    std::string circuits, message;
+    std::string passes = in.sNPref;
+    evaporator::CheckSeriesPasses(in.sSeries, in.sNC, circuits, passes, message, Quiet());
+    frame::RecordSet rs;
+    const int16_t application = evaporator::ApplicationIndex(in.boEvaporator);
+    if (!evaporator::GetModelData_E(db, in.sSeries, "%", circuits, in.sTubeMaterial, application, rs,
+                                    Quiet()))
+        return {};
+    if (rs.bof() &&
+        !evaporator::GetModelData_E(db, in.sSeries, "%", in.sNC, in.sTubeMaterial, application, rs, Quiet()))
+        return {};
+    return ListTexts(rs, "Model");
+}
+
 }  // namespace
 
 void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Object& module,
@@ -163,13 +231,13 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     using namespace evaporator;
     EvaporatorInputs in;
     in.boEvaporator = evaporatorMode;
-    in.corrIndex = 1;  // the window's default correction
-    in.rndMode = true;
+    in.rndMode = !draws.oneIn(4);
     in.productsVersion = frame::g.giProductsVersion;
     in.calcParameters = frame::g.gsngEvapCalcParameters;
     in.customerCodes = GetCustomerWarningCodes_E(frame::g.gsEvapCustomerWarnings);
     if (!DrawChoices(draws, db, evaporatorMode, in)) return ++tally.refused, void();
-    std::vector<float> cv = RunCheckValues(evaporatorMode, true, false, false);
+    std::vector<float> cv =
+        RunCheckValues(evaporatorMode, in.rndMode, in.excludeSizeCorrection, in.excludeLowTCorrection);
     DrawValues(draws, evaporatorMode, cv, in);
 
     const int16_t units = frame::g.giUnitSystem;
@@ -200,13 +268,14 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
         d.texts[static_cast<size_t>(kRefBox) + i] = text(in.sngRefValue[i]);
     for (size_t i : evaporatorMode ? std::vector<size_t>{0, 1, 2, 5} : std::vector<size_t>{0, 2})
         d.required[static_cast<size_t>(kRefBox) + i] = true;
-    d.oilTexts = {"0", "1"};
+    if (in.rndMode) d.required[static_cast<size_t>(kRefBox) + ref::kFouling] = true;
+    d.oilTexts = {text(in.sngOilValue[0]), text(in.sngOilValue[1])};
     d.minimumFouling = cv[0];
     d.unitSystem = units;
     d.sSeries = in.sSeries;
     d.sngTdew = in.sngRefValue[ref::kTdew];
     d.sngBrineTout = in.sngBrineTout;
-    d.rndMode = true;
+    d.rndMode = in.rndMode;
     const InputCheckVerdict verdict = CheckInputData(d);
     if (!verdict.ok) return ++tally.refused, void();
     cv[6] *= verdict.vapourVelocityFactor;
@@ -225,21 +294,51 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
         return ++tally.refused, void();
 
     ++tally.runs;
+    const bool keep = in.rndMode && (recorder || !tally.arraysFolder.empty());
     EvaporatorRunHooks hooks;
     hooks.notify = Quiet();
     std::string model;
     std::vector<RatedArrays> rated;
-    if (recorder || !tally.arraysFolder.empty()) {
+    if (keep) {
         hooks.progress = [&](const std::string& m) { model = m; };
         hooks.beforeRating = [&](const std::vector<float>& s, const std::vector<float>& c) {
             rated.push_back({model, s, c});
         };
     }
-    const EvaporatorRunResult run = RunEvaporatorSeries(in, module, db, hooks);
+    auto runOf = [&db](const EvaporatorInputs& inputs) -> SeriesRun {
+        return [&db, inputs](const automation::Object& m, const rating::SeriesRunHooks& h) {
+            return rating::SeriesRunResult(RunEvaporatorSeries(inputs, m, db, h));
+        };
+    };
+    std::vector<frame::tResultRecord> records;
+    RunOutline outline = WatchRun(module, hooks, runOf(in), &records);
+    outline.queryModels = QueryModels(db, in);
+    RunJudge judge;
+    judge.stopCodes = EvaporatorStopCodes();
+    judge.status = [&](const CapturedRating& r) {
+        return rating::ClassifyWarningCode(r.lngErr, r.sErrMsg, judge.stopCodes, in.customerCodes);
+    };
+    judge.rateAlone = [&](const std::string& m) {
+        EvaporatorInputs alone = in;
+        alone.modelIndex = 1;
+        alone.sModel = m;
+        return RateAlone(module, runOf(alone));
+    };
+    const float tdew = in.sngRefValue[ref::kTdew];
+    judge.entered = {
+        in.brineCode,
+        in.sConcentration,
+        {in.sngBrineTin, in.sngBrineTout},
+        in.refrigerantCode,
+        tdew,
+        -1,
+        {evaporatorMode ? tdew + in.sngRefValue[ref::kSuperheat] : in.sngRefValue[ref::kVapourInlet]}};
     const std::string inputs = Describe(in);
-    CountRecords(run.records, tally, recorder, inputs);
+    AccountRun(outline, judge, tally, inputs);
+    if (!in.rndMode) return;  // outside R&D mode the list keeps only some records
+    RecordRecords(records, tally, recorder);
     if (recorder && evaporatorMode) RecordEarlierRating(in, rated, tally.runs, *recorder);
-    if (!tally.arraysFolder.empty()) WriteRunErrorArrays(in, run.records, rated, inputs, tally);
+    if (!tally.arraysFolder.empty()) WriteRunErrorArrays(in, records, rated, inputs, tally);
 }
 
 }  // namespace sweep

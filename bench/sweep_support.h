@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -31,28 +32,77 @@ class Draws {
     double logUniform(double a, double b) { return std::exp(uniform(std::log(a), std::log(b))); }
     // 0 to n - 1.
     size_t index(size_t n) { return static_cast<size_t>(engine_() % n); }
+    // True once in n draws.
+    bool oneIn(size_t n) { return index(n) == 0; }
+    // A value of [a, b] that lands on each limit exactly once in eight draws: the boundary draws
+    // (a value a user types at a box's bound, at a check's limit).
+    double within(double a, double b) {
+        const size_t k = index(8);
+        return k == 0 ? a : k == 1 ? b : uniform(a, b);
+    }
+    // The same on a logarithmic scale (a, b > 0).
+    double logWithin(double a, double b) {
+        const size_t k = index(8);
+        return k == 0 ? a : k == 1 ? b : logUniform(a, b);
+    }
+    // A realistic value of [a, b]; in a wide draw one of the whole accepted [lo, hi] instead, each
+    // limit exactly now and then.
+    double range(bool wide, double a, double b, double lo, double hi) {
+        return wide ? within(lo, hi) : uniform(a, b);
+    }
+    double logRange(bool wide, double a, double b, double lo, double hi) {
+        return wide ? logWithin(lo, hi) : logUniform(a, b);
+    }
+    // One of the entries.
+    template <class T>
+    const T& pick(const std::vector<T>& entries) {
+        return entries[index(entries.size())];
+    }
     // A value as typed into a box with the given decimals.
     static float typed(double value, int decimals) {
         const double scale = std::pow(10.0, decimals);
         return static_cast<float>(std::round(value * scale) / scale);
     }
 
+    // The largest value typed with the decimals that is not above the limit (as the checks compare
+    // it, in 32-bit floats): a value at a check's limit exactly.
+    static float typedAtMost(float limit, int decimals) {
+        const double step = std::pow(10.0, -decimals);
+        float v = typed(limit, decimals);
+        while (v > limit) v = typed(v - step, decimals);
+        return v;
+    }
+
   private:
     std::mt19937_64 engine_;
+};
+
+// The status-2 answers of one code: shared by every model of the series, or model-dependent.
+struct StopCodeCount {
+    int64_t shared = 0;
+    int64_t modelDependent = 0;
 };
 
 // The counts of one application.
 struct Tally {
     std::string application;
-    int64_t runs = 0;                      // series runs started
-    int64_t refused = 0;                   // draws the window's checks refused before a run
-    int64_t rated = 0;                     // models rated (with or without customer warnings)
-    int64_t blocked = 0;                   // models blocked by a W5 check (lngErr 500000)
-    int64_t runErrors = 0;                 // models that ended in a run-time error (an unexpected failure)
-    int64_t fluidErrors = 0;               // models the fluid-property library refused (lngErr 1000 to 1030)
-    std::vector<std::string> errorInputs;  // the inputs of each run-time error
-    std::vector<std::string> fluidErrorInputs;  // the inputs of each fluid-library failure
-    std::string arraysFolder;                   // where the arrays of each failure go ("" nowhere)
+    int64_t runs = 0;                // series runs started
+    int64_t refused = 0;             // draws the window's checks refused before a run
+    int64_t rated = 0;               // models rated (with or without customer warnings)
+    int64_t blocked = 0;             // models blocked by a W5 check (lngErr 500000)
+    int64_t runErrors = 0;           // models that ended in a run-time error (an unexpected failure)
+    int64_t fluidErrors = 0;         // models the fluid-property library refused (lngErr 1000 to 1030)
+    int64_t skipped = 0;             // models a run reached and did not rate
+    int64_t failedRuns = 0;          // runs that reported a failure after starting
+    int64_t endedEarly = 0;          // runs a status-2 answer ended before the last model
+    int64_t notReached = 0;          // the models those runs never reached
+    int64_t modelDependentEnds = 0;  // of those, the ends that are one model's own state
+    std::map<std::string, StopCodeCount> stopCodes;  // every status-2 answer by its code
+    std::vector<std::string> endInputs;              // the inputs of each model-dependent end
+    std::vector<std::string> failedInputs;           // the inputs and last notice of each failed run
+    std::vector<std::string> errorInputs;            // the inputs of each run-time error
+    std::vector<std::string> fluidErrorInputs;       // the inputs of each fluid-library failure
+    std::string arraysFolder;                        // where the arrays of each failure go ("" nowhere)
     int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
 };
 
@@ -86,25 +136,13 @@ inline bool IsFluidLibraryFailure(int32_t lngErr) {
     return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
 }
 
-// The rated records of one series run (R&D mode: every rated model keeps its record) counted,
-// and recorded when a recorder is given; `inputs` describes the run for a run-time error.
-inline void CountRecords(const std::vector<frame::tResultRecord>& records, Tally& tally, Recorder* recorder,
-                         const std::string& inputs) {
-    for (const frame::tResultRecord& r : records) {
-        if (r.sModel.empty()) continue;  // the empty record of a cleared list
-        if (recorder) recorder->write(tally.application, tally.runs, r);
-        if (r.lngErrCode == 0)
-            ++tally.rated;
-        else if (r.lngErrCode == calc::kBlocking)
-            ++tally.blocked;
-        else {
-            const bool fluid = IsFluidLibraryFailure(r.lngErrCode);
-            ++(fluid ? tally.fluidErrors : tally.runErrors);
-            (fluid ? tally.fluidErrorInputs : tally.errorInputs)
-                .push_back(inputs + " model " + r.sModel + ": error " + std::to_string(r.lngErrCode) + " " +
-                           r.sErrText);
-        }
-    }
+// The rated records of one series run written to the recorder (R&D mode: every rated model keeps
+// its record).
+inline void RecordRecords(const std::vector<frame::tResultRecord>& records, const Tally& tally,
+                          Recorder* recorder) {
+    if (!recorder) return;
+    for (const frame::tResultRecord& r : records)
+        if (!r.sModel.empty()) recorder->write(tally.application, tally.runs, r);  // not a cleared list's
 }
 
 // The arrays of a rating that ended in a run-time error, as a JSON case of the modules' rating

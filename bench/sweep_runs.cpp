@@ -1,0 +1,167 @@
+#include "sweep_runs.h"
+
+#include "calc/fluid_selection.h"
+#include "calc/status.h"
+#include "fluxen/fluxen.h"
+#include "frame/number_format.h"
+#include "rating/warning_classes.h"
+
+namespace sweep {
+
+RunOutline WatchRun(const automation::Object& module, rating::SeriesRunHooks hooks, const SeriesRun& run,
+                    std::vector<frame::tResultRecord>* records) {
+    RunOutline outline;
+    auto log = std::make_shared<RatingLog>();
+    const automation::Object stand = CapturingModule(module, log);
+    const auto progress = hooks.progress;
+    hooks.progress = [&, progress](const std::string& model) {
+        outline.visited.push_back(model);
+        log->model = model;
+        if (progress) progress(model);
+    };
+    const auto notify = hooks.notify;
+    hooks.notify = [&, notify](const rating::Notice& notice) {
+        // An error caught in the run; the end of the loop at a module error's record tells it too,
+        // followed by "End of calculation", and is counted with that record.
+        static const std::string kEnd = "End of calculation";
+        const std::string& t = notice.text;
+        const bool loopEnd =
+            t.size() >= kEnd.size() && t.compare(t.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+        if (t.rfind("Error ", 0) == 0 && !loopEnd && outline.errorNotice.empty()) outline.errorNotice = t;
+        outline.lastNotice = t;
+        if (notify) notify(notice);
+    };
+    rating::SeriesRunResult result = run(stand, hooks);
+    outline.ratings = std::move(log->ratings);
+    outline.failed = result.failed;
+    if (records) *records = std::move(result.records);
+    return outline;
+}
+
+std::optional<CapturedRating> RateAlone(const automation::Object& module, const SeriesRun& run) {
+    RunOutline alone = WatchRun(module, {}, run);
+    if (alone.ratings.empty()) return std::nullopt;
+    return alone.ratings.back();
+}
+
+bool OutsideFluidTables(const EnteredStates& e) {
+    constexpr int16_t kSide = 2;
+    constexpr float kLiquid = 0, kVapour = 1;
+    thread_local const fluxen::LibraryObjects library = [] {
+        fluxen::LibraryObjects l = fluxen::CreateLibraryObjects();
+        l.setting->SetPhysPropWorkingFolder(std::string(PROGRAM_DIR) + "veltrop");
+        return l;
+    }();
+    std::string sMsg;
+    auto ask = [&](int32_t property, float t, float p, float x) {
+        library.calculator->GetPhysProp(property, t, p, x, kSide, sMsg);
+    };
+    try {
+        if (e.brineCode != calc::kUserFluid) {
+            const float c = e.concentration.empty() ? fluxen::kNotGiven
+                                                    : static_cast<float>(frame::LocalNumber(e.concentration));
+            library.setting->SetPhysPropFluid(kSide, static_cast<int32_t>(e.brineCode), c);
+            for (float t : e.brine)
+                for (int32_t property : {2, 4, 6, 8}) ask(property, t, fluxen::kNotGiven, kLiquid);
+        }
+        library.setting->SetPhysPropFluid(kSide, static_cast<int32_t>(e.refrigerantCode), fluxen::kNotGiven);
+        float p = e.pressure;
+        if (p < 0)
+            p = static_cast<float>(
+                library.calculator->GetPhysProp(0, e.tdew, fluxen::kNotGiven, kVapour, kSide, sMsg));
+        for (float t : e.vapour)
+            for (int32_t property : {3, 5, 7, 9, 13}) ask(property, t, p, kVapour);
+    } catch (const std::exception&) {
+        return true;  // the library refused an entered state
+    }
+    return false;
+}
+
+std::string StopCodeOf(const CapturedRating& rating, const std::vector<std::string>& stopCodes) {
+    if (rating.lngErr != calc::kBlocking) return "error " + std::to_string(rating.lngErr);
+    std::string first;
+    size_t at = std::string::npos;
+    for (const std::string& code : stopCodes)
+        if (const size_t p = rating.sErrMsg.find(code); p != std::string::npos && (first.empty() || p < at))
+            first = code, at = p;
+    return first.empty() ? "W5 without a stop code" : first;
+}
+
+namespace {
+
+void CountRating(const CapturedRating& r, Tally& tally, const std::string& inputs) {
+    if (r.lngErr == 0)
+        ++tally.rated;
+    else if (r.lngErr == calc::kBlocking)
+        ++tally.blocked;
+    else {
+        const bool fluid = IsFluidLibraryFailure(r.lngErr);
+        ++(fluid ? tally.fluidErrors : tally.runErrors);
+        (fluid ? tally.fluidErrorInputs : tally.errorInputs)
+            .push_back(inputs + " model " + r.model + ": error " + std::to_string(r.lngErr) + " " +
+                       r.sErrMsg);
+    }
+}
+
+// A status-2 answer: a stop-list code of the window or a module error other than a block.
+bool IsStatusTwo(const CapturedRating& r, const RunJudge& judge) {
+    return (r.lngErr != 0 && r.lngErr != calc::kBlocking) || judge.status(r) == rating::status::kStop;
+}
+
+// Whether a status-2 answer is shared by every model of the series (see AccountRun); when it is
+// not, `why` says which model shows it.
+bool IsShared(const RunOutline& run, const RunJudge& judge, size_t index, std::string& why) {
+    const CapturedRating& r = run.ratings[index];
+    if (IsFluidLibraryFailure(r.lngErr)) {
+        if (OutsideFluidTables(judge.entered)) return true;
+        why = "the entered temperatures are within the fluids' tables";
+        return false;
+    }
+    if (r.lngErr != calc::kBlocking) return why = "a module error", false;
+    if (index > 0) return why = "model " + run.ratings[0].model + " was rated without it", false;
+    for (size_t i = run.visited.size(); i < run.queryModels.size(); ++i) {
+        const std::optional<CapturedRating> alone = judge.rateAlone(run.queryModels[i]);
+        if (!alone) continue;  // not rated (co-current passes, a version rule)
+        if (IsStatusTwo(*alone, judge)) continue;
+        why = "model " + run.queryModels[i] + " rated alone gives " + std::to_string(alone->lngErr) + " " +
+              alone->sErrMsg;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, const std::string& inputs) {
+    for (const CapturedRating& r : run.ratings) CountRating(r, tally, inputs);
+    tally.skipped += static_cast<int64_t>(run.visited.size()) - static_cast<int64_t>(run.ratings.size());
+    if (!run.errorNotice.empty()) {
+        ++tally.runErrors;
+        tally.errorInputs.push_back(inputs + ": the run ended with " + run.errorNotice);
+    } else if (run.failed) {
+        ++tally.failedRuns;
+        tally.failedInputs.push_back(inputs + ": " + run.lastNotice);
+    }
+    for (size_t i = 0; i < run.ratings.size(); ++i) {
+        if (!IsStatusTwo(run.ratings[i], judge)) continue;
+        const std::string code = StopCodeOf(run.ratings[i], judge.stopCodes);
+        const bool last = i + 1 == run.ratings.size();
+        const int64_t notReached =
+            static_cast<int64_t>(run.queryModels.size()) - static_cast<int64_t>(run.visited.size());
+        const bool endsRun = last && notReached > 0;
+        std::string why;
+        const bool shared = IsShared(run, judge, i, why);
+        StopCodeCount& count = tally.stopCodes[code];
+        ++(shared ? count.shared : count.modelDependent);
+        if (!endsRun) continue;
+        ++tally.endedEarly;
+        tally.notReached += notReached;
+        if (shared) continue;
+        ++tally.modelDependentEnds;
+        tally.endInputs.push_back(inputs + " model " + run.ratings[i].model + ": " + code + " " +
+                                  run.ratings[i].sErrMsg + " (" + std::to_string(notReached) +
+                                  " models not reached; " + why + ")");
+    }
+}
+
+}  // namespace sweep

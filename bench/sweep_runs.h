@@ -1,0 +1,84 @@
+// What one started series run of the rating sweep came to: the models its query gives against the
+// models its loop reached, the answer of every rating, the records of status 2 (the ones that end
+// the loop) with their code, and whether each such end is a condition every model of the series
+// shares or a state of one model's own rating.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "automation/object.h"
+#include "rating/series_run.h"
+#include "sweep_capture.h"
+#include "sweep_support.h"
+
+namespace sweep {
+
+// One started run as the sweep saw it.
+struct RunOutline {
+    std::vector<std::string> queryModels;  // the models the run's query gives, in its order
+    std::vector<std::string> visited;      // the models the run's loop reached, in order
+    std::vector<CapturedRating> ratings;   // every rating's answer, in order
+    bool failed = false;                   // the run reported a failure
+    std::string errorNotice;               // an error the run caught and told ("" none)
+    std::string lastNotice;                // the run's last notice
+};
+
+// The temperatures a user entered for a run, with the fluids they belong to.
+struct EnteredStates {
+    float brineCode = 0;
+    std::string concentration;  // as typed, "" none
+    std::vector<float> brine;   // secondary-fluid temperatures, degrees C
+    float refrigerantCode = 0;
+    float tdew = 0;             // the refrigerant's dew temperature, degrees C
+    float pressure = -1;        // the refrigerant's entered pressure, Pa (below 0: the dew pressure)
+    std::vector<float> vapour;  // refrigerant vapour temperatures at that pressure, degrees C
+};
+
+// How the sweep judges a run's answers, given per window.
+struct RunJudge {
+    std::vector<std::string> stopCodes;                    // the window's stop list
+    std::function<int16_t(const CapturedRating&)> status;  // the window's classification
+    // The one model rated alone with the run's inputs: its answer, or none when it was not rated.
+    std::function<std::optional<CapturedRating>(const std::string& model)> rateAlone;
+    // The states the user entered; a fluid-library failure is shared when one of them lies outside
+    // the fluid's tables.
+    EnteredStates entered;
+};
+
+// A window's series run on the module object and hooks given.
+using SeriesRun = std::function<rating::SeriesRunResult(const automation::Object& module,
+                                                        const rating::SeriesRunHooks& hooks)>;
+
+// Runs a window's series run on a stand-in of the module that keeps every rating's answer; the
+// caller's hooks still see everything.  The run's records go to `records` when given.
+RunOutline WatchRun(const automation::Object& module, rating::SeriesRunHooks hooks, const SeriesRun& run,
+                    std::vector<frame::tResultRecord>* records = nullptr);
+
+// The answer of a run of one model alone (the last rating of the run), none when it rated nothing.
+std::optional<CapturedRating> RateAlone(const automation::Object& module, const SeriesRun& run);
+
+// Whether the fluid-property library has no properties at one of the entered states: the
+// secondary fluid's liquid at its temperatures, the refrigerant's saturation at its dew
+// temperature and its vapour at its temperatures.  The user-defined fluid has no tables.
+bool OutsideFluidTables(const EnteredStates& entered);
+
+// The code a status-2 answer is counted under: the first stop-list code in its list, or
+// "error N" for a module error.
+std::string StopCodeOf(const CapturedRating& rating, const std::vector<std::string>& stopCodes);
+
+// Counts the run into the tally: each rating's answer, the skipped models, a run ended by a
+// status-2 answer before the last model and the models it never reached, a failed run, and each
+// status-2 answer's code as shared by every model or model-dependent.  A status-2 answer is
+// shared when it is
+//   - a fluid-library failure and an entered state is outside the fluid's tables (every model
+//     meets the same state), or
+//   - a stop-list code given by the run's first rating, and every model the run did not reach,
+//     rated alone with the same inputs, ends with status 2 as well (an earlier model rated
+//     without it, or a later one rated alone, shows the state is the model's own);
+// anything else is model-dependent.
+void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, const std::string& inputs);
+
+}  // namespace sweep
