@@ -1,5 +1,6 @@
 #include "desup_rating.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "alfae.h"
@@ -309,7 +310,7 @@ bool DesupRatingEngine::FilmBalance() {
         ++n;
         alphaE_ = CalculateALFAEdesup(options_, gas_, massFlow_, tube_, shell_, lngErr, sErrMsg);
         if (!Ok()) return false;
-        const double Tw = Tbm_ + dTi_;
+        const double Tw = std::min(Tbm_ + dTi_, kHottestTabulatedWallT);
         alphaI_ = CalculateALFAI(options_.FlagALFAI, tube_.SintM, flow_, shell_.NTUBES, In(I::kTubePasses),
                                  Tbm_, Tw, tube_.FinI, L, brine_, velocity_, lngErr, sErrMsg);
         if (!Ok()) return false;

@@ -313,5 +313,47 @@ TEST(DesupRun, CorrectionFactorsOnlyOnThePressureDrop) {
     EXPECT_FLOAT_EQ(seen[85], static_cast<float>(row.number("CorrDP", err) * row.number("CommCorrDP", err)));
 }
 
+// Propylene glycol 40.1 % warmed from 95.7 to 97.4 C by R407C gas cooled from 120 to 103 C near
+// 20 bar (VKB, four passes, 40 kW): the tube wall of the small models is hotter than 100 C, where
+// the fluid's table ends.  The wall is asked at the table's end, and the run rates or blocks every
+// model of the series.
+TEST(DesupRun, AWallBeyondTheFluidTableRatesEveryModel) {
+    const float q = 40000, tIn = 95.7f, tOut = 97.4f, gasIn = 120, gasOut = 103;
+    const desup_test::GasIsobar gas("R407C", 2e6);
+    const meridel::test::BrineTable glycol("MPG", 0.40);
+    const double tMean = (tIn + tOut) / 2.0;
+    DesupInputs in = Inputs("VKB", q);
+    in.sConfigCode = "4P";
+    in.brineCode = 15;
+    in.sConcentration = "40.1";
+    in.sngBrineTin = tIn;
+    in.sngBrineTout = tOut;
+    in.sngBrineFlow =
+        static_cast<float>(q / (glycol.at(tMean, "rho") * glycol.at(tMean, "cp") * (tOut - tIn)));
+    in.sngVaporTin = gasIn;
+    in.sngVaporTout = gasOut;
+    in.sngRefMassFlow = static_cast<float>(q / (gas.h(gasIn) - gas.h(gasOut)));
+    desup_test::DesupWindow w;
+    w.Select({"", 1004, "R407C", 2e6, 0, 0, 0, 0, 0, 15, "MPG", 40.1f});
+    KeptNotices kept;
+    DesupRunHooks hooks;
+    hooks.notify = kept.sink();
+    std::vector<std::string> models;
+    hooks.progress = [&](const std::string& model) { models.push_back(model); };
+    const DesupRunResult run = RunDesupSeries(in, w.o, SampleDatabase(), hooks);
+    const std::vector<std::string> series = {"VKB323-2", "VKB356-2", "VKB406-3",
+                                             "VKB458-3", "VKB508-3", "VKB610-4"};
+    EXPECT_EQ(models, series);
+    ASSERT_EQ(run.records.size(), series.size());
+    // Five models rated; the largest shell blocks on its velocity, below the limit at this flow.
+    for (size_t i = 0; i + 1 < series.size(); ++i)
+        EXPECT_EQ(run.records[i].lngErrCode, 0) << series[i] << " " << run.records[i].sErrText;
+    EXPECT_EQ(run.records.back().lngErrCode, calc::kBlocking);
+    EXPECT_EQ(run.records.back().sErrText.rfind("W5023_", 0), 0u) << run.records.back().sErrText;
+    EXPECT_NE(run.records.back().iStatus, rating::status::kStop);
+    for (const auto& n : kept.notices)
+        EXPECT_EQ(n.text.find("End of calculation"), std::string::npos) << n.text;
+}
+
 }  // namespace
 }  // namespace desuperheater
