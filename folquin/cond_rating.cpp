@@ -8,6 +8,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "basic/run_error.h"
 #include "calc/arrays.h"
 #include "calc/geometry.h"
 #include "calc/status.h"
@@ -265,6 +266,19 @@ bool CondRatingEngine::RefrigerantRecord(bool reuse, double Tdew) {
     });
 }
 
+// The record at the search's next dew temperature, when every pass computes its own.  Above the
+// highest allowed dew temperature the fluid's tables may hold no such state: the search then ends
+// there as the check of the dew temperature found ends it, since it could not come back below.
+bool CondRatingEngine::SearchRecord() {
+    if (!(Tdew_ > TdewMax_)) return RefrigerantRecord(false, Tdew_);
+    try {
+        if (RefrigerantRecord(false, Tdew_)) return true;
+    } catch (const basic::RunError&) {
+    }
+    calc::Block(lngErr, sErrMsg, "W5805", Fixed2(Tdew_), Fixed2(TdewMax_), calc::kind::kTemperature);
+    return false;
+}
+
 bool CondRatingEngine::DewPasses() {
     Tdew_ = TdewIn_;
     for (calc::PassHistory* h : {&hQ_, &hDev_, &hRes_, &hGuess_, &hCalc_, &hTdew_, &hDewDev_})
@@ -273,7 +287,7 @@ bool CondRatingEngine::DewPasses() {
     do {
         ++k_;
         if (reuse_ < 0 && k_ > 1) {
-            if (!RefrigerantRecord(false, Tdew_)) return false;
+            if (!SearchRecord()) return false;
         }
         // The current rating reports the warnings of the pass that ends the search only.
         if (current_ && k_ > 1) {
