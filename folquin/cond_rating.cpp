@@ -16,6 +16,7 @@
 #include "checks.h"
 #include "declare.h"
 #include "estimators.h"
+#include "fluxen/fluxen.h"
 #include "folquin/cond_rating_slots.h"
 #include "ref_props.h"
 #include "st_cond_outside.h"
@@ -266,16 +267,32 @@ bool CondRatingEngine::RefrigerantRecord(bool reuse, double Tdew) {
     });
 }
 
-// The record at the search's next dew temperature, when every pass computes its own.  Above the
-// highest allowed dew temperature the fluid's tables may hold no such state: the search then ends
-// there as the check of the dew temperature found ends it, since it could not come back below.
+// The record at the search's next dew temperature, when every pass computes its own.  A dew
+// temperature whose states the fluid's tables do not hold ends the search: as the check of the
+// dew temperature found ends it when that check refuses the estimate (above the highest allowed,
+// an inlet above the maximum ...; the bubble temperature kept at the glide of the last record),
+// else with W5027 and the estimate.
 bool CondRatingEngine::SearchRecord() {
-    if (!(Tdew_ > TdewMax_)) return RefrigerantRecord(false, Tdew_);
+    const double glide = gtRefProps.Tdew - gtRefProps.Tbub;
+    const auto refusedEstimate = [&] {
+        int32_t status = 0;
+        std::string list;
+        CheckCondenserDataNEW(Ti_, ToReq_, Tdew_, Tdew_ - glide, subcooling_, superheat_, Cv(cv::kTdewMin),
+                              TdewMax_, cv_, cc_, status, list);
+        if (status == 0) return false;
+        lngErr = status;
+        sErrMsg = list;
+        return true;
+    };
     try {
         if (RefrigerantRecord(false, Tdew_)) return true;
-    } catch (const basic::RunError&) {
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        if (!refusedEstimate())
+            calc::Block(lngErr, sErrMsg, "W5027", Fixed2(Tdew_), kUnset, calc::kind::kTemperature);
+        return false;
     }
-    calc::Block(lngErr, sErrMsg, "W5805", Fixed2(Tdew_), Fixed2(TdewMax_), calc::kind::kTemperature);
+    refusedEstimate();
     return false;
 }
 

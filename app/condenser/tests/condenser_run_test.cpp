@@ -368,31 +368,47 @@ TEST(CondenserRun, APressureDropBeyondTheInletPressureBlocksItsModel) {
 
 // "Recalculate refr. physical properties" (a record for every dew temperature the search tries):
 // QA 273-15 needs a dew temperature above the highest the design pressure of 31 bar allows, where
-// the search asks for states beyond the tables of R134a.  It blocks with the dew temperature of
-// the search and that highest one (the dew temperature of R134a at 31 bar), as it does without
-// the option, and the run goes on to the last model.
-TEST(CondenserRun, ADewSearchBeyondTheAllowedDewTemperatureBlocksItsModel) {
-    CondenserInputs in = Inputs("QA", "R134a", 81);
-    in.sCfgCode = "1P";
-    in.brineCode = 14;
-    in.sConcentration = "10";
-    in.sngCapacity = 650553;
-    in.sngBrineTin = 41;
-    in.sngBrineTout = 50;
-    const meridel::test::BrineTable glycol("MEG", 0.10);
-    in.sngBrineFlow = static_cast<float>(650553 / (glycol.at(45.5, "rho") * glycol.at(45.5, "cp") * 9));
-    in.sngBrineFouling = 0.000024f;
-    in.sngTdew = 51.1f;
-    in.sngRefTin = 98.3f;
-    in.sngSubcooling = 3.6f;
-    in.corrIndex = 1;
-    in.rndMode = true;
-    in.chkPhysProp = true;
-    const SeriesRun run(in);
-    ExpectEveryModelRatedOrBlocked(run, kQA);
-    const auto [dew, highest] = BlockOf(run, "QA 273-15", "W5805");
-    EXPECT_NEAR(highest, fluid_tables::R134a().TDew(3100000), 0.05);
-    EXPECT_GT(dew, highest);
+// the search asks for states the tables of the refrigerant do not hold.  It blocks with the dew
+// temperature of the search and that highest one (the refrigerant's dew temperature at 31 bar),
+// as the check of the dew temperature found does, and the run goes on to the last model.
+TEST(CondenserRun, ADewSearchBeyondTheTablesBlocksItsModel) {
+    const struct {
+        const char* refrigerant;
+        const char* table;
+        float code;
+        const char* concentration;
+        double mass;
+        float capacity, tIn, tOut, dew, vapour, subcooling;
+    } cases[] = {
+        {"R134a", "R134a", 81, "10", 0.10, 650553, 41, 50, 51.1f, 98.3f, 3.6f},
+        {"R1234ze", "R1234ze(E)", 5130, "48", 0.48, 271423, 8.5f, 16.2f, 26.4f, 75.9f, 5.3f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refrigerant);
+        CondenserInputs in = Inputs("QA", c.refrigerant, c.code);
+        in.sCfgCode = "1P";
+        in.brineCode = 14;
+        in.sConcentration = c.concentration;
+        in.sngCapacity = c.capacity;
+        in.sngBrineTin = c.tIn;
+        in.sngBrineTout = c.tOut;
+        const meridel::test::BrineTable glycol("MEG", c.mass);
+        const double tMean = (c.tIn + c.tOut) / 2.0;
+        in.sngBrineFlow = static_cast<float>(
+            c.capacity / (glycol.at(tMean, "rho") * glycol.at(tMean, "cp") * (c.tOut - c.tIn)));
+        in.sngTdew = c.dew;
+        in.sngRefTin = c.vapour;
+        in.sngSubcooling = c.subcooling;
+        in.corrIndex = 1;
+        in.rndMode = true;
+        in.chkPhysProp = true;
+        const SeriesRun run(in);
+        ExpectEveryModelRatedOrBlocked(run, kQA);
+        const auto [dew, highest] = BlockOf(run, "QA 273-15", "W5805");
+        const fluid_tables::Refrigerant fluid(static_cast<int32_t>(c.code), c.table);
+        EXPECT_NEAR(highest, fluid.TDew(3100000), 0.05);
+        EXPECT_GT(dew, highest);
+    }
 }
 
 }  // namespace
