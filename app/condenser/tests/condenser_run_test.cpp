@@ -411,5 +411,31 @@ TEST(CondenserRun, ADewSearchBeyondTheTablesBlocksItsModel) {
     }
 }
 
+// VQT, two passes, R455A condensing at 40 C (vapour 85 C, 3 K subcooled), 23.7 kW into water
+// warmed from 20 to 21 C, the flow the window's balance gives (20.43 m3/h), the window's check
+// values: in VQT 80 to VQT 230 the search of the water outlet scales the duty to an outlet below
+// the inlet, a refrigerant flow below zero.  Those models block with the outlet search that did not
+// converge, and the run goes on to the last model, in R&D mode and without it.
+TEST(CondenserRun, AnOutletSearchBelowTheInletBlocksItsModel) {
+    CondenserInputs in = Inputs("VQT", "R455A", 5158);
+    in.sngCapacity = 23700;
+    in.sngBrineTin = 20;
+    in.sngBrineTout = 21;
+    in.sngBrineFlow = 20.43f / 3600;
+    in.sngTdew = 40;
+    in.sngRefTin = 85;
+    in.sngSubcooling = 3;
+    in.sngCheckValue[9] = 3300000;  // VQT: 32 bar gauge
+    in.corrIndex = 1;
+    const std::vector<std::string> vqt = {"VQT 50", "VQT 80", "VQT 120", "VQT 170", "VQT 230", "VQT 300"};
+    const SeriesRun customer(in);
+    EXPECT_EQ(customer.models, vqt);
+    EXPECT_EQ(customer.texts(), std::vector<std::string>{kNothing});
+    in.rndMode = true;
+    const SeriesRun rnd(in);
+    ExpectEveryModelRatedOrBlocked(rnd, vqt);
+    for (const char* model : {"VQT 80", "VQT 120", "VQT 170", "VQT 230"}) BlockOf(rnd, model, "W5034");
+}
+
 }  // namespace
 }  // namespace condenser
