@@ -167,6 +167,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5026', 'Refrigerant pressure drop %V reaches the inlet pressure %V: the shell cannot carry this refrigerant flow.'),
 ('W5027', 'The dew-temperature search reached %V, a state beyond the refrigerant''s property tables.'),
 ('W5028', 'The secondary fluid would be heated to %V, above %V where its properties end.'),
+('W5029', 'Subcooling %V is above the limit %V at the dew temperature found.'),
 ('W5034', 'The secondary-fluid outlet temperature did not converge.'),
 ('W5036', 'The dew-temperature search did not reach the required capacity.'),
 ('W5503', 'Temperature difference at the outlet end %V is not positive.'),
