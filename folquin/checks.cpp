@@ -50,7 +50,10 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
             return calc::Block(lngErr, sErrMsg, "W5012", Fixed2(approach), Fixed2(0.5), 0);
     }
     const double limit = basic::At(CV, 11) * (Tbub - (counterCurrent ? Ti : To));
-    if (subcooling > limit) calc::Block(lngErr, sErrMsg, "W5022", Fixed2(subcooling), Fixed2(limit), 0);
+    // After the iterations the limit comes from the state the dew-temperature search found, which is
+    // this model's own: its code is not the one of the entered conditions.
+    if (subcooling > limit)
+        calc::Block(lngErr, sErrMsg, final ? "W5029" : "W5022", Fixed2(subcooling), Fixed2(limit), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "basic/run_error.h"
 #include "calc/arrays.h"
 #include "calc/geometry.h"
 #include "calc/status.h"
@@ -15,6 +16,7 @@
 #include "checks.h"
 #include "declare.h"
 #include "estimators.h"
+#include "fluxen/fluxen.h"
 #include "folquin/cond_rating_slots.h"
 #include "ref_props.h"
 #include "st_cond_outside.h"
@@ -265,6 +267,35 @@ bool CondRatingEngine::RefrigerantRecord(bool reuse, double Tdew) {
     });
 }
 
+// The record at the search's next dew temperature, when every pass computes its own.  A dew
+// temperature whose states the fluid's tables do not hold ends the search: as the check of the
+// dew temperature found ends it when that check refuses the estimate (above the highest allowed,
+// an inlet above the maximum ...; the bubble temperature kept at the glide of the last record),
+// else with W5027 and the estimate.
+bool CondRatingEngine::SearchRecord() {
+    const double glide = gtRefProps.Tdew - gtRefProps.Tbub;
+    const auto refusedEstimate = [&] {
+        int32_t status = 0;
+        std::string list;
+        CheckCondenserDataNEW(Ti_, ToReq_, Tdew_, Tdew_ - glide, subcooling_, superheat_, Cv(cv::kTdewMin),
+                              TdewMax_, cv_, cc_, status, list);
+        if (status == 0) return false;
+        lngErr = status;
+        sErrMsg = list;
+        return true;
+    };
+    try {
+        if (RefrigerantRecord(false, Tdew_)) return true;
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        if (!refusedEstimate())
+            calc::Block(lngErr, sErrMsg, "W5027", Fixed2(Tdew_), kUnset, calc::kind::kTemperature);
+        return false;
+    }
+    refusedEstimate();
+    return false;
+}
+
 bool CondRatingEngine::DewPasses() {
     Tdew_ = TdewIn_;
     for (calc::PassHistory* h : {&hQ_, &hDev_, &hRes_, &hGuess_, &hCalc_, &hTdew_, &hDewDev_})
@@ -273,7 +304,7 @@ bool CondRatingEngine::DewPasses() {
     do {
         ++k_;
         if (reuse_ < 0 && k_ > 1) {
-            if (!RefrigerantRecord(false, Tdew_)) return false;
+            if (!SearchRecord()) return false;
         }
         // The current rating reports the warnings of the pass that ends the search only.
         if (current_ && k_ > 1) {

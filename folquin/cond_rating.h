@@ -54,6 +54,7 @@ class CondRatingEngine : calc::RatingArrays {
     bool ReadInputs();
     bool ChecksBeforeIterations();
     bool RefrigerantRecord(bool reuse, double Tdew);
+    bool SearchRecord();
     // The dew-temperature passes and their end.
     bool DewPasses();
     bool NextDewEstimate();

@@ -111,6 +111,12 @@ bool CondRatingEngine::OutletPasses() {
 }
 
 bool CondRatingEngine::SubcoolingZone() {
+    // The outlet search scaled the duty to an outlet at or below the brine inlet: no refrigerant
+    // flows to subcool, and the search has left the outlets it can converge to.
+    if (!(massFlow_ > 0)) {
+        calc::Block(lngErr, sErrMsg, "W5034", kUnset, kUnset, kNumber);
+        return false;
+    }
     Qsub_ = Checked(massFlow_ * (gtRefProps.hLiqSat - gtRefProps.hOut));
     const double rise = Div(Qsub_, rho_ * V_ * cp_);
     double DT2;

@@ -33,6 +33,7 @@ namespace out = tCondRatingSlots::out;
 // The brine may leave no closer to the refrigerant than this (K).
 constexpr double kMinApproach = 0.5;
 using calc::kind::kDifference;
+using calc::kind::kPressure;
 
 }  // namespace
 
@@ -48,6 +49,12 @@ bool CondRatingEngine::ShellSidePressureDrop(const char* dropWarning, const char
                 options_.RefNozzleCfg, area_, refNozzles_, shellDp_, lngErr, sErrMsg);
     if (Blocked()) return false;
     Pout_ = Checked(Pin_ - shellDp_.DPTotal);
+    // A drop that takes the whole inlet pressure leaves no refrigerant state at the outlet.
+    if (!(Pout_ > 0)) {
+        calc::Block(lngErr, sErrMsg, "W5026", basic::Format(shellDp_.DPTotal, "0"), basic::Format(Pin_, "0"),
+                    kPressure);
+        return false;
+    }
     double Pin = Pin_, Pout = Pout_;
     std::string code = dropWarning;
     self_.CheckTdrop(Pin, Pout, code, lngErr, sErrMsg);

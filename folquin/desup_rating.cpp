@@ -1,5 +1,6 @@
 #include "desup_rating.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "alfae.h"
@@ -309,7 +310,7 @@ bool DesupRatingEngine::FilmBalance() {
         ++n;
         alphaE_ = CalculateALFAEdesup(options_, gas_, massFlow_, tube_, shell_, lngErr, sErrMsg);
         if (!Ok()) return false;
-        const double Tw = Tbm_ + dTi_;
+        const double Tw = std::min(Tbm_ + dTi_, kHottestTabulatedBrineT);
         alphaI_ = CalculateALFAI(options_.FlagALFAI, tube_.SintM, flow_, shell_.NTUBES, In(I::kTubePasses),
                                  Tbm_, Tw, tube_.FinI, L, brine_, velocity_, lngErr, sErrMsg);
         if (!Ok()) return false;
@@ -358,6 +359,13 @@ bool DesupRatingEngine::OuterPass(bool& done) {
     if (!PressureIteration()) return false;
     WarnHighShellDrop();
     Tbm_ = (TbIn_ + Tbo_) / 2.0;
+    // From the second pass on the outlet is the rating's own estimate: one that heats the fluid
+    // beyond its tables (its mean above their end) blocks the model.
+    if (outer_ > 1 && brineCode_ != kUserDefinedFluid && Tbm_ > kHottestTabulatedBrineT) {
+        calc::Block(lngErr, sErrMsg, "W5028", calc::Fixed2(Tbo_), calc::Fixed2(kHottestTabulatedBrineT),
+                    calc::kind::kTemperature);
+        return false;
+    }
     Cb_ = GetHeatCapacityRate(kTubeSide, flow_, Tbm_, brine_);
     Cr_ = massFlow_ * (gas_.CpIn + gas_.CpVapSat) / 2.0;
     if (Cb_ < Cr_) {

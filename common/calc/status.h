@@ -30,7 +30,8 @@ inline constexpr int32_t kDifference = 0;  // a temperature difference, K
 inline constexpr int32_t kTemperature = 1;
 inline constexpr int32_t kLength = 14;
 inline constexpr int32_t kVelocity = 16;
-inline constexpr int32_t kNumber = 18;  // a plain number, not converted
+inline constexpr int32_t kPressure = 17;  // Pa
+inline constexpr int32_t kNumber = 18;    // a plain number, not converted
 }  // namespace kind
 
 // A value of a warning item: text goes in as it stands, a number in the general number format.

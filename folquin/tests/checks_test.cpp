@@ -113,7 +113,7 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
         {"outlet below the inlet after the subcooling warning",
          [](CondenserInputs& i) { i.subcooling = 2, i.Ti = 36; },
          {500000, "W5008_25.00_36.00_1/"},
-         {500000, "W5022_2.00_0.00_0/"}},
+         {500000, "W5029_2.00_0.00_0/"}},
         // Counter-current: the dew point over the outlet, the tested difference reported.
         {"counter-current approach 0.4",
          [](CondenserInputs& i) { i.To = 39.6; },
@@ -136,7 +136,7 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
         {"subcooling above its limit",
          [](CondenserInputs& i) { i.Ti = 28.5, i.To = 30, i.subcooling = 3.8; },
          {500000, "W5022_3.80_3.75_0/"},
-         {500000, "W5022_3.80_3.75_0/"}},
+         {500000, "W5029_3.80_3.75_0/"}},
         {"subcooling at its limit",
          [](CondenserInputs& i) { i.Ti = 28, i.To = 30, i.subcooling = 4; },
          {-1, kEarlier},
@@ -144,7 +144,7 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
         {"co-current subcooling limit from the outlet",
          [](CondenserInputs& i) { i.counterCurrent = false, i.To = 30.5, i.Ti = 20, i.subcooling = 3; },
          {500000, "W5022_3.00_2.75_0/"},
-         {500000, "W5022_3.00_2.75_0/"}},
+         {500000, "W5029_3.00_2.75_0/"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

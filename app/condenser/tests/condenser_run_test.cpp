@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "automation/create_object.h"
+#include "brine_table.h"
 #include "built_module.h"
 #include "calc/status.h"
 #include "condenser/check_values.h"
+#include "fluid_tables.h"
 #include "frame/module_clients.h"
+#include "frame/warning_texts.h"
 #include "sample_database.h"
 #include "series_run_end.h"
 #include "unit_table_fixture.h"
@@ -16,14 +19,15 @@
 namespace condenser {
 namespace {
 
-// The module object as the window holds it: fluid folder, R134a and water set.
-automation::Object Module() {
+// The module object as the window holds it: fluid folder, the refrigerant and the secondary fluid
+// set (R134a and water unless told).
+automation::Object Module(int32_t refCode = 81, int32_t brineCode = 1, float concentration = calc::kUnset) {
     automation::Object o = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
     int32_t lngErr = 0;
     std::string sErrMsg;
     int16_t refSide = 1, brineSide = 2;
-    frame::FolquinClient(o).SetFluid_CAS(81, calc::kUnset, refSide, lngErr, sErrMsg);
-    frame::FolquinClient(o).SetFluid_CAS(1, calc::kUnset, brineSide, lngErr, sErrMsg);
+    frame::FolquinClient(o).SetFluid_CAS(refCode, calc::kUnset, refSide, lngErr, sErrMsg);
+    frame::FolquinClient(o).SetFluid_CAS(brineCode, concentration, brineSide, lngErr, sErrMsg);
     return o;
 }
 
@@ -69,7 +73,11 @@ struct SeriesRun {
         hooks.beforeRating = [this](const std::vector<float>&, const std::vector<float>&) {
             rated.push_back("x");
         };
-        result = RunCondenserSeries(in, Module(), db, hooks);
+        const float concentration = in.sConcentration.empty() ? calc::kUnset : std::stof(in.sConcentration);
+        result = RunCondenserSeries(in,
+                                    Module(static_cast<int32_t>(in.refrigerantCode),
+                                           static_cast<int32_t>(in.brineCode), concentration),
+                                    db, hooks);
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> t;
@@ -284,6 +292,149 @@ TEST(CondenserRun, ANewDesignPressureGetsANewRefrigerantRecord) {
     switches.clear();
     RunCondenserSeries(in, Module(), sampledb::SampleDatabase(), hooks);
     EXPECT_EQ(switches, std::vector<float>(8, -1.0f));
+}
+
+// Every model of the series came to, each rated or blocked (no record that ends the run, no
+// message of an end), as `models` name them in the catalogue's order.
+void ExpectEveryModelRatedOrBlocked(const SeriesRun& run, const std::vector<std::string>& models) {
+    EXPECT_EQ(run.models, models);
+    EXPECT_EQ(run.result.records.size(), models.size());
+    for (const frame::tResultRecord& r : run.result.records) {
+        EXPECT_NE(r.iStatus, rating::status::kStop) << r.sModel << " " << r.sErrText;
+        EXPECT_TRUE(r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) << r.sModel << " " << r.sErrText;
+    }
+    for (const auto& n : run.kept.notices) EXPECT_EQ(n.text.find("End of calculation"), std::string::npos);
+}
+
+// The record of `model` and the two values of its only warning item, which carries `code`.
+std::pair<double, double> BlockOf(const SeriesRun& run, const std::string& model, const std::string& code) {
+    for (const frame::tResultRecord& r : run.result.records) {
+        if (r.sModel != model) continue;
+        EXPECT_EQ(r.lngErrCode, calc::kBlocking) << r.sErrText;
+        const std::vector<std::string> parts = frame::SplitText(r.sErrText, '_');
+        EXPECT_EQ(parts.size(), 4u) << r.sErrText;
+        if (parts.size() != 4 || parts[0] != code) {
+            ADD_FAILURE() << model << ": " << r.sErrText;
+            return {0, 0};
+        }
+        return {std::stod(parts[1]), std::stod(parts[2])};
+    }
+    ADD_FAILURE() << model << " not rated";
+    return {0, 0};
+}
+
+const std::vector<std::string> kQA = {"QA 273-15", "QA 273-20", "QA 323-20", "QA 323-215",
+                                      "QA 356-25", "QA 406-25", "QA 406-30", "QA 457-30"};
+
+// One pass, QA, ethylene glycol 36 %, a low-pressure refrigerant condensing near its lowest
+// pressures: in QA 323-215 the shell-side pressure drop of the refrigerant flow is larger than the
+// pressure it enters with.  That model blocks with the drop and the inlet pressure (the dew
+// pressure of the fluid tables), and the run goes on to the last model.
+TEST(CondenserRun, APressureDropBeyondTheInletPressureBlocksItsModel) {
+    const struct {
+        const char* refrigerant;
+        const char* table;
+        float code, capacity, tIn, tOut, dew;
+    } cases[] = {
+        {"R1233zd(E)", "R1233zd(E)", 5127, 1012000, 13.6f, 21.2f, 29.6f},
+        {"R245fa", "R245fa", 5117, 1000000, 6, 14, 22},
+    };
+    const meridel::test::BrineTable glycol("MEG", 0.36);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refrigerant);
+        CondenserInputs in = Inputs("QA", c.refrigerant, c.code);
+        in.sCfgCode = "1P";
+        in.brineCode = 14;
+        in.sConcentration = "36";
+        in.sngCapacity = c.capacity;
+        in.sngBrineTin = c.tIn;
+        in.sngBrineTout = c.tOut;
+        const double tMean = (c.tIn + c.tOut) / 2.0;
+        in.sngBrineFlow = static_cast<float>(
+            c.capacity / (glycol.at(tMean, "rho") * glycol.at(tMean, "cp") * (c.tOut - c.tIn)));
+        in.sngTdew = c.dew;
+        in.sngRefTin = 54.4f;
+        in.sngSubcooling = 5.1f;
+        in.corrIndex = 1;
+        in.rndMode = true;
+        const SeriesRun run(in);
+        ExpectEveryModelRatedOrBlocked(run, kQA);
+        const auto [drop, inlet] = BlockOf(run, "QA 323-215", "W5026");
+        const fluid_tables::Refrigerant fluid(static_cast<int32_t>(c.code), c.table);
+        EXPECT_NEAR(inlet, fluid.pDew(c.dew), 0.005 * inlet);
+        EXPECT_GT(drop, inlet);
+    }
+}
+
+// "Recalculate refr. physical properties" (a record for every dew temperature the search tries):
+// QA 273-15 needs a dew temperature above the highest the design pressure of 31 bar allows, where
+// the search asks for states the tables of the refrigerant do not hold.  It blocks with the dew
+// temperature of the search and that highest one (the refrigerant's dew temperature at 31 bar),
+// as the check of the dew temperature found does, and the run goes on to the last model.
+TEST(CondenserRun, ADewSearchBeyondTheTablesBlocksItsModel) {
+    const struct {
+        const char* refrigerant;
+        const char* table;
+        float code;
+        const char* concentration;
+        double mass;
+        float capacity, tIn, tOut, dew, vapour, subcooling;
+    } cases[] = {
+        {"R134a", "R134a", 81, "10", 0.10, 650553, 41, 50, 51.1f, 98.3f, 3.6f},
+        {"R1234ze", "R1234ze(E)", 5130, "48", 0.48, 271423, 8.5f, 16.2f, 26.4f, 75.9f, 5.3f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refrigerant);
+        CondenserInputs in = Inputs("QA", c.refrigerant, c.code);
+        in.sCfgCode = "1P";
+        in.brineCode = 14;
+        in.sConcentration = c.concentration;
+        in.sngCapacity = c.capacity;
+        in.sngBrineTin = c.tIn;
+        in.sngBrineTout = c.tOut;
+        const meridel::test::BrineTable glycol("MEG", c.mass);
+        const double tMean = (c.tIn + c.tOut) / 2.0;
+        in.sngBrineFlow = static_cast<float>(
+            c.capacity / (glycol.at(tMean, "rho") * glycol.at(tMean, "cp") * (c.tOut - c.tIn)));
+        in.sngTdew = c.dew;
+        in.sngRefTin = c.vapour;
+        in.sngSubcooling = c.subcooling;
+        in.corrIndex = 1;
+        in.rndMode = true;
+        in.chkPhysProp = true;
+        const SeriesRun run(in);
+        ExpectEveryModelRatedOrBlocked(run, kQA);
+        const auto [dew, highest] = BlockOf(run, "QA 273-15", "W5805");
+        const fluid_tables::Refrigerant fluid(static_cast<int32_t>(c.code), c.table);
+        EXPECT_NEAR(highest, fluid.TDew(3100000), 0.05);
+        EXPECT_GT(dew, highest);
+    }
+}
+
+// VQT, two passes, R455A condensing at 40 C (vapour 85 C, 3 K subcooled), 23.7 kW into water
+// warmed from 20 to 21 C, the flow the window's balance gives (20.43 m3/h), the window's check
+// values: in VQT 80 to VQT 230 the search of the water outlet scales the duty to an outlet below
+// the inlet, a refrigerant flow below zero.  Those models block with the outlet search that did not
+// converge, and the run goes on to the last model, in R&D mode and without it.
+TEST(CondenserRun, AnOutletSearchBelowTheInletBlocksItsModel) {
+    CondenserInputs in = Inputs("VQT", "R455A", 5158);
+    in.sngCapacity = 23700;
+    in.sngBrineTin = 20;
+    in.sngBrineTout = 21;
+    in.sngBrineFlow = 20.43f / 3600;
+    in.sngTdew = 40;
+    in.sngRefTin = 85;
+    in.sngSubcooling = 3;
+    in.sngCheckValue[9] = 3300000;  // VQT: 32 bar gauge
+    in.corrIndex = 1;
+    const std::vector<std::string> vqt = {"VQT 50", "VQT 80", "VQT 120", "VQT 170", "VQT 230", "VQT 300"};
+    const SeriesRun customer(in);
+    EXPECT_EQ(customer.models, vqt);
+    EXPECT_EQ(customer.texts(), std::vector<std::string>{kNothing});
+    in.rndMode = true;
+    const SeriesRun rnd(in);
+    ExpectEveryModelRatedOrBlocked(rnd, vqt);
+    for (const char* model : {"VQT 80", "VQT 120", "VQT 170", "VQT 230"}) BlockOf(rnd, model, "W5034");
 }
 
 }  // namespace

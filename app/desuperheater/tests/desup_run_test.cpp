@@ -10,10 +10,12 @@
 #include <cmath>
 #include <map>
 
+#include "basic/format.h"
 #include "calc/status.h"
 #include "desup_fixture.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/result_ordering.h"
+#include "frame/warning_texts.h"
 #include "sample_database.h"
 #include "series_run_end.h"
 #include "unit_table_fixture.h"
@@ -311,6 +313,101 @@ TEST(DesupRun, CorrectionFactorsOnlyOnThePressureDrop) {
     frame::DbError err;
     EXPECT_EQ(seen[84], 1.0f);
     EXPECT_FLOAT_EQ(seen[85], static_cast<float>(row.number("CorrDP", err) * row.number("CommCorrDP", err)));
+}
+
+// A glycol near the end of its table (100 C) heated by a refrigerant gas in a desuperheater
+// series: the flows from the fluid tables, the run with the window's module object.
+struct HotGlycol {
+    std::string series, configuration;
+    int32_t refCode;
+    const char* refrigerant;  // the name of its tables
+    double p;                 // the vapour table's isobar nearest to it
+    int32_t brineCode;
+    const char* brine;
+    float concentration;  // as typed, percent
+    double tabulated;     // the table's concentration nearest to it, mass fraction
+    float q, tIn, tOut, gasIn, gasOut;
+};
+
+struct HotGlycolRun {
+    KeptNotices kept;
+    std::vector<std::string> models;
+    DesupRunResult result;
+
+    explicit HotGlycolRun(const HotGlycol& c) {
+        const desup_test::GasIsobar gas(c.refrigerant, c.p);
+        const meridel::test::BrineTable glycol(c.brine, c.tabulated);
+        const double tMean = (c.tIn + c.tOut) / 2.0;
+        DesupInputs in = Inputs(c.series, c.q);
+        in.sConfigCode = c.configuration;
+        in.refrigerantCode = static_cast<float>(c.refCode);
+        in.brineCode = static_cast<float>(c.brineCode);
+        in.sConcentration = basic::Format(c.concentration, "0.0");
+        in.sngBrineTin = c.tIn;
+        in.sngBrineTout = c.tOut;
+        in.sngBrineFlow =
+            static_cast<float>(c.q / (glycol.at(tMean, "rho") * glycol.at(tMean, "cp") * (c.tOut - c.tIn)));
+        in.sngInletPressure = static_cast<float>(gas.p());
+        in.sngVaporTin = c.gasIn;
+        in.sngVaporTout = c.gasOut;
+        in.sngRefMassFlow = static_cast<float>(c.q / (gas.h(c.gasIn) - gas.h(c.gasOut)));
+        desup_test::DesupWindow w;
+        w.Select({"", c.refCode, c.refrigerant, c.p, 0, 0, 0, 0, 0, c.brineCode, c.brine, c.concentration});
+        DesupRunHooks hooks;
+        hooks.notify = kept.sink();
+        hooks.progress = [this](const std::string& model) { models.push_back(model); };
+        result = RunDesupSeries(in, w.o, SampleDatabase(), hooks);
+    }
+
+    // Every model of `series` came to, rated or blocked, and no end of the run told.
+    void expectEveryModel(const std::vector<std::string>& series) const {
+        EXPECT_EQ(models, series);
+        EXPECT_EQ(result.records.size(), series.size());
+        for (const frame::tResultRecord& r : result.records) {
+            EXPECT_NE(r.iStatus, rating::status::kStop) << r.sModel << " " << r.sErrText;
+            EXPECT_TRUE(r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking)
+                << r.sModel << " " << r.sErrText;
+        }
+        for (const auto& n : kept.notices)
+            EXPECT_EQ(n.text.find("End of calculation"), std::string::npos) << n.text;
+    }
+};
+
+// Propylene glycol 40.1 % warmed from 95.7 to 97.4 C by R407C gas cooled from 120 to 103 C near
+// 20 bar (VKB, four passes, 40 kW): the tube wall of the small models is hotter than 100 C, where
+// the fluid's table ends.  The wall is asked at the table's end, and the run rates or blocks every
+// model of the series.
+TEST(DesupRun, AWallBeyondTheFluidTableRatesEveryModel) {
+    const HotGlycolRun run(
+        {"VKB", "4P", 1004, "R407C", 2e6, 15, "MPG", 40.1f, 0.40, 40000, 95.7f, 97.4f, 120, 103});
+    const std::vector<std::string> series = {"VKB323-2", "VKB356-2", "VKB406-3",
+                                             "VKB458-3", "VKB508-3", "VKB610-4"};
+    run.expectEveryModel(series);
+    ASSERT_EQ(run.result.records.size(), series.size());
+    // Five models rated; the largest shell blocks on its velocity, below the limit at this flow.
+    for (size_t i = 0; i + 1 < series.size(); ++i)
+        EXPECT_EQ(run.result.records[i].lngErrCode, 0) << series[i] << " " << run.result.records[i].sErrText;
+    EXPECT_EQ(run.result.records.back().sErrText.rfind("W5023_", 0), 0u)
+        << run.result.records.back().sErrText;
+}
+
+// Ethylene glycol 20 % to be warmed from 97.6 to 99.7 C by R449A gas near 21 bar cooled from 118.7
+// to 114.4 C (VQT, four passes, 48.5 kW): the largest model would heat the glycol beyond 100 C,
+// past the end of its table.  It blocks with the outlet of its estimate and the table's end, and
+// the run rates or blocks every model of the series.
+TEST(DesupRun, AnOutletBeyondTheFluidTableBlocksItsModel) {
+    const HotGlycolRun run(
+        {"VQT", "4P", 5121, "R449A", 2.098e6, 14, "MEG", 20, 0.20, 48469, 97.6f, 99.7f, 118.7f, 114.4f});
+    const std::vector<std::string> series = {"VQT 50", "VQT 80", "VQT 120", "VQT 170", "VQT 230", "VQT 300"};
+    run.expectEveryModel(series);
+    ASSERT_FALSE(run.result.records.empty());
+    const frame::tResultRecord& largest = run.result.records.back();
+    EXPECT_EQ(largest.sModel, "VQT 300");
+    const std::vector<std::string> item = frame::SplitText(largest.sErrText, '_');
+    ASSERT_EQ(item.size(), 4u) << largest.sErrText;
+    EXPECT_EQ(item[0], "W5028");
+    EXPECT_GT(std::stod(item[1]), 100);
+    EXPECT_EQ(item[2], "100.00");
 }
 
 }  // namespace
