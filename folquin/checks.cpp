@@ -79,6 +79,12 @@ void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, doubl
                    lngErr, sErrMsg);
 }
 
+void CheckDewAtDesignPressure(double Tdew, double lowest, double designDew, int32_t& lngErr,
+                              std::string& sErrMsg) {
+    if (Tdew < lowest || !(Tdew > designDew)) return;
+    calc::Block(lngErr, sErrMsg, "W5029", Fixed2(Tdew), Fixed2(designDew), 1);
+}
+
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {
     if (Tc > Ta + margin) sErrMsg = calc::AddWarning(sErrMsg, "W0830", Fixed2(Tc), Fixed2(Ta + margin), 1);
 }

@@ -210,9 +210,15 @@ bool CondRatingEngine::ChecksBeforeIterations() {
         desupFactor_ = CalculateFDTML(lngErr, sErrMsg);
         if (Blocked()) return false;
     }
-    TdewMax_ =
-        static_cast<float>(gtRefProps.TdewPmax) < Cv(cv::kTdewMax) ? gtRefProps.TdewPmax : Cv(cv::kTdewMax);
-
+    // The highest dew temperature: the check value's, or the one at the model's design pressure
+    // when that is lower.  The model's own limit blocks with its own code, so that a series run
+    // goes on to the models of a higher design pressure.
+    const bool designLimit = static_cast<float>(gtRefProps.TdewPmax) < Cv(cv::kTdewMax);
+    TdewMax_ = designLimit ? gtRefProps.TdewPmax : Cv(cv::kTdewMax);
+    if (designLimit) {
+        CheckDewAtDesignPressure(TdewIn_, Cv(cv::kTdewMin), TdewMax_, lngErr, sErrMsg);
+        if (Blocked()) return false;
+    }
     CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub_, subcooling_, superheat_, Cv(cv::kTdewMin), TdewMax_, cv_,
                        cc_, lngErr, sErrMsg);
     if (Blocked()) return false;
