@@ -79,10 +79,8 @@ void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, doubl
                    lngErr, sErrMsg);
 }
 
-void CheckDewAtDesignPressure(double Tdew, double lowest, double designDew, int32_t& lngErr,
-                              std::string& sErrMsg) {
-    if (Tdew < lowest || !(Tdew > designDew)) return;
-    calc::Block(lngErr, sErrMsg, "W5029", Fixed2(Tdew), Fixed2(designDew), 1);
+void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, std::string& sErrMsg) {
+    if (Tdew > designDew) calc::Block(lngErr, sErrMsg, "W5029", Fixed2(Tdew), Fixed2(designDew), 1);
 }
 
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {

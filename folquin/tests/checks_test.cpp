@@ -159,23 +159,21 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
     }
 }
 
-// The dew temperature against the model's design-pressure dew temperature, the check values'
-// window 20 to 60: only above that limit, and not below the window, does the model block.
+// The dew temperature against the model's design-pressure dew temperature: only above it does
+// the model block, the list restarted with the one item.
 TEST(CheckDewAtDesignPressure, BlocksAboveTheModelsLimitOnly) {
     const struct {
-        double Tdew, designDew;
+        double Tdew;
         Outcome expected;
     } cases[] = {
-        {40, 53.46, {0, kEarlier}},
-        {53.46, 53.46, {0, kEarlier}},  // at the limit
-        {53.47, 53.46, {500000, "W5029_53.47_53.46_1/"}},
-        {63.2, 53.46, {500000, "W5029_63.20_53.46_1/"}},
-        {19.99, 15, {0, kEarlier}},  // below the window: W5015 of CheckCondenserData comes first
-        {20, 15, {500000, "W5029_20.00_15.00_1/"}},
+        {40, {0, kEarlier}},
+        {53.46, {0, kEarlier}},  // at the limit
+        {53.47, {500000, "W5029_53.47_53.46_1/"}},
+        {63.2, {500000, "W5029_63.20_53.46_1/"}},
     };
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};
-        folquin::CheckDewAtDesignPressure(c.Tdew, 20, c.designDew, o.lngErr, o.list);
+        folquin::CheckDewAtDesignPressure(c.Tdew, 53.46, o.lngErr, o.list);
         EXPECT_EQ(o.lngErr, c.expected.lngErr) << c.Tdew;
         EXPECT_EQ(o.list, c.expected.list) << c.Tdew;
     }
