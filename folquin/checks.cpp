@@ -80,7 +80,7 @@ void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, doubl
 }
 
 void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, std::string& sErrMsg) {
-    if (Tdew > designDew) calc::Block(lngErr, sErrMsg, "W5029", Fixed2(Tdew), Fixed2(designDew), 1);
+    if (Tdew > designDew) calc::Block(lngErr, sErrMsg, "W5030", Fixed2(Tdew), Fixed2(designDew), 1);
 }
 
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {

@@ -168,8 +168,8 @@ TEST(CheckDewAtDesignPressure, BlocksAboveTheModelsLimitOnly) {
     } cases[] = {
         {40, {0, kEarlier}},
         {53.46, {0, kEarlier}},  // at the limit
-        {53.47, {500000, "W5029_53.47_53.46_1/"}},
-        {63.2, {500000, "W5029_63.20_53.46_1/"}},
+        {53.47, {500000, "W5030_53.47_53.46_1/"}},
+        {63.2, {500000, "W5030_63.20_53.46_1/"}},
     };
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};

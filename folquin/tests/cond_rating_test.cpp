@@ -178,7 +178,7 @@ TEST_F(CondRating, BlockingInputsStopWithTheirFirstCode) {
         {"W5018", [](auto& x, auto&) { x[in::kBrineFouling] = 0.001f; }},
         // R134a condenses at 0.9 MPa at 35.53 C (899350.521 Pa at 35.5 C and 911849.179 Pa at 36 C
         // in the fluid tables), below the dew temperature 40: the model's own design pressure blocks
-        {"W5029", [](auto&, auto& c) { c[cv::kDesignPressure] = 0.9e6f; }},
+        {"W5030", [](auto&, auto& c) { c[cv::kDesignPressure] = 0.9e6f; }},
         // the checks of the entered conditions come first: the subcooling above 0.2 x (Tbub - Ti),
         // the dew temperature above the check value's highest, the fouling factor above the maximum
         {"W5022",
@@ -341,7 +341,7 @@ TEST_F(OlderRating, DewAboveTheModelsDesignPressure) {
     const Pair p = Both(cond_test::ModelOf(100), {},
                         [](std::vector<float>&, std::vector<float>& c) { c[cv::kDesignPressure] = 0.9e6f; });
     EXPECT_EQ(p.errNew, 500000);
-    EXPECT_EQ(p.listNew, "W5029_40.00_35.53_1/");
+    EXPECT_EQ(p.listNew, "W5030_40.00_35.53_1/");
     EXPECT_EQ(p.errOld, 500000);
     EXPECT_EQ(p.listOld, "W5016_40.00_35.53_1/");
 }

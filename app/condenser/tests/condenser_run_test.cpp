@@ -295,7 +295,7 @@ TEST(CondenserRun, ANewDesignPressureGetsANewRefrigerantRecord) {
 // propylene glycol 45.9 % from 52.4 to 55.1 C, 343648 W, vapour 80.8 C, subcooling 5.8 K), the
 // inputs settled as the window settles them before its run (its boxes read in the small units
 // table).  The tubes longer than 2.15 m are
-// rated at 34 bar, where R32 condenses at 53.46 C: those four models block with W5029, which names
+// rated at 34 bar, where R32 condenses at 53.46 C: those four models block with W5030, which names
 // that limit as the model's own, and the run goes on to the series' last model.
 TEST_F(CondenserRunMessages, ADewTemperatureAboveAModelsDesignPressureBlocksThatModelOnly) {
     const automation::Object module = Module();
@@ -360,13 +360,13 @@ TEST_F(CondenserRunMessages, ADewTemperatureAboveAModelsDesignPressureBlocksThat
         // R32 condenses at 3.4 MPa at 53.46 C: in the fluid tables 3364404.15 Pa at 53 C and
         // 3402761.85 Pa at 53.5 C, 53 + 0.5 x (3400000 - 3364404.15) / (3402761.85 - 3364404.15).
         const bool longTube = r.sModel >= "QA 356-25";
-        EXPECT_EQ(r.sErrText.rfind("W5029_63.20_53.46_1/", 0) == 0, longTube)
+        EXPECT_EQ(r.sErrText.rfind("W5030_63.20_53.46_1/", 0) == 0, longTube)
             << r.sModel << ": " << r.sErrText;
         if (longTube) {
             ASSERT_FALSE(r.sWarnings.empty()) << r.sModel;
             EXPECT_EQ(
                 r.sWarnings[0],
-                "[W5029]Dew temperature 63.2 \u00b0C is above 53.46 \u00b0C, the dew temperature at the "
+                "[W5030]Dew temperature 63.2 \u00b0C is above 53.46 \u00b0C, the dew temperature at the "
                 "design pressure of the model.")
                 << r.sModel;
         }
