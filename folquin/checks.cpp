@@ -82,6 +82,10 @@ void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, doubl
                    lngErr, sErrMsg);
 }
 
+void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, std::string& sErrMsg) {
+    if (Tdew > designDew) calc::Block(lngErr, sErrMsg, "W5030", Fixed2(Tdew), Fixed2(designDew), 1);
+}
+
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {
     if (Tc > Ta + margin) sErrMsg = calc::AddWarning(sErrMsg, "W0830", Fixed2(Tc), Fixed2(Ta + margin), 1);
 }

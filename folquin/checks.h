@@ -34,6 +34,12 @@ void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, doubl
                            double superheat, double lowest, double highest, const std::vector<float>& CV,
                            bool counterCurrent, int32_t& lngErr, std::string& sErrMsg);
 
+// After the checks of the entered conditions (CheckCondenserData, the freezing point, the fouling
+// factor), when the model's design pressure gives the highest dew temperature (its dew
+// temperature there below the check value's): a dew temperature above it blocks with W5030,
+// which names that limit as the model's own.
+void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, std::string& sErrMsg);
+
 // Tc above Ta + margin appends W0830; the status is not changed.
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg);
 

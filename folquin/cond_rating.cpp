@@ -212,11 +212,15 @@ bool CondRatingEngine::ChecksBeforeIterations() {
         desupFactor_ = CalculateFDTML(lngErr, sErrMsg);
         if (Blocked()) return false;
     }
-    TdewMax_ =
-        static_cast<float>(gtRefProps.TdewPmax) < Cv(cv::kTdewMax) ? gtRefProps.TdewPmax : Cv(cv::kTdewMax);
-
-    CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub_, subcooling_, superheat_, Cv(cv::kTdewMin), TdewMax_, cv_,
-                       cc_, lngErr, sErrMsg);
+    // The highest dew temperature: the check value's, or the one at the model's design pressure
+    // when that is lower.  The current rating, which the series runs call, checks the entered
+    // conditions first, against limits every model shares, and the model's own limit after them
+    // with its own code, so that a run goes on to the models of a higher design pressure.
+    const bool designLimit = static_cast<float>(gtRefProps.TdewPmax) < Cv(cv::kTdewMax);
+    TdewMax_ = designLimit ? gtRefProps.TdewPmax : Cv(cv::kTdewMax);
+    const bool modelsOwnLimit = current_ && designLimit;
+    CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub_, subcooling_, superheat_, Cv(cv::kTdewMin),
+                       modelsOwnLimit ? Cv(cv::kTdewMax) : TdewMax_, cv_, cc_, lngErr, sErrMsg);
     if (Blocked()) return false;
     if (current_) {
         CheckBrineFreezing(Ti_, brineCode_, brine_.Tfreeze, 1, lngErr, sErrMsg);
@@ -225,6 +229,10 @@ bool CondRatingEngine::ChecksBeforeIterations() {
     const double fouling = In(in::kBrineFouling);
     CheckFoulingFactor(fouling, Cv(cv::kFoulingMin), Cv(cv::kFoulingMax), lngErr, sErrMsg);
     if (Blocked()) return false;
+    if (modelsOwnLimit) {
+        CheckDewAtDesignPressure(TdewIn_, TdewMax_, lngErr, sErrMsg);
+        if (Blocked()) return false;
+    }
     brineFouling_ = fouling - Cv(cv::kFoulingMin);
     const double d = tube_.FinI.Dbase, Nt = shell_.NTUBES, Np = In(in::kTubePasses);
     if (current_) {

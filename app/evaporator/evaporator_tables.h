@@ -11,7 +11,9 @@
 
 namespace evaporator {
 
-// The 29 blocking codes of the evaporator and heat-pump ratings.
+// The 28 blocking codes of the evaporator and heat-pump ratings that end a series run.  W5525 (more
+// than one shell pass under the Wills-Johnston pressure drop) is not among them: the shell passes
+// come from the model's record, so that model blocks and the run goes on to the other models.
 const std::vector<std::string>& EvaporatorStopCodes();
 
 // The two version warnings shown to customers whatever the customer list holds.

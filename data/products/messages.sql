@@ -156,6 +156,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5014', 'Tubes needed for subcooling %V are more than the tubes of the lowest rows %V.'),
 ('W5015', 'Dew temperature %V is below the lowest allowed %V.'),
 ('W5016', 'Dew temperature %V is above the highest allowed %V.'),
+('W5030', 'Dew temperature %V is above %V, the dew temperature at the design pressure of the model.'),
 ('W5017', 'Fouling factor %V is negative (minimum %V).'),
 ('W5018', 'Fouling factor %V is above the maximum %V.'),
 ('W5019', 'Secondary-fluid velocity %V is above the limit %V.'),

@@ -159,6 +159,26 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
     }
 }
 
+// The dew temperature against the model's design-pressure dew temperature: only above it does
+// the model block, the list restarted with the one item.
+TEST(CheckDewAtDesignPressure, BlocksAboveTheModelsLimitOnly) {
+    const struct {
+        double Tdew;
+        Outcome expected;
+    } cases[] = {
+        {40, {0, kEarlier}},
+        {53.46, {0, kEarlier}},  // at the limit
+        {53.47, {500000, "W5030_53.47_53.46_1/"}},
+        {63.2, {500000, "W5030_63.20_53.46_1/"}},
+    };
+    for (const auto& c : cases) {
+        Outcome o{0, kEarlier};
+        folquin::CheckDewAtDesignPressure(c.Tdew, 53.46, o.lngErr, o.list);
+        EXPECT_EQ(o.lngErr, c.expected.lngErr) << c.Tdew;
+        EXPECT_EQ(o.list, c.expected.list) << c.Tdew;
+    }
+}
+
 // The approach warning is appended to the list of the earlier checks.
 TEST(CheckTemperatureApproach, AppendsAboveTheMargin) {
     struct Case {

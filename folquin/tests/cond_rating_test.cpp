@@ -176,6 +176,26 @@ TEST_F(CondRating, BlockingInputsStopWithTheirFirstCode) {
              x[in::kBrineOutletT] = 29;
          }},
         {"W5018", [](auto& x, auto&) { x[in::kBrineFouling] = 0.001f; }},
+        // R134a condenses at 0.9 MPa at 35.53 C (899350.521 Pa at 35.5 C and 911849.179 Pa at 36 C
+        // in the fluid tables), below the dew temperature 40: the model's own design pressure blocks
+        {"W5030", [](auto&, auto& c) { c[cv::kDesignPressure] = 0.9e6f; }},
+        // the checks of the entered conditions come first: the subcooling above 0.2 x (Tbub - Ti),
+        // the dew temperature above the check value's highest, the fouling factor above the maximum
+        {"W5022",
+         [](auto&, auto& c) {
+             c[cv::kDesignPressure] = 0.9e6f;
+             c[cv::kSubcoolingFactor] = 0.2f;
+         }},
+        {"W5016",
+         [](auto&, auto& c) {
+             c[cv::kDesignPressure] = 0.9e6f;
+             c[cv::kTdewMax] = 39;
+         }},
+        {"W5018",
+         [](auto& x, auto& c) {
+             c[cv::kDesignPressure] = 0.9e6f;
+             x[in::kBrineFouling] = 0.001f;
+         }},
         {"W5549", [](auto&, auto& c) { c[cv::kBrineFlowMax] = 0.01f; }},
         {"W5019",
          [](auto& x, auto& c) {
@@ -313,6 +333,17 @@ TEST_F(OlderRating, HighPressureWarningOnlyFor1005) {
         EXPECT_NE(p.outNew[out::kVelocityCheck], kUnset);
         EXPECT_EQ(p.outOld[out::kVelocityCheck], kUnset);
     }
+}
+
+// A dew temperature of 40 C above the 35.53 C at which R134a condenses at a design pressure of
+// 0.9 MPa: the current rating names the model's own limit, the older one keeps the one limit.
+TEST_F(OlderRating, DewAboveTheModelsDesignPressure) {
+    const Pair p = Both(cond_test::ModelOf(100), {},
+                        [](std::vector<float>&, std::vector<float>& c) { c[cv::kDesignPressure] = 0.9e6f; });
+    EXPECT_EQ(p.errNew, 500000);
+    EXPECT_EQ(p.listNew, "W5030_40.00_35.53_1/");
+    EXPECT_EQ(p.errOld, 500000);
+    EXPECT_EQ(p.listOld, "W5016_40.00_35.53_1/");
 }
 
 TEST_F(OlderRating, FewerChecksAndResults) {

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "automation/create_object.h"
 #include "brine_table.h"
 #include "built_module.h"
 #include "calc/status.h"
 #include "condenser/check_values.h"
+#include "condenser/run_preparation.h"
 #include "fluid_tables.h"
 #include "frame/module_clients.h"
+#include "frame/number_format.h"
 #include "frame/warning_texts.h"
+#include "rating/warning_classes.h"
 #include "sample_database.h"
 #include "series_run_end.h"
 #include "unit_table_fixture.h"
@@ -66,13 +71,20 @@ struct SeriesRun {
     std::vector<std::string> rated;
     std::vector<std::string> models;  // every model the run came to
     CondenserRunResult result;
-    SeriesRun(const CondenserInputs& in, const frame::ProductDatabase& db = sampledb::SampleDatabase()) {
+    // The module object as the window's steps before the run left it, or a fresh one with the
+    // run's own refrigerant and secondary fluid.
+    SeriesRun(const CondenserInputs& in, const frame::ProductDatabase& db = sampledb::SampleDatabase(),
+              const std::optional<automation::Object>& module = std::nullopt) {
         CondenserRunHooks hooks;
         hooks.notify = kept.sink();
         hooks.progress = [this](const std::string& model) { models.push_back(model); };
         hooks.beforeRating = [this](const std::vector<float>&, const std::vector<float>&) {
             rated.push_back("x");
         };
+        if (module) {
+            result = RunCondenserSeries(in, *module, db, hooks);
+            return;
+        }
         const float concentration = in.sConcentration.empty() ? calc::kUnset : std::stof(in.sConcentration);
         result = RunCondenserSeries(in,
                                     Module(static_cast<int32_t>(in.refrigerantCode),
@@ -435,6 +447,88 @@ TEST(CondenserRun, AnOutletSearchBelowTheInletBlocksItsModel) {
     const SeriesRun rnd(in);
     ExpectEveryModelRatedOrBlocked(rnd, vqt);
     for (const char* model : {"VQT 80", "VQT 120", "VQT 170", "VQT 230"}) BlockOf(rnd, model, "W5034");
+}
+
+// QA in the high-pressure version with R32 condensing at 63.2 C (4P, CU, counter-current, R&D,
+// propylene glycol 45.9 % from 52.4 to 55.1 C, 343648 W, vapour 80.8 C, subcooling 5.8 K), the
+// inputs settled as the window settles them before its run (its boxes read in the small units
+// table).  The tubes longer than 2.15 m are
+// rated at 34 bar, where R32 condenses at 53.46 C: those four models block with W5030, which names
+// that limit as the model's own, and the run goes on to the series' last model.
+TEST_F(CondenserRunMessages, ADewTemperatureAboveAModelsDesignPressureBlocksThatModelOnly) {
+    const automation::Object module = Module();
+    const frame::ProductDatabase& db = sampledb::SampleDatabase();
+    RunRequest request;
+    CondenserInputs& in = request.inputs;
+    in = Inputs("QA", "R32", 145);
+    in.sCfgCode = "4P";
+    in.brineCode = 15;
+    in.sConcentration = "45.9";
+    in.sngCapacity = 343648;
+    in.sngBrineTin = 52.4f;
+    in.sngBrineTout = 55.1f;
+    in.sngBrineFlow = 0;
+    in.sngBrineFouling = 0.00002f;
+    in.sngRefTin = 80.8f;
+    in.sngTdew = 63.2f;
+    in.sngSubcooling = 5.8f;
+    in.rndMode = true;
+    request.sBrine = "Propylene glycol";
+    request.modelCount = 8;
+    // The boxes as typed: capacity, concentration, flow (computed), inlet, outlet, fouling; vapour
+    // inlet, dew temperature, subcooling, refrigerant fouling, bubble and mean (computed).
+    request.texts = {"343648", "45.9", "", "52.4", "55.1", "0.00002", "80.8", "63.2", "5.8", "0", "", ""};
+    for (size_t box : {0, 3, 4, 5, 6, 7, 8, 9}) request.required[box] = true;
+    request.selectedOption = 2;  // the flow from the heat balance
+    request.resultTicked = true;
+    // The program's stored condenser check values (data/checks/cchk.txt).
+    request.storedCheckValues = {3000, -999, -999,  -999,  -999, 0.00002f, 0.0005f, 20,   65,   -999, 120,
+                                 0.8f, 0.5f, 0.01f, 0.01f, 1,    3,        3.5f,    -999, -999, -999, 120};
+    sampledb::KeptNotices kept;
+    const MeanTemperatures mean =
+        CalculateMeanTemperatures(module, in.refrigerantCode, "63.2", 0, kept.sink());
+    ASSERT_EQ(mean.outcome, MeanTemperatures::Computed);
+    request.texts[10] = frame::LocalNumberText(mean.bubble);
+    request.texts[11] = frame::LocalNumberText(mean.mean);
+    auto settle = [&](const RunVerdict& v) {
+        in.sngCheckValue = v.sngCheckValue;
+        in.sVersion = v.sVersion;
+        request.sVersionMsg = v.sVersionMsg;
+        if (v.balancedOption == request.selectedOption) {
+            in.sngBrineFlow = v.balancedValue;
+            request.texts[2] = frame::LocalNumberText(v.balancedValue);
+        }
+        return v.ok;
+    };
+    const RunVerdict before = CheckBeforeBalance(request, module, db, kept.sink());
+    ASSERT_TRUE(settle(before));
+    ASSERT_TRUE(settle(BalanceSecondaryFluid(request, module, kept.sink())));
+    ASSERT_TRUE(settle(CheckAfterBalance(request, before.p, module, db, kept.sink())));
+    ASSERT_EQ(in.sVersion, "HP");
+
+    SeriesRun run(in, db, module);
+    const std::vector<std::string> models = {"QA 273-15", "QA 273-20", "QA 323-20", "QA 323-215",
+                                             "QA 356-25", "QA 406-25", "QA 406-30", "QA 457-30"};
+    EXPECT_EQ(run.models, models);
+    EXPECT_FALSE(run.result.failed);
+    for (const std::string& t : run.texts()) EXPECT_EQ(t.find("End of calculation"), std::string::npos) << t;
+    ASSERT_EQ(run.result.records.size(), models.size());
+    for (const frame::tResultRecord& r : run.result.records) {
+        EXPECT_NE(r.iStatus, rating::status::kStop) << r.sModel << ": " << r.sErrText;
+        // R32 condenses at 3.4 MPa at 53.46 C: in the fluid tables 3364404.15 Pa at 53 C and
+        // 3402761.85 Pa at 53.5 C, 53 + 0.5 x (3400000 - 3364404.15) / (3402761.85 - 3364404.15).
+        const bool longTube = r.sModel >= "QA 356-25";
+        EXPECT_EQ(r.sErrText.rfind("W5030_63.20_53.46_1/", 0) == 0, longTube)
+            << r.sModel << ": " << r.sErrText;
+        if (longTube) {
+            ASSERT_FALSE(r.sWarnings.empty()) << r.sModel;
+            EXPECT_EQ(
+                r.sWarnings[0],
+                "[W5030]Dew temperature 63.2 \u00b0C is above 53.46 \u00b0C, the dew temperature at the "
+                "design pressure of the model.")
+                << r.sModel;
+        }
+    }
 }
 
 }  // namespace

@@ -236,13 +236,15 @@ TEST(ResultRecordE, RecordThatCannotBeSavedStopsTheRun) {
 }
 
 TEST(ResultRecordE, StopCodesAndCustomerCodes) {
-    EXPECT_EQ(EvaporatorStopCodes().size(), 29u);
+    EXPECT_EQ(EvaporatorStopCodes().size(), 28u);
     const std::vector<std::string> codes = GetCustomerWarningCodes_E(std::vector<std::string>(21, "W0001"));
     ASSERT_EQ(codes.size(), 31u);
     EXPECT_EQ(codes[21], "W0570");
     EXPECT_EQ(codes[30], "W0802");
     EXPECT_EQ(ClassifyWarningCode_E(calc::kBlocking, "W5830_1_1_18", {}), rating::status::kStop);
     EXPECT_EQ(ClassifyWarningCode_E(calc::kBlocking, "W5001_1_1_18", {}), rating::status::kBlocked);
+    // The model's own shell passes block that model only.
+    EXPECT_EQ(ClassifyWarningCode_E(calc::kBlocking, "W5525_2_-1E+35_18", {}), rating::status::kBlocked);
 }
 
 }  // namespace
