@@ -346,7 +346,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                     // below it that the outlet's margin above the start reaches the inlet, leaves
                     // no outlet between them: the step's duty would be zero or negative and the
                     // next pass's refrigerant flow with it.
-                    if (T0_ + kOutletMargin >= Tbi_) return NoOutletBelowInlet(T0_, mayYield, unsettled);
+                    if (T0_ + kOutletMargin >= Tbi_) return NoOutletBelowInlet(mayYield, unsettled);
                     Q_ = Div(At(hQ_, Y) * 0.99 * (Tbi_ - T0_), Tbi_ - At(hTbc_, Y));
                     Tbo_ = T0_ + kOutletMargin;
                 }
@@ -451,15 +451,16 @@ void EvapRatingEngine::NextOutletEstimate(int Y) {
     if (above > 0 && below > 0) Tbo_ = (At(hTbo_, above) + At(hTbo_, below)) / 2;
 }
 
-bool EvapRatingEngine::NoOutletBelowInlet(double held, bool mayYield, bool& unsettled) {
+bool EvapRatingEngine::NoOutletBelowInlet(bool mayYield, bool& unsettled) {
     if (mayYield) {
         unsettled = true;
         return true;
     }
-    // The refrigerant's mean over a falling temperature, or its start, at or above the inlet.
-    const double cross = held >= Tbi_ ? held : T0_;
-    if (cross >= Tbi_)
-        calc::Block(lngErr, sErrMsg, "W5536", cross, Tbi_, kTemperature);
+    // The evaporation start at or above the inlet is the temperature cross, whether the
+    // refrigerant's temperature then falls or not; a start below it only left the held outlet's
+    // margin no room, so the outlet could not settle.
+    if (T0_ >= Tbi_)
+        calc::Block(lngErr, sErrMsg, "W5536", T0_, Tbi_, kTemperature);
     else
         calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
     return false;
@@ -530,8 +531,7 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
                 // negative.  The start itself at or above the inlet is the temperature cross; a
                 // start just below it, with the outlet's margin above it, leaves no outlet below
                 // the inlet.
-                if (Tbo_ >= Tbi_ && Ts < Tbi_)
-                    return NoOutletBelowInlet(ft_ ? (T0_ + Te_) / 2 : T0_, mayYield, unsettled);
+                if (Tbo_ >= Tbi_ && Ts < Tbi_) return NoOutletBelowInlet(mayYield, unsettled);
                 Q_ = Div((Tbi_ - Tbo_) * Q_, Tbi_ - Ts);
                 accepted = false;
             }

@@ -59,11 +59,11 @@ class EvapRatingEngine : RatingArrays {
     // its checks accept.
     bool PassAt(int X, bool iterate, bool& unsettled);
     bool Tries(bool iterate, bool mayYield, bool& unsettled);
-    // No outlet temperature is left between the refrigerant held at `held` and the secondary-fluid
-    // inlet.  The first pass of a search gives way (`unsettled`); otherwise the model blocks: with
-    // the temperature cross when the refrigerant reaches the inlet, else as an outlet iteration
-    // that cannot go on.  False when it blocked.
-    bool NoOutletBelowInlet(double held, bool mayYield, bool& unsettled);
+    // No outlet temperature is left between the held refrigerant and the secondary-fluid inlet.
+    // The first pass of a search gives way (`unsettled`); otherwise the model blocks: with the
+    // temperature cross when the evaporation starts at or above the inlet, else as an outlet
+    // iteration that cannot go on.  False when it blocked.
+    bool NoOutletBelowInlet(bool mayYield, bool& unsettled);
     // The secondary-fluid balance of the evaporating zone from `Tin`; a balance whose estimate
     // of the fluid's mean temperature has reached its freezing point blocks with that estimate.
     bool BrineBalance(double Tin, double& end);
