@@ -389,15 +389,9 @@ bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
 }
 
 void EvapRatingEngine::BlockEstimateAtFreezing(double T) {
-    if (!IsFluidLibraryFailure(lngErr)) return;
     // A temperature the model's own iteration estimated at the freezing point is that model's
     // state, not a failure of the fluid's tables.
-    int32_t status = 0;
-    std::string list;
-    if (CheckEstimateFreezing(T, brineCode_, brineProps_.dblTFreeze, status, list)) {
-        lngErr = status;
-        sErrMsg = list;
-    }
+    BlockFailureAtEstimateFreezing(T, brineCode_, brineProps_.dblTFreeze, lngErr, sErrMsg);
 }
 
 void EvapRatingEngine::CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status,
