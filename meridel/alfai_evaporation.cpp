@@ -54,6 +54,12 @@ double Get_VDmixture(double x, double w_oil, double mu_oil, double mu_l, int32_t
     double mu = 0.0;
     calc::Guarded("Get_VDmixture", lngErr, sErrMsg, [&] {
         if (basic::Round(w_oil, 3) > 0) {
+            // The mixture's viscosity is a power mean with the oil's: an oil viscosity of zero or
+            // less leaves the liquid none, and every correlation divides by it.
+            if (!(mu_oil > 0)) {
+                calc::Block(lngErr, sErrMsg, "W5590", mu_oil, calc::kUnset, calc::kind::kViscosity);
+                return;
+            }
             // The oil stays in the liquid: its share of the liquid grows as the refrigerant
             // evaporates.
             const double a = Div(w_oil, 1.0 - x);

@@ -383,16 +383,15 @@ bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
     if (Ok() || !IsFluidLibraryFailure(lngErr)) return Ok();
     // The balance reads the fluid's properties at the mean of its two ends, the far end taken with
     // the properties it read last: a duty far above the required one can put that mean at the
-    // freezing point, or so near it that the fluid's property tables have ended.  That is the
-    // model's state; any other failure of the fluid's properties stays as it is.
-    const double mean = (Tin + (Tin - Div(Qev_, Checked(double{flow} * rho * cp)))) / 2;
-    int32_t status = 0;
-    std::string list;
-    if (CheckEstimateFreezing(mean, brineCode_, brineProps_.dblTFreeze, status, list)) {
-        lngErr = status;
-        sErrMsg = list;
-    }
+    // freezing point, or so near it that the fluid's property tables have ended.
+    BlockEstimateAtFreezing((Tin + (Tin - Div(Qev_, Checked(double{flow} * rho * cp)))) / 2);
     return false;
+}
+
+void EvapRatingEngine::BlockEstimateAtFreezing(double T) {
+    // A temperature the model's own iteration estimated at the freezing point is that model's
+    // state, not a failure of the fluid's tables.
+    BlockFailureAtEstimateFreezing(T, brineCode_, brineProps_.dblTFreeze, lngErr, sErrMsg);
 }
 
 void EvapRatingEngine::CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status,
@@ -609,7 +608,11 @@ bool EvapRatingEngine::EvaporatingZone() {
         alfaE_ = Get_ALFAE(options_.dblFlagALFAE, In(in::kBrineFlow), brineCode_, brineProps_, Tmb_, Tw_, 1.0,
                            In(in::kBrinePasses), options_.dblLayoutAngle, finned_, tube_, pitch_, shell_,
                            baffle_, factors, lngErr, sErrMsg);
-        if (!Ok()) return false;
+        if (!Ok()) {
+            // An outlet estimate can take the zone's mean below the fluid's freezing point.
+            BlockEstimateAtFreezing(Tmb_);
+            return false;
+        }
         const double U0 = Div(1.0, Div(surfaceRatio_, alfaE_) + Div(1.0, alfaI_) + In(in::kTubeFouling) +
                                        foulingExcess_ * surfaceRatio_ + wall);
         qo_ = basic::ToSingle(Div(Q_ / 1000, tube_.dblLT * kPi * tube_.tOuter.dblDBase * shell_.dblNT));

@@ -67,6 +67,10 @@ class EvapRatingEngine : RatingArrays {
     // The secondary-fluid balance of the evaporating zone from `Tin`; a balance whose estimate
     // of the fluid's mean temperature has reached its freezing point blocks with that estimate.
     bool BrineBalance(double Tin, double& end);
+    // After a fluid-library failure reading the secondary fluid at `T`, an estimate of one of
+    // its temperatures: at or near the freezing point the model blocks with that estimate
+    // (W5569, W5583); any other failure stays as it is.
+    void BlockEstimateAtFreezing(double T);
     // A dew temperature of the search at which the refrigerant's properties lie outside the
     // fluid library's tables blocks the model (W5582) rather than failing it.
     void BlockSearchDewOutsideTables();

@@ -10,6 +10,7 @@
 #include "declare.h"
 #include "dp_tube.h"
 #include "geometry_utils.h"
+#include "input_checks.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
 
@@ -63,7 +64,12 @@ void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double re
         const double alfaE = Get_ALFAE(options.dblFlagALFAE, brine.dblBrineFlow, brine.lngBrineCode,
                                        brineProps, Tbe, Tw, 1.0, brine.dblNPBrine, options.dblLayoutAngle,
                                        finned, tube, pitch, shell, baffle, factors, lngErr, sErrMsg);
-        if (lngErr > 0) return;
+        if (lngErr > 0) {
+            // In co-current flow that end is the outlet the iteration estimates, which can lie
+            // at the freezing point.
+            BlockFailureAtEstimateFreezing(Tbe, brine.lngBrineCode, brineProps.dblTFreeze, lngErr, sErrMsg);
+            return;
+        }
 
         const double Pout = refProps.dblPdew;
         const double hOut = refProps.dblHGas1;

@@ -208,6 +208,17 @@ bool CheckEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, 
     return true;
 }
 
+void BlockFailureAtEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
+                                    std::string& sErrMsg) {
+    if (lngErr < 1000 || lngErr > 1030) return;
+    int32_t status = 0;
+    std::string list;
+    if (CheckEstimateFreezing(T, lngCode, userFreezingPoint, status, list)) {
+        lngErr = status;
+        sErrMsg = list;
+    }
+}
+
 void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,
                             int32_t& lngErr, std::string& sErrMsg, bool boBelowBlocks) {
     CheckFreezingPoint(2, T, lngCode, userFreezingPoint, CodesFor(boBlockingOnly, boBelowBlocks, false),

@@ -28,6 +28,7 @@ inline std::string Fixed2(double value) {
 namespace kind {
 inline constexpr int32_t kDifference = 0;  // a temperature difference, K
 inline constexpr int32_t kTemperature = 1;
+inline constexpr int32_t kViscosity = 5;  // dynamic viscosity, Pa s
 inline constexpr int32_t kLength = 14;
 inline constexpr int32_t kVelocity = 16;
 inline constexpr int32_t kPressure = 17;  // Pa

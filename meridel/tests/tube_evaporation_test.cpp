@@ -198,6 +198,47 @@ TEST(TubeEvaporation, Failures) {
     });
 }
 
+TEST(TubeEvaporation, OilWithoutViscosityBlocks) {
+    // Oil in the refrigerant (5 % by mass) with an oil viscosity of 0 or less leaves the liquid of
+    // oil and refrigerant no viscosity: both methods, local and mean, block with the viscosity
+    // given (a dynamic viscosity, kind 5) instead of dividing by it.
+    struct OilCase {
+        int method;
+        const Tube* tube;
+        double xloc, muOil;
+        const char* list;
+    };
+    const OilCase cases[] = {
+        {0, &kSmooth, 0.4, 0, "W5590_0_-1E+35_5/"},
+        {0, &kSmooth, -1, 0, "W5590_0_-1E+35_5/"},
+        {1, &kFinType1, -1, 0, "W5590_0_-1E+35_5/"},
+        {1, &kFinType1, 0.4, -0.002, "W5590_-0.002_-1E+35_5/"},
+    };
+    for (const OilCase& o : cases) {
+        SCOPED_TRACE(o.list);
+        const Case c{&kR407C_0, o.method, o.tube, 0.2, o.xloc, 5, 250, 12000, 5, o.muOil};
+        WithModule(*c.s, [&](automation::Object& calc) {
+            const Call r = CallByName(calc, "CalculateALFAIvap", Inputs(c, o.method), 1, "W0032_1_2_18/");
+            EXPECT_EQ(r.lngErr, 500000);
+            EXPECT_EQ(r.sErrMsg, o.list);
+        });
+    }
+}
+
+TEST(TubeEvaporation, OilShareRoundingToNothingNeedsNoViscosity) {
+    // 0.04 % of oil is a mass fraction of 0.0004, nothing to three decimals: the liquid is the
+    // refrigerant's alone and the oil viscosity of 0 is not used.
+    const Case c{&kR134a_0, 0, &kSmooth, 0.2, 0.4, 10, 200, 8000, 0.04, 0};
+    WithModule(kR134a_0, [&](automation::Object& calc) {
+        const Call r = CallByName(calc, "CalculateALFAIvap", Inputs(c, 0), 1);
+        EXPECT_EQ(r.lngErr, 0) << r.sErrMsg;
+        Case pure = c;
+        pure.oilPercent = 0;
+        // the local quality is still referred to the oil-free flow: 0.4 / 1.0004
+        ExpectRelative(r.out[0], HandReferred(pure, 0.4 / 1.0004));
+    });
+}
+
 TEST(TubeEvaporation, ReducedPressureOfOneFailsThroughTheHandler) {
     // Cooper's term needs log10 of a reduced pressure below 1: at the critical pressure the
     // failure comes back as an ordinary error with its text, never as a bare 500000.

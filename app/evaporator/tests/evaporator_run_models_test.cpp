@@ -173,6 +173,14 @@ const WindowCase kCases[] = {
     // largest models only: they block, and the run does not end at the first of them.
     {"dew temperature found above the window, R449A", "YS", "2", "-", 15, "35.4", 5121, "R449A",
      52546, 20.3f, 17.1f, 4.5e-05f, 47.2f, 3.6f, 13.5f, 1.2f, true, "YS 273-_", "YS 219L-_", "W5584"},
+    // An outlet estimate of the iteration puts the mean water temperature of the evaporating zone
+    // below 0 C, where water has no properties: the model blocks with that estimate.
+    {"zone mean estimate below freezing, water, R455A", "SELBAR2", "2", "-", 1, "", 5158, "R455A",
+     20205, 9.4f, 3.9f, 7.2e-05f, 37, 8.7f, -5.2f, 8.6f, false, "SELBAR2 280", "SELBAR2 100", "W5569"},
+    // Oil in the refrigerant with an oil viscosity of 0 (the box's lower bound): the liquid of oil
+    // and refrigerant has no viscosity, and each model blocks where it would rate the evaporation.
+    {"oil viscosity 0 with oil, R454B", "YS", "2", "-", 20, "0", 5143, "R454B",
+     30809, 23, 17.2f, 0.0005f, 29.8f, 9.7f, 3.1f, 1.4f, true, "YS 273-_", "YS 168-_", "W5590", 10.34f, 0},
 };
 // clang-format on
 
