@@ -181,6 +181,11 @@ const WindowCase kCases[] = {
     // and refrigerant has no viscosity, and each model blocks where it would rate the evaporation.
     {"oil viscosity 0 with oil, R454B", "YS", "2", "-", 20, "0", 5143, "R454B",
      30809, 23, 17.2f, 0.0005f, 29.8f, 9.7f, 3.1f, 1.4f, true, "YS 273-_", "YS 168-_", "W5590", 10.34f, 0},
+    // Eight refrigerant passes of a refrigerant entering the valve near its critical point: the
+    // model's tube-side pressure drop puts the start of evaporation where the refrigerant's tables
+    // end, and that model blocks.
+    {"evaporation start beyond the tables, R1234yf, 8 passes", "GLAVION", "1", "8", 20, "41", 5118, "R1234yf",
+     1104, 2.6f, 2.5f, 2e-05f, 91.1f, 0, -17.4f, 0.7f, true, "GLAVION 180_", "GLAVION 60_", "W5591", 7.45f, 0.531f},
 };
 // clang-format on
 
