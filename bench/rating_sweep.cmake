@@ -10,7 +10,7 @@ set_target_properties(rating_sweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 target_compile_definitions(rating_sweep PRIVATE PROGRAM_DIR="${PROGRAM_DIR}/")
 add_dependencies(rating_sweep meridel folquin)
 set(RATING_SWEEP_TEST_SEED 1 CACHE STRING "Seed of the short rating sweep the tests run")
-set(RATING_SWEEP_TEST_RATINGS 2000 CACHE STRING "Models each application rates in the short rating sweep")
+set(RATING_SWEEP_TEST_RATINGS 6000 CACHE STRING "Models each application rates in the short rating sweep")
 add_test(NAME bench.rating_sweep_short
   COMMAND rating_sweep --seed ${RATING_SWEEP_TEST_SEED} --ratings ${RATING_SWEEP_TEST_RATINGS})
 set_tests_properties(bench.rating_sweep_short PROPERTIES LABELS "bench;sweep" TIMEOUT 300)

@@ -49,19 +49,8 @@ struct WindowCase {
 // the vapour velocity of the series, the flow from the heat balance.
 EvaporatorInputs WindowInputs(const WindowCase& c, const automation::Object& module) {
     EvaporatorInputs in = evaptest::Inputs(true, module);
-    in.sSeries = c.series;
-    in.sNC = c.circuits;
-    in.sNPref = c.passes;
+    evaptest::TypedConditions(c, in);
     in.corrIndex = 1;
-    in.brineCode = c.brineCode;
-    in.sConcentration = c.concentration;
-    in.refrigerantCode = c.refrigerantCode;
-    in.sRefrigerant = c.refrigerant;
-    in.sngCapacity = c.capacity;
-    in.sngBrineTin = c.tin;
-    in.sngBrineTout = c.tout;
-    in.sngBrineFouling = c.fouling;
-    in.sngRefValue = {c.liquid, c.subcooling, c.tdew, 0, 0, c.superheat, 0};
     in.rndMode = c.rnd;
     in.sngOilValue = {c.oil, c.oilViscosity};
     std::vector<float> cv = in.sngCheckValue;

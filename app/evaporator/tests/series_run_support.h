@@ -69,6 +69,25 @@ inline evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Ob
     return in;
 }
 
+// The conditions a user types into the window (choices, capacity, secondary-fluid temperatures
+// and fouling, the refrigerant boxes 0 to 2 and the superheat), from a test's case with members of
+// these names.
+template <class Case>
+void TypedConditions(const Case& c, evaporator::EvaporatorInputs& in) {
+    in.sSeries = c.series;
+    in.sNC = c.circuits;
+    in.sNPref = c.passes;
+    in.brineCode = c.brineCode;
+    in.sConcentration = c.concentration;
+    in.refrigerantCode = c.refrigerantCode;
+    in.sRefrigerant = c.refrigerant;
+    in.sngCapacity = c.capacity;
+    in.sngBrineTin = c.tin;
+    in.sngBrineTout = c.tout;
+    in.sngBrineFouling = c.fouling;
+    in.sngRefValue = {c.liquid, c.subcooling, c.tdew, 0, 0, c.superheat, 0};
+}
+
 // One series run: the notices, the arrays handed to each rating and the models in the order the
 // run came to them.
 struct SeriesRun {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,34 +12,31 @@
 #include "evaporator/run_preparation_e.h"
 #include "evaporator/thermal_balance_e.h"
 #include "frame/number_format.h"
-#include "frame/program_state.h"
 #include "rating/warning_classes.h"
 #include "replay_support.h"
 #include "sample_database.h"
+#include "series_run_support.h"
 
 namespace evaporator {
 namespace {
 
-// The program's check-value files, lines 0 to 19 (data/checks/echk.txt and hchk.txt).
-const std::vector<float> kEvapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10, 2,  20,   0.6f, -999,
-                                       -30,      15,      2,    -10,   -30,   20, 10, -999, -999, -999};
-const std::vector<float> kHPTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,   1,    20,   -999, -999,
-                                     20,       65,      2,    120,   25,    -999, -999, -999, -999, -999};
-
+// Ethylene glycol (code 14) in one circuit; the refrigerant boxes 0 to 2 hold the liquid (or
+// vapour) temperature, the subcooling and the dew temperature.
 struct Case {
     const char* what;
     bool evaporator;
     const char* series;
     int flowIndex;
     int corrIndex;
-    const char* npref;
+    const char* passes;
     float refrigerantCode;
     const char* refrigerant;
-    const char* concentration;  // ethylene glycol (code 14)
+    const char* concentration;
     float capacity, tin, tout, fouling;
-    std::array<float, 3> ref;  // txtRef 0 to 2: liquid or vapour temperature, subcooling, dew
-    float superheat;
+    float liquid, subcooling, tdew, superheat;
     std::vector<std::string> models;  // the series' models of the mode with one circuit, in order
+    const char* circuits = "1";
+    float brineCode = 14;
 };
 
 // The inputs as the window settles them before its run: the mean refrigerant temperatures, the
@@ -48,32 +44,22 @@ struct Case {
 EvaporatorInputs Settled(const Case& c, const automation::Object& module, const frame::ProductDatabase& db) {
     EvaporatorInputs in;
     in.boEvaporator = c.evaporator;
-    in.sSeries = c.series;
-    in.sNC = "1";
-    in.sNPref = c.npref;
+    evaptest::TypedConditions(c, in);
     in.sTubeMaterial = "CU";
     in.flowIndex = c.flowIndex;
     in.dpModelIndex = 2;  // Wills-Johnston
     in.corrIndex = c.corrIndex;
-    in.brineCode = 14;
-    in.sConcentration = c.concentration;
-    in.refrigerantCode = c.refrigerantCode;
-    in.sRefrigerant = c.refrigerant;
-    in.sngCapacity = c.capacity;
-    in.sngBrineTin = c.tin;
-    in.sngBrineTout = c.tout;
-    in.sngBrineFouling = c.fouling;
-    in.sngRefValue = {c.ref[0], c.ref[1], c.ref[2], 0, 0, c.superheat, 0};
     in.rndMode = true;
-    const std::vector<float>& table = c.evaporator ? kEvapTable : kHPTable;
+    const std::vector<float>& table = c.evaporator ? evaptest::kEvapTable : evaptest::kHPTable;
     in.sngCheckValue.assign(26, 0.0f);
     std::copy(table.begin(), table.end(), in.sngCheckValue.begin());
 
     int16_t unitError = 0;
     int32_t lngErr = 0;
     std::string sErrMsg;
-    const std::array<std::string, 3> texts = {
-        frame::LocalNumberText(c.ref[0]), frame::LocalNumberText(c.ref[1]), frame::LocalNumberText(c.ref[2])};
+    const std::array<std::string, 3> texts = {frame::LocalNumberText(c.liquid),
+                                              frame::LocalNumberText(c.subcooling),
+                                              frame::LocalNumberText(c.tdew)};
     const MeanRefTemperatures mean = CalculateMeanRefTemperatures(module, c.evaporator, c.refrigerantCode,
                                                                   texts, 0, unitError, lngErr, sErrMsg);
     EXPECT_EQ(mean.outcome, MeanRefTemperatures::Computed) << c.what << ": " << sErrMsg;
@@ -102,7 +88,9 @@ TEST(ShellPassesRun, ModelsOfTwoShellPassesBlockAndTheRunReachesTheLastModel) {
          -5.8f,
          -7.8f,
          0.000025f,
-         {48.1f, 6.3f, -22.5f},
+         48.1f,
+         6.3f,
+         -22.5f,
          0.4f,
          {"GLAVION 40_", "GLAVION 60_", "GLAVION 90_", "GLAVION 130_", "GLAVION 180_"}},
         {"heat pump",
@@ -118,14 +106,14 @@ TEST(ShellPassesRun, ModelsOfTwoShellPassesBlockAndTheRunReachesTheLastModel) {
          44.7f,
          50.9f,
          0.00002f,
-         {113.1f, 0, 65},
+         113.1f,
+         0,
+         65,
          0,
          {"YR-50", "YR-75", "YR-110"}},
     };
     automation::Object module = evaptest::Module();
-    const frame::ProductDatabase& db = sampledb::SampleDatabase();
-    frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(const_cast<frame::ProductDatabase*>(&db),
-                                                                   [](frame::ProductDatabase*) {});
+    const frame::ProductDatabase& db = evaptest::Products();
     for (const Case& c : cases) {
         const EvaporatorInputs in = Settled(c, module, db);
         sampledb::KeptNotices kept;
