@@ -189,6 +189,27 @@ TEST(EvaporatorRunModels, EveryModelIsRatedOrBlockedAndTheRunReachesTheLast) {
     }
 }
 
+// Co-current flow in two refrigerant passes with the R&D choices of the window: the superheating
+// zone's end at the model's own estimate of the secondary-fluid outlet lies below the freezing
+// point, where the fluid has no properties: that model blocks and the run goes on.
+TEST(EvaporatorRunModels, ACoCurrentOutletEstimateBelowFreezingBlocksTheModelOnly) {
+    const automation::Object module = evaptest::Module();
+    // clang-format off
+    const WindowCase c = {"co-current outlet estimate below freezing, R452B", "YR", "2", "2", 19, "0", 5131,
+                          "R452B", 66317, 16.9f, 10.8f, 2.3e-05f, 52.8f, 0.4f, 0.6f, 0.4f, true, "YR-210",
+                          "YR-150", "W5569"};
+    // clang-format on
+    EvaporatorInputs in = WindowInputs(c, module);
+    in.flowIndex = 1;
+    in.corrIndex = 2;
+    in.dpModelIndex = 1;
+    in.excludeLowTCorrection = true;
+    in.sngRefValue[ref::kTstart] = -0.3154127f;
+    in.sngRefValue[ref::kTmean] = 0.1422937f;
+    in.sngRefValue[ref::kFouling] = 2e-06f;
+    ExpectEveryModelRatedOrBlocked(c, evaptest::SeriesRun(in, module));
+}
+
 // At the given dew temperature (no search) the models whose evaporation starts at or just below
 // the inlet in a try block there, not with the input check's W5563: SELBAR2 200 with the
 // temperature cross (its evaporation start reaches the inlet), YR-210 as an outlet iteration that
