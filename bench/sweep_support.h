@@ -130,11 +130,9 @@ class Recorder {
     std::FILE* file_;
 };
 
-// The failures of the fluid-property library as the modules report them (1000, 1010, 1020, 1030);
-// any other number but 0 and 500000 is an unexpected failure, a run-time error.
-inline bool IsFluidLibraryFailure(int32_t lngErr) {
-    return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
-}
+// The fluid-property library's failures; any other number but 0 and 500000 is an unexpected
+// failure, a run-time error.
+using calc::IsFluidLibraryFailure;
 
 // The rated records of one series run written to the recorder (R&D mode: every rated model keeps
 // its record).

@@ -58,11 +58,6 @@ constexpr double kLowestVelocityMin = 0.25;
 // A falling evaporation temperature: the LMTD factor with more than two refrigerant passes.
 constexpr double kFallingTFactor = 0.85;
 
-// The fluid-property library's failures as a routine reports them (1000 to 1030).
-bool IsFluidLibraryFailure(int32_t status) {
-    return status >= 1000 && status <= 1030;
-}
-
 // Passes of the rating arrays and counts compare after rounding to three decimals.
 bool IsZero(double x) {
     return Round(x, 3) == 0;
@@ -284,7 +279,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             if (refProps_.dblXin < 0)
                 calc::Block(lngErr, sErrMsg, "W5581", Td_, In(in::kLiquidTbub) - In(in::kSubcooling),
                             kTemperature);
-            else if (IsFluidLibraryFailure(lngErr))
+            else if (calc::IsFluidLibraryFailure(lngErr))
                 BlockSearchDewOutsideTables();
             return false;
         }
@@ -380,7 +375,7 @@ bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
     const float flow = At(in_, in::kBrineFlow);
     end = self_.BalanceBrineSide(iCase, rho, cp, brineCode_, basic::ToSingle(Tin), calc::kUnset, flow,
                                  basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
-    if (Ok() || !IsFluidLibraryFailure(lngErr)) return Ok();
+    if (Ok() || !calc::IsFluidLibraryFailure(lngErr)) return Ok();
     // The balance reads the fluid's properties at the mean of its two ends, the far end taken with
     // the properties it read last: a duty far above the required one can put that mean at the
     // freezing point, or so near it that the fluid's property tables have ended.
@@ -478,7 +473,7 @@ bool EvapRatingEngine::SearchDewPressure() {
         refProps_.dblPdew = pressure;
         return true;
     }
-    if (IsFluidLibraryFailure(status)) {
+    if (calc::IsFluidLibraryFailure(status)) {
         BlockSearchDewOutsideTables();
     } else {
         lngErr = status;
@@ -516,7 +511,7 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
                                sErrMsg);
         // The model's own tube-side pressure drop can put the start of evaporation where the
         // refrigerant's tables end: that model cannot be rated, the others can.
-        if (IsFluidLibraryFailure(lngErr))
+        if (calc::IsFluidLibraryFailure(lngErr))
             calc::Block(lngErr, sErrMsg, "W5591", calc::kUnset, calc::kUnset, kNumber);
         if (!Ok()) return false;
         // Falling temperature: the refrigerant enters warmer than it reaches the dew point.

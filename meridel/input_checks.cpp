@@ -210,7 +210,7 @@ bool CheckEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, 
 
 void BlockFailureAtEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
                                     std::string& sErrMsg) {
-    if (lngErr < 1000 || lngErr > 1030) return;
+    if (!calc::IsFluidLibraryFailure(lngErr)) return;
     int32_t status = 0;
     std::string list;
     if (CheckEstimateFreezing(T, lngCode, userFreezingPoint, status, list)) {

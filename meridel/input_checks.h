@@ -68,9 +68,9 @@ void CheckFreezingPointShell(double T, int32_t lngCode, double userFreezingPoint
 bool CheckEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
                            std::string& sErrMsg);
 
-// After a fluid-library failure (1000 to 1030) reading the secondary fluid at `T`, an estimate of
-// the rating's own: at or near the freezing point the failure becomes that block
-// (CheckEstimateFreezing); any other status stays as it is.
+// After a fluid-library failure (calc::IsFluidLibraryFailure) reading the secondary fluid at `T`, an estimate
+// of the rating's own: at or near the freezing point the failure becomes that block (CheckEstimateFreezing);
+// any other status stays as it is.
 void BlockFailureAtEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
                                     std::string& sErrMsg);
 

@@ -18,6 +18,11 @@ namespace calc {
 inline constexpr int32_t kBlocking = 500000;
 inline constexpr float kUnset = -1e35f;
 
+// A status the fluid-property library's failures leave (1000, 1010, 1020, 1030).
+inline bool IsFluidLibraryFailure(int32_t lngErr) {
+    return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
+}
+
 // A temperature, difference or other value of a warning item with two decimals.
 inline std::string Fixed2(double value) {
     return basic::Format(value, "0.00");
