@@ -161,6 +161,7 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
                        Tally& tally, Recorder* recorder) {
     RunRequest request;
     CondenserInputs& in = request.inputs;
+    tally.newDraw();
     in.rndMode = !draws.oneIn(4);
     in.productsVersion = frame::g.giProductsVersion;
     in.calcParameters = frame::g.gsngCondCalcParameters;
@@ -265,7 +266,7 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
     if (!settle(condenser::CheckAfterBalance(request, before.p, module, db, Quiet())))
         return ++tally.refused, void();
 
-    ++tally.runs;
+    tally.startRun();
     JudgedRun about;
     about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
     about.stopCodes = condenser::CondenserStopCodes();
@@ -295,6 +296,7 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     using namespace desuperheater;
     DesupRunRequest request;
     DesupInputs& in = request.inputs;
+    tally.newDraw();
     in.rndMode = !draws.oneIn(4);
     in.productsVersion = frame::g.giProductsVersion;
     in.calcParameter = frame::g.gsngDesupCalcParameters[1];
@@ -415,7 +417,7 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     in.sngCheckValue = v.sngCheckValue;
     in.sApprovalVersion = v.sApprovalVersion;
 
-    ++tally.runs;
+    tally.startRun();
     JudgedRun about;
     about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
     about.stopCodes = DesupStopCodes();

@@ -104,8 +104,13 @@ bool DrawValues(Draws& draws, bool evaporatorMode, const std::vector<float>& cv,
                                       ? "at a limit of its window"
                                       : "inside its window");
     if (evaporatorMode) {
-        const float tin = Draws::typed(tdew + draws.range(wide, 1, cv[15], 0.1, cv[15]), 1);
-        const bool atApproach = draws.oneIn(8) && tdew + cv[12] < tin;
+        const float drawnTin = Draws::typed(tdew + draws.range(wide, 1, cv[15], 0.1, cv[15]), 1);
+        const bool atApproach = draws.oneIn(8) && tdew + cv[12] < drawnTin;
+        // At the approach, once in two the inlet only 0.1 K above that outlet: the evaporation
+        // start nearest the fluid's inlet.
+        const bool nearest = atApproach && draws.oneIn(2);
+        const float tin = nearest ? Draws::typed(tdew + cv[12] + 0.1, 1) : drawnTin;
+        tally.drew("inlet", nearest ? "0.1 K above the outlet at the minimum approach" : "drawn");
         const double tout = atApproach ? tdew + cv[12]
                             : wide     ? draws.within(tin - 0.1, tdew)
                                        : tdew + draws.uniform(0.3, 0.9) * (tin - tdew);
@@ -274,6 +279,7 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     using namespace evaporator;
     EvaporatorInputs in;
     in.boEvaporator = evaporatorMode;
+    tally.newDraw();
     in.rndMode = !draws.oneIn(4);
     in.productsVersion = frame::g.giProductsVersion;
     in.calcParameters = frame::g.gsngEvapCalcParameters;
@@ -347,7 +353,7 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
                                 Quiet()))
         return ++tally.refused, void();
 
-    ++tally.runs;
+    tally.startRun();
     const bool keep = in.rndMode && (recorder || !tally.arraysFolder.empty());
     EvaporatorRunHooks hooks;
     hooks.notify = Quiet();

@@ -106,10 +106,19 @@ struct Tally {
     int64_t contradictions = 0;                      // texts that compare two values shown equal
     std::vector<std::string> contradictionInputs;    // the inputs and text of each
     std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
+    std::vector<std::string> drawn;                  // the boxes' values of the draw under way
     std::string arraysFolder;                        // where the arrays of each failure go ("" nowhere)
     int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
-    // A box's value of a run, counted by the box and its value as drawn.
-    void drew(const std::string& box, const std::string& value) { ++boxes[box + ": " + value]; }
+    // A new draw: the values of the one before (refused) are dropped.
+    void newDraw() { drawn.clear(); }
+    // A box's value of the draw under way, as "box: value".
+    void drew(const std::string& box, const std::string& value) { drawn.push_back(box + ": " + value); }
+    // A run started on the draw under way: its boxes' values are counted.
+    void startRun() {
+        ++runs;
+        for (const std::string& value : drawn) ++boxes[value];
+        drawn.clear();
+    }
 };
 
 // A tick box's state as the boxes drawn are counted.
