@@ -4,11 +4,11 @@
 // application the models rated, blocked, skipped and ended in a run-time error, the runs a
 // status-2 answer ended before the series' last model and the models they never reached, and
 // every status-2 answer by its code, shared by every model of the series or model-dependent.
-// Lists every block code the ratings gave with its count and the codes of the modules' block range
-// (the product database's messages) that none gave.  Exits 1 on a run-time error, a
-// model-dependent run end or a text that compares two values it shows equal ("2 K is below 2 K").  Seeded and
-// repeatable; optionally writes every rating's outputs to a file, so that two builds can be compared rating
-// by rating.
+// Lists every block code the ratings gave with its count, the codes of the modules' block range
+// (the product database's messages) that none gave, and the boxes' values drawn.  Exits 1 on a
+// run-time error, a model-dependent run end or a text that compares two values it shows equal
+// ("2 K is below 2 K").  Seeded and repeatable; optionally writes every rating's outputs to a
+// file, so that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
 //

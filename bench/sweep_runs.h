@@ -1,7 +1,8 @@
 // What one started series run of the rating sweep came to: the models its query gives against the
 // models its loop reached, the answer of every rating, the records of status 2 (the ones that end
-// the loop) with their code, and whether each such end is a condition every model of the series
-// shares or a state of one model's own rating.
+// the loop) with their code, whether each such end is a condition every model of the series
+// shares or a state of one model's own rating, the block codes the ratings gave, and the texts
+// that contradict themselves.
 #pragma once
 
 #include <functional>
