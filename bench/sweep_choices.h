@@ -92,6 +92,19 @@ bool DrawOneModel(Draws& draws, bool rndMode, const std::vector<std::string>& mo
     return true;
 }
 
+// The quantity a window's heat balance computes (the option ticked beside the secondary fluid's
+// boxes, numbered as the boxes): the flow (2) in one draw of two, the capacity from a typed flow
+// (0) in one of four, the inlet (3) or the outlet temperature (4) in one of eight each.
+inline int DrawBalanceOption(Draws& draws, Tally& tally) {
+    const size_t k = draws.index(8);
+    const int option = k < 4 ? 2 : k < 6 ? 0 : k == 6 ? 3 : 4;
+    tally.drew("quantity the balance computes", option == 0   ? "capacity"
+                                                : option == 2 ? "flow"
+                                                : option == 3 ? "inlet temperature"
+                                                              : "outlet temperature");
+    return option;
+}
+
 // The user-defined fluid of a run's description ("" when none).
 inline std::string UserFluidText(const frame::tOtherFluidData& user) {
     if (!user.boOK) return {};

@@ -27,7 +27,7 @@ using condenser::CondenserInputs;
 using condenser::RunRequest;
 using condenser::RunVerdict;
 
-constexpr int kFlowOption = 2;  // the flow comes from the heat balance
+constexpr int kFlowOption = 2;  // the option of the secondary fluid's flow, computed by default
 constexpr size_t kRef = 6;      // txtRef(0) in the request's boxes
 
 // The bounds of the windows' boxes (W, degrees C, K, m2 K/W).
@@ -244,22 +244,40 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
                      text(in.sngBrineTin),   text(in.sngBrineTout), text(in.sngBrineFouling),
                      text(in.sngRefTin),     text(in.sngTdew),      text(in.sngSubcooling),
                      text(in.sngRefFouling), text(mean.bubble),     text(mean.mean)};
-    for (size_t box : {0, 3, 4, 5}) request.required[box] = true;
     for (size_t box : {0, 1, 2, 3}) request.required[kRef + box] = true;
     request.selectedOption = kFlowOption;
     request.storedCheckValues = stored;
     request.unitSystem = frame::g.giUnitSystem;
-
+    // The value of a secondary-fluid box the balance computes, by its option.
+    auto computed = [&in](int option) -> float& {
+        return option == 0   ? in.sngCapacity
+               : option == 3 ? in.sngBrineTin
+               : option == 4 ? in.sngBrineTout
+                             : in.sngBrineFlow;
+    };
     auto settle = [&](const RunVerdict& v) {
         in.sngCheckValue = v.sngCheckValue;
         in.sVersion = v.sVersion;
         request.sVersionMsg = v.sVersionMsg;
-        if (v.balancedOption == kFlowOption) {
-            in.sngBrineFlow = v.balancedValue;
-            request.texts[kFlowOption] = text(v.balancedValue);
+        if (v.balancedOption >= 0) {
+            computed(v.balancedOption) = v.balancedValue;
+            request.texts[static_cast<size_t>(v.balancedOption)] = text(v.balancedValue);
         }
         return v.ok;
     };
+    // Where the balance computes another quantity than the flow, the user types the flow the
+    // capacity gives (as the window showed it after a run computing the flow).
+    const int option = DrawBalanceOption(draws, tally);
+    if (option != kFlowOption) {
+        RunRequest typed = request;
+        const RunVerdict flow = condenser::BalanceSecondaryFluid(typed, module, Quiet());
+        if (!flow.ok || flow.balancedOption != kFlowOption) return ++tally.refused, void();
+        in.sngBrineFlow = flow.balancedValue;
+        request.texts[kFlowOption] = text(flow.balancedValue);
+        request.selectedOption = option;
+    }
+    for (size_t box : {0, 2, 3, 4, 5})
+        request.required[box] = static_cast<int>(box) != request.selectedOption;
     const RunVerdict before = condenser::CheckBeforeBalance(request, module, db, Quiet());
     if (!settle(before)) return ++tally.refused, void();
     if (!settle(condenser::BalanceSecondaryFluid(request, module, Quiet()))) return ++tally.refused, void();

@@ -27,7 +27,7 @@ namespace {
 using evaporator::EvaporatorInputs;
 namespace ref = evaporator::ref;
 
-constexpr int kFlowOption = 2;  // the flow comes from the heat balance
+constexpr int kFlowOption = 2;  // the option of the secondary fluid's flow, computed by default
 
 // The bounds of the window's boxes (degrees C, K, W, per cent, Pa s).
 constexpr double kLargestCapacity = 3000000;
@@ -188,8 +188,8 @@ std::string Describe(const EvaporatorInputs& in) {
         std::to_string(in.excludeLowTCorrection) + " dp model " + std::to_string(in.dpModelIndex) + " oil " +
         t(in.sngOilValue[0]) + " " + t(in.sngOilValue[1]) + " refrigerant " + in.sRefrigerant + " (" +
         t(in.refrigerantCode) + ") brine " + t(in.brineCode) + " conc '" + in.sConcentration + "' Q " +
-        t(in.sngCapacity) + " Tin " + t(in.sngBrineTin) + " Tout " + t(in.sngBrineTout) + " fouling " +
-        t(in.sngBrineFouling) + UserFluidText(in.tOtherFluid) + " ref";
+        t(in.sngCapacity) + " flow " + t(in.sngBrineFlow) + " Tin " + t(in.sngBrineTin) + " Tout " +
+        t(in.sngBrineTout) + " fouling " + t(in.sngBrineFouling) + UserFluidText(in.tOtherFluid) + " ref";
     for (float v : in.sngRefValue) s += " " + t(v);
     return s;
 }
@@ -313,6 +313,17 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
         if (tout > in.sngBrineTin) in.sngBrineTout = tout;
     }
 
+    // Where the balance computes another quantity than the flow, the user types the flow the
+    // capacity gives (as the window showed it after a run computing the flow).
+    const int option = DrawBalanceOption(draws, tally);
+    if (option != kFlowOption) {
+        EvaporatorInputs typed = in;
+        float density = calc::kUnset;
+        if (!CalculateThermalBalance(module, kFlowOption, typed, density, lngErr, sErrMsg))
+            return ++tally.refused, void();
+        in.sngBrineFlow = typed.sngBrineFlow;
+    }
+
     InputCheckData d;
     d.boEvaporator = evaporatorMode;
     d.refrigerantCode = in.refrigerantCode;
@@ -322,8 +333,9 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     d.texts[kTinBox] = text(in.sngBrineTin);
     d.texts[kToutBox] = text(in.sngBrineTout);
     d.texts[kFoulingBox] = text(in.sngBrineFouling);
-    for (int box : {kCapacityBox, kTinBox, kToutBox, kFoulingBox})
-        d.required[static_cast<size_t>(box)] = true;
+    if (option != kFlowOption) d.texts[kFlowBox] = text(in.sngBrineFlow);
+    for (int box : {kCapacityBox, kFlowBox, kTinBox, kToutBox, kFoulingBox})
+        d.required[static_cast<size_t>(box)] = box != option;
     for (size_t i = 0; i < ref::kCount; ++i)
         d.texts[static_cast<size_t>(kRefBox) + i] = text(in.sngRefValue[i]);
     for (size_t i : evaporatorMode ? std::vector<size_t>{0, 1, 2, 5} : std::vector<size_t>{0, 2})
@@ -341,7 +353,7 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     cv[6] *= verdict.vapourVelocityFactor;
 
     float density = calc::kUnset;
-    if (!CalculateThermalBalance(module, kFlowOption, in, density, lngErr, sErrMsg))
+    if (!CalculateThermalBalance(module, option, in, density, lngErr, sErrMsg))
         return ++tally.refused, void();
     in.sngBrineDensity = density;
     const std::optional<int32_t> code = SelectRunRefrigerant(module, in.refrigerantCode, lngErr, sErrMsg);
