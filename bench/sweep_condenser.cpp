@@ -200,7 +200,8 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
     const std::vector<float>& stored = frame::g.gsngCondCheckValues;
     // Realistic values, or in a wide draw (one run in two) the boxes' whole bounds with each limit
     // now and then exactly: the dew temperature over the box, the vapour from its dew temperature
-    // up to the box's bound or the largest inlet temperature, the fluid from -10 degrees C heated
+    // up to the box's bound or the stored largest inlet temperature (after the checks now and then
+    // at the series' own), the fluid from -10 degrees C heated
     // by 0.1 K up to the approach below the dew temperature, 1 to 50 K subcooling (now and then at
     // the rating's limit, its share of the bubble temperature's distance to the fluid), the
     // capacity and the fouling to the boxes' bounds.
@@ -211,8 +212,6 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
         stored[10] > in.sngTdew ? std::min<double>(kHighestRefT, stored[10]) : kHighestRefT;
     in.sngRefTin = Draws::typed(
         std::min(vapourTop, draws.range(wide, in.sngTdew, in.sngTdew + 50, in.sngTdew, vapourTop)), 1);
-    tally.drew("vapour",
-               in.sngRefTin == Draws::typed(vapourTop, 1) ? "at the largest inlet temperature" : "drawn");
     const float highest = in.sngTdew - 0.5f;  // the approach of the counter-current balance check
     const float tin = Draws::typed(
         wide ? draws.within(kLowestBrineT, highest - 0.1) : in.sngTdew - draws.uniform(3, 20), 1);
@@ -278,8 +277,18 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
     }
     for (size_t box : {0, 2, 3, 4, 5})
         request.required[box] = static_cast<int>(box) != request.selectedOption;
-    const RunVerdict before = condenser::CheckBeforeBalance(request, module, db, Quiet());
+    RunVerdict before = condenser::CheckBeforeBalance(request, module, db, Quiet());
     if (!settle(before)) return ++tally.refused, void();
+    // Now and then the vapour at the largest inlet temperature the checks gave for the series.
+    const float maxInlet = before.sngCheckValue[condenser::check::kMaxVapourInlet];
+    const bool atInlet = draws.oneIn(8) && maxInlet > in.sngTdew && maxInlet <= kHighestRefT;
+    tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
+    if (atInlet) {
+        in.sngRefTin = Draws::typedAtMost(maxInlet, 1);
+        request.texts[kRef + 0] = text(in.sngRefTin);
+        before = condenser::CheckBeforeBalance(request, module, db, Quiet());
+        if (!settle(before)) return ++tally.refused, void();
+    }
     if (!settle(condenser::BalanceSecondaryFluid(request, module, Quiet()))) return ++tally.refused, void();
     if (!settle(condenser::CheckAfterBalance(request, before.p, module, db, Quiet())))
         return ++tally.refused, void();

@@ -228,7 +228,10 @@ bool ComparesEqualValues(const std::string& text) {
                     if (v.end <= at) before = &v;
                     if (v.begin >= at + length && !after) after = &v;
                 }
-                if (before && after && before->value == after->value) return true;
+                // "not above" (or "does not stay above") holds between equal values.
+                const std::string between = before ? lower.substr(before->end, at - before->end) : "";
+                const bool negated = (" " + between + " ").find(" not ") != std::string::npos;
+                if (before && after && !negated && before->value == after->value) return true;
             }
         }
     }

@@ -74,7 +74,8 @@ std::string StopCodeOf(const CapturedRating& rating, const std::vector<std::stri
 
 // Whether a text compares two values it shows equal with "below", "above" or "exceeds" ("2 K is
 // below 2 K"): in one of its sentences the last number before such a word equals the first one
-// after it.  Numbers that are part of a word (W5570, R134a) are not values.
+// after it, the comparison not negated ("is not above" holds between equal values).  Numbers that
+// are part of a word (W5570, R134a) are not values.
 bool ComparesEqualValues(const std::string& text);
 
 // The block codes (W5nnn) of a module's warning list ("W0539_1_2_0/W5561_16.7_15_1/"), in order.
