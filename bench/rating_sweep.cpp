@@ -4,8 +4,11 @@
 // application the models rated, blocked, skipped and ended in a run-time error, the runs a
 // status-2 answer ended before the series' last model and the models they never reached, and
 // every status-2 answer by its code, shared by every model of the series or model-dependent.
-// Exits 1 on a run-time error or a model-dependent run end.  Seeded and repeatable; optionally
-// writes every rating's outputs to a file, so that two builds can be compared rating by rating.
+// Lists every block code the ratings gave with its count, the codes of the modules' block range
+// (the product database's messages) that none gave, and the boxes' values drawn.  Exits 1 on a
+// run-time error, a model-dependent run end or a text that compares two values it shows equal
+// ("2 K is below 2 K").  Seeded and repeatable; optionally writes every rating's outputs to a
+// file, so that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
 //
@@ -17,9 +20,13 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "database/recordset.h"
 #include "frame/program_state.h"
+#include "frame/warning_texts.h"
 #include "program_data.h"
 #include "sweep_condenser.h"
 #include "sweep_evaporator.h"
@@ -44,25 +51,63 @@ std::string OneLine(const std::string& text) {
     return out;
 }
 
-// The counts of one application, the inputs of each failure and the status-2 answers by code.
+// The counts of one application, the inputs of each failure and the status-2 answers by code;
+// then the same counts as tab-separated lines that sum over the sweeps of several seeds:
+//   total <application> <count> <n>, code <application> <block code> <n>,
+//   end <application> <status-2 code> <shared by every model> <model-dependent>,
+//   box <application> <box: value drawn> <runs>.
 void Report(const sweep::Tally& t) {
     std::printf(
         "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld, "
         "fluid-library failures %lld, skipped %lld, failed runs %lld, runs ended before the last model "
-        "%lld (models not reached %lld), model-dependent run ends %lld\n",
+        "%lld (models not reached %lld), model-dependent run ends %lld, self-contradicting texts %lld\n",
         t.application.c_str(), L(t.runs), L(t.refused), L(t.rated), L(t.blocked), L(t.runErrors),
         L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
-        L(t.modelDependentEnds));
+        L(t.modelDependentEnds), L(t.contradictions));
     for (const auto& [code, count] : t.stopCodes)
         std::printf("  status 2 %-22s shared by every model %lld, model-dependent %lld\n", code.c_str(),
                     L(count.shared), L(count.modelDependent));
     for (const std::string& e : t.errorInputs) std::printf("  run-time error: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.endInputs)
         std::printf("  model-dependent run end: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.contradictionInputs)
+        std::printf("  self-contradicting text: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.failedInputs) std::printf("  failed run: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.fluidErrorInputs)
         std::printf("  fluid-library failure: %s\n", OneLine(e).c_str());
+    const char* a = t.application.c_str();
+    const std::pair<const char*, int64_t> totals[] = {{"runs", t.runs},
+                                                      {"draws refused", t.refused},
+                                                      {"ratings", t.ratings()},
+                                                      {"rated", t.rated},
+                                                      {"blocked", t.blocked},
+                                                      {"run-time errors", t.runErrors},
+                                                      {"fluid-library failures", t.fluidErrors},
+                                                      {"skipped", t.skipped},
+                                                      {"failed runs", t.failedRuns},
+                                                      {"runs ended before the last model", t.endedEarly},
+                                                      {"models not reached", t.notReached},
+                                                      {"model-dependent run ends", t.modelDependentEnds},
+                                                      {"self-contradicting texts", t.contradictions}};
+    for (const auto& [name, n] : totals) std::printf("total\t%s\t%s\t%lld\n", a, name, L(n));
+    for (const auto& [code, n] : t.blockCodes) std::printf("code\t%s\t%s\t%lld\n", a, code.c_str(), L(n));
+    for (const auto& [code, count] : t.stopCodes)
+        std::printf("end\t%s\t%s\t%lld\t%lld\n", a, code.c_str(), L(count.shared), L(count.modelDependent));
+    for (const auto& [box, n] : t.boxes) std::printf("box\t%s\t%s\t%lld\n", a, box.c_str(), L(n));
     std::fflush(stdout);
+}
+
+// The block codes (W5nnn) of the product database's message table: the modules' block range.
+std::set<std::string> BlockRange(const frame::ProductDatabase& db) {
+    std::set<std::string> codes;
+    frame::DbError err;
+    frame::RecordSet rs = frame::fetchAll(
+        db.connection(), QStringLiteral("SELECT CODE FROM Messages WHERE CODE LIKE 'W5%' ORDER BY CODE"), {},
+        err);
+    if (err.failed()) return codes;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        codes.insert(rs.text(QStringLiteral("CODE"), err).toStdString());
+    return codes;
 }
 
 }  // namespace
@@ -91,7 +136,8 @@ int main(int argc, char** argv) {
     sweep::QuietSink sink;
     frame::SetUiSink(&sink);
     LoadProgramData();
-    frame::g.giUnitSystem = 0;  // the drawn values are typed in SI units
+    std::optional<frame::MessageTextCache> texts(std::in_place);  // the warning texts read once
+    frame::g.giUnitSystem = 0;                                    // the drawn values are typed in SI units
     frame::g.gboRnDVersion = true;
     const frame::ProductDatabase& db = *frame::g.gdbProducts;
     std::unique_ptr<sweep::Recorder> recorder;
@@ -120,7 +166,8 @@ int main(int argc, char** argv) {
              sweep::DesupSweepRun(d, m, db, t, r);
          }},
     };
-    int64_t failures = 0;  // run-time errors and model-dependent run ends
+    int64_t failures = 0;  // run-time errors, model-dependent run ends and self-contradicting texts
+    std::set<std::string> reached;
     uint64_t stream = 0;
     for (const Application& a : applications) {
         ++stream;  // each application draws from its own sequence of the seed
@@ -135,8 +182,13 @@ int main(int argc, char** argv) {
         while (tally.ratings() < ratings && tally.refused < 100 * (tally.ratings() + 100))
             a.run(draws, module, tally, recorder.get());
         Report(tally);
-        failures += tally.runErrors + tally.modelDependentEnds;
+        failures += tally.runErrors + tally.modelDependentEnds + tally.contradictions;
+        for (const auto& [code, n] : tally.blockCodes) reached.insert(code);
     }
+    // The codes of the range no rating of this sweep gave.
+    for (const std::string& code : BlockRange(db))
+        if (!reached.count(code)) std::printf("never\t%s\n", code.c_str());
+    texts.reset();
     frame::SetUiSink(nullptr);
     CloseProgramData();
     return failures == 0 ? 0 : 1;

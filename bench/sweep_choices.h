@@ -3,6 +3,8 @@
 // as typed).
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,51 @@ inline const frame::tFluidEntry& DrawBrine(Draws& draws, const std::vector<frame
         user.sngFPoint = draws.oneIn(2) ? -1000.0f : Draws::typed(draws.within(-50, 50), 1);
     }
     return b;
+}
+
+// A secondary-fluid fouling factor: the suggested minimum once in four draws, else a realistic one
+// (up to four times the minimum) or in a wide draw one of [0, largest] with each limit exactly
+// now and then; never above the box's largest, typed as the box takes it.
+inline float DrawFouling(Draws& draws, bool wide, double suggested, double largest) {
+    const double fouling =
+        draws.oneIn(4) ? suggested : draws.range(wide, suggested, 4 * suggested, 0, largest);
+    return Draws::typed(std::min(fouling, largest), 6);
+}
+
+// The correction choice of an R&D run (0 to 3) and, for the general correction on the capacity
+// (3), the reference refrigerant typed into the window's prompt: one of the codes it offers.
+inline void DrawCorrection(Draws& draws, const std::vector<int32_t>& offered, int& corrIndex,
+                           int32_t& referenceCode) {
+    corrIndex = static_cast<int>(draws.index(4));
+    referenceCode = corrIndex == 3 ? draws.pick(offered) : -1;
+}
+
+// The model choice of a window: every model of the series (index 0), or in one R&D run of eight
+// one model of the query's models (its index from 1).  True when one model was chosen.
+template <class Choices>
+bool DrawOneModel(Draws& draws, bool rndMode, const std::vector<std::string>& models, Choices& in,
+                  Tally& tally) {
+    in.modelIndex = 0;
+    in.sModel.clear();
+    const bool one = rndMode && !models.empty() && draws.oneIn(8);
+    tally.drew("model", one ? "one of the series" : "every model of the series");
+    if (!one) return false;
+    in.modelIndex = 1 + static_cast<int>(draws.index(models.size()));
+    in.sModel = models[static_cast<size_t>(in.modelIndex - 1)];
+    return true;
+}
+
+// The quantity a window's heat balance computes (the option ticked beside the secondary fluid's
+// boxes, numbered as the boxes): the flow (2) in one draw of two, the capacity from a typed flow
+// (0) in one of four, the inlet (3) or the outlet temperature (4) in one of eight each.
+inline int DrawBalanceOption(Draws& draws, Tally& tally) {
+    const size_t k = draws.index(8);
+    const int option = k < 4 ? 2 : k < 6 ? 0 : k == 6 ? 3 : 4;
+    tally.drew("quantity the balance computes", option == 0   ? "capacity"
+                                                : option == 2 ? "flow"
+                                                : option == 3 ? "inlet temperature"
+                                                              : "outlet temperature");
+    return option;
 }
 
 // The user-defined fluid of a run's description ("" when none).

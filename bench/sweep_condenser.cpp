@@ -1,7 +1,9 @@
 #include "sweep_condenser.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "condenser/check_values.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/condenser_run.h"
 #include "condenser/condenser_tables.h"
@@ -13,8 +15,8 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/text_routines.h"
-#include "rating/warning_classes.h"
 #include "sweep_choices.h"
+#include "sweep_judge.h"
 #include "sweep_runs.h"
 
 namespace sweep {
@@ -25,7 +27,7 @@ using condenser::CondenserInputs;
 using condenser::RunRequest;
 using condenser::RunVerdict;
 
-constexpr int kFlowOption = 2;  // the flow comes from the heat balance
+constexpr int kFlowOption = 2;  // the option of the secondary fluid's flow, computed by default
 constexpr size_t kRef = 6;      // txtRef(0) in the request's boxes
 
 // The bounds of the windows' boxes (W, degrees C, K, m2 K/W).
@@ -72,13 +74,20 @@ bool DrawChoices(Draws& draws, const frame::ProductDatabase& db, const std::vect
     return choice.modelCount > 0;
 }
 
-// The R&D choices both windows show then: the flow arrangement and the correction.
-void DrawRndChoices(Draws& draws, bool rndMode, rating::ProductChoices& in) {
+// The R&D choices both windows show then: the flow arrangement and the correction (for the
+// general correction the reference refrigerant its prompt offers: R134a, R407C, R404A).
+void DrawRndChoices(Draws& draws, bool rndMode, rating::ProductChoices& in, Tally& tally) {
     in.flowIndex = 0;
     in.corrIndex = 1;  // the windows' default correction
-    if (!rndMode) return;
-    in.flowIndex = draws.oneIn(4) ? 1 : 0;  // co-current once in four
-    in.corrIndex = static_cast<int>(draws.index(4));
+    in.lngCorrRefCode = -1;
+    if (rndMode) {
+        in.flowIndex = draws.oneIn(4) ? 1 : 0;  // co-current once in four
+        DrawCorrection(draws, {81, 1004, 1001}, in.corrIndex, in.lngCorrRefCode);
+    }
+    tally.drew("R&D", OnOff(rndMode));
+    tally.drew("flow", in.flowIndex == 0 ? "counter-current" : "co-current");
+    tally.drew("correction", std::to_string(in.corrIndex));
+    if (in.corrIndex == 3) tally.drew("reference refrigerant", std::to_string(in.lngCorrRefCode));
 }
 
 // The models the run's query gives (every model of the series in the configuration and tube
@@ -91,37 +100,27 @@ std::vector<std::string> QueryModels(const frame::ProductDatabase& db, const rat
     return ListTexts(rs, "Model");
 }
 
-// Runs and counts one started run of a condenser-family window: the answers through a stand-in of
-// the module, each status-2 answer judged with the window's stop list.
-template <class Inputs, class RunFn>
-void WatchAndCount(const Inputs& in, const automation::Object& module, const frame::ProductDatabase& db,
-                   const std::string& configuration, const std::vector<std::string>& stopCodes, RunFn runFn,
-                   const EnteredStates& entered, Tally& tally, Recorder* recorder,
-                   const std::string& inputs) {
-    auto runOf = [&db, runFn](const Inputs& inputs) -> SeriesRun {
-        return [&db, runFn, inputs](const automation::Object& m, const rating::SeriesRunHooks& h) {
-            return rating::SeriesRunResult(runFn(inputs, m, db, h));
-        };
-    };
-    rating::SeriesRunHooks hooks;
-    hooks.notify = Quiet();
-    std::vector<frame::tResultRecord> records;
-    RunOutline outline = WatchRun(module, hooks, runOf(in), &records);
-    outline.queryModels = QueryModels(db, in, configuration);
-    RunJudge judge;
-    judge.stopCodes = stopCodes;
-    judge.status = [&](const CapturedRating& r) {
-        return rating::ClassifyWarningCode(r.lngErr, r.sErrMsg, stopCodes, in.customerCodes);
-    };
-    judge.rateAlone = [&](const std::string& m) {
-        Inputs alone = in;
-        alone.modelIndex = 1;
-        alone.sModel = m;
-        return RateAlone(module, runOf(alone));
-    };
-    judge.entered = entered;
-    AccountRun(outline, judge, tally, inputs);
-    if (in.rndMode) RecordRecords(records, tally, recorder);  // outside R&D mode the list keeps some
+// The refrigerant nozzles typed for one chosen model: diameters in mm and connection counts.
+struct Nozzles {
+    std::string din, dout, inlets, outlets;
+};
+
+// The model choice (see DrawOneModel), for one model then custom refrigerant nozzles in one run of
+// two; none when the whole series is rated or the catalogue nozzles are kept.
+std::optional<Nozzles> DrawModel(Draws& draws, bool rndMode, const std::vector<std::string>& models,
+                                 rating::ProductChoices& in, Tally& tally) {
+    if (!DrawOneModel(draws, rndMode, models, in, tally)) return std::nullopt;
+    const bool custom = draws.oneIn(2);
+    tally.drew("custom refrigerant nozzles", OnOff(custom));
+    if (!custom) return std::nullopt;
+    auto diameter = [&] { return frame::LocalNumberText(Draws::typed(draws.within(10, 100), 1)); };
+    auto count = [&] { return std::to_string(1 + draws.index(3)); };
+    Nozzles n;
+    n.din = diameter();
+    n.dout = diameter();
+    n.inlets = count();
+    n.outlets = count();
+    return n;
 }
 
 using Values = std::vector<std::pair<const char*, float>>;
@@ -133,6 +132,7 @@ Values SharedValues(bool rndMode, const rating::ProductChoices& in, float capaci
     return {{"R&D", static_cast<float>(rndMode)},
             {"flow arrangement", static_cast<float>(in.flowIndex)},
             {"correction", static_cast<float>(in.corrIndex)},
+            {"reference", static_cast<float>(in.lngCorrRefCode)},
             {"Q", capacity},
             {"Tin", tin},
             {"Tout", tout},
@@ -143,7 +143,8 @@ Values SharedValues(bool rndMode, const rating::ProductChoices& in, float capaci
 std::string Describe(const std::string& application, const SeriesChoice& choice,
                      const rating::ProductChoices& in, const frame::tOtherFluidData& user,
                      const Values& shared, const Values& own) {
-    std::string s = application + " " + choice.configuration + " series " + in.sSeries + " tubes " +
+    std::string s = application + " " + choice.configuration + " series " + in.sSeries +
+                    (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
                     in.sTubeMaterial + " refrigerant " + choice.refrigerantName + " (" +
                     frame::LocalNumberText(in.refrigerantCode) + ") brine " +
                     frame::LocalNumberText(in.brineCode) + " conc '" + in.sConcentration + "'" +
@@ -160,6 +161,7 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
                        Tally& tally, Recorder* recorder) {
     RunRequest request;
     CondenserInputs& in = request.inputs;
+    tally.newDraw();
     in.rndMode = !draws.oneIn(4);
     in.productsVersion = frame::g.giProductsVersion;
     in.calcParameters = frame::g.gsngCondCalcParameters;
@@ -168,93 +170,152 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
     if (!DrawChoices(draws, db, {0, 1, 2}, frame::g.gtCondBrines, frame::g.gtCondRefrigerants, in,
                      in.tOtherFluid, choice))
         return ++tally.refused, void();
-    DrawRndChoices(draws, in.rndMode, in);
-    in.chkPhysProp = in.rndMode && draws.oneIn(2);  // "Recalculate refr. physical properties"
+    DrawRndChoices(draws, in.rndMode, in, tally);
+    // The R&D tick boxes: "Recalculate refr. physical properties", "Subcooling treated" and
+    // "Superheating treated" (ticked by default), and "Find Tdew to get the entered capacity"
+    // (shown in development mode; unticked, the window calculates nothing).
+    in.chkPhysProp = in.rndMode && draws.oneIn(2);
+    in.chkSubc = !in.rndMode || !draws.oneIn(4);
+    in.chkSuph = !in.rndMode || !draws.oneIn(4);
+    request.resultTicked = !in.rndMode || !draws.oneIn(32);
+    in.chkResult = request.resultTicked;
+    tally.drew("Recalculate refr. physical properties", OnOff(in.chkPhysProp));
+    tally.drew("Subcooling treated", OnOff(in.chkSubc));
+    tally.drew("Superheating treated", OnOff(in.chkSuph));
+    tally.drew("Find Tdew to get the entered capacity", OnOff(in.chkResult));
+    tally.drew("passes", choice.configuration);
+    tally.drew("secondary fluid", in.tOtherFluid.boOK ? "user-defined" : "of the list");
     in.sCfgCode = choice.configuration;
     in.sRefrigerant = choice.refrigerantName;
+    const std::vector<std::string> models = QueryModels(db, in, in.sCfgCode);
+    if (const std::optional<Nozzles> n = DrawModel(draws, in.rndMode, models, in, tally)) {
+        in.chkRefNoz = true;
+        in.sDin = n->din;
+        in.sNConnIn = n->inlets;
+        in.sDout = n->dout;
+        in.sNConnOut = n->outlets;
+    }
     request.sBrine = choice.brineName;
     request.modelCount = choice.modelCount;
     const std::vector<float>& stored = frame::g.gsngCondCheckValues;
     // Realistic values, or in a wide draw (one run in two) the boxes' whole bounds with each limit
     // now and then exactly: the dew temperature over the box, the vapour from its dew temperature
-    // up to the box's bound or the largest inlet temperature, 1 to 50 K subcooling, the fluid from
-    // -10 degrees C heated by 0.1 K up to the approach below the dew temperature, the capacity
-    // and the fouling to the boxes' bounds.
+    // up to the box's bound or the stored largest inlet temperature (after the checks now and then
+    // at the series' own), the fluid from -10 degrees C heated
+    // by 0.1 K up to the approach below the dew temperature, 1 to 50 K subcooling (now and then at
+    // the rating's limit, its share of the bubble temperature's distance to the fluid), the
+    // capacity and the fouling to the boxes' bounds.
     const bool wide = draws.oneIn(2);
+    tally.drew("values", wide ? "wide" : "realistic");
     in.sngTdew = Draws::typed(draws.range(wide, 20, 65, 0, 100), 1);
     const double vapourTop =
         stored[10] > in.sngTdew ? std::min<double>(kHighestRefT, stored[10]) : kHighestRefT;
     in.sngRefTin = Draws::typed(
         std::min(vapourTop, draws.range(wide, in.sngTdew, in.sngTdew + 50, in.sngTdew, vapourTop)), 1);
-    in.sngSubcooling = Draws::typed(draws.range(wide, 1, 8, 1, kLargestSubcooling), 1);
     const float highest = in.sngTdew - 0.5f;  // the approach of the counter-current balance check
     const float tin = Draws::typed(
         wide ? draws.within(kLowestBrineT, highest - 0.1) : in.sngTdew - draws.uniform(3, 20), 1);
     in.sngBrineTin = tin;
     const double tout = wide ? draws.within(tin + 0.1, highest)
                              : tin + draws.uniform(0.2, 0.95) * std::min(10.0f, highest - tin);
-    in.sngBrineTout =
-        std::abs(tout - highest) < 1e-9 ? Draws::typedAtMost(highest, 1) : Draws::typed(tout, 1);
+    const bool atApproach = std::abs(tout - highest) < 1e-9;
+    in.sngBrineTout = atApproach ? Draws::typedAtMost(highest, 1) : Draws::typed(tout, 1);
+    tally.drew("outlet", atApproach ? "at the approach" : "drawn");
     in.sngCapacity = Draws::typed(draws.logRange(wide, 5000, 3000000, 1, kLargestCapacity), 0);
-    const double fouling =
-        draws.oneIn(4) ? stored[5] : draws.range(wide, stored[5], 4 * stored[5], 0, stored[6]);
-    in.sngBrineFouling = Draws::typed(std::min<double>(fouling, stored[6]), 6);
+    in.sngBrineFouling = DrawFouling(draws, wide, stored[5], stored[6]);
     in.sngRefFouling = in.rndMode ? Draws::typed(draws.range(wide, 0, 0, 0, kLargestRefFouling), 6) : 0.0f;
+    tally.drew("refrigerant-side fouling", in.sngRefFouling > 0 ? "given" : "0");
     auto text = [](float v) { return frame::LocalNumberText(v); };
-    request.texts = {text(in.sngCapacity),
-                     in.sConcentration,
-                     "",
-                     text(in.sngBrineTin),
-                     text(in.sngBrineTout),
-                     text(in.sngBrineFouling),
-                     text(in.sngRefTin),
-                     text(in.sngTdew),
-                     text(in.sngSubcooling),
-                     text(in.sngRefFouling),
-                     "",
-                     ""};
-    for (size_t box : {0, 3, 4, 5}) request.required[box] = true;
+    const condenser::MeanTemperatures mean =
+        condenser::CalculateMeanTemperatures(module, in.refrigerantCode, text(in.sngTdew), 0, Quiet());
+    if (mean.outcome != condenser::MeanTemperatures::Computed) return ++tally.refused, void();
+    std::vector<float> limits(condenser::check::kCondenserSlots, 0.0f);
+    std::string refusal;
+    const double subcoolingLimit =
+        condenser::AssignCheckValues_C(stored, limits, refusal)
+            ? limits[11] * (mean.bubble - (in.flowIndex == 0 ? in.sngBrineTin : in.sngBrineTout))
+            : 0;
+    const bool atLimit = draws.oneIn(8) && subcoolingLimit >= 1 && subcoolingLimit <= kLargestSubcooling;
+    in.sngSubcooling = atLimit ? Draws::typedAtMost(static_cast<float>(subcoolingLimit), 1)
+                               : Draws::typed(draws.range(wide, 1, 8, 1, kLargestSubcooling), 1);
+    tally.drew("subcooling", atLimit ? "at its limit" : "drawn");
+    request.texts = {text(in.sngCapacity),   in.sConcentration,     "",
+                     text(in.sngBrineTin),   text(in.sngBrineTout), text(in.sngBrineFouling),
+                     text(in.sngRefTin),     text(in.sngTdew),      text(in.sngSubcooling),
+                     text(in.sngRefFouling), text(mean.bubble),     text(mean.mean)};
     for (size_t box : {0, 1, 2, 3}) request.required[kRef + box] = true;
     request.selectedOption = kFlowOption;
-    request.resultTicked = true;
     request.storedCheckValues = stored;
     request.unitSystem = frame::g.giUnitSystem;
-    const condenser::MeanTemperatures mean =
-        condenser::CalculateMeanTemperatures(module, in.refrigerantCode, request.texts[kRef + 1], 0, Quiet());
-    if (mean.outcome != condenser::MeanTemperatures::Computed) return ++tally.refused, void();
-    request.texts[kRef + 4] = text(mean.bubble);
-    request.texts[kRef + 5] = text(mean.mean);
-
+    // The value of a secondary-fluid box the balance computes, by its option.
+    auto computed = [&in](int option) -> float& {
+        return option == 0   ? in.sngCapacity
+               : option == 3 ? in.sngBrineTin
+               : option == 4 ? in.sngBrineTout
+                             : in.sngBrineFlow;
+    };
     auto settle = [&](const RunVerdict& v) {
         in.sngCheckValue = v.sngCheckValue;
         in.sVersion = v.sVersion;
         request.sVersionMsg = v.sVersionMsg;
-        if (v.balancedOption == kFlowOption) {
-            in.sngBrineFlow = v.balancedValue;
-            request.texts[kFlowOption] = text(v.balancedValue);
+        if (v.balancedOption >= 0) {
+            computed(v.balancedOption) = v.balancedValue;
+            request.texts[static_cast<size_t>(v.balancedOption)] = text(v.balancedValue);
         }
         return v.ok;
     };
-    const RunVerdict before = condenser::CheckBeforeBalance(request, module, db, Quiet());
+    // Where the balance computes another quantity than the flow, the user types the flow the
+    // capacity gives (as the window showed it after a run computing the flow).
+    const int option = DrawBalanceOption(draws, tally);
+    if (option != kFlowOption) {
+        RunRequest typed = request;
+        const RunVerdict flow = condenser::BalanceSecondaryFluid(typed, module, Quiet());
+        if (!flow.ok || flow.balancedOption != kFlowOption) return ++tally.refused, void();
+        in.sngBrineFlow = flow.balancedValue;
+        request.texts[kFlowOption] = text(flow.balancedValue);
+        request.selectedOption = option;
+    }
+    for (size_t box : {0, 2, 3, 4, 5})
+        request.required[box] = static_cast<int>(box) != request.selectedOption;
+    RunVerdict before = condenser::CheckBeforeBalance(request, module, db, Quiet());
     if (!settle(before)) return ++tally.refused, void();
+    // Now and then the vapour at the largest inlet temperature the checks gave for the series.
+    const float maxInlet = before.sngCheckValue[condenser::check::kMaxVapourInlet];
+    const bool atInlet = draws.oneIn(8) && maxInlet > in.sngTdew && maxInlet <= kHighestRefT;
+    tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
+    if (atInlet) {
+        in.sngRefTin = Draws::typedAtMost(maxInlet, 1);
+        request.texts[kRef + 0] = text(in.sngRefTin);
+        before = condenser::CheckBeforeBalance(request, module, db, Quiet());
+        if (!settle(before)) return ++tally.refused, void();
+    }
     if (!settle(condenser::BalanceSecondaryFluid(request, module, Quiet()))) return ++tally.refused, void();
     if (!settle(condenser::CheckAfterBalance(request, before.p, module, db, Quiet())))
         return ++tally.refused, void();
 
-    ++tally.runs;
-    const EnteredStates entered{in.brineCode,       in.sConcentration, {in.sngBrineTin, in.sngBrineTout},
-                                in.refrigerantCode, in.sngTdew,        -1,
-                                {in.sngRefTin}};
-    WatchAndCount(in, module, db, in.sCfgCode, condenser::CondenserStopCodes(), condenser::RunCondenserSeries,
-                  entered, tally, recorder,
-                  Describe("condenser", choice, in, in.tOtherFluid,
-                           SharedValues(in.rndMode, in, in.sngCapacity, in.sngBrineTin, in.sngBrineTout,
-                                        in.sngBrineFlow, in.sngBrineFouling),
-                           {{"recalculate properties", static_cast<float>(in.chkPhysProp)},
-                            {"vapour", in.sngRefTin},
-                            {"dew", in.sngTdew},
-                            {"subcooling", in.sngSubcooling},
-                            {"ref fouling", in.sngRefFouling}}));
+    tally.startRun();
+    JudgedRun about;
+    about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
+    about.stopCodes = condenser::CondenserStopCodes();
+    about.entered = {in.brineCode,       in.sConcentration, {in.sngBrineTin, in.sngBrineTout},
+                     in.refrigerantCode, in.sngTdew,        -1,
+                     {in.sngRefTin}};
+    about.description = Describe("condenser", choice, in, in.tOtherFluid,
+                                 SharedValues(in.rndMode, in, in.sngCapacity, in.sngBrineTin, in.sngBrineTout,
+                                              in.sngBrineFlow, in.sngBrineFouling),
+                                 {{"recalculate properties", static_cast<float>(in.chkPhysProp)},
+                                  {"subcooling treated", static_cast<float>(in.chkSubc)},
+                                  {"superheating treated", static_cast<float>(in.chkSuph)},
+                                  {"vapour", in.sngRefTin},
+                                  {"dew", in.sngTdew},
+                                  {"subcooling", in.sngSubcooling},
+                                  {"ref fouling", in.sngRefFouling}});
+    if (in.chkRefNoz)
+        about.description +=
+            " nozzles in " + in.sDin + " x " + in.sNConnIn + " out " + in.sDout + " x " + in.sNConnOut;
+    rating::SeriesRunHooks hooks;
+    hooks.notify = Quiet();
+    RunAndJudge(in, condenser::RunCondenserSeries, module, db, hooks, about, tally, recorder);
 }
 
 void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
@@ -262,6 +323,7 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     using namespace desuperheater;
     DesupRunRequest request;
     DesupInputs& in = request.inputs;
+    tally.newDraw();
     in.rndMode = !draws.oneIn(4);
     in.productsVersion = frame::g.giProductsVersion;
     in.calcParameter = frame::g.gsngDesupCalcParameters[1];
@@ -270,8 +332,16 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     if (!DrawChoices(draws, db, {1, 2}, frame::g.gtDesupBrines, frame::g.gtDesupRefrigerants, in,
                      in.tUserFluid, choice))
         return ++tally.refused, void();
-    DrawRndChoices(draws, in.rndMode, in);
+    DrawRndChoices(draws, in.rndMode, in, tally);
+    tally.drew("passes", choice.configuration);
+    tally.drew("secondary fluid", in.tUserFluid.boOK ? "user-defined" : "of the list");
     in.sConfigCode = choice.configuration;
+    const std::vector<std::string> models = QueryModels(db, in, in.sConfigCode);
+    if (const std::optional<Nozzles> n = DrawModel(draws, in.rndMode, models, in, tally)) {
+        in.sDin = n->din;
+        in.sDout = n->dout;
+        in.sNConn = n->outlets;
+    }
     request.sRefrigerant = choice.refrigerantName;
     request.sBrine = choice.brineName;
     request.modelCount = choice.modelCount;
@@ -285,19 +355,21 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     // and its inlet; the fluid from -10 degrees C heated by 0.1 K up to 2 K below the vapour's
     // outlet.  One of the three balances: the capacity given (the fluid's flow and the
     // refrigerant's mass flow from it), or the capacity from the fluid's side (its flow given) or
-    // from the refrigerant's side (the mass flow given).
+    // from the refrigerant's side (the mass flow given).  Now and then the inlet pressure at the
+    // series' design pressure and the vapour at the largest inlet temperature, the limits the
+    // checks before the balance give.
     auto text = [](float v) { return frame::LocalNumberText(v); };
     int32_t lngErr = 0;
     std::string sErrMsg;
     const bool wide = draws.oneIn(2);
+    tally.drew("values", wide ? "wide" : "realistic");
     const double dewDrawn = draws.range(wide, 20, 65, 0, 100);
     const float pressure = condenser::GetAppPresRef(module, in.refrigerantCode, Draws::typed(dewDrawn, 1),
                                                     1.0f, lngErr, sErrMsg, Quiet());
     if (lngErr != 0 || pressure <= 0) return ++tally.refused, void();
     in.sngInletPressure = Draws::typed(
         wide && draws.oneIn(8) ? kLargestPressure : std::min<double>(pressure, kLargestPressure), -3);
-    request.texts[kRefBox + 0] = text(in.sngInletPressure);
-    const DewTemperature dew = UpdateDewTemperature_D(module, in.refrigerantCode, request.texts[kRefBox + 0],
+    const DewTemperature dew = UpdateDewTemperature_D(module, in.refrigerantCode, text(in.sngInletPressure),
                                                       request.unitSystem, Quiet());
     if (dew.outcome != DewTemperature::Computed) return ++tally.refused, void();
     in.sngDewTemp = dew.value;
@@ -313,30 +385,57 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
                              : tin + draws.uniform(0.1, 0.9) * std::min(10.0, vapourOut - 2 - tin);
     in.sngBrineTout = Draws::typed(tout, 1);
     const std::vector<float>& stored = request.storedCheckValues;
-    const double fouling =
-        draws.oneIn(4) ? stored[5] : draws.range(wide, stored[5], 4 * stored[5], 0, stored[6]);
-    in.sngBrineFouling = Draws::typed(std::min<double>(fouling, stored[6]), 6);
+    in.sngBrineFouling = DrawFouling(draws, wide, stored[5], stored[6]);
     in.sngRefFouling = in.rndMode ? Draws::typed(draws.range(wide, 0, 0, 0, kLargestRefFouling), 6) : 0.0f;
+    tally.drew("refrigerant-side fouling", in.sngRefFouling > 0 ? "given" : "0");
     const size_t balance = draws.index(3);
     if (balance == 0)
         in.sngCapacity = Draws::typed(draws.logRange(wide, 10000, 1000000, 1, kLargestCapacity), 0);
     if (balance == 1) in.sngBrineFlow = Draws::typed(draws.logRange(wide, 1e-4, 0.05, 1e-6, 1), 6);
     if (balance == 2)
         in.sngRefMassFlow = Draws::typed(draws.logRange(wide, 0.01, 5, 0.001, kLargestMassFlow), 3);
-    request.texts[kBrineBox + 0] = balance == 0 ? text(in.sngCapacity) : "";
-    request.texts[kBrineBox + 1] = in.sConcentration;
-    request.texts[kBrineBox + 2] = balance == 1 ? text(in.sngBrineFlow) : "";
-    request.texts[kBrineBox + 3] = text(in.sngBrineTin);
-    request.texts[kBrineBox + 4] = text(in.sngBrineTout);
-    request.texts[kBrineBox + 5] = text(in.sngBrineFouling);
-    request.texts[kRefBox + 1] = text(in.sngDewTemp);
-    request.texts[kRefBox + 2] = text(in.sngVaporTin);
-    request.texts[kRefBox + 3] = text(in.sngVaporTout);
-    request.texts[kRefBox + 4] = balance == 2 ? text(in.sngRefMassFlow) : "";
-    request.texts[kRefBox + 5] = text(in.sngRefFouling);
+    tally.drew("balance", balance == 0   ? "capacity given"
+                          : balance == 1 ? "secondary-fluid flow given"
+                                         : "refrigerant mass flow given");
+    auto fillTexts = [&] {
+        request.texts[kRefBox + 0] = text(in.sngInletPressure);
+        request.texts[kBrineBox + 0] = balance == 0 ? text(in.sngCapacity) : "";
+        request.texts[kBrineBox + 1] = in.sConcentration;
+        request.texts[kBrineBox + 2] = balance == 1 ? text(in.sngBrineFlow) : "";
+        request.texts[kBrineBox + 3] = text(in.sngBrineTin);
+        request.texts[kBrineBox + 4] = text(in.sngBrineTout);
+        request.texts[kBrineBox + 5] = text(in.sngBrineFouling);
+        request.texts[kRefBox + 1] = text(in.sngDewTemp);
+        request.texts[kRefBox + 2] = text(in.sngVaporTin);
+        request.texts[kRefBox + 3] = text(in.sngVaporTout);
+        request.texts[kRefBox + 4] = balance == 2 ? text(in.sngRefMassFlow) : "";
+        request.texts[kRefBox + 5] = text(in.sngRefFouling);
+    };
+    fillTexts();
 
     DesupRunVerdict v = CheckBeforeBalance_D(request, module, db, Quiet());
     if (!v.ok) return ++tally.refused, void();
+    // The limits the checks gave: the design pressure (the dew temperature follows it) and the
+    // largest inlet temperature, each now and then exactly.
+    const float design = v.sngCheckValue[condenser::check::kDesignPressure];
+    const bool atDesign = draws.oneIn(8) && design > 0 && design <= kLargestPressure;
+    const float maxInlet = v.sngCheckValue[condenser::check::kMaxVapourInlet];
+    const bool atInlet = draws.oneIn(8) && maxInlet > in.sngVaporTout && maxInlet <= kHighestRefT;
+    tally.drew("inlet pressure", atDesign ? "at the design pressure" : "drawn");
+    tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
+    if (atDesign || atInlet) {
+        if (atDesign) {
+            in.sngInletPressure = Draws::typedAtMost(design, -3);
+            const DewTemperature atPressure = UpdateDewTemperature_D(
+                module, in.refrigerantCode, text(in.sngInletPressure), request.unitSystem, Quiet());
+            if (atPressure.outcome != DewTemperature::Computed) return ++tally.refused, void();
+            in.sngDewTemp = atPressure.value;
+        }
+        if (atInlet) in.sngVaporTin = Draws::typedAtMost(maxInlet, 1);
+        fillTexts();
+        v = CheckBeforeBalance_D(request, module, db, Quiet());
+        if (!v.ok) return ++tally.refused, void();
+    }
     const DesupRunVerdict balanced = CalculateThermalBalance_D(request, module, Quiet());
     if (!balanced.ok) return ++tally.refused, void();
     static_cast<DesupValues&>(in) = balanced.values;
@@ -345,21 +444,28 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     in.sngCheckValue = v.sngCheckValue;
     in.sApprovalVersion = v.sApprovalVersion;
 
-    ++tally.runs;
-    const EnteredStates entered{
+    tally.startRun();
+    JudgedRun about;
+    about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
+    about.stopCodes = DesupStopCodes();
+    about.entered = {
         in.brineCode,  in.sConcentration,   {in.sngBrineTin, in.sngBrineTout}, in.refrigerantCode,
         in.sngDewTemp, in.sngInletPressure, {in.sngVaporTin, in.sngVaporTout}};
-    WatchAndCount(in, module, db, in.sConfigCode, DesupStopCodes(), RunDesupSeries, entered, tally, recorder,
-                  Describe("desuperheater", choice, in, in.tUserFluid,
-                           SharedValues(in.rndMode, in, in.sngCapacity, in.sngBrineTin, in.sngBrineTout,
-                                        in.sngBrineFlow, in.sngBrineFouling),
-                           {{"balance", static_cast<float>(balance)},
-                            {"p", in.sngInletPressure},
-                            {"dew", in.sngDewTemp},
-                            {"vapour in", in.sngVaporTin},
-                            {"vapour out", in.sngVaporTout},
-                            {"mass flow", in.sngRefMassFlow},
-                            {"ref fouling", in.sngRefFouling}}));
+    about.description = Describe("desuperheater", choice, in, in.tUserFluid,
+                                 SharedValues(in.rndMode, in, in.sngCapacity, in.sngBrineTin, in.sngBrineTout,
+                                              in.sngBrineFlow, in.sngBrineFouling),
+                                 {{"balance", static_cast<float>(balance)},
+                                  {"p", in.sngInletPressure},
+                                  {"dew", in.sngDewTemp},
+                                  {"vapour in", in.sngVaporTin},
+                                  {"vapour out", in.sngVaporTout},
+                                  {"mass flow", in.sngRefMassFlow},
+                                  {"ref fouling", in.sngRefFouling}});
+    if (!in.sDin.empty())
+        about.description += " nozzles in " + in.sDin + " out " + in.sDout + " x " + in.sNConn;
+    rating::SeriesRunHooks hooks;
+    hooks.notify = Quiet();
+    RunAndJudge(in, RunDesupSeries, module, db, hooks, about, tally, recorder);
 }
 
 }  // namespace sweep

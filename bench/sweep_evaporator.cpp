@@ -16,8 +16,8 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "program_data.h"
-#include "rating/warning_classes.h"
 #include "sweep_choices.h"
+#include "sweep_judge.h"
 #include "sweep_runs.h"
 
 namespace sweep {
@@ -27,7 +27,7 @@ namespace {
 using evaporator::EvaporatorInputs;
 namespace ref = evaporator::ref;
 
-constexpr int kFlowOption = 2;  // the flow comes from the heat balance
+constexpr int kFlowOption = 2;  // the option of the secondary fluid's flow, computed by default
 
 // The bounds of the window's boxes (degrees C, K, W, per cent, Pa s).
 constexpr double kLargestCapacity = 3000000;
@@ -37,6 +37,7 @@ constexpr double kHighestVapourT = 150;
 constexpr double kLargestSubcooling = 45;
 constexpr double kLargestOilMass = 20;
 constexpr double kLargestOilViscosity = 1;
+constexpr double kLiquidAboveDew = 5;  // the smallest distance of the liquid above the dew temperature
 
 // Brine boxes 0 to 5 and refrigerant boxes 0 to 6 as InputCheckData numbers them.
 enum Box { kCapacityBox = 0, kConcBox = 1, kFlowBox = 2, kTinBox = 3, kToutBox = 4, kFoulingBox = 5 };
@@ -69,7 +70,8 @@ bool DrawChoices(Draws& draws, const frame::ProductDatabase& db, bool evaporator
     in.corrIndex = 1;  // the window's default correction
     if (!in.rndMode) return true;
     if (!coCurrentOnly) in.flowIndex = draws.oneIn(4) ? 1 : 0;  // co-current once in four
-    in.corrIndex = static_cast<int>(draws.index(4));
+    // The prompt of the general correction offers R134a, R22, R407C and R404A.
+    DrawCorrection(draws, {81, 79, 1004, 1001}, in.corrIndex, in.lngCorrRefCode);
     in.sNPref = draws.pick(std::vector<std::string>{"-", "2", "4", "8"});
     in.dpModelIndex = static_cast<int>(draws.index(3));
     in.excludeSizeCorrection = evaporatorMode && draws.oneIn(4);
@@ -77,29 +79,50 @@ bool DrawChoices(Draws& draws, const frame::ProductDatabase& db, bool evaporator
     return true;
 }
 
-// Temperatures, capacity and fouling within the boxes' bounds and the balance checks of the mode
-// (check values of the mode's table: dew temperature from slot 10 to 11, and so on): realistic
-// values, or in a wide draw (one run in two) the whole accepted ranges with each limit now and
-// then exactly: the smallest secondary-fluid change (0.1 K), the superheat at its limit, the
-// capacity and the fouling at the boxes' bounds.
-void DrawValues(Draws& draws, bool evaporatorMode, const std::vector<float>& cv, EvaporatorInputs& in) {
+// Temperatures, capacity and fouling within the boxes' bounds and the balance checks of the mode,
+// with the limits the window applies to the series (check values of the mode's table with the
+// series' own superheat factor and approach: dew temperature from slot 10 to 11, and so on):
+// realistic values, or in a wide draw (one run in two) the whole accepted ranges with each limit
+// now and then exactly: the dew window, the smallest secondary-fluid change (0.1 K), the
+// superheat at its limit (with a factor 1 the whole difference at the vapour's outlet end), the
+// evaporator's liquid 5 K above the dew temperature and its outlet at the minimum approach, the
+// heat pump's outlet at its approach and its vapour at the largest inlet temperature, the
+// capacity and the fouling at the boxes' bounds.  True when the heat pump's outlet was drawn at
+// its approach (co-current, the run then sets it from the bubble temperature).
+bool DrawValues(Draws& draws, bool evaporatorMode, const std::vector<float>& cv, EvaporatorInputs& in,
+                Tally& tally) {
     const bool wide = draws.oneIn(2);
+    tally.drew("values", wide ? "wide" : "realistic");
     in.sngCapacity = Draws::typed(draws.logRange(wide, 5000, 2000000, 1, kLargestCapacity), 0);
-    const double fouling = draws.oneIn(4) ? cv[0] : draws.range(wide, cv[0], 4 * cv[0], 0, cv[1]);
-    in.sngBrineFouling = Draws::typed(std::min<double>(fouling, cv[1]), 6);
+    in.sngBrineFouling = DrawFouling(draws, wide, cv[0], cv[1]);
     auto& r = in.sngRefValue;
     r = {};
     if (in.rndMode) r[ref::kFouling] = Draws::typed(draws.range(wide, 0, cv[0], 0, cv[1]), 6);
     const float tdew = Draws::typed(draws.within(cv[10], cv[11]), 1);
     r[ref::kTdew] = tdew;
+    tally.drew("dew temperature", tdew == Draws::typed(cv[10], 1) || tdew == Draws::typed(cv[11], 1)
+                                      ? "at a limit of its window"
+                                      : "inside its window");
     if (evaporatorMode) {
-        const float tin = Draws::typed(tdew + draws.range(wide, 1, cv[15], 0.1, cv[15]), 1);
-        const double tout =
-            wide ? draws.within(tin - 0.1, tdew) : tdew + draws.uniform(0.3, 0.9) * (tin - tdew);
+        const float drawnTin = Draws::typed(tdew + draws.range(wide, 1, cv[15], 0.1, cv[15]), 1);
+        const bool atApproach = draws.oneIn(8) && tdew + cv[12] < drawnTin;
+        // At the approach, once in two the inlet only 0.1 K above that outlet: the evaporation
+        // start nearest the fluid's inlet.
+        const bool nearest = atApproach && draws.oneIn(2);
+        const float tin = nearest ? Draws::typed(tdew + cv[12] + 0.1, 1) : drawnTin;
+        tally.drew("inlet", nearest ? "0.1 K above the outlet at the minimum approach" : "drawn");
+        const double tout = atApproach ? tdew + cv[12]
+                            : wide     ? draws.within(tin - 0.1, tdew)
+                                       : tdew + draws.uniform(0.3, 0.9) * (tin - tdew);
+        tally.drew("outlet", atApproach ? "at the minimum approach" : "drawn");
         in.sngBrineTin = tin;
         in.sngBrineTout = Draws::typed(tout, 1);
         const double lowestLiquid = std::max(kLowestLiquidT, tdew + 1.0);
-        const double tbub = std::max(lowestLiquid, draws.range(wide, 20, 60, lowestLiquid, kHighestLiquidT));
+        const bool atLiquid = draws.oneIn(8);
+        const double tbub =
+            atLiquid ? tdew + kLiquidAboveDew
+                     : std::max(lowestLiquid, draws.range(wide, 20, 60, lowestLiquid, kHighestLiquidT));
+        tally.drew("liquid", atLiquid ? "at the smallest distance above the dew" : "drawn");
         r[ref::kTbubbleLiquid] = Draws::typed(tbub, 1);
         const double subcooling = std::min(kLargestSubcooling, tbub - tdew);
         r[ref::kSubcooling] =
@@ -107,41 +130,66 @@ void DrawValues(Draws& draws, bool evaporatorMode, const std::vector<float>& cv,
         // The superheat limit as the balance check computes it.
         float w = ((in.flowIndex == 0 ? tin : in.sngBrineTout) - tdew) * cv[8];
         if (w > cv[16]) w = cv[16];
+        const bool atLimit = draws.oneIn(4);
         r[ref::kSuperheat] =
-            draws.oneIn(4) ? Draws::typedAtMost(w, 1) : Draws::typed(draws.within(0, std::max(0.0f, w)), 1);
+            atLimit ? Draws::typedAtMost(w, 1) : Draws::typed(draws.within(0, std::max(0.0f, w)), 1);
+        tally.drew("superheat", atLimit ? "at its limit" : "drawn");
         if (in.rndMode && wide)
             in.sngOilValue = {Draws::typed(draws.within(0, kLargestOilMass), 2),
                               Draws::typed(draws.within(0, kLargestOilViscosity), 3)};
-    } else {
-        // The secondary fluid (wide: from -10 degrees C) up to the approach below the dew
-        // temperature, heated by 0.1 K up to that approach.
-        const float highest = tdew - cv[12];
-        const float tin =
-            Draws::typed(wide ? draws.within(std::max<double>(tdew - cv[14], -10), highest - 0.1)
-                              : tdew - draws.uniform(4, cv[14]),
-                         1);
-        const double tout =
-            wide ? draws.within(tin + 0.1, highest) : tin + draws.uniform(0.2, 0.9) * (highest - tin);
-        in.sngBrineTin = tin;
-        in.sngBrineTout =
-            std::abs(tout - highest) < 1e-9 ? Draws::typedAtMost(highest, 1) : Draws::typed(tout, 1);
-        r[ref::kVapourInlet] = Draws::typed(
-            std::min(kHighestVapourT, draws.range(wide, tdew, tdew + 60, tdew, kHighestVapourT)), 1);
+        tally.drew("oil", in.sngOilValue[0] > 0 ? "given" : "none");
+        return false;
     }
+    // The secondary fluid (wide: from -10 degrees C) up to the approach below the dew
+    // temperature, heated by 0.1 K up to that approach.
+    const float highest = tdew - cv[12];
+    const float tin = Draws::typed(wide ? draws.within(std::max<double>(tdew - cv[14], -10), highest - 0.1)
+                                        : tdew - draws.uniform(4, cv[14]),
+                                   1);
+    const double tout =
+        wide ? draws.within(tin + 0.1, highest) : tin + draws.uniform(0.2, 0.9) * (highest - tin);
+    in.sngBrineTin = tin;
+    const bool atApproach = std::abs(tout - highest) < 1e-9;
+    in.sngBrineTout = atApproach ? Draws::typedAtMost(highest, 1) : Draws::typed(tout, 1);
+    tally.drew("outlet", atApproach ? "at the approach" : "drawn");
+    const bool atInlet = draws.oneIn(8) && cv[13] > tdew;
+    r[ref::kVapourInlet] =
+        atInlet
+            ? Draws::typed(cv[13], 1)
+            : Draws::typed(
+                  std::min(kHighestVapourT, draws.range(wide, tdew, tdew + 60, tdew, kHighestVapourT)), 1);
+    tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
+    return atApproach;
+}
+
+// The choices of a run as the boxes drawn are counted.
+void CountChoices(const EvaporatorInputs& in, Tally& tally) {
+    tally.drew("R&D", OnOff(in.rndMode));
+    tally.drew("circuits", in.sNC);
+    tally.drew("flow", in.flowIndex == 0 ? "counter-current" : "co-current");
+    tally.drew("correction", std::to_string(in.corrIndex));
+    if (in.corrIndex == 3) tally.drew("reference refrigerant", std::to_string(in.lngCorrRefCode));
+    tally.drew("refrigerant passes", in.sNPref);
+    tally.drew("pressure-drop model", std::to_string(in.dpModelIndex));
+    tally.drew("exclude the size correction", OnOff(in.excludeSizeCorrection));
+    tally.drew("exclude the low-temperature correction", OnOff(in.excludeLowTCorrection));
+    tally.drew("refrigerant-side fouling", in.sngRefValue[ref::kFouling] > 0 ? "given" : "0");
+    tally.drew("secondary fluid", in.tOtherFluid.boOK ? "user-defined" : "of the list");
 }
 
 std::string Describe(const EvaporatorInputs& in) {
     auto t = [](float v) { return frame::LocalNumberText(v); };
-    std::string s = (in.boEvaporator ? "evaporator" : "heat pump") + std::string(" R&D ") +
-                    std::to_string(in.rndMode) + " series " + in.sSeries + " tubes " + in.sTubeMaterial +
-                    " circuits " + in.sNC + " passes " + in.sNPref + " flow " + std::to_string(in.flowIndex) +
-                    " correction " + std::to_string(in.corrIndex) + " exclusions " +
-                    std::to_string(in.excludeSizeCorrection) + std::to_string(in.excludeLowTCorrection) +
-                    " dp model " + std::to_string(in.dpModelIndex) + " oil " + t(in.sngOilValue[0]) + " " +
-                    t(in.sngOilValue[1]) + " refrigerant " + in.sRefrigerant + " (" + t(in.refrigerantCode) +
-                    ") brine " + t(in.brineCode) + " conc '" + in.sConcentration + "' Q " +
-                    t(in.sngCapacity) + " Tin " + t(in.sngBrineTin) + " Tout " + t(in.sngBrineTout) +
-                    " fouling " + t(in.sngBrineFouling) + UserFluidText(in.tOtherFluid) + " ref";
+    std::string s =
+        (in.boEvaporator ? "evaporator" : "heat pump") + std::string(" R&D ") + std::to_string(in.rndMode) +
+        " series " + in.sSeries + (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
+        in.sTubeMaterial + " circuits " + in.sNC + " passes " + in.sNPref + " flow " +
+        std::to_string(in.flowIndex) + " correction " + std::to_string(in.corrIndex) + " reference " +
+        std::to_string(in.lngCorrRefCode) + " exclusions " + std::to_string(in.excludeSizeCorrection) +
+        std::to_string(in.excludeLowTCorrection) + " dp model " + std::to_string(in.dpModelIndex) + " oil " +
+        t(in.sngOilValue[0]) + " " + t(in.sngOilValue[1]) + " refrigerant " + in.sRefrigerant + " (" +
+        t(in.refrigerantCode) + ") brine " + t(in.brineCode) + " conc '" + in.sConcentration + "' Q " +
+        t(in.sngCapacity) + " flow " + t(in.sngBrineFlow) + " Tin " + t(in.sngBrineTin) + " Tout " +
+        t(in.sngBrineTout) + " fouling " + t(in.sngBrineFouling) + UserFluidText(in.tOtherFluid) + " ref";
     for (float v : in.sngRefValue) s += " " + t(v);
     return s;
 }
@@ -231,14 +279,21 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     using namespace evaporator;
     EvaporatorInputs in;
     in.boEvaporator = evaporatorMode;
+    tally.newDraw();
     in.rndMode = !draws.oneIn(4);
     in.productsVersion = frame::g.giProductsVersion;
     in.calcParameters = frame::g.gsngEvapCalcParameters;
     in.customerCodes = GetCustomerWarningCodes_E(frame::g.gsEvapCustomerWarnings);
     if (!DrawChoices(draws, db, evaporatorMode, in)) return ++tally.refused, void();
+    const std::vector<std::string> models = QueryModels(db, in);
+    DrawOneModel(draws, in.rndMode, models, in, tally);
     std::vector<float> cv =
         RunCheckValues(evaporatorMode, in.rndMode, in.excludeSizeCorrection, in.excludeLowTCorrection);
-    DrawValues(draws, evaporatorMode, cv, in);
+    // The limits the window's balance check applies to this series.
+    std::vector<float> seriesCv = cv;
+    AssignSeriesCheckValues(db, in.sSeries, seriesCv, Quiet());
+    const bool outletAtApproach = DrawValues(draws, evaporatorMode, seriesCv, in, tally);
+    CountChoices(in, tally);
 
     const int16_t units = frame::g.giUnitSystem;
     int16_t unitError = 0;
@@ -252,6 +307,22 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     if (mean.outcome != MeanRefTemperatures::Computed) return ++tally.refused, void();
     in.sngRefValue[ref::kTstart] = mean.tstart;
     in.sngRefValue[ref::kTmean] = mean.tmean;
+    // Co-current, the heat pump's approach is taken from the bubble temperature.
+    if (outletAtApproach && in.flowIndex == 1) {
+        const float tout = Draws::typedAtMost(mean.tstart - seriesCv[12], 1);
+        if (tout > in.sngBrineTin) in.sngBrineTout = tout;
+    }
+
+    // Where the balance computes another quantity than the flow, the user types the flow the
+    // capacity gives (as the window showed it after a run computing the flow).
+    const int option = DrawBalanceOption(draws, tally);
+    if (option != kFlowOption) {
+        EvaporatorInputs typed = in;
+        float density = calc::kUnset;
+        if (!CalculateThermalBalance(module, kFlowOption, typed, density, lngErr, sErrMsg))
+            return ++tally.refused, void();
+        in.sngBrineFlow = typed.sngBrineFlow;
+    }
 
     InputCheckData d;
     d.boEvaporator = evaporatorMode;
@@ -262,8 +333,9 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     d.texts[kTinBox] = text(in.sngBrineTin);
     d.texts[kToutBox] = text(in.sngBrineTout);
     d.texts[kFoulingBox] = text(in.sngBrineFouling);
-    for (int box : {kCapacityBox, kTinBox, kToutBox, kFoulingBox})
-        d.required[static_cast<size_t>(box)] = true;
+    if (option != kFlowOption) d.texts[kFlowBox] = text(in.sngBrineFlow);
+    for (int box : {kCapacityBox, kFlowBox, kTinBox, kToutBox, kFoulingBox})
+        d.required[static_cast<size_t>(box)] = box != option;
     for (size_t i = 0; i < ref::kCount; ++i)
         d.texts[static_cast<size_t>(kRefBox) + i] = text(in.sngRefValue[i]);
     for (size_t i : evaporatorMode ? std::vector<size_t>{0, 1, 2, 5} : std::vector<size_t>{0, 2})
@@ -281,7 +353,7 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     cv[6] *= verdict.vapourVelocityFactor;
 
     float density = calc::kUnset;
-    if (!CalculateThermalBalance(module, kFlowOption, in, density, lngErr, sErrMsg))
+    if (!CalculateThermalBalance(module, option, in, density, lngErr, sErrMsg))
         return ++tally.refused, void();
     in.sngBrineDensity = density;
     const std::optional<int32_t> code = SelectRunRefrigerant(module, in.refrigerantCode, lngErr, sErrMsg);
@@ -293,7 +365,7 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
                                 Quiet()))
         return ++tally.refused, void();
 
-    ++tally.runs;
+    tally.startRun();
     const bool keep = in.rndMode && (recorder || !tally.arraysFolder.empty());
     EvaporatorRunHooks hooks;
     hooks.notify = Quiet();
@@ -305,27 +377,11 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
             rated.push_back({model, s, c});
         };
     }
-    auto runOf = [&db](const EvaporatorInputs& inputs) -> SeriesRun {
-        return [&db, inputs](const automation::Object& m, const rating::SeriesRunHooks& h) {
-            return rating::SeriesRunResult(RunEvaporatorSeries(inputs, m, db, h));
-        };
-    };
-    std::vector<frame::tResultRecord> records;
-    RunOutline outline = WatchRun(module, hooks, runOf(in), &records);
-    outline.queryModels = QueryModels(db, in);
-    RunJudge judge;
-    judge.stopCodes = EvaporatorStopCodes();
-    judge.status = [&](const CapturedRating& r) {
-        return rating::ClassifyWarningCode(r.lngErr, r.sErrMsg, judge.stopCodes, in.customerCodes);
-    };
-    judge.rateAlone = [&](const std::string& m) {
-        EvaporatorInputs alone = in;
-        alone.modelIndex = 1;
-        alone.sModel = m;
-        return RateAlone(module, runOf(alone));
-    };
     const float tdew = in.sngRefValue[ref::kTdew];
-    judge.entered = {
+    JudgedRun about;
+    about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
+    about.stopCodes = EvaporatorStopCodes();
+    about.entered = {
         in.brineCode,
         in.sConcentration,
         {in.sngBrineTin, in.sngBrineTout},
@@ -333,10 +389,11 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
         tdew,
         -1,
         {evaporatorMode ? tdew + in.sngRefValue[ref::kSuperheat] : in.sngRefValue[ref::kVapourInlet]}};
-    const std::string inputs = Describe(in);
-    AccountRun(outline, judge, tally, inputs);
+    about.description = Describe(in);
+    const std::vector<frame::tResultRecord> records =
+        RunAndJudge(in, RunEvaporatorSeries, module, db, hooks, about, tally, recorder);
+    const std::string& inputs = about.description;
     if (!in.rndMode) return;  // outside R&D mode the list keeps only some records
-    RecordRecords(records, tally, recorder);
     if (recorder && evaporatorMode) RecordEarlierRating(in, rated, tally.runs, *recorder);
     if (!tally.arraysFolder.empty()) WriteRunErrorArrays(in, records, rated, inputs, tally);
 }

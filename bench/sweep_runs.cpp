@@ -1,9 +1,15 @@
 #include "sweep_runs.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "fluxen/fluxen.h"
 #include "frame/number_format.h"
+#include "frame/warning_texts.h"
 #include "rating/warning_classes.h"
 
 namespace sweep {
@@ -29,10 +35,18 @@ RunOutline WatchRun(const automation::Object& module, rating::SeriesRunHooks hoo
             t.size() >= kEnd.size() && t.compare(t.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
         if (t.rfind("Error ", 0) == 0 && !loopEnd && outline.errorNotice.empty()) outline.errorNotice = t;
         outline.lastNotice = t;
+        outline.texts.push_back(t);
         if (notify) notify(notice);
     };
     rating::SeriesRunResult result = run(stand, hooks);
     outline.ratings = std::move(log->ratings);
+    for (const CapturedRating& r : outline.ratings) {
+        if (r.sErrMsg.empty() || (r.lngErr != 0 && r.lngErr != calc::kBlocking)) continue;
+        std::string list = r.sErrMsg;
+        std::vector<std::string> texts;
+        frame::GetMessage(list, texts);
+        for (const std::string& t : texts) outline.texts.push_back(r.model + ": " + t);
+    }
     outline.failed = result.failed;
     if (records) *records = std::move(result.records);
     return outline;
@@ -89,6 +103,71 @@ std::string StopCodeOf(const CapturedRating& rating, const std::vector<std::stri
 
 namespace {
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetterOrDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// A value of a text: where it starts and ends and what it is.
+struct ShownValue {
+    size_t begin = 0, end = 0;
+    double value = 0;
+};
+
+// The values of a sentence: a minus sign where it is not a hyphen, digits, a decimal point or
+// comma followed by digits, an exponent; not inside a word.
+std::vector<ShownValue> ValuesOf(const std::string& s) {
+    std::vector<ShownValue> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (!IsDigit(s[i]) || (i > 0 && (IsLetterOrDigit(s[i - 1]) || s[i - 1] == '.' || s[i - 1] == ','))) {
+            ++i;
+            continue;
+        }
+        size_t begin = i;
+        if (begin > 0 && s[begin - 1] == '-' && (begin == 1 || !IsLetterOrDigit(s[begin - 2]))) --begin;
+        size_t end = i;
+        while (end < s.size() && IsDigit(s[end])) ++end;
+        if (end + 1 < s.size() && (s[end] == '.' || s[end] == ',') && IsDigit(s[end + 1])) {
+            ++end;
+            while (end < s.size() && IsDigit(s[end])) ++end;
+        }
+        if (end + 1 < s.size() && (s[end] == 'E' || s[end] == 'e')) {
+            size_t e = end + 1;
+            if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
+            if (e < s.size() && IsDigit(s[e])) {
+                while (e < s.size() && IsDigit(s[e])) ++e;
+                end = e;
+            }
+        }
+        i = end;
+        if (end < s.size() && IsLetterOrDigit(s[end])) continue;  // a part of a word
+        std::string number = s.substr(begin, end - begin);
+        std::replace(number.begin(), number.end(), ',', '.');
+        out.push_back({begin, end, std::strtod(number.c_str(), nullptr)});
+    }
+    return out;
+}
+
+// The sentences of a text: split at line ends and at a full stop, exclamation or question mark
+// followed by a blank.
+std::vector<std::string> SentencesOf(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool stop = (c == '.' || c == '!' || c == '?') && (i + 1 == text.size() || text[i + 1] == ' ');
+        if (c == '\r' || c == '\n' || stop) {
+            if (!out.back().empty()) out.emplace_back();
+            continue;
+        }
+        out.back() += c;
+    }
+    return out;
+}
+
 void CountRating(const CapturedRating& r, Tally& tally, const std::string& inputs) {
     if (r.lngErr == 0)
         ++tally.rated;
@@ -132,8 +211,53 @@ bool IsShared(const RunOutline& run, const RunJudge& judge, size_t index, std::s
 
 }  // namespace
 
+bool ComparesEqualValues(const std::string& text) {
+    for (const std::string& sentence : SentencesOf(text)) {
+        std::string lower = sentence;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::vector<ShownValue> values = ValuesOf(sentence);
+        for (const char* word : {"below", "above", "exceeds"}) {
+            const size_t length = std::strlen(word);
+            for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+                const bool whole = (at == 0 || !IsLetterOrDigit(lower[at - 1])) &&
+                                   (at + length == lower.size() || !IsLetterOrDigit(lower[at + length]));
+                if (!whole) continue;
+                const ShownValue* before = nullptr;
+                const ShownValue* after = nullptr;
+                for (const ShownValue& v : values) {
+                    if (v.end <= at) before = &v;
+                    if (v.begin >= at + length && !after) after = &v;
+                }
+                // "not above" (or "does not stay above") holds between equal values.
+                const std::string between = before ? lower.substr(before->end, at - before->end) : "";
+                const bool negated = (" " + between + " ").find(" not ") != std::string::npos;
+                if (before && after && !negated && before->value == after->value) return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> BlockCodesOf(const std::string& list) {
+    std::vector<std::string> codes;
+    for (const std::string& item : frame::SplitText(list, '/')) {
+        const std::string code = item.substr(0, item.find('_'));
+        if (code.size() == 5 && code[0] == 'W' && code[1] == '5') codes.push_back(code);
+    }
+    return codes;
+}
+
 void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, const std::string& inputs) {
-    for (const CapturedRating& r : run.ratings) CountRating(r, tally, inputs);
+    for (const CapturedRating& r : run.ratings) {
+        CountRating(r, tally, inputs);
+        if (r.lngErr == 0 || r.lngErr == calc::kBlocking)
+            for (const std::string& code : BlockCodesOf(r.sErrMsg)) ++tally.blockCodes[code];
+    }
+    for (const std::string& text : run.texts)
+        if (ComparesEqualValues(text)) {
+            ++tally.contradictions;
+            tally.contradictionInputs.push_back(inputs + ": " + text);
+        }
     tally.skipped += static_cast<int64_t>(run.visited.size()) - static_cast<int64_t>(run.ratings.size());
     if (!run.errorNotice.empty()) {
         ++tally.runErrors;

@@ -1,7 +1,8 @@
 // What one started series run of the rating sweep came to: the models its query gives against the
 // models its loop reached, the answer of every rating, the records of status 2 (the ones that end
-// the loop) with their code, and whether each such end is a condition every model of the series
-// shares or a state of one model's own rating.
+// the loop) with their code, whether each such end is a condition every model of the series
+// shares or a state of one model's own rating, the block codes the ratings gave, and the texts
+// that contradict themselves.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,8 @@ struct RunOutline {
     bool failed = false;                   // the run reported a failure
     std::string errorNotice;               // an error the run caught and told ("" none)
     std::string lastNotice;                // the run's last notice
+    // Every text the run showed: its notices and each rating's warnings ("model: text").
+    std::vector<std::string> texts;
 };
 
 // The temperatures a user entered for a run, with the fluids they belong to.
@@ -69,6 +72,15 @@ bool OutsideFluidTables(const EnteredStates& entered);
 // "error N" for a module error.
 std::string StopCodeOf(const CapturedRating& rating, const std::vector<std::string>& stopCodes);
 
+// Whether a text compares two values it shows equal with "below", "above" or "exceeds" ("2 K is
+// below 2 K"): in one of its sentences the last number before such a word equals the first one
+// after it, the comparison not negated ("is not above" holds between equal values).  Numbers that
+// are part of a word (W5570, R134a) are not values.
+bool ComparesEqualValues(const std::string& text);
+
+// The block codes (W5nnn) of a module's warning list ("W0539_1_2_0/W5561_16.7_15_1/"), in order.
+std::vector<std::string> BlockCodesOf(const std::string& list);
+
 // Counts the run into the tally: each rating's answer, the skipped models, a run ended by a
 // status-2 answer before the last model and the models it never reached, a failed run, and each
 // status-2 answer's code as shared by every model or model-dependent.  A status-2 answer is
@@ -78,7 +90,8 @@ std::string StopCodeOf(const CapturedRating& rating, const std::vector<std::stri
 //   - a stop-list code given by the run's first rating, and every model the run did not reach,
 //     rated alone with the same inputs, ends with status 2 as well (an earlier model rated
 //     without it, or a later one rated alone, shows the state is the model's own);
-// anything else is model-dependent.
+// anything else is model-dependent.  Every block code of the ratings' lists is counted by its
+// code, and every text of the run that compares two values it shows equal is a fault.
 void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, const std::string& inputs);
 
 }  // namespace sweep

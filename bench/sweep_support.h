@@ -102,9 +102,29 @@ struct Tally {
     std::vector<std::string> failedInputs;           // the inputs and last notice of each failed run
     std::vector<std::string> errorInputs;            // the inputs of each run-time error
     std::vector<std::string> fluidErrorInputs;       // the inputs of each fluid-library failure
+    std::map<std::string, int64_t> blockCodes;       // every W5 code of the ratings' lists, by code
+    int64_t contradictions = 0;                      // texts that compare two values shown equal
+    std::vector<std::string> contradictionInputs;    // the inputs and text of each
+    std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
+    std::vector<std::string> drawn;                  // the boxes' values of the draw under way
     std::string arraysFolder;                        // where the arrays of each failure go ("" nowhere)
     int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
+    // A new draw: the values of the one before (refused) are dropped.
+    void newDraw() { drawn.clear(); }
+    // A box's value of the draw under way, as "box: value".
+    void drew(const std::string& box, const std::string& value) { drawn.push_back(box + ": " + value); }
+    // A run started on the draw under way: its boxes' values are counted.
+    void startRun() {
+        ++runs;
+        for (const std::string& value : drawn) ++boxes[value];
+        drawn.clear();
+    }
 };
+
+// A tick box's state as the boxes drawn are counted.
+inline std::string OnOff(bool ticked) {
+    return ticked ? "on" : "off";
+}
 
 // Every rating's outputs, one line each, for the comparison of two builds: the application, the
 // run, the model, lngErr, sErrMsg and every sngOUT slot as exact hexadecimal floats.

@@ -196,6 +196,63 @@ TEST(OutsideFluidTables, EnteredStatesAgainstTheTables) {
             << " vapour " << c.entered.vapour.front();
 }
 
+// A text that compares two values it shows equal contradicts itself; a comparison of values that
+// differ, or a number that is part of a word, does not.
+TEST(ComparesEqualValues, TextsThatContradictThemselves) {
+    const struct {
+        const char* text;
+        bool contradicts;
+    } cases[] = {
+        {"Temperature approach 2 K is below 2 K.", true},
+        {"[W5570]Temperature approach 2 K is below 2 K. End of calculation", true},
+        {"VKA508-3: [W5022]Subcooling 4 K is above the limit 4 K.", true},
+        {"[W5566]Outlet temperature above the dew temperature 2 K is below the minimum approach 2 K.", true},
+        {"Superheat 3.50 K exceeds 3.5 K", true},
+        {"Dew temperature -30 °C is below the lowest allowed -30 °C.", true},
+        {"Velocity 0,4 m/s is below the recommended minimum 0,4 m/s.", true},
+        {"Temperature approach 2.1 K is below 2 K.", false},
+        {"Temperature approach 1.99 K is below 2 K.", false},
+        {"Dew temperature -30 °C is below the lowest allowed 30 °C.", false},
+        {"[W5570]Temperature approach 1.9 K is below 2 K. End of calculation 2", false},
+        {"Subcooling 4 K is treated. The limit 4 K is above the rest", false},  // two sentences
+        {"[W5022] R134a is above R134a", false},                                // numbers inside words
+        {"Superheat 5 K reaches the difference 5 K at the vapour outlet end.", false},
+        {"Temperature approach 2 K is below", false},
+        {"[W5835]Temperature 0 °C is not above the freezing point 0 °C.", false},  // true when equal
+        {"35 °C does not stay above the secondary-fluid outlet temperature 35 °C.", false},
+        {"Inlet 35 °C is not above the outlet 30 °C; outlet 30 °C is below 30 °C", true},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sweep::ComparesEqualValues(c.text), c.contradicts) << c.text;
+}
+
+TEST(BlockCodesOf, TheW5CodesOfAListInOrder) {
+    EXPECT_EQ(sweep::BlockCodesOf("W0539_1_2_0/W5561_16.7_15_1/W5560_1_2_1/"),
+              (std::vector<std::string>{"W5561", "W5560"}));
+    EXPECT_EQ(sweep::BlockCodesOf("W5580_2_2_18"), (std::vector<std::string>{"W5580"}));
+    EXPECT_TRUE(sweep::BlockCodesOf("W0070_2_1_0/").empty());
+    EXPECT_TRUE(sweep::BlockCodesOf("").empty());
+}
+
+// The run's block codes are counted by code, whether they ended the run or not, and each text
+// that contradicts itself is a fault listed with the run's inputs.
+TEST(AccountRun, BlockCodesAndSelfContradictingTexts) {
+    RunOutline run;
+    run.queryModels = {"A", "B", "C"};
+    run.visited = {"A", "B", "C"};
+    run.ratings = {Answer("A", calc::kBlocking, "W0070_2_1_0/W5545_1_2_18/"),
+                   Answer("B", calc::kBlocking, "W5545_1_2_18/W5580_2_2_18/"),
+                   Answer("C", 0, "W0070_2_1_0/")};
+    run.texts = {"A: [W5545]Something 1 K is below 2 K.", "B: [W5580]Superheat 2 K is above 2 K.",
+                 "[W5570]Temperature approach 2 K is below 2 K. End of calculation"};
+    sweep::Tally tally;
+    sweep::AccountRun(run, Judge(), tally, "inputs");
+    EXPECT_EQ(tally.blockCodes, (std::map<std::string, int64_t>{{"W5545", 2}, {"W5580", 1}}));
+    EXPECT_EQ(tally.contradictions, 2);
+    ASSERT_EQ(tally.contradictionInputs.size(), 2u);
+    EXPECT_EQ(tally.contradictionInputs[0], "inputs: B: [W5580]Superheat 2 K is above 2 K.");
+}
+
 // A module object of the test: "MakeRatingNEW" answers the status pair it is told, "Other" is
 // not a rating.
 class FakeModule final : public automation::IDispatchObject {
