@@ -1,6 +1,7 @@
 #include "frame/warning_texts.h"
 
 #include <QString>
+#include <array>
 
 #include "basic/checked.h"
 #include "basic/parse.h"
@@ -52,19 +53,60 @@ std::string StoredText(const std::string& code) {
     return stored;
 }
 
-// The value of field k converted to the current unit system, as plain number text with the
-// user's separator, a blank and the unit label; an unset value (the modules' -1E35) is "-" alone,
-// as the data sheets print it.
-std::string FilledValue(const std::vector<std::string>& fields, size_t k) {
+// A display pattern with `extra` more decimals: "0.00" gives "0.000", "0" gives "0.0",
+// "0.00E+00" gives "0.000E+00".
+std::string WidenedPattern(std::string pattern, int extra) {
+    if (extra <= 0) return pattern;
+    const size_t exponent = pattern.find_first_of("Ee");
+    const size_t end = exponent == std::string::npos ? pattern.size() : exponent;
+    const size_t point = pattern.find('.');
+    const std::string zeros(static_cast<size_t>(extra), '0');
+    pattern.insert(end, point == std::string::npos || point > end ? "." + zeros : zeros);
+    return pattern;
+}
+
+// The value of field k converted to the current unit system: the number and its unit label, or
+// unset (the modules' -1E35, shown as "-").
+struct ShownValue {
+    bool set = false;
+    float number = 0;
+    const tUnitString* cell = nullptr;
+};
+
+ShownValue ConvertedValue(const std::vector<std::string>& fields, size_t k) {
     const int16_t kind = basic::CInt(basic::ToDouble(fields.at(3)));
     const float value = basic::ToSingle(basic::ToDouble(fields.at(k)));
-    if (value <= kUnsetThreshold) return "-";
+    if (value <= kUnsetThreshold) return {};
     int16_t errorFlag = 0;
-    const float shown = UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag);
-    const tUnitString& cell = g.gtUnitStrings.at(g.giUnitSystem, kind);
-    // The display pattern decides the digits; its trailing zeros go again.
-    return LocalNumberText(basic::ToSingle(LocalNumber(FormatNumber(shown, cell.sFormat)))) + " " +
-           cell.sLabel;
+    return {true, UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag),
+            &g.gtUnitStrings.at(g.giUnitSystem, kind)};
+}
+
+// The converted value as plain number text with the user's separator, a blank and the unit
+// label; "-" alone for an unset value, as the data sheets print it.  The display pattern decides
+// the digits, `extra` more decimals on request; its trailing zeros go again.
+std::string ValueText(const ShownValue& shown, int extra) {
+    if (!shown.set) return "-";
+    const std::string& format = shown.cell->sFormat;
+    const std::string pattern =
+        extra == 0 ? format : WidenedPattern(format.empty() ? MagnitudePattern(shown.number) : format, extra);
+    return LocalNumberText(basic::ToSingle(LocalNumber(FormatNumber(shown.number, pattern)))) + " " +
+           shown.cell->sLabel;
+}
+
+// The texts of the two values of a warning item.  Two different values that the display pattern
+// shows alike get the decimals that tell them apart, so that a text comparing them ("below",
+// "above", "exceeds") never compares two equal numbers.
+std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
+    const ShownValue first = ConvertedValue(fields, 1);
+    const ShownValue second = ConvertedValue(fields, 2);
+    std::array<std::string, 2> texts{ValueText(first, 0), ValueText(second, 0)};
+    if (!first.set || !second.set || first.number == second.number) return texts;
+    // A 32-bit float's general text has at most seven significant digits.
+    constexpr int kMostExtraDecimals = 7;
+    for (int extra = 1; texts[0] == texts[1] && extra <= kMostExtraDecimals; ++extra)
+        texts = {ValueText(first, extra), ValueText(second, extra)};
+    return texts;
 }
 
 }  // namespace
@@ -105,8 +147,7 @@ std::vector<std::string> SplitText(const std::string& text, char delimiter) {
 
 std::string FillMessageValues(std::string sText, const std::vector<std::string>& sFields) {
     if (sFields.size() < 4) basic::raise(basic::err::Subscript);
-    for (size_t k = 1; k <= 2; ++k) {
-        const std::string replacement = FilledValue(sFields, k);
+    for (const std::string& replacement : ValueTexts(sFields)) {
         const size_t at = sText.find("%V");
         if (at != std::string::npos) sText.replace(at, 2, replacement);
     }

@@ -212,6 +212,28 @@ class MessagesTest : public QObject {
         QCOMPARE(FillMessageValues("%V %V", {"W0036", "-1E+35", "-1E+35", "18"}), std::string("[W0036]- -"));
         g.giUnitSystem = 0;
 
+        // Two different values that the display pattern ("0.00" m/s, °C) rounds alike get the
+        // decimals that tell them apart; values shown apart keep the pattern.
+        const char* velocityText = "Velocity %V is below the recommended minimum %V.";
+        QCOMPARE(FillMessageValues(velocityText, {"W0037", "0.3996", "0.4", "16"}),
+                 std::string("[W0037]Velocity 0.3996 m/s is below the recommended minimum 0.4 m/s."));
+        QCOMPARE(FillMessageValues(velocityText, {"W0037", "0.396", "0.4", "16"}),
+                 std::string("[W0037]Velocity 0.396 m/s is below the recommended minimum 0.4 m/s."));
+        QCOMPARE(FillMessageValues(velocityText, {"W0037", "0.35", "0.4", "16"}),
+                 std::string("[W0037]Velocity 0.35 m/s is below the recommended minimum 0.4 m/s."));
+        QCOMPARE(FillMessageValues("Dew %V is above %V", {"W5029", "66.3614", "66.3608", "1"}),
+                 std::string("[W5029]Dew 66.3614 °C is above 66.3608 °C"));
+        QCOMPARE(FillMessageValues("Drop %V limit %V", {"W0600", "1.96", "-1E+35", "0"}),
+                 std::string("[W0600]Drop 1.96 K limit -"));
+        // The automatic pattern of a row without one (kg/s, "0.000" below 1) widens the same way.
+        QCOMPARE(FillMessageValues("Flow %V below %V", {"W0001", "0.52049", "0.5201", "6"}),
+                 std::string("[W0001]Flow 0.5205 kg/s below 0.5201 kg/s"));
+        // In US units the converted values are told apart (0.3996 and 0.4 m/s in ft/s).
+        g.giUnitSystem = 2;
+        QCOMPARE(FillMessageValues(velocityText, {"W0037", "0.3996", "0.4", "16"}),
+                 std::string("[W0037]Velocity 1.311 ft/s is below the recommended minimum 1.312 ft/s."));
+        g.giUnitSystem = 0;
+
         const TranslationDictionary dictionary{{"W0539", "Surriscaldamento %V oltre %V"}};
         const std::vector<std::string> items{"W0010_0_0_18", "W0539_5_8_0"};
         QCOMPARE(GetTranslatedMessage(items, dictionary, "W0539"),
