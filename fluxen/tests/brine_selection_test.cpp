@@ -115,6 +115,13 @@ Outcome outcomeOf(F&& f) {
     return o;
 }
 
+// The liquid property codes and the table column each answers.
+const struct {
+    int32_t code;
+    detail::BrineColumn column;
+} kLiquidCodes[] = {
+    {2, detail::kBrineRho}, {4, detail::kBrineK}, {6, detail::kBrineCp}, {8, detail::kBrineMu}};
+
 TEST(BrineSelection, EveryBrineFromItsFreezingPointToItsTop) {
     Library lib;
     for (const auto& e : secondaryFluids()) {
@@ -128,36 +135,31 @@ TEST(BrineSelection, EveryBrineFromItsFreezingPointToItsTop) {
             // the table's salinities); -999 where the table has none.
             EXPECT_EQ(lib.get(20, 20, N, 0, 1), sel.freezing.value_or(detail::kNoFreezingPoint)) << what;
 
-            const double floor = sel.floor(), mid = (floor + sel.top) / 2;
-            const double band = detail::kTolT;  // the rounding band a query may lie below the floor
-            const double temperatures[] = {floor - 0.1,         floor - band - 2e-4,
-                                           floor - band + 2e-4, floor,
-                                           floor + 0.2,         sel.lowest,
-                                           sel.lowest + 0.3,    mid,
-                                           sel.top - 0.4,       sel.top,
-                                           sel.top + 0.05,      sel.top + 1};
-            for (double wanted : temperatures) {
+            // Every answer and every refusal is that of a fresh evaluation at the same
+            // concentration, without the selection.
+            auto asked = [&](double wanted) {
                 const float T = static_cast<float>(wanted);
-                for (auto [code, column] : {std::pair{2, detail::kBrineRho},
-                                            {4, detail::kBrineK},
-                                            {6, detail::kBrineCp},
-                                            {8, detail::kBrineMu}}) {
-                    const Outcome got = outcomeOf([&] { return lib.get(code, T, N, 0, 1); });
-                    // Below the freezing point (and the table's first row) the liquid is refused;
-                    // from there to the table's top it is answered.
-                    if (T < floor - band) {
-                        EXPECT_EQ(got.error, errc::InvalidProperty) << what << " T " << T;
-                    } else if (T <= sel.top) {
-                        EXPECT_EQ(got.error, 0) << what << " T " << T << " code " << code;
-                    }
-                    // Every answer and every refusal as a fresh evaluation at the same
-                    // concentration, without the selection.
-                    const Outcome direct = outcomeOf([&] { return fresh.value(column, sel.c, T); });
-                    EXPECT_TRUE(got == direct)
-                        << what << " T " << T << " code " << code << ": " << got.value << " / " << got.error
-                        << ", fresh " << direct.value << " / " << direct.error;
+                std::vector<Outcome> got;
+                for (const auto& q : kLiquidCodes) {
+                    got.push_back(outcomeOf([&] { return lib.get(q.code, T, N, 0, 1); }));
+                    const Outcome direct = outcomeOf([&] { return fresh.value(q.column, sel.c, T); });
+                    EXPECT_TRUE(got.back() == direct)
+                        << what << " T " << T << " code " << q.code << ": " << got.back().value << " / "
+                        << got.back().error << ", fresh " << direct.value << " / " << direct.error;
                 }
-            }
+                return got;
+            };
+            const double floor = sel.floor(), band = detail::kTolT;  // a query may lie band below
+            // Below the freezing point (and the table's first row) the liquid is refused ...
+            for (double T : {floor - 0.1, floor - band - 2e-4})
+                for (const Outcome& o : asked(T))
+                    EXPECT_EQ(o.error, errc::InvalidProperty) << what << " T " << T;
+            // ... from there to the table's top it is answered ...
+            for (double T : {floor - band + 2e-4, floor, floor + 0.2, sel.lowest, sel.lowest + 0.3,
+                             (floor + sel.top) / 2, sel.top - 0.4, sel.top})
+                for (const Outcome& o : asked(T)) EXPECT_EQ(o.error, 0) << what << " T " << T;
+            // ... and beyond the top as a fresh evaluation.
+            for (double T : {sel.top + 0.05, sel.top + 1}) asked(T);
         }
     }
 }
