@@ -18,10 +18,10 @@ const std::string kData = std::string(PROGRAM_DIR) + "veltrop/";
 // A query per iteration, cycling through states spread over the table so that neither the
 // branch predictor nor the cache sees the same state twice in a row.
 template <class Query>
-void runQueries(benchmark::State& state, int32_t fluid, Query query) {
+void runQueries(benchmark::State& state, int32_t fluid, Query query, float concentration = kNotGiven) {
     auto lib = fluxen::CreateLibraryObjects();
     lib.setting->SetPhysPropWorkingFolder(kData);
-    lib.setting->SetPhysPropFluid(2, fluid, kNotGiven);
+    lib.setting->SetPhysPropFluid(2, fluid, concentration);
     std::string msg;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -63,6 +63,33 @@ void BlendTwoPhaseTemperatureAtP(benchmark::State& state) {
     });
 }
 BENCHMARK(BlendTwoPhaseTemperatureAtP);
+
+// A liquid property of a secondary fluid at T (codes 2, 4, 6, 8 in turn, X = 0), as the
+// modules ask it: one case per fluid of the library, at a concentration in the middle of its
+// table, the temperatures spread over the table from its first row (tables start at or above
+// the freezing point) to its top.
+void BrineLiquidPropertyAtT(benchmark::State& state, int32_t fluid, float percent, float lowT, float highT) {
+    runQueries(
+        state, fluid,
+        [=](fluxen::PhysPropCalculator& c, std::string& msg, std::size_t i) {
+            const auto code = static_cast<int32_t>(2 + 2 * (i % 4));
+            return c.GetPhysProp(code, lowT + (highT - lowT) * static_cast<float>(i) / 64, kNotGiven, 0, 2,
+                                 msg);
+        },
+        percent);
+}
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, Water, 1, kNotGiven, 0.5f, 99.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, EthyleneGlycol30, 14, 30, -14.0f, 99.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, PropyleneGlycol30, 15, 30, -12.2f, 99.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, Ethanol30, 16, 30, -19.6f, 39.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, Methanol30, 17, 30, -25.1f, 39.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, CalciumChloride15, 18, 15, -10.5f, 39.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, PotassiumAcetate23, 19, 23, -13.5f, 39.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, PotassiumFormate24, 20, 24, -14.5f, 39.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, SodiumChloride12, 21, 12, -7.6f, 39.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, SeaWater, 10001, kNotGiven, 0.0f, 99.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, Therminol66, 30, kNotGiven, 0.0f, 379.0f);
+BENCHMARK_CAPTURE(BrineLiquidPropertyAtT, DowthermQ, 31, kNotGiven, -34.0f, 359.0f);
 
 // What the first SetPhysPropFluid of a fluid costs: its data file read into memory and
 // checked, and its interpolation set up over it (later selections share the result).  A fluid

@@ -94,18 +94,23 @@ double Brine::lowestT(double c) const {
     return curves_.endAt(c);
 }
 
-double Brine::value(BrineColumn col, double c, double T) const {
-    const double lowest = lowestT(c);
+Selection Brine::at(double c) const {
+    return {c, freezingPoint(c), lowestT(c)};
+}
+
+double Brine::value(BrineColumn col, const Selection& sel, double T) const {
+    const double c = sel.concentration;
+    const double lowest = sel.lowestT;
     // The tables start half a kelvin above the freezing point; the liquid exists down to the
     // freezing point itself, so that last strip is continued along the slope of the first kelvin
     // of the table.  Below the freezing point there is no liquid and no answer.
-    const double floor = hasFreezing_ ? std::min(freezingPoint(c), lowest) : lowest;
+    const double floor = hasFreezing_ ? std::min(sel.freezingPoint, lowest) : lowest;
     if (!(T >= floor - kTolT))
         failOutside(name_, "T = " + num(T) + " C below the table at concentration " + num(c) + " (from " +
                                num(floor) + " C)");
     if (T < lowest - kTolT) {
-        const double v0 = value(col, c, lowest);
-        const double v1 = value(col, c, lowest + 1.0);
+        const double v0 = value(col, sel, lowest);
+        const double v1 = value(col, sel, lowest + 1.0);
         return v0 + (v1 - v0) * (T - lowest);
     }
     double v;
@@ -131,7 +136,7 @@ double Brine::freezingPoint(double c) const {
     return hermiteStencil(x, y, m, j0, c);
 }
 
-double Brine::property(int code, const State& s, double c) const {
+double Brine::property(int code, const State& s, const Selection& sel) const {
     switch (code) {
         case 2:
         case 3:
@@ -145,10 +150,10 @@ double Brine::property(int code, const State& s, double c) const {
             // as single-phase records ask both.
             if (!s.hasT) failInvalid(name_ + ": property " + std::to_string(code) + " without a temperature");
             static constexpr BrineColumn column[] = {kBrineRho, kBrineK, kBrineCp, kBrineMu};
-            return value(column[(code - 2) / 2], c, s.T);
+            return value(column[(code - 2) / 2], sel, s.T);
         }
         case 20:
-            return freezingPoint(c);
+            return sel.freezingPoint;
         case 0:
         case 1:
         case 10:

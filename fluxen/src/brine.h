@@ -22,12 +22,21 @@ class Brine : public Fluid {
     Brine(const BrineTables& t, double fixedConcentration);
 
     const std::string& name() const override { return name_; }
-    // The mass fraction the tables are read at for a concentration in percent.
-    double concentration(double given) const override;
-    double property(int code, const State& s, double concentration) const override;
+    // The selection at the mass fraction the tables are read at for a concentration in percent.
+    Selection select(double givenConcentration) const override {
+        return at(concentration(givenConcentration));
+    }
+    double property(int code, const State& s, const Selection& selection) const override;
 
+    // The mass fraction the tables are read at for a concentration in percent.
+    double concentration(double given) const;
+    // The selection at concentration c (a mass fraction inside the table): its freezing point
+    // and the table's lowest temperature there.
+    Selection at(double c) const;
+    // Liquid property of a selection at T.
+    double value(BrineColumn col, const Selection& selection, double T) const;
     // Liquid property at concentration c (a mass fraction inside the table) and T.
-    double value(BrineColumn col, double c, double T) const;
+    double value(BrineColumn col, double c, double T) const { return value(col, at(c), T); }
     double freezingPoint(double c) const;
     // Lowest temperature of the table at concentration c.
     double lowestT(double c) const;

@@ -39,14 +39,22 @@ struct State {
     bool hasT = false, hasP = false, hasX = false;
 };
 
+// A fluid as it is selected: what depends on the selection alone is worked out once when the
+// fluid is set, not on every query.  A selection is valid for the fluid that made it only.
+struct Selection {
+    double concentration = 0;                 // mass fraction the tables are read at
+    double freezingPoint = kNoFreezingPoint;  // at that concentration (secondary fluids)
+    double lowestT = 0;                       // first temperature of the table there (secondary fluids)
+};
+
 class Fluid {
   public:
     virtual ~Fluid() = default;
     virtual const std::string& name() const = 0;
-    // The concentration the tables are read at (a mass fraction) for the concentration a caller
-    // sets, in percent (validated; refrigerants ignore it).
-    virtual double concentration(double given) const = 0;
-    virtual double property(int code, const State& s, double concentration) const = 0;
+    // The selection of the fluid at the concentration a caller sets, in percent (validated;
+    // refrigerants ignore it).
+    virtual Selection select(double givenConcentration) const = 0;
+    virtual double property(int code, const State& s, const Selection& selection) const = 0;
 };
 
 }  // namespace fluxen::detail

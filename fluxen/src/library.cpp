@@ -13,11 +13,13 @@ namespace fluxen {
 namespace {
 
 using detail::Fluid;
+using detail::Selection;
 using detail::State;
 
+// The fluid set on a side and its selection, which is made again with every setting.
 struct SideSelection {
     std::shared_ptr<const Fluid> fluid;
-    double concentration = 0;
+    Selection selection;
 };
 
 // Everything the objects of one thread share.
@@ -62,7 +64,7 @@ double query(int32_t code, double T, double P, double X, int16_t iSide) {
     st.T = T;
     st.P = P;
     st.X = X;
-    return s.fluid->property(code, st, s.concentration);
+    return s.fluid->property(code, st, s.selection);
 }
 
 class Setting final : public PhysPropGlobalSetting {
@@ -72,9 +74,9 @@ class Setting final : public PhysPropGlobalSetting {
         // A failed selection leaves the side without a fluid, never with the previous one.
         s = SideSelection{};
         auto fluid = detail::loadFluid(dataFolder(), fluidCode);
-        const double c = fluid->concentration(concentration);
+        const Selection selection = fluid->select(concentration);
         s.fluid = std::move(fluid);
-        s.concentration = c;
+        s.selection = selection;
     }
     void SetPhysPropWorkingDrive(const std::string& drive) override { tls.drive = drive; }
     void SetPhysPropWorkingFolder(const std::string& folder) override { tls.folder = folder; }

@@ -215,7 +215,7 @@ double Refrigerant::singlePhase(bool liquidSide, GridColumn c, const State& s) c
     failInvalid(name_ + ": neither temperature nor pressure given");
 }
 
-double Refrigerant::property(int code, const State& s, double) const {
+double Refrigerant::property(int code, const State& s, const Selection&) const {
     switch (code) {
         case prop::SatPressure:
         case prop::SatTemperature: {

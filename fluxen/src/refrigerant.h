@@ -22,8 +22,8 @@ class Refrigerant : public Fluid {
     explicit Refrigerant(const RefrigerantTables& t);
 
     const std::string& name() const override { return name_; }
-    double concentration(double) const override { return 0; }
-    double property(int code, const State& s, double concentration) const override;
+    Selection select(double) const override { return {}; }
+    double property(int code, const State& s, const Selection&) const override;
 
     const Saturation& saturation() const { return sat_; }
     double molarMass() const { return molarMass_; }
