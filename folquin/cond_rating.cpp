@@ -11,6 +11,7 @@
 #include "basic/run_error.h"
 #include "calc/arrays.h"
 #include "calc/geometry.h"
+#include "calc/library_failure.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "checks.h"

@@ -1,5 +1,7 @@
 #include "calc/status.h"
 
+#include "calc/library_failure.h"
+
 #include "basic/number_text.h"
 
 namespace calc {

@@ -23,15 +23,6 @@ inline bool IsFluidLibraryFailure(int32_t lngErr) {
     return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
 }
 
-// The status a failure of number `errorNumber` leaves (HandleError): 1000, 1010, 1020 or 1030 for
-// the fluid-property library's failures, 0 for any other number.
-int32_t FluidLibraryStatus(int32_t errorNumber);
-
-// A failure raised by the fluid-property library, tested as its status is.
-inline bool IsFluidLibraryFailure(const basic::RunError& e) {
-    return IsFluidLibraryFailure(FluidLibraryStatus(e.number()));
-}
-
 // A temperature, difference or other value of a warning item with two decimals.
 inline std::string Fixed2(double value) {
     return basic::Format(value, "0.00");

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "brine_table.h"
 #include "cond_model.h"
-#include "fluid_tables.h"
 #include "json_cases.h"
 #include "module_by_name.h"
 
@@ -81,16 +81,6 @@ TEST_F(CondRatingState, NegativeScaledRefrigerantFlowBlocksWithOrWithoutTheSubco
     }
 }
 
-// The hottest row of a secondary fluid's reference table at a tabulated concentration.
-double TableEnd(const std::string& name, double concentration) {
-    const fluid_tables::Table table(fluid_tables::kTables + "brines/" + name + ".csv");
-    const std::size_t cc = table.column("concentration"), ct = table.column("T");
-    double end = -1e300;
-    for (const auto& row : table.rows())
-        if (std::fabs(row[cc] - concentration) < 1e-9) end = std::max(end, row[ct]);
-    return end;
-}
-
 // Ethylene glycol 25 % entered 91.28 -> 99.50 C, inside its table: the rating's own first-pass
 // balance heats it beyond the table's end (100 C in the reference table), and the model blocks
 // with the temperature the balance was heading for, above that end, and the end itself.  (The
@@ -99,7 +89,7 @@ double TableEnd(const std::string& name, double concentration) {
 TEST_F(CondRatingState, BalanceBeyondTheSecondaryFluidsTableBlocksWithBothTemperatures) {
     const auto c = Fixture("cond-balance-beyond-brine-table.json");
     const std::vector<float> x = c["sngIN"].floats();
-    const double end = TableEnd("MEG", 0.25);
+    const double end = meridel::test::BrineTable("MEG", 0.25).hottest();
     ASSERT_EQ(end, 100.0);
     ASSERT_LT(x[in::kBrineOutletT], end);
     Rate("MakeRatingNEW", c);

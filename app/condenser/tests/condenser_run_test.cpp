@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "automation/create_object.h"
@@ -528,6 +529,93 @@ TEST_F(CondenserRunMessages, ADewTemperatureAboveAModelsDesignPressureBlocksThat
                 "design pressure of the model.")
                 << r.sModel;
         }
+    }
+}
+
+// Three cases of R&D mode with "Subcooling treated" unticked, the flow of the secondary fluid's
+// balance with the reference tables at the mean temperature: in one model of each series the
+// search of the secondary fluid's outlet scales the duty to an outlet below its inlet, a
+// refrigerant flow below zero, which the condensing zone's coefficient met where no subcooling
+// zone comes first.  Every model is rated or blocked, that one with the outlet search that did not
+// converge, and the run goes on to the series' last model.
+TEST(CondenserRun, ANegativeRefrigerantFlowWithoutTheSubcoolingZoneBlocksItsModel) {
+    const struct {
+        const char *series, *configuration, *material, *refrigerant;
+        float refCode, brineCode;
+        const char *table, *concentration;
+        int correction;
+        float capacity, tIn, tOut, fouling, vapour, dew, subcooling, refFouling;
+        const char* blocked;
+        std::vector<std::string> models;
+    } cases[] = {
+        {"QB",
+         "2P",
+         "CU",
+         "R407C",
+         1004,
+         15,
+         "MPG",
+         "37.4",
+         1,
+         848859,
+         -4.5f,
+         20,
+         2.48e-4f,
+         69.2f,
+         61.6f,
+         2.3f,
+         0,
+         "QB 323-25",
+         {"QB 219-15", "QB 219-20", "QB 273-20", "QB 273-25", "QB 323-25", "QB 356-25"}},
+        {"VKA",
+         "4P",
+         "CU",
+         "R454C",
+         5141,
+         14,
+         "MEG",
+         "4.4",
+         2,
+         35599,
+         27.5f,
+         27.9f,
+         1e-5f,
+         66.6f,
+         48.6f,
+         6.9f,
+         3.34e-4f,
+         "VKA508-3",
+         {"VKA323-2", "VKA356-2", "VKA417-3", "VKA458-3", "VKA508-3", "VKA559-4", "VKA610-4"}},
+        {"QA", "4P", "CU/NI", "R404A", 1001, 15, "MPG", "21.5", 1, 260350, -6.5f, 8.8f, 2.5e-4f, 75.1f, 60.5f,
+         8.4f, 0, "QA 457-30", kQA},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series);
+        CondenserInputs in = Inputs(c.series, c.refrigerant, c.refCode);
+        in.sCfgCode = c.configuration;
+        in.sTubeMaterial = c.material;
+        in.brineCode = c.brineCode;
+        in.sConcentration = c.concentration;
+        in.sngCapacity = c.capacity;
+        in.sngBrineTin = c.tIn;
+        in.sngBrineTout = c.tOut;
+        // The tables' rows of the nearest tabulated concentration.
+        const double mass = std::round(std::stod(c.concentration)) / 100;
+        const meridel::test::BrineTable fluid(c.table, mass);
+        const double tMean = (c.tIn + c.tOut) / 2.0;
+        in.sngBrineFlow = static_cast<float>(
+            c.capacity / (fluid.at(tMean, "rho") * fluid.at(tMean, "cp") * (c.tOut - c.tIn)));
+        in.sngBrineFouling = c.fouling;
+        in.sngRefTin = c.vapour;
+        in.sngTdew = c.dew;
+        in.sngSubcooling = c.subcooling;
+        in.sngRefFouling = c.refFouling;
+        in.corrIndex = c.correction;
+        in.chkSubc = false;
+        in.rndMode = true;
+        const SeriesRun run(in);
+        ExpectEveryModelRatedOrBlocked(run, c.models);
+        BlockOf(run, c.blocked, "W5034");
     }
 }
 
