@@ -384,6 +384,18 @@ TEST(CondenserRun, APressureDropBeyondTheInletPressureBlocksItsModel) {
 // the search asks for states the tables of the refrigerant do not hold.  It blocks with the dew
 // temperature of the search and that highest one (the refrigerant's dew temperature at 31 bar),
 // as the check of the dew temperature found does, and the run goes on to the last model.
+// The capacity and the secondary fluid's temperatures, with the flow that carries the capacity
+// between them, the table's (mass fraction `mass`) density and specific heat at the mean.
+void SetDuty(CondenserInputs& in, const char* table, double mass, float capacity, float tIn, float tOut) {
+    in.sngCapacity = capacity;
+    in.sngBrineTin = tIn;
+    in.sngBrineTout = tOut;
+    const meridel::test::BrineTable fluid(table, mass);
+    const double tMean = (tIn + tOut) / 2.0;
+    in.sngBrineFlow =
+        static_cast<float>(capacity / (fluid.at(tMean, "rho") * fluid.at(tMean, "cp") * (tOut - tIn)));
+}
+
 TEST(CondenserRun, ADewSearchBeyondTheTablesBlocksItsModel) {
     const struct {
         const char* refrigerant;
@@ -402,13 +414,7 @@ TEST(CondenserRun, ADewSearchBeyondTheTablesBlocksItsModel) {
         in.sCfgCode = "1P";
         in.brineCode = 14;
         in.sConcentration = c.concentration;
-        in.sngCapacity = c.capacity;
-        in.sngBrineTin = c.tIn;
-        in.sngBrineTout = c.tOut;
-        const meridel::test::BrineTable glycol("MEG", c.mass);
-        const double tMean = (c.tIn + c.tOut) / 2.0;
-        in.sngBrineFlow = static_cast<float>(
-            c.capacity / (glycol.at(tMean, "rho") * glycol.at(tMean, "cp") * (c.tOut - c.tIn)));
+        SetDuty(in, "MEG", c.mass, c.capacity, c.tIn, c.tOut);
         in.sngTdew = c.dew;
         in.sngRefTin = c.vapour;
         in.sngSubcooling = c.subcooling;
@@ -596,15 +602,8 @@ TEST(CondenserRun, ANegativeRefrigerantFlowWithoutTheSubcoolingZoneBlocksItsMode
         in.sTubeMaterial = c.material;
         in.brineCode = c.brineCode;
         in.sConcentration = c.concentration;
-        in.sngCapacity = c.capacity;
-        in.sngBrineTin = c.tIn;
-        in.sngBrineTout = c.tOut;
         // The tables' rows of the nearest tabulated concentration.
-        const double mass = std::round(std::stod(c.concentration)) / 100;
-        const meridel::test::BrineTable fluid(c.table, mass);
-        const double tMean = (c.tIn + c.tOut) / 2.0;
-        in.sngBrineFlow = static_cast<float>(
-            c.capacity / (fluid.at(tMean, "rho") * fluid.at(tMean, "cp") * (c.tOut - c.tIn)));
+        SetDuty(in, c.table, std::round(std::stod(c.concentration)) / 100, c.capacity, c.tIn, c.tOut);
         in.sngBrineFouling = c.fouling;
         in.sngRefTin = c.vapour;
         in.sngTdew = c.dew;
