@@ -65,12 +65,16 @@ double Get_ALFAEdesup_KERN(double LTUBE, const tOptions& options, const tShell& 
     return alpha;
 }
 
+double LiquidSection(double Aseg, double Nl, double Dtip) {
+    return Aseg - Nl * kPi * Dtip * Dtip / 4.0;
+}
+
 double CalculateALFAEsubc(double massFlow, double beta, double Aseg, double Nl, const tFin& fin,
                           const tShell& shell, double& vl, int32_t& lngErr, std::string& sErrMsg) {
     double alpha = 0.0;
     calc::Guarded("CalculateALFAEsubc", lngErr, sErrMsg, [&] {
         const double Dt = fin.Dtip;
-        const double A = Aseg - Nl * kPi * Dt * Dt / 4.0;
+        const double A = LiquidSection(Aseg, Nl, Dt);
         // Tubes that fill the segment leave no liquid cross-section to flow through.
         if (A < 0) basic::raise(basic::err::InvalidCall);
         const double Dh = Div(4.0 * A, shell.DINT * beta / 2.0 + kPi * Dt * Nl);

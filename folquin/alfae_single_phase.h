@@ -25,6 +25,10 @@ double Get_ALFAEdesup_KERN(double LTUBE, const tOptions& options, const tShell& 
                            const tPhysProps& props, double Dt, double& D, int32_t& lngErr,
                            std::string& sErrMsg);
 
+// The cross-section the liquid of a bottom segment of area Aseg leaves beside Nl flooded tubes of
+// tip diameter Dtip; below 0 when the tubes do not fit in the segment.
+double LiquidSection(double Aseg, double Nl, double Dtip);
+
 // The coefficient of the subcooled liquid (gtRefProps) flowing along the Nl flooded tubes in the
 // bottom segment of central angle beta and area Aseg; vl returns the liquid velocity.  0 after a
 // failure.

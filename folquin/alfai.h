@@ -17,10 +17,6 @@
 
 namespace folquin {
 
-// The secondary fluids of the condenser and desuperheater lists are tabulated up to 100 degrees C;
-// a tube wall hotter than that is asked at the table's end, where the fluid still has values.
-inline constexpr double kHottestTabulatedBrineT = 100;
-
 // Tube kind code (0 smooth, 1 helically ribbed, 2 and 3 two ribbed families; another blocks with
 // W5006), internal surface per metre Ai, volume flow V, tubes Nt, passes Np, bulk temperature Tb,
 // wall temperature Tw, internal fin record, effective length L, secondary-fluid record.

@@ -193,19 +193,16 @@ void CheckVelocityInOut(double VELin, double VELout, const std::string& sWin, co
     if (VELout > kMaxOutletVelocity) sErrMsg = calc::AddWarning(sErrMsg, sWout, VELout, kUnset, kVelocity);
 }
 
-}  // namespace folquin
-
-using namespace folquin;
-
-double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode,
-                                        float sngTi, float sngTu, float sngMV, float sngQ, int16_t& iSide,
-                                        int32_t& lngErr, std::string& sErrMsg) {
+double BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi, float sngTu,
+                        float sngMV, float sngQ, int16_t iSide, float& reached, int32_t& lngErr,
+                        std::string& sErrMsg) {
     double result = 0;
     calc::Guarded("BalanceBrineSide", lngErr, sErrMsg, [&] {
         const bool userFluid = lngCode == kUserDefinedFluid;
         auto change = [&] { return Div(sngQ, Checked(sngMV * sngRO * sngCP)); };
         if (iCase == 1 || iCase == 2) {
             const float known = iCase == 1 ? sngTu : sngTi;
+            reached = known;
             auto otherEnd = [&] { return Checked(iCase == 1 ? sngTu - change() : sngTi + change()); };
             if (userFluid) {
                 result = otherEnd();
@@ -213,7 +210,8 @@ double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sng
             }
             bool settled = false;
             result = calc::SettleBrineOtherEnd(
-                known, [&](float T) { LiquidDensityAndCp(T, iSide, sngRO, sngCP); }, otherEnd, settled);
+                known, [&](float T) { LiquidDensityAndCp(T, iSide, sngRO, sngCP); },
+                [&] { return reached = static_cast<float>(otherEnd()); }, settled);
             if (!settled) sErrMsg = calc::AddWarning(sErrMsg, "W0032", kUnset, kUnset, kNumber);
         } else if (iCase == 3 || iCase == 4) {
             if (!userFluid) LiquidDensityAndCp((sngTi + sngTu) / 2, iSide, sngRO, sngCP);
@@ -223,6 +221,18 @@ double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sng
         }
     });
     return result;
+}
+
+}  // namespace folquin
+
+using namespace folquin;
+
+double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode,
+                                        float sngTi, float sngTu, float sngMV, float sngQ, int16_t& iSide,
+                                        int32_t& lngErr, std::string& sErrMsg) {
+    float reached = 0;
+    return folquin::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, reached,
+                                     lngErr, sErrMsg);
 }
 
 void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR, float& sngRO, float& sngCP,

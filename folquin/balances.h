@@ -20,6 +20,14 @@ namespace folquin {
 // Fluid code of the user-defined secondary fluid.
 inline constexpr int32_t kUserDefinedFluid = calc::kUserFluid;
 
+// The missing end, flow or duty of the secondary fluid's balance, as cSTCondOutside::BalanceBrineSide
+// gives it.  For a missing end (iCase 1, 2) `reached` holds the last other end the balance
+// computed, the known end before the first; so, after the library refused the fluid's properties
+// at a later mean temperature, the end the balance was heading for.
+double BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi, float sngTu,
+                        float sngMV, float sngQ, int16_t iSide, float& reached, int32_t& lngErr,
+                        std::string& sErrMsg);
+
 // The two terminal temperature differences of a condenser: DT1 at the vapour end (dew against
 // the outlet in counter-current flow, the inlet otherwise), DT2 at the liquid end.  Differences
 // of opposite sign block with W5004 (DT1 not above 0) or W5005; both are written either way.

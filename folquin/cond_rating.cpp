@@ -11,12 +11,12 @@
 #include "basic/run_error.h"
 #include "calc/arrays.h"
 #include "calc/geometry.h"
+#include "calc/library_failure.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "checks.h"
 #include "declare.h"
 #include "estimators.h"
-#include "fluxen/fluxen.h"
 #include "folquin/cond_rating_slots.h"
 #include "ref_props.h"
 #include "st_cond_outside.h"
@@ -295,7 +295,7 @@ bool CondRatingEngine::SearchRecord() {
     try {
         if (RefrigerantRecord(false, Tdew_)) return true;
     } catch (const basic::RunError& e) {
-        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        if (!calc::IsFluidLibraryFailure(e)) throw;
         if (!refusedEstimate())
             calc::Block(lngErr, sErrMsg, "W5027", Fixed2(Tdew_), kUnset, calc::kind::kTemperature);
         return false;

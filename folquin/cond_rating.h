@@ -61,7 +61,9 @@ class CondRatingEngine : calc::RatingArrays {
     bool EndOfSearch();
     // One dew-temperature pass: the brine-outlet passes and the zones of one of them.
     bool OutletPasses();
+    void BlockBeyondBrineTable(double reached);
     bool SubcoolingZone();
+    void BlockFloodedBeyondSegment();
     bool CondensingZone();
     bool CoefficientLoop();
     double OverallCoefficient(double alfaI, double alfaE) const;

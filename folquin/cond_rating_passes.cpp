@@ -67,12 +67,11 @@ bool CondRatingEngine::OutletPasses() {
         if (k_ == 1 && !(Qzone_ < Qmax_)) Qcond_ = kFirstPassDutyCap * Qmax_;
         if (k_ == 1) {
             // The brine warmed by the condensing duty from where it enters the condensing zone.
-            int16_t outlet = 2, side = kTubeSide;
-            float rho = At(in_, in::kUserRho), cp = At(in_, in::kUserCp);
+            float rho = At(in_, in::kUserRho), cp = At(in_, in::kUserCp), reached = 0;
             const float from = basic::ToSingle(cc_ ? boundary_ : Ti_);
-            const double T =
-                self_.BalanceBrineSide(outlet, rho, cp, brineCode_, from, kUnset, basic::ToSingle(V_),
-                                       basic::ToSingle(Qcond_), side, lngErr, sErrMsg);
+            const double T = BalanceBrineSide(2, rho, cp, brineCode_, from, kUnset, basic::ToSingle(V_),
+                                              basic::ToSingle(Qcond_), kTubeSide, reached, lngErr, sErrMsg);
+            if (calc::IsFluidLibraryFailure(lngErr)) BlockBeyondBrineTable(reached);
             if (Blocked()) return false;
             Tcalc_ = cc_ ? T : Checked(guess_ - boundary_ + T);
             Tcalc_ = KeepBelowLimit(cc_, Tcalc_, guess_, Tdew_, Tbub_);
@@ -96,6 +95,12 @@ bool CondRatingEngine::OutletPasses() {
             const double duty = Qcond_ + Qsub_;
             Qtotal_ = span == 0 ? duty : Checked(Div((guess_ - Ti_) * duty, span));
             massFlow_ = Div(Qtotal_, hIn_ - hOut_);
+            // An outlet at or below the brine inlet scales the duty, and so the refrigerant flow,
+            // to nothing or less: the search has left the outlets it can converge to.
+            if (!(massFlow_ > 0)) {
+                calc::Block(lngErr, sErrMsg, "W5034", kUnset, kUnset, kNumber);
+                return false;
+            }
         }
     } while (!converged && n_ < kMaxOutletPasses);
 
@@ -111,12 +116,6 @@ bool CondRatingEngine::OutletPasses() {
 }
 
 bool CondRatingEngine::SubcoolingZone() {
-    // The outlet search scaled the duty to an outlet at or below the brine inlet: no refrigerant
-    // flows to subcool, and the search has left the outlets it can converge to.
-    if (!(massFlow_ > 0)) {
-        calc::Block(lngErr, sErrMsg, "W5034", kUnset, kUnset, kNumber);
-        return false;
-    }
     Qsub_ = Checked(massFlow_ * (gtRefProps.hLiqSat - gtRefProps.hOut));
     const double rise = Div(Qsub_, rho_ * V_ * cp_);
     double DT2;
@@ -138,6 +137,10 @@ bool CondRatingEngine::SubcoolingZone() {
     angle_ = angle0_;
     area_ = area0_;
     for (int pass = 1;; ++pass) {
+        if (LiquidSection(area_, flooded_, tube_.FinE.Dtip) < 0) {
+            BlockFloodedBeyondSegment();
+            return false;
+        }
         alfaEsub_ = CalculateALFAEsubc(massFlow_, angle_, area_, flooded_, tube_.FinE, shell_, vLiquid_,
                                        lngErr, sErrMsg);
         if (Blocked()) return false;
@@ -164,6 +167,27 @@ bool CondRatingEngine::SubcoolingZone() {
         InitializeSubcParameters(liquidHeight_, shell_, angle_, area_, lngErr, sErrMsg);
         if (Blocked()) return false;
     }
+}
+
+// The condensing duty would heat the secondary fluid to `reached`, beyond the end of its table,
+// where the library refused its properties: the model blocks with both temperatures, the one
+// reached shown to the hundredth above it.  A refusal within the table stays the library's error.
+void CondRatingEngine::BlockBeyondBrineTable(double reached) {
+    if (brineCode_ == kUserDefinedFluid) return;
+    const double end = TubeSideTableEnd(Ti_);
+    if (!(reached > end)) return;
+    calc::Block(lngErr, sErrMsg, "W5028", calc::Fixed2(std::ceil(reached * 100) / 100), calc::Fixed2(end),
+                calc::kind::kTemperature);
+}
+
+// The flooded tubes do not fit in the liquid segment of the lowest rows: the zone needs more tubes
+// than that segment holds.  Each count shown to a tenth, the need rounded up and the room down, so
+// that the text never shows them equal.
+void CondRatingEngine::BlockFloodedBeyondSegment() {
+    const double Dt = tube_.FinE.Dtip;
+    const double room = Div(area_, kPi * Dt * Dt / 4.0);
+    calc::Block(lngErr, sErrMsg, "W5014", basic::Format(std::ceil(flooded_ * 10) / 10, "0.0"),
+                basic::Format(std::floor(room * 10) / 10, "0.0"), kNumber);
 }
 
 bool CondRatingEngine::CondensingZone() {

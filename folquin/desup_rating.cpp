@@ -296,6 +296,13 @@ bool DesupRatingEngine::MeanDifference(double Tbo, double Tro) {
     return true;
 }
 
+// The hot end of the secondary fluid's table, asked of the library once per rating at its first
+// use, where the fluid's mean temperature has been answered.
+double DesupRatingEngine::BrineTableEnd() {
+    if (!brineEnd_) brineEnd_ = TubeSideTableEnd(Tbm_);
+    return *brineEnd_;
+}
+
 // The film differences on both sides share the corrected mean difference in the ratio of the
 // resistances; the coefficients depend on the wall temperature they give.
 bool DesupRatingEngine::FilmBalance() {
@@ -310,7 +317,10 @@ bool DesupRatingEngine::FilmBalance() {
         ++n;
         alphaE_ = CalculateALFAEdesup(options_, gas_, massFlow_, tube_, shell_, lngErr, sErrMsg);
         if (!Ok()) return false;
-        const double Tw = std::min(Tbm_ + dTi_, kHottestTabulatedBrineT);
+        // A tube wall hotter than the end of the fluid's table is asked at that end, where the
+        // fluid still has values.
+        double Tw = Tbm_ + dTi_;
+        if (brineCode_ != kUserDefinedFluid) Tw = std::min(Tw, BrineTableEnd());
         alphaI_ = CalculateALFAI(options_.FlagALFAI, tube_.SintM, flow_, shell_.NTUBES, In(I::kTubePasses),
                                  Tbm_, Tw, tube_.FinI, L, brine_, velocity_, lngErr, sErrMsg);
         if (!Ok()) return false;
@@ -361,8 +371,8 @@ bool DesupRatingEngine::OuterPass(bool& done) {
     Tbm_ = (TbIn_ + Tbo_) / 2.0;
     // From the second pass on the outlet is the rating's own estimate: one that heats the fluid
     // beyond its tables (its mean above their end) blocks the model.
-    if (outer_ > 1 && brineCode_ != kUserDefinedFluid && Tbm_ > kHottestTabulatedBrineT) {
-        calc::Block(lngErr, sErrMsg, "W5028", calc::Fixed2(Tbo_), calc::Fixed2(kHottestTabulatedBrineT),
+    if (outer_ > 1 && brineCode_ != kUserDefinedFluid && Tbm_ > BrineTableEnd()) {
+        calc::Block(lngErr, sErrMsg, "W5028", calc::Fixed2(Tbo_), calc::Fixed2(BrineTableEnd()),
                     calc::kind::kTemperature);
         return false;
     }

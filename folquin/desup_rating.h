@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ class DesupRatingEngine : calc::RatingArrays {
     void WarnHighShellDrop();
     bool MeanDifference(double Tbo, double Tro);
     bool FilmBalance();
+    double BrineTableEnd();
     bool TubeSide();
     bool OuterPasses();
     bool OuterPass(bool& done);
@@ -93,6 +95,7 @@ class DesupRatingEngine : calc::RatingArrays {
     int outer_ = 0;
     bool brineConverged_ = false, refConverged_ = false, lastPassMissed_ = false;
     double result_ = 0, margin_ = 0;  // capacity and deviation, or required surface and margin
+    std::optional<double> brineEnd_;  // the hot end of the secondary fluid's table, once asked
 };
 
 }  // namespace folquin

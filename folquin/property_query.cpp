@@ -3,6 +3,8 @@
 #include <string>
 
 #include "basic/checked.h"
+#include "calc/library_failure.h"
+#include "calc/table_end.h"
 #include "declare.h"
 
 namespace folquin {
@@ -15,6 +17,18 @@ double GP(int32_t code, double T, double P, double X, int16_t iSide) {
 
 double Viscosity(int32_t code, double T, double P, double X, int16_t iSide) {
     return GP(code, T, P, X, iSide) / 1000.0;
+}
+
+double TubeSideTableEnd(double held) {
+    return calc::HotTableEnd(basic::ToSingle(held), [](float T) {
+        try {
+            GP(prop::RhoLiq, T, kNotGiven, 0, kTubeSide);
+            return true;
+        } catch (const basic::RunError& e) {
+            if (!calc::IsFluidLibraryFailure(e)) throw;
+            return false;
+        }
+    });
 }
 
 namespace {

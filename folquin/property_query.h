@@ -33,6 +33,10 @@ double GP(int32_t code, double T, double P, double X, int16_t iSide);
 // Viscosity (code 8 or 9) in Pa s.
 double Viscosity(int32_t code, double T, double P, double X, int16_t iSide);
 
+// The hot end of the table of the tube-side fluid (degrees C), asked of the library; `held` is a
+// temperature the table holds.
+double TubeSideTableEnd(double held);
+
 // The math library's functions; a failure is raised to the caller's handler.
 double Cosh(double x);
 double Sinh(double x);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "basic/checked.h"
+#include "calc/table_end.h"
 #include "property_query.h"
 
 namespace meridel {
@@ -28,18 +30,18 @@ double WallViscosity(double tWall, double tBulk, const tRefPhysProps& fluid) {
     // The tables hold the bulk temperature and not the wall's: halve the interval between them
     // down to the last temperature they hold.
     double held = tBulk, refused = tMu;
-    std::optional<double> mu = ViscosityAt(held);
-    if (!mu) return GP(kViscosity, tMu, kNotGiven, 0, kShell) / 1000;
+    if (!ViscosityAt(held)) return GP(kViscosity, tMu, kNotGiven, 0, kShell) / 1000;
+    // The end of the tables on the wall's side, and the wall taken where halving the interval
+    // from the bulk temperature comes within a millikelvin of it.
+    const float end = calc::LastAnswered(basic::ToSingle(held), basic::ToSingle(refused),
+                                         [](float T) { return ViscosityAt(T).has_value(); });
+    const bool hotter = refused > held;
     while (std::fabs(refused - held) > kEndTolerance) {
         const double mid = (held + refused) / 2;
-        if (const std::optional<double> m = ViscosityAt(mid)) {
-            held = mid;
-            mu = m;
-        } else {
-            refused = mid;
-        }
+        const float asked = basic::ToSingle(mid);
+        ((hotter ? asked <= end : asked >= end) ? held : refused) = mid;
     }
-    return *mu / 1000;
+    return GP(kViscosity, held, kNotGiven, 0, kShell) / 1000;
 }
 
 }  // namespace meridel

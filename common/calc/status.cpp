@@ -1,5 +1,7 @@
 #include "calc/status.h"
 
+#include "calc/library_failure.h"
+
 #include "basic/number_text.h"
 
 namespace calc {
@@ -33,15 +35,19 @@ const char* fluidLibraryText(int32_t code) {
 }
 }  // namespace
 
+int32_t FluidLibraryStatus(int32_t errorNumber) {
+    const int64_t offset = static_cast<int64_t>(errorNumber) - kFluidLibraryBase;
+    if (offset < 0 || offset > 1030 || !fluidLibraryText(static_cast<int32_t>(offset))) return 0;
+    return static_cast<int32_t>(offset);
+}
+
 void HandleError(const std::string& procedure, const basic::ErrorInfo& error, int32_t& lngErr,
                  std::string& sErrMsg) {
-    const int64_t offset = static_cast<int64_t>(error.number) - kFluidLibraryBase;
-    const char* fixed =
-        (offset >= 0 && offset <= 1030) ? fluidLibraryText(static_cast<int32_t>(offset)) : nullptr;
+    const int32_t status = FluidLibraryStatus(error.number);
     std::string text;
-    if (fixed) {
-        lngErr = static_cast<int32_t>(offset);
-        text = fixed;
+    if (status != 0) {
+        lngErr = status;
+        text = fluidLibraryText(status);
     } else {
         // A failure must never read as success or as a blocking check.
         lngErr = error.number != 0 ? error.number : basic::err::InternalError;

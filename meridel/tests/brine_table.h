@@ -2,6 +2,8 @@
 // rows of one tabulated concentration, linear in temperature between them.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,15 @@ class BrineTable {
             previous = &row;
         }
         throw std::runtime_error("T outside the brine table");
+    }
+
+    // The hottest row's temperature, where the table ends.
+    double hottest() const {
+        const std::size_t cc = table_.column("concentration"), ct = table_.column("T");
+        double end = -1e300;
+        for (const auto& row : table_.rows())
+            if (std::fabs(row[cc] - c_) <= 1e-9) end = std::max(end, row[ct]);
+        return end;
     }
 
   private:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "automation/create_object.h"
@@ -383,6 +384,18 @@ TEST(CondenserRun, APressureDropBeyondTheInletPressureBlocksItsModel) {
 // the search asks for states the tables of the refrigerant do not hold.  It blocks with the dew
 // temperature of the search and that highest one (the refrigerant's dew temperature at 31 bar),
 // as the check of the dew temperature found does, and the run goes on to the last model.
+// The capacity and the secondary fluid's temperatures, with the flow that carries the capacity
+// between them, the table's (mass fraction `mass`) density and specific heat at the mean.
+void SetDuty(CondenserInputs& in, const char* table, double mass, float capacity, float tIn, float tOut) {
+    in.sngCapacity = capacity;
+    in.sngBrineTin = tIn;
+    in.sngBrineTout = tOut;
+    const meridel::test::BrineTable fluid(table, mass);
+    const double tMean = (tIn + tOut) / 2.0;
+    in.sngBrineFlow =
+        static_cast<float>(capacity / (fluid.at(tMean, "rho") * fluid.at(tMean, "cp") * (tOut - tIn)));
+}
+
 TEST(CondenserRun, ADewSearchBeyondTheTablesBlocksItsModel) {
     const struct {
         const char* refrigerant;
@@ -401,13 +414,7 @@ TEST(CondenserRun, ADewSearchBeyondTheTablesBlocksItsModel) {
         in.sCfgCode = "1P";
         in.brineCode = 14;
         in.sConcentration = c.concentration;
-        in.sngCapacity = c.capacity;
-        in.sngBrineTin = c.tIn;
-        in.sngBrineTout = c.tOut;
-        const meridel::test::BrineTable glycol("MEG", c.mass);
-        const double tMean = (c.tIn + c.tOut) / 2.0;
-        in.sngBrineFlow = static_cast<float>(
-            c.capacity / (glycol.at(tMean, "rho") * glycol.at(tMean, "cp") * (c.tOut - c.tIn)));
+        SetDuty(in, "MEG", c.mass, c.capacity, c.tIn, c.tOut);
         in.sngTdew = c.dew;
         in.sngRefTin = c.vapour;
         in.sngSubcooling = c.subcooling;
@@ -528,6 +535,86 @@ TEST_F(CondenserRunMessages, ADewTemperatureAboveAModelsDesignPressureBlocksThat
                 "design pressure of the model.")
                 << r.sModel;
         }
+    }
+}
+
+// Three cases of R&D mode with "Subcooling treated" unticked, the flow of the secondary fluid's
+// balance with the reference tables at the mean temperature: in one model of each series the
+// search of the secondary fluid's outlet scales the duty to an outlet below its inlet, a
+// refrigerant flow below zero, which the condensing zone's coefficient met where no subcooling
+// zone comes first.  Every model is rated or blocked, that one with the outlet search that did not
+// converge, and the run goes on to the series' last model.
+TEST(CondenserRun, ANegativeRefrigerantFlowWithoutTheSubcoolingZoneBlocksItsModel) {
+    const struct {
+        const char *series, *configuration, *material, *refrigerant;
+        float refCode, brineCode;
+        const char *table, *concentration;
+        int correction;
+        float capacity, tIn, tOut, fouling, vapour, dew, subcooling, refFouling;
+        const char* blocked;
+        std::vector<std::string> models;
+    } cases[] = {
+        {"QB",
+         "2P",
+         "CU",
+         "R407C",
+         1004,
+         15,
+         "MPG",
+         "37.4",
+         1,
+         848859,
+         -4.5f,
+         20,
+         2.48e-4f,
+         69.2f,
+         61.6f,
+         2.3f,
+         0,
+         "QB 323-25",
+         {"QB 219-15", "QB 219-20", "QB 273-20", "QB 273-25", "QB 323-25", "QB 356-25"}},
+        {"VKA",
+         "4P",
+         "CU",
+         "R454C",
+         5141,
+         14,
+         "MEG",
+         "4.4",
+         2,
+         35599,
+         27.5f,
+         27.9f,
+         1e-5f,
+         66.6f,
+         48.6f,
+         6.9f,
+         3.34e-4f,
+         "VKA508-3",
+         {"VKA323-2", "VKA356-2", "VKA417-3", "VKA458-3", "VKA508-3", "VKA559-4", "VKA610-4"}},
+        {"QA", "4P", "CU/NI", "R404A", 1001, 15, "MPG", "21.5", 1, 260350, -6.5f, 8.8f, 2.5e-4f, 75.1f, 60.5f,
+         8.4f, 0, "QA 457-30", kQA},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series);
+        CondenserInputs in = Inputs(c.series, c.refrigerant, c.refCode);
+        in.sCfgCode = c.configuration;
+        in.sTubeMaterial = c.material;
+        in.brineCode = c.brineCode;
+        in.sConcentration = c.concentration;
+        // The tables' rows of the nearest tabulated concentration.
+        SetDuty(in, c.table, std::round(std::stod(c.concentration)) / 100, c.capacity, c.tIn, c.tOut);
+        in.sngBrineFouling = c.fouling;
+        in.sngRefTin = c.vapour;
+        in.sngTdew = c.dew;
+        in.sngSubcooling = c.subcooling;
+        in.sngRefFouling = c.refFouling;
+        in.corrIndex = c.correction;
+        in.chkSubc = false;
+        in.rndMode = true;
+        const SeriesRun run(in);
+        ExpectEveryModelRatedOrBlocked(run, c.models);
+        BlockOf(run, c.blocked, "W5034");
     }
 }
 

@@ -1,0 +1,130 @@
+// Condenser models whose own rating reaches a state the rating cannot carry on from: each blocks
+// that model with a true code, in both ratings, where it once ended the series run in a run-time
+// or fluid-library error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "brine_table.h"
+#include "cond_model.h"
+#include "json_cases.h"
+#include "module_by_name.h"
+
+namespace {
+
+namespace in = cond_test::in;
+
+class CondRatingState : public module_test::ModuleByName {
+  protected:
+    CondRatingState() : ModuleByName("libfolquin.so", "cSTCondOutside") {}
+
+    // The rating `method` of a fixture: its fluid selections ([side, code, concentration]), sngIN
+    // (or the one given) and sngCheckValue.
+    void Rate(const char* method, const json_cases::Value& c, std::vector<float> x = {}) {
+        for (const auto& f : c["fluids"].items)
+            Select(static_cast<int32_t>(f.items[1].number()), static_cast<int16_t>(f.items[0].number()),
+                   static_cast<float>(f.items[2].number()));
+        if (x.empty()) x = c["sngIN"].floats();
+        std::vector<float> cv = c["sngCheckValue"].floats();
+        sngOUT.assign(folquin::tCondRatingSlots::out::kSurfaceMargin + 1, 0.0f);
+        lngErr = -1;
+        o.call(method, x, cv, sngOUT, lngErr, sErrMsg);
+    }
+
+    static json_cases::Value Fixture(const std::string& name) {
+        return json_cases::ReadFile(std::string(FOLQUIN_FIXTURES) + name);
+    }
+
+    std::vector<float> sngOUT;
+};
+
+constexpr const char* kRatings[] = {"MakeRatingNEW", "MakeRating"};
+
+// The values of the only item of a blocking list "code_value_limit_kind/".
+struct Item {
+    std::string code, value, limit, kind;
+};
+Item OnlyItem(const std::string& list) {
+    Item item;
+    std::string* parts[] = {&item.code, &item.value, &item.limit, &item.kind};
+    std::size_t at = 0;
+    for (std::string* part : parts) {
+        const std::size_t end = list.find(part == &item.kind ? '/' : '_', at);
+        if (end == std::string::npos) return {};
+        *part = list.substr(at, end - at);
+        at = end + 1;
+    }
+    EXPECT_EQ(at, list.size()) << "one item: " << list;
+    return item;
+}
+
+// R455A with propylene glycol 40.1 %: the outlet search's next estimate falls below the brine
+// inlet and the duty scaled to it turns negative, and so does the refrigerant flow.  Whether the
+// model treats a subcooling zone or not, that flow blocks it with W5034 before any coefficient
+// meets it.
+TEST_F(CondRatingState, NegativeScaledRefrigerantFlowBlocksWithOrWithoutTheSubcoolingZone) {
+    const auto c = Fixture("cond-negative-flow-without-subcooling-zone.json");
+    std::vector<float> x = c["sngIN"].floats();
+    ASSERT_EQ(x[in::kSubcoolingTreated], 0.0f);
+    for (float subcooling : {0.0f, 1.0f}) {
+        x[in::kSubcoolingTreated] = subcooling;
+        for (const char* method : kRatings) {
+            SCOPED_TRACE(std::string(method) + " subcooling zone " + std::to_string(subcooling));
+            Rate(method, c, x);
+            EXPECT_EQ(lngErr, 500000);
+            EXPECT_EQ(sErrMsg, "W5034_-1E+35_-1E+35_18/");
+            for (float v : sngOUT) ASSERT_TRUE(std::isfinite(v));
+        }
+    }
+}
+
+// Ethylene glycol 25 % entered 91.28 -> 99.50 C, inside its table: the rating's own first-pass
+// balance heats it beyond the table's end (100 C in the reference table), and the model blocks
+// with the temperature the balance was heading for, above that end, and the end itself.  (The
+// older rating, which asks the tube-side coefficient at an uncapped wall temperature, meets the
+// table's end at the wall before it reaches the balance.)
+TEST_F(CondRatingState, BalanceBeyondTheSecondaryFluidsTableBlocksWithBothTemperatures) {
+    const auto c = Fixture("cond-balance-beyond-brine-table.json");
+    const std::vector<float> x = c["sngIN"].floats();
+    const double end = meridel::test::BrineTable("MEG", 0.25).hottest();
+    ASSERT_EQ(end, 100.0);
+    ASSERT_LT(x[in::kBrineOutletT], end);
+    Rate("MakeRatingNEW", c);
+    EXPECT_EQ(lngErr, 500000) << sErrMsg;
+    const Item item = OnlyItem(sErrMsg);
+    EXPECT_EQ(item.code, "W5028");
+    EXPECT_EQ(item.limit, "100.00");
+    EXPECT_EQ(item.kind, "1");
+    // Above the end as shown, and below the dew temperature, which the first pass's duty,
+    // capped below the most the fluid can take from the condensing refrigerant, cannot reach.
+    const double reached = std::stod(item.value);
+    EXPECT_GT(reached, end + 0.005) << item.value;
+    EXPECT_LT(reached, x[in::kTdew]) << item.value;
+}
+
+// A liquid segment of 16.6 mm (product data) in a shell of 649.1 mm: the segment holds
+// A / (pi Dtip^2 / 4) = 4.48 tubes of 25.4 mm, with the segment's area A = R^2 / 2 (b - sin b),
+// b = 2 acos(1 - h / R).  The subcooling zone starts with half the lowest row of 9, 4.5 tubes,
+// which do not fit: W5014 with the tubes the zone needs and those the segment holds, each to a
+// tenth, the need rounded up and the room down.
+TEST_F(CondRatingState, FloodedTubesBeyondTheLiquidSegmentBlockWithW5014) {
+    const auto c = Fixture("cond-flooded-tubes-beyond-segment.json");
+    const std::vector<float> x = c["sngIN"].floats();
+    ASSERT_EQ(x[in::kFirstRow], 9.0f);
+    const double R = x[in::kShellDiameter] / 2.0, h = x[in::kHL1], Dt = x[in::kDEtip];
+    const double b = 2 * std::acos(1 - h / R);
+    const double room = R * R / 2 * (b - std::sin(b)) / (M_PI * Dt * Dt / 4);
+    ASSERT_NEAR(room, 4.48, 0.005);
+    for (const char* method : kRatings) {
+        SCOPED_TRACE(method);
+        Rate(method, c);
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        EXPECT_EQ(sErrMsg, "W5014_4.5_4.4_18/");
+        for (float v : sngOUT) ASSERT_TRUE(std::isfinite(v));
+    }
+}
+
+}  // namespace
