@@ -47,7 +47,7 @@ void CheckTabbingThrough(rating::RatingWindow* w, const std::vector<LeftBox>& bo
     }
 }
 
-double Shown(QWidget* w, const char* name) {
+double ShownNumber(QWidget* w, const char* name) {
     double value = NAN;
     QLineEdit* box = Box(w, name);
     if (!box || !frame::ParseLocalNumber(box->text().toStdString(), value)) return NAN;

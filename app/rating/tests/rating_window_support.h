@@ -55,20 +55,20 @@ void TabAwayUnderABoxAndCalculate(Program& program, rating::RatingWindow* w, con
                                   const QString& text, QStringList& shown);
 
 // The number a box of the window shows (NAN when it shows none).
-double Shown(QWidget* w, const char* name);
+double ShownNumber(QWidget* w, const char* name);
 
 // The inputs a window rates hold what its secondary-fluid boxes show (SI units): the inlet and
 // outlet temperatures, the fouling factor (shown times 10000) and the flow (m3/h, to the box's last
 // digit).
 template <class Inputs>
 void CheckRatedAsShown(QWidget* w, const Inputs& in) {
-    QVERIFY2(std::abs(in.sngBrineTin - Shown(w, "txtBrine3")) < 1e-4,
+    QVERIFY2(std::abs(in.sngBrineTin - ShownNumber(w, "txtBrine3")) < 1e-4,
              qPrintable(QString::number(in.sngBrineTin)));
-    QVERIFY2(std::abs(in.sngBrineTout - Shown(w, "txtBrine4")) < 1e-4,
+    QVERIFY2(std::abs(in.sngBrineTout - ShownNumber(w, "txtBrine4")) < 1e-4,
              qPrintable(QString::number(in.sngBrineTout)));
-    QVERIFY2(std::abs(in.sngBrineFouling * 1e4 - Shown(w, "txtBrine5")) < 1e-5,
+    QVERIFY2(std::abs(in.sngBrineFouling * 1e4 - ShownNumber(w, "txtBrine5")) < 1e-5,
              qPrintable(QString::number(in.sngBrineFouling)));
-    QVERIFY2(std::abs(in.sngBrineFlow * 3600 - Shown(w, "txtBrine2")) <= 0.005 + 1e-6,
+    QVERIFY2(std::abs(in.sngBrineFlow * 3600 - ShownNumber(w, "txtBrine2")) <= 0.005 + 1e-6,
              qPrintable(QString::number(in.sngBrineFlow * 3600)));
 }
 
