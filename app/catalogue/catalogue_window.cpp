@@ -53,6 +53,18 @@ QPlainTextEdit* TextArea(QWidget* parent, const QString& name, bool enabled) {
     return box;
 }
 
+// The entry rules of a tolerance box: a number from its minimum to kMaxTolerance.
+frame::EntryRules ToleranceRules(double minimum) {
+    frame::EntryRules rules;
+    rules.kind = "numeric";
+    rules.type = "single";
+    rules.minimum = minimum;
+    rules.minimumMode = "L";
+    rules.maximum = kMaxTolerance;
+    rules.maximumMode = "L";
+    return rules;
+}
+
 QRadioButton* Option(QWidget* parent, const QString& name, const QString& text) {
     auto* option = new QRadioButton(text, parent);
     option->setObjectName(name);
@@ -180,7 +192,11 @@ void CatalogueWindow::Build() {
         events_->selectAllOnFocus(box);
         events_->onValidate(box, [this, box, minimum] { return ValidateTolerance(box, minimum); });
         events_->onLeave(
-            box, [] { return true; }, [this] { txtReport->clear(); });
+            box,
+            [box, minimum] {
+                return frame::CheckEntry(frame::S(box->text()), ToleranceRules(minimum)).accepted;
+            },
+            [this] { txtReport->clear(); });
         events_->enableKeyNavigation(box);
     }
     events_->enableKeyNavigation(txtFileOut);
@@ -277,14 +293,7 @@ void CatalogueWindow::optInclude_Click() {
 }
 
 bool CatalogueWindow::ValidateTolerance(QLineEdit* box, double minimum) {
-    frame::EntryRules rules;
-    rules.kind = "numeric";
-    rules.type = "single";
-    rules.minimum = minimum;
-    rules.minimumMode = "L";
-    rules.maximum = kMaxTolerance;
-    rules.maximumMode = "L";
-    if (frame::ValidateTextBox(box, rules)) return true;
+    if (frame::ValidateTextBox(box, ToleranceRules(minimum))) return true;
     frame::SelectAllText(box);
     return false;
 }

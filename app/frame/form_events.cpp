@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
+#include "frame/ui_sink.h"
 #include "frame/window_routines.h"
 
 namespace frame {
@@ -25,12 +27,17 @@ class ApplicationFilter : public QObject {
         return *filter;
     }
     void add(FormEvents* events) {
-        if (forms_.empty()) qApp->installEventFilter(this);
+        if (forms_.empty()) {
+            qApp->installEventFilter(this);
+            SetBeforeModal([this] { keepEntry(); });
+        }
         forms_.push_back(events);
     }
     void remove(FormEvents* events) {
         forms_.erase(std::remove(forms_.begin(), forms_.end(), events), forms_.end());
-        if (forms_.empty() && qApp) qApp->removeEventFilter(this);
+        if (!forms_.empty()) return;
+        if (qApp) qApp->removeEventFilter(this);
+        SetBeforeModal(nullptr);
     }
 
   protected:
@@ -44,6 +51,12 @@ class ApplicationFilter : public QObject {
     }
 
   private:
+    // Before a box or dialog is put up: the window whose box is being left keeps its entry.
+    void keepEntry() {
+        for (size_t i = forms_.size(); i > 0; --i)
+            if (i <= forms_.size() && forms_[i - 1]->keepEntry()) return;
+    }
+
     std::vector<FormEvents*> forms_;
 };
 
@@ -138,7 +151,15 @@ void FormEvents::leave(QObject* box) {
     if (it == leaves_.end()) return;
     // The handlers are copied: a handler may register the box again.
     const auto [accepted, handler] = it->second;
+    const QScopedValueRollback<bool> inLeave(leaving_, true);
     if (accepted()) handler();
+}
+
+bool FormEvents::keepEntry() {
+    if (!validating_ || !leaves_.count(validating_)) return false;
+    // A box a leave handler puts up is the handler's own: its entry was taken already.
+    if (!leaving_) leave(validating_);
+    return true;
 }
 
 bool FormEvents::filter(QObject* watched, QEvent* event) {

@@ -8,7 +8,12 @@
 //  - Enter and Down move the focus to the next control, Up to the previous one, in the boxes
 //    the window lists (Enter alone in those listed for Enter only);
 //  - a leave handler runs as the focus leaves its box (not for a switch of window or a popup),
-//    only when the box's entry is accepted;
+//    only when the box's entry is accepted; and, the entry accepted, before any box or dialog
+//    the box's validate handler puts up (an advice, frame/ui_sink.h): the box put up takes the
+//    focus from the window, and the Tab or click under way then moves the focus on while the
+//    window is not active, with no leave to follow; so the value a box shows is the value kept
+//    (the leave handler runs again as the focus leaves, when it does: leave handlers only keep
+//    and show what follows from the entry);
 //  - a box listed for it selects its whole text when it gets the focus;
 //  - Enter that no control of the window took moves the focus on, as Tab does.
 // A window makes one FormEvents (a child of the window) and registers its controls with it.  One
@@ -62,6 +67,10 @@ class FormEvents : public QObject {
     // The filter of the window's events (called by the one application-wide filter): true when
     // the event is taken.
     bool filter(QObject* watched, QEvent* event);
+    // Before a box or dialog is put up: the leave handler of the box being left (its validate
+    // handler running) runs when its entry is accepted.  False when no box of the window with a
+    // leave handler is being left.
+    bool keepEntry();
 
   private:
     bool filterEvent(QObject* watched, QEvent* event);
@@ -76,6 +85,7 @@ class FormEvents : public QObject {
     std::map<QObject*, SelectAll> selectAll_;
     bool enterMovesOn_ = false;
     QWidget* validating_ = nullptr;
+    bool leaving_ = false;  // a leave handler is running
     QWidget* passed_ = nullptr;
     bool keyMoveValidated_ = false;  // box whose handler accepted for the focus change under way
 };

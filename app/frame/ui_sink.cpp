@@ -1,6 +1,7 @@
 #include "frame/ui_sink.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace frame {
 
@@ -36,6 +37,16 @@ StreamSink& streamSink() {
 UiSink* fallback = nullptr;
 UiSink* installed = nullptr;
 
+std::function<void()>& beforeModal() {
+    static std::function<void()> action;
+    return action;
+}
+
+UiSink& modalSink() {
+    if (beforeModal()) beforeModal()();
+    return uiSink();
+}
+
 }  // namespace
 
 UiSink& uiSink() {
@@ -51,13 +62,17 @@ void SetUiSink(UiSink* sink) {
     installed = sink;
 }
 
+void SetBeforeModal(std::function<void()> action) {
+    beforeModal() = std::move(action);
+}
+
 int MessageBox(BoxIcon icon, BoxButtons buttons, const QString& text, const QString& title,
                int defaultButton) {
-    return uiSink().messageBox(BoxRequest{icon, buttons, text, title, defaultButton});
+    return modalSink().messageBox(BoxRequest{icon, buttons, text, title, defaultButton});
 }
 
 std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    return uiSink().inputBox(prompt, title, defaultText);
+    return modalSink().inputBox(prompt, title, defaultText);
 }
 
 void Beep() {
@@ -65,7 +80,7 @@ void Beep() {
 }
 
 int ExecDialog(QDialog& dialog) {
-    return uiSink().execDialog(dialog);
+    return modalSink().execDialog(dialog);
 }
 
 }  // namespace frame

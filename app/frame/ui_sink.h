@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -51,7 +52,12 @@ void SetUiSink(UiSink* sink);
 // The sink used when none is installed (the program's screen sink); nullptr: the stream sink.
 void SetDefaultUiSink(UiSink* sink);
 
-// Short forms through the current sink.
+// The action run before each box, input box or dialog the short forms put up (nullptr: none).  A
+// box put up takes the focus from the window, and the window may not hear the user leave the box
+// that had it: the form events keep that box's entry first (frame/form_events.h).
+void SetBeforeModal(std::function<void()> action);
+
+// Short forms through the current sink, each after the action before a modal.
 int MessageBox(BoxIcon icon, BoxButtons buttons, const QString& text, const QString& title,
                int defaultButton = 0);
 std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText);

@@ -47,6 +47,7 @@ class FCondTest : public QObject {
     void bubbleAndMeanTemperatures();
     void valueBoxesKeepInternalUnits();
     void foulingAdviceOfAHotOutlet();
+    void outletLeftUnderTheAdviceIsRated();
     void badInputsAreRefused();
     void withoutModuleEveryCallRefuses();
     void hiddenBoxesAreNotAskedFor();
@@ -326,6 +327,31 @@ void FCondTest::valueBoxesKeepInternalUnits() {
     QCOMPARE(Box(w, "txtRef1")->text(), QString("95.00"));
     QCOMPARE(Box(w, "txtBrine0")->text(), QString("1000000"));
     QCOMPARE(w->findChild<QLabel*>("LabBrineUnit0")->text(), QString("Btu/h"));
+}
+
+// The value a box shows is the value rated.  On the default job (water, 200 kW, 29.4 -> 35 C, dew
+// 44.5 C) only the outlet is typed, 65, and left with Tab while the fouling advice it brings takes
+// the focus.  CALCULATE rates 29.4 -> 65 C: the window refuses a dew 20.5 K below the outlet, and the
+// flow is 200 kW of water over 35.6 K at the mean 47.2 C, 4.89 m3/h (not the 30.92 of 29.4 -> 35 C).
+void FCondTest::outletLeftUnderTheAdviceIsRated() {
+    CondenserProgram program;
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    Click(w, "cmdCalculate");
+    QVERIFY(ListedRows(w) > 0);
+    const frametest::FluidTable water("brines/Water.csv");
+    const double flow = 200000.0 / (water.at("T", 47.2, "rho") * water.at("T", 47.2, "cp") * 35.6);
+    QStringList later;
+    CheckOutletLeftUnderTheAdvice(program, w, "65", flow, later);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(later.size(), 1);
+    QVERIFY2(later[0].startsWith("The difference between the dew condensing temperature and the brine Tout "
+                                 "(-20.50) must be higher than 0.50 K"),
+             qPrintable(later[0]));
+    QCOMPARE(Box(w, "txtBrine2")->text(), QString("4.89"));
+    QCOMPARE(ListedRows(w), 0);
+    frametest::SaveScreenshot(w->parentWidget(), "condenser_window_outlet_left_under_advice");
 }
 
 void FCondTest::foulingAdviceOfAHotOutlet() {

@@ -33,6 +33,7 @@ class FDesupTest : public QObject {
     void choicesCascade();
     void valueBoxBounds();
     void foulingAdvice();
+    void outletLeftUnderTheAdviceIsRated();
     void refusalsBeforeTheRun();
     void tabbingThroughKeepsTheResults();
     void withoutModuleEveryCallRefuses();
@@ -212,6 +213,26 @@ void FDesupTest::foulingAdvice() {
     QVERIFY(Type(w, "txtBrine5", "0.5"));
     QVERIFY(Type(w, "txtBrine4", "50"));
     QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.5"));
+}
+
+// The value a box shows is the value rated.  On the default job (QA, water, 50 kW, 40 -> 45 C) only
+// the outlet is typed, 65, and left with Tab while the fouling advice it brings takes the focus.
+// CALCULATE rates 40 -> 65 C: the flow is 50 kW of water over 25 K at the mean 52.5 C.
+void FDesupTest::outletLeftUnderTheAdviceIsRated() {
+    Program program(true);
+    QVERIFY(program.ready());
+    FDesup* w = desuptest::OpenDesup(program);
+    QVERIFY(w);
+    Click(w, "cmdCalculate");
+    const auto [rho, cp] = frametest::Water(52.5);
+    QStringList later;
+    CheckOutletLeftUnderTheAdvice(program, w, "65", 50000.0 / (rho * cp * 25), later);
+    if (QTest::currentTestFailed()) return;
+    // The vapour leaves at 60 C, 5 K below the water's outlet.
+    QCOMPARE(later,
+             QStringList{"The difference between the outlet refrigerant temperature and the brine Tout "
+                         "(-5.00) must be higher than 5.00 K: change the input data!"});
+    frametest::SaveScreenshot(w->parentWidget(), "desuperheater_window_outlet_left_under_advice");
 }
 
 void FDesupTest::refusalsBeforeTheRun() {

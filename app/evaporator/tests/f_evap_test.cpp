@@ -91,6 +91,7 @@ class FEvapTest : public QObject {
     void badInputs();
     void boxesKeepModuleUnits();
     void tabbingThroughKeepsTheResults();
+    void heatPumpOutletLeftUnderTheAdviceIsRated();
 };
 
 void FEvapTest::evaporatorRunRatesAsTheModule() {
@@ -353,6 +354,25 @@ void FEvapTest::tabbingThroughKeepsTheResults() {
                          {"txtOil0", "0.0", "0", "0.5"},
                          {"txtOil1", "1.00", "1", "1.1"}},
                         "txtBrine2");
+}
+
+// The value a box shows is the value rated.  After the heat-pump run (water, 100 kW, 40 -> 45 C) only
+// the outlet is typed, 65, and left with Tab while the fouling advice it brings takes the focus.
+// CALCULATE rates 40 -> 65 C: the flow is 100 kW of water over 25 K at the mean 52.5 C.
+void FEvapTest::heatPumpOutletLeftUnderTheAdviceIsRated() {
+    Program program(true);
+    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    FEvap* w = HeatPumpRun(program);
+    QVERIFY(w);
+    QVERIFY(w->Calculated());
+    const auto [rho, cp] = frametest::Water(52.5);
+    QStringList later;
+    CheckOutletLeftUnderTheAdvice(program, w, "65", 100000.0 / (rho * cp * 25), later);
+    if (QTest::currentTestFailed()) return;
+    // The dew at 50 C lies 15 K below the water's outlet.
+    QCOMPARE(later, QStringList{"The difference between the dew condensing temperature and the brine Tout "
+                                "(-15.00) must be higher than 2.00 K: change the input data!"});
+    frametest::SaveScreenshot(w->parentWidget(), "evaporator_window_heat_pump_outlet_left_under_advice");
 }
 
 QTEST_MAIN(FEvapTest)

@@ -10,7 +10,9 @@
 #include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "frame/types.h"
+#include "frame/ui_sink.h"
 #include "test_support.h"
+#include "user_gestures.h"
 
 using namespace frame;
 using frametest::ScriptedSink;
@@ -142,6 +144,57 @@ class EntryValidationTest : public QObject {
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(box->text(), QString("12,5"));
         QVERIFY(QApplication::focusWidget() != box);
+    }
+
+    // A box's entry is kept (its leave handler runs) before a box is put up while the box is left:
+    // the box put up takes the focus, and the Tab under way moves the focus on while the window is
+    // not active, with no leave to follow.  A refused entry is not kept and keeps the focus.
+    void keptBeforeABoxTakesTheFocus() {
+        ScriptedSink sink;
+        sink.takesFocus = true;
+        UseSeparator(".");
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* outlet = new QLineEdit(&form);
+        auto* next = new QLineEdit(&form);
+        layout->addWidget(outlet);
+        layout->addWidget(next);
+        const EntryRules rules = Numeric("single", 0, "S", 1000, "L");
+        FormEvents events(&form);
+        events.onValidate(outlet, [&] {
+            const bool ok = ValidateTextBox(outlet, rules);
+            if (ok) MessageBox(BoxIcon::Information, BoxButtons::Ok, "An advice", "Advice");
+            return ok;
+        });
+        QString kept;
+        size_t boxesWhenKept = 0;
+        events.onLeave(
+            outlet, [&] { return CheckEntry(outlet->text().toStdString(), rules).accepted; },
+            [&] {
+                kept = outlet->text();
+                boxesWhenKept = sink.boxes().size();
+            });
+        form.show();
+        QVERIFY(frametest::ActivateAgain(&form));
+
+        const struct {
+            const char* typed;
+            QString kept;
+            QString message;
+            QLineEdit* focus;
+        } cases[] = {{"65", "65", "An advice", next},
+                     {"1500", "65", "Input value must be lower than or equal to 1000", outlet}};
+        for (const auto& c : cases) {
+            frametest::TypeKeys(outlet, c.typed);
+            const size_t before = sink.boxes().size();
+            QTest::keyClick(outlet, Qt::Key_Tab);
+            QVERIFY(frametest::ActivateAgain(&form));
+            QCOMPARE(sink.boxes().size(), before + 1);
+            QCOMPARE(sink.boxes().back().text, c.message);
+            QCOMPARE(kept, c.kept);
+            QCOMPARE(boxesWhenKept, size_t(0));  // kept before the advice was put up
+            QCOMPARE(QApplication::focusWidget(), c.focus);
+        }
     }
 
     void concentrationBox() {

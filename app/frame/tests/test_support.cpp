@@ -66,6 +66,15 @@ int ScriptedSink::beeps() const {
 
 int ScriptedSink::messageBox(const frame::BoxRequest& r) {
     log.push_back({Recorded::Box, r, {}});
+    if (takesFocus) {
+        QWidget standIn;
+        standIn.setWindowTitle(r.title);
+        standIn.show();
+        standIn.activateWindow();
+        if (!QTest::qWaitForWindowActive(&standIn))
+            QTest::qFail("the stand-in of a box did not take the focus", __FILE__, __LINE__);
+        standIn.hide();
+    }
     if (!boxAnswers.empty()) {
         int a = boxAnswers.front();
         boxAnswers.pop_front();
@@ -211,6 +220,11 @@ std::unique_ptr<frame::FContainer> StartMainWindow(const TempProgram& program, b
     window->Load();
     window->show();
     return window;
+}
+
+bool ActivateAgain(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
 
 void SaveScreenshot(QWidget* widget, const QString& name) {

@@ -34,6 +34,11 @@ class ScriptedSink : public frame::UiSink {
 
     // Boxes with one OK button need no script unless `strict` is set.
     bool strict = false;
+    // Each box takes the focus from the window as the screen's boxes do: a stand-in window is
+    // shown and made active while the box is answered, and hidden before the answer returns; the
+    // window that had the focus is not made active again (the window system does it later, once the
+    // key or click under way is done: see ActivateAgain).
+    bool takesFocus = false;
     std::deque<int> boxAnswers;
     std::deque<QString> inputAnswers;  // a null QString answers as Cancel
     std::deque<std::function<int(QDialog&)>> dialogScripts;
@@ -80,6 +85,9 @@ std::unique_ptr<frame::FContainer> StartMainWindow(const TempProgram& program, b
 
 // The real product databases of the build (skip the test when they are not built).
 bool DatabasesBuilt();
+
+// Makes the window active again and waits for it, as the window system does after a box closed.
+bool ActivateAgain(QWidget* window);
 
 // Saves a PNG of a widget under build/screenshots/.
 void SaveScreenshot(QWidget* widget, const QString& name);

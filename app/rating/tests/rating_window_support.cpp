@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cmath>
 
 namespace windowtest {
 
@@ -44,6 +45,31 @@ void CheckTabbingThrough(rating::RatingWindow* w, const std::vector<LeftBox>& bo
         rate();
         if (QTest::currentTestFailed()) return;
     }
+}
+
+double ShownNumber(QWidget* w, const char* name) {
+    double value = NAN;
+    QLineEdit* box = Box(w, name);
+    if (!box || !frame::ParseLocalNumber(box->text().toStdString(), value)) return NAN;
+    return value;
+}
+
+void TabAwayUnderABoxAndCalculate(Program& program, rating::RatingWindow* w, const char* name,
+                                  const QString& text, QStringList& shown) {
+    QVERIFY(frametest::ActivateAgain(&program.main()));
+    QLineEdit* box = Box(w, name);
+    QVERIFY2(box, name);
+    frametest::TypeKeys(box, text);
+    QCOMPARE(QApplication::focusWidget(), box);
+    const size_t from = program.sink.boxes().size();
+    program.sink.takesFocus = true;
+    QTest::keyClick(box, Qt::Key_Tab);
+    program.sink.takesFocus = false;
+    QVERIFY(frametest::ActivateAgain(&program.main()));
+    QVERIFY2(QApplication::focusWidget() != box, "the Tab did not move the focus on");
+    QCOMPARE(box->text(), text);
+    Click(w, "cmdCalculate");
+    shown = frametest::Messages(program.sink, from);
 }
 
 }  // namespace windowtest

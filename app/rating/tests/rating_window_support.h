@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <cmath>
 #include <vector>
 
+#include "frame/number_format.h"
 #include "rating/rating_window.h"
 #include "test_program.h"
 #include "test_support.h"
@@ -42,5 +45,54 @@ struct LeftBox {
 // "200") included; typing another value and Tab clear them, and the window rates again before the
 // next box.
 void CheckTabbingThrough(rating::RatingWindow* w, const std::vector<LeftBox>& boxes, const char* computedBox);
+
+// A user's entry left with Tab while the box the entry check puts up takes the focus, as the
+// screen's boxes do: in the window (shown in the program's active main window) the box `name` is
+// typed with `text`, Tab pressed in it, each box answered by the sink (OK), the main window made
+// active again as the window system does once the box is closed, and CALCULATE clicked.  `shown`
+// gets the texts of the boxes shown from the Tab on.
+void TabAwayUnderABoxAndCalculate(Program& program, rating::RatingWindow* w, const char* name,
+                                  const QString& text, QStringList& shown);
+
+// The number a box of the window shows (NAN when it shows none).
+double ShownNumber(QWidget* w, const char* name);
+
+// The inputs a window rates hold what its secondary-fluid boxes show (SI units): the inlet and
+// outlet temperatures, the fouling factor (shown times 10000) and the flow (m3/h, to the box's last
+// digit).
+template <class Inputs>
+void CheckRatedAsShown(QWidget* w, const Inputs& in) {
+    QVERIFY2(std::abs(in.sngBrineTin - ShownNumber(w, "txtBrine3")) < 1e-4,
+             qPrintable(QString::number(in.sngBrineTin)));
+    QVERIFY2(std::abs(in.sngBrineTout - ShownNumber(w, "txtBrine4")) < 1e-4,
+             qPrintable(QString::number(in.sngBrineTout)));
+    QVERIFY2(std::abs(in.sngBrineFouling * 1e4 - ShownNumber(w, "txtBrine5")) < 1e-5,
+             qPrintable(QString::number(in.sngBrineFouling)));
+    QVERIFY2(std::abs(in.sngBrineFlow * 3600 - ShownNumber(w, "txtBrine2")) <= 0.005 + 1e-6,
+             qPrintable(QString::number(in.sngBrineFlow * 3600)));
+}
+
+// The value a box shows is the value rated: the outlet box typed `outlet`, above 60 C, and left with
+// Tab while the hot-outlet fouling advice takes the focus (answered OK), then CALCULATE.  The advice
+// was shown first, the fouling box shows the advised 0.65, the window's rated inputs hold what its
+// boxes show, and their flow is `flow` (m3/s) to 0.1 %.  `later` gets the boxes shown after the
+// advice.
+template <class Window>
+void CheckOutletLeftUnderTheAdvice(Program& program, Window* w, const QString& outlet, double flow,
+                                   QStringList& later) {
+    QStringList shown;
+    TabAwayUnderABoxAndCalculate(program, w, "txtBrine4", outlet, shown);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.takeFirst(),
+             QString("If the secondary fluid outlet temperature is higher than 60 a fouling "
+                     "factor of 0.000065 is suggested!"));
+    later = shown;
+    QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.65"));
+    const auto in = w->ReadInputs();
+    CheckRatedAsShown(w, in);
+    QVERIFY2(std::abs(in.sngBrineFlow - flow) / flow < 0.001,
+             qPrintable(QString("%1 against %2").arg(in.sngBrineFlow).arg(flow)));
+}
 
 }  // namespace windowtest
