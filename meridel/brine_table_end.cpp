@@ -15,10 +15,14 @@ constexpr double kEndTolerance = 0.001;
 
 }  // namespace
 
+bool ShellFluidAnswers(double T) {
+    return GPIfGiven(kDensity, T, kNotGiven, 0, kShell).has_value();
+}
+
 double BrineTableEnd(double held, double refused) {
     while (std::fabs(refused - held) > kEndTolerance) {
         const double mid = (held + refused) / 2;
-        if (GPIfGiven(kDensity, mid, kNotGiven, 0, kShell))
+        if (ShellFluidAnswers(mid))
             held = mid;
         else
             refused = mid;

@@ -414,8 +414,16 @@ bool CondRatingEngine::BlockOutsideTables(const char* code, const calc::WarningV
 }
 
 bool CondRatingEngine::BlockBrineBeyondTables(double reached) {
-    // The mean of the entered inlet and `reached` is what the library refused.
-    const double end = BrineTableEnd(Twi_, (Twi_ + reached) / 2);
+    if (!calc::IsFluidLibraryFailure(lngErr)) return false;
+    // An entered inlet the library refuses lies at or below the fluid's freezing point.
+    if (!ShellFluidAnswers(Twi_)) {
+        BlockFailureAtEstimateFreezing(Twi_, waterCode_, water_.dblTFreeze, lngErr, sErrMsg);
+        return false;
+    }
+    // Otherwise the library refused the mean of the inlet and `reached`, beyond the tables' end.
+    const double mean = (Twi_ + reached) / 2;
+    if (ShellFluidAnswers(mean)) return false;
+    const double end = BrineTableEnd(Twi_, mean);
     return BlockOutsideTables(kBrineBeyondTables, calc::Fixed2(reached), calc::Fixed2(end), kTemperature);
 }
 

@@ -58,9 +58,10 @@ class CondRatingEngine : RatingArrays {
     // refusal) blocks the model with `code`; any other failure stays as it is.  False either way.
     bool BlockOutsideTables(const char* code, const calc::WarningValue& value,
                             const calc::WarningValue& limit, int32_t kind);
-    // The secondary fluid's balance or coefficient refused by the library at the mean of the
-    // entered inlet and an outlet estimate `reached` blocks with W5585: the temperature reached
-    // and the end of the fluid's tables.
+    // After a library refusal of the secondary fluid's balance or coefficient at the mean of the
+    // entered inlet and an outlet estimate `reached`: the mean beyond the fluid's tables blocks
+    // with W5585 (the temperature reached and the tables' end); an entered inlet the library
+    // refuses, at or below the freezing point, with W5569; any other failure stays as it is.
     bool BlockBrineBeyondTables(double reached);
 
     cSTEvapInside& self_;
