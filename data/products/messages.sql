@@ -213,7 +213,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5580', 'Superheat %V reaches the difference %V between the secondary-fluid temperature and the dew temperature at the vapour outlet end: no temperature difference is left there.'),
 ('W5581', 'The dew temperature %V that the required capacity needs leaves the liquid entering the valve at %V below its bubble point: the refrigerant has no inlet quality.'),
 ('W5582', 'At the dew temperature %V that the dew-temperature search reaches, the refrigerant properties lie outside the tables of the fluid-property library.'),
-('W5583', 'Temperature %V is less than 1 K above the freezing point %V.'),
+('W5583', 'Temperature %V lies just above the freezing point %V.'),
 ('W5584', 'The dew temperature %V that gives the required capacity lies outside the allowed dew temperatures; the nearest limit is %V.'),
 ('W5590', 'Oil viscosity %V is not positive while an oil mass is given: the liquid of oil and refrigerant has no viscosity for the evaporation.'),
 ('W5591', 'The refrigerant pressure drop in the tubes of this model puts the start of evaporation beyond the refrigerant''s property tables.'),
