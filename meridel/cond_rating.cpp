@@ -8,6 +8,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "brine_table_end.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
@@ -46,8 +47,6 @@ using calc::kind::kTemperature;
 constexpr double kPmax = 100000;
 // 2 pi as the wall resistance takes it.
 constexpr double kTwoPi = 6.2831852;
-// The status of a state the fluid library refuses.
-constexpr int32_t kStateRefused = 1020;
 // Blocks: the secondary fluid taken beyond its tables by the model's own balance, and the
 // dew-temperature search taken beyond the refrigerant's.
 constexpr const char* kBrineBeyondTables = "W5585";
@@ -58,10 +57,6 @@ constexpr const char* kSearchMeetsWater = "W5587";
 // High-pressure refrigerants, which the heat-pump rating reports with W0045.
 bool IsHighPressure(int32_t code) {
     return code == 145 || code == 1005 || code == 5131 || code == 5143 || code == 5145;
-}
-
-std::string V2(double v) {
-    return basic::Format(v, "0.00");
 }
 
 }  // namespace
@@ -221,7 +216,8 @@ bool CondRatingEngine::Cycle(int k) {
     if (k > 1) {
         CalculateRPP_CO(guess_, In(in::kInletSuperheat), In(in::kCondSubcooling), kPmax, 0, 0, refProps_,
                         lngErr, sErrMsg, laterCase_);
-        if (!Ok()) return BlockOutsideTables(kSearchBeyondTables, calc::Fixed2(guess_), kTemperature);
+        if (!Ok())
+            return BlockOutsideTables(kSearchBeyondTables, calc::Fixed2(guess_), calc::kUnset, kTemperature);
         state_.dblTBub = refProps_.dblTBub;
         state_.dblTdew = guess_;
         state_.dblPdew = state_.dblPin = refProps_.dblPdewCond;
@@ -232,7 +228,9 @@ bool CondRatingEngine::Cycle(int k) {
         if (current_) sErrMsg.clear();
     }
     if (!WaterPasses(k))
-        return k > 1 ? BlockOutsideTables(kSearchBeyondTables, calc::Fixed2(guess_), kTemperature) : false;
+        return k > 1
+                   ? BlockOutsideTables(kSearchBeyondTables, calc::Fixed2(guess_), calc::kUnset, kTemperature)
+                   : false;
     if (k == 1) {
         Q_ = Qc_ + At(zone_, zone::kDryQ);
         if (!WriteBlock(false)) return false;
@@ -265,7 +263,8 @@ bool CondRatingEngine::WaterPasses(int k) {
             Tbal_ = self_.BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi_), calc::kUnset,
                                            At(in_, in::kWaterFlow), basic::ToSingle(Q_), iSide, boEvap,
                                            lngErr, sErrMsg);
-            if (!Ok()) return BlockOutsideTables(kBrineBeyondTables, calc::kUnset, kNumber);
+            if (!Ok())
+                return BlockBrineBeyondTables(Twi_ + Div(Q_, double{At(in_, in::kWaterFlow)} * rho * cp));
             halving.Carried(Q_, Tbal_);
             if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
             Q1_ = Q_;
@@ -302,7 +301,7 @@ bool CondRatingEngine::ZonesAndCoefficient() {
                        In(in::kBrinePasses), options_.dblLayoutAngle, finned_, tube_, pitch_, shell_, baffle_,
                        factors, lngErr, sErrMsg);
     // At the entered outlet the mean is the entered one, which every model shares.
-    if (!Ok()) return Tbo_ == Two_ ? false : BlockOutsideTables(kBrineBeyondTables, calc::kUnset, kNumber);
+    if (!Ok()) return Tbo_ == Two_ ? false : BlockBrineBeyondTables(Tbo_);
     const double wall = Div(tube_.dblSextM, tube_.dblConductivity * kTwoPi) *
                         basic::Log(Div(tube_.tOuter.dblDTip, tube_.tInner.dblDTip));
     outer_ = Div(1.0, wall + Div(1.0, alfaE_) + foulingUsed_);
@@ -358,8 +357,8 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     if (dt1 == 0 || dt2 == 0) {
         const bool atInlet = dt1 == 0;
         const double refrigerant = atInlet == cc_ ? Tbub : guess_;
-        calc::Block(lngErr, sErrMsg, kSearchMeetsWater, V2(refrigerant), V2(atInlet ? Twi_ : Two_),
-                    kTemperature);
+        calc::Block(lngErr, sErrMsg, kSearchMeetsWater, calc::Fixed2(refrigerant),
+                    calc::Fixed2(atInlet ? Twi_ : Two_), kTemperature);
         return false;
     }
     const double lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
@@ -374,12 +373,14 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     const double subc = In(in::kCondSubcooling);
     if (!cc_ && subc + Two_ >= guess_) {
         if (current_) {
-            sErrMsg = calc::AddWarning("", "W0543", V2(guess_ - subc), V2(Two_), kTemperature);
+            sErrMsg =
+                calc::AddWarning("", "W0543", calc::Fixed2(guess_ - subc), calc::Fixed2(Two_), kTemperature);
             sErrMsg = calc::AddWarning(sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
             lngErr = calc::kBlocking;
             return false;
         }
-        sErrMsg = calc::AddWarning(sErrMsg, "W0543", V2(guess_ - subc), V2(Two_), kTemperature);
+        sErrMsg =
+            calc::AddWarning(sErrMsg, "W0543", calc::Fixed2(guess_ - subc), calc::Fixed2(Two_), kTemperature);
         searchGivenUp_ = true;
         stop = true;
         return true;
@@ -406,9 +407,24 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     return true;
 }
 
-bool CondRatingEngine::BlockOutsideTables(const char* code, const calc::WarningValue& value, int32_t kind) {
-    if (lngErr == kStateRefused) calc::Block(lngErr, sErrMsg, code, value, calc::kUnset, kind);
+bool CondRatingEngine::BlockOutsideTables(const char* code, const calc::WarningValue& value,
+                                          const calc::WarningValue& limit, int32_t kind) {
+    if (calc::IsFluidLibraryFailure(lngErr)) calc::Block(lngErr, sErrMsg, code, value, limit, kind);
     return false;
+}
+
+bool CondRatingEngine::BlockBrineBeyondTables(double reached) {
+    if (!calc::IsFluidLibraryFailure(lngErr)) return false;
+    // An entered inlet the library refuses lies at or below the fluid's freezing point.
+    if (!ShellFluidAnswers(Twi_)) {
+        BlockFailureAtEstimateFreezing(Twi_, waterCode_, water_.dblTFreeze, lngErr, sErrMsg);
+        return false;
+    }
+    // Otherwise the library refused the mean of the inlet and `reached`, beyond the tables' end.
+    const double mean = (Twi_ + reached) / 2;
+    if (ShellFluidAnswers(mean)) return false;
+    const double end = BrineTableEnd(Twi_, mean);
+    return BlockOutsideTables(kBrineBeyondTables, calc::Fixed2(reached), calc::Fixed2(end), kTemperature);
 }
 
 bool CondRatingEngine::WriteBlock(bool final) {
@@ -474,7 +490,8 @@ bool CondRatingEngine::WriteBlock(bool final) {
 
     const double subc = In(in::kCondSubcooling);
     if (!final && !cc_ && z[zone::kTbubOut] - subc <= Tbo_)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0546", V2(subc), V2(z[zone::kTbubOut] - Tbo_), kDifference);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0546", calc::Fixed2(subc),
+                                   calc::Fixed2(z[zone::kTbubOut] - Tbo_), kDifference);
     return true;
 }
 

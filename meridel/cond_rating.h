@@ -56,7 +56,13 @@ class CondRatingEngine : RatingArrays {
     void CheckTFactor(int16_t severity);
     // A state of this model's own iteration that the fluid's tables do not hold (the library's
     // refusal) blocks the model with `code`; any other failure stays as it is.  False either way.
-    bool BlockOutsideTables(const char* code, const calc::WarningValue& value, int32_t kind);
+    bool BlockOutsideTables(const char* code, const calc::WarningValue& value,
+                            const calc::WarningValue& limit, int32_t kind);
+    // After a library refusal of the secondary fluid's balance or coefficient at the mean of the
+    // entered inlet and an outlet estimate `reached`: the mean beyond the fluid's tables blocks
+    // with W5585 (the temperature reached and the tables' end); an entered inlet the library
+    // refuses, at or below the freezing point, with W5569; any other failure stays as it is.
+    bool BlockBrineBeyondTables(double reached);
 
     cSTEvapInside& self_;
     const bool current_;

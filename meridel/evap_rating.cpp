@@ -337,11 +337,11 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
                 Q_ = Div((Tbi_ - Tbo_) * At(hQ_, Y), Tbi_ - At(hTbc_, Y));
                 if (Tbo_ <= T0_) {
-                    // Evaporation starting at or above the secondary-fluid inlet, or so close
-                    // below it that the outlet's margin above the start reaches the inlet, leaves
-                    // no outlet between them: the step's duty would be zero or negative and the
-                    // next pass's refrigerant flow with it.
-                    if (T0_ + kOutletMargin >= Tbi_) return NoOutletBelowInlet(mayYield, unsettled);
+                    // Evaporation starting at or above the secondary-fluid inlet leaves no outlet
+                    // between them: the step's duty would be zero or negative and the next pass's
+                    // refrigerant flow with it.  A start below the inlet still gives the step a
+                    // positive duty, even where the outlet's margin reaches the inlet.
+                    if (T0_ >= Tbi_) return NoOutletBelowInlet(mayYield, unsettled);
                     Q_ = Div(At(hQ_, Y) * 0.99 * (Tbi_ - T0_), Tbi_ - At(hTbc_, Y));
                     Tbo_ = T0_ + kOutletMargin;
                 }
@@ -377,8 +377,8 @@ bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
                                  basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
     if (Ok() || !calc::IsFluidLibraryFailure(lngErr)) return Ok();
     // The balance reads the fluid's properties at the mean of its two ends, the far end taken with
-    // the properties it read last: a duty far above the required one can put that mean at the
-    // freezing point, or so near it that the fluid's property tables have ended.
+    // the properties it read last: a duty far above the required one can put that mean below the
+    // freezing point, where the fluid has no properties.
     BlockEstimateAtFreezing((Tin + (Tin - Div(Qev_, Checked(double{flow} * rho * cp)))) / 2);
     return false;
 }

@@ -68,8 +68,8 @@ class EvapRatingEngine : RatingArrays {
     // of the fluid's mean temperature has reached its freezing point blocks with that estimate.
     bool BrineBalance(double Tin, double& end);
     // After a fluid-library failure reading the secondary fluid at `T`, an estimate of one of
-    // its temperatures: at or near the freezing point the model blocks with that estimate
-    // (W5569, W5583); any other failure stays as it is.
+    // its temperatures: at or below the freezing point the model blocks with that estimate
+    // (W5569); any other failure stays as it is.
     void BlockEstimateAtFreezing(double T);
     // A dew temperature of the search at which the refrigerant's properties lie outside the
     // fluid library's tables blocks the model (W5582) rather than failing it.

@@ -52,10 +52,6 @@ std::string JoinLists(const std::string& list, const std::string& saved) {
     return joined;
 }
 
-std::string V2(double v) {
-    return basic::Format(v, "0.00");
-}
-
 }  // namespace
 
 void EvapRatingEngine::WriteZoneBlock(bool converged, double Tdew) {
@@ -115,7 +111,7 @@ void EvapRatingEngine::WriteZoneBlock(bool converged, double Tdew) {
 
 void EvapRatingEngine::VelocityWarnings(double v, bool earlierRules) {
     auto warn = [&](const char* code, double limit) {
-        sErrMsg = calc::AddWarning(sErrMsg, code, V2(v), V2(limit), kVelocity);
+        sErrMsg = calc::AddWarning(sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit), kVelocity);
     };
     if (earlierRules) {
         if (Round(v - vLow_, 2) < 0) warn("W0575", vLow_);
@@ -206,7 +202,7 @@ bool EvapRatingEngine::FoundDewWithinWindow() {
     CheckSatTemperatureLimits(Tf_, lowest, highest, status, list);
     if (status == 0) return true;
     const float limit = basic::ToSingle(Tf_) < lowest ? lowest : highest;
-    calc::Block(lngErr, sErrMsg, "W5584", V2(Tf_), V2(limit), kTemperature);
+    calc::Block(lngErr, sErrMsg, "W5584", calc::Fixed2(Tf_), calc::Fixed2(limit), kTemperature);
     return false;
 }
 

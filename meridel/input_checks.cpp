@@ -93,8 +93,7 @@ bool NegativeSuperheating(double superheating, int32_t& lngErr, std::string& sEr
 struct FreezingCodes {
     const char* below;
     bool belowBlocks;
-    const char* near;         // nullptr: a temperature just above the freezing point passes
-    bool nearBlocks = false;  // the near item blocks, with the freezing point itself as its limit
+    const char* near;  // nullptr: a temperature just above the freezing point passes
 };
 
 FreezingCodes CodesFor(bool boBlockingOnly, bool boBelowBlocks, bool boAltCodes) {
@@ -115,10 +114,7 @@ void CheckFreezingPoint(int16_t iSide, double T, int32_t lngCode, double userFre
         else
             sErrMsg = calc::AddWarning(sErrMsg, codes.below, Fixed2(T), Fixed2(F), kTemperature);
     } else if (codes.near && ToSingle(T - F) < 1.0f) {
-        if (codes.nearBlocks)
-            Block(lngErr, sErrMsg, codes.near, Fixed2(T), Fixed2(F), kTemperature);
-        else
-            sErrMsg = calc::AddWarning(sErrMsg, codes.near, Fixed2(T), Fixed2(F + 1.0f), kTemperature);
+        sErrMsg = calc::AddWarning(sErrMsg, codes.near, Fixed2(T), Fixed2(F + 1.0f), kTemperature);
     }
 }
 
@@ -202,7 +198,7 @@ void CheckFreezingPointShell(double T, int32_t lngCode, double userFreezingPoint
 bool CheckEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
                            std::string& sErrMsg) {
     int32_t status = 0;
-    CheckFreezingPoint(1, T, lngCode, userFreezingPoint, {"W5569", true, "W5583", true}, status, sErrMsg);
+    CheckFreezingPoint(1, T, lngCode, userFreezingPoint, {"W5569", true, nullptr}, status, sErrMsg);
     if (status == 0) return false;
     lngErr = status;
     return true;

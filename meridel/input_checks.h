@@ -62,14 +62,13 @@ void CheckFreezingPointShell(double T, int32_t lngCode, double userFreezingPoint
                              int32_t& lngErr, std::string& sErrMsg, bool boBelowBlocks, bool boAltCodes);
 
 // A secondary-fluid temperature that a rating's own balance estimates (shell side): at or below
-// the freezing point it blocks with W5569, less than 1 K above it, where the fluid's property
-// tables end, with W5583 (both with the temperature and the freezing point).  True when it
-// blocked; otherwise nothing changes.
+// the freezing point, where the fluid has no properties, it blocks with W5569 (with the
+// temperature and the freezing point).  True when it blocked; otherwise nothing changes.
 bool CheckEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
                            std::string& sErrMsg);
 
 // After a fluid-library failure (calc::IsFluidLibraryFailure) reading the secondary fluid at `T`, an estimate
-// of the rating's own: at or near the freezing point the failure becomes that block (CheckEstimateFreezing);
+// of the rating's own: at or below the freezing point the failure becomes that block (CheckEstimateFreezing);
 // any other status stays as it is.
 void BlockFailureAtEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
                                     std::string& sErrMsg);

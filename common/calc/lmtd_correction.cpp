@@ -84,6 +84,9 @@ double Get_TFactor_RP(int16_t type, double R, double& P, int32_t& lngErr, std::s
             const double h = Div(R * P - 1.0, P - 1.0);
             P1 = Div(1.0 - Sqrt(h), R - Sqrt(h));
         }
+        // Near R = 1 the balanced form of P1 can reach the asymptote of one shell at the true R,
+        // where the logarithm of the one-shell form ends: evaluate just inside it there too.
+        if ((R + 1.0 + S_of(R)) * P1 >= 2.0) P1 = GetMaxP(1, R) - 0.0001;
         F = OneShellF(R, P1, 3);
     });
     return lngErr > 0 ? 0.0 : F;

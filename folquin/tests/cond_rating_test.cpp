@@ -461,3 +461,42 @@ TEST_F(CondRating, PropertyRecordReusedOnlyForTheSameState) {
 }
 
 }  // namespace
+
+namespace {
+
+// A search whose every pass computes its own refrigerant record (as when the refrigerant's
+// properties are recalculated) raises the dew temperature of a small model with 1.2 MW of R134a
+// and water from 60 to 65 C into the band the checks allow (the highest dew temperature at the
+// 4 MPa design pressure, 100.3 C) but the tables do not hold: R134a's liquid and vapour tables end
+// at 3,856,313 Pa (0.95 of the critical pressure), its saturation pressure at 98.53 C
+// (fluxen/data/refrigerants), below the critical temperature 101.06 C.  The model blocks with
+// W5027 and the estimate it reached.
+TEST_F(CondRating, SearchBeyondTheRefrigerantTablesBlocksWithItsEstimate) {
+    c[cv::kTdewMax] = 150;
+    c[cv::kInletTMax] = 250;
+    c[cv::kDesignPressure] = 4e6f;
+    c[cv::kVelocityMaxWarn] = 20;
+    c[cv::kVelocityMaxBlock] = 30;
+    c[cv::kNozzleVelocityWarn] = 40;
+    c[cv::kNozzleVelocityMax] = 50;
+    cond_test::Duty d;
+    d.capacity = 1.2e6f;
+    d.Ti = 60;
+    d.To = 65;
+    d.Tdew = 80;
+    Select(d.refrigerant, kRefSide);
+    Select(1, kBrineSide);
+    d.flow = WaterFlow(d);
+    x = cond_test::Inputs(cond_test::ModelOf(40), d);
+    x[in::kPropertyReuse] = -1;
+    Rate("MakeRatingNEW");
+    EXPECT_EQ(lngErr, 500000);
+    ASSERT_EQ(sErrMsg.rfind("W5027_", 0), 0u) << sErrMsg;
+    const size_t a = sErrMsg.find('_'), b = sErrMsg.find('_', a + 1);
+    const double reached = std::stod(sErrMsg.substr(a + 1, b - a - 1));
+    EXPECT_GT(reached, 98.53);
+    EXPECT_LT(reached, 101.06);
+    EXPECT_EQ(sErrMsg.substr(b), "_-1E+35_1/");
+}
+
+}  // namespace

@@ -460,6 +460,24 @@ TEST(HpRatingSearch, GuessAtTheWaterOutletBlocks) {
     }
 }
 
+// The same model with its potassium acetate 9.4 % entering at -5 C, below its freezing point of
+// -4.22 C (between -4.007 C at 9 % and -4.549 C at 10 %, fluxen/data/brines/MKA.csv): the library
+// refuses the fluid at the entered inlet, and the model blocks with W5569 and the freezing point,
+// not as a fluid heated beyond its tables.
+TEST(HpRatingOutlet, InletBelowTheFreezingPointBlocksWithIt) {
+    const auto c =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-meets-water-outlet.json");
+    std::vector<float> s = c["sngIN"].floats();
+    s[hin::kWaterInletT] = -5;
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        const Rated r = rated_cases::RateCase(method, c, s);
+        EXPECT_EQ(r.lngErr, 500000) << method;
+        ASSERT_EQ(r.sErrMsg.rfind("W5569_-5.00_", 0), 0u) << method << " " << r.sErrMsg;
+        EXPECT_NEAR(std::stod(r.sErrMsg.substr(12)), -4.22, 0.011) << r.sErrMsg;
+        EXPECT_EQ(r.sErrMsg.substr(r.sErrMsg.size() - 3), "_1/") << r.sErrMsg;
+    }
+}
+
 // Heat-pump condenser models that rated before the outlet iteration was kept inside its bracket
 // (random models and duties of both ratings, several refrigerants, counter-current and parallel
 // flow, fixed and find mode) give the warning list and every output slot they gave then, bit for

@@ -1,10 +1,10 @@
 // DX evaporator models whose refrigerant starts evaporating at or just below the temperature at
 // which the secondary fluid enters (a large tube-side pressure drop at a small inlet temperature
-// difference), with the arrays the evaporator window sends: the brine iteration has no
-// temperature difference left to hold the outlet above the evaporation start, and the model
-// blocks (the temperature cross W5536, or W5537 where only the outlet's margin reaches the inlet)
-// instead of going on with a negative duty; with the search of the dew temperature the search goes
-// on from there.
+// difference), with the arrays the evaporator window sends: where the brine iteration has no
+// temperature difference left to hold the outlet above the evaporation start, the model blocks
+// (the temperature cross W5536, or W5537 where a try's outlet margin reaches the inlet) instead of
+// going on with a negative duty; an outlet step whose start lies below the inlet keeps a positive
+// duty and rates; with the search of the dew temperature the search goes on from there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,6 +96,30 @@ TEST(EvapRatingStartAboveInlet, OutletMarginAboveTheInletBlocksAsAnOutletIterati
         EXPECT_EQ(static_cast<float>(item.value), -1E35f);
         EXPECT_EQ(static_cast<float>(item.limit), -1E35f);
     }
+}
+
+// The same model with 2.1 K superheat and 4 K subcooling: in a pass of the outlet iteration the
+// evaporation starts less than the outlet's margin of 0.01 K below the inlet.  The outlet step
+// still has a positive duty there, and the model rates at its given dew temperature: the fluid
+// leaves below its inlet and the duty equals the heat of either side, re-computed here from the
+// tables (ethylene glycol 17 % at the mean 6.07 C: 1023.34 kg/m3, 3924.2 J/(kg K); R404A liquid at
+// 35.5 - 4 = 31.5 C: 246,388.6 J/kg; vapour at the dew pressure of -3 C, 544,967 Pa, and
+// -3 + 2.1 = -0.9 C: 366,361 J/kg).
+TEST(EvapRatingStartAboveInlet, StartWithinTheOutletMarginBelowTheInletRates) {
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-start-above-brine-inlet.json");
+    std::vector<float> s = c["sngIN"].floats();
+    s[in::kSuperheat] = 2.1f;
+    s[in::kSubcooling] = 4.0f;
+    s[in::kSearchTdew] = 0;
+    const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c, s);
+    ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
+    EXPECT_EQ(r.sErrMsg.substr(0, 6), "W0505_") << r.sErrMsg;
+    const double Tbi = s[in::kBrineInletT], Tbo = r.out[out::kBrineOutletT];
+    const double Q = r.out[out::kCalculatedQ];
+    EXPECT_LT(Tbo, Tbi);
+    EXPECT_GT(Q, 0);
+    EXPECT_NEAR(Q, s[in::kBrineFlow] * 1023.34 * 3924.2 * (Tbi - Tbo), 0.001 * Q);
+    EXPECT_NEAR(Q, r.out[out::kRefMassFlow] * (366361.0 - 246388.6), 0.002 * Q);
 }
 
 // With the search of the dew temperature, the given dew temperature is only where the search

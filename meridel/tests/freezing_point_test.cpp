@@ -80,8 +80,8 @@ TEST_F(FreezingPoint, UserFluidInTheTubes) {
 }
 
 // A temperature a rating's own balance estimates: at or below the freezing point of -10 C it
-// blocks with W5569, less than 1 K above it with W5583, both with the freezing point itself; from
-// 1 K above it and for a fluid without a freezing point nothing changes.
+// blocks with W5569, with the freezing point itself; above it, where the fluid has properties,
+// and for a fluid without a freezing point nothing changes.
 TEST_F(FreezingPoint, EstimateOfARatingsOwnBalance) {
     auto calc = Install([](const Query&, int) { return -300.0; });
     const struct {
@@ -93,8 +93,8 @@ TEST_F(FreezingPoint, EstimateOfARatingsOwnBalance) {
     } cases[] = {
         {"below", -10.5, kUserFluid, true, "W5569_-10.50_-10.00_1/"},
         {"at", -10, kUserFluid, true, "W5569_-10.00_-10.00_1/"},
-        {"near", -9.5, kUserFluid, true, "W5583_-9.50_-10.00_1/"},
-        {"just under 1 K above", -9.01, kUserFluid, true, "W5583_-9.01_-10.00_1/"},
+        {"just above", -9.99, kUserFluid, false, kEarlier},
+        {"near", -9.5, kUserFluid, false, kEarlier},
         {"1 K above", -9, kUserFluid, false, kEarlier},
         {"no freezing point", -50, 14, false, kEarlier},
     };

@@ -16,6 +16,7 @@
 #include "evaporator/evaporator_tables.h"
 #include "evaporator/input_checks_e.h"
 #include "evaporator/run_preparation_e.h"
+#include "frame/warning_texts.h"
 #include "rating/result_status.h"
 #include "rating/warning_classes.h"
 #include "replay_support.h"
@@ -186,6 +187,47 @@ TEST(EvaporatorRunModels, EveryModelIsRatedOrBlockedAndTheRunReachesTheLast) {
         ExpectRunReachesTheLastModel(c, evaptest::SeriesRun(in, module));
         in.rndMode = true;
         ExpectEveryModelRatedOrBlocked(c, evaptest::SeriesRun(in, module));
+    }
+}
+
+// The values the blocks of the search and of the evaporation start name, against numbers apart
+// from the rating: the liquid entering the valve at 21.3 - 7.7 = 13.6 C, below its bubble point
+// wherever R1270, a single substance, has its dew temperature above 13.6 C; the refrigerant
+// tables' lowest temperature -70 C (fluxen/data/refrigerants); the evaporator's highest dew
+// temperature 15 C (data/checks/echk.txt); a text without values where none is named.
+TEST(EvaporatorRunModels, BlocksOfTheSearchNameTrueValues) {
+    const automation::Object module = evaptest::Module();
+    constexpr double kUnnamed = -1e35, kTablesLowestT = -70, kHighestDew = 15;
+    for (const WindowCase& c : kCases) {
+        const std::string code = c.code;
+        if (code != "W5581" && code != "W5582" && code != "W5584" && code != "W5591") continue;
+        SCOPED_TRACE(c.what);
+        EvaporatorInputs in = WindowInputs(c, module);
+        in.rndMode = true;
+        const evaptest::SeriesRun run(in, module);
+        const auto r = std::find_if(run.result.records.begin(), run.result.records.end(),
+                                    [&](const frame::tResultRecord& x) { return x.sModel == c.model; });
+        ASSERT_NE(r, run.result.records.end());
+        const size_t at = r->sErrText.find(code + "_");
+        ASSERT_NE(at, std::string::npos) << r->sErrText;
+        const std::vector<std::string> item =
+            frame::SplitText(r->sErrText.substr(at, r->sErrText.find('/', at) - at), '_');
+        ASSERT_EQ(item.size(), 4u) << r->sErrText;
+        const double value = std::stod(item[1]), limit = std::stod(item[2]);
+        if (code == "W5581") {
+            EXPECT_NEAR(limit, c.liquid - c.subcooling, 1e-5);
+            EXPECT_GT(value, c.liquid - c.subcooling);
+            EXPECT_EQ(item[3], "1");
+        } else if (code == "W5582") {
+            EXPECT_LT(value, kTablesLowestT);
+            EXPECT_EQ(limit, kUnnamed);
+        } else if (code == "W5584") {
+            EXPECT_EQ(limit, kHighestDew);
+            EXPECT_GT(value, kHighestDew);
+        } else {
+            EXPECT_EQ(value, kUnnamed);
+            EXPECT_EQ(limit, kUnnamed);
+        }
     }
 }
 

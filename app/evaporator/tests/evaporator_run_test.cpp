@@ -16,6 +16,7 @@
 #include "evaporator/rating_slots.h"
 #include "evaporator/thermal_balance_e.h"
 #include "frame/program_state.h"
+#include "frame/warning_texts.h"
 #include "rating/result_status.h"
 #include "rating/warning_classes.h"
 #include "replay_support.h"
@@ -228,8 +229,9 @@ TEST(EvaporatorRun, DesignPressureBeyondTheFluid) {
     EXPECT_TRUE(run.inputs.empty());
 }
 
-// Heat-pump runs in which one model's own rating reaches a state beyond the fluids' tables or the
-// end of its search: that model is rated or blocked and the run goes on to the series' last model.
+// Heat-pump runs in which one model's own rating reaches a state beyond the fluids' tables, the
+// end of its search or the limit of its LMTD correction: that model is rated or blocked and the
+// run goes on to the series' last model.
 struct HeatPumpCase {
     const char* what;
     std::function<void(EvaporatorInputs&)> change;
@@ -266,7 +268,7 @@ const HeatPumpCase kHeatPumpCases[] = {
          in.sRefrigerant = "R134a";
          in.sngRefValue = {65, 0, 45, 0, 0, 0, 0};
      },
-     {"SELBAR-E 260: W5585_-1E+35_-1E+35_18"}},
+     {"SELBAR-E 260: W5585 heated above 40.00"}},
     {"R410A, water from 40 to 55 C, 200 kW at dew 60 C: the search of the smallest model passes the "
      "refrigerant's tables",
      [](EvaporatorInputs& in) {
@@ -294,6 +296,23 @@ const HeatPumpCase kHeatPumpCases[] = {
          in.sngRefValue = {24.5f, 0, 21.6f, 21.6f, 21.6f, 0, 0};
      },
      {"YS 273-_: W5587_8.00_8.00_1"}},
+    {"YR with 8 refrigerant passes, R513A, water 19.2 to 21.8 C: two shell passes at R within the rounding "
+     "of 1, at the limit of their P",
+     [](EvaporatorInputs& in) {
+         in.sSeries = "YR";
+         in.sNC = "2";
+         in.sNPref = "8";
+         in.refrigerantCode = 5132;
+         in.sRefrigerant = "R513A";
+         in.brineCode = 18;
+         in.sConcentration = "0";
+         in.sngCapacity = 50257;
+         in.sngBrineTin = 19.2f;
+         in.sngBrineTout = 21.8f;
+         in.sngBrineFouling = 5.9e-05f;
+         in.sngRefValue = {26.7f, 0, 24.6f, 0, 0, 0, 2e-05f};
+     },
+     {}},
 };
 
 bool IsStopCode(const std::string& list) {
@@ -321,8 +340,15 @@ TEST(EvaporatorRun, HeatPumpModelsThatLeaveTheTablesRateOrBlockAndTheRunGoesOn) 
             EXPECT_NE(r.iStatus, rating::status::kStop) << about;
             EXPECT_FALSE(r.lngErrCode == calc::kBlocking && IsStopCode(r.sErrText)) << about;
             const std::string code = r.sErrText.substr(0, 5);
-            if (code == "W5585" || code == "W5586" || code == "W5587")
-                blocked.push_back(r.sModel + ": " + r.sErrText);
+            if (code == "W5585") {
+                // The library refused the mean of the inlet and the temperature reached, so that
+                // temperature lies beyond twice the tables' end less the inlet.
+                const std::vector<std::string> item = frame::SplitText(r.sErrText, '_');
+                ASSERT_EQ(item.size(), 4u) << about;
+                EXPECT_GT(std::stod(item[1]), 2 * std::stod(item[2]) - in.sngBrineTin) << about;
+                blocked.push_back(r.sModel + ": W5585 heated above " + item[2]);
+            }
+            if (code == "W5586" || code == "W5587") blocked.push_back(r.sModel + ": " + r.sErrText);
         }
         EXPECT_EQ(blocked, c.blocked) << c.what;
     }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +185,98 @@ TEST(CheckTFactor, TwoShellPassesAndUnknownArrangement) {
     CheckTFactor(1, 7, t.T1, t.T2, t.T3, t.T4, lngErr, sErrMsg);
     EXPECT_EQ(lngErr, 500000);
     EXPECT_EQ(sErrMsg, "W5001_7_-1E+35_18/");
+}
+
+}  // namespace
+
+namespace {
+
+// The textbook closed forms of F (Bowman, Mueller and Nagle), written out here apart from the
+// routine: one shell pass with an even number of tube passes, and two shell passes with four or
+// more, both for R other than 1.
+double TextbookF_OneShell(double R, double P) {
+    const double S = std::sqrt(R * R + 1.0);
+    const double numerator = S * std::log((1.0 - P) / (1.0 - R * P)) / (R - 1.0);
+    return numerator / std::log((2.0 - P * (R + 1.0 - S)) / (2.0 - P * (R + 1.0 + S)));
+}
+double TextbookF_TwoShells(double R, double P) {
+    const double S = std::sqrt(R * R + 1.0);
+    const double numerator = S / (2.0 * (R - 1.0)) * std::log((1.0 - P) / (1.0 - R * P));
+    const double a = 2.0 / P - 1.0 - R + 2.0 / P * std::sqrt((1.0 - P) * (1.0 - R * P));
+    return numerator / std::log((a + S) / (a - S));
+}
+
+TEST(TFactor, AgreesWithTheTextbookClosedForms) {
+    struct Case {
+        int16_t type;
+        double R, P;
+    };
+    const Case cases[] = {{1, 0.5, 0.6}, {1, 2.0, 0.3}, {1, 0.25, 0.8}, {3, 0.5, 0.75},
+                          {3, 2.0, 0.4}, {3, 4.0, 0.2}, {3, 1.2, 0.6}};
+    for (const auto& c : cases) {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        double P = c.P;
+        const double expected = c.type == 1 ? TextbookF_OneShell(c.R, c.P) : TextbookF_TwoShells(c.R, c.P);
+        EXPECT_NEAR(Get_TFactor_RP(c.type, c.R, P, lngErr, sErrMsg), expected, 1e-9)
+            << c.type << " R " << c.R << " P " << c.P;
+        EXPECT_EQ(lngErr, 0);
+    }
+}
+
+TEST(TFactor, TwoShellsJustAboveRatioOneAtTheirLimit) {
+    // R = 1.00044 counts as 1 at three digits: the limit of two shells is 4 / (4 + sqrt 2) and P
+    // evaluates at 0.738696, whose balanced one-shell P1 = P / (2 - P) = 0.585661 lies beyond
+    // the one-shell asymptote of the true R, 2 / (R + 1 + S) = 0.585657.  F is taken just inside
+    // that asymptote, as the clamp of P does at the limit of two shells.
+    const double R = 1.00044;
+    const double S = std::sqrt(R * R + 1.0);
+    const double P1max = 2.0 / (R + 1.0 + S);
+    ASSERT_NEAR(P1max, 0.585657, 1e-6);
+    {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        double P = 0.74;
+        Get_TFactor_RP(3, R, P, lngErr, sErrMsg);
+        EXPECT_NEAR(P / (2.0 - P), 0.585661, 1e-6);
+    }
+    for (double P0 : {0.74, 0.738696, 0.7387}) {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        double P = P0;
+        const double F = Get_TFactor_RP(3, R, P, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 0) << P0 << " " << sErrMsg;
+        EXPECT_GT(P / (2.0 - P), P1max);
+        // The one shell's F at P1 just inside its asymptote is the F of both shells in series.
+        EXPECT_NEAR(F, TextbookF_OneShell(R, P1max - 0.0001), 1e-3 * F) << P0;
+        EXPECT_GT(F, 0.0);
+        EXPECT_LE(F, 1.0);
+    }
+}
+
+TEST(TFactor, FiniteAndAtMostOneForEveryRatioTheClampLetsThrough) {
+    // A dense scan of R around 1 and across the range, each with P from 0.001 to beyond the limit.
+    std::vector<double> ratios;
+    for (int i = -2000; i <= 2000; ++i) ratios.push_back(1.0 + i * 1e-6);
+    for (int i = -500; i <= 500; ++i) ratios.push_back(1.0 + i * 1e-4);
+    for (int i = 0; i <= 400; ++i) ratios.push_back(std::pow(10.0, -3.0 + i * 0.01));
+    int failures = 0;
+    for (int16_t type : {1, 3}) {
+        for (double R : ratios) {
+            const double Pmax = calc::GetMaxP(type, R);
+            for (int j = 1; j <= 200; ++j) {
+                double P = std::min(0.001 + (Pmax + 0.001) * j / 200.0, Pmax + 0.001);
+                int32_t lngErr = 0;
+                std::string sErrMsg;
+                const double F = Get_TFactor_RP(type, R, P, lngErr, sErrMsg);
+                if (lngErr == 0 && std::isfinite(F) && F > 0.0 && F <= 1.0) continue;
+                if (++failures <= 5)
+                    ADD_FAILURE() << "type " << type << " R " << R << " P " << P << " F " << F << " "
+                                  << sErrMsg;
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
