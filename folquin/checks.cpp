@@ -39,7 +39,7 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
                     Fixed2(maxInlet), 1))
         return;
     // The item names the smallest subcooling as a whole number; it is judged at two decimals too.
-    if (BlockBeyond(subcooling < 1 && Fixed2(subcooling) != Fixed2(1), lngErr, sErrMsg, "W5009",
+    if (BlockBeyond(calc::FailsAsShown(subcooling < 1, subcooling, 1), lngErr, sErrMsg, "W5009",
                     Fixed2(subcooling), int32_t{1}, 0))
         return;
     // Outside the usual subcooling the user is told, and the remaining tests still run.

@@ -8,6 +8,12 @@
 
 namespace calc {
 
+// A window's limit test judged as the modules' items show its two values, with two decimals:
+// true when the test failed and the value and the limit differ at that precision.
+inline bool FailsAsShown(bool failed, double value, double limit) {
+    return failed && Fixed2(value) != Fixed2(limit);
+}
+
 // Blocks with the item when the test failed on the values as computed and the item's value and
 // limit texts differ.  The values reach a check along other paths than the window's (another
 // bubble temperature, a difference or product of floats), a few last bits apart: a value its item
