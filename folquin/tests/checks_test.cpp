@@ -167,7 +167,9 @@ TEST(CheckDewAtDesignPressure, BlocksAboveTheModelsLimitOnly) {
         Outcome expected;
     } cases[] = {
         {40, {0, kEarlier}},
-        {53.46, {0, kEarlier}},  // at the limit
+        {53.46, {0, kEarlier}},   // at the limit
+        {53.464, {0, kEarlier}},  // shown as the limit
+        {53.466, {500000, "W5030_53.47_53.46_1/"}},
         {53.47, {500000, "W5030_53.47_53.46_1/"}},
         {63.2, {500000, "W5030_63.20_53.46_1/"}},
     };
@@ -227,6 +229,18 @@ TEST(CheckDesupInputData, EveryTestInItsOrder) {
         {"no refrigerant flow", [](Inputs& i) { i.m = -0.1; }, "W5604_-1.0E-01_-1E+35_6/"},
         {"approach below the check value", [](Inputs& i) { i.To = 48.5; }, "W5605_1.50_2.00_0/"},
         {"approach exactly at the check value", [](Inputs& i) { i.To = 48; }, ""},
+        // At their equalities as the module meets them: a value a few last bits or a third of the
+        // shown step off its limit passes, the next value shown apart blocks.  The pressure is
+        // compared as 32-bit floats, whose step at 2.5E6 Pa is 0.25 Pa.
+        {"pressure 0.1 Pa above", [](Inputs& i) { i.Pin = 2500000.1; }, ""},
+        {"pressure a float step above", [](Inputs& i) { i.Pin = 2500000.25; },
+         "W5606_2500000.25_2500000.00_17/"},
+        {"gas inlet 120.004", [](Inputs& i) { i.TgasIn = 120.004; }, ""},
+        {"gas inlet 120.006", [](Inputs& i) { i.TgasIn = 120.006; }, "W5021_120.01_120.00_1/"},
+        {"gas outlet 0.004 below the dew", [](Inputs& i) { i.Tdew = 50.004; }, ""},
+        {"gas outlet 0.006 below the dew", [](Inputs& i) { i.Tdew = 50.006; }, "W5607_50.00_50.01_1/"},
+        {"approach 1.996", [](Inputs& i) { i.To = 48.004; }, ""},
+        {"approach 1.994", [](Inputs& i) { i.To = 48.006; }, "W5605_1.99_2.00_0/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,52 +307,6 @@ TEST(CheckCondenserData, ValuesShownEqualToTheirLimitsPass) {
             EXPECT_EQ(o.lngErr, blocks ? 500000 : 0) << (final ? "after" : "before");
             EXPECT_EQ(o.list, blocks ? item : kEarlier + item) << (final ? "after" : "before");
         }
-    }
-}
-
-// The design-pressure dew limit and the desuperheater's limits at their equalities, as above.
-TEST(CheckDesupInputData, ValuesShownEqualToTheirLimitsPass) {
-    struct Inputs {
-        double To = 40, Tdew = 40, Pin = 1.0e6, TgasIn = 90, TgasOut = 50;
-    };
-    struct Case {
-        const char* what;
-        void (*change)(Inputs&);
-        std::string expected;
-    };
-    const Case cases[] = {
-        // compared as 32-bit floats, whose step at 2.5E6 Pa is 0.25 Pa
-        {"pressure 0.1 Pa above", [](Inputs& i) { i.Pin = 2500000.1; }, ""},
-        {"pressure a float step above", [](Inputs& i) { i.Pin = 2500000.25; },
-         "W5606_2500000.25_2500000.00_17/"},
-        {"gas inlet 120.004", [](Inputs& i) { i.TgasIn = 120.004; }, ""},
-        {"gas inlet 120.006", [](Inputs& i) { i.TgasIn = 120.006; }, "W5021_120.01_120.00_1/"},
-        {"gas outlet 0.004 below the dew", [](Inputs& i) { i.Tdew = 50.004; }, ""},
-        {"gas outlet 0.006 below the dew", [](Inputs& i) { i.Tdew = 50.006; }, "W5607_50.00_50.01_1/"},
-        {"approach 1.996", [](Inputs& i) { i.To = 48.004; }, ""},
-        {"approach 1.994", [](Inputs& i) { i.To = 48.006; }, "W5605_1.99_2.00_0/"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Inputs i;
-        c.change(i);
-        int32_t lngErr = 0;
-        std::string list = kEarlier;
-        folquin::CheckDesupInputData(30, i.To, 0.002, i.Tdew, i.Pin, i.TgasIn, i.TgasOut, 0.5, 20000,
-                                     CheckValues(), lngErr, list);
-        EXPECT_EQ(lngErr, c.expected.empty() ? 0 : 500000);
-        EXPECT_EQ(list, c.expected.empty() ? kEarlier : c.expected);
-    }
-    struct Dew {
-        double Tdew;
-        std::string expected;
-    };
-    for (const Dew& d : {Dew{45.004, ""}, Dew{45.006, "W5030_45.01_45.00_1/"}}) {
-        int32_t lngErr = 0;
-        std::string list = kEarlier;
-        folquin::CheckDewAtDesignPressure(d.Tdew, 45, lngErr, list);
-        EXPECT_EQ(lngErr, d.expected.empty() ? 0 : 500000) << d.Tdew;
-        EXPECT_EQ(list, d.expected.empty() ? kEarlier : d.expected) << d.Tdew;
     }
 }
 
