@@ -4,6 +4,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "property_query.h"
 
@@ -13,6 +14,7 @@ using basic::Div;
 
 namespace {
 
+using calc::BlockBeyond;
 using calc::Fixed2;
 
 std::string Sci(double value) {
@@ -27,14 +29,19 @@ float Single(double x) {
 void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, double subcooling,
                     double superheat, double lowest, double highest, const std::vector<float>& CV,
                     bool counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
-    if (Tdew < lowest)
-        return calc::Block(lngErr, sErrMsg, final ? "W5804" : "W5015", Fixed2(Tdew), Fixed2(lowest), 1);
-    if (Tdew > highest)
-        return calc::Block(lngErr, sErrMsg, final ? "W5805" : "W5016", Fixed2(Tdew), Fixed2(highest), 1);
+    if (BlockBeyond(Tdew < lowest, lngErr, sErrMsg, final ? "W5804" : "W5015", Fixed2(Tdew), Fixed2(lowest),
+                    1) ||
+        BlockBeyond(Tdew > highest, lngErr, sErrMsg, final ? "W5805" : "W5016", Fixed2(Tdew), Fixed2(highest),
+                    1))
+        return;
     const float maxInlet = basic::At(CV, 10);
-    if (Single(Tdew + superheat) > maxInlet)
-        return calc::Block(lngErr, sErrMsg, "W5021", Fixed2(Tdew + superheat), Fixed2(maxInlet), 1);
-    if (subcooling < 1) return calc::Block(lngErr, sErrMsg, "W5009", Fixed2(subcooling), int32_t{1}, 0);
+    if (BlockBeyond(Single(Tdew + superheat) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(Tdew + superheat),
+                    Fixed2(maxInlet), 1))
+        return;
+    // The item names the smallest subcooling as a whole number; it is judged at two decimals too.
+    if (BlockBeyond(calc::FailsAsShown(subcooling < 1, subcooling, 1), lngErr, sErrMsg, "W5009",
+                    Fixed2(subcooling), int32_t{1}, 0))
+        return;
     // Outside the usual subcooling the user is told, and the remaining tests still run.
     if (!final && (subcooling < 3 || subcooling > 5))
         sErrMsg = calc::AddWarning(sErrMsg, "W0070", Fixed2(subcooling), int32_t{1}, 0);
@@ -42,18 +49,18 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
     if (!final && !(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1);
     if (counterCurrent) {
         const double approach = Tdew - To;
-        if (Single(approach) < 0.5f)
-            return calc::Block(lngErr, sErrMsg, "W5011", Fixed2(approach), Fixed2(0.5), 0);
+        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5011", Fixed2(approach), Fixed2(0.5), 0))
+            return;
     } else {
         const double approach = (Tbub - subcooling) - To;
-        if (Single(approach) < 0.5f)
-            return calc::Block(lngErr, sErrMsg, "W5012", Fixed2(approach), Fixed2(0.5), 0);
+        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5012", Fixed2(approach), Fixed2(0.5), 0))
+            return;
     }
     const double limit = basic::At(CV, 11) * (Tbub - (counterCurrent ? Ti : To));
     // After the iterations the limit comes from the state the dew-temperature search found, which is
     // this model's own: its code is not the one of the entered conditions.
-    if (subcooling > limit)
-        calc::Block(lngErr, sErrMsg, final ? "W5029" : "W5022", Fixed2(subcooling), Fixed2(limit), 0);
+    BlockBeyond(subcooling > limit, lngErr, sErrMsg, final ? "W5029" : "W5022", Fixed2(subcooling),
+                Fixed2(limit), 0);
 }
 
 }  // namespace
@@ -83,7 +90,7 @@ void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, doubl
 }
 
 void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, std::string& sErrMsg) {
-    if (Tdew > designDew) calc::Block(lngErr, sErrMsg, "W5030", Fixed2(Tdew), Fixed2(designDew), 1);
+    BlockBeyond(Tdew > designDew, lngErr, sErrMsg, "W5030", Fixed2(Tdew), Fixed2(designDew), 1);
 }
 
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {
@@ -97,17 +104,18 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
     if (!(flow > 0)) return calc::Block(lngErr, sErrMsg, "W5601", Sci(flow), calc::kUnset, 24);
     if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", Fixed2(capacity), calc::kUnset, 41);
     const float maxPressure = basic::At(CV, 9);
-    if (Single(Pin) > maxPressure)
-        return calc::Block(lngErr, sErrMsg, "W5606", Fixed2(Pin), Fixed2(maxPressure), 17);
+    if (BlockBeyond(Single(Pin) > maxPressure, lngErr, sErrMsg, "W5606", Fixed2(Pin), Fixed2(maxPressure),
+                    17))
+        return;
     const float maxInlet = basic::At(CV, 10);
-    if (Single(TgasIn) > maxInlet)
-        return calc::Block(lngErr, sErrMsg, "W5021", Fixed2(TgasIn), Fixed2(maxInlet), 1);
+    if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(TgasIn), Fixed2(maxInlet), 1))
+        return;
     if (!(TgasIn > TgasOut)) return calc::Block(lngErr, sErrMsg, "W5603", Fixed2(TgasIn), Fixed2(TgasOut), 1);
-    if (TgasOut < Tdew) return calc::Block(lngErr, sErrMsg, "W5607", Fixed2(TgasOut), Fixed2(Tdew), 1);
+    if (BlockBeyond(TgasOut < Tdew, lngErr, sErrMsg, "W5607", Fixed2(TgasOut), Fixed2(Tdew), 1)) return;
     if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Sci(massFlow), calc::kUnset, 6);
     const float minApproach = basic::At(CV, 13);
-    if (Single(TgasOut - To) < minApproach)
-        calc::Block(lngErr, sErrMsg, "W5605", Fixed2(TgasOut - To), Fixed2(minApproach), 0);
+    BlockBeyond(Single(TgasOut - To) < minApproach, lngErr, sErrMsg, "W5605", Fixed2(TgasOut - To),
+                Fixed2(minApproach), 0);
 }
 
 void CheckFoulingFactor(double fouling, double minimum, double maximum, int32_t& lngErr,

@@ -3,6 +3,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/fluid_selection.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "property_query.h"
 
@@ -20,6 +21,7 @@ using basic::At;
 using basic::Format;
 using basic::ToSingle;
 using calc::Block;
+using calc::BlockBeyond;
 using calc::kUnset;
 
 // Kinds of the warning items: a temperature difference, a temperature, a secondary-fluid flow.
@@ -40,15 +42,9 @@ constexpr float kNoFreezingPointBelow = -275.0f;
 // evaporator checks).  True when it blocked.
 bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr, std::string& sErrMsg) {
     const float dew = ToSingle(Tdew);
-    if (dew < minimum) {
-        Block(lngErr, sErrMsg, "W5560", Fixed2(Tdew), Fixed2(minimum), kTemperature);
-        return true;
-    }
-    if (dew > maximum) {
-        Block(lngErr, sErrMsg, "W5561", Fixed2(Tdew), Fixed2(maximum), kTemperature);
-        return true;
-    }
-    return false;
+    return BlockBeyond(dew < minimum, lngErr, sErrMsg, "W5560", Fixed2(Tdew), Fixed2(minimum),
+                       kTemperature) ||
+           BlockBeyond(dew > maximum, lngErr, sErrMsg, "W5561", Fixed2(Tdew), Fixed2(maximum), kTemperature);
 }
 
 // The tests that the DX and the flooded evaporator share after the dew window and the
@@ -60,17 +56,13 @@ bool EvaporatorTemperaturesBlocked(double Ti, double Tu, double Tdew, double liq
         return true;
     }
     const double liquidAboveDew = liquidTemperature - Tdew;
-    if (ToSingle(liquidAboveDew) < kMinLiquidAboveDew) {
-        Block(lngErr, sErrMsg, "W5564", Fixed2(liquidAboveDew), Fixed2(kMinLiquidAboveDew), kDifference);
+    if (BlockBeyond(ToSingle(liquidAboveDew) < kMinLiquidAboveDew, lngErr, sErrMsg, "W5564",
+                    Fixed2(liquidAboveDew), Fixed2(kMinLiquidAboveDew), kDifference))
         return true;
-    }
     const double approach = Tu - Tdew;
     const float minApproach = At(cv, 12);
-    if (ToSingle(approach) < minApproach) {
-        Block(lngErr, sErrMsg, "W5566", Fixed2(approach), Fixed2(minApproach), kDifference);
-        return true;
-    }
-    return false;
+    return BlockBeyond(ToSingle(approach) < minApproach, lngErr, sErrMsg, "W5566", Fixed2(approach),
+                       Fixed2(minApproach), kDifference);
 }
 
 bool NegativeSubcooling(double subcooling, int32_t& lngErr, std::string& sErrMsg) {
@@ -131,10 +123,9 @@ void CheckEvapInputData(double Ti, double Tu, double Tdew, double subcooling, do
     // The superheat is limited by the temperature difference at the refrigerant outlet end.
     const double outletEndDifference = counterCurrent ? Ti - Tdew : Tu - Tdew;
     const float limit = ToSingle(At(cv, 8) * outletEndDifference);
-    if (ToSingle(superheating) > limit) {
-        Block(lngErr, sErrMsg, "W5565", Fixed2(superheating), Fixed2(limit), kDifference);
+    if (BlockBeyond(ToSingle(superheating) > limit, lngErr, sErrMsg, "W5565", Fixed2(superheating),
+                    Fixed2(limit), kDifference))
         return;
-    }
     // A superheat that takes the vapour to the secondary fluid's temperature at its end leaves
     // no temperature difference there for the superheating zone.
     if (ToSingle(superheating) >= ToSingle(outletEndDifference))
@@ -161,9 +152,8 @@ void CheckUpperLimit(float value, float limit, int32_t& lngErr, std::string& sEr
 void CheckDesuperheaterData(double Tdew, double Tout, int32_t& lngErr, std::string& sErrMsg) {
     calc::Guarded("CheckDesuperheaterData", lngErr, sErrMsg, [&] {
         const double aboveDew = basic::Checked(Tout - Tdew);
-        if (aboveDew < kMinDesuperheaterOutletAboveDew)
-            Block(lngErr, sErrMsg, "W5540", Fixed2(aboveDew), Fixed2(kMinDesuperheaterOutletAboveDew),
-                  kDifference);
+        BlockBeyond(aboveDew < kMinDesuperheaterOutletAboveDew, lngErr, sErrMsg, "W5540", Fixed2(aboveDew),
+                    Fixed2(kMinDesuperheaterOutletAboveDew), kDifference);
     });
 }
 
@@ -172,21 +162,22 @@ void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double sup
                         std::string& sErrMsg) {
     const auto& cv = sngCheckValue;
     const float minDew = At(cv, 10), maxDew = At(cv, 11);
-    if (Tdew < minDew) return Block(lngErr, sErrMsg, "W5015", Fixed2(Tdew), Fixed2(minDew), kTemperature);
-    if (Tdew > maxDew) return Block(lngErr, sErrMsg, "W5016", Fixed2(Tdew), Fixed2(maxDew), kTemperature);
+    if (BlockBeyond(Tdew < minDew, lngErr, sErrMsg, "W5015", Fixed2(Tdew), Fixed2(minDew), kTemperature) ||
+        BlockBeyond(Tdew > maxDew, lngErr, sErrMsg, "W5016", Fixed2(Tdew), Fixed2(maxDew), kTemperature))
+        return;
     const double inlet = Tdew + superheating;
     const float maxInlet = At(cv, 13);
-    if (ToSingle(inlet) > maxInlet)
-        return Block(lngErr, sErrMsg, "W5021", Fixed2(inlet), Fixed2(maxInlet), kTemperature);
+    if (BlockBeyond(ToSingle(inlet) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(inlet), Fixed2(maxInlet),
+                    kTemperature))
+        return;
     if (NegativeSuperheating(superheating, lngErr, sErrMsg)) return;
     if (Tu <= Ti) return Block(lngErr, sErrMsg, "W5008", Fixed2(Tu), Fixed2(Ti), kTemperature);
     // The approach of the secondary-fluid outlet: to the dew temperature in counter-current flow,
     // where the outlet meets the condensing vapour, else to the bubble temperature.
     const float minApproach = At(cv, 12);
     const double approach = counterCurrent ? Tdew - Tu : Tb - Tu;
-    if (ToSingle(approach) < minApproach)
-        Block(lngErr, sErrMsg, counterCurrent ? "W5011" : "W5570", Fixed2(approach), Fixed2(minApproach),
-              kDifference);
+    BlockBeyond(ToSingle(approach) < minApproach, lngErr, sErrMsg, counterCurrent ? "W5011" : "W5570",
+                Fixed2(approach), Fixed2(minApproach), kDifference);
 }
 
 void CheckFreezingPointShell(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,
@@ -224,7 +215,7 @@ void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint,
 void CheckMeanTemperatureLimit(double first, double second, float limit, int32_t& lngErr,
                                std::string& sErrMsg) {
     const double mean = (first + second) / 2;
-    if (mean < limit) Block(lngErr, sErrMsg, "W5576", Fixed2(mean), Fixed2(limit), kTemperature);
+    BlockBeyond(mean < limit, lngErr, sErrMsg, "W5576", Fixed2(mean), Fixed2(limit), kTemperature);
 }
 
 }  // namespace meridel

@@ -1,5 +1,6 @@
 #include "condenser/input_checks.h"
 
+#include "calc/shown_limit.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
@@ -58,7 +59,7 @@ std::string CheckBalanceInputData(float brineTin, float brineTout, float dewTemp
     if (!(brineTout > brineTin)) return "Brine Tout is lower than Tin: check the input data!";
     if (!counterCurrent) return {};
     const float difference = dewTemperature - brineTout;
-    if (!(difference < kLowestDewMargin)) return {};
+    if (!calc::FailsAsShown(difference < kLowestDewMargin, difference, kLowestDewMargin)) return {};
     const std::string pattern = rating::DisplayPattern(frame::kTemperatureDifference, unitSystem);
     auto shown = [&](float k) {
         return frame::FormatNumber(frame::UnitCoversion(k, -1, unitSystem, frame::kTemperatureDifference),

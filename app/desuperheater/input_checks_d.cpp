@@ -1,5 +1,6 @@
 #include "desuperheater/input_checks_d.h"
 
+#include "calc/shown_limit.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
@@ -87,7 +88,7 @@ std::string CheckBalanceInputData_D(const DesupValues& v, float minimumApproach,
     if (!(v.sngRefMassFlow > 0))
         return "The refrigerant flow rate must be higher than 0: check the input data!";
     const float difference = v.sngVaporTout - v.sngBrineTout;
-    if (!(difference < minimumApproach)) return {};
+    if (!calc::FailsAsShown(difference < minimumApproach, difference, minimumApproach)) return {};
     const std::string pattern = rating::DisplayPattern(frame::kTemperatureDifference, unitSystem);
     auto shown = [&](float k) {
         return frame::FormatNumber(frame::UnitCoversion(k, -1, unitSystem, frame::kTemperatureDifference),

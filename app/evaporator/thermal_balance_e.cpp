@@ -4,6 +4,7 @@
 
 #include "basic/checked.h"
 #include "calc/fluid_selection.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "evaporator/value_box_table.h"
 #include "frame/module_clients.h"
@@ -71,11 +72,18 @@ std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<
         float w = ((counterCurrent ? tin : tout) - tdew) * c(8);
         if (w > c(16)) w = c(16);
         const float superheat = in.sngRefValue[ref::kSuperheat];
-        if (superheat > w)
+        if (calc::FailsAsShown(superheat > w, superheat, w))
             return "The entered superheating level (" + d(superheat) + " " + unit +
                    ") is higher than the maximum permitted " + d(w) + " " + unit + ": change the input data!";
+        // A superheat that takes the vapour to the secondary fluid's temperature at the vapour outlet
+        // end leaves that end no temperature difference (a superheat factor of 1 or more allows it).
+        const float outletEnd = (counterCurrent ? tin : tout) - tdew;
+        if (!(superheat < outletEnd))
+            return "The entered superheating level (" + d(superheat) + " " + unit +
+                   ") reaches the difference " + d(outletEnd) + " " + unit +
+                   " between the brine and the dew temperature at the vapour outlet: change the input data!";
         const float difference = tin - tdew;
-        if (difference > c(15))
+        if (calc::FailsAsShown(difference > c(15), difference, c(15)))
             return "The difference Twi-Tdew = " + d(difference) + " " + unit +
                    " is higher than the maximum permitted " + d(c(15)) + " " + unit +
                    ": change the input data!";
@@ -84,12 +92,12 @@ std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<
     if (tout <= tin) return "Brine Tout is lower than Tin: check the input data!";
     const float limit = c(12);
     const float approach = (counterCurrent ? tdew : in.sngRefValue[ref::kTstart]) - tout;
-    if (approach < limit)
+    if (calc::FailsAsShown(approach < limit, approach, limit))
         return std::string("The difference between the ") + (counterCurrent ? "dew" : "bubble") +
                " condensing temperature and the brine Tout (" + d(approach) + ") must be higher than " +
                d(limit) + " " + unit + ": change the input data!";
     const float difference = tdew - tin;
-    if (difference > c(14))
+    if (calc::FailsAsShown(difference > c(14), difference, c(14)))
         return "The difference Twi-Tdew = " + d(difference) + " " + unit +
                " is higher than the maximum permitted " + d(c(14)) + " " + unit + ": change the input data!";
     return {};

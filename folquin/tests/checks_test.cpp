@@ -167,7 +167,9 @@ TEST(CheckDewAtDesignPressure, BlocksAboveTheModelsLimitOnly) {
         Outcome expected;
     } cases[] = {
         {40, {0, kEarlier}},
-        {53.46, {0, kEarlier}},  // at the limit
+        {53.46, {0, kEarlier}},   // at the limit
+        {53.464, {0, kEarlier}},  // shown as the limit
+        {53.466, {500000, "W5030_53.47_53.46_1/"}},
         {53.47, {500000, "W5030_53.47_53.46_1/"}},
         {63.2, {500000, "W5030_63.20_53.46_1/"}},
     };
@@ -227,6 +229,18 @@ TEST(CheckDesupInputData, EveryTestInItsOrder) {
         {"no refrigerant flow", [](Inputs& i) { i.m = -0.1; }, "W5604_-1.0E-01_-1E+35_6/"},
         {"approach below the check value", [](Inputs& i) { i.To = 48.5; }, "W5605_1.50_2.00_0/"},
         {"approach exactly at the check value", [](Inputs& i) { i.To = 48; }, ""},
+        // At their equalities as the module meets them: a value a few last bits or a third of the
+        // shown step off its limit passes, the next value shown apart blocks.  The pressure is
+        // compared as 32-bit floats, whose step at 2.5E6 Pa is 0.25 Pa.
+        {"pressure 0.1 Pa above", [](Inputs& i) { i.Pin = 2500000.1; }, ""},
+        {"pressure a float step above", [](Inputs& i) { i.Pin = 2500000.25; },
+         "W5606_2500000.25_2500000.00_17/"},
+        {"gas inlet 120.004", [](Inputs& i) { i.TgasIn = 120.004; }, ""},
+        {"gas inlet 120.006", [](Inputs& i) { i.TgasIn = 120.006; }, "W5021_120.01_120.00_1/"},
+        {"gas outlet 0.004 below the dew", [](Inputs& i) { i.Tdew = 50.004; }, ""},
+        {"gas outlet 0.006 below the dew", [](Inputs& i) { i.Tdew = 50.006; }, "W5607_50.00_50.01_1/"},
+        {"approach 1.996", [](Inputs& i) { i.To = 48.004; }, ""},
+        {"approach 1.994", [](Inputs& i) { i.To = 48.006; }, "W5605_1.99_2.00_0/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,6 +252,61 @@ TEST(CheckDesupInputData, EveryTestInItsOrder) {
                                      CheckValues(), lngErr, list);
         EXPECT_EQ(lngErr, c.expected.empty() ? 0 : 500000);
         EXPECT_EQ(list, c.expected.empty() ? kEarlier : c.expected);
+    }
+}
+
+// Every limit the windows also test, hit at its equality as the module meets it: a value a few last
+// bits or a third of the shown step off its limit passes, as the window lets it pass, and the next
+// value shown apart blocks with an item whose two values differ.  The condenser tests run before
+// and after the iterations (W5015/W5804 and W5016/W5805 the window, W5022/W5029 the subcooling).
+TEST(CheckCondenserData, ValuesShownEqualToTheirLimitsPass) {
+    struct Case {
+        const char* what;
+        void (*change)(CondenserInputs&);
+        std::string before, after;  // the item; empty: passes
+    };
+    const Case cases[] = {
+        {"dew 0.004 below the window", [](CondenserInputs& i) { i.Tdew = 19.996, i.Ti = 10, i.To = 15; }, "",
+         ""},
+        {"dew 0.006 below the window", [](CondenserInputs& i) { i.Tdew = 19.994, i.Ti = 10, i.To = 15; },
+         "W5015_19.99_20.00_1/", "W5804_19.99_20.00_1/"},
+        {"dew 0.004 above the window", [](CondenserInputs& i) { i.Tdew = 60.004; }, "", ""},
+        {"dew 0.006 above the window", [](CondenserInputs& i) { i.Tdew = 60.006; }, "W5016_60.01_60.00_1/",
+         "W5805_60.01_60.00_1/"},
+        {"vapour inlet 120.004", [](CondenserInputs& i) { i.superheat = 80.004; }, "", ""},
+        {"vapour inlet 120.006", [](CondenserInputs& i) { i.superheat = 80.006; }, "W5021_120.01_120.00_1/",
+         "W5021_120.01_120.00_1/"},
+        // a subcooling of 1 a float step low, as a product of floats may leave it
+        {"subcooling 1 a float step below", [](CondenserInputs& i) { i.subcooling = 0.99999994; },
+         "W0070_1.00_1_0/", ""},
+        {"subcooling 0.994", [](CondenserInputs& i) { i.subcooling = 0.994; }, "W5009_0.99_1_0/",
+         "W5009_0.99_1_0/"},
+        {"counter-current approach 0.496", [](CondenserInputs& i) { i.To = 39.504; }, "", ""},
+        {"counter-current approach 0.494", [](CondenserInputs& i) { i.To = 39.506; }, "W5011_0.49_0.50_0/",
+         "W5011_0.49_0.50_0/"},
+        // co-current: Tbub 36 - subcooling 4 - To
+        // past the approach, the subcooling limit 0.5 x (36 - 31.504) = 2.248 blocks
+        {"co-current approach 0.496", [](CondenserInputs& i) { i.counterCurrent = false, i.To = 31.504; },
+         "W5022_4.00_2.25_0/", "W5029_4.00_2.25_0/"},
+        {"co-current approach 0.494", [](CondenserInputs& i) { i.counterCurrent = false, i.To = 31.506; },
+         "W5012_0.49_0.50_0/", "W5012_0.49_0.50_0/"},
+        // 0.5 x (Tbub - Ti): a bubble temperature a hair below the dew of a pure fluid, 36 - 1E-6
+        {"subcooling at a limit a hair lower",
+         [](CondenserInputs& i) { i.Tbub = 36 - 1e-6, i.Ti = 28, i.To = 30; }, "", ""},
+        {"subcooling 0.006 above its limit", [](CondenserInputs& i) { i.Ti = 28.012, i.To = 30; },
+         "W5022_4.00_3.99_0/", "W5029_4.00_3.99_0/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CondenserInputs in;
+        c.change(in);
+        for (bool final : {false, true}) {
+            const Outcome o = RunCondenserCheck(final, in);
+            const std::string& item = final ? c.after : c.before;
+            const bool blocks = item.rfind("W5", 0) == 0;
+            EXPECT_EQ(o.lngErr, blocks ? 500000 : 0) << (final ? "after" : "before");
+            EXPECT_EQ(o.list, blocks ? item : kEarlier + item) << (final ? "after" : "before");
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "basic/tests/error_of.h"
 
 namespace {
@@ -282,6 +284,95 @@ TEST(CheckMeanTemperatureLimit, MeanBelowLimitBlocks) {
                           CheckMeanTemperatureLimit(c.first, c.second, -3.0f, e, m);
                       }),
                       c.expected, std::to_string(c.second));
+}
+
+// Every limit the windows also test, hit at its equality as the module meets it: the value a few
+// last bits or a third of the shown step off the limit (another bubble temperature, a product of
+// floats).  A value its item would show equal to the limit passes, as the window lets it pass;
+// the next value shown apart blocks, with an item whose two values differ.  Check values as in
+// CheckValues(): dew window -30 .. 15, approach 3, superheat factor 0.5, condenser inlet 100; the
+// condenser's own as in CheckCondInputData.EachLimit: dew window 20 .. 60, approach 2.
+TEST(InputChecks, ValuesShownEqualToTheirLimitsPass) {
+    using Check = std::function<void(int32_t&, std::string&)>;
+    struct Case {
+        const char* name;
+        Check check;
+        Outcome expected;
+    };
+    const auto ev = CheckValues();
+    auto cond = CheckValues();
+    cond[10] = 20.0f;
+    cond[11] = 60.0f;
+    cond[12] = 2.0f;
+    // DX: Ti 12, Tu, Tdew, subcooling 3, superheat, liquid, counter-current.
+    auto dx = [&](double Tu, double Tdew, double superheat, double liquid) -> Check {
+        return [=](int32_t& e, std::string& m) {
+            CheckEvapInputData(12, Tu, Tdew, 3, superheat, liquid, ev, true, e, m);
+        };
+    };
+    // Heat-pump condenser: Ti 10, Tu, Tdew, Tb, superheat.
+    auto hp = [&](double Tu, double Tdew, double Tb, double superheat, bool counterCurrent) -> Check {
+        return [=](int32_t& e, std::string& m) {
+            CheckCondInputData(10, Tu, Tdew, Tb, superheat, cond, counterCurrent, e, m);
+        };
+    };
+    const Case cases[] = {
+        {"W5560 dew 0.004 below the lowest", dx(7, -30.004, 5, 40), kPasses},
+        {"W5560 dew 0.006 below the lowest", dx(7, -30.006, 5, 40), Blocks("W5560_-30.01_-30.00_1/")},
+        {"W5561 dew 0.004 above the highest",
+         [&](int32_t& e, std::string& m) { CheckEvapInputData(30, 20, 15.004, 3, 5, 40, ev, true, e, m); },
+         kPasses},
+        {"W5561 dew 0.006 above the highest",
+         [&](int32_t& e, std::string& m) { CheckEvapInputData(30, 20, 15.006, 3, 5, 40, ev, true, e, m); },
+         Blocks("W5561_15.01_15.00_1/")},
+        {"W5564 liquid 4.996 above the dew", dx(7, 2, 5, 6.996), kPasses},
+        {"W5564 liquid 4.994 above the dew", dx(7, 2, 5, 6.994), Blocks("W5564_4.99_5.00_0/")},
+        // dew -18.3 and outlet -15.3 as the window's floats: their difference 2.9999990 in 32 bits
+        {"W5566 approach of two floats a step below 3", dx(-15.3f, -18.3f, 1, 40), kPasses},
+        {"W5566 approach 2.996", dx(4.996, 2, 1, 40), kPasses},
+        {"W5566 approach 2.994", dx(4.994, 2, 1, 40), Blocks("W5566_2.99_3.00_0/")},
+        // limit 0.5 x (12 - 2) = 5
+        {"W5565 superheat 5.004", dx(7, 2, 5.004, 40), kPasses},
+        {"W5565 superheat 5.006", dx(7, 2, 5.006, 40), Blocks("W5565_5.01_5.00_0/")},
+        {"W5015 dew 0.004 below the lowest", hp(15, 19.996, 19.5, 20, true), kPasses},
+        {"W5015 dew 0.006 below the lowest", hp(15, 19.994, 19.5, 20, true), Blocks("W5015_19.99_20.00_1/")},
+        {"W5016 dew 0.004 above the highest", hp(30, 60.004, 59.5, 20, true), kPasses},
+        {"W5016 dew 0.006 above the highest", hp(30, 60.006, 59.5, 20, true), Blocks("W5016_60.01_60.00_1/")},
+        {"W5021 inlet 100.004", hp(30, 40, 39.5, 60.004, true), kPasses},
+        {"W5021 inlet 100.006", hp(30, 40, 39.5, 60.006, true), Blocks("W5021_100.01_100.00_1/")},
+        {"W5011 approach 1.996", hp(38.004, 40, 39.5, 20, true), kPasses},
+        {"W5011 approach 1.994", hp(38.006, 40, 39.5, 20, true), Blocks("W5011_1.99_2.00_0/")},
+        // the bubble temperature of a pure fluid a hair below the dew: 44.8 - 42.8 - 1E-6
+        {"W5570 approach to a bubble a hair below the dew", hp(42.8, 44.8, 44.8 - 1e-6, 20, false), kPasses},
+        {"W5570 approach 1.994", hp(42.806, 44.8, 44.8, 20, false), Blocks("W5570_1.99_2.00_0/")},
+    };
+    for (const auto& c : cases) ExpectOutcome(RunCheck(c.check), c.expected, c.name);
+
+    // The desuperheater's outlet above the dew temperature and the mean temperature limit.
+    const struct {
+        const char* name;
+        Check check;
+        Outcome expected;
+    } others[] = {
+        {"W5540 outlet 4.996 above the dew",
+         [](int32_t& e, std::string& m) {
+             e = 0, m = kEarlier;
+             CheckDesuperheaterData(40, 44.996, e, m);
+         },
+         kPasses},
+        {"W5540 outlet 4.994 above the dew",
+         [](int32_t& e, std::string& m) {
+             e = 0, m = kEarlier;
+             CheckDesuperheaterData(40, 44.994, e, m);
+         },
+         Blocks("W5540_4.99_5.00_0/")},
+        {"W5576 mean -3.004",
+         [](int32_t& e, std::string& m) { CheckMeanTemperatureLimit(-2, -4.008, -3.0f, e, m); }, kPasses},
+        {"W5576 mean -3.006",
+         [](int32_t& e, std::string& m) { CheckMeanTemperatureLimit(-2, -4.012, -3.0f, e, m); },
+         Blocks("W5576_-3.01_-3.00_1/")},
+    };
+    for (const auto& c : others) ExpectOutcome(RunCheck(c.check), c.expected, c.name);
 }
 
 }  // namespace

@@ -618,5 +618,34 @@ TEST(CondenserRun, ANegativeRefrigerantFlowWithoutTheSubcoolingZoneBlocksItsMode
     }
 }
 
+// QA, R134a condensing at 40 C (vapour 60 C), water from 35 to 39 C, 300 kW, the flow by hand
+// (water at 37 C: 993.3 kg/m3, 4178 J/(kg K): 300000 / (993.3 x 4178 x 4) = 0.018073 m3/s), and a
+// subcooling of 4 K, exactly the limit 0.8 x (40 - 35) of the subcooling factor (check value 11)
+// over the difference between the bubble temperature and the water inlet.  The bubble temperature
+// of the pure fluid lies a hair below the dew temperature, the limit a hair below 4 K: the subcooling
+// its item would show equal to the limit passes, and the run goes on to the series' last model
+// instead of ending at the first with "subcooling 4 K is above the limit 4 K".
+TEST(CondenserRun, SubcoolingAtItsLimitRatesTheSeries) {
+    CondenserInputs in = Inputs("QA", "R134a", 81);
+    in.sngBrineTin = 35;
+    in.sngBrineTout = 39;
+    in.sngBrineFlow = 0.018073f;
+    in.sngTdew = 40;
+    in.sngRefTin = 60;
+    in.sngSubcooling = 4;
+    ASSERT_EQ(in.sngCheckValue[11] * (in.sngTdew - in.sngBrineTin), 4.0f);
+    in.rndMode = true;
+    const SeriesRun rnd(in);
+    ExpectEveryModelRatedOrBlocked(rnd, kQA);
+    EXPECT_EQ(rnd.rated.size(), kQA.size());
+    // Outside R&D the list keeps the sufficient models, but every model is rated.
+    in.rndMode = false;
+    const SeriesRun customer(in);
+    EXPECT_EQ(customer.models, kQA);
+    EXPECT_EQ(customer.rated.size(), kQA.size());
+    for (const auto& n : customer.kept.notices)
+        EXPECT_EQ(n.text.find("End of calculation"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace condenser

@@ -101,7 +101,13 @@ TEST_F(InputChecks, BalancedTemperatures) {
         CheckBalanceInputData(30, 35, 35.4f, true, 1),
         "The difference between the dew condensing temperature and the brine Tout (0.72) must be higher than "
         "0.90 °F: change the input data!");
-    EXPECT_EQ(CheckBalanceInputData(30, 35, 35.5f, true, 0), "");   // exactly 0.5 K
+    EXPECT_EQ(CheckBalanceInputData(30, 35, 35.5f, true, 0), "");  // exactly 0.5 K
+    // 32.1 - 31.6 is 0.4999981 in floats: the difference shown as 0.50 is the limit
+    EXPECT_EQ(CheckBalanceInputData(30, 31.6f, 32.1f, true, 0), "");
+    EXPECT_EQ(
+        CheckBalanceInputData(30, 35, 35.49f, true, 0),
+        "The difference between the dew condensing temperature and the brine Tout (0.49) must be higher than "
+        "0.50 K: change the input data!");
     EXPECT_EQ(CheckBalanceInputData(30, 35, 35.4f, false, 0), "");  // co-current
 }
 

@@ -160,6 +160,12 @@ TEST_F(DesupChecks, BalancedValues) {
         {"no mass flow", [](DesupValues& v) { v.sngRefMassFlow = 0; },
          "The refrigerant flow rate must be higher than 0: check the input data!"},
         {"approach equal to check value 13", [](DesupValues& v) { v.sngVaporTout = 50; }, ""},
+        // 64.2 - 59.2 is 4.9999981 in floats: the approach shown as 5.00 is the limit
+        {"approach of two floats a step below the check value",
+         [](DesupValues& v) { v.sngBrineTout = 59.2f, v.sngVaporTout = 64.2f; }, ""},
+        {"approach 4.99", [](DesupValues& v) { v.sngVaporTout = 49.99f; },
+         "The difference between the outlet refrigerant temperature and the brine Tout (4.99) must be higher "
+         "than 5.00 K: change the input data!"},
         {"approach below", [](DesupValues& v) { v.sngVaporTout = 49.5f; },
          "The difference between the outlet refrigerant temperature and the brine Tout (4.50) must be higher "
          "than 5.00 K: change the input data!"},

@@ -8,13 +8,17 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "automation/create_object.h"
+#include "basic/checked.h"
 #include "calc/status.h"
 #include "evaporator/evaporator_queries.h"
 #include "evaporator/evaporator_tables.h"
 #include "evaporator/rating_slots.h"
+#include "evaporator/run_preparation_e.h"
 #include "evaporator/thermal_balance_e.h"
+#include "frame/module_clients.h"
 #include "frame/program_state.h"
 #include "frame/warning_texts.h"
 #include "rating/result_status.h"
@@ -383,6 +387,111 @@ TEST(EvaporatorRun, HeatPumpModelAfterABlockedSearchRatesAsOnItsOwn) {
     other.sngResults.at(kReuseEcho) = own.sngResults.at(kReuseEcho);
     EXPECT_EQ(0, std::memcmp(other.sngResults.data(), own.sngResults.data(),
                              own.sngResults.size() * sizeof(float)));
+}
+
+// The last check value a window applies before the run, as the window applies it: the smallest
+// approach (12) and the superheat factor (8) of the series.
+std::vector<float> WindowCheckValues(const EvaporatorInputs& in) {
+    std::vector<float> cv = in.sngCheckValue;
+    AssignSeriesCheckValues(Products(), in.sSeries, cv, {});
+    return cv;
+}
+
+// Every model of the run came to, each rated or blocked by its own state: no record of an
+// entered condition that ends the run (the codes the window's run stops at).
+void ExpectTheRunReachesTheLastModel(const EvaporatorInputs& in, const SeriesRun& run,
+                                     const std::string& what) {
+    frame::RecordSet models;
+    ASSERT_TRUE(GetComboModels_E(Products(), models, in.boEvaporator ? 0 : 1, in.sSeries, in.sTubeMaterial,
+                                 in.sNC, {}))
+        << what;
+    EXPECT_FALSE(run.result.failed) << what << ::testing::PrintToString(run.texts());
+    EXPECT_EQ(run.inputs.size(), static_cast<size_t>(models.recordCount())) << what;
+    for (const frame::tResultRecord& r : run.result.records) {
+        const std::string about = what + ": " + r.sModel + " " + r.sErrText;
+        EXPECT_TRUE(r.lngErrCode == 0 || r.lngErrCode == calc::kBlocking) << about;
+        EXPECT_NE(r.iStatus, rating::status::kStop) << about;
+        EXPECT_FALSE(r.lngErrCode == calc::kBlocking && IsStopCode(r.sErrText)) << about;
+    }
+}
+
+// The bubble temperature the heat-pump window shows for a dew temperature (its start box).
+float WindowBubble(const automation::Object& module, float code, float dew) {
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    const std::optional<int32_t> moduleCode = SelectRunRefrigerant(module, code, lngErr, sErrMsg);
+    EXPECT_TRUE(moduleCode.has_value()) << sErrMsg;
+    bool evaporating = false;
+    float tmean = 0, tx = 0, poly = 0, tc = 0, subcooling = 0;
+    int32_t c = moduleCode.value_or(0);
+    frame::MeridelClient(module).CalculateMeanRefTemperature(evaporating, dew, tmean, tx, poly, c, lngErr,
+                                                             sErrMsg, tc, subcooling);
+    EXPECT_EQ(lngErr, 0) << sErrMsg;
+    return tx;
+}
+
+// Heat pump outside R&D, YR, copper, one circuit, water 100 kW from 30 C, vapour 70 C, co-current, the
+// water leaving exactly the series' smallest approach (2 K) below the bubble temperature the window
+// shows, which its balance check lets pass.  The module's bubble temperature of these pure fluids
+// lies a hair below the one the window shows, and the approach a hair below 2 K: the run rates the
+// series to its last model instead of ending at the first with "approach 2 K is below 2 K".
+TEST(EvaporatorRun, HeatPumpOutletAtTheSmallestApproachRatesTheSeries) {
+    automation::Object module = Module();
+    const struct {
+        const char* refrigerant;
+        float code, dew;
+    } cases[] = {
+        {"R1234yf", 5118, 44.8f},
+        {"R1234yf", 5118, 55},
+        {"R134a", 81, 40},
+        {"R134a", 81, 50.3f},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.refrigerant) + " at dew " + std::to_string(c.dew);
+        EvaporatorInputs in = Inputs(false, module);
+        in.sSeries = "YR";
+        in.sNC = "1";
+        in.refrigerantCode = c.code;
+        in.sRefrigerant = c.refrigerant;
+        in.rndMode = false;
+        in.sngBrineTin = 30;
+        in.flowIndex = 1;
+        const float bubble = WindowBubble(module, c.code, c.dew);
+        in.sngBrineTout = bubble - 2;
+        in.sngRefValue = {70, 0, c.dew, bubble, 0, 0, 0};
+        in.sngCheckValue = WindowCheckValues(in);
+        ASSERT_EQ(in.sngCheckValue[12], 2.0f) << what;
+        ASSERT_EQ(bubble - in.sngBrineTout, 2.0f) << what;
+        EXPECT_EQ(CheckBalanceInputData(in, in.sngCheckValue, 0), "") << what;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        ASSERT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg)) << what;
+        const SeriesRun run(in, module);
+        ExpectTheRunReachesTheLastModel(in, run, what);
+        ASSERT_FALSE(run.visited.empty()) << what;
+        EXPECT_EQ(run.visited.front(), "YR-50") << what;
+    }
+}
+
+// DX, SELBAR-E, R407C, water from 12 C, the outlet exactly the smallest approach (check value 12,
+// 2 K) above the dew temperature as the window's floats give them: 4.2 - 2.2 is 1.9999998 in 32
+// bits.  The window has no test of this approach; the module's test lets the approach its item
+// would show as 2.00 pass, and the run rates the series to its last model.
+TEST(EvaporatorRun, DXOutletAtTheSmallestApproachRatesTheSeries) {
+    automation::Object module = Module();
+    EvaporatorInputs in = Inputs(true, module);
+    in.sngBrineTout = 4.2f;
+    in.sngRefValue[2] = 2.2f;
+    in.sngCheckValue = WindowCheckValues(in);
+    ASSERT_EQ(in.sngCheckValue[12], 2.0f);
+    ASSERT_LT(basic::ToSingle(static_cast<double>(in.sngBrineTout) - in.sngRefValue[2]), 2.0f);
+    EXPECT_EQ(CheckBalanceInputData(in, in.sngCheckValue, 0), "");
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    ASSERT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg));
+    const SeriesRun run(in, module);
+    ExpectTheRunReachesTheLastModel(in, run, "DX at 2.2 C");
+    EXPECT_FALSE(run.result.records.empty());
 }
 
 }  // namespace

@@ -212,6 +212,13 @@ TEST_F(EvapChecks, BalancedSet) {
         {"heat pump equal temperatures", false, 0, 40, 40, 50, 49, 0,
          "Brine Tout is lower than Tin: check the input data!"},
         {"heat pump approach exactly the limit", false, 0, 40, 45, 47, 46, 0, ""},
+        // 32.1 - 30.1 is 1.9999981 in floats: the approach shown as 2.00 is the limit
+        {"heat pump approach of two floats a step below the limit", false, 0, 25, 30.1f, 32.1f, 32, 0, ""},
+        {"heat pump co-current approach of two floats a step below the limit", false, 1, 25, 30.1f, 33, 32.1f,
+         0, ""},
+        {"heat pump approach 1.99", false, 0, 40, 45, 46.99f, 46, 0,
+         "The difference between the dew condensing temperature and the brine Tout (1.99) must be higher "
+         "than 2.00 K: change the input data!"},
         {"heat pump approach too small", false, 0, 40, 45, 46.5f, 46, 0,
          "The difference between the dew condensing temperature and the brine Tout (1.50) must be higher "
          "than 2.00 K: "
@@ -245,6 +252,30 @@ TEST_F(EvapChecks, BalancedSet) {
               "The entered superheating level (4.50 K) is higher than the maximum permitted 4.00 K: change "
               "the input "
               "data!");
+    // The superheat factor's product in floats a step below the typed superheat: 0.5 x (4.2 - 2) as
+    // 32-bit floats is 1.0999999, shown as 1.10, the superheat typed.
+    cv[16] = 8;
+    in.sngBrineTin = 4.2f;
+    in.sngBrineTout = 3;
+    in.sngRefValue[ref::kSuperheat] = 1.1f;
+    EXPECT_EQ(CheckBalanceInputData(in, cv, 0), "");
+    // A superheat factor of 1 (the YR series) lets the superheat reach the whole difference at the
+    // vapour outlet end, which leaves that end no temperature difference: refused as the module
+    // blocks it.
+    cv[8] = 1;
+    in.sngBrineTin = 8;
+    in.sngRefValue[ref::kSuperheat] = 6;
+    EXPECT_EQ(
+        CheckBalanceInputData(in, cv, 0),
+        "The entered superheating level (6.00 K) reaches the difference 6.00 K between the brine and the "
+        "dew temperature at the vapour outlet: change the input data!");
+    in.sngRefValue[ref::kSuperheat] = 5.99f;
+    EXPECT_EQ(CheckBalanceInputData(in, cv, 0), "");
+    cv[8] = 0.5f;
+    cv[16] = 4;
+    in.sngBrineTin = 12;
+    in.sngBrineTout = 7;
+    in.sngRefValue[ref::kSuperheat] = 4.5f;
     // US units: differences by the factor, never as temperatures.
     EXPECT_EQ(CheckBalanceInputData(in, cv, 1),
               "The entered superheating level (8.10 °F) is higher than the maximum permitted 7.20 °F: change "

@@ -1,0 +1,29 @@
+// A limit test of an input check judged as its warning item shows it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calc/status.h"
+
+namespace calc {
+
+// A window's limit test judged as the modules' items show its two values, with two decimals:
+// true when the test failed and the value and the limit differ at that precision.
+inline bool FailsAsShown(bool failed, double value, double limit) {
+    return failed && Fixed2(value) != Fixed2(limit);
+}
+
+// Blocks with the item when the test failed on the values as computed and the item's value and
+// limit texts differ.  The values reach a check along other paths than the window's (another
+// bubble temperature, a difference or product of floats), a few last bits apart: a value its item
+// shows equal to the limit is at the limit and passes, as the window lets it pass, and no item says
+// "below" or "above" between two numbers it shows equal.  True when it blocked.
+inline bool BlockBeyond(bool failed, int32_t& lngErr, std::string& sErrMsg, const std::string& code,
+                        const WarningValue& value, const WarningValue& limit, int32_t kind) {
+    if (!failed || value.text() == limit.text()) return false;
+    Block(lngErr, sErrMsg, code, value, limit, kind);
+    return true;
+}
+
+}  // namespace calc
