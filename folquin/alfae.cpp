@@ -43,7 +43,7 @@ double CalculateALFAE(const tOptions& options, double massFlow, double dT, const
         } else if (calc::IsCode(options.FlagALFAE, 2)) {
             film = Get_ALFAE_XT(dT, fin.Dbase, Ae, alphaAdd, lngErr, sErrMsg);
         } else {
-            calc::Block(lngErr, sErrMsg, "W5007", basic::Format(options.FlagALFAE, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5007", calc::Fixed(options.FlagALFAE, 1), calc::kUnset, 18);
             return;
         }
         if (lngErr > 0) return;
@@ -202,7 +202,7 @@ double Get_TResistance_BELL(double massFlow, double Ds, double tubeCount, double
         } else if (calc::IsCode(flagBell, 1)) {
             alpha = Get_ALFA_Rohsenow(Dt, Dr, massFlow, A, r.KVapSat, r.MuVapSat, Pr, p, t, lngErr, sErrMsg);
         } else {
-            calc::Block(lngErr, sErrMsg, "W5003", basic::Format(flagBell, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5003", calc::Fixed(flagBell, 1), calc::kUnset, 18);
             return;
         }
         alphaV = alpha;

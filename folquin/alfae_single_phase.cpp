@@ -19,7 +19,7 @@ double CalculateALFAEdesup(const tOptions& options, const tPhysProps& props, dou
     double alphaE = calc::kUnset;
     calc::Guarded("CalculateALFAEdesup", lngErr, sErrMsg, [&] {
         if (!calc::IsCode(options.FlagALFAE, 1)) {
-            calc::Block(lngErr, sErrMsg, "W5007", basic::Format(options.FlagALFAE, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5007", calc::Fixed(options.FlagALFAE, 1), calc::kUnset, 18);
             return;
         }
         double D = 0.0;

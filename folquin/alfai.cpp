@@ -63,7 +63,7 @@ double CalculateALFAI(double code, double Ai, double V, double Nt, double Np, do
         else if (calc::IsCode(code, 3))
             alpha = Get_ALFAI_R_C6(V, Nt, Np, Tb, Tw, D, rho, cp, lambda, mu, v, lngErr, sErrMsg);
         else {
-            calc::Block(lngErr, sErrMsg, "W5006", basic::Format(code, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5006", calc::Fixed(code, 1), calc::kUnset, 18);
             return;
         }
         if (lngErr > 0) return;
@@ -88,7 +88,7 @@ double Get_ALFAI_S(double V, double Nt, double Np, double Tb, double Tw, double 
         const double Pr = Prandtl(f);
         const double ratio = Div(Pr, PrWall);
         if (ratio > 10 || ratio < 0.1)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0030", basic::Format(ratio, "0.000"), calc::kUnset, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0030", calc::Fixed(ratio, 3), calc::kUnset, 18);
         const double Re = Reynolds(V, Nt, Np, D, f, v);
         const double Nu = calc::GnielinskiNusselt(Re, Pr, D, L, &Log10);
         alpha = basic::Checked(Nu * Pow(ratio, 0.11) * Div(f.lambda, D));
@@ -105,9 +105,9 @@ double Get_ALFAI_R(double V, double Nt, double Np, double Tb, double Tw, double 
         const double Re = Reynolds(V, Nt, Np, D, f, v);
         const double eD = Div(e, D);
         if (beta < 25 || beta > 45)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0020", basic::Format(beta, "0.0"), calc::kUnset, 37);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0020", calc::Fixed(beta, 1), calc::kUnset, 37);
         if (eD < 0.024 || eD > 0.041)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0021", basic::Format(eD, "0.000"), calc::kUnset, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0021", calc::Fixed(eD, 3), calc::kUnset, 18);
         const double j = 0.00933 * Pow(Re, -0.181) * Pow(Ns, 0.285) * Pow(eD, 0.323) * Pow(beta, 0.505);
         const double n = Re <= 10000 ? 0.35 : 0.4;
         alpha = basic::Checked(j * Re * Pow(Prandtl(f), n) * Div(f.lambda, D) * ViscosityFactor(f));

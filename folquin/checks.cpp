@@ -142,8 +142,7 @@ void CheckTubeReynolds(double V, double Nt, double Np, double d, double T, doubl
         mu = Viscosity(prop::MuLiq, T, kNotGiven, 0, kTubeSide);
     }
     const double Re = Div(rho * V, d * d * kPi / 4.0 * Div(Nt, Np)) * Div(d, mu);
-    if (Re < ReMin)
-        calc::Block(lngErr, sErrMsg, "W5020", basic::Format(Re, "0.0"), basic::Format(ReMin, "0.0"), 18);
+    if (Re < ReMin) calc::Block(lngErr, sErrMsg, "W5020", calc::Fixed(Re, 1), calc::Fixed(ReMin, 1), 18);
 }
 
 double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, double d, double lowBlock,

@@ -151,8 +151,8 @@ bool CondRatingEngine::SubcoolingZone() {
         const double needed = Div(Div(Qsub_, Usub_ * lmtdSub_), Leff_ * tube_.SextM);
         const bool settled = std::fabs(flooded_ - needed) / needed < kFloodTolerance;
         if (needed > rowsTotal_ || (!settled && pass >= kMaxFloodPasses)) {
-            calc::Block(lngErr, sErrMsg, "W5014", basic::Format(needed, "0.0"),
-                        basic::Format(rowsTotal_, "0.0"), kNumber);
+            calc::Block(lngErr, sErrMsg, "W5014", calc::Fixed(needed, 1), calc::Fixed(rowsTotal_, 1),
+                        kNumber);
             return false;
         }
         if (settled) {
@@ -186,8 +186,8 @@ void CondRatingEngine::BlockBeyondBrineTable(double reached) {
 void CondRatingEngine::BlockFloodedBeyondSegment() {
     const double Dt = tube_.FinE.Dtip;
     const double room = Div(area_, kPi * Dt * Dt / 4.0);
-    calc::Block(lngErr, sErrMsg, "W5014", basic::Format(std::ceil(flooded_ * 10) / 10, "0.0"),
-                basic::Format(std::floor(room * 10) / 10, "0.0"), kNumber);
+    calc::Block(lngErr, sErrMsg, "W5014", calc::Fixed(std::ceil(flooded_ * 10) / 10, 1),
+                calc::Fixed(std::floor(room * 10) / 10, 1), kNumber);
 }
 
 bool CondRatingEngine::CondensingZone() {

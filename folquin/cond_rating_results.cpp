@@ -51,7 +51,7 @@ bool CondRatingEngine::ShellSidePressureDrop(const char* dropWarning, const char
     Pout_ = Checked(Pin_ - shellDp_.DPTotal);
     // A drop that takes the whole inlet pressure leaves no refrigerant state at the outlet.
     if (!(Pout_ > 0)) {
-        calc::Block(lngErr, sErrMsg, "W5026", basic::Format(shellDp_.DPTotal, "0"), basic::Format(Pin_, "0"),
+        calc::Block(lngErr, sErrMsg, "W5026", calc::Fixed(shellDp_.DPTotal, 0), calc::Fixed(Pin_, 0),
                     kPressure);
         return false;
     }
@@ -128,7 +128,7 @@ bool CondRatingEngine::WholeExchanger(int shift, double Tdew, double To) {
 bool CondRatingEngine::FirstPassEvaluation() {
     const double approach = (cc_ ? TdewIn_ : Tout_) - Tcalc_;
     if (Round(approach, 2) < kMinApproach) {
-        calc::Block(lngErr, sErrMsg, "W5025", basic::Format(kMinApproach, "0.00"), kUnset, kDifference);
+        calc::Block(lngErr, sErrMsg, "W5025", calc::Fixed(kMinApproach, 2), kUnset, kDifference);
         return false;
     }
     CheckTubeReynolds(V_, shell_.NTUBES, In(in::kTubePasses), tube_.FinI.Dbase, (Ti_ + Tcalc_) / 2,

@@ -99,7 +99,7 @@ void Get_DPSHELL_1PH(double massFlow, double Dt, double Db, const tShell& shell,
         double bundle = 0.0;
         if (basic::Round(shell.BaffleNumber, 3) > 0) {
             if (!calc::IsCode(flagDPE, 1)) {
-                calc::Block(lngErr, sErrMsg, "W5101", basic::Format(flagDPE, "0.0"), calc::kUnset, 18);
+                calc::Block(lngErr, sErrMsg, "W5101", calc::Fixed(flagDPE, 1), calc::kUnset, 18);
                 return;
             }
             const double De = Get_DE_KERN(layout, shell.TubePitch, Dt, lngErr, sErrMsg);
@@ -116,7 +116,7 @@ void Get_DPSHELL_1PH(double massFlow, double Dt, double Db, const tShell& shell,
         const double sigmaOut = Div(Aout, A);
         nozzles.VelOut = Div(massFlow, Aout * rhoOut);
         if (basic::ToSingle(nozzles.VelOut) >= kMaxNozzleVelocity) {
-            calc::Block(lngErr, sErrMsg, "W5608", basic::Format(nozzles.VelOut, "0.00"), calc::kUnset, 16);
+            calc::Block(lngErr, sErrMsg, "W5608", calc::Fixed(nozzles.VelOut, 2), calc::kUnset, 16);
             return;
         }
         nozzles.ReOut = Div(rhoOut * nozzles.VelOut * nozzles.Dout, muOut);
@@ -129,7 +129,7 @@ void Get_DPSHELL_1PH(double massFlow, double Dt, double Db, const tShell& shell,
         const double sigmaIn = Div(Ain, A);
         nozzles.VelIn = Div(massFlow, Ain * rhoIn);
         if (basic::ToSingle(nozzles.VelIn) >= kMaxNozzleVelocity) {
-            calc::Block(lngErr, sErrMsg, "W5609", basic::Format(nozzles.VelIn, "0.00"), calc::kUnset, 16);
+            calc::Block(lngErr, sErrMsg, "W5609", calc::Fixed(nozzles.VelIn, 2), calc::kUnset, 16);
             return;
         }
         nozzles.ReIn = Div(rhoIn * nozzles.VelIn * nozzles.Din, muIn);

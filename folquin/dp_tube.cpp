@@ -21,10 +21,10 @@ namespace {
 // The range warnings of Webb's correlation.
 void WebbWarnings(double Re, double eD, double beta, std::string& sErrMsg) {
     if (beta < 25 || beta > 45)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0025", basic::Format(beta, "0.0"), calc::kUnset, 37);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0025", calc::Fixed(beta, 1), calc::kUnset, 37);
     if (eD < 0.024 || eD > 0.041)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0026", basic::Format(eD, "0.000"), calc::kUnset, 18);
-    if (Re < 5000) sErrMsg = calc::AddWarning(sErrMsg, "W0027", basic::Format(Re, "0.0"), int32_t{5000}, 18);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0026", calc::Fixed(eD, 3), calc::kUnset, 18);
+    if (Re < 5000) sErrMsg = calc::AddWarning(sErrMsg, "W0027", calc::Fixed(Re, 1), int32_t{5000}, 18);
 }
 
 // Velocity head v^2 rho / 2.
@@ -80,8 +80,7 @@ double Get_FF_RIPPLED_Webb9(double Re, double Ns, double e, double D, double bet
 double Get_FF_RIPPLED_CSL(double Re, int32_t& lngErr, std::string& sErrMsg) {
     double f = 0.0;
     calc::Guarded("Get_FF_RIPPLED_CSL", lngErr, sErrMsg, [&] {
-        if (Re < 20000)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0027", basic::Format(Re, "0.0"), int32_t{20000}, 18);
+        if (Re < 20000) sErrMsg = calc::AddWarning(sErrMsg, "W0027", calc::Fixed(Re, 1), int32_t{20000}, 18);
         f = basic::Checked(2.662 * Pow(Re, -0.375) / 4.0);
     });
     return lngErr > 0 ? 0.0 : f;
@@ -125,7 +124,7 @@ double Get_DPTUBE_Distributed(double Re, double v, double rho, double Np, double
         else if (calc::IsCode(method, 3))
             factor = Get_FF_RIPPLED_C6(Re, lngErr, sErrMsg);
         else {
-            calc::Block(lngErr, sErrMsg, "W5002", basic::Format(method, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5002", calc::Fixed(method, 1), calc::kUnset, 18);
             return;
         }
         f = factor * enhancement;

@@ -64,15 +64,15 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
             const float Tlim = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             const float excess = sngTdewIN - Tlim;
             if (basic::Round(excess, 4) > 0)
-                return calc::Block(lngErr, sErrMsg, "W5830", basic::Format(sngTdewIN, "0.00"),
-                                   basic::Format(Tlim, "0.00"), 1);
+                return calc::Block(lngErr, sErrMsg, "W5830", calc::Fixed(sngTdewIN, 2), calc::Fixed(Tlim, 2),
+                                   1);
             sngPcondIN = Single(GP(prop::SatPressure, sngTdewIN, kNotGiven, 1, kRef));
         } else {
             const float Plim = Single(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             const float excess = sngPcondIN - Plim;
             if (basic::Round(excess, 4) > 0)
-                return calc::Block(lngErr, sErrMsg, "W5831", basic::Format(sngPcondIN, "0.00"),
-                                   basic::Format(Plim, "0.00"), 17);
+                return calc::Block(lngErr, sErrMsg, "W5831", calc::Fixed(sngPcondIN, 2), calc::Fixed(Plim, 2),
+                                   17);
             sngTdewIN = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 1, kRef));
         }
         sngTbub = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 0, kRef));
@@ -86,7 +86,7 @@ void cSTCondOutside::CheckTdrop(double& dblPin, double& dblPout, std::string& sW
         const float Tin = Single(GP(prop::SatTemperature, kNotGiven, Single(dblPin), 1, kRef));
         const float Tout = Single(GP(prop::SatTemperature, kNotGiven, Single(dblPout), 1, kRef));
         const float drop = Tin - Tout;
-        if (drop > 1) sErrMsg = calc::AddWarning(sErrMsg, sWar, basic::Format(drop, "0.00"), kUnset, 0);
+        if (drop > 1) sErrMsg = calc::AddWarning(sErrMsg, sWar, calc::Fixed(drop, 2), kUnset, 0);
     });
 }
 

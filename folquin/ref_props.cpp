@@ -46,8 +46,7 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
     r.Tdew = Tdew;
     r.Tlimit = GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, S);
     if (basic::Round(r.Tdew - r.Tlimit, 4) > 0) {
-        calc::Block(lngErr, sErrMsg, "W5830", basic::Format(r.Tdew, "0.00"), basic::Format(r.Tlimit, "0.00"),
-                    1);
+        calc::Block(lngErr, sErrMsg, "W5830", calc::Fixed(r.Tdew, 2), calc::Fixed(r.Tlimit, 2), 1);
         return;
     }
     r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);

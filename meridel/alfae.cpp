@@ -66,7 +66,7 @@ double Get_ALFAE(double method, double volumeFlow, double fluidCode, tRefPhysPro
             muWall = WallViscosity(tWall, tBulk, fluid);
         }
         if (!IsCode(method, 0)) {
-            calc::Block(lngErr, sErrMsg, "W5501", basic::Format(method, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5501", calc::Fixed(method, 1), calc::kUnset, 18);
             return;
         }
         CalculateALFAE_BellDelaware(finned, volumeFlow, fluid, muWall, viscositySelector, shellPasses, layout,
@@ -114,7 +114,7 @@ void CalculateALFAE_BellDelaware(bool finned, double volumeFlow, const tRefPhysP
         if (lngErr > 0) return;
 
         const double j = jc * jl * jb * jr * js;
-        if (j < 0.5) sErrMsg = calc::AddWarning(sErrMsg, "W0504", basic::Format(j, "0.00"), 0.5, 18);
+        if (j < 0.5) sErrMsg = calc::AddWarning(sErrMsg, "W0504", calc::Fixed2(j), 0.5, 18);
 
         factors.dblAlfaE = Checked(j * hi);
         factors.dblJc = jc;
@@ -144,7 +144,7 @@ double Get_JC(double fc, double bc, int32_t& lngErr, std::string& sErrMsg) {
     calc::Guarded("Get_JC", lngErr, sErrMsg, [&] {
         jc = 0.55 + 0.72 * fc;
         if (bc < 15 || bc > 45)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0500", basic::Format(bc, "0.00"), calc::kUnset, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0500", calc::Fixed(bc, 2), calc::kUnset, 18);
     });
     return jc;
 }
@@ -155,7 +155,7 @@ double Get_JL(double ssb, double stb, double sm, int32_t& lngErr, std::string& s
         const double rlm = Div(ssb + stb, sm);
         const double rs = Div(ssb, ssb + stb);
         jl = Checked(0.44 * (1 - rs) + (1 - 0.44 * (1 - rs)) * basic::Exp(-2.2 * rlm));
-        if (jl < 0.6) sErrMsg = calc::AddWarning(sErrMsg, "W0501", basic::Format(jl, "0.00"), 0.6, 18);
+        if (jl < 0.6) sErrMsg = calc::AddWarning(sErrMsg, "W0501", calc::Fixed(jl, 2), 0.6, 18);
     });
     return jl;
 }
@@ -168,8 +168,7 @@ double Get_JB(double sb, double sm, double Re, double nss, double nc, int32_t& l
         jb = BundleBypassFactor(fsbp, rss, Re > 100 ? 1.25 : 1.35);
         const double jmin = Checked(0.3333 * fsbp * fsbp + 0.1457 * fsbp + 0.6327);
         if (jb < jmin)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0502", basic::Format(jb, "0.00"),
-                                       basic::Format(jmin, "0.00"), 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0502", calc::Fixed(jb, 2), calc::Fixed(jmin, 2), 18);
     });
     return jb;
 }
@@ -185,7 +184,7 @@ double Get_JR(double nc, double ncw, double nb, double Re, int32_t& lngErr, std:
         else
             jr = 1.0;
         if (jr < 0.4) {
-            sErrMsg = calc::AddWarning(sErrMsg, "W0503", basic::Format(jr, "0.00"), 0.4, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0503", calc::Fixed(jr, 2), 0.4, 18);
             jr = 0.4;
         }
     });

@@ -87,10 +87,10 @@ double Get_ALFAIcon_Smooth_Cavallini(double x, double G, double d, double dT, co
         const double densityRatio = Div(rho_l, rho_v);
         // Outside the range the model was fitted to: say so and go on.
         if (d < 0.003)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0547", basic::Format(d * 1000.0, "0.00"), int16_t{3}, 11);
-        if (pr > 0.74) sErrMsg = calc::AddWarning(sErrMsg, "W0548", basic::Format(pr, "0.000"), 0.74, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0547", calc::Fixed(d * 1000.0, 2), int16_t{3}, 11);
+        if (pr > 0.74) sErrMsg = calc::AddWarning(sErrMsg, "W0548", calc::Fixed(pr, 3), 0.74, 18);
         if (densityRatio < 4)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0549", basic::Format(densityRatio, "0.00"), int16_t{4}, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0549", calc::Fixed(densityRatio, 2), int16_t{4}, 18);
 
         const double Gscale = Sqrt(kG * d * rho_v * (rho_l - rho_v));
         const double JG = Div(x * G, Gscale);
@@ -163,14 +163,14 @@ double Get_ALFAIcon_Rippled_Cavallini(double x, double G, const tRefPhysProps& p
         alpha = 0.05 * Pow(ReEq, 0.8) * Pow(Pr, 0.333) * Div(k_l, d) * Pow(Rx, a) * Pow(BoH * Fr, b);
         // Outside the range the model was fitted to: say so and go on.
         if (ReEq < 15000)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0551", basic::Format(ReEq, "0.0"), int16_t{15000}, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0551", calc::Fixed(ReEq, 1), int16_t{15000}, 18);
         if (Pr < 3 || Pr > 6.5)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0552", basic::Format(Pr, "0.00"), calc::kUnset, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0552", calc::Fixed(Pr, 2), calc::kUnset, 18);
         const double BoFr = BoH * Fr;
         if (BoFr > 508 || BoFr < 0.3)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0553", basic::Format(BoFr, "0.00"), calc::kUnset, 18);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0553", calc::Fixed(BoFr, 2), calc::kUnset, 18);
         if (beta < 7 || beta > 30)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0554", basic::Format(beta, "0.0"), calc::kUnset, 37);
+            sErrMsg = calc::AddWarning(sErrMsg, "W0554", calc::Fixed(beta, 1), calc::kUnset, 37);
     });
     return lngErr > 0 ? 0.0 : alpha;
 }
@@ -229,7 +229,7 @@ double Get_AverageAlfaCon(double G, double xa, double xb, double n, double /*unu
                 alphaLoc = Get_ALFAIcon_Rippled_Cavallini(x, G, p, inner, options.dblIntSurfaceFlag, lngErr,
                                                           sErrMsg);
             } else {
-                calc::Block(lngErr, sErrMsg, "W5505", basic::Format(m, "0.0"), calc::kUnset, 18);
+                calc::Block(lngErr, sErrMsg, "W5505", calc::Fixed(m, 1), calc::kUnset, 18);
                 return;
             }
             if (lngErr > 0) return;

@@ -235,7 +235,7 @@ double Get_AverageAlfaVap(double G, double xa, double xb, double xe, double n, d
                     p.dblLambdaBub, mu, p.dblSigmaBub, p.dblGlide, d, inner.dblFinHeight, inner.dblStarts,
                     inner.dblApexAngle, inner.dblHelixAngle, lngErr, sErrMsg);
             } else {
-                calc::Block(lngErr, sErrMsg, "W5505", basic::Format(m, "0.0"), calc::kUnset, 18);
+                calc::Block(lngErr, sErrMsg, "W5505", calc::Fixed(m, 1), calc::kUnset, 18);
                 return;
             }
             if (lngErr > 0) return;
@@ -285,14 +285,14 @@ double Calculate_ALFAIvap(double G, double xin, double xloc, double n, double q,
             double xdi = dry.dblXdi;
             double xa = xin;
             if (xdi > kMaxInceptionQuality) {
-                sErrMsg = calc::AddWarning(sErrMsg, "W0509", basic::Format(xdi, "0.000"),
-                                           basic::Format(kMaxInceptionQuality, "0.000"), 18);
+                sErrMsg = calc::AddWarning(sErrMsg, "W0509", calc::Fixed(xdi, 3),
+                                           calc::Fixed(kMaxInceptionQuality, 3), 18);
                 xdi = kMaxInceptionQuality;
             }
             double steps = n;
             if (xa >= xdi) {
-                sErrMsg = calc::AddWarning(sErrMsg, "W0509", basic::Format(xa, "0.000"),
-                                           basic::Format(xdi - kMinWetRange, "0.000"), 18);
+                sErrMsg = calc::AddWarning(sErrMsg, "W0509", calc::Fixed(xa, 3),
+                                           calc::Fixed(xdi - kMinWetRange, 3), 18);
                 xa = xdi - kMinWetRange;
                 steps = StepsOverWetRange(kMinWetRange, n, w_oil);
             }

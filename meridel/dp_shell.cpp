@@ -100,7 +100,7 @@ void Get_DPSHELL(double method, double volumeFlow, double fluidCode, tRefPhysPro
             CalculateDPSHELL_WillsJohnston(finned, volumeFlow, fluid, muWall, viscositySelector, shellPasses,
                                            layout, tube, pitch, shell, baffle, nozzles, dp, lngErr, sErrMsg);
         } else {
-            calc::Block(lngErr, sErrMsg, "W5500", basic::Format(method, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5500", calc::Fixed(method, 1), calc::kUnset, 18);
         }
         if (lngErr > 0) return;
 

@@ -102,7 +102,7 @@ double Get_DPtube2ph(bool twoPhaseNozzles, double method, double xin, double xou
                                      p.dblRhoBub, p.dblMuBub, p.dblSigmaBub, L, inner.dblDTip,
                                      inner.dblFinHeight, inner.dblHelixAngle, kf, lngErr, sErrMsg);
         else
-            calc::Block(lngErr, sErrMsg, "W5508", basic::Format(method, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5508", calc::Fixed(method, 1), calc::kUnset, 18);
     });
     return lngErr > 0 ? 0.0 : dp;
 }
@@ -293,7 +293,7 @@ double Get_DPTubeSuph(double method, double L, double d, double dBase, double G,
             re = Div(de * G, mu);
             ff = Get_FF_Rippled_Mori(re, lngErr, sErrMsg);
         } else {
-            calc::Block(lngErr, sErrMsg, "W5507", basic::Format(method, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5507", calc::Fixed(method, 1), calc::kUnset, 18);
             return;
         }
         f = ff;

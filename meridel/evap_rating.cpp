@@ -552,8 +552,7 @@ bool EvapRatingEngine::EvaporatingZone() {
         double Tr = (T0_ + Te_) / 2;
         if (Tbo_ <= Tr) {
             if (++crossCount_ > 2) {
-                calc::Block(lngErr, sErrMsg, "W5533", basic::Format(Tr, "0.00"), basic::Format(Tbo_, "0.00"),
-                            kTemperature);
+                calc::Block(lngErr, sErrMsg, "W5533", calc::Fixed(Tr, 2), calc::Fixed(Tbo_, 2), kTemperature);
                 return false;
             }
             // Mirror the refrigerant temperature below the outlet so that the zone can still work.

@@ -99,17 +99,16 @@ void CheckFloodApproach(double first, double second, double minimum, int32_t& ln
     const double d = first - second;
     if (d >= minimum) return;
     lngErr = calc::kBlocking;
-    sErrMsg = FollowUp(
-        calc::AddWarning("", "W5721", basic::Format(d, "0.00"), basic::Format(minimum, "0.00"), kDifference),
-        "W5722");
+    sErrMsg = FollowUp(calc::AddWarning("", "W5721", calc::Fixed(d, 2), calc::Fixed(minimum, 2), kDifference),
+                       "W5722");
 }
 
 void CheckFloodVelHBDP(double value, double comparison, std::string& sErrMsg) {
     // A code of its own: sharing W0709 with the mean velocity would drop this warning whenever
     // the mean velocity has warned first.
     if (value > comparison)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0713", basic::Format(value, "0.00"),
-                                   basic::Format(comparison, "0.00"), kVelocity);
+        sErrMsg =
+            calc::AddWarning(sErrMsg, "W0713", calc::Fixed(value, 2), calc::Fixed(comparison, 2), kVelocity);
 }
 
 }  // namespace meridel

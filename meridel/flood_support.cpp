@@ -165,9 +165,9 @@ void CheckFloodCapacityRange(double Q, double lower, double upper, int32_t& lngE
     const double Qmin = lower * kCapacityBelow * kWattsPerKW;
     const double Qmax = upper * kCapacityAbove * kWattsPerKW;
     if (Q < Qmin)
-        calc::Block(lngErr, sErrMsg, "W5701", basic::Format(Q, "0"), basic::Format(Qmin, "0"), kCapacity);
+        calc::Block(lngErr, sErrMsg, "W5701", calc::Fixed(Q, 0), calc::Fixed(Qmin, 0), kCapacity);
     else if (Q > Qmax)
-        calc::Block(lngErr, sErrMsg, "W5702", basic::Format(Q, "0"), basic::Format(Qmax, "0"), kCapacity);
+        calc::Block(lngErr, sErrMsg, "W5702", calc::Fixed(Q, 0), calc::Fixed(Qmax, 0), kCapacity);
 }
 
 void GetFloodBrineProperties(double meanT, tRefPhysProps& brine) {
@@ -186,7 +186,7 @@ void CheckFloodTubeVelocity(double flow, double tubeCount, double passes, double
     velocity = Div(flow, CircleArea(diameter, Div(tubeCount, passes)));
     Re = Div(velocity * brine.dblRhoLiq * diameter, brine.dblMuLiq);
     if (Re < minimumRe)
-        calc::Block(lngErr, sErrMsg, "W5703", basic::Format(Re, "0"), basic::Format(minimumRe, "0"), kNumber);
+        calc::Block(lngErr, sErrMsg, "W5703", calc::Fixed(Re, 0), calc::Fixed(minimumRe, 0), kNumber);
 }
 
 void CalculatePipeVelocity(double flow, tFloodConnections& c, const tRefPhysProps& brine) {

@@ -31,8 +31,7 @@ void Get_VHpitch(double layout, double pitch, double& pitchAcross, double& pitch
         } else if (IsCode(layout, 4)) {
             across = 1.732 * pitch, along = 0.5 * pitch;
         } else {
-            return calc::Block(lngErr, sErrMsg, "W5524", basic::Format(layout, "0.0"), calc::kUnset,
-                               kPlainNumber);
+            return calc::Block(lngErr, sErrMsg, "W5524", calc::Fixed(layout, 1), calc::kUnset, kPlainNumber);
         }
         pitchAcross = basic::Checked(across);
         pitchAlong = basic::Checked(along);
@@ -49,7 +48,7 @@ double Get_LTPeff(double layout, double pitch, int32_t& lngErr, std::string& sEr
         else if (IsCode(layout, 4))
             result = basic::Checked(0.866 * pitch);
         else
-            calc::Block(lngErr, sErrMsg, "W5024", basic::Format(layout, "0.0"), calc::kUnset, kPlainNumber);
+            calc::Block(lngErr, sErrMsg, "W5024", calc::Fixed(layout, 1), calc::kUnset, kPlainNumber);
     });
     return result;
 }

@@ -164,8 +164,7 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                     Ad = Div(Qd, lmtd * Kd);
                     Ld = Div(Div(Ad, tube.dblSintM), tubesPerPass);
                     if (Ld >= tube.dblLT)
-                        return calc::Block(lngErr, sErrMsg, "W5530", basic::Format(Ld, "0.00"), tube.dblLT,
-                                           kLength);
+                        return calc::Block(lngErr, sErrMsg, "W5530", calc::Fixed(Ld, 2), tube.dblLT, kLength);
                     dpDry = Get_DPsh(false, G, m, bundle.dblNCRef, d, connections.dblInlet, inner.dblDTip,
                                      inner.dblDBase, Ld, rhoV, muV, options.dblFlagDPIgas, sigma,
                                      zone.dblSRatio, dp1, lngErr, sErrMsg);

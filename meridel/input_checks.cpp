@@ -12,10 +12,6 @@ namespace meridel {
 namespace {
 
 using calc::Fixed2;
-// A Single value from its own digits.
-std::string Fixed2(float value) {
-    return basic::Format(value, "0.00");
-}
 
 using basic::At;
 using basic::Format;

@@ -9,7 +9,7 @@ namespace {
 
 // A limited area ratio is written with two decimals.
 calc::WarningValue TwoDecimals(double sigma) {
-    return basic::Format(sigma, "0.00");
+    return calc::Fixed2(sigma);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ double ReferenceTemperature(double dblTcrit) {
 // temperature lies above the critical temperature, compared at 4 decimals.
 bool AboveCritical(double dblT, double dblTcrit, int32_t& lngErr, std::string& sErrMsg) {
     if (basic::Round(dblT - dblTcrit, 4) <= 0) return false;
-    calc::Block(lngErr, sErrMsg, "W5830", basic::Format(dblT, "0.00"), basic::Format(dblTcrit, "0.00"), 1);
+    calc::Block(lngErr, sErrMsg, "W5830", calc::Fixed(dblT, 2), calc::Fixed(dblTcrit, 2), 1);
     return true;
 }
 
@@ -213,7 +213,7 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
             // Liquid that reaches the raised inlet pressure below its bubble point enters as
             // saturated liquid; the warning names the quality the balance gave.
             if (r.dblXinP < 0) {
-                sErrMsg = calc::AddWarning(sErrMsg, kInletBelowBubble, basic::Format(r.dblXinP, "0.000"),
+                sErrMsg = calc::AddWarning(sErrMsg, kInletBelowBubble, calc::Fixed(r.dblXinP, 3),
                                            calc::kUnset, kNumber);
                 r.dblXinP = kLiquid;
             }

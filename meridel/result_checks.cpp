@@ -15,21 +15,17 @@ using basic::Format;
 
 using calc::kind::kVelocity;
 
-std::string Velocity(double v) {
-    return Format(v, "0.00");
-}
-
 // The four tests of a velocity window, the first that holds decides.
 void VelocityWindow(double v, double hardMinimum, double softMinimum, double softMaximum, double hardMaximum,
                     int32_t& lngErr, std::string& sErrMsg) {
     if (v < hardMinimum)
-        calc::Block(lngErr, sErrMsg, "W5720", Velocity(v), Velocity(hardMinimum), kVelocity);
+        calc::Block(lngErr, sErrMsg, "W5720", calc::Fixed2(v), calc::Fixed2(hardMinimum), kVelocity);
     else if (v > hardMaximum)
-        calc::Block(lngErr, sErrMsg, "W5019", Velocity(v), Velocity(hardMaximum), kVelocity);
+        calc::Block(lngErr, sErrMsg, "W5019", calc::Fixed2(v), calc::Fixed2(hardMaximum), kVelocity);
     else if (v < softMinimum)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0037", Velocity(v), Velocity(softMinimum), kVelocity);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0037", calc::Fixed2(v), calc::Fixed2(softMinimum), kVelocity);
     else if (v > softMaximum)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0038", Velocity(v), Velocity(softMaximum), kVelocity);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0038", calc::Fixed2(v), calc::Fixed2(softMaximum), kVelocity);
 }
 
 void NozzleVelocity(const char* blockCode, const char* warnCode, double v, int32_t& lngErr,
@@ -37,9 +33,9 @@ void NozzleVelocity(const char* blockCode, const char* warnCode, double v, int32
     if (!(softMaximum > 0)) softMaximum = 1.85;
     if (!(hardMaximum > 0)) hardMaximum = 999;
     if (v > hardMaximum)
-        calc::Block(lngErr, sErrMsg, blockCode, Velocity(v), Velocity(hardMaximum), kVelocity);
+        calc::Block(lngErr, sErrMsg, blockCode, calc::Fixed2(v), calc::Fixed2(hardMaximum), kVelocity);
     else if (v > softMaximum)
-        sErrMsg = calc::AddWarning(sErrMsg, warnCode, Velocity(v), Velocity(softMaximum), kVelocity);
+        sErrMsg = calc::AddWarning(sErrMsg, warnCode, calc::Fixed2(v), calc::Fixed2(softMaximum), kVelocity);
 }
 
 // The code of a velocity outside its nominal window: W0577 below, W0578 above; none inside.
@@ -56,7 +52,8 @@ void CheckRefrigerantMassVelocity(double massVelocity, double minimum, int32_t f
     calc::Guarded("CheckRefrigerantMassVelocity", lngErr, sErrMsg, [&] {
         // Ammonia evaporators run at low mass velocities by design.
         if (fluidCode == 48 || massVelocity >= minimum) return;
-        sErrMsg = calc::AddWarning(sErrMsg, "W0555", Format(massVelocity, "0.0"), Format(minimum, "0.0"), 39);
+        sErrMsg =
+            calc::AddWarning(sErrMsg, "W0555", calc::Fixed(massVelocity, 1), calc::Fixed(minimum, 1), 39);
     });
 }
 
@@ -76,9 +73,9 @@ void CheckRefrigerantVelocity(double massFlow, double tubeCount, double passes, 
         // Single excursions inside an iteration are tolerated.
         if (counter <= 2) return;
         if (v < minimum)
-            calc::Block(lngErr, sErrMsg, low, Velocity(v), minimum, kVelocity);
+            calc::Block(lngErr, sErrMsg, low, calc::Fixed2(v), minimum, kVelocity);
         else if (v > maximum)
-            calc::Block(lngErr, sErrMsg, high, Velocity(v), maximum, kVelocity);
+            calc::Block(lngErr, sErrMsg, high, calc::Fixed2(v), maximum, kVelocity);
     });
 }
 
@@ -109,7 +106,7 @@ bool CheckVrefNominalConditions(double velocity, double minimum, double maximum,
         const char* code = NominalVelocityCode(velocity, minimum, maximum);
         if (!code) return;
         const double limit = velocity < minimum ? minimum : maximum;
-        sErrMsg = calc::AddWarning(sErrMsg, code, Velocity(velocity), limit, kVelocity);
+        sErrMsg = calc::AddWarning(sErrMsg, code, calc::Fixed2(velocity), limit, kVelocity);
         warned = true;
     });
     return warned && lngErr == 0;
@@ -123,7 +120,7 @@ bool CheckVrefNominalConditionsNEW(double velocity, double minimum, double maxim
         if (!code) return;
         const double limit = velocity < minimum ? minimum : maximum;
         // The list restarts with this item; the caller makes it blocking.
-        sErrMsg = calc::AddWarning("", code, Velocity(velocity), limit, kVelocity);
+        sErrMsg = calc::AddWarning("", code, calc::Fixed2(velocity), limit, kVelocity);
         warned = true;
     });
     return warned && lngErr == 0;
@@ -140,10 +137,10 @@ void CheckDpShell(double pressureDrop, double temperature, double passes, int32_
         if (temperature < 0) upper = 75000;
         if (pressureDrop < lower)
             sErrMsg =
-                calc::AddWarning(sErrMsg, "W0802", Format(pressureDrop, "0.0"), Format(lower, "0.0"), 30);
+                calc::AddWarning(sErrMsg, "W0802", calc::Fixed(pressureDrop, 1), calc::Fixed(lower, 1), 30);
         if (pressureDrop > upper)
             sErrMsg =
-                calc::AddWarning(sErrMsg, "W0825", Format(pressureDrop, "0.0"), Format(upper, "0.0"), 30);
+                calc::AddWarning(sErrMsg, "W0825", calc::Fixed(pressureDrop, 1), calc::Fixed(upper, 1), 30);
     });
 }
 

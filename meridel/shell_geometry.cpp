@@ -163,7 +163,7 @@ void Get_GeometricDataShellSide(double method, double layout, tTubeGeometry& tub
         else if (IsCode(method, 1))
             WillsJohnston(layout, tube, baffle, shell, pitch, lngErr, sErrMsg);
         else
-            calc::Block(lngErr, sErrMsg, "W5500", basic::Format(method, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5500", calc::Fixed(method, 1), calc::kUnset, 18);
     });
 }
 
@@ -192,7 +192,7 @@ void Get_WJpasses(double layout, double pitch, double& pitchA, double& pitchB, i
             pitchA = pitch;
             pitchB = 1.732 * pitch;
         } else {
-            calc::Block(lngErr, sErrMsg, "W5024", basic::Format(layout, "0.0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5024", calc::Fixed(layout, 1), calc::kUnset, 18);
         }
     });
 }

@@ -32,7 +32,7 @@ void CalculateDPSHELL_WillsJohnston(bool, double volumeFlow, const tRefPhysProps
                                     std::string& sErrMsg) {
     calc::Guarded("CalculateDPSHELL_WillsJohnston", lngErr, sErrMsg, [&] {
         if (shellPasses > 1.1) {
-            calc::Block(lngErr, sErrMsg, "W5525", basic::Format(shellPasses, "0"), calc::kUnset, 18);
+            calc::Block(lngErr, sErrMsg, "W5525", calc::Fixed(shellPasses, 0), calc::kUnset, 18);
             return;
         }
         const double rho = fluid.dblRhoLiq;
@@ -156,7 +156,7 @@ void Get_WJlocal(double massFlow, double frictionCF, double layout, double rho, 
         while (change > 0.01) {
             if (passes == passLimit) {
                 // No settled split: go on with the last estimate.
-                sErrMsg = calc::AddWarning(sErrMsg, "W0559", basic::Format(change, "0.000"), 0.01, 18);
+                sErrMsg = calc::AddWarning(sErrMsg, "W0559", calc::Fixed(change, 3), 0.01, 18);
                 break;
             }
             const double previous = x;
@@ -209,7 +209,7 @@ double Get_WJft(double massFlowCross, double crossArea, double dEq, double rho, 
     calc::Guarded("Get_WJft", lngErr, sErrMsg, [&] {
         velocity = Div(massFlowCross, rho * crossArea);
         Re = Div(velocity * rho * dEq, mu);
-        if (Re < 300) sErrMsg = calc::AddWarning(sErrMsg, "W0550", basic::Format(Re, "0.0"), 300.0, 18);
+        if (Re < 300) sErrMsg = calc::AddWarning(sErrMsg, "W0550", calc::Fixed(Re, 1), 300.0, 18);
         factor = Re < 1000 ? Checked(3.646 * Pow(Re, -0.1934)) : 1.0;
     });
     return factor;

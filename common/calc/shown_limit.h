@@ -11,7 +11,7 @@ namespace calc {
 // A window's limit test judged as the modules' items show its two values, with two decimals:
 // true when the test failed and the value and the limit differ at that precision.
 inline bool FailsAsShown(bool failed, double value, double limit) {
-    return failed && Fixed2(value) != Fixed2(limit);
+    return failed && Fixed2(value).text() != Fixed2(limit).text();
 }
 
 // Blocks with the item when the test failed on the values as computed and the item's value and

@@ -3,17 +3,58 @@
 #include "calc/library_failure.h"
 
 #include "basic/number_text.h"
+#include "basic/parse.h"
 
 namespace calc {
 
-WarningValue::WarningValue(float v) : text_(basic::SingleText(v)) {}
-WarningValue::WarningValue(double v) : text_(basic::DoubleText(v)) {}
-WarningValue::WarningValue(int32_t v) : text_(std::to_string(v)) {}
+WarningValue::WarningValue(float v) : WarningValue(basic::SingleText(v), v, true, -1) {}
+WarningValue::WarningValue(double v) : WarningValue(basic::DoubleText(v), v, false, -1) {}
+WarningValue::WarningValue(int32_t v) : WarningValue(std::to_string(v), v, false, -1) {}
+
+namespace {
+std::string DecimalPattern(int decimals) {
+    return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
+}
+
+// The number a value's text stands for as the program reads it back.
+float ReadBack(const WarningValue& v) {
+    return static_cast<float>(basic::ToDouble(v.text()));
+}
+
+// Two values with the decimals that tell apart two different numbers that their texts show alike;
+// up to four more decimals (a 32-bit float holds about seven digits).
+std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, const WarningValue& limit) {
+    if (!value.hasNumber() || !limit.hasNumber() || value.readBack() == limit.readBack() ||
+        ReadBack(value) != ReadBack(limit))
+        return {value, limit};
+    constexpr int kMostExtraDecimals = 4;
+    for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
+        const WarningValue wider = value.widened(extra), widerLimit = limit.widened(extra);
+        if (ReadBack(wider) != ReadBack(widerLimit)) return {wider, widerLimit};
+    }
+    return {value, limit};
+}
+}  // namespace
+
+WarningValue WarningValue::Fixed(double v, int decimals) {
+    return {basic::Format(v, DecimalPattern(decimals)), v, false, decimals};
+}
+
+WarningValue WarningValue::Fixed(float v, int decimals) {
+    return {basic::Format(v, DecimalPattern(decimals)), v, true, decimals};
+}
+
+WarningValue WarningValue::widened(int extra) const {
+    if (decimals_ < 0) return *this;
+    return single_ ? Fixed(static_cast<float>(number_), decimals_ + extra)
+                   : Fixed(number_, decimals_ + extra);
+}
 
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,
                        const WarningValue& limit, int32_t kind) {
     if (list.find(code) != std::string::npos) return list;
-    return list + code + "_" + value.text() + "_" + limit.text() + "_" + std::to_string(kind) + "/";
+    const auto [shown, shownLimit] = TextsApart(value, limit);
+    return list + code + "_" + shown.text() + "_" + shownLimit.text() + "_" + std::to_string(kind) + "/";
 }
 
 namespace {

@@ -7,8 +7,10 @@
 // Warning list: items "code_value_limit_kind/", each code once, the first item of a code wins.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "basic/format.h"
 #include "basic/run_error.h"
@@ -23,11 +25,6 @@ inline bool IsFluidLibraryFailure(int32_t lngErr) {
     return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
 }
 
-// A temperature, difference or other value of a warning item with two decimals.
-inline std::string Fixed2(double value) {
-    return basic::Format(value, "0.00");
-}
-
 // Kinds of a warning's value and limit: the quantity code by which the program converts and
 // formats them.
 namespace kind {
@@ -40,7 +37,9 @@ inline constexpr int32_t kPressure = 17;  // Pa
 inline constexpr int32_t kNumber = 18;    // a plain number, not converted
 }  // namespace kind
 
-// A value of a warning item: text goes in as it stands, a number in the general number format.
+// A value of a warning item: text goes in as it stands, a number in the general number format,
+// or a number with a fixed count of decimals (Fixed2).  A value given as a number keeps it, so
+// that AddWarning can tell apart a value and its limit that their texts show alike.
 class WarningValue {
   public:
     WarningValue(const std::string& text) : text_(text) {}
@@ -49,13 +48,50 @@ class WarningValue {
     WarningValue(double v);
     WarningValue(int32_t v);
     WarningValue(int16_t v) : WarningValue(static_cast<int32_t>(v)) {}
+    // The number with the given decimals; a Single from its own 7-digit text.
+    static WarningValue Fixed(double v, int decimals);
+    static WarningValue Fixed(float v, int decimals);
     const std::string& text() const noexcept { return text_; }
+    // The same number with more decimals; a value that is not a fixed-decimal number as it is.
+    WarningValue widened(int extra) const;
+    bool hasNumber() const noexcept { return hasNumber_; }
+    // The number as the program reads it back from the list (a 32-bit float).
+    float readBack() const noexcept { return static_cast<float>(number_); }
 
   private:
+    WarningValue(std::string text, double number, bool single, int decimals)
+        : text_(std::move(text)), number_(number), hasNumber_(true), single_(single), decimals_(decimals) {}
     std::string text_;
+    double number_ = 0;
+    bool hasNumber_ = false;
+    bool single_ = false;
+    int decimals_ = -1;  // -1: the general number format
 };
 
-// The list with one more item, or the list unchanged when it already holds the code.
+// A value of a warning item with a fixed count of decimals.
+inline WarningValue Fixed(double value, int decimals) {
+    return WarningValue::Fixed(value, decimals);
+}
+inline WarningValue Fixed(float value, int decimals) {
+    return WarningValue::Fixed(value, decimals);
+}
+template <std::integral T>
+WarningValue Fixed(T value, int decimals) {
+    return WarningValue::Fixed(static_cast<double>(value), decimals);
+}
+
+// A temperature, difference or other value of a warning item with two decimals.
+inline WarningValue Fixed2(double value) {
+    return WarningValue::Fixed(value, 2);
+}
+inline WarningValue Fixed2(float value) {
+    return WarningValue::Fixed(value, 2);
+}
+
+// The list with one more item, or the list unchanged when it already holds the code.  A value and
+// a limit of different numbers whose texts read as one number (0.3996 and 0.40 both written
+// "0.40") get the decimals that tell them apart, so that an item never shows a value equal to
+// the limit it is compared with.
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,
                        const WarningValue& limit, int32_t kind);
 

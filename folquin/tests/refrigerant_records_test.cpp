@@ -116,7 +116,8 @@ TEST_F(RefrigerantRecords, UpperTemperatureLimit) {
             EXPECT_EQ(sErrMsg, "W0070_2.00_1_0/");
         } else {
             EXPECT_EQ(lngErr, 500000);
-            EXPECT_EQ(sErrMsg, "W5830_90.00_90.00_1/");
+            // 90.0001 above the limit 90, with the decimals that tell them apart
+            EXPECT_EQ(sErrMsg, "W5830_90.0001_90.0000_1/");
             EXPECT_EQ(r.hIn, -7);  // the later fields stay as they were
         }
     }

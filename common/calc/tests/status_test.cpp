@@ -27,6 +27,35 @@ TEST(AddWarning, FormatsItems) {
         EXPECT_EQ(AddWarning(c.list, c.code, c.value, c.limit, c.kind), c.expected) << c.code;
 }
 
+TEST(AddWarning, TellsApartAValueAndALimitShownAlike) {
+    struct Case {
+        calc::WarningValue value, limit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // 0.3996 and 0.4 both read 0.40 with two decimals, and 0.400 with three
+        {calc::Fixed2(0.3996), calc::Fixed2(0.4), "W0037_0.3996_0.4000_16/"},
+        {calc::Fixed2(66.3614), calc::Fixed2(66.3608), "W0037_66.3614_66.3608_16/"},
+        // a limit in the general number format keeps its text
+        {calc::Fixed2(0.499), 0.5, "W0037_0.499_0.5_16/"},
+        {calc::Fixed(17.96, 1), 18.0, "W0037_17.96_18_16/"},
+        // a Single from its own digits
+        {calc::Fixed2(0.3996f), calc::Fixed2(0.4f), "W0037_0.3996_0.4000_16/"},
+        // values shown apart, equal values, text and numbers a 32-bit float cannot tell apart
+        {calc::Fixed2(0.35), calc::Fixed2(0.4), "W0037_0.35_0.40_16/"},
+        {calc::Fixed2(2.0), calc::Fixed2(2.0f), "W0037_2.00_2.00_16/"},
+        {"0.40", "0.40", "W0037_0.40_0.40_16/"},
+        {calc::Fixed2(0.4 + 1e-12), calc::Fixed2(0.4), "W0037_0.40_0.40_16/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AddWarning("", "W0037", c.value, c.limit, 16), c.expected);
+        int32_t lngErr = 0;
+        std::string list;
+        calc::Block(lngErr, list, "W0037", c.value, c.limit, 16);
+        EXPECT_EQ(list, c.expected);
+    }
+}
+
 TEST(AddWarning, FirstItemOfACodeWins) {
     const std::string list = "W0032_1_2_18/W0500_3_4_16/";
     EXPECT_EQ(AddWarning(list, "W0032", 99.0f, 98.0f, 18), list);
