@@ -206,7 +206,7 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
     // the rating's limit, its share of the bubble temperature's distance to the fluid), the
     // capacity and the fouling to the boxes' bounds.
     const bool wide = draws.oneIn(2);
-    tally.drew("values", wide ? "wide" : "realistic");
+    tally.drewValues(wide);
     in.sngTdew = Draws::typed(draws.range(wide, 20, 65, 0, 100), 1);
     const double vapourTop =
         stored[10] > in.sngTdew ? std::min<double>(kHighestRefT, stored[10]) : kHighestRefT;
@@ -362,7 +362,7 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     int32_t lngErr = 0;
     std::string sErrMsg;
     const bool wide = draws.oneIn(2);
-    tally.drew("values", wide ? "wide" : "realistic");
+    tally.drewValues(wide);
     const double dewDrawn = draws.range(wide, 20, 65, 0, 100);
     const float pressure = condenser::GetAppPresRef(module, in.refrigerantCode, Draws::typed(dewDrawn, 1),
                                                     1.0f, lngErr, sErrMsg, Quiet());

@@ -92,7 +92,7 @@ bool DrawChoices(Draws& draws, const frame::ProductDatabase& db, bool evaporator
 bool DrawValues(Draws& draws, bool evaporatorMode, const std::vector<float>& cv, EvaporatorInputs& in,
                 Tally& tally) {
     const bool wide = draws.oneIn(2);
-    tally.drew("values", wide ? "wide" : "realistic");
+    tally.drewValues(wide);
     in.sngCapacity = Draws::typed(draws.logRange(wide, 5000, 2000000, 1, kLargestCapacity), 0);
     in.sngBrineFouling = DrawFouling(draws, wide, cv[0], cv[1]);
     auto& r = in.sngRefValue;
@@ -212,8 +212,8 @@ std::vector<std::vector<float>> RunFluids(const EvaporatorInputs& in) {
 // The earlier DX rating MakeEvapRating, which shares the current rating's steps, on the arrays of
 // every model of the run, in the run's order on a module object of its own with the run's fluids:
 // recorded as "earlier" lines.
-void RecordEarlierRating(const EvaporatorInputs& in, const std::vector<RatedArrays>& rated, int64_t run,
-                         Recorder& recorder) {
+void RecordEarlierRating(const EvaporatorInputs& in, const std::vector<RatedArrays>& rated,
+                         const Tally& tally, Recorder& recorder) {
     static const automation::Object earlier = EvaporatorModule();
     const frame::MeridelClient meridel(earlier);
     int32_t lngErr = 0;
@@ -233,7 +233,7 @@ void RecordEarlierRating(const EvaporatorInputs& in, const std::vector<RatedArra
             r.lngErrCode = info.number;
             r.sErrText = info.description;
         }
-        recorder.write("earlier", run, r);
+        recorder.write(RecordedApplication("earlier", tally), tally.runs, r);
     }
 }
 
@@ -394,7 +394,7 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
         RunAndJudge(in, RunEvaporatorSeries, module, db, hooks, about, tally, recorder);
     const std::string& inputs = about.description;
     if (!in.rndMode) return;  // outside R&D mode the list keeps only some records
-    if (recorder && evaporatorMode) RecordEarlierRating(in, rated, tally.runs, *recorder);
+    if (recorder && evaporatorMode) RecordEarlierRating(in, rated, tally, *recorder);
     if (!tally.arraysFolder.empty()) WriteRunErrorArrays(in, records, rated, inputs, tally);
 }
 

@@ -228,10 +228,12 @@ bool ComparesEqualValues(const std::string& text) {
                     if (v.end <= at) before = &v;
                     if (v.begin >= at + length && !after) after = &v;
                 }
-                // "not above" (or "does not stay above") holds between equal values.
-                const std::string between = before ? lower.substr(before->end, at - before->end) : "";
-                const bool negated = (" " + between + " ").find(" not ") != std::string::npos;
-                if (before && after && !negated && before->value == after->value) return true;
+                // "not above" (or "does not stay above") and "at or below" hold between equal values.
+                const std::string between =
+                    " " + (before ? lower.substr(before->end, at - before->end) : "") + " ";
+                const bool negated = between.find(" not ") != std::string::npos;
+                const bool orEqual = between.find(" at or ") != std::string::npos;
+                if (before && after && !negated && !orEqual && before->value == after->value) return true;
             }
         }
     }

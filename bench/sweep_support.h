@@ -83,6 +83,9 @@ struct StopCodeCount {
     int64_t modelDependent = 0;
 };
 
+// The box whose value says whether a run's values are realistic or cover the whole ranges.
+inline const std::string kValuesBox = "values";
+
 // The counts of one application.
 struct Tally {
     std::string application;
@@ -107,16 +110,23 @@ struct Tally {
     std::vector<std::string> contradictionInputs;    // the inputs and text of each
     std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
     std::vector<std::string> drawn;                  // the boxes' values of the draw under way
+    std::string values;                              // the run's values: "realistic" or "wide"
     std::string arraysFolder;                        // where the arrays of each failure go ("" nowhere)
     int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
     // A new draw: the values of the one before (refused) are dropped.
     void newDraw() { drawn.clear(); }
     // A box's value of the draw under way, as "box: value".
     void drew(const std::string& box, const std::string& value) { drawn.push_back(box + ": " + value); }
+    // The run's values: realistic, or the whole accepted ranges (wide).
+    void drewValues(bool wide) { drew(kValuesBox, wide ? "wide" : "realistic"); }
     // A run started on the draw under way: its boxes' values are counted.
     void startRun() {
         ++runs;
-        for (const std::string& value : drawn) ++boxes[value];
+        values.clear();
+        for (const std::string& value : drawn) {
+            ++boxes[value];
+            if (value.rfind(kValuesBox + ": ", 0) == 0) values = value.substr(kValuesBox.size() + 2);
+        }
         drawn.clear();
     }
 };
@@ -154,13 +164,19 @@ class Recorder {
 // failure, a run-time error.
 using calc::IsFluidLibraryFailure;
 
+// A record's application with the run's values ("evaporator wide"), so that a comparison of two
+// builds counts realistic and wide ratings apart; "" while no run drew them.
+inline std::string RecordedApplication(const std::string& application, const Tally& tally) {
+    return tally.values.empty() ? application : application + " " + tally.values;
+}
+
 // The rated records of one series run written to the recorder (R&D mode: every rated model keeps
 // its record).
 inline void RecordRecords(const std::vector<frame::tResultRecord>& records, const Tally& tally,
                           Recorder* recorder) {
     if (!recorder) return;
     for (const frame::tResultRecord& r : records)
-        if (!r.sModel.empty()) recorder->write(tally.application, tally.runs, r);  // not a cleared list's
+        if (!r.sModel.empty()) recorder->write(RecordedApplication(tally.application, tally), tally.runs, r);
 }
 
 // The arrays of a rating that ended in a run-time error, as a JSON case of the modules' rating

@@ -218,7 +218,8 @@ TEST(ComparesEqualValues, TextsThatContradictThemselves) {
         {"[W5022] R134a is above R134a", false},                                // numbers inside words
         {"Superheat 5 K reaches the difference 5 K at the vapour outlet end.", false},
         {"Temperature approach 2 K is below", false},
-        {"[W5835]Temperature 0 °C is not above the freezing point 0 °C.", false},  // true when equal
+        {"[W5835]Temperature 0 °C is not above the freezing point 0 °C.", false},    // true when equal
+        {"[W5567]Temperature 0 °C is at or below the freezing point 0 °C.", false},  // true when equal
         {"35 °C does not stay above the secondary-fluid outlet temperature 35 °C.", false},
         {"Inlet 35 °C is not above the outlet 30 °C; outlet 30 °C is below 30 °C", true},
         {"", false},
