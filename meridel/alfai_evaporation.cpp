@@ -290,6 +290,12 @@ double Calculate_ALFAIvap(double G, double xin, double xloc, double n, double q,
                 xdi = kMaxInceptionQuality;
             }
             double steps = n;
+            // An inception quality below the narrowest wet range leaves no wet region in front of
+            // the dry-out: the qualities of the wet steps would lie below zero.
+            if (xa >= xdi && xdi < kMinWetRange) {
+                calc::Block(lngErr, sErrMsg, "W5592", calc::Fixed(xdi, 3), calc::Fixed(kMinWetRange, 3), 18);
+                return;
+            }
             if (xa >= xdi) {
                 sErrMsg = calc::AddWarning(sErrMsg, "W0509", calc::Fixed(xa, 3),
                                            calc::Fixed(xdi - kMinWetRange, 3), 18);
