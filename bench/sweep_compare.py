@@ -12,7 +12,10 @@ sweep stops after a number of ratings); any other is listed as unexplained.
 import collections
 import sys
 
-APPLICATIONS = ('evaporator\t', 'earlier\t', 'heatpump\t', 'condenser\t', 'desuperheater\t')
+# A record's application, with the kind of its run's values after a blank where the sweep names it
+# ("evaporator realistic", "condenser wide").
+APPLICATIONS = tuple(f'{name}{kind}' for name in ('evaporator', 'earlier', 'heatpump', 'condenser', 'desuperheater')
+                     for kind in ('\t', ' realistic\t', ' wide\t'))
 
 
 def records(path):
