@@ -31,9 +31,12 @@ TEST(TubeSideTableEnd, HottestRowOfEverySecondaryFluid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.percent));
+        // As the module's fluid selection does: the table end found is kept per selection.
+        folquin::SelectTubeSideFluid(c.code, c.percent);
         library.setting->SetPhysPropFluid(folquin::kTubeSide, c.code, c.percent);
         ASSERT_EQ(meridel::test::BrineTable(c.table, c.percent / 100.0).hottest(), c.expected);
         EXPECT_EQ(folquin::TubeSideTableEnd(20), c.expected);
+        EXPECT_EQ(folquin::TubeSideTableEnd(30), c.expected);  // found again from another temperature
     }
     folquin::gCalc.reset();
 }
