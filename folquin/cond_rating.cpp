@@ -11,7 +11,6 @@
 #include "basic/run_error.h"
 #include "calc/arrays.h"
 #include "calc/geometry.h"
-#include "calc/library_failure.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "checks.h"

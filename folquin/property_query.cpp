@@ -4,7 +4,7 @@
 #include <string>
 
 #include "basic/checked.h"
-#include "calc/library_failure.h"
+#include "calc/status.h"
 #include "calc/table_end.h"
 #include "declare.h"
 

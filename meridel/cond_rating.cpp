@@ -8,7 +8,6 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
-#include "brine_table_end.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"

@@ -23,6 +23,12 @@ std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double 
     }
 }
 
+bool ShellFluidAnswers(double T) {
+    constexpr int32_t kDensity = 2;
+    constexpr int16_t kShell = 1;
+    return GPIfGiven(kDensity, T, kNotGiven, 0, kShell).has_value();
+}
+
 bool IsFluidOutsideList(float sngPoly, int32_t lngCode) {
     if (sngPoly <= 0) return true;
     // Fluid codes of the built-in routines, separated by "/".

@@ -23,6 +23,8 @@ double GP(int32_t lngProperty, double T, double P, double X, int16_t iSide);
 // lowest one): nothing when the library refuses the state as an invalid property; any other
 // failure is raised as by GP.
 std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double X, int16_t iSide);
+// True when the library gives the shell-side fluid's density at T.
+bool ShellFluidAnswers(double T);
 
 // False only when the built-in routines are asked for (sngPoly > 0) and the fluid is one of
 // those they know; true otherwise: the properties then come from the library.

@@ -1,7 +1,5 @@
 #include "calc/status.h"
 
-#include "calc/library_failure.h"
-
 #include "basic/number_text.h"
 #include "basic/parse.h"
 
@@ -16,8 +14,8 @@ std::string DecimalPattern(int decimals) {
     return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
 }
 
-// The number a value's text stands for as the program reads it back.
-float ReadBack(const WarningValue& v) {
+// The number a value's text stands for, as the program reads it back from the list.
+float TextReadBack(const WarningValue& v) {
     return static_cast<float>(basic::ToDouble(v.text()));
 }
 
@@ -25,12 +23,12 @@ float ReadBack(const WarningValue& v) {
 // up to four more decimals (a 32-bit float holds about seven digits).
 std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, const WarningValue& limit) {
     if (!value.hasNumber() || !limit.hasNumber() || value.readBack() == limit.readBack() ||
-        ReadBack(value) != ReadBack(limit))
+        TextReadBack(value) != TextReadBack(limit))
         return {value, limit};
     constexpr int kMostExtraDecimals = 4;
     for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
         const WarningValue wider = value.widened(extra), widerLimit = limit.widened(extra);
-        if (ReadBack(wider) != ReadBack(widerLimit)) return {wider, widerLimit};
+        if (TextReadBack(wider) != TextReadBack(widerLimit)) return {wider, widerLimit};
     }
     return {value, limit};
 }

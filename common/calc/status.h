@@ -25,6 +25,16 @@ inline bool IsFluidLibraryFailure(int32_t lngErr) {
     return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
 }
 
+// The status a failure of number `errorNumber` leaves (HandleError): 1000, 1010, 1020 or 1030 for
+// the fluid-property library's failures, 0 for any other number.
+int32_t FluidLibraryStatus(int32_t errorNumber);
+
+// A failure raised by the fluid-property library, caught before a method's error handler turns it
+// into the status pair.
+inline bool IsFluidLibraryFailure(const basic::RunError& e) {
+    return IsFluidLibraryFailure(FluidLibraryStatus(e.number()));
+}
+
 // Kinds of a warning's value and limit: the quantity code by which the program converts and
 // formats them.
 namespace kind {
