@@ -72,11 +72,21 @@ bool OutsideFluidTables(const EnteredStates& entered);
 // "error N" for a module error.
 std::string StopCodeOf(const CapturedRating& rating, const std::vector<std::string>& stopCodes);
 
-// Whether a text compares two values it shows equal with "below", "above" or "exceeds" ("2 K is
-// below 2 K"): in one of its sentences the last number before such a word equals the first one
-// after it, the comparison not negated ("is not above" holds between equal values).  Numbers that
-// are part of a word (W5570, R134a) are not values.
+// Whether a text compares two values it shows equal with "below", "above", "exceeds", "lower
+// than" or "higher than" ("2 K is below 2 K"): in one of its sentences the last number before
+// such a word equals the first one after it, the comparison not one that holds at equality ("is
+// not above", "is at or below", "is lower than or equal to").  Numbers that are part of a word
+// (W5570, R134a) are not values.
 bool ComparesEqualValues(const std::string& text);
+
+// Whether a text shows a negative zero ("-0.0 °C").
+bool ShowsNegativeZero(const std::string& text);
+
+// A self-contradicting text: it compares two values it shows equal, or shows a negative zero.
+bool ContradictsItself(const std::string& text);
+
+// Counts each self-contradicting text into the tally, listed with the inputs.
+void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::string& inputs);
 
 // The block codes (W5nnn) of a module's warning list ("W0539_1_2_0/W5561_16.7_15_1/"), in order.
 std::vector<std::string> BlockCodesOf(const std::string& list);
@@ -91,7 +101,7 @@ std::vector<std::string> BlockCodesOf(const std::string& list);
 //     rated alone with the same inputs, ends with status 2 as well (an earlier model rated
 //     without it, or a later one rated alone, shows the state is the model's own);
 // anything else is model-dependent.  Every block code of the ratings' lists is counted by its
-// code, and every text of the run that compares two values it shows equal is a fault.
+// code, and every self-contradicting text of the run is a fault.
 void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, const std::string& inputs);
 
 }  // namespace sweep

@@ -77,6 +77,14 @@ class Draws {
     std::mt19937_64 engine_;
 };
 
+// Every text the windows showed during the draw under way: the notices of their steps (through
+// the sweep's notice sink) and their message boxes (through the message sink).  A new draw starts
+// it empty.
+inline std::vector<std::string>& ShownTexts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
 // The status-2 answers of one code: shared by every model of the series, or model-dependent.
 struct StopCodeCount {
     int64_t shared = 0;
@@ -113,8 +121,11 @@ struct Tally {
     std::string values;                              // the run's values: "realistic" or "wide"
     std::string arraysFolder;                        // where the arrays of each failure go ("" nowhere)
     int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
-    // A new draw: the values of the one before (refused) are dropped.
-    void newDraw() { drawn.clear(); }
+    // A new draw: the values and shown texts of the one before (refused) are dropped.
+    void newDraw() {
+        drawn.clear();
+        ShownTexts().clear();
+    }
     // A box's value of the draw under way, as "box: value".
     void drew(const std::string& box, const std::string& value) { drawn.push_back(box + ": " + value); }
     // The run's values: realistic, or the whole accepted ranges (wide).
@@ -209,12 +220,13 @@ inline void WriteErrorArrays(const std::string& path, const std::string& about, 
     std::fclose(f);
 }
 
-// A message sink that answers every box with OK and keeps its text: the refusals of the
-// window's checks end a draw instead of waiting for a click.
+// A message sink that answers every box with OK and keeps its text among the texts shown: the
+// refusals of the window's checks end a draw instead of waiting for a click.
 class QuietSink : public frame::UiSink {
   public:
     int messageBox(const frame::BoxRequest& request) override {
         last = request.text.toStdString();
+        ShownTexts().push_back(last);
         return frame::answer::OK;
     }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
