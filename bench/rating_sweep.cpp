@@ -6,8 +6,9 @@
 // every status-2 answer by its code, shared by every model of the series or model-dependent.
 // Lists every block code the ratings gave with its count, the codes of the modules' block range
 // (the product database's messages) that none gave, and the boxes' values drawn.  Exits 1 on a
-// run-time error, a model-dependent run end or a text that compares two values it shows equal
-// ("2 K is below 2 K").  Seeded and repeatable; optionally writes every rating's outputs to a
+// run-time error, a model-dependent run end or a self-contradicting text among the ratings'
+// warnings and the windows' notices and refusals (one that compares two values it shows equal,
+// "2 K is below 2 K", or shows "-0.0").  Seeded and repeatable; optionally writes every rating's outputs to a
 // file, so that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]

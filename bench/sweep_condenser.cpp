@@ -8,6 +8,7 @@
 #include "condenser/condenser_queries.h"
 #include "condenser/condenser_run.h"
 #include "condenser/condenser_tables.h"
+#include "condenser/kept_values.h"
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
 #include "desuperheater/desup_run.h"

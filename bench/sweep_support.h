@@ -114,7 +114,7 @@ struct Tally {
     std::vector<std::string> errorInputs;            // the inputs of each run-time error
     std::vector<std::string> fluidErrorInputs;       // the inputs of each fluid-library failure
     std::map<std::string, int64_t> blockCodes;       // every W5 code of the ratings' lists, by code
-    int64_t contradictions = 0;                      // texts that compare two values shown equal
+    int64_t contradictions = 0;                      // self-contradicting texts (see ContradictsItself)
     std::vector<std::string> contradictionInputs;    // the inputs and text of each
     std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
     std::vector<std::string> drawn;                  // the boxes' values of the draw under way
