@@ -383,7 +383,7 @@ TEST_F(WindowTexts, ABoxRefusesBeyondItsBoundWithItsMessage) {
     EXPECT_TRUE(sweep::ShownTexts().empty());
     EXPECT_TRUE(sweep::BoxRefuses(pressure, "48.01", 0));
     ASSERT_EQ(sweep::ShownTexts().size(), 1u);
-    EXPECT_EQ(sweep::ShownTexts()[0], "Input value must be lower than or equal to 48");
+    EXPECT_EQ(sweep::ShownTexts()[0], "Input value must be lower than or equal to 48.00");
 }
 
 // The notices and refusals of a window's own check reach the texts shown through the sweep's
