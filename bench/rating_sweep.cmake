@@ -21,4 +21,4 @@ add_component_test(rating_sweep_tests
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp
   LIBS condenser desuperheater rating frame fluxen)
 target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-add_dependencies(rating_sweep_tests runtime_data)
+add_dependencies(rating_sweep_tests runtime_data product_databases)
