@@ -154,12 +154,12 @@ Values SharedValues(bool rndMode, const rating::ProductChoices& in, float capaci
 std::string Describe(const std::string& application, const SeriesChoice& choice,
                      const rating::ProductChoices& in, const frame::tOtherFluidData& user,
                      const Values& shared, const Values& own) {
-    std::string s = application + " " + choice.configuration + " series " + in.sSeries +
-                    (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
-                    in.sTubeMaterial + " refrigerant " + choice.refrigerantName + " (" +
-                    frame::LocalNumberText(in.refrigerantCode) + ") brine " +
-                    frame::LocalNumberText(in.brineCode) + " conc '" + in.sConcentration + "'" +
-                    UserFluidText(user);
+    std::string s =
+        application + " units " + UnitSystemName(frame::g.giUnitSystem) + " " + choice.configuration +
+        " series " + in.sSeries + (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
+        in.sTubeMaterial + " refrigerant " + choice.refrigerantName + " (" +
+        frame::LocalNumberText(in.refrigerantCode) + ") brine " + frame::LocalNumberText(in.brineCode) +
+        " conc '" + in.sConcentration + "'" + UserFluidText(user);
     for (const Values* values : {&shared, &own})
         for (const auto& [name, value] : *values)
             s += std::string(" ") + name + " " + frame::LocalNumberText(value);
@@ -247,7 +247,7 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
          atApproach ? TypeAtMost(brineBox(4), highest, 1, units) : TypeInto(brineBox(4), tout, 1, units));
     tally.drew("outlet", atApproach ? "at the approach" : "drawn");
     type(0, in.sngCapacity,
-         TypeInto(brineBox(0), draws.logRange(wide, 5000, 3000000, 1, kLargestCapacity), 0, units));
+         TypeInto(brineBox(0), draws.logRange(wide, 5000, 3000000, 1, kLargestCapacity), 3, units));
     type(5, in.sngBrineFouling,
          TypeFouling(brineBox(5), DrawFouling(draws, wide, stored[5], stored[6]), units));
     texts[1] = in.sConcentration;
@@ -258,7 +258,7 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
     else
         texts[kRef + 3] = ShownText(refBox(3), 0, units);
     tally.drew("refrigerant-side fouling", in.sngRefFouling > 0 ? "given" : "0");
-    shownAbout = "condenser " + TypedTexts(texts);
+    shownAbout = "condenser " + TypedTexts(texts, units);
     const condenser::MeanTemperatures mean =
         condenser::CalculateMeanTemperatures(module, in.refrigerantCode, texts[kRef + 1], units, Quiet());
     if (mean.outcome != condenser::MeanTemperatures::Computed) return ++tally.refused, void();
@@ -275,7 +275,7 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
     tally.drew("subcooling", atLimit ? "at its limit" : "drawn");
     texts[kRef + 4] = ShownText(refBox(4), mean.bubble, units);
     texts[kRef + 5] = ShownText(refBox(5), mean.mean, units);
-    shownAbout = "condenser " + TypedTexts(texts);
+    shownAbout = "condenser " + TypedTexts(texts, units);
     for (size_t box = 0; box < texts.size(); ++box)
         if (box != 1 &&
             BoxRefuses(box < kRef ? brineBox(static_cast<int>(box)) : refBox(static_cast<int>(box - kRef)),
@@ -421,8 +421,9 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
         return true;
     };
     const double dewDrawn = draws.range(wide, 20, 65, 0, 100);
+    // The sweep's own question (the pressure of the drawn dew), not a text the window shows.
     const float pressure = condenser::GetAppPresRef(module, in.refrigerantCode, Draws::typed(dewDrawn, 1),
-                                                    1.0f, lngErr, sErrMsg, Quiet());
+                                                    1.0f, lngErr, sErrMsg, {});
     if (lngErr != 0 || pressure <= 0) return ++tally.refused, void();
     if (!typePressure(
             TypeInto(refBox(0),
@@ -438,10 +439,13 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
     const bool nearDew = draws.oneIn(8);
     const double shownDew = rating::ShownTemperature(dew, units);
     const int mK = nearDew ? static_cast<int>(draws.index(2 * kNearDewMK + 1)) - kNearDewMK : 0;
-    const double vapourOut = nearDew ? shownDew + mK / 1000.0
+    // Near the dew the outlet is typed to 0.001 of the unit shown; the draws below take its value.
+    const double shownOut = shownDew + mK / 1000.0;
+    const double vapourOut = nearDew ? ModuleNumber(shownOut, refBox(3), units)
                              : wide  ? draws.within(dew, vapourIn - 0.1)
                                      : dew + draws.uniform(0.1, 0.9) * (vapourIn - dew);
-    type(kRefBox + 3, in.sngVaporTout, TypeInto(refBox(3), vapourOut, nearDew ? 3 : 1, units));
+    type(kRefBox + 3, in.sngVaporTout,
+         nearDew ? TypeShownNumber(refBox(3), shownOut, 3, units) : TypeInto(refBox(3), vapourOut, 1, units));
     tally.drew("vapour outlet", !nearDew  ? "drawn"
                                 : mK == 0 ? "at the dew temperature shown"
                                           : "within 5 mK of the dew temperature shown");
@@ -464,7 +468,7 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
     const size_t balance = draws.index(3);
     if (balance == 0)
         type(kBrineBox + 0, in.sngCapacity,
-             TypeInto(brineBox(0), draws.logRange(wide, 10000, 1000000, 1, kLargestCapacity), 0, units));
+             TypeInto(brineBox(0), draws.logRange(wide, 10000, 1000000, 1, kLargestCapacity), 3, units));
     if (balance == 1)
         type(kBrineBox + 2, in.sngBrineFlow,
              TypeInto(brineBox(2), draws.logRange(wide, 1e-4, 0.05, 1e-6, 1), kFlowDecimals, units));
@@ -474,7 +478,7 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
     tally.drew("balance", balance == 0   ? "capacity given"
                           : balance == 1 ? "secondary-fluid flow given"
                                          : "refrigerant mass flow given");
-    shownAbout = "desuperheater " + TypedTexts(texts);
+    shownAbout = "desuperheater " + TypedTexts(texts, units);
     for (size_t box = 0; box < texts.size(); ++box)
         if (BoxRefuses(
                 box < kRefBox ? brineBox(static_cast<int>(box)) : refBox(static_cast<int>(box - kRefBox)),
@@ -496,7 +500,7 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
         if (atDesign && !typePressure(TypeAtMost(refBox(0), design, kPressureDecimals, units)))
             return ++tally.refused, void();
         if (atInlet) type(kRefBox + 2, in.sngVaporTin, TypeAtMost(refBox(2), maxInlet, 1, units));
-        shownAbout = "desuperheater " + TypedTexts(texts);
+        shownAbout = "desuperheater " + TypedTexts(texts, units);
         v = CheckBeforeBalance_D(request, module, db, Quiet());
         if (!v.ok) return ++tally.refused, void();
     }
@@ -536,15 +540,17 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
 void CondenserSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
                        Tally& tally, Recorder* recorder) {
     std::string shownAbout = "condenser";
+    const int64_t refused = tally.refused;
     CondenserDraw(draws, module, db, tally, recorder, shownAbout);
-    JudgeTexts(ShownTexts(), tally, shownAbout);
+    JudgeShownTexts(tally, refused, shownAbout);
 }
 
 void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
                    Tally& tally, Recorder* recorder) {
     std::string shownAbout = "desuperheater";
+    const int64_t refused = tally.refused;
     DesupDraw(draws, module, db, tally, recorder, shownAbout);
-    JudgeTexts(ShownTexts(), tally, shownAbout);
+    JudgeShownTexts(tally, refused, shownAbout);
 }
 
 }  // namespace sweep

@@ -182,8 +182,9 @@ void CountChoices(const EvaporatorInputs& in, Tally& tally) {
 std::string Describe(const EvaporatorInputs& in) {
     auto t = [](float v) { return frame::LocalNumberText(v); };
     std::string s =
-        (in.boEvaporator ? "evaporator" : "heat pump") + std::string(" R&D ") + std::to_string(in.rndMode) +
-        " series " + in.sSeries + (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
+        (in.boEvaporator ? "evaporator" : "heat pump") + std::string(" units ") +
+        UnitSystemName(frame::g.giUnitSystem) + " R&D " + std::to_string(in.rndMode) + " series " +
+        in.sSeries + (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
         in.sTubeMaterial + " circuits " + in.sNC + " passes " + in.sNPref + " flow " +
         std::to_string(in.flowIndex) + " correction " + std::to_string(in.corrIndex) + " reference " +
         std::to_string(in.lngCorrRefCode) + " exclusions " + std::to_string(in.excludeSizeCorrection) +
@@ -376,7 +377,7 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
     d.sngTdew = in.sngRefValue[ref::kTdew];
     d.sngBrineTout = in.sngBrineTout;
     d.rndMode = in.rndMode;
-    shownAbout = Describe(in) + " " + TypedTexts(d.texts);
+    shownAbout = Describe(in) + " " + TypedTexts(d.texts, units);
     for (BoxGroup group : kBoxGroups) {
         const std::span<const EvapValueBox> described = boxes.of(group);
         for (size_t i = 0; i < described.size(); ++i) {
@@ -448,8 +449,9 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
 void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Object& module,
                         const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
     std::string shownAbout = evaporatorMode ? "evaporator" : "heat pump";
+    const int64_t refused = tally.refused;
     EvaporatorDraw(evaporatorMode, draws, module, db, tally, recorder, shownAbout);
-    JudgeTexts(ShownTexts(), tally, shownAbout);
+    JudgeShownTexts(tally, refused, shownAbout);
 }
 
 }  // namespace sweep

@@ -265,6 +265,24 @@ void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::
         }
 }
 
+bool IsErrorText(const std::string& text) {
+    static const std::string kErrorBox = "Error ", kFluidLibrary = "[FLUXEN.DLL]";
+    return text.rfind(kErrorBox, 0) == 0 || text.find(kFluidLibrary) != std::string::npos;
+}
+
+void JudgeShownTexts(Tally& tally, int64_t refusedBefore, const std::string& inputs) {
+    const std::vector<std::string>& texts = ShownTexts();
+    int64_t errors = 0;
+    for (const std::string& text : texts)
+        if (IsErrorText(text)) {
+            ++errors;
+            tally.errorInputs.push_back(inputs + ": the window showed " + text);
+        }
+    tally.runErrors += errors;
+    if (errors > 0 && tally.refused > refusedBefore) tally.refused = refusedBefore;
+    JudgeTexts(texts, tally, inputs);
+}
+
 std::vector<std::string> BlockCodesOf(const std::string& list) {
     std::vector<std::string> codes;
     for (const std::string& item : frame::SplitText(list, '/')) {

@@ -88,6 +88,16 @@ bool ContradictsItself(const std::string& text);
 // Counts each self-contradicting text into the tally, listed with the inputs.
 void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::string& inputs);
 
+// Whether a text a window showed is an error box, not a message of its own: the program's error
+// text ("Error 1020" and the description, "Error in units conversion ...") or a text of the
+// fluid-property library ("[FLUXEN.DLL] You try to get an invalid property!").
+bool IsErrorText(const std::string& text);
+
+// Judges the texts a window showed during one draw (ShownTexts()): each error box is a run-time
+// error listed with the inputs, and a draw that ended in one is not a refused draw
+// (`refusedBefore`: the tally's refused draws before it); each self-contradicting text is counted.
+void JudgeShownTexts(Tally& tally, int64_t refusedBefore, const std::string& inputs);
+
 // The block codes (W5nnn) of a module's warning list ("W0539_1_2_0/W5561_16.7_15_1/"), in order.
 std::vector<std::string> BlockCodesOf(const std::string& list);
 

@@ -120,11 +120,14 @@ struct Tally {
     std::vector<std::string> drawn;                  // the boxes' values of the draw under way
     std::string values;                              // the run's values: "realistic" or "wide"
     std::string arraysFolder;                        // where the arrays of each failure go ("" nowhere)
+    std::string unitSystem;                          // the unit system of the draw under way ("" not drawn)
     int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
-    // A new draw: the values and shown texts of the one before (refused) are dropped.
+    // A new draw: the values and shown texts of the one before (refused) are dropped; the unit
+    // system it is typed in is its first box.
     void newDraw() {
         drawn.clear();
         ShownTexts().clear();
+        if (!unitSystem.empty()) drew("unit system", unitSystem);
     }
     // A box's value of the draw under way, as "box: value".
     void drew(const std::string& box, const std::string& value) { drawn.push_back(box + ": " + value); }

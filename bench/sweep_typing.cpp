@@ -1,5 +1,6 @@
 #include "sweep_typing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double kFoulingScale = 10000;
 constexpr int16_t kModuleColumn = -1;
+constexpr int16_t kSiSystem = 0;
 
 double Rounded(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -51,11 +53,39 @@ double ShownNumber(double value, const rating::ValueBoxDefinition& box, int16_t 
     return box.fouling ? shown * kFoulingScale : shown;
 }
 
-Typed TypeInto(const rating::ValueBoxDefinition& box, double value, int decimals, int16_t unitSystem) {
-    return TypeShown(box, Rounded(ShownNumber(value, box, unitSystem), decimals), unitSystem);
+double ModuleNumber(double shown, const rating::ValueBoxDefinition& box, int16_t unitSystem) {
+    double value = box.fouling ? shown / kFoulingScale : shown;
+    const auto& units = frame::g.gtUnitStrings;
+    if (box.quantity == frame::kTemperature) {
+        if (units.at(unitSystem, box.quantity).sLabel != units.at(kModuleColumn, box.quantity).sLabel)
+            value = frame::UnitCoversion(static_cast<float>(value), unitSystem, kModuleColumn, box.quantity);
+    } else if (box.quantity >= 0) {
+        value = value * units.at(unitSystem, box.quantity).sngFactor /
+                units.at(kModuleColumn, box.quantity).sngFactor;
+    }
+    return value;
 }
 
-Typed TypeAtMost(const rating::ValueBoxDefinition& box, float limit, int decimals, int16_t unitSystem) {
+int ShownDecimals(const rating::ValueBoxDefinition& box, int siDecimals, int16_t unitSystem) {
+    const auto& units = frame::g.gtUnitStrings;
+    // Temperatures are converted through kelvin; their factors are not sizes.
+    if (unitSystem == kSiSystem || box.quantity < 0 || box.quantity == frame::kTemperature) return siDecimals;
+    const double ratio = static_cast<double>(units.at(kSiSystem, box.quantity).sngFactor) /
+                         static_cast<double>(units.at(unitSystem, box.quantity).sngFactor);
+    return std::max(0, static_cast<int>(std::ceil(siDecimals - std::log10(ratio) - 1e-9)));
+}
+
+Typed TypeInto(const rating::ValueBoxDefinition& box, double value, int decimals, int16_t unitSystem) {
+    return TypeShownNumber(box, ShownNumber(value, box, unitSystem), ShownDecimals(box, decimals, unitSystem),
+                           unitSystem);
+}
+
+Typed TypeShownNumber(const rating::ValueBoxDefinition& box, double shown, int decimals, int16_t unitSystem) {
+    return TypeShown(box, Rounded(shown, decimals), unitSystem);
+}
+
+Typed TypeAtMost(const rating::ValueBoxDefinition& box, float limit, int siDecimals, int16_t unitSystem) {
+    const int decimals = ShownDecimals(box, siDecimals, unitSystem);
     const double step = std::pow(10.0, -decimals);
     double shown = Rounded(ShownNumber(limit, box, unitSystem), decimals);
     Typed t = TypeShown(box, shown, unitSystem);
@@ -79,8 +109,15 @@ Typed TypeFouling(const rating::ValueBoxDefinition& box, double factor, int16_t 
     return TypeInto(box, factor, 2, unitSystem);
 }
 
-std::string TypedTexts(std::span<const std::string> texts) {
-    std::string s = "boxes";
+std::string UnitSystemName(int16_t unitSystem) {
+    const auto& systems = frame::g.gtUnitSystems;
+    for (const frame::tUnitSystem& system : systems)
+        if (system.iCode == unitSystem) return system.sName;
+    return std::to_string(unitSystem);
+}
+
+std::string TypedTexts(std::span<const std::string> texts, int16_t unitSystem) {
+    std::string s = "boxes (" + UnitSystemName(unitSystem) + ")";
     for (const std::string& text : texts) s += " '" + text + "'";
     return s;
 }

@@ -1,5 +1,6 @@
 // What a user of the rating sweep types into a window's value box: the number in the unit the box
-// shows (the unit system's unit, a fouling factor times 10000) with the draw's decimals, and the
+// shows (the unit system's unit, a fouling factor times 10000) with the draw's decimals (given for
+// the SI unit; in another unit system as many as make a step no coarser), and the
 // value the box keeps from that text in the modules' units, as the window's lost-focus handler
 // keeps it; the box's own entry check on the text, its refusal shown as the window shows it.
 #pragma once
@@ -22,11 +23,22 @@ struct Typed {
 // a fouling factor times 10000.
 double ShownNumber(double value, const rating::ValueBoxDefinition& box, int16_t unitSystem);
 
-// A value (modules' units) typed into the box with `decimals` decimals of the unit the box shows.
+// The value (modules' units) of a number a box shows: the inverse of ShownNumber.
+double ModuleNumber(double shown, const rating::ValueBoxDefinition& box, int16_t unitSystem);
+
+// The decimals typed in the unit the box shows for `siDecimals` decimals of its SI unit: as many as
+// make a step no coarser than the SI one (a capacity to the watt: kW to 0.001, Btu/h to 1).
+int ShownDecimals(const rating::ValueBoxDefinition& box, int siDecimals, int16_t unitSystem);
+
+// A value (modules' units) typed into the box with the decimals of the unit the box shows for
+// `decimals` decimals of its SI unit.
 Typed TypeInto(const rating::ValueBoxDefinition& box, double value, int decimals, int16_t unitSystem);
 
-// The largest value typed with the decimals whose kept value is not above `limit` (modules' units,
-// as the checks compare it in 32-bit floats): a value at a check's limit exactly.
+// A number in the unit the box shows typed with `decimals` decimals of that unit.
+Typed TypeShownNumber(const rating::ValueBoxDefinition& box, double shown, int decimals, int16_t unitSystem);
+
+// The largest value typed with the decimals (as TypeInto) whose kept value is not above `limit`
+// (modules' units, as the checks compare it in 32-bit floats): a value at a check's limit exactly.
 Typed TypeAtMost(const rating::ValueBoxDefinition& box, float limit, int decimals, int16_t unitSystem);
 
 // The text a box shows for a value it keeps: a derived box, or a value the heat balance computed.
@@ -39,8 +51,12 @@ Typed TypeAsShown(const rating::ValueBoxDefinition& box, float computed, int16_t
 // A fouling factor (m2 K/W) typed as its box shows it: times 10000 with two decimals.
 Typed TypeFouling(const rating::ValueBoxDefinition& box, double factor, int16_t unitSystem);
 
-// The boxes' texts of a draw on one line, for the inputs of a text the window showed.
-std::string TypedTexts(std::span<const std::string> texts);
+// The name of a unit system of the program ("SI", "US").
+std::string UnitSystemName(int16_t unitSystem);
+
+// The boxes' texts of a draw on one line with the unit system they are typed in, for the inputs of
+// a text the window showed.
+std::string TypedTexts(std::span<const std::string> texts, int16_t unitSystem);
 
 // The fouling advice the windows give with the fouling typed in its box: as the secondary fluid's
 // outlet box is left (a hot outlet) and as the fluid is chosen.  Its message is shown (and so among

@@ -3,6 +3,8 @@
 // states checked against the fluid tables, and the stand-in that keeps every rating's answer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 
 #include "calc/status.h"
@@ -11,6 +13,7 @@
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "program_data.h"
+#include "rating/call_status.h"
 #include "rating/warning_classes.h"
 #include "sweep_capture.h"
 #include "sweep_choices.h"
@@ -375,6 +378,56 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShows) {
     EXPECT_EQ(shown.kept, 1234000.0f);
 }
 
+// In US units every box is typed in the unit it shows (the units table: psi, Btu/h, degrees F,
+// gpm, fouling in h ft2 F/Btu times 10000) with as many decimals as make a step no coarser than
+// the SI draw's, and kept in the modules' units.
+TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsUnits) {
+    constexpr int16_t kUs = 2;
+    const std::vector<float>& cv = frame::g.gsngCondCheckValues;
+    const rating::ValueBoxDefinition pressure = desuperheater::RefValueBox_D(0).definition;
+    const rating::ValueBoxDefinition capacity = desuperheater::BrineValueBox_D(0, nullptr, cv).definition;
+    const rating::ValueBoxDefinition flow = desuperheater::BrineValueBox_D(2, nullptr, cv).definition;
+    const rating::ValueBoxDefinition outlet = desuperheater::BrineValueBox_D(4, nullptr, cv).definition;
+    const rating::ValueBoxDefinition fouling = desuperheater::BrineValueBox_D(5, nullptr, cv).definition;
+    constexpr double kPsi = 6894.757, kBtuPerHour = 0.2930711, kGpm = 0.0000630902, kFouling = 0.1761102;
+    const struct {
+        const char* box;
+        rating::ValueBoxDefinition definition;
+        double value;    // modules' units
+        int siDecimals;  // of the SI unit
+        const char* text;
+        double kept;
+    } cases[] = {
+        // 1,234,000 Pa = 178.975 psi, to 0.1 psi (0.01 bar is 0.145 psi).
+        {"pressure 12.34 bar", pressure, 1234000, 2, "179", 179 * kPsi},
+        // 50,000 W = 170,607.06 Btu/h, to the Btu/h (a watt is 3.4 Btu/h).
+        {"capacity 50 kW", capacity, 50000, 3, "170607", 170607 * kBtuPerHour},
+        // 1.5 m3/h = 6.60430 gpm, to 0.0001 gpm.
+        {"flow 1.5 m3/h", flow, 1.5 / 3600, 4, "6.6043", 6.6043 * kGpm},
+        // 35.26 degrees C = 95.468 degrees F.
+        {"outlet 35.26 degrees C", outlet, 35.26, 1, "95.5", (95.5 - 32) / 1.8},
+        // 0.86e-4 m2 K/W = 4.883e-4 h ft2 F/Btu.
+        {"fouling 0.86 x 10000", fouling, 0.000086, 2, "4.88", 4.88e-4 * kFouling},
+    };
+    for (const auto& c : cases) {
+        const sweep::Typed typed = sweep::TypeInto(c.definition, c.value, c.siDecimals, kUs);
+        EXPECT_EQ(typed.text, c.text) << c.box;
+        EXPECT_NEAR(typed.kept, c.kept, 1e-6 * std::abs(c.kept)) << c.box;
+        EXPECT_NEAR(sweep::ModuleNumber(sweep::ShownNumber(c.value, c.definition, kUs), c.definition, kUs),
+                    c.value, 1e-5 * std::abs(c.value))
+            << c.box;
+    }
+    // A number typed as the box shows it: 117.34 F, 0.001 F above the dew shown.
+    const sweep::Typed nearDew =
+        sweep::TypeShownNumber(desuperheater::RefValueBox_D(3).definition, 117.3414, 3, kUs);
+    EXPECT_EQ(nearDew.text, "117.341");
+    EXPECT_NEAR(nearDew.kept, (117.341 - 32) / 1.8, 1e-5);
+    // At a limit: 1,234,567 Pa = 179.06 psi; 179.1 psi would be above it.
+    EXPECT_EQ(sweep::TypeAtMost(pressure, 1234567.0f, 2, kUs).text, "179");
+    EXPECT_EQ(sweep::UnitSystemName(kUs), "US");
+    EXPECT_EQ(sweep::UnitSystemName(0), "SI");
+}
+
 // The box's entry check: a value beyond its bound is refused with the range message the window
 // shows, and that text is among the texts shown.
 TEST_F(WindowTexts, ABoxRefusesBeyondItsBoundWithItsMessage) {
@@ -410,6 +463,60 @@ TEST_F(WindowTexts, AWindowsNoticesAndRefusalsAreCapturedAndJudged) {
     ASSERT_EQ(tally.contradictionInputs.size(), 1u);
     EXPECT_EQ(tally.contradictionInputs[0],
               "condenser boxes: The inlet quality (0.40) is higher than the maximum suggested value (0.4)");
+}
+
+// An error box a window step shows (a module call's failure, a caught run-time error, a text of
+// the fluid-property library) is a run-time error of the draw, listed with its inputs, and the
+// draw is no refused draw; a window's own refusal is a refused draw.
+TEST_F(WindowTexts, AnErrorBoxOfAWindowStepIsARunTimeErrorARefusalIsNot) {
+    const struct {
+        const char* about;
+        std::function<void()> show;
+        bool error;
+    } cases[] = {
+        {"the balance step's fluid-library failure",
+         [] {
+             std::string sErrMsg = "[FLUXEN.DLL] You try to get an invalid property!";
+             rating::CalcErrorShown(1020, sErrMsg, sweep::Quiet());
+         },
+         true},
+        {"a run-time error caught by a step",
+         [] {
+             frame::ReportError({5, "Invalid procedure call or argument"}, "CalculateThermalBalance");
+         },
+         true},
+        {"a fluid-library text shown as it stands",
+         [] { frame::ShowMessage(0, "[FLUXEN.DLL] Fluid not set!", "Warning!"); }, true},
+        {"a module's block shown by a step",
+         [] {
+             std::string sErrMsg = "W5606_1_2_1/";
+             rating::CalcErrorShown(calc::kBlocking, sErrMsg, sweep::Quiet());
+         },
+         false},
+        {"the condenser's refusal of a vapour above the largest inlet temperature",
+         [] {
+             condenser::RunRequest request;
+             request.texts = {"50", "", "", "29.4", "35", "0.86", "120.1", "40", "3", "0", "", ""};
+             request.storedCheckValues = frame::g.gsngCondCheckValues;
+             condenser::CheckEnteredValues(request, *frame::g.gdbProducts, 120, 120, sweep::Quiet());
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        sweep::ShownTexts().clear();
+        c.show();
+        ASSERT_FALSE(sweep::ShownTexts().empty()) << c.about;
+        sweep::Tally tally;
+        tally.refused = 1;  // the step ended the draw
+        sweep::JudgeShownTexts(tally, 0, "desuperheater boxes (SI)");
+        EXPECT_EQ(tally.runErrors, c.error ? 1 : 0) << c.about;
+        EXPECT_EQ(tally.refused, c.error ? 0 : 1) << c.about;
+        const std::vector<std::string> listed =
+            c.error ? std::vector<std::string>{"desuperheater boxes (SI): the window showed " +
+                                               sweep::ShownTexts()[0]}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(tally.errorInputs, listed) << c.about;
+    }
 }
 
 // A module object of the test: "MakeRatingNEW" answers the status pair it is told, "Other" is
