@@ -5,7 +5,8 @@
 # model's own state ends or a text that compares two values it shows equal.
 add_executable(rating_sweep ${CMAKE_CURRENT_SOURCE_DIR}/rating_sweep.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_evaporator.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_condenser.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp)
 target_link_libraries(rating_sweep PRIVATE evaporator condenser desuperheater frame fluxen)
 set_target_properties(rating_sweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 target_compile_definitions(rating_sweep PRIVATE PROGRAM_DIR="${PROGRAM_DIR}/")
@@ -17,7 +18,7 @@ add_test(NAME bench.rating_sweep_short
 set_tests_properties(bench.rating_sweep_short PROPERTIES LABELS "bench;sweep" TIMEOUT 300)
 add_component_test(rating_sweep_tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_runs_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp
-          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp
-  LIBS rating frame fluxen)
+          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp
+  LIBS condenser desuperheater rating frame fluxen)
 target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-add_dependencies(rating_sweep_tests runtime_data)
+add_dependencies(rating_sweep_tests runtime_data product_databases)

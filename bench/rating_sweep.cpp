@@ -6,8 +6,9 @@
 // every status-2 answer by its code, shared by every model of the series or model-dependent.
 // Lists every block code the ratings gave with its count, the codes of the modules' block range
 // (the product database's messages) that none gave, and the boxes' values drawn.  Exits 1 on a
-// run-time error, a model-dependent run end or a text that compares two values it shows equal
-// ("2 K is below 2 K").  Seeded and repeatable; optionally writes every rating's outputs to a
+// run-time error, a model-dependent run end or a self-contradicting text among the ratings'
+// warnings and the windows' notices and refusals (one that compares two values it shows equal,
+// "2 K is below 2 K", or shows "-0.0").  Seeded and repeatable; optionally writes every rating's outputs to a
 // file, so that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
@@ -15,6 +16,7 @@
 // --ratings: the models each application rates at least (default 5000); --only: one application
 // (evaporator, heatpump, condenser, desuperheater); --arrays: the arrays of each run-time error of
 // the evaporator window written into the folder as a JSON case of the module's rating tests.
+// Every draw is typed in SI units, in one draw of four in US units instead.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +33,7 @@
 #include "sweep_condenser.h"
 #include "sweep_evaporator.h"
 #include "sweep_support.h"
+#include "sweep_typing.h"
 
 namespace {
 
@@ -39,6 +42,12 @@ struct Application {
     std::function<automation::Object()> module;
     std::function<void(sweep::Draws&, const automation::Object&, sweep::Tally&, sweep::Recorder*)> run;
 };
+
+// The unit systems the boxes are typed in (the program's unit systems, data/settings), and the
+// offset of the unit systems' sequences from the applications' own.
+constexpr int16_t kSiSystem = 0;
+constexpr int16_t kUsSystem = 2;
+constexpr uint64_t kUnitStreams = 8;
 
 long long L(int64_t v) {
     return static_cast<long long>(v);
@@ -137,7 +146,6 @@ int main(int argc, char** argv) {
     frame::SetUiSink(&sink);
     LoadProgramData();
     std::optional<frame::MessageTextCache> texts(std::in_place);  // the warning texts read once
-    frame::g.giUnitSystem = 0;                                    // the drawn values are typed in SI units
     frame::g.gboRnDVersion = true;
     const frame::ProductDatabase& db = *frame::g.gdbProducts;
     std::unique_ptr<sweep::Recorder> recorder;
@@ -173,14 +181,20 @@ int main(int argc, char** argv) {
         ++stream;  // each application draws from its own sequence of the seed
         if (!only.empty() && only != a.name) continue;
         sweep::Draws draws(seed * 16 + stream);
+        // The unit system of each draw from a sequence of its own, so that it takes nothing from
+        // the sequence of the values.
+        sweep::Draws unitDraws(seed * 16 + kUnitStreams + stream);
         const automation::Object module = a.module();
         sweep::Tally tally;
         tally.application = a.name;
         tally.arraysFolder = arrays;
         // A draw the checks refuse rates nothing: a run of refusals far beyond the usual share ends
         // the application's sweep instead of looping.
-        while (tally.ratings() < ratings && tally.refused < 100 * (tally.ratings() + 100))
+        while (tally.ratings() < ratings && tally.refused < 100 * (tally.ratings() + 100)) {
+            frame::g.giUnitSystem = unitDraws.oneIn(4) ? kUsSystem : kSiSystem;  // US in one draw of four
+            tally.unitSystem = sweep::UnitSystemName(frame::g.giUnitSystem);
             a.run(draws, module, tally, recorder.get());
+        }
         Report(tally);
         failures += tally.runErrors + tally.modelDependentEnds + tally.contradictions;
         for (const auto& [code, n] : tally.blockCodes) reached.insert(code);

@@ -17,9 +17,9 @@
 
 namespace sweep {
 
-// The notices of the windows' steps and runs, dropped.
+// The notices of the windows' steps, kept among the texts shown (nothing reaches the screen).
 inline rating::NoticeSink Quiet() {
-    return [](const rating::Notice&) {};
+    return [](const rating::Notice& notice) { ShownTexts().push_back(notice.text); };
 }
 
 inline std::vector<std::string> ListTexts(frame::RecordSet& rs, const char* field) {
@@ -60,13 +60,13 @@ inline const frame::tFluidEntry& DrawBrine(Draws& draws, const std::vector<frame
     return b;
 }
 
-// A secondary-fluid fouling factor: the suggested minimum once in four draws, else a realistic one
-// (up to four times the minimum) or in a wide draw one of [0, largest] with each limit exactly
-// now and then; never above the box's largest, typed as the box takes it.
-inline float DrawFouling(Draws& draws, bool wide, double suggested, double largest) {
+// A secondary-fluid fouling factor (m2 K/W): the suggested minimum once in four draws, else a
+// realistic one (up to four times the minimum) or in a wide draw one of [0, largest] with each
+// limit exactly now and then; never above the box's largest.
+inline double DrawFouling(Draws& draws, bool wide, double suggested, double largest) {
     const double fouling =
         draws.oneIn(4) ? suggested : draws.range(wide, suggested, 4 * suggested, 0, largest);
-    return Draws::typed(std::min(fouling, largest), 6);
+    return std::min(fouling, largest);
 }
 
 // The correction choice of an R&D run (0 to 3) and, for the general correction on the capacity

@@ -1,12 +1,14 @@
 #include "sweep_condenser.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "condenser/check_values.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/condenser_run.h"
 #include "condenser/condenser_tables.h"
+#include "condenser/kept_values.h"
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
 #include "desuperheater/desup_run.h"
@@ -15,9 +17,11 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/text_routines.h"
+#include "rating/input_check.h"
 #include "sweep_choices.h"
 #include "sweep_judge.h"
 #include "sweep_runs.h"
+#include "sweep_typing.h"
 
 namespace sweep {
 
@@ -38,11 +42,17 @@ constexpr double kLargestSubcooling = 50;
 constexpr double kLargestRefFouling = 0.000344;
 constexpr double kLargestPressure = 4800000;  // Pa, the desuperheater's inlet pressure
 constexpr double kLargestMassFlow = 100;      // kg/s
+// The decimals typed in the unit a box shows: the inlet pressure (bar, 1,000 Pa), a secondary
+// fluid's flow (m3/h).
+constexpr int kPressureDecimals = 2;
+constexpr int kFlowDecimals = 4;
+constexpr int kNearDewMK = 5;  // the vapour outlet drawn up to 5 mK either side of the dew shown
 
 // What the condenser and desuperheater windows' lists offer: passes, a secondary fluid (the
 // user-defined one among them) with a concentration in its range, a tube material and a series offered for
 // them, a refrigerant.
 struct SeriesChoice {
+    const frame::tFluidEntry* brine = nullptr;
     std::string configuration, brineName, refrigerantName;
     int modelCount = 0;
 };
@@ -55,6 +65,7 @@ bool DrawChoices(Draws& draws, const frame::ProductDatabase& db, const std::vect
     choice.configuration = frame::GetPassesCode_C(passes[draws.index(passes.size())]);
     const frame::tFluidEntry& brine = DrawBrine(draws, brines, in.sConcentration, user);
     in.brineCode = brine.sngCode;
+    choice.brine = &brine;
     choice.brineName = brine.sName;
     frame::RecordSet rs;
     if (!condenser::GetTubeMaterials_C(db, rs, choice.configuration, in.brineCode, Quiet())) return false;
@@ -143,22 +154,22 @@ Values SharedValues(bool rndMode, const rating::ProductChoices& in, float capaci
 std::string Describe(const std::string& application, const SeriesChoice& choice,
                      const rating::ProductChoices& in, const frame::tOtherFluidData& user,
                      const Values& shared, const Values& own) {
-    std::string s = application + " " + choice.configuration + " series " + in.sSeries +
-                    (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
-                    in.sTubeMaterial + " refrigerant " + choice.refrigerantName + " (" +
-                    frame::LocalNumberText(in.refrigerantCode) + ") brine " +
-                    frame::LocalNumberText(in.brineCode) + " conc '" + in.sConcentration + "'" +
-                    UserFluidText(user);
+    std::string s =
+        application + " units " + UnitSystemName(frame::g.giUnitSystem) + " " + choice.configuration +
+        " series " + in.sSeries + (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
+        in.sTubeMaterial + " refrigerant " + choice.refrigerantName + " (" +
+        frame::LocalNumberText(in.refrigerantCode) + ") brine " + frame::LocalNumberText(in.brineCode) +
+        " conc '" + in.sConcentration + "'" + UserFluidText(user);
     for (const Values* values : {&shared, &own})
         for (const auto& [name, value] : *values)
             s += std::string(" ") + name + " " + frame::LocalNumberText(value);
     return s;
 }
 
-}  // namespace
-
-void CondenserSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
-                       Tally& tally, Recorder* recorder) {
+// One draw of the condenser window and its run; `shownAbout` describes the draw for the texts the
+// window showed.
+void CondenserDraw(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
+                   Tally& tally, Recorder* recorder, std::string& shownAbout) {
     RunRequest request;
     CondenserInputs& in = request.inputs;
     tally.newDraw();
@@ -207,27 +218,49 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
     // capacity and the fouling to the boxes' bounds.
     const bool wide = draws.oneIn(2);
     tally.drewValues(wide);
-    in.sngTdew = Draws::typed(draws.range(wide, 20, 65, 0, 100), 1);
+    const int16_t units = frame::g.giUnitSystem;
+    // Each box typed in the unit it shows: the text and the value the window keeps from it.
+    auto brineBox = [&](int box) { return condenser::BrineValueBox(box, choice.brine, stored).definition; };
+    auto refBox = [](int box) { return condenser::RefValueBox(box).definition; };
+    std::array<std::string, 12>& texts = request.texts;
+    auto type = [&](size_t box, float& kept, const Typed& typed) {
+        texts[box] = typed.text;
+        kept = typed.kept;
+    };
+    type(kRef + 1, in.sngTdew, TypeInto(refBox(1), draws.range(wide, 20, 65, 0, 100), 1, units));
     const double vapourTop =
         stored[10] > in.sngTdew ? std::min<double>(kHighestRefT, stored[10]) : kHighestRefT;
-    in.sngRefTin = Draws::typed(
-        std::min(vapourTop, draws.range(wide, in.sngTdew, in.sngTdew + 50, in.sngTdew, vapourTop)), 1);
+    type(kRef + 0, in.sngRefTin,
+         TypeInto(refBox(0),
+                  std::min(vapourTop, draws.range(wide, in.sngTdew, in.sngTdew + 50, in.sngTdew, vapourTop)),
+                  1, units));
     const float highest = in.sngTdew - 0.5f;  // the approach of the counter-current balance check
-    const float tin = Draws::typed(
-        wide ? draws.within(kLowestBrineT, highest - 0.1) : in.sngTdew - draws.uniform(3, 20), 1);
-    in.sngBrineTin = tin;
+    type(3, in.sngBrineTin,
+         TypeInto(brineBox(3),
+                  wide ? draws.within(kLowestBrineT, highest - 0.1) : in.sngTdew - draws.uniform(3, 20), 1,
+                  units));
+    const float tin = in.sngBrineTin;
     const double tout = wide ? draws.within(tin + 0.1, highest)
                              : tin + draws.uniform(0.2, 0.95) * std::min(10.0f, highest - tin);
     const bool atApproach = std::abs(tout - highest) < 1e-9;
-    in.sngBrineTout = atApproach ? Draws::typedAtMost(highest, 1) : Draws::typed(tout, 1);
+    type(4, in.sngBrineTout,
+         atApproach ? TypeAtMost(brineBox(4), highest, 1, units) : TypeInto(brineBox(4), tout, 1, units));
     tally.drew("outlet", atApproach ? "at the approach" : "drawn");
-    in.sngCapacity = Draws::typed(draws.logRange(wide, 5000, 3000000, 1, kLargestCapacity), 0);
-    in.sngBrineFouling = DrawFouling(draws, wide, stored[5], stored[6]);
-    in.sngRefFouling = in.rndMode ? Draws::typed(draws.range(wide, 0, 0, 0, kLargestRefFouling), 6) : 0.0f;
+    type(0, in.sngCapacity,
+         TypeInto(brineBox(0), draws.logRange(wide, 5000, 3000000, 1, kLargestCapacity), 3, units));
+    type(5, in.sngBrineFouling,
+         TypeFouling(brineBox(5), DrawFouling(draws, wide, stored[5], stored[6]), units));
+    texts[1] = in.sConcentration;
+    in.sngRefFouling = 0;
+    if (in.rndMode)
+        type(kRef + 3, in.sngRefFouling,
+             TypeFouling(refBox(3), draws.range(wide, 0, 0, 0, kLargestRefFouling), units));
+    else
+        texts[kRef + 3] = ShownText(refBox(3), 0, units);
     tally.drew("refrigerant-side fouling", in.sngRefFouling > 0 ? "given" : "0");
-    auto text = [](float v) { return frame::LocalNumberText(v); };
+    shownAbout = "condenser " + TypedTexts(texts, units);
     const condenser::MeanTemperatures mean =
-        condenser::CalculateMeanTemperatures(module, in.refrigerantCode, text(in.sngTdew), 0, Quiet());
+        condenser::CalculateMeanTemperatures(module, in.refrigerantCode, texts[kRef + 1], units, Quiet());
     if (mean.outcome != condenser::MeanTemperatures::Computed) return ++tally.refused, void();
     std::vector<float> limits(condenser::check::kCondenserSlots, 0.0f);
     std::string refusal;
@@ -236,17 +269,23 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
             ? limits[11] * (mean.bubble - (in.flowIndex == 0 ? in.sngBrineTin : in.sngBrineTout))
             : 0;
     const bool atLimit = draws.oneIn(8) && subcoolingLimit >= 1 && subcoolingLimit <= kLargestSubcooling;
-    in.sngSubcooling = atLimit ? Draws::typedAtMost(static_cast<float>(subcoolingLimit), 1)
-                               : Draws::typed(draws.range(wide, 1, 8, 1, kLargestSubcooling), 1);
+    type(kRef + 2, in.sngSubcooling,
+         atLimit ? TypeAtMost(refBox(2), static_cast<float>(subcoolingLimit), 1, units)
+                 : TypeInto(refBox(2), draws.range(wide, 1, 8, 1, kLargestSubcooling), 1, units));
     tally.drew("subcooling", atLimit ? "at its limit" : "drawn");
-    request.texts = {text(in.sngCapacity),   in.sConcentration,     "",
-                     text(in.sngBrineTin),   text(in.sngBrineTout), text(in.sngBrineFouling),
-                     text(in.sngRefTin),     text(in.sngTdew),      text(in.sngSubcooling),
-                     text(in.sngRefFouling), text(mean.bubble),     text(mean.mean)};
+    texts[kRef + 4] = ShownText(refBox(4), mean.bubble, units);
+    texts[kRef + 5] = ShownText(refBox(5), mean.mean, units);
+    shownAbout = "condenser " + TypedTexts(texts, units);
+    for (size_t box = 0; box < texts.size(); ++box)
+        if (box != 1 &&
+            BoxRefuses(box < kRef ? brineBox(static_cast<int>(box)) : refBox(static_cast<int>(box - kRef)),
+                       texts[box], units))
+            return ++tally.refused, void();
+    AskFoulingAdvice(in.brineCode, texts[4], texts[5], units);
     for (size_t box : {0, 1, 2, 3}) request.required[kRef + box] = true;
     request.selectedOption = kFlowOption;
     request.storedCheckValues = stored;
-    request.unitSystem = frame::g.giUnitSystem;
+    request.unitSystem = units;
     // The value of a secondary-fluid box the balance computes, by its option.
     auto computed = [&in](int option) -> float& {
         return option == 0   ? in.sngCapacity
@@ -260,7 +299,8 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
         request.sVersionMsg = v.sVersionMsg;
         if (v.balancedOption >= 0) {
             computed(v.balancedOption) = v.balancedValue;
-            request.texts[static_cast<size_t>(v.balancedOption)] = text(v.balancedValue);
+            texts[static_cast<size_t>(v.balancedOption)] =
+                ShownText(brineBox(v.balancedOption), v.balancedValue, units);
         }
         return v.ok;
     };
@@ -271,8 +311,7 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
         RunRequest typed = request;
         const RunVerdict flow = condenser::BalanceSecondaryFluid(typed, module, Quiet());
         if (!flow.ok || flow.balancedOption != kFlowOption) return ++tally.refused, void();
-        in.sngBrineFlow = flow.balancedValue;
-        request.texts[kFlowOption] = text(flow.balancedValue);
+        type(kFlowOption, in.sngBrineFlow, TypeAsShown(brineBox(kFlowOption), flow.balancedValue, units));
         request.selectedOption = option;
     }
     for (size_t box : {0, 2, 3, 4, 5})
@@ -284,8 +323,7 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
     const bool atInlet = draws.oneIn(8) && maxInlet > in.sngTdew && maxInlet <= kHighestRefT;
     tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
     if (atInlet) {
-        in.sngRefTin = Draws::typedAtMost(maxInlet, 1);
-        request.texts[kRef + 0] = text(in.sngRefTin);
+        type(kRef + 0, in.sngRefTin, TypeAtMost(refBox(0), maxInlet, 1, units));
         before = condenser::CheckBeforeBalance(request, module, db, Quiet());
         if (!settle(before)) return ++tally.refused, void();
     }
@@ -313,13 +351,13 @@ void CondenserSweepRun(Draws& draws, const automation::Object& module, const fra
     if (in.chkRefNoz)
         about.description +=
             " nozzles in " + in.sDin + " x " + in.sNConnIn + " out " + in.sDout + " x " + in.sNConnOut;
-    rating::SeriesRunHooks hooks;
-    hooks.notify = Quiet();
-    RunAndJudge(in, condenser::RunCondenserSeries, module, db, hooks, about, tally, recorder);
+    shownAbout = about.description;
+    RunAndJudge(in, condenser::RunCondenserSeries, module, db, {}, about, tally, recorder);
 }
 
-void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
-                   Tally& tally, Recorder* recorder) {
+// One draw of the desuperheater window and its run, as CondenserDraw.
+void DesupDraw(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db, Tally& tally,
+               Recorder* recorder, std::string& shownAbout) {
     using namespace desuperheater;
     DesupRunRequest request;
     DesupInputs& in = request.inputs;
@@ -358,60 +396,95 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     // from the refrigerant's side (the mass flow given).  Now and then the inlet pressure at the
     // series' design pressure and the vapour at the largest inlet temperature, the limits the
     // checks before the balance give.
-    auto text = [](float v) { return frame::LocalNumberText(v); };
     int32_t lngErr = 0;
     std::string sErrMsg;
     const bool wide = draws.oneIn(2);
     tally.drewValues(wide);
+    const int16_t units = request.unitSystem;
+    // Each box typed in the unit it shows: the text and the value the window keeps from it.
+    const std::vector<float>& conditionValues = frame::g.gsngCondCheckValues;  // the boxes' bounds
+    auto brineBox = [&](int box) { return BrineValueBox_D(box, choice.brine, conditionValues).definition; };
+    auto refBox = [](int box) { return RefValueBox_D(box).definition; };
+    std::array<std::string, 12>& texts = request.texts;
+    auto type = [&](size_t box, float& kept, const Typed& typed) {
+        texts[box] = typed.text;
+        kept = typed.kept;
+    };
+    // The inlet pressure typed and the dew temperature the window shows for it.
+    auto typePressure = [&](const Typed& typed) {
+        type(kRefBox + 0, in.sngInletPressure, typed);
+        const DewTemperature dew =
+            UpdateDewTemperature_D(module, in.refrigerantCode, texts[kRefBox + 0], units, Quiet());
+        if (dew.outcome != DewTemperature::Computed) return false;
+        in.sngDewTemp = dew.value;
+        texts[kRefBox + 1] = ShownText(refBox(1), dew.value, units);
+        return true;
+    };
     const double dewDrawn = draws.range(wide, 20, 65, 0, 100);
+    // The sweep's own question (the pressure of the drawn dew), not a text the window shows.
     const float pressure = condenser::GetAppPresRef(module, in.refrigerantCode, Draws::typed(dewDrawn, 1),
-                                                    1.0f, lngErr, sErrMsg, Quiet());
+                                                    1.0f, lngErr, sErrMsg, {});
     if (lngErr != 0 || pressure <= 0) return ++tally.refused, void();
-    in.sngInletPressure = Draws::typed(
-        wide && draws.oneIn(8) ? kLargestPressure : std::min<double>(pressure, kLargestPressure), -3);
-    const DewTemperature dew = UpdateDewTemperature_D(module, in.refrigerantCode, text(in.sngInletPressure),
-                                                      request.unitSystem, Quiet());
-    if (dew.outcome != DewTemperature::Computed) return ++tally.refused, void();
-    in.sngDewTemp = dew.value;
-    const double vapourIn = wide ? draws.within(dew.value + 1, kHighestRefT)
-                                 : std::min(kHighestRefT, dew.value + draws.uniform(10, 90));
-    in.sngVaporTin = Draws::typed(vapourIn, 1);
-    const double vapourOut = wide ? draws.within(dew.value, vapourIn - 0.1)
-                                  : dew.value + draws.uniform(0.1, 0.9) * (vapourIn - dew.value);
-    in.sngVaporTout = Draws::typed(vapourOut, 1);
+    if (!typePressure(
+            TypeInto(refBox(0),
+                     wide && draws.oneIn(8) ? kLargestPressure : std::min<double>(pressure, kLargestPressure),
+                     kPressureDecimals, units)))
+        return ++tally.refused, void();
+    const float dew = in.sngDewTemp;
+    const double vapourIn =
+        wide ? draws.within(dew + 1, kHighestRefT) : std::min(kHighestRefT, dew + draws.uniform(10, 90));
+    type(kRefBox + 2, in.sngVaporTin, TypeInto(refBox(2), vapourIn, 1, units));
+    // Now and then the vapour outlet at the dew temperature as the window shows it (its limit), or
+    // a few mK either side of it.
+    const bool nearDew = draws.oneIn(8);
+    const double shownDew = rating::ShownTemperature(dew, units);
+    const int mK = nearDew ? static_cast<int>(draws.index(2 * kNearDewMK + 1)) - kNearDewMK : 0;
+    // Near the dew the outlet is typed to 0.001 of the unit shown; the draws below take its value.
+    const double shownOut = shownDew + mK / 1000.0;
+    const double vapourOut = nearDew ? ModuleNumber(shownOut, refBox(3), units)
+                             : wide  ? draws.within(dew, vapourIn - 0.1)
+                                     : dew + draws.uniform(0.1, 0.9) * (vapourIn - dew);
+    type(kRefBox + 3, in.sngVaporTout,
+         nearDew ? TypeShownNumber(refBox(3), shownOut, 3, units) : TypeInto(refBox(3), vapourOut, 1, units));
+    tally.drew("vapour outlet", !nearDew  ? "drawn"
+                                : mK == 0 ? "at the dew temperature shown"
+                                          : "within 5 mK of the dew temperature shown");
     const double tin = wide ? draws.within(kLowestBrineT, vapourOut - 2.1) : draws.uniform(10, vapourOut - 3);
-    in.sngBrineTin = Draws::typed(tin, 1);
+    type(kBrineBox + 3, in.sngBrineTin, TypeInto(brineBox(3), tin, 1, units));
     const double tout = wide ? draws.within(tin + 0.1, vapourOut - 2)
                              : tin + draws.uniform(0.1, 0.9) * std::min(10.0, vapourOut - 2 - tin);
-    in.sngBrineTout = Draws::typed(tout, 1);
+    type(kBrineBox + 4, in.sngBrineTout, TypeInto(brineBox(4), tout, 1, units));
     const std::vector<float>& stored = request.storedCheckValues;
-    in.sngBrineFouling = DrawFouling(draws, wide, stored[5], stored[6]);
-    in.sngRefFouling = in.rndMode ? Draws::typed(draws.range(wide, 0, 0, 0, kLargestRefFouling), 6) : 0.0f;
+    type(kBrineBox + 5, in.sngBrineFouling,
+         TypeFouling(brineBox(5), DrawFouling(draws, wide, stored[5], stored[6]), units));
+    texts[kBrineBox + 1] = in.sConcentration;
+    in.sngRefFouling = 0;
+    if (in.rndMode)
+        type(kRefBox + 5, in.sngRefFouling,
+             TypeFouling(refBox(5), draws.range(wide, 0, 0, 0, kLargestRefFouling), units));
+    else
+        texts[kRefBox + 5] = ShownText(refBox(5), 0, units);
     tally.drew("refrigerant-side fouling", in.sngRefFouling > 0 ? "given" : "0");
     const size_t balance = draws.index(3);
     if (balance == 0)
-        in.sngCapacity = Draws::typed(draws.logRange(wide, 10000, 1000000, 1, kLargestCapacity), 0);
-    if (balance == 1) in.sngBrineFlow = Draws::typed(draws.logRange(wide, 1e-4, 0.05, 1e-6, 1), 6);
+        type(kBrineBox + 0, in.sngCapacity,
+             TypeInto(brineBox(0), draws.logRange(wide, 10000, 1000000, 1, kLargestCapacity), 3, units));
+    if (balance == 1)
+        type(kBrineBox + 2, in.sngBrineFlow,
+             TypeInto(brineBox(2), draws.logRange(wide, 1e-4, 0.05, 1e-6, 1), kFlowDecimals, units));
     if (balance == 2)
-        in.sngRefMassFlow = Draws::typed(draws.logRange(wide, 0.01, 5, 0.001, kLargestMassFlow), 3);
+        type(kRefBox + 4, in.sngRefMassFlow,
+             TypeInto(refBox(4), draws.logRange(wide, 0.01, 5, 0.001, kLargestMassFlow), 3, units));
     tally.drew("balance", balance == 0   ? "capacity given"
                           : balance == 1 ? "secondary-fluid flow given"
                                          : "refrigerant mass flow given");
-    auto fillTexts = [&] {
-        request.texts[kRefBox + 0] = text(in.sngInletPressure);
-        request.texts[kBrineBox + 0] = balance == 0 ? text(in.sngCapacity) : "";
-        request.texts[kBrineBox + 1] = in.sConcentration;
-        request.texts[kBrineBox + 2] = balance == 1 ? text(in.sngBrineFlow) : "";
-        request.texts[kBrineBox + 3] = text(in.sngBrineTin);
-        request.texts[kBrineBox + 4] = text(in.sngBrineTout);
-        request.texts[kBrineBox + 5] = text(in.sngBrineFouling);
-        request.texts[kRefBox + 1] = text(in.sngDewTemp);
-        request.texts[kRefBox + 2] = text(in.sngVaporTin);
-        request.texts[kRefBox + 3] = text(in.sngVaporTout);
-        request.texts[kRefBox + 4] = balance == 2 ? text(in.sngRefMassFlow) : "";
-        request.texts[kRefBox + 5] = text(in.sngRefFouling);
-    };
-    fillTexts();
+    shownAbout = "desuperheater " + TypedTexts(texts, units);
+    for (size_t box = 0; box < texts.size(); ++box)
+        if (BoxRefuses(
+                box < kRefBox ? brineBox(static_cast<int>(box)) : refBox(static_cast<int>(box - kRefBox)),
+                texts[box], units))
+            return ++tally.refused, void();
+    AskFoulingAdvice(in.brineCode, texts[kBrineBox + 4], texts[kBrineBox + 5], units);
 
     DesupRunVerdict v = CheckBeforeBalance_D(request, module, db, Quiet());
     if (!v.ok) return ++tally.refused, void();
@@ -424,15 +497,10 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
     tally.drew("inlet pressure", atDesign ? "at the design pressure" : "drawn");
     tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
     if (atDesign || atInlet) {
-        if (atDesign) {
-            in.sngInletPressure = Draws::typedAtMost(design, -3);
-            const DewTemperature atPressure = UpdateDewTemperature_D(
-                module, in.refrigerantCode, text(in.sngInletPressure), request.unitSystem, Quiet());
-            if (atPressure.outcome != DewTemperature::Computed) return ++tally.refused, void();
-            in.sngDewTemp = atPressure.value;
-        }
-        if (atInlet) in.sngVaporTin = Draws::typedAtMost(maxInlet, 1);
-        fillTexts();
+        if (atDesign && !typePressure(TypeAtMost(refBox(0), design, kPressureDecimals, units)))
+            return ++tally.refused, void();
+        if (atInlet) type(kRefBox + 2, in.sngVaporTin, TypeAtMost(refBox(2), maxInlet, 1, units));
+        shownAbout = "desuperheater " + TypedTexts(texts, units);
         v = CheckBeforeBalance_D(request, module, db, Quiet());
         if (!v.ok) return ++tally.refused, void();
     }
@@ -463,9 +531,26 @@ void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::
                                   {"ref fouling", in.sngRefFouling}});
     if (!in.sDin.empty())
         about.description += " nozzles in " + in.sDin + " out " + in.sDout + " x " + in.sNConn;
-    rating::SeriesRunHooks hooks;
-    hooks.notify = Quiet();
-    RunAndJudge(in, RunDesupSeries, module, db, hooks, about, tally, recorder);
+    shownAbout = about.description;
+    RunAndJudge(in, RunDesupSeries, module, db, {}, about, tally, recorder);
+}
+
+}  // namespace
+
+void CondenserSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
+                       Tally& tally, Recorder* recorder) {
+    std::string shownAbout = "condenser";
+    const int64_t refused = tally.refused;
+    CondenserDraw(draws, module, db, tally, recorder, shownAbout);
+    JudgeShownTexts(tally, refused, shownAbout);
+}
+
+void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
+                   Tally& tally, Recorder* recorder) {
+    std::string shownAbout = "desuperheater";
+    const int64_t refused = tally.refused;
+    DesupDraw(draws, module, db, tally, recorder, shownAbout);
+    JudgeShownTexts(tally, refused, shownAbout);
 }
 
 }  // namespace sweep

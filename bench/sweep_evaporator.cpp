@@ -12,6 +12,7 @@
 #include "evaporator/run_preparation_e.h"
 #include "evaporator/series_rules.h"
 #include "evaporator/thermal_balance_e.h"
+#include "evaporator/value_box_table.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
@@ -19,6 +20,7 @@
 #include "sweep_choices.h"
 #include "sweep_judge.h"
 #include "sweep_runs.h"
+#include "sweep_typing.h"
 
 namespace sweep {
 
@@ -94,7 +96,7 @@ bool DrawValues(Draws& draws, bool evaporatorMode, const std::vector<float>& cv,
     const bool wide = draws.oneIn(2);
     tally.drewValues(wide);
     in.sngCapacity = Draws::typed(draws.logRange(wide, 5000, 2000000, 1, kLargestCapacity), 0);
-    in.sngBrineFouling = DrawFouling(draws, wide, cv[0], cv[1]);
+    in.sngBrineFouling = static_cast<float>(DrawFouling(draws, wide, cv[0], cv[1]));
     auto& r = in.sngRefValue;
     r = {};
     if (in.rndMode) r[ref::kFouling] = Draws::typed(draws.range(wide, 0, cv[0], 0, cv[1]), 6);
@@ -180,8 +182,9 @@ void CountChoices(const EvaporatorInputs& in, Tally& tally) {
 std::string Describe(const EvaporatorInputs& in) {
     auto t = [](float v) { return frame::LocalNumberText(v); };
     std::string s =
-        (in.boEvaporator ? "evaporator" : "heat pump") + std::string(" R&D ") + std::to_string(in.rndMode) +
-        " series " + in.sSeries + (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
+        (in.boEvaporator ? "evaporator" : "heat pump") + std::string(" units ") +
+        UnitSystemName(frame::g.giUnitSystem) + " R&D " + std::to_string(in.rndMode) + " series " +
+        in.sSeries + (in.modelIndex > 0 ? " model " + in.sModel : std::string()) + " tubes " +
         in.sTubeMaterial + " circuits " + in.sNC + " passes " + in.sNPref + " flow " +
         std::to_string(in.flowIndex) + " correction " + std::to_string(in.corrIndex) + " reference " +
         std::to_string(in.lngCorrRefCode) + " exclusions " + std::to_string(in.excludeSizeCorrection) +
@@ -272,10 +275,26 @@ std::vector<std::string> QueryModels(const frame::ProductDatabase& db, const Eva
     return ListTexts(rs, "Model");
 }
 
-}  // namespace
+// The boxes of the window in the mode with the chosen secondary fluid's concentration range.
+evaporator::EvaporatorValueBoxes BoxesOf(const evaporator::EvaporatorInputs& in) {
+    evaporator::BoxLimits limits{&frame::g.gsngEvapCheckValues, &frame::g.gsngHPCheckValues, 0, 0, true};
+    for (const frame::tFluidEntry& b : frame::g.gtEvapBrines)
+        if (b.sngCode == in.brineCode) limits.concMin = b.sngConcMin, limits.concMax = b.sngConcMax;
+    return evaporator::ValueBoxesFor(in.boEvaporator, limits);
+}
 
-void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Object& module,
-                        const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
+// The decimals typed in the unit each box shows (txtBrine 0 to 5, txtRef 0 to 6, txtOil 0 and 1):
+// the capacity in kW to the watt, the flow in m3/h, temperatures to 0.1, fouling factors times
+// 10000 to 0.01, the oil's viscosity in mPa s.
+constexpr int kBrineDecimals[] = {3, 1, 4, 1, 1, 2};
+constexpr int kRefDecimals[] = {1, 1, 1, 2, 2, 1, 2};
+constexpr int kOilDecimals[] = {2, 0};
+
+// One draw of the evaporator window in the mode and its run; `shownAbout` describes the draw for
+// the texts the window showed.
+void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object& module,
+                    const frame::ProductDatabase& db, Tally& tally, Recorder* recorder,
+                    std::string& shownAbout) {
     using namespace evaporator;
     EvaporatorInputs in;
     in.boEvaporator = evaporatorMode;
@@ -299,18 +318,36 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     int16_t unitError = 0;
     int32_t lngErr = 0;
     std::string sErrMsg;
-    auto text = [](float v) { return frame::LocalNumberText(v); };
-    const std::array<std::string, 3> refTexts = {text(in.sngRefValue[0]), text(in.sngRefValue[1]),
-                                                 text(in.sngRefValue[2])};
+    // Each box typed in the unit it shows: the text, and the value the window keeps from it.
+    const EvaporatorValueBoxes boxes = BoxesOf(in);
+    InputCheckData d;
+    auto type = [&](const EvapValueBox& box, int decimals) {
+        float& kept = rating::KeptIn(in, box.member);
+        const Typed typed = TypeInto(box.definition, kept, decimals, units);
+        kept = typed.kept;
+        return typed.text;
+    };
+    for (int box : {kCapacityBox, kTinBox, kToutBox, kFoulingBox})
+        d.texts[static_cast<size_t>(box)] = type(boxes.brine[static_cast<size_t>(box)], kBrineDecimals[box]);
+    d.texts[kConcBox] = in.sConcentration;
+    for (size_t i : {ref::kTbubbleLiquid, ref::kSubcooling, ref::kTdew, ref::kSuperheat, ref::kFouling})
+        d.texts[static_cast<size_t>(kRefBox) + i] = type(boxes.ref[i], kRefDecimals[i]);
+    for (size_t i = 0; i < kOilBoxCount; ++i) d.oilTexts[i] = type(boxes.oil[i], kOilDecimals[i]);
+    shownAbout = Describe(in);
+    const std::array<std::string, 3> refTexts = {d.texts[kRefBox + 0], d.texts[kRefBox + 1],
+                                                 d.texts[kRefBox + 2]};
     const MeanRefTemperatures mean = CalculateMeanRefTemperatures(
         module, evaporatorMode, in.refrigerantCode, refTexts, units, unitError, lngErr, sErrMsg);
     if (mean.outcome != MeanRefTemperatures::Computed) return ++tally.refused, void();
     in.sngRefValue[ref::kTstart] = mean.tstart;
     in.sngRefValue[ref::kTmean] = mean.tmean;
+    for (size_t i : {ref::kTstart, ref::kTmean})
+        d.texts[static_cast<size_t>(kRefBox) + i] =
+            ShownText(boxes.ref[i].definition, in.sngRefValue[i], units);
     // Co-current, the heat pump's approach is taken from the bubble temperature.
     if (outletAtApproach && in.flowIndex == 1) {
-        const float tout = Draws::typedAtMost(mean.tstart - seriesCv[12], 1);
-        if (tout > in.sngBrineTin) in.sngBrineTout = tout;
+        const Typed tout = TypeAtMost(boxes.brine[kToutBox].definition, mean.tstart - seriesCv[12], 1, units);
+        if (tout.kept > in.sngBrineTin) in.sngBrineTout = tout.kept, d.texts[kToutBox] = tout.text;
     }
 
     // Where the balance computes another quantity than the flow, the user types the flow the
@@ -321,34 +358,40 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
         float density = calc::kUnset;
         if (!CalculateThermalBalance(module, kFlowOption, typed, density, lngErr, sErrMsg))
             return ++tally.refused, void();
-        in.sngBrineFlow = typed.sngBrineFlow;
+        const Typed flow = TypeAsShown(boxes.brine[kFlowBox].definition, typed.sngBrineFlow, units);
+        in.sngBrineFlow = flow.kept;
+        d.texts[kFlowBox] = flow.text;
     }
 
-    InputCheckData d;
     d.boEvaporator = evaporatorMode;
     d.refrigerantCode = in.refrigerantCode;
     d.sTubeMaterial = in.sTubeMaterial;
-    d.texts[kCapacityBox] = text(in.sngCapacity);
-    d.texts[kConcBox] = in.sConcentration;
-    d.texts[kTinBox] = text(in.sngBrineTin);
-    d.texts[kToutBox] = text(in.sngBrineTout);
-    d.texts[kFoulingBox] = text(in.sngBrineFouling);
-    if (option != kFlowOption) d.texts[kFlowBox] = text(in.sngBrineFlow);
     for (int box : {kCapacityBox, kFlowBox, kTinBox, kToutBox, kFoulingBox})
         d.required[static_cast<size_t>(box)] = box != option;
-    for (size_t i = 0; i < ref::kCount; ++i)
-        d.texts[static_cast<size_t>(kRefBox) + i] = text(in.sngRefValue[i]);
     for (size_t i : evaporatorMode ? std::vector<size_t>{0, 1, 2, 5} : std::vector<size_t>{0, 2})
         d.required[static_cast<size_t>(kRefBox) + i] = true;
     if (in.rndMode) d.required[static_cast<size_t>(kRefBox) + ref::kFouling] = true;
-    d.oilTexts = {text(in.sngOilValue[0]), text(in.sngOilValue[1])};
     d.minimumFouling = cv[0];
     d.unitSystem = units;
     d.sSeries = in.sSeries;
     d.sngTdew = in.sngRefValue[ref::kTdew];
     d.sngBrineTout = in.sngBrineTout;
     d.rndMode = in.rndMode;
+    shownAbout = Describe(in) + " " + TypedTexts(d.texts, units);
+    for (BoxGroup group : kBoxGroups) {
+        const std::span<const EvapValueBox> described = boxes.of(group);
+        for (size_t i = 0; i < described.size(); ++i) {
+            const size_t at = group == BoxGroup::Ref ? kRefBox + i : i;
+            if (BoxRefuses(described[i].definition, group == BoxGroup::Oil ? d.oilTexts[i] : d.texts[at],
+                           units))
+                return ++tally.refused, void();
+        }
+    }
+    AskFoulingAdvice(in.brineCode, d.texts[kToutBox], d.texts[kFoulingBox], units);
+    // The window shows the check's notices, then its refusal.
     const InputCheckVerdict verdict = CheckInputData(d);
+    for (const std::string& notice : verdict.notices) ShownTexts().push_back(notice);
+    if (!verdict.ok && !verdict.message.empty()) ShownTexts().push_back(verdict.message);
     if (!verdict.ok) return ++tally.refused, void();
     cv[6] *= verdict.vapourVelocityFactor;
 
@@ -360,7 +403,10 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     if (!code) return ++tally.refused, void();
     AssignSeriesCheckValues(db, in.sSeries, cv, Quiet());
     in.sngCheckValue = cv;
-    if (!CheckBalanceInputData(in, cv, units).empty()) return ++tally.refused, void();
+    if (const std::string refusal = CheckBalanceInputData(in, cv, units); !refusal.empty()) {
+        ShownTexts().push_back(refusal);
+        return ++tally.refused, void();
+    }
     if (!CheckTypedInletQuality(module, evaporatorMode, *code, refTexts, units, unitError, lngErr, sErrMsg,
                                 Quiet()))
         return ++tally.refused, void();
@@ -368,7 +414,6 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
     tally.startRun();
     const bool keep = in.rndMode && (recorder || !tally.arraysFolder.empty());
     EvaporatorRunHooks hooks;
-    hooks.notify = Quiet();
     std::string model;
     std::vector<RatedArrays> rated;
     if (keep) {
@@ -390,12 +435,23 @@ void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Obj
         -1,
         {evaporatorMode ? tdew + in.sngRefValue[ref::kSuperheat] : in.sngRefValue[ref::kVapourInlet]}};
     about.description = Describe(in);
+    shownAbout = about.description;
     const std::vector<frame::tResultRecord> records =
         RunAndJudge(in, RunEvaporatorSeries, module, db, hooks, about, tally, recorder);
     const std::string& inputs = about.description;
     if (!in.rndMode) return;  // outside R&D mode the list keeps only some records
     if (recorder && evaporatorMode) RecordEarlierRating(in, rated, tally, *recorder);
     if (!tally.arraysFolder.empty()) WriteRunErrorArrays(in, records, rated, inputs, tally);
+}
+
+}  // namespace
+
+void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Object& module,
+                        const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
+    std::string shownAbout = evaporatorMode ? "evaporator" : "heat pump";
+    const int64_t refused = tally.refused;
+    EvaporatorDraw(evaporatorMode, draws, module, db, tally, recorder, shownAbout);
+    JudgeShownTexts(tally, refused, shownAbout);
 }
 
 }  // namespace sweep

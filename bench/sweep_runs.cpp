@@ -53,7 +53,10 @@ RunOutline WatchRun(const automation::Object& module, rating::SeriesRunHooks hoo
 }
 
 std::optional<CapturedRating> RateAlone(const automation::Object& module, const SeriesRun& run) {
+    // The boxes of a rating alone are the sweep's question, not texts the window showed the user.
+    const size_t shown = ShownTexts().size();
     RunOutline alone = WatchRun(module, {}, run);
+    ShownTexts().resize(shown);
     if (alone.ratings.empty()) return std::nullopt;
     return alone.ratings.back();
 }
@@ -212,11 +215,15 @@ bool IsShared(const RunOutline& run, const RunJudge& judge, size_t index, std::s
 }  // namespace
 
 bool ComparesEqualValues(const std::string& text) {
+    // "below" and "higher than" compare; words that hold at equality come before the value after
+    // them ("not above", "at or below", "does not stay above") or follow the word ("lower than or
+    // equal to").
+    static const char* const kComparisons[] = {"below", "above", "exceeds", "lower than", "higher than"};
     for (const std::string& sentence : SentencesOf(text)) {
         std::string lower = sentence;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::vector<ShownValue> values = ValuesOf(sentence);
-        for (const char* word : {"below", "above", "exceeds"}) {
+        for (const char* word : kComparisons) {
             const size_t length = std::strlen(word);
             for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
                 const bool whole = (at == 0 || !IsLetterOrDigit(lower[at - 1])) &&
@@ -228,16 +235,52 @@ bool ComparesEqualValues(const std::string& text) {
                     if (v.end <= at) before = &v;
                     if (v.begin >= at + length && !after) after = &v;
                 }
-                // "not above" (or "does not stay above") and "at or below" hold between equal values.
-                const std::string between =
-                    " " + (before ? lower.substr(before->end, at - before->end) : "") + " ";
+                if (!before || !after || before->value != after->value) continue;
+                const std::string between = " " + lower.substr(before->end, at - before->end) + " ";
                 const bool negated = between.find(" not ") != std::string::npos;
-                const bool orEqual = between.find(" at or ") != std::string::npos;
-                if (before && after && !negated && !orEqual && before->value == after->value) return true;
+                const bool orEqual = between.find(" at or ") != std::string::npos ||
+                                     lower.compare(at + length, 9, " or equal") == 0;
+                if (!negated && !orEqual) return true;
             }
         }
     }
     return false;
+}
+
+bool ShowsNegativeZero(const std::string& text) {
+    for (const ShownValue& v : ValuesOf(text))
+        if (text[v.begin] == '-' && v.value == 0) return true;
+    return false;
+}
+
+bool ContradictsItself(const std::string& text) {
+    return ComparesEqualValues(text) || ShowsNegativeZero(text);
+}
+
+void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::string& inputs) {
+    for (const std::string& text : texts)
+        if (ContradictsItself(text)) {
+            ++tally.contradictions;
+            tally.contradictionInputs.push_back(inputs + ": " + text);
+        }
+}
+
+bool IsErrorText(const std::string& text) {
+    static const std::string kErrorBox = "Error ", kFluidLibrary = "[FLUXEN.DLL]";
+    return text.rfind(kErrorBox, 0) == 0 || text.find(kFluidLibrary) != std::string::npos;
+}
+
+void JudgeShownTexts(Tally& tally, int64_t refusedBefore, const std::string& inputs) {
+    const std::vector<std::string>& texts = ShownTexts();
+    int64_t errors = 0;
+    for (const std::string& text : texts)
+        if (IsErrorText(text)) {
+            ++errors;
+            tally.errorInputs.push_back(inputs + ": the window showed " + text);
+        }
+    tally.runErrors += errors;
+    if (errors > 0 && tally.refused > refusedBefore) tally.refused = refusedBefore;
+    JudgeTexts(texts, tally, inputs);
 }
 
 std::vector<std::string> BlockCodesOf(const std::string& list) {
@@ -255,11 +298,7 @@ void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, cons
         if (r.lngErr == 0 || r.lngErr == calc::kBlocking)
             for (const std::string& code : BlockCodesOf(r.sErrMsg)) ++tally.blockCodes[code];
     }
-    for (const std::string& text : run.texts)
-        if (ComparesEqualValues(text)) {
-            ++tally.contradictions;
-            tally.contradictionInputs.push_back(inputs + ": " + text);
-        }
+    JudgeTexts(run.texts, tally, inputs);
     tally.skipped += static_cast<int64_t>(run.visited.size()) - static_cast<int64_t>(run.ratings.size());
     if (!run.errorNotice.empty()) {
         ++tally.runErrors;

@@ -72,11 +72,31 @@ bool OutsideFluidTables(const EnteredStates& entered);
 // "error N" for a module error.
 std::string StopCodeOf(const CapturedRating& rating, const std::vector<std::string>& stopCodes);
 
-// Whether a text compares two values it shows equal with "below", "above" or "exceeds" ("2 K is
-// below 2 K"): in one of its sentences the last number before such a word equals the first one
-// after it, the comparison not negated ("is not above" holds between equal values).  Numbers that
-// are part of a word (W5570, R134a) are not values.
+// Whether a text compares two values it shows equal with "below", "above", "exceeds", "lower
+// than" or "higher than" ("2 K is below 2 K"): in one of its sentences the last number before
+// such a word equals the first one after it, the comparison not one that holds at equality ("is
+// not above", "is at or below", "is lower than or equal to").  Numbers that are part of a word
+// (W5570, R134a) are not values.
 bool ComparesEqualValues(const std::string& text);
+
+// Whether a text shows a negative zero ("-0.0 °C").
+bool ShowsNegativeZero(const std::string& text);
+
+// A self-contradicting text: it compares two values it shows equal, or shows a negative zero.
+bool ContradictsItself(const std::string& text);
+
+// Counts each self-contradicting text into the tally, listed with the inputs.
+void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::string& inputs);
+
+// Whether a text a window showed is an error box, not a message of its own: the program's error
+// text ("Error 1020" and the description, "Error in units conversion ...") or a text of the
+// fluid-property library ("[FLUXEN.DLL] You try to get an invalid property!").
+bool IsErrorText(const std::string& text);
+
+// Judges the texts a window showed during one draw (ShownTexts()): each error box is a run-time
+// error listed with the inputs, and a draw that ended in one is not a refused draw
+// (`refusedBefore`: the tally's refused draws before it); each self-contradicting text is counted.
+void JudgeShownTexts(Tally& tally, int64_t refusedBefore, const std::string& inputs);
 
 // The block codes (W5nnn) of a module's warning list ("W0539_1_2_0/W5561_16.7_15_1/"), in order.
 std::vector<std::string> BlockCodesOf(const std::string& list);
@@ -91,7 +111,7 @@ std::vector<std::string> BlockCodesOf(const std::string& list);
 //     rated alone with the same inputs, ends with status 2 as well (an earlier model rated
 //     without it, or a later one rated alone, shows the state is the model's own);
 // anything else is model-dependent.  Every block code of the ratings' lists is counted by its
-// code, and every text of the run that compares two values it shows equal is a fault.
+// code, and every self-contradicting text of the run is a fault.
 void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, const std::string& inputs);
 
 }  // namespace sweep

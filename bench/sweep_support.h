@@ -77,6 +77,14 @@ class Draws {
     std::mt19937_64 engine_;
 };
 
+// Every text the windows showed during the draw under way: the notices of their steps (through
+// the sweep's notice sink) and their message boxes (through the message sink).  A new draw starts
+// it empty.
+inline std::vector<std::string>& ShownTexts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
 // The status-2 answers of one code: shared by every model of the series, or model-dependent.
 struct StopCodeCount {
     int64_t shared = 0;
@@ -106,15 +114,21 @@ struct Tally {
     std::vector<std::string> errorInputs;            // the inputs of each run-time error
     std::vector<std::string> fluidErrorInputs;       // the inputs of each fluid-library failure
     std::map<std::string, int64_t> blockCodes;       // every W5 code of the ratings' lists, by code
-    int64_t contradictions = 0;                      // texts that compare two values shown equal
+    int64_t contradictions = 0;                      // self-contradicting texts (see ContradictsItself)
     std::vector<std::string> contradictionInputs;    // the inputs and text of each
     std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
     std::vector<std::string> drawn;                  // the boxes' values of the draw under way
     std::string values;                              // the run's values: "realistic" or "wide"
     std::string arraysFolder;                        // where the arrays of each failure go ("" nowhere)
+    std::string unitSystem;                          // the unit system of the draw under way ("" not drawn)
     int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
-    // A new draw: the values of the one before (refused) are dropped.
-    void newDraw() { drawn.clear(); }
+    // A new draw: the values and shown texts of the one before (refused) are dropped; the unit
+    // system it is typed in is its first box.
+    void newDraw() {
+        drawn.clear();
+        ShownTexts().clear();
+        if (!unitSystem.empty()) drew("unit system", unitSystem);
+    }
     // A box's value of the draw under way, as "box: value".
     void drew(const std::string& box, const std::string& value) { drawn.push_back(box + ": " + value); }
     // The run's values: realistic, or the whole accepted ranges (wide).
@@ -209,12 +223,13 @@ inline void WriteErrorArrays(const std::string& path, const std::string& about, 
     std::fclose(f);
 }
 
-// A message sink that answers every box with OK and keeps its text: the refusals of the
-// window's checks end a draw instead of waiting for a click.
+// A message sink that answers every box with OK and keeps its text among the texts shown: the
+// refusals of the window's checks end a draw instead of waiting for a click.
 class QuietSink : public frame::UiSink {
   public:
     int messageBox(const frame::BoxRequest& request) override {
         last = request.text.toStdString();
+        ShownTexts().push_back(last);
         return frame::answer::OK;
     }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }

@@ -3,12 +3,22 @@
 // states checked against the fluid tables, and the stand-in that keeps every rating's answer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 
 #include "calc/status.h"
+#include "condenser/run_preparation.h"
+#include "desuperheater/kept_values_d.h"
+#include "frame/message.h"
+#include "frame/number_format.h"
+#include "program_data.h"
+#include "rating/call_status.h"
 #include "rating/warning_classes.h"
 #include "sweep_capture.h"
+#include "sweep_choices.h"
 #include "sweep_runs.h"
+#include "sweep_typing.h"
 
 namespace {
 
@@ -223,8 +233,60 @@ TEST(ComparesEqualValues, TextsThatContradictThemselves) {
         {"35 °C does not stay above the secondary-fluid outlet temperature 35 °C.", false},
         {"Inlet 35 °C is not above the outlet 30 °C; outlet 30 °C is below 30 °C", true},
         {"", false},
+        // "lower than" and "higher than" compare as well.
+        {"The calculated wall temperature at nominal condition 0.0 °C is lower than the limit 0.0 °C of "
+         "the GLAVION series.",
+         true},
+        {"The calculated wall temperature at nominal condition 0.0 °C is higher than 0.0 °C.", true},
+        {"The inlet quality (0.40) is higher than the maximum suggested value (0.4)", true},
+        {"The secondary fluid fouling factor 0.000043 is higher than the suggested one 0.000043. Please, be "
+         "sure that's the correct value!",
+         true},
+        {"The difference between the outlet refrigerant temperature and the brine Tout (5.00) must be higher "
+         "than 5.00 K: change the input data!",
+         true},
+        {"The nominal evaporating temperature -20.0 °C is lower than the limit -20.0 °C of the YS series.",
+         true},
+        {"The difference between the dew condensing temperature and the brine Tout (-20.50) must be higher "
+         "than 0.50 K: change the input data!",
+         false},
+        {"The inlet quality (0.41) is higher than the maximum suggested value (0.4)", false},
+        {"The nominal evaporating temperature -20.1 °C is lower than the limit -20.0 °C of the YS series.",
+         false},
+        // Words that hold between equal values.
+        {"The wall temperature 0.0 °C is not lower than the limit 0.0 °C.", false},
+        {"The inlet quality 0.40 is not higher than the suggested value 0.4.", false},
+        {"Temperature 5 °C is at or above the limit 5 °C.", false},
+        {"Input value 48 must be lower than or equal to 48", false},
+        {"Input value 0.1 must be higher than or equal to 0.1", false},
+        // A comparison word inside another word compares nothing.
+        {"Flow 2 m3/h, aboveground 2 m3/h", false},
     };
     for (const auto& c : cases) EXPECT_EQ(sweep::ComparesEqualValues(c.text), c.contradicts) << c.text;
+}
+
+// A negative zero is a self-contradicting text of its own; a minus that is a hyphen, or a negative
+// value that is not zero, is not one.
+TEST(ContradictsItself, NegativeZeroOrEqualValuesCompared) {
+    const struct {
+        const char* text;
+        bool negativeZero;
+        bool contradicts;
+    } cases[] = {
+        {"Outlet -0.0 °C", true, true},
+        {"The wall temperature -0.00 °C is lower than the limit 0.5 °C.", true, true},
+        {"Temperature -0 °C", true, true},
+        {"Temperature -0,0 °C", true, true},
+        {"Temperature -0.01 °C", false, false},
+        {"Temperature 0.0 °C", false, false},
+        {"Models VKA-0 and R-0", false, false},
+        {"Range 10-0", false, false},
+        {"Temperature approach 2 K is below 2 K.", false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sweep::ShowsNegativeZero(c.text), c.negativeZero) << c.text;
+        EXPECT_EQ(sweep::ContradictsItself(c.text), c.contradicts) << c.text;
+    }
 }
 
 TEST(BlockCodesOf, TheW5CodesOfAListInOrder) {
@@ -252,6 +314,209 @@ TEST(AccountRun, BlockCodesAndSelfContradictingTexts) {
     EXPECT_EQ(tally.contradictions, 2);
     ASSERT_EQ(tally.contradictionInputs.size(), 2u);
     EXPECT_EQ(tally.contradictionInputs[0], "inputs: B: [W5580]Superheat 2 K is above 2 K.");
+}
+
+// The program's data (units, check values, product database) and a message sink that keeps the
+// boxes' texts among the texts shown; nothing is written.
+class WindowTexts : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        frame::SetUiSink(&sink_);
+        LoadProgramData();
+        frame::g.giUnitSystem = 0;
+    }
+    static void TearDownTestSuite() {
+        CloseProgramData();
+        frame::SetUiSink(nullptr);
+    }
+    void SetUp() override { sweep::ShownTexts().clear(); }
+    static sweep::QuietSink sink_;
+};
+
+sweep::QuietSink WindowTexts::sink_;
+
+// Every box typed in the unit it shows in SI (the units table: capacity in kW, flow in m3/h,
+// pressure in bar, fouling times 10000), and kept in the modules' units.
+TEST_F(WindowTexts, EachBoxTypedInTheUnitItShows) {
+    using desuperheater::RefValueBox_D;
+    const std::vector<float>& cv = frame::g.gsngCondCheckValues;
+    const rating::ValueBoxDefinition pressure = RefValueBox_D(0).definition;
+    const rating::ValueBoxDefinition capacity = desuperheater::BrineValueBox_D(0, nullptr, cv).definition;
+    const rating::ValueBoxDefinition flow = desuperheater::BrineValueBox_D(2, nullptr, cv).definition;
+    const rating::ValueBoxDefinition outlet = desuperheater::BrineValueBox_D(4, nullptr, cv).definition;
+    const rating::ValueBoxDefinition fouling = desuperheater::BrineValueBox_D(5, nullptr, cv).definition;
+    const struct {
+        const char* box;
+        rating::ValueBoxDefinition definition;
+        double value;  // modules' units
+        int decimals;  // of the unit shown
+        const char* text;
+        float kept;
+    } cases[] = {
+        {"pressure 12.34 bar", pressure, 1234000, 2, "12.34", 1234000.0f},
+        {"pressure rounded to 0.01 bar", pressure, 1234567, 2, "12.35", 1235000.0f},
+        {"capacity 50 kW", capacity, 50000, 3, "50", 50000.0f},
+        {"capacity 4,202.648 W", capacity, 4202.648, 3, "4.203", 4203.0f},
+        {"flow 1.5 m3/h", flow, 1.5 / 3600, 4, "1.5", static_cast<float>(1.5 / 3600)},
+        {"outlet in degrees C", outlet, 35.26, 1, "35.3", 35.3f},
+        {"fouling 0.86 x 10000", fouling, 0.000086, 2, "0.86", 0.86f / 10000},
+        {"fouling 0.43 x 10000", fouling, 0.0000431, 2, "0.43", 0.43f / 10000},
+    };
+    for (const auto& c : cases) {
+        const sweep::Typed typed = sweep::TypeInto(c.definition, c.value, c.decimals, 0);
+        EXPECT_EQ(typed.text, c.text) << c.box;
+        EXPECT_FLOAT_EQ(typed.kept, c.kept) << c.box;
+    }
+    // At a limit: the largest value typed that the box keeps at or below it.
+    const sweep::Typed design = sweep::TypeAtMost(pressure, 1234567.0f, 2, 0);
+    EXPECT_EQ(design.text, "12.34");
+    EXPECT_EQ(design.kept, 1234000.0f);
+    EXPECT_EQ(sweep::TypeAtMost(outlet, 35.25f, 1, 0).text, "35.2");
+    // A computed value typed back as the box shows it.
+    const sweep::Typed shown = sweep::TypeAsShown(pressure, 1234000.0f, 0);
+    EXPECT_DOUBLE_EQ(frame::LocalNumber(shown.text), 12.34);
+    EXPECT_EQ(shown.kept, 1234000.0f);
+}
+
+// In US units every box is typed in the unit it shows (the units table: psi, Btu/h, degrees F,
+// gpm, fouling in h ft2 F/Btu times 10000) with as many decimals as make a step no coarser than
+// the SI draw's, and kept in the modules' units.
+TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsUnits) {
+    constexpr int16_t kUs = 2;
+    const std::vector<float>& cv = frame::g.gsngCondCheckValues;
+    const rating::ValueBoxDefinition pressure = desuperheater::RefValueBox_D(0).definition;
+    const rating::ValueBoxDefinition capacity = desuperheater::BrineValueBox_D(0, nullptr, cv).definition;
+    const rating::ValueBoxDefinition flow = desuperheater::BrineValueBox_D(2, nullptr, cv).definition;
+    const rating::ValueBoxDefinition outlet = desuperheater::BrineValueBox_D(4, nullptr, cv).definition;
+    const rating::ValueBoxDefinition fouling = desuperheater::BrineValueBox_D(5, nullptr, cv).definition;
+    constexpr double kPsi = 6894.757, kBtuPerHour = 0.2930711, kGpm = 0.0000630902, kFouling = 0.1761102;
+    const struct {
+        const char* box;
+        rating::ValueBoxDefinition definition;
+        double value;    // modules' units
+        int siDecimals;  // of the SI unit
+        const char* text;
+        double kept;
+    } cases[] = {
+        // 1,234,000 Pa = 178.975 psi, to 0.1 psi (0.01 bar is 0.145 psi).
+        {"pressure 12.34 bar", pressure, 1234000, 2, "179", 179 * kPsi},
+        // 50,000 W = 170,607.06 Btu/h, to the Btu/h (a watt is 3.4 Btu/h).
+        {"capacity 50 kW", capacity, 50000, 3, "170607", 170607 * kBtuPerHour},
+        // 1.5 m3/h = 6.60430 gpm, to 0.0001 gpm.
+        {"flow 1.5 m3/h", flow, 1.5 / 3600, 4, "6.6043", 6.6043 * kGpm},
+        // 35.26 degrees C = 95.468 degrees F.
+        {"outlet 35.26 degrees C", outlet, 35.26, 1, "95.5", (95.5 - 32) / 1.8},
+        // 0.86e-4 m2 K/W = 4.883e-4 h ft2 F/Btu.
+        {"fouling 0.86 x 10000", fouling, 0.000086, 2, "4.88", 4.88e-4 * kFouling},
+    };
+    for (const auto& c : cases) {
+        const sweep::Typed typed = sweep::TypeInto(c.definition, c.value, c.siDecimals, kUs);
+        EXPECT_EQ(typed.text, c.text) << c.box;
+        EXPECT_NEAR(typed.kept, c.kept, 1e-6 * std::abs(c.kept)) << c.box;
+        EXPECT_NEAR(sweep::ModuleNumber(sweep::ShownNumber(c.value, c.definition, kUs), c.definition, kUs),
+                    c.value, 1e-5 * std::abs(c.value))
+            << c.box;
+    }
+    // A number typed as the box shows it: 117.34 F, 0.001 F above the dew shown.
+    const sweep::Typed nearDew =
+        sweep::TypeShownNumber(desuperheater::RefValueBox_D(3).definition, 117.3414, 3, kUs);
+    EXPECT_EQ(nearDew.text, "117.341");
+    EXPECT_NEAR(nearDew.kept, (117.341 - 32) / 1.8, 1e-5);
+    // At a limit: 1,234,567 Pa = 179.06 psi; 179.1 psi would be above it.
+    EXPECT_EQ(sweep::TypeAtMost(pressure, 1234567.0f, 2, kUs).text, "179");
+    EXPECT_EQ(sweep::UnitSystemName(kUs), "US");
+    EXPECT_EQ(sweep::UnitSystemName(0), "SI");
+}
+
+// The box's entry check: a value beyond its bound is refused with the range message the window
+// shows, and that text is among the texts shown.
+TEST_F(WindowTexts, ABoxRefusesBeyondItsBoundWithItsMessage) {
+    const rating::ValueBoxDefinition pressure = desuperheater::RefValueBox_D(0).definition;  // to 48 bar
+    EXPECT_FALSE(sweep::BoxRefuses(pressure, "48", 0));
+    EXPECT_TRUE(sweep::ShownTexts().empty());
+    EXPECT_TRUE(sweep::BoxRefuses(pressure, "48.01", 0));
+    ASSERT_EQ(sweep::ShownTexts().size(), 1u);
+    EXPECT_EQ(sweep::ShownTexts()[0], "Input value must be lower than or equal to 48.00");
+}
+
+// The notices and refusals of a window's own check reach the texts shown through the sweep's
+// notice sink and are judged there: the condenser's checks of the entered values advise on a low
+// fouling factor and refuse a vapour above the largest inlet temperature.
+TEST_F(WindowTexts, AWindowsNoticesAndRefusalsAreCapturedAndJudged) {
+    condenser::RunRequest request;
+    request.texts = {"50", "", "", "29.4", "35", "0.1", "120.1", "40", "3", "0", "", ""};
+    request.storedCheckValues = frame::g.gsngCondCheckValues;
+    const condenser::RunVerdict v =
+        condenser::CheckEnteredValues(request, *frame::g.gdbProducts, 120, 120, sweep::Quiet());
+    EXPECT_FALSE(v.ok);
+    ASSERT_EQ(sweep::ShownTexts().size(), 2u);
+    EXPECT_NE(sweep::ShownTexts()[0].find("fouling factor is lower than the minimum suggested"),
+              std::string::npos);
+    EXPECT_EQ(sweep::ShownTexts()[1].rfind("Vapor inlet temperature", 0), 0u);
+    // A message box of the window is among them too, and a text that compares two values it shows
+    // equal is counted with the draw's inputs.
+    frame::ShowMessage(0, "The inlet quality (0.40) is higher than the maximum suggested value (0.4)",
+                       "Warning!");
+    sweep::Tally tally;
+    sweep::JudgeTexts(sweep::ShownTexts(), tally, "condenser boxes");
+    EXPECT_EQ(tally.contradictions, 1);
+    ASSERT_EQ(tally.contradictionInputs.size(), 1u);
+    EXPECT_EQ(tally.contradictionInputs[0],
+              "condenser boxes: The inlet quality (0.40) is higher than the maximum suggested value (0.4)");
+}
+
+// An error box a window step shows (a module call's failure, a caught run-time error, a text of
+// the fluid-property library) is a run-time error of the draw, listed with its inputs, and the
+// draw is no refused draw; a window's own refusal is a refused draw.
+TEST_F(WindowTexts, AnErrorBoxOfAWindowStepIsARunTimeErrorARefusalIsNot) {
+    const struct {
+        const char* about;
+        std::function<void()> show;
+        bool error;
+    } cases[] = {
+        {"the balance step's fluid-library failure",
+         [] {
+             std::string sErrMsg = "[FLUXEN.DLL] You try to get an invalid property!";
+             rating::CalcErrorShown(1020, sErrMsg, sweep::Quiet());
+         },
+         true},
+        {"a run-time error caught by a step",
+         [] {
+             frame::ReportError({5, "Invalid procedure call or argument"}, "CalculateThermalBalance");
+         },
+         true},
+        {"a fluid-library text shown as it stands",
+         [] { frame::ShowMessage(0, "[FLUXEN.DLL] Fluid not set!", "Warning!"); }, true},
+        {"a module's block shown by a step",
+         [] {
+             std::string sErrMsg = "W5606_1_2_1/";
+             rating::CalcErrorShown(calc::kBlocking, sErrMsg, sweep::Quiet());
+         },
+         false},
+        {"the condenser's refusal of a vapour above the largest inlet temperature",
+         [] {
+             condenser::RunRequest request;
+             request.texts = {"50", "", "", "29.4", "35", "0.86", "120.1", "40", "3", "0", "", ""};
+             request.storedCheckValues = frame::g.gsngCondCheckValues;
+             condenser::CheckEnteredValues(request, *frame::g.gdbProducts, 120, 120, sweep::Quiet());
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        sweep::ShownTexts().clear();
+        c.show();
+        ASSERT_FALSE(sweep::ShownTexts().empty()) << c.about;
+        sweep::Tally tally;
+        tally.refused = 1;  // the step ended the draw
+        sweep::JudgeShownTexts(tally, 0, "desuperheater boxes (SI)");
+        EXPECT_EQ(tally.runErrors, c.error ? 1 : 0) << c.about;
+        EXPECT_EQ(tally.refused, c.error ? 0 : 1) << c.about;
+        const std::vector<std::string> listed =
+            c.error ? std::vector<std::string>{"desuperheater boxes (SI): the window showed " +
+                                               sweep::ShownTexts()[0]}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(tally.errorInputs, listed) << c.about;
+    }
 }
 
 // A module object of the test: "MakeRatingNEW" answers the status pair it is told, "Other" is

@@ -1,0 +1,71 @@
+// What a user of the rating sweep types into a window's value box: the number in the unit the box
+// shows (the unit system's unit, a fouling factor times 10000) with the draw's decimals (given for
+// the SI unit; in another unit system as many as make a step no coarser), and the
+// value the box keeps from that text in the modules' units, as the window's lost-focus handler
+// keeps it; the box's own entry check on the text, its refusal shown as the window shows it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "rating/value_boxes.h"
+
+namespace sweep {
+
+// A text typed into a box and the value the box keeps from it (modules' units).
+struct Typed {
+    std::string text;
+    float kept = 0;
+};
+
+// The number a box shows for a value in the modules' units: in the unit of the unit system shown,
+// a fouling factor times 10000.
+double ShownNumber(double value, const rating::ValueBoxDefinition& box, int16_t unitSystem);
+
+// The value (modules' units) of a number a box shows: the inverse of ShownNumber.
+double ModuleNumber(double shown, const rating::ValueBoxDefinition& box, int16_t unitSystem);
+
+// The decimals typed in the unit the box shows for `siDecimals` decimals of its SI unit: as many as
+// make a step no coarser than the SI one (a capacity to the watt: kW to 0.001, Btu/h to 1).
+int ShownDecimals(const rating::ValueBoxDefinition& box, int siDecimals, int16_t unitSystem);
+
+// A value (modules' units) typed into the box with the decimals of the unit the box shows for
+// `decimals` decimals of its SI unit.
+Typed TypeInto(const rating::ValueBoxDefinition& box, double value, int decimals, int16_t unitSystem);
+
+// A number in the unit the box shows typed with `decimals` decimals of that unit.
+Typed TypeShownNumber(const rating::ValueBoxDefinition& box, double shown, int decimals, int16_t unitSystem);
+
+// The largest value typed with the decimals (as TypeInto) whose kept value is not above `limit`
+// (modules' units, as the checks compare it in 32-bit floats): a value at a check's limit exactly.
+Typed TypeAtMost(const rating::ValueBoxDefinition& box, float limit, int decimals, int16_t unitSystem);
+
+// The text a box shows for a value it keeps: a derived box, or a value the heat balance computed.
+std::string ShownText(const rating::ValueBoxDefinition& box, float kept, int16_t unitSystem);
+
+// A value the window computed and showed in the box, typed back as shown: the box's text and the
+// value it keeps from it.
+Typed TypeAsShown(const rating::ValueBoxDefinition& box, float computed, int16_t unitSystem);
+
+// A fouling factor (m2 K/W) typed as its box shows it: times 10000 with two decimals.
+Typed TypeFouling(const rating::ValueBoxDefinition& box, double factor, int16_t unitSystem);
+
+// The name of a unit system of the program ("SI", "US").
+std::string UnitSystemName(int16_t unitSystem);
+
+// The boxes' texts of a draw on one line with the unit system they are typed in, for the inputs of
+// a text the window showed.
+std::string TypedTexts(std::span<const std::string> texts, int16_t unitSystem);
+
+// The fouling advice the windows give with the fouling typed in its box: as the secondary fluid's
+// outlet box is left (a hot outlet) and as the fluid is chosen.  Its message is shown (and so among
+// the texts shown); the drawn fouling is then typed again.
+void AskFoulingAdvice(float brineCode, const std::string& outletText, const std::string& foulingText,
+                      int16_t unitSystem);
+
+// Whether the box's entry check refuses the text; its range message is shown (and so among the
+// texts shown).
+bool BoxRefuses(const rating::ValueBoxDefinition& box, const std::string& text, int16_t unitSystem);
+
+}  // namespace sweep
