@@ -97,6 +97,10 @@ void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& 
     if (Tc > Ta + margin) sErrMsg = calc::AddWarning(sErrMsg, "W0830", Fixed2(Tc), Fixed2(Ta + margin), 1);
 }
 
+bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::string& sErrMsg) {
+    return calc::BlockAtOrBelow(TgasOut, Tdew, lngErr, sErrMsg, "W5607", 1);
+}
+
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg) {
@@ -111,7 +115,7 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
     if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(TgasIn), Fixed2(maxInlet), 1))
         return;
     if (!(TgasIn > TgasOut)) return calc::Block(lngErr, sErrMsg, "W5603", Fixed2(TgasIn), Fixed2(TgasOut), 1);
-    if (BlockBeyond(TgasOut < Tdew, lngErr, sErrMsg, "W5607", Fixed2(TgasOut), Fixed2(Tdew), 1)) return;
+    if (BlockGasOutletAtDew(TgasOut, Tdew, lngErr, sErrMsg)) return;
     if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Sci(massFlow), calc::kUnset, 6);
     const float minApproach = basic::At(CV, 13);
     BlockBeyond(Single(TgasOut - To) < minApproach, lngErr, sErrMsg, "W5605", Fixed2(TgasOut - To),

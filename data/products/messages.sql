@@ -143,6 +143,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5526', 'The flow arrangement of this model cannot be rated.'),
 ('W5532', 'Correlation constant %V is not known.'),
 ('W5542', 'The shell-side method cannot be used with finned tubes.'),
+('W5544', 'Baffle hole diameter %V is smaller than the tube diameter %V.'),
 ('W5803', 'Flow arrangement %V has no effectiveness relation; the model cannot be rated this way.'),
 -- Blocking: inputs and limits
 ('W5004', 'Temperature difference at the inlet end %V is not positive.'),
@@ -225,7 +226,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5604', 'Refrigerant mass flow %V is not positive.'),
 ('W5605', 'Gas outlet temperature above the secondary-fluid outlet %V is below %V.'),
 ('W5606', 'Inlet pressure %V is above the design pressure %V.'),
-('W5607', 'Gas outlet temperature %V is below the dew temperature %V.'),
+('W5607', 'Gas outlet temperature %V is at or below the dew temperature %V.'),
 ('W5608', 'Outlet nozzle velocity %V is too high.'),
 ('W5609', 'Inlet nozzle velocity %V is too high.'),
 ('W5700', 'The model has no catalogue points for this refrigerant.'),
