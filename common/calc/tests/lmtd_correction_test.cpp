@@ -174,6 +174,19 @@ TEST(CheckTFactor, BeyondTheMaximumWarnsFirstAndBlocksLater) {
     }
 }
 
+// Water warmed by 0.1 K (13.3 -> 13.4 C) by gas cooled from 106.2 to 13.0 C, one shell pass:
+// R = 93.2 / 0.1 = 932, P = 0.1 / 92.9 = 0.0010764, beyond the largest P of
+// 2 / (R + 1 + sqrt(R^2 + 1)) = 2 / 1865.000536 = 0.0010724.  Both read 0.001 with three
+// decimals and 0.0011 with four: the item shows five.
+TEST(CheckTFactor, ParametersShownAlikeGetTheDecimalsThatTellThemApart) {
+    for (int16_t severity : {1, 2}) {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        CheckTFactor(severity, 1, 13.3, 13.4, 106.2, 13.0, lngErr, sErrMsg);
+        EXPECT_EQ(sErrMsg, std::string(severity == 1 ? "W0803" : "W5802") + "_0.00108_0.00107_18/");
+    }
+}
+
 TEST(CheckTFactor, TwoShellPassesAndUnknownArrangement) {
     const Temperatures t = WithRatios(1.0, 0.75);  // above 0.739
     int32_t lngErr = 0;
