@@ -43,13 +43,15 @@ std::string FollowUp(const std::string& list, const char* code) {
 
 void Check(const LimitCheck& c, double value, double soft, double hard, int32_t& lngErr,
            std::string& sErrMsg) {
-    const calc::WarningValue v = calc::Fixed(value, c.decimals);
+    // The values are formatted only for an item.
     if (value > hard) {
         lngErr = calc::kBlocking;
-        sErrMsg = FollowUp(calc::AddWarning("", c.error, v, calc::Fixed(hard, c.decimals), c.kind),
+        sErrMsg = FollowUp(calc::AddWarning("", c.error, calc::Fixed(value, c.decimals),
+                                            calc::Fixed(hard, c.decimals), c.kind),
                            c.errorFollowUp);
     } else if (value > soft) {
-        sErrMsg = FollowUp(calc::AddWarning(sErrMsg, c.warning, v, calc::Fixed(soft, c.decimals), c.kind),
+        sErrMsg = FollowUp(calc::AddWarning(sErrMsg, c.warning, calc::Fixed(value, c.decimals),
+                                            calc::Fixed(soft, c.decimals), c.kind),
                            c.warningFollowUp);
     }
 }
