@@ -12,6 +12,9 @@ namespace {
 using calc::CheckTFactor;
 using calc::Get_TFactor;
 using calc::Get_TFactor_RP;
+using calc::GetMaxP;
+using calc::GetTemperatureRatios;
+using calc::TemperatureRatios;
 
 // Temperatures with the ratios R and P: the first fluid from 10 towards the second fluid's 50.
 struct Temperatures {
@@ -184,6 +187,23 @@ TEST(CheckTFactor, ParametersShownAlikeGetTheDecimalsThatTellThemApart) {
         std::string sErrMsg;
         CheckTFactor(severity, 1, 13.3, 13.4, 106.2, 13.0, lngErr, sErrMsg);
         EXPECT_EQ(sErrMsg, std::string(severity == 1 ? "W0803" : "W5802") + "_0.00108_0.00107_18/");
+    }
+}
+
+// A parameter on the largest P of its arrangement, a few last bits of a Double above it (as a
+// rating's effectiveness on its asymptote leaves it): the temperatures cross there (F is 0), so it
+// warns and blocks as beyond it, with the two values a 32-bit float shows equal.
+TEST(CheckTFactor, ParameterOnTheLimitWarnsAndBlocks) {
+    const double R = 1.0, Pmax = GetMaxP(1, R);  // 2 / (2 + sqrt 2) = 0.5858
+    const Temperatures t = WithRatios(R, Pmax * (1 + 1e-12));
+    const TemperatureRatios r = GetTemperatureRatios(t.T1, t.T2, t.T3, t.T4);
+    ASSERT_GT(r.P, GetMaxP(1, r.R));
+    for (int16_t severity : {1, 2}) {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        CheckTFactor(severity, 1, t.T1, t.T2, t.T3, t.T4, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, severity == 1 ? 0 : 500000);
+        EXPECT_EQ(sErrMsg, std::string(severity == 1 ? "W0803" : "W5802") + "_0.586_0.586_18/");
     }
 }
 
