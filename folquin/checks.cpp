@@ -2,7 +2,6 @@
 
 #include "alfae.h"
 #include "basic/checked.h"
-#include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -16,10 +15,7 @@ namespace {
 
 using calc::BlockBeyond;
 using calc::Fixed2;
-
-std::string Sci(double value) {
-    return basic::Format(value, "0.0##E+00");
-}
+using calc::Scientific;
 
 float Single(double x) {
     return basic::ToSingle(x);
@@ -97,11 +93,15 @@ void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& 
     if (Tc > Ta + margin) sErrMsg = calc::AddWarning(sErrMsg, "W0830", Fixed2(Tc), Fixed2(Ta + margin), 1);
 }
 
+bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::string& sErrMsg) {
+    return calc::BlockAtOrBelow(TgasOut, Tdew, lngErr, sErrMsg, "W5607", 1);
+}
+
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg) {
     if (!(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1);
-    if (!(flow > 0)) return calc::Block(lngErr, sErrMsg, "W5601", Sci(flow), calc::kUnset, 24);
+    if (!(flow > 0)) return calc::Block(lngErr, sErrMsg, "W5601", Scientific(flow), calc::kUnset, 24);
     if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", Fixed2(capacity), calc::kUnset, 41);
     const float maxPressure = basic::At(CV, 9);
     if (BlockBeyond(Single(Pin) > maxPressure, lngErr, sErrMsg, "W5606", Fixed2(Pin), Fixed2(maxPressure),
@@ -111,8 +111,8 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
     if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(TgasIn), Fixed2(maxInlet), 1))
         return;
     if (!(TgasIn > TgasOut)) return calc::Block(lngErr, sErrMsg, "W5603", Fixed2(TgasIn), Fixed2(TgasOut), 1);
-    if (BlockBeyond(TgasOut < Tdew, lngErr, sErrMsg, "W5607", Fixed2(TgasOut), Fixed2(Tdew), 1)) return;
-    if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Sci(massFlow), calc::kUnset, 6);
+    if (BlockGasOutletAtDew(TgasOut, Tdew, lngErr, sErrMsg)) return;
+    if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Scientific(massFlow), calc::kUnset, 6);
     const float minApproach = basic::At(CV, 13);
     BlockBeyond(Single(TgasOut - To) < minApproach, lngErr, sErrMsg, "W5605", Fixed2(TgasOut - To),
                 Fixed2(minApproach), 0);
@@ -120,12 +120,14 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
 
 void CheckFoulingFactor(double fouling, double minimum, double maximum, int32_t& lngErr,
                         std::string& sErrMsg) {
-    if (fouling < 0) return calc::Block(lngErr, sErrMsg, "W5017", Sci(fouling), Sci(minimum), 22);
+    if (fouling < 0)
+        return calc::Block(lngErr, sErrMsg, "W5017", Scientific(fouling), Scientific(minimum), 22);
     if (0.997 * minimum > fouling) {
-        sErrMsg = calc::AddWarning(sErrMsg, "W0017", Sci(fouling), Sci(minimum), 22);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0017", Scientific(fouling), Scientific(minimum), 22);
         return;
     }
-    if (fouling > maximum) calc::Block(lngErr, sErrMsg, "W5018", Sci(fouling), Sci(maximum), 22);
+    if (fouling > maximum)
+        calc::Block(lngErr, sErrMsg, "W5018", Scientific(fouling), Scientific(maximum), 22);
 }
 
 void CheckTubeCount(const tShell& shell, int32_t& lngErr, std::string& sErrMsg) {

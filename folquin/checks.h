@@ -43,6 +43,10 @@ void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, st
 // Tc above Ta + margin appends W0830; the status is not changed.
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg);
 
+// A gas outlet at or below the dew temperature blocks with W5607, whatever the texts show: the
+// library has no vapour state there.  True when it blocked.
+bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::string& sErrMsg);
+
 // Both desuperheater ratings; every item blocks (W5008, W5601 .. W5607, W5021).
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,

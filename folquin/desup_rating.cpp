@@ -199,8 +199,8 @@ bool DesupRatingEngine::GasRecord() {
     if (ntu_) {
         gas_.FluidCode = refCode_;
         P_ = Pin_;
-        CalculateDesupRPP(TgIn_, TgOutGiven_, Pin_, P_, designP_, gas_);
-        return true;
+        CalculateDesupRPP(TgIn_, TgOutGiven_, Pin_, P_, designP_, gas_, lngErr, sErrMsg);
+        return Ok();
     }
     // The module's record, kept for the next point of a validation run: the outlet state at the
     // required outlet temperature and the inlet pressure.
@@ -208,10 +208,11 @@ bool DesupRatingEngine::GasRecord() {
     const bool reuse = basic::Round(gdblRecalcProps, 3) > 0;
     const tRefPropsOrigin origin{
         RefPropsFiller::Desuperheater, refCode_, {TgIn_, TgOutGiven_, Pin_, Pin_, designP_}};
-    ProvideRefProps(reuse, origin, [&] {
-        CalculateDesupRPP(TgIn_, TgOutGiven_, Pin_, Pin_, designP_, gtRefProps);
-        return true;
-    });
+    if (!ProvideRefProps(reuse, origin, [&] {
+            CalculateDesupRPP(TgIn_, TgOutGiven_, Pin_, Pin_, designP_, gtRefProps, lngErr, sErrMsg);
+            return Ok();
+        }))
+        return false;
     gas_ = gtRefProps;
     return true;
 }
@@ -271,7 +272,8 @@ bool DesupRatingEngine::PressureIteration() {
         ++n;
         if (!ShellPressureDrop()) return false;
         P_ = Pin_ - shellDp_.DPTotal;
-        CalculateDesupRPP(TgIn_, TgOutGiven_, Pin_, P_, designP_, gas_);
+        CalculateDesupRPP(TgIn_, TgOutGiven_, Pin_, P_, designP_, gas_, lngErr, sErrMsg);
+        if (!Ok()) return false;
         converged = Div(std::fabs(P_ - P0_), P0_) < 0.001;
         P0_ = P_;
     } while (!converged && n <= kMaxPressurePasses);

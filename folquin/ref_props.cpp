@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/status.h"
+#include "checks.h"
 #include "property_query.h"
 
 namespace folquin {
@@ -77,9 +78,11 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
     r.CpLiqOut = GP(prop::CpLiq, Tout, r.Pin, 0, S);
 }
 
-void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r) {
+void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r,
+                       int32_t& lngErr, std::string& sErrMsg) {
     r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
     r.Tdew = GP(prop::SatTemperature, kNotGiven, Pin, 1, S);
+    if (BlockGasOutletAtDew(Tout, r.Tdew, lngErr, sErrMsg)) return;
     r.Pin = Pin;
     FluidConstants(r);
     r.Pout = Pout;

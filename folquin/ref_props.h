@@ -20,9 +20,12 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
                       int32_t& lngErr, std::string& sErrMsg);
 
 // Desuperheater record from the gas inlet and outlet temperature and pressure and the maximum
-// pressure; Tbub, Pcopy, hLiqSat and the liquid fields keep what they held.  Never sets the
-// status; a library failure is raised to the caller.
-void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r);
+// pressure; Tbub, Pcopy, hLiqSat and the liquid fields keep what they held.  A gas outlet at or
+// below the dew temperature of the inlet pressure blocks with W5607 (BlockGasOutletAtDew) before
+// any vapour state is asked for; the record then holds only TdewPmax and Tdew.  No handler: a
+// library failure is raised to the caller.
+void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r,
+                       int32_t& lngErr, std::string& sErrMsg);
 
 // The missing temperature of a gas state at pressure P: (T1, h1) is the inlet, (T2, h2) the
 // outlet, one of the two temperatures is the unset marker.  False position on the vapour

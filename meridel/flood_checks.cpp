@@ -1,6 +1,5 @@
 #include "flood_checks.h"
 
-#include "basic/format.h"
 #include "calc/status.h"
 
 namespace meridel {
@@ -15,26 +14,26 @@ using calc::kind::kNumber;
 using calc::kind::kVelocity;
 constexpr int32_t kEntrainmentRatio = 45;
 
-// One member of the common shape: its codes (an empty follow-up means none), value pattern and
+// One member of the common shape: its codes (an empty follow-up means none), value decimals and
 // kind.
 struct LimitCheck {
     const char* error;
     const char* errorFollowUp;
     const char* warning;
     const char* warningFollowUp;
-    const char* pattern;
+    int decimals;
     int32_t kind;
 };
 
-constexpr LimitCheck kVelVert{"W5704", "W5718", "W0702", "W0712", "0.00", kVelocity};
-constexpr LimitCheck kVelHBSP{"W5705", "W5718", "W0703", "W0712", "0.00", kVelocity};
-constexpr LimitCheck kVelAve{"W5711", "W5718", "W0709", "W0712", "0.00", kVelocity};
-constexpr LimitCheck kEntrainment{"W5707", "W5718", "W0705", "W0712", "0.000", kEntrainmentRatio};
-constexpr LimitCheck kVelSH{"W5708", "W5718", "W0706", "W0712", "0.00", kVelocity};
-constexpr LimitCheck kVelHASP{"W5709", "W5718", "W0707", "W0712", "0.00", kVelocity};
-constexpr LimitCheck kVelDH{"W5710", "W5719", "W0708", "", "0.00", kVelocity};
-constexpr LimitCheck kNozzleIn{"W5712", "", "W0710", "", "0.00", kVelocity};
-constexpr LimitCheck kNozzleOut{"W5713", "", "W0711", "", "0.00", kVelocity};
+constexpr LimitCheck kVelVert{"W5704", "W5718", "W0702", "W0712", 2, kVelocity};
+constexpr LimitCheck kVelHBSP{"W5705", "W5718", "W0703", "W0712", 2, kVelocity};
+constexpr LimitCheck kVelAve{"W5711", "W5718", "W0709", "W0712", 2, kVelocity};
+constexpr LimitCheck kEntrainment{"W5707", "W5718", "W0705", "W0712", 3, kEntrainmentRatio};
+constexpr LimitCheck kVelSH{"W5708", "W5718", "W0706", "W0712", 2, kVelocity};
+constexpr LimitCheck kVelHASP{"W5709", "W5718", "W0707", "W0712", 2, kVelocity};
+constexpr LimitCheck kVelDH{"W5710", "W5719", "W0708", "", 2, kVelocity};
+constexpr LimitCheck kNozzleIn{"W5712", "", "W0710", "", 2, kVelocity};
+constexpr LimitCheck kNozzleOut{"W5713", "", "W0711", "", 2, kVelocity};
 
 // A follow-up item carries no values of its own.
 std::string FollowUp(const std::string& list, const char* code) {
@@ -44,13 +43,15 @@ std::string FollowUp(const std::string& list, const char* code) {
 
 void Check(const LimitCheck& c, double value, double soft, double hard, int32_t& lngErr,
            std::string& sErrMsg) {
-    const std::string v = basic::Format(value, c.pattern);
+    // The values are formatted only for an item.
     if (value > hard) {
         lngErr = calc::kBlocking;
-        sErrMsg = FollowUp(calc::AddWarning("", c.error, v, basic::Format(hard, c.pattern), c.kind),
+        sErrMsg = FollowUp(calc::AddWarning("", c.error, calc::Fixed(value, c.decimals),
+                                            calc::Fixed(hard, c.decimals), c.kind),
                            c.errorFollowUp);
     } else if (value > soft) {
-        sErrMsg = FollowUp(calc::AddWarning(sErrMsg, c.warning, v, basic::Format(soft, c.pattern), c.kind),
+        sErrMsg = FollowUp(calc::AddWarning(sErrMsg, c.warning, calc::Fixed(value, c.decimals),
+                                            calc::Fixed(soft, c.decimals), c.kind),
                            c.warningFollowUp);
     }
 }

@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/fluid_selection.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "property_query.h"
@@ -448,6 +449,8 @@ void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, dou
         r.dblPGasIn = dblPGas;
         r.dblPOutlet = dblPGas - dblDPgas;
         r.dblTdew = GP(prop::SatTemperature, kNotGiven, r.dblPGasIn, kVapour, side);
+        // The library has no vapour state at or below the dew temperature.
+        if (calc::BlockAtOrBelow(r.dblTOutlet, r.dblTdew, lngErr, sErrMsg, "W5607", 1)) return;
         if (iCase == 1) {
             r.dblGlide = GP(prop::Glide, r.dblTdew, kNotGiven, kNotGiven, side);
             FluidConstants(r.dblTdew, kNotGiven, kNotGiven, side, r);

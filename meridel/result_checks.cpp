@@ -1,7 +1,6 @@
 #include "result_checks.h"
 
 #include "basic/checked.h"
-#include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/status.h"
 #include "geometry_utils.h"
@@ -10,8 +9,6 @@
 namespace meridel {
 
 namespace {
-
-using basic::Format;
 
 using calc::kind::kVelocity;
 
@@ -153,14 +150,15 @@ void CheckTubeCount(double tubeCount, const tShellPitch& pitch, int32_t& lngErr,
 
 void CheckFoulingFactor(double factor, double minimum, double maximum, int32_t& lngErr, std::string& sErrMsg,
                         bool formatted) {
-    const char* pattern = formatted ? "0.0" : "0.0##E+00";
+    const auto shown = [formatted](double v) { return formatted ? calc::Fixed(v, 1) : calc::Scientific(v); };
     const int32_t kind = formatted ? 25 : 22;
     if (factor < 0)
-        calc::Block(lngErr, sErrMsg, "W5517", Format(factor, pattern), formatted ? "0.0" : "0", kind);
+        calc::Block(lngErr, sErrMsg, "W5517", shown(factor),
+                    formatted ? calc::Fixed(0.0, 1) : calc::WarningValue(0), kind);
     else if (minimum * 0.997 > factor)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0017", Format(factor, pattern), Format(minimum, pattern), kind);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0017", shown(factor), shown(minimum), kind);
     else if (factor > maximum)
-        calc::Block(lngErr, sErrMsg, "W5518", Format(factor, pattern), Format(maximum, pattern), kind);
+        calc::Block(lngErr, sErrMsg, "W5518", shown(factor), shown(maximum), kind);
 }
 
 }  // namespace meridel

@@ -38,9 +38,22 @@ double Segment(double d, double phi) {
     return Checked(d * d / 4 * (phi - std::cos(phi) * std::sin(phi)));
 }
 
+// A baffle hole narrower than the tube leaves a negative tube-to-baffle clearance, which no leakage
+// correlation takes: it blocks with W5544, the hole and the tube diameter.  A hole as wide as the
+// tube passes (no leakage).  True when it blocked.
+bool HoleNarrowerThanTube(const tBaffleGeometry& baffle, double tubeDiameter, int32_t& lngErr,
+                          std::string& sErrMsg) {
+    if (!(baffle.dblDHole < tubeDiameter)) return false;
+    // Both come from the single-precision input array: their plain 7-digit texts.
+    calc::Block(lngErr, sErrMsg, "W5544", basic::ToSingle(baffle.dblDHole), basic::ToSingle(tubeDiameter),
+                calc::kind::kDiameter);
+    return true;
+}
+
 void BellDelaware(double layout, const tTubeGeometry& tube, tBaffleGeometry& baffle, tShellGeometry& shell,
                   const tShellPitch& pitch, int32_t& lngErr, std::string& sErrMsg) {
     const tTubeSurface& outer = tube.tOuter;
+    if (HoleNarrowerThanTube(baffle, outer.dblDTip, lngErr, sErrMsg)) return;
     const double ds = pitch.dblDShell;
     const double dTip = outer.dblDTip;
 
@@ -97,6 +110,7 @@ void WillsJohnston(double layout, const tTubeGeometry& tube, tBaffleGeometry& ba
         calc::Block(lngErr, sErrMsg, "W5542", calc::kUnset, calc::kUnset, 18);
         return;
     }
+    if (HoleNarrowerThanTube(baffle, EquivalentDiameter(outer), lngErr, sErrMsg)) return;
     const double ds = pitch.dblDShell;
     const double dotl = shell.dblDOTL;
     const double l3 = baffle.dblL3;

@@ -14,7 +14,8 @@ namespace meridel {
 // 1 Wills-Johnston, compared at three decimals) from the caller's inputs and the outer tube
 // surface.  The fields of the other method stay as they were, so that a rating calling it once
 // per method holds both sets.  A method other than 0 or 1 blocks with W5500; Wills-Johnston with
-// finned tubes blocks with W5542 before deriving anything.
+// finned tubes blocks with W5542 before deriving anything, and so does a baffle hole narrower than
+// the tube (W5544, a negative tube-to-baffle clearance) in either method.
 void Get_GeometricDataShellSide(double method, double layout, tTubeGeometry& tube, tBaffleGeometry& baffle,
                                 tShellGeometry& shell, tShellPitch& pitch, int32_t& lngErr,
                                 std::string& sErrMsg);

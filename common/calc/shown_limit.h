@@ -26,4 +26,15 @@ inline bool BlockBeyond(bool failed, int32_t& lngErr, std::string& sErrMsg, cons
     return true;
 }
 
+// Blocks with the item when the value is at or below the limit as computed, whatever the texts
+// show: for a limit beyond which the fluid library has no state to give (a gas outlet at the dew
+// temperature), where a value shown equal to its limit must block too.  AddWarning gives a value
+// below its limit the decimals that tell them apart.  True when it blocked.
+inline bool BlockAtOrBelow(double value, double limit, int32_t& lngErr, std::string& sErrMsg,
+                           const std::string& code, int32_t kind) {
+    if (value > limit) return false;
+    Block(lngErr, sErrMsg, code, Fixed2(value), Fixed2(limit), kind);
+    return true;
+}
+
 }  // namespace calc

@@ -5,14 +5,32 @@
 
 namespace calc {
 
-WarningValue::WarningValue(float v) : WarningValue(basic::SingleText(v), v, true, -1) {}
-WarningValue::WarningValue(double v) : WarningValue(basic::DoubleText(v), v, false, -1) {}
-WarningValue::WarningValue(int32_t v) : WarningValue(std::to_string(v), v, false, -1) {}
-
 namespace {
 std::string DecimalPattern(int decimals) {
     return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
 }
+
+// The scientific pattern with `extra` more optional mantissa decimals: 0.0##E+00, 0.0###E+00, ...
+std::string ScientificPattern(int extra) {
+    return "0.0##" + std::string(static_cast<size_t>(extra), '#') + "E+00";
+}
+
+// A number's text without the minus sign of a zero: a negative value that rounds to zero in its
+// pattern ("-0.00", "-0.0E+00"), and a negative zero, read as the zero they show.
+std::string WithoutSignOfZero(std::string text) {
+    if (!text.empty() && text[0] == '-') {
+        const size_t exponent = text.find_first_of("Ee");
+        if (text.find_first_of("123456789") >= exponent) text.erase(0, 1);
+    }
+    return text;
+}
+}  // namespace
+
+WarningValue::WarningValue(float v) : WarningValue(WithoutSignOfZero(basic::SingleText(v)), v, true, -1) {}
+WarningValue::WarningValue(double v) : WarningValue(WithoutSignOfZero(basic::DoubleText(v)), v, false, -1) {}
+WarningValue::WarningValue(int32_t v) : WarningValue(std::to_string(v), v, false, -1) {}
+
+namespace {
 
 // The number a value's text stands for, as the program reads it back from the list.
 float TextReadBack(const WarningValue& v) {
@@ -35,14 +53,21 @@ std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, cons
 }  // namespace
 
 WarningValue WarningValue::Fixed(double v, int decimals) {
-    return {basic::Format(v, DecimalPattern(decimals)), v, false, decimals};
+    return {WithoutSignOfZero(basic::Format(v, DecimalPattern(decimals))), v, false, decimals};
 }
 
 WarningValue WarningValue::Fixed(float v, int decimals) {
-    return {basic::Format(v, DecimalPattern(decimals)), v, true, decimals};
+    return {WithoutSignOfZero(basic::Format(v, DecimalPattern(decimals))), v, true, decimals};
+}
+
+WarningValue WarningValue::Scientific(double v, int extraDecimals) {
+    WarningValue value{WithoutSignOfZero(basic::Format(v, ScientificPattern(extraDecimals))), v, false, 0};
+    value.scientific_ = true;
+    return value;
 }
 
 WarningValue WarningValue::widened(int extra) const {
+    if (scientific_) return Scientific(number_, extra);
     if (decimals_ < 0) return *this;
     return single_ ? Fixed(static_cast<float>(number_), decimals_ + extra)
                    : Fixed(number_, decimals_ + extra);

@@ -41,6 +41,7 @@ namespace kind {
 inline constexpr int32_t kDifference = 0;  // a temperature difference, K
 inline constexpr int32_t kTemperature = 1;
 inline constexpr int32_t kViscosity = 5;  // dynamic viscosity, Pa s
+inline constexpr int32_t kDiameter = 11;  // m
 inline constexpr int32_t kLength = 14;
 inline constexpr int32_t kVelocity = 16;
 inline constexpr int32_t kPressure = 17;  // Pa
@@ -48,8 +49,9 @@ inline constexpr int32_t kNumber = 18;    // a plain number, not converted
 }  // namespace kind
 
 // A value of a warning item: text goes in as it stands, a number in the general number format,
-// or a number with a fixed count of decimals (Fixed2).  A value given as a number keeps it, so
-// that AddWarning can tell apart a value and its limit that their texts show alike.
+// or a number with a fixed count of decimals (Fixed2) or in scientific form.  A value given as a
+// number keeps it, so that AddWarning can tell apart a value and its limit that their texts show
+// alike.  A number whose text shows only zeros has no minus sign ("0.00", never "-0.00").
 class WarningValue {
   public:
     WarningValue(const std::string& text) : text_(text) {}
@@ -61,6 +63,9 @@ class WarningValue {
     // The number with the given decimals; a Single from its own 7-digit text.
     static WarningValue Fixed(double v, int decimals);
     static WarningValue Fixed(float v, int decimals);
+    // The number in the form 0.0##E+00 (up to three decimals of the mantissa), with
+    // `extraDecimals` more optional ones.
+    static WarningValue Scientific(double v, int extraDecimals = 0);
     const std::string& text() const noexcept { return text_; }
     // The same number with more decimals; a value that is not a fixed-decimal number as it is.
     WarningValue widened(int extra) const;
@@ -76,6 +81,7 @@ class WarningValue {
     bool hasNumber_ = false;
     bool single_ = false;
     int decimals_ = -1;  // -1: the general number format
+    bool scientific_ = false;
 };
 
 // A value of a warning item with a fixed count of decimals.
@@ -88,6 +94,11 @@ inline WarningValue Fixed(float value, int decimals) {
 template <std::integral T>
 WarningValue Fixed(T value, int decimals) {
     return WarningValue::Fixed(static_cast<double>(value), decimals);
+}
+
+// A value of a warning item in the form 0.0##E+00.
+inline WarningValue Scientific(double value) {
+    return WarningValue::Scientific(value);
 }
 
 // A temperature, difference or other value of a warning item with two decimals.

@@ -237,7 +237,10 @@ TEST(CheckDesupInputData, EveryTestInItsOrder) {
          "W5606_2500000.25_2500000.00_17/"},
         {"gas inlet 120.004", [](Inputs& i) { i.TgasIn = 120.004; }, ""},
         {"gas inlet 120.006", [](Inputs& i) { i.TgasIn = 120.006; }, "W5021_120.01_120.00_1/"},
-        {"gas outlet 0.004 below the dew", [](Inputs& i) { i.Tdew = 50.004; }, ""},
+        // The gas outlet blocks at and below the dew, however close: the library has no vapour there.
+        {"gas outlet 0.001 above the dew", [](Inputs& i) { i.Tdew = 49.999; }, ""},
+        {"gas outlet at the dew", [](Inputs& i) { i.Tdew = 50; }, "W5607_50.00_50.00_1/"},
+        {"gas outlet 0.004 below the dew", [](Inputs& i) { i.Tdew = 50.004; }, "W5607_50.000_50.004_1/"},
         {"gas outlet 0.006 below the dew", [](Inputs& i) { i.Tdew = 50.006; }, "W5607_50.00_50.01_1/"},
         {"approach 1.996", [](Inputs& i) { i.To = 48.004; }, ""},
         {"approach 1.994", [](Inputs& i) { i.To = 48.006; }, "W5605_1.99_2.00_0/"},
@@ -323,6 +326,8 @@ TEST(CheckFoulingFactor, Bounds) {
         {0.00009, 0.0001, 0.00005, 0, kEarlier + "W0017_9.0E-05_1.0E-04_22/"},  // and ends the check
         {-0.00001, 0.0001, 0.0002, 500000, "W5017_-1.0E-05_1.0E-04_22/"},
         {0.00025, 0.0001, 0.0002, 500000, "W5018_2.5E-04_2.0E-04_22/"},
+        // beyond the maximum by less than the shown step: the decimals that tell them apart
+        {0.000200004, 0.0001, 0.0002, 500000, "W5018_2.00004E-04_2.0E-04_22/"},
     };
     for (const auto& c : cases) {
         int32_t lngErr = -1;

@@ -11,7 +11,9 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/status.h"
 #include "desup_fixture.h"
+#include "gas_outlet_at_dew_cases.h"
 #include "module_by_name.h"
 
 namespace {
@@ -243,6 +245,41 @@ TEST_F(DesupRating, BlockingCodesInTheirOrder) {
             EXPECT_EQ(sErrMsg.find('/'), sErrMsg.size() - 1) << "one item: " << sErrMsg;
             EXPECT_EQ(out[O::kResult], kUnset);
         }
+    }
+}
+
+// A gas outlet at or below the dew temperature (gas_outlet_at_dew_cases.h) blocks both ratings with
+// W5607, never with the library's 1020; 6 mK above the dew the gas record is made and the rating
+// goes on.  Four tube passes, R134a into water.
+TEST_F(DesupRating, GasOutletAtOrBelowTheDewBlocksWithW5607) {
+    Model fourPasses;
+    fourPasses.tubePasses = 4;
+    const GasIsobar gas(kR134a.refrigerant, kR134a.p);
+    std::vector<float> in = Inputs(fourPasses, kR134a, gas);
+    in[I::kRefInletT] = gas_outlet_test::kTin;
+    in[I::kCapacity] = gas_outlet_test::kCapacity;
+    in[I::kBrineInletT] = gas_outlet_test::kWaterIn;
+    in[I::kBrineOutletT] = gas_outlet_test::kWaterOut;
+    for (const char* method : {"MakeRatingDesuperheater_NTU", "MakeRatingDesuperheater"}) {
+        for (const auto& c : gas_outlet_test::kCases) {
+            SCOPED_TRACE(std::string(c.what) + " " + method);
+            in[I::kRefInletP] = c.P;
+            in[I::kRefOutletT] = c.Tout;
+            Rate(method, in, kR134a);
+            EXPECT_EQ(lngErr, 500000) << sErrMsg;
+            EXPECT_TRUE(sErrMsg.starts_with(c.item)) << sErrMsg;
+            EXPECT_EQ(sErrMsg.find('/'), sErrMsg.size() - 1) << "one item: " << sErrMsg;
+            const double limit = gas_outlet_test::ShownLimit(sErrMsg);
+            EXPECT_GE(limit, c.dewLow);
+            EXPECT_LE(limit, c.dewHigh);
+            ExpectFinite(out);
+        }
+        SCOPED_TRACE(std::string("6 mK above the dew ") + method);
+        in[I::kRefInletP] = 1.234e6f;
+        in[I::kRefOutletT] = 47.41f;
+        Rate(method, in, kR134a);
+        EXPECT_FALSE(calc::IsFluidLibraryFailure(lngErr)) << sErrMsg;
+        EXPECT_EQ(sErrMsg.find("W5607"), std::string::npos) << sErrMsg;
     }
 }
 

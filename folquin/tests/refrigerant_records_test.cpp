@@ -2,6 +2,9 @@
 // state it was asked at, so each field shows which property it holds and where it was taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "declare.h"
 #include "fluid_library_double.h"
 #include "ref_props.h"
@@ -127,7 +130,8 @@ TEST_F(RefrigerantRecords, DesuperheaterRecord) {
     folquin::tPhysProps r;
     r.Tbub = -3, r.hLiqSat = -4, r.RhoLiqSat = -5;  // not written by this filler
     const double Tin = 85, Tout = 45, Pout = 0.98e6;
-    folquin::CalculateDesupRPP(Tin, Tout, kPin, Pout, kPmax, r);
+    folquin::CalculateDesupRPP(Tin, Tout, kPin, Pout, kPmax, r, lngErr, sErrMsg);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
     EXPECT_EQ(r.TdewPmax, kTdewPmax);  // not capped
     EXPECT_EQ(r.Tdew, kTdew);
     EXPECT_EQ(r.Pin, kPin);
@@ -140,10 +144,44 @@ TEST_F(RefrigerantRecords, DesuperheaterRecord) {
     EXPECT_EQ(r.Tbub, -3);
     EXPECT_EQ(r.hLiqSat, -4);
     EXPECT_EQ(r.RhoLiqSat, -5);
-    // A gas inlet below the saturated vapour: 1.2 times it, after the heat of the record was taken.
-    folquin::CalculateDesupRPP(kTdew, 39, kPin, kPin, kPmax, r);
+    // A gas inlet below the saturated vapour (less than 0.1 K above the dew, where this library's
+    // vapour is 1 J/kg short of it): 1.2 times it, after the heat of the record was taken.
+    folquin::CalculateDesupRPP(40.05, 40.02, kPin, kPin, kPmax, r, lngErr, sErrMsg);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
     EXPECT_DOUBLE_EQ(r.hIn, 1.2 * kHVapSat);
-    EXPECT_DOUBLE_EQ(r.AuxValue, At(13, kTdew, kPin, 1) - At(13, 39, kPin, 1));
+    EXPECT_DOUBLE_EQ(r.AuxValue, At(13, 40.05, kPin, 1) - At(13, 40.02, kPin, 1));
+}
+
+// A gas outlet at or below the dew temperature of the inlet pressure (40 C) blocks with W5607
+// before any vapour state is asked for; an outlet a float step above it is vapour.
+TEST_F(RefrigerantRecords, DesuperheaterOutletAtOrBelowTheDewBlocks) {
+    struct Case {
+        float Tout;
+        std::string sErrMsg;
+    };
+    const Case cases[] = {
+        {39.5f, "W5607_39.50_40.00_1/"},
+        {39.996f, "W5607_39.996_40.000_1/"},
+        {40.0f, "W5607_40.00_40.00_1/"},
+        {std::nextafter(40.0f, 41.0f), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Tout);
+        auto library = std::make_shared<meridel::test::RecordingCalculator>(
+            [](const Query& q, int) { return Answer(q); });
+        folquin::gCalc = library;
+        folquin::tPhysProps r;
+        lngErr = 0;
+        sErrMsg.clear();
+        folquin::CalculateDesupRPP(85, c.Tout, kPin, kPin, kPmax, r, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, c.sErrMsg.empty() ? 0 : 500000);
+        EXPECT_EQ(sErrMsg, c.sErrMsg);
+        EXPECT_EQ(r.Tdew, kTdew);
+        // Blocked, it asked for the two dew temperatures only.
+        const bool onlyDew = std::all_of(library->queries.begin(), library->queries.end(),
+                                         [](const Query& q) { return q.property == 1; });
+        EXPECT_EQ(onlyDew, !c.sErrMsg.empty());
+    }
 }
 
 }  // namespace

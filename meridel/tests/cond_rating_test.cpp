@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "basic/run_error.h"
+#include "fluxen/fluxen.h"
 #include "hp_fixture.h"
 #include "rated_cases.h"
 
@@ -487,6 +490,80 @@ TEST(HpRatingOutlet, ModelsThatRatedBeforeKeepTheirResults) {
     root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
         rated_cases::ExpectAsRecorded(name, rated_cases::RateCase(c["method"].text.c_str(), c), c);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The real fluid library, except that it refuses the saturation pressure of the refrigerant at
+// any dew temperature but the one entered (the later cycles of the search) with the failure
+// `number` of the library.
+class RefusingLibrary : public fluxen::PhysPropCalculator {
+  public:
+    RefusingLibrary(std::shared_ptr<fluxen::PhysPropCalculator> real, int32_t number, float enteredDew)
+        : real_(std::move(real)), number_(number), enteredDew_(enteredDew) {}
+    double GetPhysProp(int32_t property, float T, float P, float X, int16_t iSide,
+                       std::string& sMsg) override {
+        if (property == 0 && iSide == 2 && T != enteredDew_) {
+            ++refusals;
+            basic::raise(number_, "refused");
+        }
+        return real_->GetPhysProp(property, T, P, X, iSide, sMsg);
+    }
+    void Get2phData(double T, double P, double X, int16_t iSide, const std::vector<int32_t>& codes,
+                    std::vector<double>& values) override {
+        real_->Get2phData(T, P, X, iSide, codes, values);
+    }
+    int refusals = 0;
+
+  private:
+    std::shared_ptr<fluxen::PhysPropCalculator> real_;
+    int32_t number_;
+    float enteredDew_;
+};
+
+// The library the next module object binds: the real one behind a RefusingLibrary.
+int32_t gRefusedNumber = 0;
+float gEnteredDew = 0;
+std::shared_ptr<RefusingLibrary> gRefusing;
+fluxen::LibraryObjects RefusingFactory() {
+    fluxen::SetFactoryForTesting(nullptr);
+    const fluxen::LibraryObjects real = fluxen::CreateLibraryObjects();
+    fluxen::SetFactoryForTesting(&RefusingFactory);
+    gRefusing = std::make_shared<RefusingLibrary>(real.calculator, gRefusedNumber, gEnteredDew);
+    return {gRefusing, real.setting};
+}
+
+// Each of the library's four failures, met in a later cycle of the dew-temperature search, blocks
+// the model with W5586 and the dew temperature it reached, so that a series run goes on to the
+// next model; none reaches the window as the library's error.
+TEST(HpRatingSearch, EveryFluidLibraryFailureOfTheSearchBlocks) {
+    const HpDuty d = kDuties[0];
+    ASSERT_NE(d.find, 0);
+    const struct {
+        int32_t number, status;
+    } failures[] = {{fluxen::errc::DataNotReadable, 1000},
+                    {fluxen::errc::DataNotOpenable, 1010},
+                    {fluxen::errc::InvalidProperty, 1020},
+                    {fluxen::errc::FluidNotSet, 1030}};
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.status);
+        gRefusedNumber = f.number;
+        gEnteredDew = d.Tdew;
+        fluxen::SetFactoryForTesting(&RefusingFactory);
+        std::thread([&] {
+            EvapWindow w;
+            SelectHp(w, *d.refrigerant);
+            w.Rate("MakeCondRatingNEW", HpInputs(Model{}, d), HpCheckValues());
+            EXPECT_GT(gRefusing->refusals, 0);
+            EXPECT_EQ(w.lngErr, 500000) << w.sErrMsg;
+            EXPECT_EQ(w.sErrMsg.substr(0, 6), "W5586_") << w.sErrMsg;
+            EXPECT_EQ(w.sErrMsg.find('/'), w.sErrMsg.size() - 1) << "one item: " << w.sErrMsg;
+        }).join();
+        fluxen::SetFactoryForTesting(nullptr);
+        gRefusing.reset();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "gas_outlet_at_dew_cases.h"
 #include "hp_fixture.h"
 #include "rated_cases.h"
 
@@ -129,6 +130,34 @@ TEST(DesupRating, OutletFiveKelvinAboveTheDewPoint) {
     EXPECT_EQ(blocked.lngErr, 500000);
     EXPECT_EQ(blocked.sErrMsg, "W5540_4.99_5.00_0/");
     EXPECT_EQ(blocked.out[dout::kQ], kUnset);
+}
+
+// A gas outlet at or below the dew temperature (gas_outlet_at_dew_cases.h) blocks with W5607,
+// never with the library's 1020; closer than 5 K above it, W5540 stays the block.
+TEST(DesupRating, GasOutletAtOrBelowTheDewBlocksWithW5607) {
+    auto sngIN = DesupInputs();
+    sngIN[din::kRefInletT] = gas_outlet_test::kTin;
+    sngIN[din::kCapacity] = gas_outlet_test::kCapacity;
+    sngIN[din::kBrineInletT] = gas_outlet_test::kWaterIn;
+    sngIN[din::kBrineOutletT] = gas_outlet_test::kWaterOut;
+    for (const auto& c : gas_outlet_test::kCases) {
+        SCOPED_TRACE(c.what);
+        sngIN[din::kRefInletP] = c.P;
+        sngIN[din::kRefOutletT] = c.Tout;
+        const Result r = RateDesup(sngIN);
+        EXPECT_EQ(r.lngErr, 500000) << r.sErrMsg;
+        EXPECT_TRUE(r.sErrMsg.starts_with(c.item)) << r.sErrMsg;
+        EXPECT_EQ(r.sErrMsg.find('/'), r.sErrMsg.size() - 1) << "one item: " << r.sErrMsg;
+        const double limit = gas_outlet_test::ShownLimit(r.sErrMsg);
+        EXPECT_GE(limit, c.dewLow);
+        EXPECT_LE(limit, c.dewHigh);
+        for (float v : r.out) EXPECT_TRUE(std::isfinite(v));
+    }
+    sngIN[din::kRefInletP] = 1.234e6f;
+    sngIN[din::kRefOutletT] = 47.41f;
+    const Result above = RateDesup(sngIN);
+    EXPECT_EQ(above.lngErr, 500000);
+    EXPECT_EQ(above.sErrMsg, "W5540_0.01_5.00_0/");
 }
 
 // Warnings that leave the rating running: a tolerance of 0 runs all 51 passes; a fouling below

@@ -187,6 +187,39 @@ TEST(EvapRating, BlockingInputsGiveTheirCode) {
     }
 }
 
+// Tubes of 12.7 mm in baffle holes of 10.2 mm (the hole the evaporator window writes for
+// carbon-steel tubes) have a negative tube-to-baffle clearance: the model blocks with W5544, the
+// hole and the tube diameter, with either shell-side pressure-drop method.  A hole as wide as the
+// tube leaves no clearance and rates.
+TEST(EvapRating, BaffleHoleNarrowerThanTheTubeBlocks) {
+    struct Case {
+        const char* what;
+        float hole, method;
+        int32_t lngErr;
+        std::string sErrMsg;
+    };
+    const Case cases[] = {
+        {"Bell-Delaware, carbon-steel hole", 0.0102f, 0, 500000, "W5544_0.0102_0.0127_11/"},
+        {"Wills-Johnston pressure drop, carbon-steel hole", 0.0102f, 1, 500000, "W5544_0.0102_0.0127_11/"},
+        {"Bell-Delaware, 0.01 mm narrow", 0.01269f, 0, 500000, "W5544_0.01269_0.0127_11/"},
+        {"Bell-Delaware, as wide as the tube", 0.0127f, 0, 0, ""},
+    };
+    const Duty d = kDuties[0];
+    EvapWindow w;
+    w.Select(d);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m;
+        m.dHole = c.hole;
+        m.shellDpMethod = c.method;
+        w.Rate("MakeEvapRatingNEW", Inputs(m, d), CheckValues());
+        EXPECT_EQ(w.lngErr, c.lngErr) << w.sErrMsg;
+        // the blocking list; a rating keeps its warnings
+        EXPECT_EQ(w.lngErr == 500000 ? w.sErrMsg : "", c.sErrMsg);
+        for (float v : w.sngOUT) EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
 // Variants of the first duty that rate without blocking, each with what sets it apart.
 struct Variant {
     const char* what;

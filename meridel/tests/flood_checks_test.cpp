@@ -68,6 +68,31 @@ TEST(FloodLimitChecks, EachMemberAtAndBeyondItsLimits) {
     }
 }
 
+// A value beyond its limit by less than the shown step: the item shows the decimals that tell the
+// two apart (2.504 above 2.50 reads 2.504 and 2.500; 1.5004 above 1.500 reads 1.5004 and 1.5000).
+TEST(FloodLimitChecks, ValuesShownAlikeTheirLimitsGetMoreDecimals) {
+    struct Case {
+        const char* name;
+        Check check;
+        double value;
+        std::string list;
+    };
+    const Case cases[] = {
+        {"VelVert blocked", CheckFloodVelVert, 2.504, "W5704_2.504_2.500_16/W5718_-1E+35_-1E+35_18/"},
+        {"VelAve warned", CheckFloodVelAve, 1.5001,
+         kEarlier + "W0709_1.5001_1.5000_16/W0712_-1E+35_-1E+35_18/"},
+        {"Entrainment warned", CheckFloodEntrainment, 1.5004,
+         kEarlier + "W0705_1.5004_1.5000_45/W0712_-1E+35_-1E+35_18/"},
+        {"NozzleOut blocked", NozzleOut, 2.5003, "W5713_2.5003_2.5000_16/"},
+    };
+    for (const Case& c : cases) {
+        int32_t lngErr = 0;
+        std::string list = kEarlier;
+        c.check(c.value, 1.5, 2.5, lngErr, list);
+        EXPECT_EQ(list, c.list) << c.name;
+    }
+}
+
 TEST(FloodLimitChecks, SharedCodesAreListedOnce) {
     int32_t lngErr = 0;
     std::string list;

@@ -224,6 +224,27 @@ TEST(CheckTubeCount, IntegerPartsCompared) {
     }
 }
 
+// The oil heater's fouling as a percentage, minimum 3.0 and maximum 20.0 %: a value beyond its
+// limit by less than the shown step of 0.1 shows the decimals that tell them apart.
+TEST(CheckFoulingFactor, PercentagesShownAlikeTheirLimitsGetMoreDecimals) {
+    struct Case {
+        double f;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {2.98, {0, kEarlier + "W0017_2.98_3.00_25/"}},  // below 0.997 x 3.0 = 2.991
+        {2.992, {0, kEarlier}},
+        {20.04, {500000, "W5518_20.04_20.00_25/"}},
+        {20.2, {500000, "W5518_20.2_20.0_25/"}},
+    };
+    for (const auto& c : cases) {
+        Outcome o{0, kEarlier};
+        CheckFoulingFactor(c.f, 3.0, 20.0, o.lngErr, o.sErrMsg, true);
+        EXPECT_EQ(o.lngErr, c.outcome.lngErr) << c.f;
+        EXPECT_EQ(o.sErrMsg, c.outcome.sErrMsg) << c.f;
+    }
+}
+
 TEST(CheckFoulingFactor, Limits) {
     struct Case {
         double f;
@@ -238,6 +259,10 @@ TEST(CheckFoulingFactor, Limits) {
         {0.0000498, false, {0, kEarlier + "W0017_4.98E-05_5.0E-05_22/"}},
         {0.0005, false, {0, kEarlier}},
         {0.00051, false, {500000, "W5518_5.1E-04_5.0E-04_22/"}},
+        // values whose texts read alike get the decimals that tell them apart, never "-0.0"
+        {0.000500001, false, {500000, "W5518_5.00001E-04_5.0E-04_22/"}},
+        {-0.01, true, {500000, "W5517_-0.01_0.00_25/"}},
+        {-0.04, true, {500000, "W5517_-0.04_0.00_25/"}},
     };
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};

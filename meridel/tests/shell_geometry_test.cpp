@@ -218,6 +218,40 @@ TEST_F(ShellGeometry, MethodAndTubeFailures) {
     }
 }
 
+// Tubes of 19 mm (plain, and finned to 19 mm over the fins) in baffle holes narrower than the
+// tube: the negative clearance blocks with W5544, the hole and the tube diameter, before anything
+// is derived, in both methods.  A hole as wide as the tube leaves no clearance and passes.
+TEST_F(ShellGeometry, BaffleHoleNarrowerThanTheTubeBlocks) {
+    struct Case {
+        const char* what;
+        double method, hole;
+        bool finned;
+        int32_t lngErr;
+        std::string sErrMsg;
+    };
+    const Case cases[] = {
+        {"Bell-Delaware, plain", 0, 0.0152, false, 500000, "W5544_0.0152_0.019_11/"},
+        {"Bell-Delaware, finned", 0, 0.0185, true, 500000, "W5544_0.0185_0.019_11/"},
+        {"Wills-Johnston, plain", 1, 0.0152, false, 500000, "W5544_0.0152_0.019_11/"},
+        {"Wills-Johnston, 0.01 mm narrow", 1, 0.01899, false, 500000, "W5544_0.01899_0.019_11/"},
+        {"Bell-Delaware, as wide as the tube", 0, 0.019, false, 0, kEarlier},
+        {"Wills-Johnston, as wide as the tube", 1, 0.019, false, 0, kEarlier},
+    };
+    for (const auto& c : cases) {
+        Bundle b = c.finned ? shell_test::LowFinned(1) : shell_test::Plain(1);
+        b.dhole = static_cast<float>(c.hole);  // the hole and the tube as the input array holds them
+        b.dBase = static_cast<float>(b.dBase);
+        b.dTip = static_cast<float>(b.dTip);
+        Records r(b);
+        int32_t lngErr = 0;
+        std::string sErrMsg = kEarlier;
+        r.Derive(c.method, 1, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, c.lngErr) << c.what;
+        EXPECT_EQ(sErrMsg, c.sErrMsg) << c.what;
+        EXPECT_EQ(r.shell.dblDEq == 0, c.lngErr != 0) << c.what;  // blocked: nothing derived
+    }
+}
+
 TEST_F(ShellGeometry, LayoutAndRunTimeFailures) {
     struct Case {
         const char* what;

@@ -190,6 +190,42 @@ TEST(EvaporatorRunModels, EveryModelIsRatedOrBlockedAndTheRunReachesTheLast) {
     }
 }
 
+// A user's database with carbon-steel (CS) rows of the YS series, whose tubes of 12.7 mm are
+// wider than the baffle hole of 10.2 mm the run writes for carbon-steel tubes: every model blocks
+// with W5544, the hole and the tube diameter, a code outside the stop list whose text exists, and
+// the run reaches the series' last model.
+TEST(EvaporatorRunModels, CarbonSteelTubesWiderThanTheirBaffleHoleBlockAndTheRunGoesOn) {
+    const sampledb::ChangedSample changed(
+        {"CREATE TEMP TABLE cs AS SELECT * FROM E_Models WHERE Series = 'YS'",
+         "UPDATE cs SET TubeMaterial = 'CS'", "INSERT INTO E_Models SELECT * FROM cs"});
+    // clang-format off
+    const WindowCase c{"carbon-steel tubes, R507", "YS", "2", "-", 14, "10", 80, "R507",
+                       64921.9f, 13.47f, 7.56f, 1.23e-05f, 31.49f, 5.57f, 1.902f, 3.41f, true,
+                       "YS 273-_", "YS 168-_", "W5544"};
+    // clang-format on
+    const automation::Object module = evaptest::Module();
+    EvaporatorInputs in = WindowInputs(c, module);
+    in.sTubeMaterial = "CS";
+    sampledb::KeptNotices kept;
+    std::vector<std::string> visited;
+    EvaporatorRunHooks hooks;
+    hooks.notify = kept.sink();
+    hooks.progress = [&visited](const std::string& model) { visited.push_back(model); };
+    const EvaporatorRunResult result = RunEvaporatorSeries(in, module, changed.db(), hooks);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(visited.empty() ? std::string() : visited.back(), c.lastModel);
+    EXPECT_EQ(result.records.size(), visited.size());
+    for (const auto& r : result.records) {
+        SCOPED_TRACE(r.sModel);
+        EXPECT_NE(r.iStatus, rating::status::kStop);
+        EXPECT_EQ(r.lngErrCode, calc::kBlocking);
+        EXPECT_EQ(r.sErrText, "W5544_0.0102_0.0127_11");
+        // the code's text from the database (this program loads no unit files to fill its values)
+        ASSERT_EQ(r.sWarnings.size(), 1u);
+        EXPECT_TRUE(r.sWarnings[0].starts_with("[W5544]Baffle hole diameter")) << r.sWarnings[0];
+    }
+}
+
 // The values the blocks of the search and of the evaporation start name, against numbers apart
 // from the rating: the liquid entering the valve at 21.3 - 7.7 = 13.6 C, below its bubble point
 // wherever R1270, a single substance, has its dew temperature above 13.6 C; the refrigerant

@@ -12,6 +12,9 @@ namespace {
 using calc::CheckTFactor;
 using calc::Get_TFactor;
 using calc::Get_TFactor_RP;
+using calc::GetMaxP;
+using calc::GetTemperatureRatios;
+using calc::TemperatureRatios;
 
 // Temperatures with the ratios R and P: the first fluid from 10 towards the second fluid's 50.
 struct Temperatures {
@@ -171,6 +174,36 @@ TEST(CheckTFactor, BeyondTheMaximumWarnsFirstAndBlocksLater) {
         CheckTFactor(c.severity, 1, c.t.T1, c.t.T2, c.t.T3, c.t.T4, lngErr, sErrMsg);
         EXPECT_EQ(lngErr, c.lngErr) << c.severity;
         EXPECT_EQ(sErrMsg, c.sErrMsg) << c.severity;
+    }
+}
+
+// Water warmed by 0.1 K (13.3 -> 13.4 C) by gas cooled from 106.2 to 13.0 C, one shell pass:
+// R = 93.2 / 0.1 = 932, P = 0.1 / 92.9 = 0.0010764, beyond the largest P of
+// 2 / (R + 1 + sqrt(R^2 + 1)) = 2 / 1865.000536 = 0.0010724.  Both read 0.001 with three
+// decimals and 0.0011 with four: the item shows five.
+TEST(CheckTFactor, ParametersShownAlikeGetTheDecimalsThatTellThemApart) {
+    for (int16_t severity : {1, 2}) {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        CheckTFactor(severity, 1, 13.3, 13.4, 106.2, 13.0, lngErr, sErrMsg);
+        EXPECT_EQ(sErrMsg, std::string(severity == 1 ? "W0803" : "W5802") + "_0.00108_0.00107_18/");
+    }
+}
+
+// A parameter on the largest P of its arrangement, a few last bits of a Double above it (as a
+// rating's effectiveness on its asymptote leaves it): the temperatures cross there (F is 0), so it
+// warns and blocks as beyond it, with the two values a 32-bit float shows equal.
+TEST(CheckTFactor, ParameterOnTheLimitWarnsAndBlocks) {
+    const double R = 1.0, Pmax = GetMaxP(1, R);  // 2 / (2 + sqrt 2) = 0.5858
+    const Temperatures t = WithRatios(R, Pmax * (1 + 1e-12));
+    const TemperatureRatios r = GetTemperatureRatios(t.T1, t.T2, t.T3, t.T4);
+    ASSERT_GT(r.P, GetMaxP(1, r.R));
+    for (int16_t severity : {1, 2}) {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        CheckTFactor(severity, 1, t.T1, t.T2, t.T3, t.T4, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, severity == 1 ? 0 : 500000);
+        EXPECT_EQ(sErrMsg, std::string(severity == 1 ? "W0803" : "W5802") + "_0.586_0.586_18/");
     }
 }
 

@@ -56,6 +56,41 @@ TEST(AddWarning, TellsApartAValueAndALimitShownAlike) {
     }
 }
 
+// A negative number that its decimals show as zero, and a negative zero, read as the zero they
+// show; told apart from a limit of zero, the sign comes back with the digits.
+TEST(AddWarning, NoMinusSignOnAZero) {
+    struct Case {
+        calc::WarningValue value, limit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {calc::Fixed2(-0.001), calc::Fixed2(0.5), "W0037_0.00_0.50_16/"},
+        {calc::Fixed(-0.0f, 1), calc::Fixed(0.5f, 1), "W0037_0.0_0.5_16/"},
+        {-0.0, 1.5, "W0037_0_1.5_16/"},
+        {calc::Scientific(-0.0), calc::Scientific(1e-5), "W0037_0.0E+00_1.0E-05_16/"},
+        {calc::Fixed2(-0.004), calc::Fixed2(0.0), "W0037_-0.004_0.000_16/"},
+        {calc::Fixed(-0.04, 1), calc::Fixed(0.0, 1), "W0037_-0.04_0.00_16/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddWarning("", "W0037", c.value, c.limit, 16), c.expected);
+}
+
+// The scientific form 0.0##E+00 widens by optional mantissa decimals.
+TEST(AddWarning, ScientificValuesShownAlikeGetMoreDecimals) {
+    struct Case {
+        double value, limit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {5.1e-4, 5e-4, "W5518_5.1E-04_5.0E-04_22/"},
+        {5.0002e-4, 5e-4, "W5518_5.0002E-04_5.0E-04_22/"},
+        {4.3e-5, 4.3e-5, "W5518_4.3E-05_4.3E-05_22/"},
+        {-2.5e-5, 0.0, "W5518_-2.5E-05_0.0E+00_22/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AddWarning("", "W5518", calc::Scientific(c.value), calc::Scientific(c.limit), 22),
+                  c.expected);
+}
+
 TEST(AddWarning, FirstItemOfACodeWins) {
     const std::string list = "W0032_1_2_18/W0500_3_4_16/";
     EXPECT_EQ(AddWarning(list, "W0032", 99.0f, 98.0f, 18), list);

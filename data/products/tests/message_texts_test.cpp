@@ -77,6 +77,24 @@ TEST_P(MessageTexts, ShellSideChecksNameTheShellSide) {
     }
 }
 
+// Items raised at their limit too, whose two values may be equal: a gas outlet at the dew
+// temperature (W5607, the vapour has no state there) and a temperature-correction parameter on the
+// largest one its arrangement reaches (W0803, W5802, where F falls to 0).  Their texts hold between
+// equal values.
+TEST_P(MessageTexts, ItemsRaisedAtTheirLimitSayAtOr) {
+    const std::pair<const char*, const char*> expected[] = {
+        {"W5607", "%V is at or below the dew temperature %V"},
+        {"W0803", "%V is at or above %V"},
+        {"W5802", "%V is at or above %V"},
+    };
+    for (const auto& [code, words] : expected) {
+        frame::RecordSet rs = products_test::RunQuery(GetParam(), "Get_Message", {{"[CODE?]", code}});
+        frame::DbError err;
+        const QString text = rs.text("Message", err);
+        EXPECT_TRUE(text.contains(words)) << code << ": " << text.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDatabases, MessageTexts, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(products_test::kVersionName[info.param]);
