@@ -290,13 +290,10 @@ TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
         SCOPED_TRACE(std::string(c.inlet) + " in system " + std::to_string(c.unitSystem));
         EXPECT_EQ(v.sVersion, c.version);
         EXPECT_EQ(v.ok, c.refusal.empty());
-        if (c.refusal.empty()) {
-            EXPECT_TRUE(kept.notices.empty());
-        } else {
-            ASSERT_EQ(kept.notices.size(), 1u);
-            EXPECT_EQ(kept.notices[0].text, c.refusal);
-            EXPECT_EQ(v.focusBox, kRefBox + 0);
-        }
+        std::vector<std::string> said;
+        for (const auto& n : kept.notices) said.push_back(n.text);
+        EXPECT_EQ(said, c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
+        EXPECT_EQ(v.focusBox, c.refusal.empty() ? -1 : kRefBox + 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "calc/status.h"
@@ -138,39 +139,39 @@ TEST_F(RunPreparation, VapourInletJudgedAsTheVersionJudgesIt) {
         SCOPED_TRACE(std::string(c.inlet) + " in system " + std::to_string(c.unitSystem));
         EXPECT_EQ(v.sApprovalVersion, c.version);
         EXPECT_EQ(v.ok, c.refusal.empty());
-        if (c.refusal.empty()) {
-            EXPECT_TRUE(kept.notices.empty());
-        } else {
-            ASSERT_EQ(kept.notices.size(), 1u);
-            EXPECT_EQ(kept.notices[0].text, c.refusal);
-            EXPECT_EQ(v.focusBox, kRefBox + 2);
-        }
+        std::vector<std::string> said;
+        for (const auto& n : kept.notices) said.push_back(n.text);
+        EXPECT_EQ(said, c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
+        EXPECT_EQ(v.focusBox, c.refusal.empty() ? -1 : kRefBox + 2);
     }
 }
 
 // A vapour outlet between the dew temperature as the dew box shows it (two decimals) and the dew
 // itself is refused by the window, never passed on to the balance: R134a at 12.34 bar (dew
-// 47.40419 C, shown 47.40) with the outlet 47.401 C, at 13.18 bar (dew 50.0029 C) with 50.001 C,
-// at 11.16448 bar with 43.532 C.  The refusal shows the dew with the decimals that tell it apart
-// from the outlet typed; an outlet 0.01 K above the dew passes.
+// 47.404 C, shown 47.40) with the outlet 47.401 C, at 13.18 bar (dew 50.003 C) with 50.001 C, at
+// 11.16448 bar (dew 43.535 C) with 43.532 C.  The dew lines of the R134a tables, linear between
+// their rows: 47 + 0.5 x (1234000 - 1221305.14) / (1237023.72 - 1221305.14) = 47.4038, 50 + 0.5 x
+// (1318000 - 1317905.49) / (1334546.54 - 1317905.49) = 50.0028, 43.5 + 0.5 x (1116448 - 1115429.8)
+// / (1130116.39 - 1115429.8) = 43.5347.  The refusal shows the dew to the outlet's three decimals,
+// which tell them apart; an outlet 0.01 K above the dew passes.
 TEST_F(RunPreparation, VapourOutletBetweenTheShownDewAndTheDew) {
     struct Case {
         const char* pressure;  // Pa, the modules' units
         const char* outlet;
-        double dew;  // degrees C, 0: not known beforehand
-        std::string shownDew;
+        double tableDew;  // degrees C
     };
     const Case cases[] = {
-        {"1234000", "47.401", 47.40419, "47.404"},
-        {"1318000", "50.001", 50.0029, "50.003"},
-        {"1116448", "43.532", 0, ""},
+        {"1234000", "47.401", 47.4038},
+        {"1318000", "50.001", 50.0028},
+        {"1116448", "43.532", 43.5347},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressure);
         KeptNotices kept;
         const DewTemperature dew = UpdateDewTemperature_D(module_.o, 81, c.pressure, -1, kept.sink());
         ASSERT_EQ(dew.outcome, DewTemperature::Computed);
-        if (c.dew != 0) EXPECT_NEAR(dew.value, c.dew, 2e-4);
+        EXPECT_NEAR(dew.value, c.tableDew, 1e-3);
+        EXPECT_GT(dew.value, std::stof(c.outlet));
         DesupRunRequest r = Request();
         r.inputs.refrigerantCode = 81;
         r.sRefrigerant = "R134a";
@@ -184,15 +185,11 @@ TEST_F(RunPreparation, VapourOutletBetweenTheShownDewAndTheDew) {
         const DesupRunVerdict refused = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
         EXPECT_FALSE(refused.ok);
         EXPECT_EQ(refused.focusBox, kRefBox + 3);
-        ASSERT_EQ(kept.notices.size(), 1u);
-        const std::string opening = "Vapor outlet temperature must be higher than ";
-        const std::string& text = kept.notices[0].text;
-        ASSERT_EQ(text.rfind(opening, 0), 0u) << text;
-        if (!c.shownDew.empty()) EXPECT_EQ(text, opening + c.shownDew + "!");
-        // The dew it shows is above the outlet typed, and no more than its last decimal above the dew.
-        const std::string shown = text.substr(opening.size(), text.size() - opening.size() - 1);
-        EXPECT_GT(std::stod(shown), std::stod(c.outlet)) << text;
-        EXPECT_LT(std::abs(std::stod(shown) - dew.value), 0.001) << text;
+        char shownDew[32];
+        std::snprintf(shownDew, sizeof shownDew, "%.3f", dew.value);
+        EXPECT_EQ(kept.notices.size(), 1u);
+        EXPECT_EQ(kept.notices.back().text,
+                  "Vapor outlet temperature must be higher than " + std::string(shownDew) + "!");
         // Above the dew: passes to the balance.
         r.texts[9] = frame::LocalNumberText(dew.value + 0.01f);
         r.inputs.sngVaporTout = dew.value + 0.01f;
