@@ -86,6 +86,11 @@ std::string WidenedPattern(std::string pattern, int extra) {
     return pattern;
 }
 
+std::string FormatWidened(float value, const std::string& pattern, int extra) {
+    if (extra == 0) return FormatNumber(value, pattern);
+    return FormatNumber(value, WidenedPattern(pattern.empty() ? MagnitudePattern(value) : pattern, extra));
+}
+
 std::array<std::string, 2> TextsApart(float value, float other, const NumberText& text) {
     std::array<std::string, 2> texts{text(value, 0), text(other, 0)};
     if (value == other) return texts;
@@ -100,11 +105,8 @@ std::array<std::string, 2> TextsApart(float value, float other, const NumberText
 }
 
 std::array<std::string, 2> TextsApart(float value, float other, const std::string& pattern) {
-    return TextsApart(value, other, [&](float number, int extra) {
-        if (extra == 0) return FormatNumber(number, pattern);
-        return FormatNumber(number,
-                            WidenedPattern(pattern.empty() ? MagnitudePattern(number) : pattern, extra));
-    });
+    return TextsApart(value, other,
+                      [&](float number, int extra) { return FormatWidened(number, pattern, extra); });
 }
 
 int16_t CountLeadingZeros(const std::string& text) {

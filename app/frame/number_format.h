@@ -26,6 +26,8 @@ std::string MagnitudePattern(float value);
 // A display pattern with `extra` more decimals: "0.00" gives "0.000", "0" gives "0.0",
 // "0.00E+00" gives "0.000E+00".
 std::string WidenedPattern(std::string pattern, int extra);
+// FormatNumber in the pattern (or the automatic one) with `extra` more decimals.
+std::string FormatWidened(float value, const std::string& pattern, int extra);
 
 // The text of a number with `extra` more decimals than it usually has.
 using NumberText = std::function<std::string(float number, int extra)>;

@@ -73,10 +73,7 @@ ShownValue ConvertedValue(const std::vector<std::string>& fields, size_t k) {
 // The converted value as plain number text with the user's separator: the display pattern decides
 // the digits, `extra` more decimals on request; its trailing zeros go again.
 std::string NumberPart(const ShownValue& shown, float number, int extra) {
-    const std::string& format = shown.cell->sFormat;
-    const std::string pattern =
-        extra == 0 ? format : WidenedPattern(format.empty() ? MagnitudePattern(number) : format, extra);
-    return LocalNumberText(basic::ToSingle(LocalNumber(FormatNumber(number, pattern))));
+    return LocalNumberText(basic::ToSingle(LocalNumber(FormatWidened(number, shown.cell->sFormat, extra))));
 }
 
 // The converted value, a blank and the unit label; "-" alone for an unset value, as the data
