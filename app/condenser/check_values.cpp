@@ -8,14 +8,13 @@
 namespace condenser {
 
 namespace {
-// Limits are compared on the difference rounded to 2 decimals.
-bool AtMost(float value, float limit) {
-    return basic::Round(static_cast<double>(value) - static_cast<double>(limit), 2) <= 0;
-}
-
 const char* const kHPMessage = "It is needed the High Pressure version with the selected refrigerant!";
 const char* const kNotApproved = "This series is not approved at the required input conditions";
 }  // namespace
+
+bool WithinLimit(float value, float limit) {
+    return basic::Round(static_cast<double>(value) - static_cast<double>(limit), 2) <= 0;
+}
 
 bool AssignCheckValues_C(const std::vector<float>& stored, std::vector<float>& sngCheckValue,
                          std::string& message) {
@@ -49,9 +48,9 @@ void DecideHPVersion(const tDesignLimits& limits, std::vector<float>& cv, float 
         message = kHPMessage;
         cv[check::kDesignPressure] = limits.sngHPPressure;
     };
-    if (AtMost(t, limits.sngDesignTempShell)) {
-        if (AtMost(p, limits.sngDesignPressure)) return;
-        if (AtMost(p, limits.sngHPPressure)) {
+    if (WithinLimit(t, limits.sngDesignTempShell)) {
+        if (WithinLimit(p, limits.sngDesignPressure)) return;
+        if (WithinLimit(p, limits.sngHPPressure)) {
             highPressure();
         } else {
             version = "N/A";
@@ -59,12 +58,12 @@ void DecideHPVersion(const tDesignLimits& limits, std::vector<float>& cv, float 
         }
         return;
     }
-    if (!AtMost(t, limits.sngHTTempShell)) {
+    if (!WithinLimit(t, limits.sngHTTempShell)) {
         version = "N/A";
         message = kNotApproved;
         return;
     }
-    if (AtMost(p, limits.sngHTPressure)) {
+    if (WithinLimit(p, limits.sngHTPressure)) {
         version = "T";
         message = "It is needed the High Temperature version with the required input conditions!";
         cv[check::kMaxDewTemperature] = limits.sngHTTempShell;
@@ -90,12 +89,12 @@ bool CheckHTVersionTubeSide_C(const frame::ProductDatabase& db, std::vector<floa
     if (!version.empty()) return false;
     tDesignLimits limits;
     GetMaxPressure_C(db, series, cv[check::kPressureReduction], limits, sink);
-    if (!AtMost(t, limits.sngHTTempTubes)) {
+    if (!WithinLimit(t, limits.sngHTTempTubes)) {
         message = std::string(kNotApproved) + "!";
         version = "N/A";
         return false;
     }
-    if (!AtMost(p, limits.sngHTPressure)) {
+    if (!WithinLimit(p, limits.sngHTPressure)) {
         message = std::string(kNotApproved) +
                   "!\r\nPlease, reduce the tube side temperatures or the condensing temperature.";
         version = "N/A";
@@ -121,7 +120,7 @@ bool CheckVersionConflict_C(const frame::ProductDatabase& db, std::vector<float>
                    "The selected refrigerant requires the High Pressure version but " +
                    "the secondary fluid temperatures require the High Temperature version.";
     }
-    if (AtMost(t, cv[check::kTubeDesignTemperature])) return true;
+    if (WithinLimit(t, cv[check::kTubeDesignTemperature])) return true;
     if (version == "T" || version == "HP") {
         version = "N/A";
         message = conflict;

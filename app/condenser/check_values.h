@@ -21,6 +21,11 @@ inline constexpr size_t kTubeDesignTemperature = 19;
 inline constexpr size_t kCondenserSlots = 26;  // the condenser window's array, 0 to 25
 }  // namespace check
 
+// A value within a design limit (degrees C, Pa) as the version rules and the window's limit checks
+// judge it: the difference rounded to two decimals is not above 0, so that a value the modules'
+// items show equal to the limit is at the limit.
+bool WithinLimit(float value, float limit);
+
 // Copies the stored check values into the first slots.  A stored list longer than the array,
 // or a reduction factor (slot 15) not above 0, would rate with wrong limits: the routine then
 // answers false with the message for the user and leaves the array as it was.

@@ -1,6 +1,7 @@
 #include "condenser/input_checks.h"
 
 #include "calc/shown_limit.h"
+#include "condenser/check_values.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
@@ -38,12 +39,15 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
     const double vapourInlet = LocalNumber(d.texts[kRefBox + 0]);
     const double dew = LocalNumber(d.texts[kRefBox + 1]);
     const double subcooling = LocalNumber(d.texts[kRefBox + 2]);
-    double maximum = ShownTemperature(d.maxVapourInlet, d.unitSystem);
-    if (maximum < -274) maximum = ShownTemperature(d.maxVapourInletSecond, d.unitSystem);
-    if (vapourInlet > maximum)
-        return rating::Refused(
-            v, "Vapor inlet temperature must be lower than " + frame::LocalNumberText(maximum) + "!",
-            kRefBox + 0);
+    const float maximum =
+        ShownTemperature(d.maxVapourInlet, d.unitSystem) < -274 ? d.maxVapourInletSecond : d.maxVapourInlet;
+    // The limit judged as the version rule judges it: an inlet the rule keeps in a version is
+    // within that version's limit.
+    if (!WithinLimit(rating::TypedTemperature(d.texts[kRefBox + 0], d.unitSystem), maximum))
+        return rating::Refused(v,
+                               "Vapor inlet temperature must be lower than " +
+                                   frame::LocalNumberText(ShownTemperature(maximum, d.unitSystem)) + "!",
+                               kRefBox + 0);
     const float minimumSubcooling =
         frame::UnitCoversion(kLowestSubcooling, -1, d.unitSystem, frame::kTemperatureDifference);
     if (subcooling < minimumSubcooling)
@@ -59,14 +63,11 @@ std::string CheckBalanceInputData(float brineTin, float brineTout, float dewTemp
     if (!(brineTout > brineTin)) return "Brine Tout is lower than Tin: check the input data!";
     if (!counterCurrent) return {};
     const float difference = dewTemperature - brineTout;
-    if (!calc::FailsAsShown(difference < kLowestDewMargin, difference, kLowestDewMargin)) return {};
-    const std::string pattern = rating::DisplayPattern(frame::kTemperatureDifference, unitSystem);
-    auto shown = [&](float k) {
-        return frame::FormatNumber(frame::UnitCoversion(k, -1, unitSystem, frame::kTemperatureDifference),
-                                   pattern);
-    };
-    return "The difference between the dew condensing temperature and the brine Tout (" + shown(difference) +
-           ") must be higher than " + shown(kLowestDewMargin) + " " +
+    const std::string shown = rating::ShownDifference(difference, unitSystem);
+    const std::string shownLimit = rating::ShownDifference(kLowestDewMargin, unitSystem);
+    if (!calc::FailsAsShown(difference < kLowestDewMargin, shown, shownLimit)) return {};
+    return "The difference between the dew condensing temperature and the brine Tout (" + shown +
+           ") must be higher than " + shownLimit + " " +
            rating::UnitLabel(frame::kTemperatureDifference, unitSystem) + ": change the input data!";
 }
 

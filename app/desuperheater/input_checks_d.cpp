@@ -1,6 +1,10 @@
 #include "desuperheater/input_checks_d.h"
 
+#include <algorithm>
+
+#include "basic/rounding.h"
 #include "calc/shown_limit.h"
+#include "condenser/check_values.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
@@ -60,19 +64,32 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
                           frame::FormatNumber(minimum, "0.00") + " " +
                           rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
 
-    if (filled(kRefBox + 2)) {
-        const double limit = ShownTemperature(d.maxVapourInlet, d.unitSystem);
-        if (LocalNumber(d.texts[kRefBox + 2]) > limit)
-            return rating::Refused(
-                v, "Vapor inlet temperature must be lower than " + frame::LocalNumberText(limit) + "!",
-                kRefBox + 2);
-    }
-    if (filled(kRefBox + 3)) {
-        const double dew = ShownTemperature(d.dewTemperature, d.unitSystem);
-        if (!(LocalNumber(d.texts[kRefBox + 3]) > dew))
-            return rating::Refused(
-                v, "Vapor outlet temperature must be higher than " + frame::LocalNumberText(dew) + "!",
-                kRefBox + 3);
+    // The inlet limit judged as the version rule judges it: an inlet the rule keeps in a version is
+    // within that version's limit.
+    if (filled(kRefBox + 2) &&
+        !condenser::WithinLimit(rating::TypedTemperature(d.texts[kRefBox + 2], d.unitSystem),
+                                d.maxVapourInlet))
+        return rating::Refused(v,
+                               "Vapor inlet temperature must be lower than " +
+                                   frame::LocalNumberText(ShownTemperature(d.maxVapourInlet, d.unitSystem)) +
+                                   "!",
+                               kRefBox + 2);
+    // Vapour at or below the dew temperature itself is no gas, however close to it: the refusal
+    // shows the dew with the decimals that tell it apart from the outlet typed, and an outlet at
+    // the dew as the dew.  An outlet the conversion from the unit shown puts at the dew, a last bit
+    // above it as typed, is at the dew.
+    if (filled(kRefBox + 3) &&
+        !(rating::TypedTemperature(d.texts[kRefBox + 3], d.unitSystem) > d.dewTemperature)) {
+        const float typed = static_cast<float>(LocalNumber(d.texts[kRefBox + 3]));
+        const float dew =
+            std::max(frame::UnitCoversion(d.dewTemperature, -1, d.unitSystem, frame::kTemperature), typed);
+        const std::string shownDew = typed == dew
+                                         ? frame::LocalNumberText(typed)
+                                         : frame::TextsApart(typed, dew, [](float number, int extra) {
+                                               return frame::LocalNumberText(basic::Round(number, 2 + extra));
+                                           })[1];
+        return rating::Refused(v, "Vapor outlet temperature must be higher than " + shownDew + "!",
+                               kRefBox + 3);
     }
     return v;
 }
@@ -88,14 +105,11 @@ std::string CheckBalanceInputData_D(const DesupValues& v, float minimumApproach,
     if (!(v.sngRefMassFlow > 0))
         return "The refrigerant flow rate must be higher than 0: check the input data!";
     const float difference = v.sngVaporTout - v.sngBrineTout;
-    if (!calc::FailsAsShown(difference < minimumApproach, difference, minimumApproach)) return {};
-    const std::string pattern = rating::DisplayPattern(frame::kTemperatureDifference, unitSystem);
-    auto shown = [&](float k) {
-        return frame::FormatNumber(frame::UnitCoversion(k, -1, unitSystem, frame::kTemperatureDifference),
-                                   pattern);
-    };
-    return "The difference between the outlet refrigerant temperature and the brine Tout (" +
-           shown(difference) + ") must be higher than " + shown(minimumApproach) + " " +
+    const std::string shown = rating::ShownDifference(difference, unitSystem);
+    const std::string shownLimit = rating::ShownDifference(minimumApproach, unitSystem);
+    if (!calc::FailsAsShown(difference < minimumApproach, shown, shownLimit)) return {};
+    return "The difference between the outlet refrigerant temperature and the brine Tout (" + shown +
+           ") must be higher than " + shownLimit + " " +
            rating::UnitLabel(frame::kTemperatureDifference, unitSystem) + ": change the input data!";
 }
 

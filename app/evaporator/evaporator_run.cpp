@@ -93,9 +93,10 @@ void CheckInletQuality(const automation::Object& module, bool boEvaporator, int3
         float xi = 0;
         int32_t code = refrigerantCode;
         frame::MeridelClient(module).CalculateInletQuality(tdew, tc, dtsubc, poly, code, xi, lngErr, sErrMsg);
+        // An inlet quality that "0.00" shows as the limit gets the decimals that tell them apart.
         if (lngErr == 0 && xi > limit && sink)
             sink({0,
-                  "The inlet quality (" + frame::FormatNumber(xi, "0.00") +
+                  "The inlet quality (" + frame::TextsApart(xi, limit, "0.00")[0] +
                       ") is higher than the maximum suggested " + "value (" + basic::SingleText(limit) +
                       "). The uncertainty of the results can be high! Try to increase " +
                       "the condenser subcooling or to decrease the condensing temperature.",

@@ -45,7 +45,8 @@ EvapValueBox FEvap::ValueBoxNow(BoxGroup group, int index) const {
 bool FEvap::Validate(BoxGroup group, int index) {
     QLineEdit* box = Controls(group)[static_cast<size_t>(index)];
     const bool ok = EntryValid(box, ValueBoxNow(group, index).definition);
-    if (group == BoxGroup::Brine) FoulingAdvice(index);
+    // A refused entry changes nothing: no advice on the fouling factor.
+    if (ok && group == BoxGroup::Brine) FoulingAdvice(index);
     if (!ok) frame::SelectAllText(box);
     return ok;
 }

@@ -24,23 +24,31 @@ using frame::LocalNumber;
 bool CheckSeriesVSTMin(float& sngVapourVelocityMin, const std::string& sSeries, float sngTdew,
                        float sngBrineTout, bool rndMode, int16_t unitSystem, std::string& message) {
     const std::string unit = rating::UnitLabel(frame::kTemperature, unitSystem);
-    auto t = [&](float v) {
-        return frame::FormatNumber(frame::UnitCoversion(v, -1, unitSystem, frame::kTemperature), "0.0") +
-               " " + unit;
+    auto shown = [&](float v) { return frame::UnitCoversion(v, -1, unitSystem, frame::kTemperature); };
+    auto t = [&](float v) { return frame::FormatNumber(shown(v), "0.0") + " " + unit; };
+    // A temperature, the words comparing it with its limit and the limit: the two told apart when
+    // "0.0" shows them alike, and words that hold at equality for two that the unit shown leaves
+    // equal (a wall exactly at 0 is not above the limit, and no lower).
+    auto compared = [&](float v, const char* words, const char* wordsAtEquality, float limit) {
+        const auto texts = frame::TextsApart(shown(v), shown(limit), "0.0");
+        if (LocalNumber(texts[0]) == LocalNumber(texts[1]))
+            return texts[1] + " " + unit + wordsAtEquality + texts[1] + " " + unit;
+        return texts[0] + " " + unit + words + texts[1] + " " + unit;
     };
     const std::string contact = "Please, for special selections down to " + t(-40) + " contact HALVORN.";
     const std::string s = UpperSeries(sSeries);
     const float wall = (sngTdew + sngBrineTout) / 2;
-    const std::string atNominal = "The calculated wall temperature at nominal condition " + t(wall);
+    const std::string atNominal = "The calculated wall temperature at nominal condition ";
     if (s == "GLAVION") {
         if (wall > 0) return true;
-        message = atNominal + " is lower than the limit " + t(0) + " of the " + sSeries + " series." +
-                  "\r\n" + "Please, select YR series or check your input data.";
+        message = atNominal + compared(wall, " is lower than the limit ", " is not above the limit ", 0) +
+                  " of the " + sSeries + " series." + "\r\n" +
+                  "Please, select YR series or check your input data.";
         return rndMode;
     }
     if (s == "YR") {
         if (wall > 0) {
-            message = atNominal + " is higher than " + t(0) + "." + "\r\n" +
+            message = atNominal + compared(wall, " is higher than ", " is not below ", 0) + "." + "\r\n" +
                       "Please, select Glavion series or check your input data.";
             return rndMode;
         }
@@ -48,13 +56,14 @@ bool CheckSeriesVSTMin(float& sngVapourVelocityMin, const std::string& sSeries, 
             sngVapourVelocityMin = sngVapourVelocityMin * kVelocityFactorYR;
             return true;
         }
-        message = atNominal + " is lower than " + "the lower validation limit of the " + sSeries +
+        message = atNominal + t(wall) + " is lower than " + "the lower validation limit of the " + sSeries +
                   " series." + "\r\n" + contact;
         return rndMode;
     }
     if (s == "YS") {
         if (!(basic::Round(sngTdew - (-20.0f), 4) < 0)) return true;
-        message = "The nominal evaporating temperature " + t(sngTdew) + " is lower than the limit " + t(-20) +
+        message = "The nominal evaporating temperature " +
+                  compared(sngTdew, " is lower than the limit ", " is not above the limit ", -20) +
                   " of the " + sSeries + " series." + "\r\n" + contact;
         return rndMode;
     }
@@ -108,12 +117,13 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
                                kRefBox + 0);
     if (subcooling < 0) return rating::Refused(v, "DTsubc must be higher than 0!", kRefBox + 1);
     if (subcooling >= tbub - te)
-        return rating::Refused(v,
-                               std::string("DTsubc is not compatible with the entered condensing ") +
-                                   "and evaporating temperatures: it must be lower than " +
-                                   frame::FormatNumber(tbub - te, "0.00") + " " +
-                                   rating::UnitLabel(frame::kTemperatureDifference, d.unitSystem),
-                               kRefBox + 1);
+        return rating::Refused(
+            v,
+            std::string("DTsubc is not compatible with the entered condensing ") +
+                "and evaporating temperatures: it must be lower than " +
+                frame::TextsApart(static_cast<float>(subcooling), static_cast<float>(tbub - te), "0.00")[1] +
+                " " + rating::UnitLabel(frame::kTemperatureDifference, d.unitSystem),
+            kRefBox + 1);
     if (superheat < 0) return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 5);
     return v;
 }

@@ -13,6 +13,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
+#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -56,12 +57,8 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
 
 std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<float>& cv,
                                   int16_t unitSystem) {
-    const std::string pattern = rating::DisplayPattern(frame::kTemperatureDifference, unitSystem);
     const std::string unit = rating::UnitLabel(frame::kTemperatureDifference, unitSystem);
-    auto d = [&](float k) {
-        return frame::FormatNumber(frame::UnitCoversion(k, -1, unitSystem, frame::kTemperatureDifference),
-                                   pattern);
-    };
+    auto d = [&](float k) { return rating::ShownDifference(k, unitSystem); };
     auto c = [&](int slot) { return basic::At(cv, slot); };
     const bool counterCurrent = in.flowIndex == 0;
     const float tdew = in.sngRefValue[ref::kTdew];
@@ -72,7 +69,7 @@ std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<
         float w = ((counterCurrent ? tin : tout) - tdew) * c(8);
         if (w > c(16)) w = c(16);
         const float superheat = in.sngRefValue[ref::kSuperheat];
-        if (calc::FailsAsShown(superheat > w, superheat, w))
+        if (calc::FailsAsShown(superheat > w, d(superheat), d(w)))
             return "The entered superheating level (" + d(superheat) + " " + unit +
                    ") is higher than the maximum permitted " + d(w) + " " + unit + ": change the input data!";
         // A superheat that takes the vapour to the secondary fluid's temperature at the vapour outlet
@@ -83,7 +80,7 @@ std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<
                    ") reaches the difference " + d(outletEnd) + " " + unit +
                    " between the brine and the dew temperature at the vapour outlet: change the input data!";
         const float difference = tin - tdew;
-        if (calc::FailsAsShown(difference > c(15), difference, c(15)))
+        if (calc::FailsAsShown(difference > c(15), d(difference), d(c(15))))
             return "The difference Twi-Tdew = " + d(difference) + " " + unit +
                    " is higher than the maximum permitted " + d(c(15)) + " " + unit +
                    ": change the input data!";
@@ -92,12 +89,12 @@ std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<
     if (tout <= tin) return "Brine Tout is lower than Tin: check the input data!";
     const float limit = c(12);
     const float approach = (counterCurrent ? tdew : in.sngRefValue[ref::kTstart]) - tout;
-    if (calc::FailsAsShown(approach < limit, approach, limit))
+    if (calc::FailsAsShown(approach < limit, d(approach), d(limit)))
         return std::string("The difference between the ") + (counterCurrent ? "dew" : "bubble") +
                " condensing temperature and the brine Tout (" + d(approach) + ") must be higher than " +
                d(limit) + " " + unit + ": change the input data!";
     const float difference = tdew - tin;
-    if (calc::FailsAsShown(difference > c(14), difference, c(14)))
+    if (calc::FailsAsShown(difference > c(14), d(difference), d(c(14))))
         return "The difference Twi-Tdew = " + d(difference) + " " + unit +
                " is higher than the maximum permitted " + d(c(14)) + " " + unit + ": change the input data!";
     return {};

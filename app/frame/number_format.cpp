@@ -76,6 +76,39 @@ std::string MagnitudePattern(float value) {
     return AutomaticPattern(basic::SingleText(value));
 }
 
+std::string WidenedPattern(std::string pattern, int extra) {
+    if (extra <= 0) return pattern;
+    const size_t exponent = pattern.find_first_of("Ee");
+    const size_t end = exponent == std::string::npos ? pattern.size() : exponent;
+    const size_t point = pattern.find('.');
+    const std::string zeros(static_cast<size_t>(extra), '0');
+    pattern.insert(end, point == std::string::npos || point > end ? "." + zeros : zeros);
+    return pattern;
+}
+
+std::string FormatWidened(float value, const std::string& pattern, int extra) {
+    if (extra == 0) return FormatNumber(value, pattern);
+    return FormatNumber(value, WidenedPattern(pattern.empty() ? MagnitudePattern(value) : pattern, extra));
+}
+
+std::array<std::string, 2> TextsApart(float value, float other, const NumberText& text) {
+    std::array<std::string, 2> texts{text(value, 0), text(other, 0)};
+    if (value == other) return texts;
+    auto readAlike = [&] {
+        double a = 0, b = 0;
+        return ParseLocalNumber(texts[0], a) && ParseLocalNumber(texts[1], b) && a == b;
+    };
+    constexpr int kMostExtraDecimals = 7;
+    for (int extra = 1; readAlike() && extra <= kMostExtraDecimals; ++extra)
+        texts = {text(value, extra), text(other, extra)};
+    return texts;
+}
+
+std::array<std::string, 2> TextsApart(float value, float other, const std::string& pattern) {
+    return TextsApart(value, other,
+                      [&](float number, int extra) { return FormatWidened(number, pattern, extra); });
+}
+
 int16_t CountLeadingZeros(const std::string& text) {
     const size_t first = text.find_first_not_of('0');
     return first == std::string::npos ? 0 : static_cast<int16_t>(first);

@@ -4,7 +4,9 @@
 // show the user's separator.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace frame {
@@ -20,6 +22,22 @@ std::string FormatNumber(double value, const std::string& pattern);
 std::string FormatNumber(const std::string& value, const std::string& pattern);
 // The pattern the empty pattern chooses for the value, for a file that writes it with ".".
 std::string MagnitudePattern(float value);
+
+// A display pattern with `extra` more decimals: "0.00" gives "0.000", "0" gives "0.0",
+// "0.00E+00" gives "0.000E+00".
+std::string WidenedPattern(std::string pattern, int extra);
+// FormatNumber in the pattern (or the automatic one) with `extra` more decimals.
+std::string FormatWidened(float value, const std::string& pattern, int extra);
+
+// The text of a number with `extra` more decimals than it usually has.
+using NumberText = std::function<std::string(float number, int extra)>;
+// The texts of a value and the value it is compared with.  Two different numbers whose texts read
+// as one number ("0.40" and "0.40", "-0.0" and "0.0") get the fewest more decimals that tell them
+// apart (at most seven: a 32-bit float's digits), so that a text comparing them never says
+// "below", "above", "lower" or "higher" between two numbers it shows equal.
+std::array<std::string, 2> TextsApart(float value, float other, const NumberText& text);
+// The same with FormatNumber in a display pattern widened as needed.
+std::array<std::string, 2> TextsApart(float value, float other, const std::string& pattern);
 
 // Number of "0" characters in front of the first other character; 0 for "" and for "000".
 int16_t CountLeadingZeros(const std::string& text);

@@ -114,12 +114,17 @@ bool CheckFoulingFactorTemp(int16_t iBox, const std::string& sOutletTemperature,
 bool CheckSeaWaterFouling(float sngBrineCode, float sngFouling, float sngFoulingNormal, float sngFoulingSea,
                           float& sngFoulingOut) {
     if (sngBrineCode != calc::kSeaWater) {
-        if (basic::Round(static_cast<double>(sngFouling) - sngFoulingNormal, 10) > 0)
+        if (basic::Round(static_cast<double>(sngFouling) - sngFoulingNormal, 10) > 0) {
+            // A factor that six decimals show as the suggested one gets the decimals that tell them
+            // apart.
+            const auto shown = TextsApart(sngFouling, sngFoulingNormal,
+                                          [](float value, int extra) { return Decimals(value, 6 + extra); });
             ShowMessage(0,
-                        "The secondary fluid fouling factor " + Decimals(sngFouling, 6) +
-                            " is higher than the suggested one " + Decimals(sngFoulingNormal, 6) +
+                        "The secondary fluid fouling factor " + shown[0] +
+                            " is higher than the suggested one " + shown[1] +
                             ". Please, be sure that's the correct value!",
                         "Warning!");
+        }
         return false;
     }
     if (basic::Round(static_cast<double>(sngFouling) - sngFoulingSea, 10) >= 0) return false;

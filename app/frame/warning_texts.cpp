@@ -53,18 +53,6 @@ std::string StoredText(const std::string& code) {
     return stored;
 }
 
-// A display pattern with `extra` more decimals: "0.00" gives "0.000", "0" gives "0.0",
-// "0.00E+00" gives "0.000E+00".
-std::string WidenedPattern(std::string pattern, int extra) {
-    if (extra <= 0) return pattern;
-    const size_t exponent = pattern.find_first_of("Ee");
-    const size_t end = exponent == std::string::npos ? pattern.size() : exponent;
-    const size_t point = pattern.find('.');
-    const std::string zeros(static_cast<size_t>(extra), '0');
-    pattern.insert(end, point == std::string::npos || point > end ? "." + zeros : zeros);
-    return pattern;
-}
-
 // The value of field k converted to the current unit system: the number and its unit label, or
 // unset (the modules' -1E35, shown as "-").
 struct ShownValue {
@@ -82,31 +70,32 @@ ShownValue ConvertedValue(const std::vector<std::string>& fields, size_t k) {
             &g.gtUnitStrings.at(g.giUnitSystem, kind)};
 }
 
-// The converted value as plain number text with the user's separator, a blank and the unit
-// label; "-" alone for an unset value, as the data sheets print it.  The display pattern decides
+// The converted value as plain number text with the user's separator: the display pattern decides
 // the digits, `extra` more decimals on request; its trailing zeros go again.
-std::string ValueText(const ShownValue& shown, int extra) {
-    if (!shown.set) return "-";
-    const std::string& format = shown.cell->sFormat;
-    const std::string pattern =
-        extra == 0 ? format : WidenedPattern(format.empty() ? MagnitudePattern(shown.number) : format, extra);
-    return LocalNumberText(basic::ToSingle(LocalNumber(FormatNumber(shown.number, pattern)))) + " " +
-           shown.cell->sLabel;
+std::string NumberPart(const ShownValue& shown, float number, int extra) {
+    return LocalNumberText(basic::ToSingle(LocalNumber(FormatWidened(number, shown.cell->sFormat, extra))));
 }
 
-// The texts of the two values of a warning item.  Two different values that the display pattern
-// shows alike get the decimals that tell them apart, so that a text comparing them ("below",
-// "above", "exceeds") never compares two equal numbers.
+// The converted value, a blank and the unit label; "-" alone for an unset value, as the data
+// sheets print it.
+std::string ValueText(const ShownValue& shown, const std::string& number) {
+    return shown.set ? number + " " + shown.cell->sLabel : "-";
+}
+
+// The texts of the two values of a warning item, converted first and then told apart
+// (TextsApart) when they are different numbers that the display pattern shows alike.
 std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
     const ShownValue first = ConvertedValue(fields, 1);
     const ShownValue second = ConvertedValue(fields, 2);
-    std::array<std::string, 2> texts{ValueText(first, 0), ValueText(second, 0)};
-    if (!first.set || !second.set || first.number == second.number) return texts;
-    // A 32-bit float's general text has at most seven significant digits.
-    constexpr int kMostExtraDecimals = 7;
-    for (int extra = 1; texts[0] == texts[1] && extra <= kMostExtraDecimals; ++extra)
-        texts = {ValueText(first, extra), ValueText(second, extra)};
-    return texts;
+    std::array<std::string, 2> numbers;
+    if (first.set && second.set) {
+        numbers = TextsApart(first.number, second.number,
+                             [&](float number, int extra) { return NumberPart(first, number, extra); });
+    } else {
+        if (first.set) numbers[0] = NumberPart(first, first.number, 0);
+        if (second.set) numbers[1] = NumberPart(second, second.number, 0);
+    }
+    return {ValueText(first, numbers[0]), ValueText(second, numbers[1])};
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The check of a secondary-fluid box of a rating window as it is left, with the fouling advice
-// for a hot outlet.
+// for a hot outlet after an accepted entry.
 #include <QLineEdit>
 
 #include "frame/program_state.h"
@@ -16,7 +16,8 @@ bool RatingWindow::ValidateBrineBox(const std::array<QLineEdit*, 6>& boxes, int 
                                     const std::function<void()>& keepFouling) {
     QLineEdit* box = boxes[static_cast<size_t>(index)];
     const bool ok = EntryValid(box, definition);
-    if (!mboLoading)
+    // A refused entry changes nothing: no advice on the fouling factor.
+    if (ok && !mboLoading)
         TakeAdvisedFouling(HotOutletFouling(static_cast<int16_t>(index), frame::S(box->text()),
                                             frame::S(boxes[5]->text()), frame::g.giUnitSystem, miUnitError),
                            boxes[5], keepFouling);

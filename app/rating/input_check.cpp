@@ -6,6 +6,7 @@
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/value_boxes.h"
 
 namespace rating {
 
@@ -22,6 +23,19 @@ double ShownTemperature(float limit, int16_t unitSystem) {
 double ShownFouling(float limit, int16_t unitSystem) {
     return basic::Round(frame::UnitCoversion(limit, -1, unitSystem, frame::kFoulingFactor) * kFoulingScale,
                         2);
+}
+
+std::string ShownDifference(float difference, int16_t unitSystem) {
+    const std::string pattern = DisplayPattern(frame::kTemperatureDifference, unitSystem);
+    const std::string text = frame::FormatNumber(
+        frame::UnitCoversion(difference, -1, unitSystem, frame::kTemperatureDifference), pattern);
+    double shown = 0;
+    return frame::ParseLocalNumber(text, shown) && shown == 0 ? frame::FormatNumber(0.0f, pattern) : text;
+}
+
+float TypedTemperature(const std::string& text, int16_t unitSystem) {
+    return frame::UnitCoversion(static_cast<float>(frame::LocalNumber(text)), unitSystem, -1,
+                                frame::kTemperature);
 }
 
 std::string SeaWaterRefusal(float brineCode, const std::function<bool()>& isMarineSeries) {

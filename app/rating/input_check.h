@@ -26,6 +26,14 @@ double ShownTemperature(float limit, int16_t unitSystem);
 // rounded to two decimals.
 double ShownFouling(float limit, int16_t unitSystem);
 
+// A temperature difference (K) as a refusal shows it in the unit system: converted, in the display
+// pattern of differences; a difference shown as zero never reads "-0.00".
+std::string ShownDifference(float difference, int16_t unitSystem);
+
+// A temperature box's text as the window keeps it, in degrees C: the number as typed in the
+// unit system shown, converted.  A text that is not a number raises Type mismatch.
+float TypedTemperature(const std::string& text, int16_t unitSystem);
+
 // The refusal of sea water on a series that is not marine (asked only for sea water; no
 // question: not marine), or "".
 std::string SeaWaterRefusal(float brineCode, const std::function<bool()>& isMarineSeries);

@@ -8,10 +8,24 @@
 
 namespace calc {
 
-// A window's limit test judged as the modules' items show its two values, with two decimals:
-// true when the test failed and the value and the limit differ at that precision.
+// A limit test judged as the modules' items show its two values, with two decimals: true when
+// the test failed and the value and the limit differ at that precision.  The number judged is the
+// number the item formats (Fixed2 of the same double).
 inline bool FailsAsShown(bool failed, double value, double limit) {
     return failed && Fixed2(value).text() != Fixed2(limit).text();
+}
+
+// 32-bit floats are shown from their own seven digits (4.995 as "5.00") where Fixed2 of the same
+// number widened to a double shows every bit (4.99499988555908 as "4.99"): a check of floats
+// passes the texts its message shows.
+bool FailsAsShown(bool failed, float value, float limit) = delete;
+
+// A window's limit test judged on the texts its refusal shows for the value and the limit: true
+// when the test failed and the two texts differ.  The check and its text judge one number
+// formatted one way, in the unit system shown, so that a refusal never says "must be higher than"
+// or "is higher than" between two numbers it shows equal: a value shown equal to its limit passes.
+inline bool FailsAsShown(bool failed, const std::string& valueText, const std::string& limitText) {
+    return failed && valueText != limitText;
 }
 
 // Blocks with the item when the test failed on the values as computed and the item's value and

@@ -217,8 +217,8 @@ class CatalogueFrameTest : public QObject {
             QCOMPARE(boxes.back().text, message);
         }
         if (!accepted && message.isEmpty()) QCOMPARE(program_->sink.beeps(), 1);
-        // Leaving a box empties the report.
-        if (accepted) QCOMPARE(report(*w), QString());
+        // Leaving a box with an accepted entry empties the report; a refused entry changes nothing.
+        QCOMPARE(report(*w), accepted ? QString() : QString("old"));
     }
 
     void selectingAFileGivesItsResultPath() {

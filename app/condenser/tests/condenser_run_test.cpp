@@ -12,11 +12,13 @@
 #include "built_module.h"
 #include "calc/status.h"
 #include "condenser/check_values.h"
+#include "condenser/input_checks.h"
 #include "condenser/run_preparation.h"
 #include "fluid_tables.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/warning_texts.h"
+#include "rating/input_check.h"
 #include "rating/warning_classes.h"
 #include "sample_database.h"
 #include "series_run_end.h"
@@ -235,6 +237,64 @@ TEST_F(CondenserRunMessages, AFatalRecordOfTheSecondModelEndsTheRun) {
                                           "[W5006]Tube-side heat-transfer method 9 - is not known.");
     EXPECT_FALSE(run.result.failed);
     EXPECT_TRUE(run.result.listed);
+}
+
+class VapourInletLimit : public ratingtest::UnitTableTest {};
+
+// One rule for one limit: the version a vapour inlet needs and the window's check of the inlet
+// judge the limit alike, so that no inlet is refused while a higher one is accepted.  QA (120 C
+// standard, 150 C High Temperature), 1P, copper, R134a, water 29.4 -> 35 C, 200 kW, dew 40 C,
+// subcooling 3 K.  The limits are judged on the difference at two decimals, as the module's items
+// show them: 120.005 is the standard version's 120.00, 120.0051 the High Temperature version; in
+// degrees F, 248.005 F = 120.0028 C, 248.02 F = 120.0111 C, 302.005 F = 150.0028 C and 302.02 F =
+// 150.0111 C, beyond every version (not approved: refused at the standard limit, 248 F).
+TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
+    struct Case {
+        int16_t unitSystem;
+        const char* inlet;
+        const char* version;
+        std::string refusal;  // empty: accepted
+    };
+    const Case cases[] = {
+        {0, "120", "", ""},      {0, "120.001", "", ""},
+        {0, "120.005", "", ""},  {0, "120.0051", "T", ""},
+        {0, "150.004", "T", ""}, {0, "150.01", "N/A", "Vapor inlet temperature must be lower than 120!"},
+        {1, "248.005", "", ""},  {1, "248.02", "T", ""},
+        {1, "302.005", "T", ""}, {1, "302.02", "N/A", "Vapor inlet temperature must be lower than 248!"},
+    };
+    const automation::Object module = Module();
+    for (const Case& c : cases) {
+        RunRequest request;
+        CondenserInputs& in = request.inputs;
+        in = Inputs("QA", "R134a", 81);
+        in.sCfgCode = "1P";
+        in.sngCapacity = 200000;
+        in.sngBrineTin = 29.4f;
+        in.sngBrineTout = 35;
+        in.sngTdew = 40;
+        in.sngSubcooling = 3;
+        in.sngRefTin = rating::TypedTemperature(c.inlet, c.unitSystem);  // as the window keeps it
+        request.sBrine = "Water";
+        request.modelCount = 8;
+        request.resultTicked = true;
+        request.unitSystem = c.unitSystem;
+        request.texts = c.unitSystem == 0
+                            ? std::array<std::string, 12>{"200",   "",   "",  "29.4", "35", "0.43",
+                                                          c.inlet, "40", "3", "0",    "",   ""}
+                            : std::array<std::string, 12>{"682423", "",    "",    "84.92", "95", "2.44",
+                                                          c.inlet,  "104", "5.4", "0",     "",   ""};
+        for (size_t box : {0, 3, 4, 5, 6, 7, 8}) request.required[box] = true;
+        request.storedCheckValues = CheckValues();
+        sampledb::KeptNotices kept;
+        const RunVerdict v = CheckBeforeBalance(request, module, sampledb::SampleDatabase(), kept.sink());
+        SCOPED_TRACE(std::string(c.inlet) + " in system " + std::to_string(c.unitSystem));
+        EXPECT_EQ(v.sVersion, c.version);
+        EXPECT_EQ(v.ok, c.refusal.empty());
+        std::vector<std::string> said;
+        for (const auto& n : kept.notices) said.push_back(n.text);
+        EXPECT_EQ(said, c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
+        EXPECT_EQ(v.focusBox, c.refusal.empty() ? -1 : kRefBox + 0);
+    }
 }
 
 TEST(CondenserRun, SeaWaterAndThePropertySwitch) {

@@ -356,7 +356,8 @@ void FCondTest::outletLeftUnderTheAdviceIsRated() {
 
 void FCondTest::foulingAdviceOfAHotOutlet() {
     // Leaving the outlet temperature box at 60 degrees C or more advises 0.000065 m2 K/W; below it,
-    // a box holding that advised factor goes back to 0.000043.  In US units the box shows the factor
+    // a box holding that advised factor goes back to 0.000043.  An outlet the box refuses (above
+    // 140 C = 284 F, below -10 C = 14 F) brings no advice and leaves the factor.  In US units the box shows the factor
     // in h ft2 F/Btu (1 h ft2 F/Btu = 0.1761102 m2 K/W) times 10000, rounded to 2 decimals, and the
     // kept factor is that rounded text converted back.
     const QString advice =
@@ -378,9 +379,18 @@ void FCondTest::foulingAdviceOfAHotOutlet() {
         {0,
          {{"60", true, advice.arg("60", "0.000065"), "0.65", 0.000065f},
           {"59.9", true, "", "0.43", 0.000043f},
-          {"150", false, advice.arg("60", "0.000065"), "0.65", 0.000065f},  // the refused text advises too
-          {"61", true, "", "0.65", 0.000065f}}},                            // already advised: nothing
-        {2, {{"140", true, advice.arg("140", "0.000369"), "3.69", usHigh}, {"139", true, "", "2.44", usLow}}},
+          // A refused entry changes nothing: no advice, the factor stays.
+          {"150", false, "", "0.43", 0.000043f},
+          {"1e39", false, "", "0.43", 0.000043f},
+          {"61", true, advice.arg("60", "0.000065"), "0.65", 0.000065f},
+          {"-11", false, "", "0.65", 0.000065f},
+          {"62", true, "", "0.65", 0.000065f}}},  // already advised: nothing
+        {2,
+         {{"140", true, advice.arg("140", "0.000369"), "3.69", usHigh},
+          {"139", true, "", "2.44", usLow},
+          {"300", false, "", "2.44", usLow},
+          {"141", true, advice.arg("140", "0.000369"), "3.69", usHigh},
+          {"13", false, "", "3.69", usHigh}}},
     };
     for (const Case& c : cases) {
         CondenserProgram program(false, c.unit);

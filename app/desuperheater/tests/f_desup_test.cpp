@@ -213,6 +213,14 @@ void FDesupTest::foulingAdvice() {
     QVERIFY(Type(w, "txtBrine5", "0.5"));
     QVERIFY(Type(w, "txtBrine4", "50"));
     QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.5"));
+    // An outlet the box refuses changes nothing: no advice, the factor stays.
+    const size_t before = program.sink.boxes().size();
+    QVERIFY(!Type(w, "txtBrine4", "150"));
+    QVERIFY(!Type(w, "txtBrine4", "1e39"));
+    for (size_t i = before; i < program.sink.boxes().size(); ++i)
+        QVERIFY2(!program.sink.boxes()[i].text.startsWith("If the secondary"), qPrintable(program.sink.boxes()[i].text));
+    QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.5"));
+    QCOMPARE(w->Values().sngBrineFouling, 0.00005f);
 }
 
 // The value a box shows is the value rated.  On the default job (QA, water, 50 kW, 40 -> 45 C) only

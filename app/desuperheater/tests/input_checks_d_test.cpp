@@ -127,6 +127,47 @@ TEST_F(DesupChecks, TemperaturesInAnotherUnitSystem) {
     EXPECT_EQ(CheckInputData_D(d).message, "Vapor inlet temperature must be lower than 284!");
 }
 
+// A vapour outlet at or below the dew temperature itself is refused, however close to it: between
+// the dew as the dew box shows it (two decimals) and the dew there is no gas.  The refusal shows
+// the dew with the decimals that tell it apart from the outlet typed, and an outlet typed as the
+// dew as the dew.  US column: 47.4023 C = 117.32414 F (shown 117.32: 117.322 F, 47.40111 C, was
+// let through); 50.0029 C = 122.00522 F (shown 122.01: 122.006 F, 50.00333 C, was refused).
+TEST_F(DesupChecks, VapourOutletAtOrBelowTheDew) {
+    struct Case {
+        float dew;  // degrees C
+        int16_t unitSystem;
+        const char* outlet;
+        std::string message;  // empty: accepted
+    };
+    const std::string refusal = "Vapor outlet temperature must be higher than ";
+    const Case cases[] = {
+        {47.40419f, 0, "47.401", refusal + "47.404!"},
+        {47.40419f, 0, "47.404", refusal + "47.4042!"},
+        {47.40419f, 0, "47.40419", refusal + "47.40419!"},
+        {47.40419f, 0, "47.4042", ""},
+        {50.0029f, 0, "50.001", refusal + "50.003!"},
+        {50.0029f, 0, "50", refusal + "50.003!"},
+        {50.0029f, 0, "50.01", ""},
+        {47.4023f, 1, "117.322", refusal + "117.324!"},
+        {47.4023f, 1, "117.3", refusal + "117.32!"},
+        {47.4023f, 1, "117.325", ""},
+        {50.0029f, 1, "122.005", refusal + "122.01!"},
+        {50.0029f, 1, "122.006", ""},
+    };
+    for (const Case& c : cases) {
+        DesupCheckData d = Complete();
+        d.unitSystem = c.unitSystem;
+        if (c.unitSystem == 1)
+            d.texts = {"68000", "", "", "104", "113", "2.44", "290", "122.45", "185", "", "", "0.00"};
+        d.dewTemperature = c.dew;
+        d.texts[9] = c.outlet;
+        const InputCheckVerdict v = CheckInputData_D(d);
+        EXPECT_EQ(v.message, c.message) << c.outlet << " in system " << c.unitSystem;
+        EXPECT_EQ(v.ok, c.message.empty()) << c.outlet;
+        EXPECT_EQ(v.focusBox, c.message.empty() ? -1 : 9) << c.outlet;
+    }
+}
+
 // Water 40 -> 45 C at 0.96 l/s taking 20 kW from 0.4 kg/s of vapour cooled from 85 to 60 C.
 DesupValues Balanced() {
     DesupValues v;
@@ -182,6 +223,35 @@ TEST_F(DesupChecks, BalancedValues) {
         CheckBalanceInputData_D(v, 5, 1),
         "The difference between the outlet refrigerant temperature and the brine Tout (8.10) must be higher "
         "than 9.00 °F: change the input data!");
+}
+
+// The approach is judged as its refusal shows it, in the unit system shown.  Vapour 30 -> 8.3 C and
+// the secondary fluid 0 -> 3.305 C: 8.3 - 3.305 is 4.995 (4.99499988555908 in floats), shown as
+// 5.00 K, the minimum: it passes.  In degrees F the same approach is 4.995 x 1.8 = 8.991 F, shown as
+// 8.99 against 9.00 F: refused, with the two texts the check judged.
+TEST_F(DesupChecks, ApproachJudgedAsShown) {
+    struct Case {
+        float vapourOut, brineOut;
+        int16_t unitSystem;
+        std::string message;
+    };
+    const std::string opening =
+        "The difference between the outlet refrigerant temperature and the brine Tout (";
+    const Case cases[] = {
+        {8.3f, 3.305f, 0, ""},
+        {8.3f, 3.305f, 1, opening + "8.99) must be higher than 9.00 °F: change the input data!"},
+        {8.3f, 3.306f, 0, opening + "4.99) must be higher than 5.00 K: change the input data!"},
+        {8.3f, 3.3f, 1, ""},
+    };
+    for (const Case& c : cases) {
+        DesupValues v = Balanced();
+        v.sngBrineTin = 0;
+        v.sngVaporTin = 30;
+        v.sngVaporTout = c.vapourOut;
+        v.sngBrineTout = c.brineOut;
+        EXPECT_EQ(CheckBalanceInputData_D(v, 5, c.unitSystem), c.message)
+            << c.brineOut << " " << c.unitSystem;
+    }
 }
 
 TEST(BalanceCase, WhatTheBalanceComputes) {

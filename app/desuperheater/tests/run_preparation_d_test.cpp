@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "calc/status.h"
 #include "desup_fixture.h"
+#include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "rating/input_check.h"
 #include "sample_database.h"
 #include "unit_table_fixture.h"
 
@@ -93,6 +99,104 @@ TEST_F(RunPreparation, RefusalsBeforeTheBalance) {
     EXPECT_TRUE(v.ok);
     EXPECT_GT(v.p, 0);
     EXPECT_EQ(v.sngCheckValue.size(), 26u);
+}
+
+// One rule for one limit, as in the condenser window: QA (120 C standard, 150 C High
+// Temperature) takes a vapour inlet of 120.001 to 120.005 C in the standard version, where the
+// version rule keeps it, and 120.0051 C in the High Temperature one; beyond 150.005 C no version
+// is approved and the inlet is refused at the standard limit.  In degrees F: 248.005 F =
+// 120.0028 C, 248.02 F = 120.0111 C, 302.02 F = 150.0111 C.
+TEST_F(RunPreparation, VapourInletJudgedAsTheVersionJudgesIt) {
+    struct Case {
+        int16_t unitSystem;
+        const char* inlet;
+        const char* version;
+        std::string refusal;  // empty: accepted
+    };
+    const Case cases[] = {
+        {-1, "120.001", "", ""},
+        {-1, "120.005", "", ""},
+        {-1, "120.0051", "T", ""},
+        {-1, "150.01", "N/A", "Vapor inlet temperature must be lower than 120!"},
+        {1, "248.005", "", ""},
+        {1, "248.02", "T", ""},
+        {1, "302.02", "N/A", "Vapor inlet temperature must be lower than 248!"},
+    };
+    for (const Case& c : cases) {
+        DesupRunRequest r = Request();
+        r.inputs.sSeries = "QA";
+        r.unitSystem = c.unitSystem;
+        if (c.unitSystem == 1) {
+            r.texts[3] = "104";
+            r.texts[4] = "113";
+            r.texts[5] = "2.44";
+            r.texts[7] = "122";
+        }
+        r.texts[8] = c.inlet;
+        r.inputs.sngVaporTin = rating::TypedTemperature(c.inlet, c.unitSystem);  // as the window keeps it
+        KeptNotices kept;
+        const DesupRunVerdict v = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
+        SCOPED_TRACE(std::string(c.inlet) + " in system " + std::to_string(c.unitSystem));
+        EXPECT_EQ(v.sApprovalVersion, c.version);
+        EXPECT_EQ(v.ok, c.refusal.empty());
+        std::vector<std::string> said;
+        for (const auto& n : kept.notices) said.push_back(n.text);
+        EXPECT_EQ(said, c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
+        EXPECT_EQ(v.focusBox, c.refusal.empty() ? -1 : kRefBox + 2);
+    }
+}
+
+// A vapour outlet between the dew temperature as the dew box shows it (two decimals) and the dew
+// itself is refused by the window, never passed on to the balance: R134a at 12.34 bar (dew
+// 47.404 C, shown 47.40) with the outlet 47.401 C, at 13.18 bar (dew 50.003 C) with 50.001 C, at
+// 11.16448 bar (dew 43.535 C) with 43.532 C.  The dew lines of the R134a tables, linear between
+// their rows: 47 + 0.5 x (1234000 - 1221305.14) / (1237023.72 - 1221305.14) = 47.4038, 50 + 0.5 x
+// (1318000 - 1317905.49) / (1334546.54 - 1317905.49) = 50.0028, 43.5 + 0.5 x (1116448 - 1115429.8)
+// / (1130116.39 - 1115429.8) = 43.5347.  The refusal shows the dew to the outlet's three decimals,
+// which tell them apart; an outlet 0.01 K above the dew passes.
+TEST_F(RunPreparation, VapourOutletBetweenTheShownDewAndTheDew) {
+    struct Case {
+        const char* pressure;  // Pa, the modules' units
+        const char* outlet;
+        double tableDew;  // degrees C
+    };
+    const Case cases[] = {
+        {"1234000", "47.401", 47.4038},
+        {"1318000", "50.001", 50.0028},
+        {"1116448", "43.532", 43.5347},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressure);
+        KeptNotices kept;
+        const DewTemperature dew = UpdateDewTemperature_D(module_.o, 81, c.pressure, -1, kept.sink());
+        ASSERT_EQ(dew.outcome, DewTemperature::Computed);
+        EXPECT_NEAR(dew.value, c.tableDew, 1e-3);
+        EXPECT_GT(dew.value, std::stof(c.outlet));
+        DesupRunRequest r = Request();
+        r.inputs.refrigerantCode = 81;
+        r.sRefrigerant = "R134a";
+        r.inputs.sngInletPressure = std::stof(c.pressure);
+        r.inputs.sngDewTemp = dew.value;
+        r.inputs.sngVaporTin = 100;
+        r.texts = {"50",  "",       "",         "30",
+                   "40",  "0.43",   c.pressure, frame::FormatNumber(dew.value, "0.00"),
+                   "100", c.outlet, "",         "0.00"};
+        r.inputs.sngVaporTout = std::stof(c.outlet);
+        const DesupRunVerdict refused = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.focusBox, kRefBox + 3);
+        char shownDew[32];
+        std::snprintf(shownDew, sizeof shownDew, "%.3f", dew.value);
+        EXPECT_EQ(kept.notices.size(), 1u);
+        EXPECT_EQ(kept.notices.back().text,
+                  "Vapor outlet temperature must be higher than " + std::string(shownDew) + "!");
+        // Above the dew: passes to the balance.
+        r.texts[9] = frame::LocalNumberText(dew.value + 0.01f);
+        r.inputs.sngVaporTout = dew.value + 0.01f;
+        KeptNotices passed;
+        EXPECT_TRUE(CheckBeforeBalance_D(r, module_.o, SampleDatabase(), passed.sink()).ok);
+        EXPECT_TRUE(passed.notices.empty());
+    }
 }
 
 TEST_F(RunPreparation, SeaWaterDeratesTheNozzleLimits) {

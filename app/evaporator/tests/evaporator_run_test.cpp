@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "automation/create_object.h"
 #include "basic/checked.h"
@@ -47,6 +48,39 @@ void ExpectReplayed(const EvaporatorInputs& in, const std::vector<float>& table,
     const std::vector<std::string> problems =
         evaptest::ReplayProblems(in, table, 25, records, true, &inputs, &checks);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+// The inlet quality notice tells the quality apart from its limit.  R134a, dew 2 C, liquid 56.3 C
+// without subcooling (SELBAR-E): from the R134a tables, h_liq(56.3 C) = 281060.098 + 0.6 x
+// (281858.539 - 281060.098) = 281539.16 J/kg, and at 2 C h_liq = 202692.403, h_vap = 399766.077, so
+// x = (281539.16 - 202692.403) / (399766.077 - 202692.403) = 0.40009, above the 0.4 that "0.00"
+// shows alike.  The notice shows the decimals that tell them apart; at a quality below the limit
+// (liquid 50 C) there is none.
+TEST(EvaporatorRun, InletQualityNoticeTellsTheQualityApartFromItsLimit) {
+    automation::Object module = Module();
+    std::vector<rating::Notice> notices;
+    const rating::NoticeSink sink = [&](const rating::Notice& n) { notices.push_back(n); };
+    int32_t lngErr = 0, code = 0;
+    float concentration = 0;
+    std::string sErrMsg;
+    SetRefrigerant(module, 81, code, concentration, lngErr, sErrMsg);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    CheckInletQuality(module, true, 81, 2, 56.3f, 0, lngErr, sErrMsg, sink);
+    EXPECT_EQ(lngErr, 0) << sErrMsg;
+    ASSERT_EQ(notices.size(), 1u);
+    const std::string opening = "The inlet quality (";
+    const std::string& text = notices[0].text;
+    ASSERT_EQ(text.rfind(opening, 0), 0u) << text;
+    const std::string quality = text.substr(opening.size(), text.find(')') - opening.size());
+    EXPECT_GT(std::stod(quality), 0.4) << text;
+    EXPECT_NEAR(std::stod(quality), 0.40009, 0.0002) << text;
+    EXPECT_EQ(
+        text.substr(text.find(')')),
+        ") is higher than the maximum suggested value (0.4). The uncertainty of the results can be high! "
+        "Try to increase the condenser subcooling or to decrease the condensing temperature.");
+    notices.clear();
+    CheckInletQuality(module, true, 81, 2, 50, 0, lngErr, sErrMsg, sink);
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST(EvaporatorRun, EvaporatorModeRatesWhatTheTablesGive) {

@@ -92,6 +92,7 @@ class FEvapTest : public QObject {
     void boxesKeepModuleUnits();
     void tabbingThroughKeepsTheResults();
     void heatPumpOutletLeftUnderTheAdviceIsRated();
+    void refusedOutletBringsNoFoulingAdvice();
 };
 
 void FEvapTest::evaporatorRunRatesAsTheModule() {
@@ -373,6 +374,53 @@ void FEvapTest::heatPumpOutletLeftUnderTheAdviceIsRated() {
     QCOMPARE(later, QStringList{"The difference between the dew condensing temperature and the brine Tout "
                                 "(-15.00) must be higher than 2.00 K: change the input data!"});
     frametest::SaveScreenshot(w->parentWidget(), "evaporator_window_heat_pump_outlet_left_under_advice");
+}
+
+// A secondary-fluid outlet the box refuses changes nothing: no fouling advice, the factor stays,
+// above the hot-outlet limit (60 C = 140 F) as below it.  Heat pump: 65 C = 149 F brings the hot
+// factor 0.000065 m2 K/W (0.65, in US units 0.000065 / 0.1761102 = 0.000369: 3.69), 59 C =
+// 138.2 F the normal one back (0.43; 2.44).
+void FEvapTest::refusedOutletBringsNoFoulingAdvice() {
+    struct Step {
+        const char* outlet;
+        bool accepted;
+        bool advised;
+        const char* fouling;
+    };
+    struct Case {
+        int unitSystem;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {0,
+         {{"65", true, true, "0.65"},
+          {"1e39", false, false, "0.65"},
+          {"59", true, false, "0.43"},
+          {"1e39", false, false, "0.43"}}},
+        {2,
+         {{"149", true, true, "3.69"},
+          {"1e39", false, false, "3.69"},
+          {"138.2", true, false, "2.44"},
+          {"1e39", false, false, "2.44"}}},
+    };
+    for (const Case& c : cases) {
+        Program program(true, c.unitSystem);
+        QVERIFY(program.ready());
+        FEvap* w = Open(program);
+        QVERIFY(w);
+        QVERIFY(Choose(w, "cboApp", "Condenser (Heat Pump)"));
+        for (const Step& step : c.steps) {
+            const size_t before = program.sink.boxes().size();
+            QCOMPARE(Type(w, "txtBrine4", step.outlet), step.accepted);
+            int advice = 0;
+            for (size_t i = before; i < program.sink.boxes().size(); ++i)
+                advice += program.sink.boxes()[i].text.startsWith("If the secondary fluid outlet") ? 1 : 0;
+            QVERIFY2(advice == (step.advised ? 1 : 0), step.outlet);
+            QCOMPARE(w->findChild<QLineEdit*>("txtBrine5")->text(), QString(step.fouling));
+        }
+        frametest::SaveScreenshot(w->parentWidget(),
+                                  QString("evaporator_window_refused_outlet_%1").arg(c.unitSystem));
+    }
 }
 
 QTEST_MAIN(FEvapTest)

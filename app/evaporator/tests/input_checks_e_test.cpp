@@ -119,8 +119,7 @@ TEST_F(EvapChecks, SeriesLimits) {
     const Case cases[] = {
         {"GLAVION", 1, 1, false, true, 2, ""},
         {"GLAVION", -1, 1, false, false, 2,
-         // 0 degrees C through a 32-bit kelvin value: 273.15 as a Single less 273.15 is -6E-6.
-         "The calculated wall temperature at nominal condition 0.0 °C is lower than the limit 0.0 °C of "
+         "The calculated wall temperature at nominal condition 0.0 °C is not above the limit 0.0 °C of "
          "the "
          "GLAVION series.\r\nPlease, select YR series or check your input data."},
         {"YR", -1, 1, false, true, 3, ""},
@@ -154,8 +153,46 @@ TEST_F(EvapChecks, SeriesLimits) {
     EXPECT_FALSE(CheckSeriesVSTMin(velocity, "GLAVION", -1, 1, false, 1, message));
     EXPECT_EQ(
         message,
-        "The calculated wall temperature at nominal condition 32.0 °F is lower than the limit 32.0 °F of the "
+        "The calculated wall temperature at nominal condition 32.0 °F is not above the limit 32.0 °F of the "
         "GLAVION series.\r\nPlease, select YR series or check your input data.");
+}
+
+// The series notices at their limits, in SI and US units: a wall or dew temperature that "0.0"
+// shows as its limit gets the decimals that tell them apart, never "-0.0", and one exactly at the
+// limit is "not above" it.  The wall is the mean of the dew and the secondary-fluid outlet; by
+// hand: (-2.3 + 2.3) / 2 = 0, (-2.3 + 2.2) / 2 = -0.05 C = 31.91 F, (-6.9 + 7) / 2 = 0.05 C =
+// 32.09 F; the dew -20.04 C = -4.072 F; 0 C = 32 F, -20 C = -4 F.
+TEST_F(EvapChecks, SeriesNoticesAtTheirLimits) {
+    struct Case {
+        const char* series;
+        float tdew, tout;
+        int16_t unitSystem;
+        std::string said;
+    };
+    const std::string glavion =
+        " of the GLAVION series.\r\nPlease, select YR series or check your input data.";
+    const std::string yr = ".\r\nPlease, select Glavion series or check your input data.";
+    const std::string ys = " of the YS series.\r\nPlease, for special selections down to ";
+    const Case cases[] = {
+        {"GLAVION", -2.3f, 2.3f, 0, "0.0 °C is not above the limit 0.0 °C" + glavion},
+        {"GLAVION", -2.3f, 2.3f, 1, "32.0 °F is not above the limit 32.0 °F" + glavion},
+        {"GLAVION", -2.3f, 2.2f, 0, "-0.05 °C is lower than the limit 0.00 °C" + glavion},
+        {"GLAVION", -2.3f, 2.2f, 1, "31.9 °F is lower than the limit 32.0 °F" + glavion},
+        {"YR", -6.9f, 7, 0, "0.05 °C is higher than 0.00 °C" + yr},
+        {"YR", -6.9f, 7, 1, "32.1 °F is higher than 32.0 °F" + yr},
+        {"YS", -20.04f, -15, 0,
+         "-20.04 °C is lower than the limit -20.00 °C" + ys + "-40.0 °C contact HALVORN."},
+        {"YS", -20.04f, -15, 1, "-4.1 °F is lower than the limit -4.0 °F" + ys + "-40.0 °F contact HALVORN."},
+    };
+    for (const Case& c : cases) {
+        float velocity = 2;
+        std::string message;
+        EXPECT_FALSE(CheckSeriesVSTMin(velocity, c.series, c.tdew, c.tout, false, c.unitSystem, message));
+        const std::string opening = c.series == std::string("YS") ? "The nominal evaporating temperature "
+                                                                  : "The calculated wall temperature at "
+                                                                    "nominal condition ";
+        EXPECT_EQ(message, opening + c.said) << c.series << " " << c.tout << " in system " << c.unitSystem;
+    }
 }
 
 TEST_F(EvapChecks, SeriesLimitInTheInputChecks) {
@@ -281,6 +318,21 @@ TEST_F(EvapChecks, BalancedSet) {
               "The entered superheating level (8.10 °F) is higher than the maximum permitted 7.20 °F: change "
               "the input "
               "data!");
+    // The approach judged as its refusal shows it.  Heat pump, co-current: water 7.1 -> 12.331377 C,
+    // bubble 14.326377 C: 14.326377 - 12.331377 is 1.995 (1.99499988555908 in floats), shown as
+    // 2.00 K, the limit: it passes.  In degrees F, 1.995 x 1.8 = 3.591 F is shown as 3.59 against
+    // 3.60 F: refused with those texts.
+    in.boEvaporator = false;
+    in.flowIndex = 1;
+    in.sngBrineTin = 7.1f;
+    in.sngBrineTout = 12.331377f;
+    in.sngRefValue[ref::kTdew] = 26.3f;
+    in.sngRefValue[ref::kTstart] = 14.326377f;
+    EXPECT_EQ(CheckBalanceInputData(in, cv, 0), "");
+    EXPECT_EQ(
+        CheckBalanceInputData(in, cv, 1),
+        "The difference between the bubble condensing temperature and the brine Tout (3.59) must be higher "
+        "than 3.60 °F: change the input data!");
 }
 
 }  // namespace

@@ -52,9 +52,12 @@ const frame::ProductDatabase& SampleDatabase() {
         const frame::DbError err =
             db.open(frame::ProductDatabase::defaultPath(QStringLiteral(PROGRAM_DIR), 0));
         EXPECT_FALSE(err.failed()) << err.description.toStdString();
-        // The program's routines (message texts, PED groups) read the one open connection.
-        frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(&db, [](frame::ProductDatabase*) {});
     }
+    // The program's routines (message texts, PED groups) read the one open connection, also after
+    // an earlier test reset the program's state (which forgets it while the connection stays
+    // open) and unless a changed copy is the database they read.
+    if (!frame::g.gdbProducts)
+        frame::g.gdbProducts = std::shared_ptr<frame::ProductDatabase>(&db, [](frame::ProductDatabase*) {});
     return db;
 }
 

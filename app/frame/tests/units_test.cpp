@@ -212,6 +212,44 @@ class UnitsTest : public QObject {
         QCOMPARE(sink.log.size(), size_t(0));
     }
 
+    // Two numbers a text compares: different numbers that their pattern shows alike get the fewest
+    // more decimals that tell them apart, "-0.0" and "0.0" included; equal numbers and numbers
+    // already apart keep the pattern.
+    void textsApart_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<float>("other");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        for (QString sep : {".", ","}) {
+            auto row = [&](const char* name, float v, float o, const char* p, QString a, QString b) {
+                QTest::newRow(qPrintable(QString(name) + " " + sep))
+                    << sep << v << o << QString(p) << a.replace('.', sep) << b.replace('.', sep);
+            };
+            row("0.3996 and 0.4", 0.3996f, 0.4f, "0.00", "0.3996", "0.4000");
+            row("-0.04 and 0", -0.04f, 0, "0.0", "-0.04", "0.00");
+            row("-20.04 and -20", -20.04f, -20, "0.0", "-20.04", "-20.00");
+            row("4.995 shown 5.00", 4.995f, 5, "0.00", "4.995", "5.000");
+            row("equal", 5, 5, "0.00", "5.00", "5.00");
+            row("apart", 4.9f, 5, "0.00", "4.90", "5.00");
+            row("automatic pattern", 0.52049f, 0.5201f, "", "0.5205", "0.5201");
+        }
+    }
+    void textsApart() {
+        QFETCH(QString, separator);
+        QFETCH(float, value);
+        QFETCH(float, other);
+        QFETCH(QString, pattern);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        ScriptedSink sink;
+        g.gsDecimalSeparator = separator.toStdString();
+        const auto texts = TextsApart(value, other, pattern.toStdString());
+        QCOMPARE(QString::fromStdString(texts[0]), first);
+        QCOMPARE(QString::fromStdString(texts[1]), second);
+    }
+
     void formatFailures() {
         ScriptedSink sink;
         g.gsDecimalSeparator.assign(1, ',');

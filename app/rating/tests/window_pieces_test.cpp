@@ -6,6 +6,8 @@
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/condenser_tables.h"
+#include "frame/program_state.h"
+#include "frame/quantity_codes.h"
 #include "frame/ui_sink.h"
 #include "rating/capacity_range.h"
 #include "rating/fouling_advice.h"
@@ -123,6 +125,54 @@ TEST_F(Units, AdvisedFoulingInEveryUnitSystem) {
         EXPECT_EQ(HotOutletFouling(4, "0", c.hot, c.unitSystem, err).value_or("none"), c.normal);
         EXPECT_EQ(HotOutletFouling(4, "200", "0", c.unitSystem, err).value_or("none"), c.hot);
         EXPECT_EQ(ChosenFluidFouling(calc::kSeaWater, "0", c.unitSystem, err).value_or("none"), c.sea);
+    }
+}
+
+// The advice on a factor above the suggested one when another fluid than sea water is chosen:
+// a factor that six decimals show as the suggested one gets the decimals that tell them apart.
+// By hand: 0.431 x 1E-4 = 0.0000431 against 0.000043 m2 K/W; in US units 2.442 x 1E-4 = 0.0002442
+// against 0.000043 / 0.1761102 = 0.000244165 h ft2 F/Btu, 0.00024417 to eight decimals.
+TEST_F(Units, FoulingAboveTheSuggestedOneIsToldApart) {
+    class KeptTexts : public frame::UiSink {
+      public:
+        int messageBox(const frame::BoxRequest& r) override {
+            texts.push_back(r.text.toStdString());
+            return frame::answer::OK;
+        }
+        std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+            return {};
+        }
+        void beep() override {}
+        int execDialog(QDialog&) override { return 0; }
+        std::vector<std::string> texts;
+    };
+    frame::g.gtUnitStrings.at(-1, frame::kFoulingFactor).sngFactor = 1;
+    frame::g.gtUnitStrings.at(0, frame::kFoulingFactor).sngFactor = 1;
+    frame::g.gtUnitStrings.at(1, frame::kFoulingFactor).sngFactor = 0.1761102f;
+    struct Case {
+        int16_t unitSystem;
+        const char* typed;
+        std::string shown;  // the factor and the suggested one; empty: no advice
+    };
+    const Case cases[] = {
+        {0, "0.431", "0.0000431 is higher than the suggested one 0.000043"},
+        {0, "0.44", "0.000044 is higher than the suggested one 0.000043"},
+        {0, "0.43", ""},
+        {1, "2.442", "0.0002442 is higher than the suggested one 0.00024417"},
+        {1, "2.45", "0.000245 is higher than the suggested one 0.000244"},
+        {1, "2.44", ""},
+    };
+    frame::UiSink& before = frame::uiSink();
+    for (const Case& c : cases) {
+        KeptTexts kept;
+        frame::SetUiSink(&kept);
+        EXPECT_EQ(ChosenFluidFouling(1, c.typed, c.unitSystem, err), std::nullopt);
+        frame::SetUiSink(&before);
+        const std::vector<std::string> advice =
+            c.shown.empty() ? std::vector<std::string>{}
+                            : std::vector<std::string>{"The secondary fluid fouling factor " + c.shown +
+                                                       ". Please, be sure that's the correct value!"};
+        EXPECT_EQ(kept.texts, advice) << c.typed << " in system " << c.unitSystem;
     }
 }
 
