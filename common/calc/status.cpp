@@ -1,13 +1,12 @@
 #include "calc/status.h"
 
+#include <optional>
+#include <string_view>
+
 #include "basic/number_text.h"
 #include "basic/parse.h"
 
 namespace calc {
-
-WarningValue::WarningValue(float v) : WarningValue(basic::SingleText(v), v, true, -1) {}
-WarningValue::WarningValue(double v) : WarningValue(basic::DoubleText(v), v, false, -1) {}
-WarningValue::WarningValue(int32_t v) : WarningValue(std::to_string(v), v, false, -1) {}
 
 namespace {
 std::string DecimalPattern(int decimals) {
@@ -19,11 +18,59 @@ float TextReadBack(const WarningValue& v) {
     return static_cast<float>(basic::ToDouble(v.text()));
 }
 
+// A text of the plain decimal form "-12.50": an optional "-", an integer part without leading
+// zeros, an optional "." with decimals.
+struct PlainDecimal {
+    int decimals = 0;
+    int significant = 0;  // digits from the first to the last that is not zero
+    bool zero = true;
+};
+
+std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    if (whole.empty() || (whole.size() > 1 && whole.front() == '0')) return std::nullopt;
+    if (point != std::string_view::npos && point + 1 == text.size()) return std::nullopt;
+    PlainDecimal d;
+    d.decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    int first = -1, last = -1, position = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == point) continue;
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        if (text[i] != '0') {
+            if (first < 0) first = position;
+            last = position;
+        }
+        ++position;
+    }
+    d.zero = first < 0;
+    d.significant = d.zero ? 0 : last - first + 1;
+    return d;
+}
+
+// True when two texts read back as two different 32-bit floats, seen without reading them: two
+// different plain decimals of the same count of decimals are two different numbers (a "-0.00"
+// aside), and a Single tells apart any two numbers of at most six significant digits (within its
+// normal range, which texts of up to 24 characters keep to).
+bool ReadApartAtSight(const std::string& a, const std::string& b) {
+    constexpr int kSingleDigits = 6;
+    constexpr size_t kLongestText = 24;
+    if (a == b || a.size() > kLongestText || b.size() > kLongestText) return false;
+    const std::optional<PlainDecimal> x = ReadPlainDecimal(a), y = ReadPlainDecimal(b);
+    const auto negativeZero = [](const std::string& text, const PlainDecimal& d) {
+        return d.zero && text[0] == '-';
+    };
+    return x && y && x->decimals == y->decimals && x->significant <= kSingleDigits &&
+           y->significant <= kSingleDigits && !negativeZero(a, *x) && !negativeZero(b, *y);
+}
+
 // Two values with the decimals that tell apart two different numbers that their texts show alike;
-// up to four more decimals (a 32-bit float holds about seven digits).
+// up to four more decimals (a 32-bit float holds about seven digits).  Texts seen to read apart
+// are not read back.
 std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, const WarningValue& limit) {
     if (!value.hasNumber() || !limit.hasNumber() || value.readBack() == limit.readBack() ||
-        TextReadBack(value) != TextReadBack(limit))
+        ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
         return {value, limit};
     constexpr int kMostExtraDecimals = 4;
     for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
@@ -34,18 +81,28 @@ std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, cons
 }
 }  // namespace
 
-WarningValue WarningValue::Fixed(double v, int decimals) {
-    return {basic::Format(v, DecimalPattern(decimals)), v, false, decimals};
-}
-
-WarningValue WarningValue::Fixed(float v, int decimals) {
-    return {basic::Format(v, DecimalPattern(decimals)), v, true, decimals};
+const std::string& WarningValue::text() const {
+    if (text_) return *text_;
+    switch (form_) {
+        case Form::Single:
+            return text_.emplace(basic::SingleText(static_cast<float>(number_)));
+        case Form::Double:
+            return text_.emplace(basic::DoubleText(number_));
+        case Form::Whole:
+            return text_.emplace(std::to_string(static_cast<int32_t>(number_)));
+        case Form::FixedDouble:
+            return text_.emplace(basic::Format(number_, DecimalPattern(decimals_)));
+        case Form::FixedSingle:
+            return text_.emplace(basic::Format(static_cast<float>(number_), DecimalPattern(decimals_)));
+        case Form::Text:
+            break;
+    }
+    return text_.emplace();
 }
 
 WarningValue WarningValue::widened(int extra) const {
-    if (decimals_ < 0) return *this;
-    return single_ ? Fixed(static_cast<float>(number_), decimals_ + extra)
-                   : Fixed(number_, decimals_ + extra);
+    if (form_ != Form::FixedDouble && form_ != Form::FixedSingle) return *this;
+    return {number_, form_, decimals_ + extra};
 }
 
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,
