@@ -82,22 +82,28 @@ std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, cons
 }  // namespace
 
 const std::string& WarningValue::text() const {
-    if (text_) return *text_;
+    if (written_) return text_;
     switch (form_) {
         case Form::Single:
-            return text_.emplace(basic::SingleText(static_cast<float>(number_)));
+            text_ = basic::SingleText(static_cast<float>(number_));
+            break;
         case Form::Double:
-            return text_.emplace(basic::DoubleText(number_));
+            text_ = basic::DoubleText(number_);
+            break;
         case Form::Whole:
-            return text_.emplace(std::to_string(static_cast<int32_t>(number_)));
+            text_ = std::to_string(static_cast<int32_t>(number_));
+            break;
         case Form::FixedDouble:
-            return text_.emplace(basic::Format(number_, DecimalPattern(decimals_)));
+            text_ = basic::Format(number_, DecimalPattern(decimals_));
+            break;
         case Form::FixedSingle:
-            return text_.emplace(basic::Format(static_cast<float>(number_), DecimalPattern(decimals_)));
+            text_ = basic::Format(static_cast<float>(number_), DecimalPattern(decimals_));
+            break;
         case Form::Text:
             break;
     }
-    return text_.emplace();
+    written_ = true;
+    return text_;
 }
 
 WarningValue WarningValue::widened(int extra) const {

@@ -9,7 +9,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -55,8 +54,8 @@ inline constexpr int32_t kNumber = 18;    // a plain number, not converted
 // The text is kept once written; a value is not shared between threads.
 class WarningValue {
   public:
-    WarningValue(const std::string& text) : text_(text) {}
-    WarningValue(const char* text) : text_(text) {}
+    WarningValue(const std::string& text) : text_(text), written_(true) {}
+    WarningValue(const char* text) : text_(text), written_(true) {}
     WarningValue(float v) : number_(v), form_(Form::Single) {}
     WarningValue(double v) : number_(v), form_(Form::Double) {}
     WarningValue(int32_t v) : number_(v), form_(Form::Whole) {}
@@ -77,7 +76,8 @@ class WarningValue {
     enum class Form : int8_t { Text, Single, Double, Whole, FixedDouble, FixedSingle };
     WarningValue(double number, Form form, int decimals)
         : number_(number), form_(form), decimals_(decimals) {}
-    mutable std::optional<std::string> text_;
+    mutable std::string text_;
+    mutable bool written_ = false;
     double number_ = 0;
     Form form_ = Form::Text;
     int decimals_ = 0;  // of the fixed forms
