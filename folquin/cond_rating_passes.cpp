@@ -174,7 +174,7 @@ bool CondRatingEngine::SubcoolingZone() {
 // reached shown to the hundredth above it.  A refusal within the table stays the library's error.
 void CondRatingEngine::BlockBeyondBrineTable(double reached) {
     if (brineCode_ == kUserDefinedFluid) return;
-    const double end = TubeSideTableEnd(Ti_);
+    const double end = TubeSideTableEnd();
     if (!(reached > end)) return;
     calc::Block(lngErr, sErrMsg, "W5028", calc::Fixed2(std::ceil(reached * 100) / 100), calc::Fixed2(end),
                 calc::kind::kTemperature);

@@ -299,9 +299,9 @@ bool DesupRatingEngine::MeanDifference(double Tbo, double Tro) {
 }
 
 // The hot end of the secondary fluid's table, asked of the library once per rating at its first
-// use, where the fluid's mean temperature has been answered.
+// use.
 double DesupRatingEngine::BrineTableEnd() {
-    if (!brineEnd_) brineEnd_ = TubeSideTableEnd(Tbm_);
+    if (!brineEnd_) brineEnd_ = TubeSideTableEnd();
     return *brineEnd_;
 }
 

@@ -33,13 +33,11 @@ float Single(double x) {
 
 void cSTCondOutside::SetFluid_CAS(int32_t lngFluidCode, float sngConcentration, int16_t& iSide,
                                   int32_t& lngErr, std::string& sErrMsg) {
-    if (iSide == kTubeSide) SelectTubeSideFluid(lngFluidCode, sngConcentration);
     calc::SetFluid_CAS(gSet.get(), lngFluidCode, sngConcentration, iSide, lngErr, sErrMsg);
 }
 
 void cSTCondOutside::SetWorkingFolder_CAS(std::string sPath, int32_t& lngErr, std::string& sErrMsg,
                                           std::string& sDrive) {
-    SelectTubeSideData(sDrive + sPath);
     calc::SetWorkingFolder_CAS(gSet.get(), sPath, lngErr, sErrMsg, sDrive);
 }
 

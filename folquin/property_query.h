@@ -2,8 +2,6 @@
 // the math library's functions as the correlations call them.
 #pragma once
 
-#include <string>
-
 #include <cstdint>
 #include <vector>
 
@@ -35,14 +33,9 @@ double GP(int32_t code, double T, double P, double X, int16_t iSide);
 // Viscosity (code 8 or 9) in Pa s.
 double Viscosity(int32_t code, double T, double P, double X, int16_t iSide);
 
-// The hot end of the table of the tube-side fluid (degrees C), asked of the library; `held` is a
-// temperature the table holds.
-double TubeSideTableEnd(double held);
-// The fluid selected on the tube side: the table end found stays while the fluid and its
-// concentration do.
-void SelectTubeSideFluid(int32_t fluidCode, float concentration);
-// The library's data folder: the table end found stays while the folder does.
-void SelectTubeSideData(const std::string& folder);
+// The hot end of the table of the tube-side fluid (degrees C): its upper temperature limit, which
+// the library keeps with the fluid's data.
+double TubeSideTableEnd();
 
 // The math library's functions; a failure is raised to the caller's handler.
 double Cosh(double x);

@@ -12,7 +12,6 @@
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
 #include "calc/status.h"
-#include "calc/table_end.h"
 #include "calc/temperature_inversion.h"
 #include "declare.h"
 #include "geometry_utils.h"
@@ -423,8 +422,8 @@ bool CondRatingEngine::BlockBrineBeyondTables(double reached) {
     // Otherwise the library refused the mean of the inlet and `reached`, beyond the tables' end.
     const double mean = (Twi_ + reached) / 2;
     if (ShellFluidAnswers(mean)) return false;
-    const double end = calc::HotTableEnd(basic::ToSingle(Twi_), [](float T) { return ShellFluidAnswers(T); });
-    return BlockOutsideTables(kBrineBeyondTables, calc::Fixed2(reached), calc::Fixed2(end), kTemperature);
+    return BlockOutsideTables(kBrineBeyondTables, calc::Fixed2(reached), calc::Fixed2(ShellFluidTableEnd()),
+                              kTemperature);
 }
 
 bool CondRatingEngine::WriteBlock(bool final) {

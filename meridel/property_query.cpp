@@ -23,10 +23,18 @@ std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double 
     }
 }
 
+namespace {
+constexpr int16_t kShell = 1;
+}  // namespace
+
 bool ShellFluidAnswers(double T) {
     constexpr int32_t kDensity = 2;
-    constexpr int16_t kShell = 1;
     return GPIfGiven(kDensity, T, kNotGiven, 0, kShell).has_value();
+}
+
+double ShellFluidTableEnd() {
+    constexpr int32_t kUpperTemperatureLimit = 18;
+    return GP(kUpperTemperatureLimit, kNotGiven, kNotGiven, kNotGiven, kShell);
 }
 
 bool IsFluidOutsideList(float sngPoly, int32_t lngCode) {

@@ -25,6 +25,9 @@ double GP(int32_t lngProperty, double T, double P, double X, int16_t iSide);
 std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double X, int16_t iSide);
 // True when the library gives the shell-side fluid's density at T.
 bool ShellFluidAnswers(double T);
+// The hot end of the shell-side fluid's table (degrees C): its upper temperature limit, which the
+// library keeps with the fluid's data.
+double ShellFluidTableEnd();
 
 // False only when the built-in routines are asked for (sngPoly > 0) and the fluid is one of
 // those they know; true otherwise: the properties then come from the library.

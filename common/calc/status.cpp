@@ -1,5 +1,8 @@
 #include "calc/status.h"
 
+#include <optional>
+#include <string_view>
+
 #include "basic/number_text.h"
 #include "basic/parse.h"
 
@@ -24,24 +27,65 @@ std::string WithoutSignOfZero(std::string text) {
     }
     return text;
 }
-}  // namespace
-
-WarningValue::WarningValue(float v) : WarningValue(WithoutSignOfZero(basic::SingleText(v)), v, true, -1) {}
-WarningValue::WarningValue(double v) : WarningValue(WithoutSignOfZero(basic::DoubleText(v)), v, false, -1) {}
-WarningValue::WarningValue(int32_t v) : WarningValue(std::to_string(v), v, false, -1) {}
-
-namespace {
 
 // The number a value's text stands for, as the program reads it back from the list.
 float TextReadBack(const WarningValue& v) {
     return static_cast<float>(basic::ToDouble(v.text()));
 }
 
+// A text of the plain decimal form "-12.50": an optional "-", an integer part without leading
+// zeros, an optional "." with decimals.
+struct PlainDecimal {
+    int decimals = 0;
+    int significant = 0;  // digits from the first to the last that is not zero
+    bool zero = true;
+};
+
+std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    if (whole.empty() || (whole.size() > 1 && whole.front() == '0')) return std::nullopt;
+    if (point != std::string_view::npos && point + 1 == text.size()) return std::nullopt;
+    PlainDecimal d;
+    d.decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    int first = -1, last = -1, position = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == point) continue;
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        if (text[i] != '0') {
+            if (first < 0) first = position;
+            last = position;
+        }
+        ++position;
+    }
+    d.zero = first < 0;
+    d.significant = d.zero ? 0 : last - first + 1;
+    return d;
+}
+
+// True when two texts read back as two different 32-bit floats, seen without reading them: two
+// different plain decimals of the same count of decimals are two different numbers (a "-0.00"
+// aside), and a Single tells apart any two numbers of at most six significant digits (within its
+// normal range, which texts of up to 24 characters keep to).
+bool ReadApartAtSight(const std::string& a, const std::string& b) {
+    constexpr int kSingleDigits = 6;
+    constexpr size_t kLongestText = 24;
+    if (a == b || a.size() > kLongestText || b.size() > kLongestText) return false;
+    const std::optional<PlainDecimal> x = ReadPlainDecimal(a), y = ReadPlainDecimal(b);
+    const auto negativeZero = [](const std::string& text, const PlainDecimal& d) {
+        return d.zero && text[0] == '-';
+    };
+    return x && y && x->decimals == y->decimals && x->significant <= kSingleDigits &&
+           y->significant <= kSingleDigits && !negativeZero(a, *x) && !negativeZero(b, *y);
+}
+
 // Two values with the decimals that tell apart two different numbers that their texts show alike;
-// up to four more decimals (a 32-bit float holds about seven digits).
+// up to four more decimals (a 32-bit float holds about seven digits).  Texts seen to read apart
+// are not read back.
 std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, const WarningValue& limit) {
     if (!value.hasNumber() || !limit.hasNumber() || value.readBack() == limit.readBack() ||
-        TextReadBack(value) != TextReadBack(limit))
+        ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
         return {value, limit};
     constexpr int kMostExtraDecimals = 4;
     for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
@@ -52,25 +96,37 @@ std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, cons
 }
 }  // namespace
 
-WarningValue WarningValue::Fixed(double v, int decimals) {
-    return {WithoutSignOfZero(basic::Format(v, DecimalPattern(decimals))), v, false, decimals};
-}
-
-WarningValue WarningValue::Fixed(float v, int decimals) {
-    return {WithoutSignOfZero(basic::Format(v, DecimalPattern(decimals))), v, true, decimals};
-}
-
-WarningValue WarningValue::Scientific(double v, int extraDecimals) {
-    WarningValue value{WithoutSignOfZero(basic::Format(v, ScientificPattern(extraDecimals))), v, false, 0};
-    value.scientific_ = true;
-    return value;
+const std::string& WarningValue::text() const {
+    if (written_) return text_;
+    switch (form_) {
+        case Form::Single:
+            text_ = WithoutSignOfZero(basic::SingleText(static_cast<float>(number_)));
+            break;
+        case Form::Double:
+            text_ = WithoutSignOfZero(basic::DoubleText(number_));
+            break;
+        case Form::Whole:
+            text_ = std::to_string(static_cast<int32_t>(number_));
+            break;
+        case Form::FixedDouble:
+            text_ = WithoutSignOfZero(basic::Format(number_, DecimalPattern(decimals_)));
+            break;
+        case Form::FixedSingle:
+            text_ = WithoutSignOfZero(basic::Format(static_cast<float>(number_), DecimalPattern(decimals_)));
+            break;
+        case Form::Scientific:
+            text_ = WithoutSignOfZero(basic::Format(number_, ScientificPattern(decimals_)));
+            break;
+        case Form::Text:
+            break;
+    }
+    written_ = true;
+    return text_;
 }
 
 WarningValue WarningValue::widened(int extra) const {
-    if (scientific_) return Scientific(number_, extra);
-    if (decimals_ < 0) return *this;
-    return single_ ? Fixed(static_cast<float>(number_), decimals_ + extra)
-                   : Fixed(number_, decimals_ + extra);
+    if (form_ != Form::FixedDouble && form_ != Form::FixedSingle && form_ != Form::Scientific) return *this;
+    return {number_, form_, decimals_ + extra};
 }
 
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,

@@ -51,37 +51,43 @@ inline constexpr int32_t kNumber = 18;    // a plain number, not converted
 // A value of a warning item: text goes in as it stands, a number in the general number format,
 // or a number with a fixed count of decimals (Fixed2) or in scientific form.  A value given as a
 // number keeps it, so that AddWarning can tell apart a value and its limit that their texts show
-// alike.  A number whose text shows only zeros has no minus sign ("0.00", never "-0.00").
+// alike, and is written as text only when its text is first asked for: a check that passes
+// formats nothing.  The text is kept once written; a value is not shared between threads.  A
+// number whose text shows only zeros has no minus sign ("0.00", never "-0.00").
 class WarningValue {
   public:
-    WarningValue(const std::string& text) : text_(text) {}
-    WarningValue(const char* text) : text_(text) {}
-    WarningValue(float v);
-    WarningValue(double v);
-    WarningValue(int32_t v);
+    WarningValue(const std::string& text) : text_(text), written_(true) {}
+    WarningValue(const char* text) : text_(text), written_(true) {}
+    WarningValue(float v) : number_(v), form_(Form::Single) {}
+    WarningValue(double v) : number_(v), form_(Form::Double) {}
+    WarningValue(int32_t v) : number_(v), form_(Form::Whole) {}
     WarningValue(int16_t v) : WarningValue(static_cast<int32_t>(v)) {}
     // The number with the given decimals; a Single from its own 7-digit text.
-    static WarningValue Fixed(double v, int decimals);
-    static WarningValue Fixed(float v, int decimals);
+    static WarningValue Fixed(double v, int decimals) { return {v, Form::FixedDouble, decimals}; }
+    static WarningValue Fixed(float v, int decimals) { return {v, Form::FixedSingle, decimals}; }
     // The number in the form 0.0##E+00 (up to three decimals of the mantissa), with
     // `extraDecimals` more optional ones.
-    static WarningValue Scientific(double v, int extraDecimals = 0);
-    const std::string& text() const noexcept { return text_; }
+    static WarningValue Scientific(double v, int extraDecimals = 0) {
+        return {v, Form::Scientific, extraDecimals};
+    }
+    const std::string& text() const;
     // The same number with more decimals; a value that is not a fixed-decimal number as it is.
     WarningValue widened(int extra) const;
-    bool hasNumber() const noexcept { return hasNumber_; }
+    bool hasNumber() const noexcept { return form_ != Form::Text; }
     // The number as the program reads it back from the list (a 32-bit float).
     float readBack() const noexcept { return static_cast<float>(number_); }
 
   private:
-    WarningValue(std::string text, double number, bool single, int decimals)
-        : text_(std::move(text)), number_(number), hasNumber_(true), single_(single), decimals_(decimals) {}
-    std::string text_;
+    // How the number is written: general text of a Single or a Double, a whole number, fixed
+    // decimals of a Double or a Single, or scientific form with optional mantissa decimals.
+    enum class Form : int8_t { Text, Single, Double, Whole, FixedDouble, FixedSingle, Scientific };
+    WarningValue(double number, Form form, int decimals)
+        : number_(number), form_(form), decimals_(decimals) {}
+    mutable std::string text_;
+    mutable bool written_ = false;
     double number_ = 0;
-    bool hasNumber_ = false;
-    bool single_ = false;
-    int decimals_ = -1;  // -1: the general number format
-    bool scientific_ = false;
+    Form form_ = Form::Text;
+    int decimals_ = 0;  // of the fixed forms; the optional extra ones of the scientific form
 };
 
 // A value of a warning item with a fixed count of decimals.
@@ -96,17 +102,17 @@ WarningValue Fixed(T value, int decimals) {
     return WarningValue::Fixed(static_cast<double>(value), decimals);
 }
 
-// A value of a warning item in the form 0.0##E+00.
-inline WarningValue Scientific(double value) {
-    return WarningValue::Scientific(value);
-}
-
 // A temperature, difference or other value of a warning item with two decimals.
 inline WarningValue Fixed2(double value) {
     return WarningValue::Fixed(value, 2);
 }
 inline WarningValue Fixed2(float value) {
     return WarningValue::Fixed(value, 2);
+}
+
+// A value of a warning item in the form 0.0##E+00.
+inline WarningValue Scientific(double value) {
+    return WarningValue::Scientific(value);
 }
 
 // The list with one more item, or the list unchanged when it already holds the code.  A value and

@@ -2,7 +2,6 @@
 // library answers a temperature inside the table and refuses one beyond it.
 #pragma once
 
-#include <cmath>
 #include <numeric>
 
 namespace calc {
@@ -20,19 +19,6 @@ float LastAnswered(float held, float refused, Answers answers) {
         if (mid == held || mid == refused) return held;
         (answers(mid) ? held : refused) = mid;
     }
-}
-
-// Far beyond the hot end of every fluid table of the library (degrees C).
-inline constexpr float kBeyondEveryTable = 1000;
-
-// The hot end of a secondary fluid's table (degrees C), given a temperature `held` the table
-// holds.  The tables end at a whole degree and the library answers up to a millikelvin (its
-// tolerance) beyond the last row: the hottest temperature answered, rounded down to a hundredth,
-// is the last row's.
-template <class Answers>
-double HotTableEnd(float held, Answers answers) {
-    const double hottest = LastAnswered(held, kBeyondEveryTable, answers);
-    return std::floor(hottest * 100.0) / 100.0;
 }
 
 }  // namespace calc

@@ -152,6 +152,10 @@ double Brine::property(int code, const State& s, const Selection& sel) const {
             static constexpr BrineColumn column[] = {kBrineRho, kBrineK, kBrineCp, kBrineMu};
             return value(column[(code - 2) / 2], sel, s.T);
         }
+        case 18:
+            // The upper temperature limit: the hottest row of the table, which every
+            // concentration shares.
+            return curves_.farEnd();
         case 20:
             return sel.freezingPoint;
         case 0:
@@ -162,7 +166,6 @@ double Brine::property(int code, const State& s, const Selection& sel) const {
         case 13:
         case 16:
         case 17:
-        case 18:
         case 19:
             failInvalid("Property " + std::to_string(code) + " is not available for the secondary fluid " +
                         name_);

@@ -69,6 +69,8 @@ class CurveFamily {
     double key(std::size_t j) const { return key_[j]; }
     double keyMin() const { return key_.front(); }
     double keyMax() const { return key_.back(); }
+    // The far end every curve shares (fixedFar).
+    double farEnd() const { return farT_; }
     bool empty(std::size_t j) const { return start_[j] == start_[j + 1]; }
     double endValue(std::size_t j, int c) const;  // value at the moving end
 

@@ -2,8 +2,9 @@
 //
 // Property codes: 0 saturation pressure at T, X; 1 saturation temperature at P, X; 2/3
 // density, 4/5 thermal conductivity, 6/7 specific heat, 8/9 viscosity (mPa s), 12/13 enthalpy
-// of the liquid/vapour; 10 latent heat at T; 11 surface tension; 16 molar mass; 17/18
-// critical pressure/temperature; 19 temperature glide at P
+// of the liquid/vapour; 10 latent heat at T; 11 surface tension; 16 molar mass; 17 critical
+// pressure; 18 upper temperature limit (a refrigerant's critical temperature, the hottest row of
+// a secondary fluid's table); 19 temperature glide at P
 // (at the dew pressure of T when P is not given); 20 freezing point.  Temperatures
 // in C, everything else SI.
 #pragma once

@@ -3,6 +3,7 @@
 // table, answers its freezing point from the table's concentration curve, refuses the liquid
 // below it, and answers every state as a fresh evaluation at the same concentration does; each
 // selection keeps its own freezing point however the selections alternate, by side and thread.
+// Its upper temperature limit is the top of its table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,6 +161,31 @@ TEST(BrineSelection, EveryBrineFromItsFreezingPointToItsTop) {
                 for (const Outcome& o : asked(T)) EXPECT_EQ(o.error, 0) << what << " T " << T;
             // ... and beyond the top as a fresh evaluation.
             for (double T : {sel.top + 0.05, sel.top + 1}) asked(T);
+        }
+    }
+}
+
+// A secondary fluid's upper temperature limit (code 18) is the top of its table, and the liquid is
+// answered up to it and the library's band beyond, refused past that: a caller that needs the end
+// of the table asks for it instead of searching where the answers stop.  It has no critical
+// pressure (code 17).
+TEST(BrineSelection, UpperTemperatureLimitIsTheTopOfTheTable) {
+    Library lib;
+    for (const auto& e : secondaryFluids()) {
+        const BrineTables t = packedTables(e.data);
+        for (float percent : percents(t, e)) {
+            const FromTables sel = fromTables(t, massFraction(t, e, percent));
+            const std::string what = e.data + " at " + std::to_string(sel.c);
+            lib.set(2, e.code, percent);
+            EXPECT_EQ(lib.get(18, N, N, N, 2), sel.top) << what;
+            EXPECT_EQ(lib.get(18, 20, 1e5f, 0, 2), sel.top) << what;  // whatever the state asked
+            const double band = detail::kTolT;
+            EXPECT_EQ(errorOf([&] { lib.get(2, static_cast<float>(sel.top + band - 2e-4), N, 0, 2); }), 0)
+                << what;
+            EXPECT_EQ(errorOf([&] { lib.get(2, static_cast<float>(sel.top + band + 2e-4), N, 0, 2); }),
+                      errc::InvalidProperty)
+                << what;
+            EXPECT_EQ(errorOf([&] { lib.get(17, N, N, N, 2); }), errc::InvalidProperty) << what;
         }
     }
 }

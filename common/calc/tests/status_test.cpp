@@ -41,6 +41,11 @@ TEST(AddWarning, TellsApartAValueAndALimitShownAlike) {
         {calc::Fixed(17.96, 1), 18.0, "W0037_17.96_18_16/"},
         // a Single from its own digits
         {calc::Fixed2(0.3996f), calc::Fixed2(0.4f), "W0037_0.3996_0.4000_16/"},
+        // texts that differ and read as one number: a negative zero, digits a 32-bit float does
+        // not hold (1000000.01 and 1000000.03 both read 1000000)
+        {calc::Fixed2(-0.001), calc::Fixed2(0.0), "W0037_-0.001_0.000_16/"},
+        {calc::Fixed2(1000000.01), calc::Fixed2(1000000.033), "W0037_1000000.010_1000000.033_16/"},
+        {calc::Fixed2(-0.001f), calc::Fixed2(0.0f), "W0037_-0.001_0.000_16/"},
         // values shown apart, equal values, text and numbers a 32-bit float cannot tell apart
         {calc::Fixed2(0.35), calc::Fixed2(0.4), "W0037_0.35_0.40_16/"},
         {calc::Fixed2(2.0), calc::Fixed2(2.0f), "W0037_2.00_2.00_16/"},

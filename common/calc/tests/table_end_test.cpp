@@ -28,9 +28,4 @@ TEST(TableEnd, LastAnsweredIsTheAnsweredNeighbourOfTheFirstRefusedSingle) {
     EXPECT_EQ(calc::LastAnswered(20.0f, 50.0f, Answers), 50.0f);
 }
 
-TEST(TableEnd, HotTableEndIsTheLastRowBelowTheLibrarysTolerance) {
-    EXPECT_EQ(calc::HotTableEnd(20.0f, Answers), 100.0);
-    EXPECT_EQ(calc::HotTableEnd(-5.0f, [](float T) { return T <= 40.001; }), 40.0);
-}
-
 }  // namespace

@@ -42,7 +42,9 @@ class PhysPropGlobalSetting {
 // millikelvin above its bubble point is the saturated liquid.  The temperature glide (code 19)
 // of a blend is the dew less the bubble temperature at the pressure P; with P not given, at the
 // dew pressure of the temperature T (the blend that starts to condense at T); a pure fluid
-// answers 0.
+// answers 0.  The upper temperature limit (code 18) of a secondary fluid is the hottest row of its
+// table, up to which (and a millikelvin beyond) its liquid is answered; of a refrigerant it is the
+// critical temperature.
 class PhysPropCalculator {
   public:
     virtual ~PhysPropCalculator() = default;
