@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "calc/status.h"
 #include "desup_fixture.h"
 #include "frame/program_state.h"
@@ -190,6 +192,51 @@ TEST_F(RunPreparation, DewTemperature) {
     // The dew line of the R407C tables at 20 bar: between 50 C (1987769 Pa) and 50.5 C (2012446 Pa).
     EXPECT_NEAR(dew.value, 50 + 0.5 * (2000000 - 1987768.66) / (2012445.56 - 1987768.66), 0.05);
     EXPECT_TRUE(kept.notices.empty());
+}
+
+
+// Typed secondary-fluid states the balance cannot hold get the window's refusal in the unit system
+// shown, never the library's error: equal temperatures where the flow is computed, and a water
+// outlet above the end of water's table (100 C = 212 F, fluxen/data/brines/Water.csv).  The
+// capacity comes from the refrigerant side (R407C at 20 bar from 85 to 60 C at 2.5 kg/s).
+TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow) {
+    ratingtest::InstallUnitTable();
+    struct Case {
+        const char* what;
+        float tin, tout;
+        std::array<const char*, 2> refusal;  // SI, US
+    };
+    const Case cases[] = {
+        // 9.9 C = 49.82 F.
+        {"equal temperatures where the flow is computed", 9.9f, 9.9f,
+         {"The brine inlet and outlet temperatures are equal (9.90 °C): the flow cannot be computed without "
+          "a temperature change: change the input data!",
+          "The brine inlet and outlet temperatures are equal (49.82 °F): the flow cannot be computed without "
+          "a temperature change: change the input data!"}},
+        // Water warmed from 95 to 110 C (230 F), its properties asked at the mean 102.5 C.
+        {"water outlet above the table's end", 95, 110,
+         {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid library holds "
+          "for the secondary fluid, 100.00 °C: change the input data!",
+          "The brine outlet temperature 230.00 °F is above the highest temperature the fluid library holds "
+          "for the secondary fluid, 212.00 °F: change the input data!"}},
+    };
+    for (const Case& c : cases)
+        for (int16_t units : {int16_t{0}, int16_t{1}}) {
+            SCOPED_TRACE(std::string(c.what) + (units == 0 ? " (SI)" : " (US)"));
+            DesupRunRequest r = Request();
+            r.unitSystem = units;
+            r.inputs.sngBrineTin = c.tin;
+            r.inputs.sngBrineTout = c.tout;
+            r.inputs.sngVaporTout = 60;
+            r.texts[kBrineBox + 2] = "";    // the flow computed
+            r.texts[kRefBox + 3] = "60";    // the vapour outlet typed
+            KeptNotices kept;
+            const DesupRunVerdict v = CalculateThermalBalance_D(r, module_.o, kept.sink());
+            EXPECT_FALSE(v.ok);
+            ASSERT_EQ(kept.notices.size(), 1u);
+            EXPECT_EQ(kept.notices[0].text, c.refusal[units == 0 ? 0 : 1]);
+            EXPECT_EQ(kept.notices[0].style, 0);
+        }
 }
 
 }  // namespace
