@@ -20,9 +20,9 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/call_status.h"
+#include "rating/design_temperature.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
-#include "rating/design_temperature.h"
 
 namespace desuperheater {
 

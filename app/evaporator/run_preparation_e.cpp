@@ -24,12 +24,13 @@ constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
 // Shows the window's refusal of typed refrigerant temperatures a failed module call (status
 // lngErr) could not hold; true when it did.
 bool RefusedRefrigerantState(const automation::Object& module, int32_t refrigerantCode,
-                             const rating::RefrigerantTemperatures& typed, int16_t unitSystem, int32_t lngErr) {
+                             const rating::RefrigerantTemperatures& typed, int16_t unitSystem,
+                             int32_t lngErr) {
     if (lngErr == 0) return false;
     const frame::MeridelClient meridel(module);
-    const std::string refusal = rating::RefrigerantRefusal(lngErr, typed, rating::SaturationOf(meridel),
-                                                           rating::InletQualityIn(meridel, refrigerantCode),
-                                                           unitSystem);
+    const std::string refusal =
+        rating::RefrigerantRefusal(lngErr, typed, rating::SaturationOf(meridel),
+                                   rating::InletQualityIn(meridel, refrigerantCode), unitSystem);
     if (refusal.empty()) return false;
     frame::ShowMessage(0, refusal, "Warning!");
     return true;
@@ -73,7 +74,8 @@ bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator,
     const float tc = TypedRefValue(refTexts[0], 0, unitSystem, unitError);
     const float dtsubc = TypedRefValue(refTexts[1], 1, unitSystem, unitError);
     CheckInletQuality(module, boEvaporator, refrigerantCode, tdew, tc, dtsubc, lngErr, sErrMsg, notify);
-    if (RefusedRefrigerantState(module, refrigerantCode, {tdew, tc, dtsubc, boEvaporator}, unitSystem, lngErr))
+    if (RefusedRefrigerantState(module, refrigerantCode, {tdew, tc, dtsubc, boEvaporator}, unitSystem,
+                                lngErr))
         return false;
     return !frame::CheckCalcError(lngErr, sErrMsg, true);
 }

@@ -66,7 +66,8 @@ float Shown(float value, int16_t quantity, int16_t unitSystem) {
 // A temperature as the window shows it, with its unit.
 std::string TemperatureText(float t, int16_t unitSystem) {
     const float shown = Shown(t, frame::kTemperature, unitSystem);
-    return WithoutNegativeZero(frame::FormatNumber(shown, DisplayPatternOf(shown, frame::kTemperature, unitSystem))) +
+    return WithoutNegativeZero(
+               frame::FormatNumber(shown, DisplayPatternOf(shown, frame::kTemperature, unitSystem))) +
            " " + UnitLabel(frame::kTemperature, unitSystem);
 }
 
@@ -75,8 +76,8 @@ std::string Compared(const std::string& name, float value, const std::string& re
                      const std::string& limitName, int16_t unitSystem) {
     const ApartTexts t = ShownApart(value, limit, frame::kTemperature, unitSystem);
     const std::string unit = UnitLabel(frame::kTemperature, unitSystem);
-    return "The " + name + " " + t.value + " " + unit + " " + relation + " " + limitName + " " + t.limit + " " +
-           unit;
+    return "The " + name + " " + t.value + " " + unit + " " + relation + " " + limitName + " " + t.limit +
+           " " + unit;
 }
 
 // The first of the candidates the library holds, nothing when it holds none.
@@ -99,8 +100,9 @@ std::string EqualEndsRefusal(int32_t lngErr, const std::string& what, const Bala
                              int16_t unitSystem) {
     if (lngErr != basic::err::DivisionByZero || !inlet.typed || !outlet.typed || inlet.value != outlet.value)
         return {};
-    return "The " + what + " inlet and outlet temperatures are equal (" + TemperatureText(inlet.value, unitSystem) +
-           "): the " + computed + " cannot be computed without a temperature change" + kChange;
+    return "The " + what + " inlet and outlet temperatures are equal (" +
+           TemperatureText(inlet.value, unitSystem) + "): the " + computed +
+           " cannot be computed without a temperature change" + kChange;
 }
 
 std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inlet,
@@ -121,7 +123,8 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
     if (!held) {
         std::string names;
         for (const BalanceTemperature* t : typed)
-            names += (names.empty() ? "the " : " and the ") + t->name + " " + TemperatureText(t->value, unitSystem);
+            names += (names.empty() ? "the " : " and the ") + t->name + " " +
+                     TemperatureText(t->value, unitSystem);
         return "The fluid library holds no properties of the secondary fluid at " + names + kChange;
     }
     const float freezing = *fluid(*held);
@@ -140,7 +143,8 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
                    kChange;
         const float coldest = calc::LastAnswered(*held, t->value, holds);
         return Compared(t->name, t->value, "is below", coldest,
-                        "the lowest temperature the fluid library holds for the secondary fluid,", unitSystem) +
+                        "the lowest temperature the fluid library holds for the secondary fluid,",
+                        unitSystem) +
                kChange;
     }
     // Every typed temperature is held: the balance left the table on the way to the computed one.
@@ -148,22 +152,24 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
     const float coldest = calc::LastAnswered(*held, kBelowEveryTable, holds);
     const float hottest = calc::LastAnswered(*held, calc::kBeyondEveryTable, holds);
     const BalanceTemperature& from = *typed.front();
-    return "The fluid library holds the secondary fluid's properties from " + TemperatureText(coldest, unitSystem) +
-           " to " + TemperatureText(hottest, unitSystem) + " only: the " + computed + " that the " + from.name +
-           " " + TemperatureText(from.value, unitSystem) + " and the other entered values give lies beyond" +
+    return "The fluid library holds the secondary fluid's properties from " +
+           TemperatureText(coldest, unitSystem) + " to " + TemperatureText(hottest, unitSystem) +
+           " only: the " + computed + " that the " + from.name + " " +
+           TemperatureText(from.value, unitSystem) + " and the other entered values give lies beyond" +
            kChange;
 }
 
-std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
-                                int16_t unitSystem) {
+std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
+                                const FreezingPointAt& fluid, int16_t unitSystem) {
     static const std::array<const char*, 5> kComputed = {"", kInletName, kOutletName, "flow", "capacity"};
     if (iCase < 1 || iCase > 4) return {};
     return SecondaryFluidRefusal(lngErr, {kInletName, ti, iCase != 1}, {kOutletName, tu, iCase != 2},
                                  kComputed[static_cast<size_t>(iCase)], fluid, unitSystem);
 }
 
-std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const SaturatedAt& saturated,
-                               const InletQualityOf& inletQuality, int16_t unitSystem) {
+std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed,
+                               const SaturatedAt& saturated, const InletQualityOf& inletQuality,
+                               int16_t unitSystem) {
     if (lngErr != kInvalidProperty) return {};
     const std::string refrigerant = "the refrigerant";
     struct Typed {
@@ -181,12 +187,12 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
         candidates.push_back(kRoomTemperature);
         const std::optional<float> held = FirstHeld(candidates, holds);
         if (!held)
-            return "The fluid library holds no saturation state of " + refrigerant + " at the " + t.name + " " +
-                   TemperatureText(t.value, unitSystem) + kChange;
+            return "The fluid library holds no saturation state of " + refrigerant + " at the " + t.name +
+                   " " + TemperatureText(t.value, unitSystem) + kChange;
         const float last = calc::LastAnswered(*held, t.value, holds);
         if (t.value > *held)
-            return Compared(t.name, t.value, "lies at or beyond the critical point of " + refrigerant + ":", last,
-                            "the fluid library holds its saturation up to", unitSystem) +
+            return Compared(t.name, t.value, "lies at or beyond the critical point of " + refrigerant + ":",
+                            last, "the fluid library holds its saturation up to", unitSystem) +
                    kChange;
         return Compared(t.name, t.value, "is below", last,
                         "the lowest saturation temperature the fluid library holds for " + refrigerant + ",",
@@ -201,8 +207,8 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
     return "The liquid temperature " + TemperatureText(typed.tc, unitSystem) + " less the subcooling " +
            frame::FormatNumber(subcooling,
                                DisplayPatternOf(subcooling, frame::kTemperatureDifference, unitSystem)) +
-           " " + UnitLabel(frame::kTemperatureDifference, unitSystem) + " gives the inlet quality " + q.value +
-           " at the dew temperature " + TemperatureText(typed.tdew, unitSystem) +
+           " " + UnitLabel(frame::kTemperatureDifference, unitSystem) + " gives the inlet quality " +
+           q.value + " at the dew temperature " + TemperatureText(typed.tdew, unitSystem) +
            ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality from 0 " +
            "to 1)" + kChange;
 }

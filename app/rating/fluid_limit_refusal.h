@@ -43,8 +43,8 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
 
 // SecondaryFluidRefusal for BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow,
 // 4 capacity computed) with the inlet and outlet temperatures of its call.
-std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
-                                int16_t unitSystem);
+std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
+                                const FreezingPointAt& fluid, int16_t unitSystem);
 
 // The refusal of equal typed temperatures at both ends of a flow the balance divides by their
 // difference (`what` names the pair: "brine", "vapour"), for status 11 (division by zero); ""
@@ -72,8 +72,9 @@ struct RefrigerantTemperatures {
 // The refusal of a refrigerant state the module failed on with status lngErr (1020): the dew or
 // the liquid temperature beyond the refrigerant's saturation table, or an evaporator inlet that
 // is not a two-phase mixture.  "" when the typed values do not explain the failure.
-std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const SaturatedAt& saturated,
-                               const InletQualityOf& inletQuality, int16_t unitSystem);
+std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed,
+                               const SaturatedAt& saturated, const InletQualityOf& inletQuality,
+                               int16_t unitSystem);
 
 // The value and the limit as the window shows them (the quantity's display pattern in the unit
 // system), with more decimals where that pattern shows them alike.

@@ -194,13 +194,11 @@ TEST_F(RunPreparation, DewTemperature) {
     EXPECT_TRUE(kept.notices.empty());
 }
 
-
 // Typed secondary-fluid states the balance cannot hold get the window's refusal in the unit system
 // shown, never the library's error: equal temperatures where the flow is computed, and a water
 // outlet above the end of water's table (100 C = 212 F, fluxen/data/brines/Water.csv).  The
 // capacity comes from the refrigerant side (R407C at 20 bar from 85 to 60 C at 2.5 kg/s).
 TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow) {
-    ratingtest::InstallUnitTable();
     struct Case {
         const char* what;
         float tin, tout;
@@ -208,13 +206,17 @@ TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow)
     };
     const Case cases[] = {
         // 9.9 C = 49.82 F.
-        {"equal temperatures where the flow is computed", 9.9f, 9.9f,
+        {"equal temperatures where the flow is computed",
+         9.9f,
+         9.9f,
          {"The brine inlet and outlet temperatures are equal (9.90 °C): the flow cannot be computed without "
           "a temperature change: change the input data!",
           "The brine inlet and outlet temperatures are equal (49.82 °F): the flow cannot be computed without "
           "a temperature change: change the input data!"}},
         // Water warmed from 95 to 110 C (230 F), its properties asked at the mean 102.5 C.
-        {"water outlet above the table's end", 95, 110,
+        {"water outlet above the table's end",
+         95,
+         110,
          {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid library holds "
           "for the secondary fluid, 100.00 °C: change the input data!",
           "The brine outlet temperature 230.00 °F is above the highest temperature the fluid library holds "
@@ -228,8 +230,8 @@ TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow)
             r.inputs.sngBrineTin = c.tin;
             r.inputs.sngBrineTout = c.tout;
             r.inputs.sngVaporTout = 60;
-            r.texts[kBrineBox + 2] = "";    // the flow computed
-            r.texts[kRefBox + 3] = "60";    // the vapour outlet typed
+            r.texts[kBrineBox + 2] = "";  // the flow computed
+            r.texts[kRefBox + 3] = "60";  // the vapour outlet typed
             KeptNotices kept;
             const DesupRunVerdict v = CalculateThermalBalance_D(r, module_.o, kept.sink());
             EXPECT_FALSE(v.ok);

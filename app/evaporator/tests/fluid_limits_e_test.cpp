@@ -61,37 +61,81 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
     const BalanceCase cases[] = {
         // The mean -17.5 C lies below the freezing point; the outlet is the typed value beyond it.
         // -25 C = -13 F; -14.5757779 C = 5.7636 F.
-        {"glycol outlet below its freezing point", true, 14, "30", 2, -10, -25, 50000, 0,
+        {"glycol outlet below its freezing point",
+         true,
+         14,
+         "30",
+         2,
+         -10,
+         -25,
+         50000,
+         0,
          {"The brine outlet temperature -25.00 °C is below the secondary fluid's freezing point -14.58 °C: "
           "change the input data!",
           "The brine outlet temperature -13.00 °F is below the secondary fluid's freezing point 5.76 °F: "
           "change the input data!"}},
         // Both typed temperatures below it: the inlet is named.  -20 C = -4 F.
-        {"glycol inlet and outlet below its freezing point", true, 14, "30", 2, -20, -25, 50000, 0,
+        {"glycol inlet and outlet below its freezing point",
+         true,
+         14,
+         "30",
+         2,
+         -20,
+         -25,
+         50000,
+         0,
          {"The brine inlet temperature -20.00 °C is below the secondary fluid's freezing point -14.58 °C: "
           "change the input data!",
           "The brine inlet temperature -4.00 °F is below the secondary fluid's freezing point 5.76 °F: "
           "change the input data!"}},
         // Heat pump, water warmed from 95 to 110 C (mean 102.5 C): the table ends at 100 C = 212 F.
-        {"water outlet above the table's end", false, 1, "", 2, 95, 110, 50000, 0,
+        {"water outlet above the table's end",
+         false,
+         1,
+         "",
+         2,
+         95,
+         110,
+         50000,
+         0,
          {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid library holds "
           "for the secondary fluid, 100.00 °C: change the input data!",
           "The brine outlet temperature 230.00 °F is above the highest temperature the fluid library holds "
           "for the secondary fluid, 212.00 °F: change the input data!"}},
         // Heat pump, 30 -> 30 C, the flow computed: no temperature change carries the capacity.
-        {"equal temperatures where the flow is computed", false, 1, "", 2, 30, 30, 1, 0,
+        {"equal temperatures where the flow is computed",
+         false,
+         1,
+         "",
+         2,
+         30,
+         30,
+         1,
+         0,
          {"The brine inlet and outlet temperatures are equal (30.00 °C): the flow cannot be computed without "
           "a temperature change: change the input data!",
           "The brine inlet and outlet temperatures are equal (86.00 °F): the flow cannot be computed without "
           "a temperature change: change the input data!"}},
         // Evaporator, water from 5 C at 1 m3/h carrying 100 kW: the outlet the balance computes
         // lies about 86 K below the inlet, far below water's freezing point (0 C = 32 F).
-        {"computed outlet beyond the table", true, 1, "", 4, 5, 0, 100000, 1.0f / 3600,
-         {"The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C only: the brine "
-          "outlet temperature that the brine inlet temperature 5.00 °C and the other entered values give lies "
+        {"computed outlet beyond the table",
+         true,
+         1,
+         "",
+         4,
+         5,
+         0,
+         100000,
+         1.0f / 3600,
+         {"The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C only: the "
+          "brine "
+          "outlet temperature that the brine inlet temperature 5.00 °C and the other entered values give "
+          "lies "
           "beyond: change the input data!",
-          "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F only: the brine "
-          "outlet temperature that the brine inlet temperature 41.00 °F and the other entered values give lies "
+          "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F only: the "
+          "brine "
+          "outlet temperature that the brine inlet temperature 41.00 °F and the other entered values give "
+          "lies "
           "beyond: change the input data!"}},
     };
     const automation::Object module = evaptest::Module();
@@ -133,9 +177,11 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
         {"liquid above the critical temperature",
          5130,
          {{{"134.4", "3", "2"}, {"273.92", "5.4", "35.6"}}},
-         {"The liquid temperature 134.40 °C lies at or beyond the critical point of the refrigerant: the fluid "
+         {"The liquid temperature 134.40 °C lies at or beyond the critical point of the refrigerant: the "
+          "fluid "
           "library holds its saturation up to 109.36 °C: change the input data!",
-          "The liquid temperature 273.92 °F lies at or beyond the critical point of the refrigerant: the fluid "
+          "The liquid temperature 273.92 °F lies at or beyond the critical point of the refrigerant: the "
+          "fluid "
           "library holds its saturation up to 228.85 °F: change the input data!"}},
     };
     const automation::Object module = evaptest::Module();
