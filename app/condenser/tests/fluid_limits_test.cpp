@@ -44,12 +44,10 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
          -0.4f,
          8,
          0,
-         {"The brine inlet temperature -10.00 °C is below the secondary fluid's freezing point 0.00 °C: "
-          "change "
-          "the input data!",
-          "The brine inlet temperature 14.00 °F is below the secondary fluid's freezing point 32.00 °F: "
-          "change "
-          "the input data!"}},
+         {"The brine inlet temperature -10.00 °C is below the secondary fluid's freezing point "
+          "0.00 °C: change the input data!",
+          "The brine inlet temperature 14.00 °F is below the secondary fluid's freezing point "
+          "32.00 °F: change the input data!"}},
         // Water warmed from 95 to 110 C (mean 102.5 C); the table ends at 100 C = 212 F.
         {"water above the table's end",
          1,
@@ -59,10 +57,10 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
          110,
          200000,
          0,
-         {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid library holds "
-          "for the secondary fluid, 100.00 °C: change the input data!",
-          "The brine outlet temperature 230.00 °F is above the highest temperature the fluid library holds "
-          "for the secondary fluid, 212.00 °F: change the input data!"}},
+         {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid "
+          "library holds for the secondary fluid, 100.00 °C: change the input data!",
+          "The brine outlet temperature 230.00 °F is above the highest temperature the fluid "
+          "library holds for the secondary fluid, 212.00 °F: change the input data!"}},
         // Ethylene glycol 30 % from -20 to -10 C, the capacity computed at the mean -15 C.
         // -20 C = -4 F, -14.5757779 C = 5.7636 F.
         {"glycol inlet below its freezing point",
@@ -73,10 +71,10 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
          -10,
          0,
          0.01f,
-         {"The brine inlet temperature -20.00 °C is below the secondary fluid's freezing point -14.58 °C: "
-          "change the input data!",
-          "The brine inlet temperature -4.00 °F is below the secondary fluid's freezing point 5.76 °F: "
-          "change the input data!"}},
+         {"The brine inlet temperature -20.00 °C is below the secondary fluid's freezing point "
+          "-14.58 °C: change the input data!",
+          "The brine inlet temperature -4.00 °F is below the secondary fluid's freezing point 5.76 "
+          "°F: change the input data!"}},
         {"equal temperatures where the flow is computed",
          1,
          "",
@@ -85,10 +83,10 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
          30,
          200000,
          0,
-         {"The brine inlet and outlet temperatures are equal (30.00 °C): the flow cannot be computed without "
-          "a temperature change: change the input data!",
-          "The brine inlet and outlet temperatures are equal (86.00 °F): the flow cannot be computed without "
-          "a temperature change: change the input data!"}},
+         {"The brine inlet and outlet temperatures are equal (30.00 °C): the flow cannot be "
+          "computed without a temperature change: change the input data!",
+          "The brine inlet and outlet temperatures are equal (86.00 °F): the flow cannot be "
+          "computed without a temperature change: change the input data!"}},
     };
     const automation::Object module = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
     for (const Case& c : cases)

@@ -69,8 +69,8 @@ TEST_F(RunPreparation, RefusalsBeforeTheBalance) {
         {"no model", [](DesupRunRequest& r) { r.modelCount = 0; },
          "No model is available! Select a series or check the database.", -1},
         {"ammonia in copper", [](DesupRunRequest& r) { r.inputs.refrigerantCode = 48; },
-         "The selected refrigerant is not compatible with the selected tube material: change your input "
-         "data!",
+         "The selected refrigerant is not compatible with the selected tube material: change your "
+         "input data!",
          -1},
         // The pressure is asked for before the dew box (not a number here) is read.
         {"no pressure",
@@ -209,18 +209,18 @@ TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow)
         {"equal temperatures where the flow is computed",
          9.9f,
          9.9f,
-         {"The brine inlet and outlet temperatures are equal (9.90 °C): the flow cannot be computed without "
-          "a temperature change: change the input data!",
-          "The brine inlet and outlet temperatures are equal (49.82 °F): the flow cannot be computed without "
-          "a temperature change: change the input data!"}},
+         {"The brine inlet and outlet temperatures are equal (9.90 °C): the flow cannot be "
+          "computed without a temperature change: change the input data!",
+          "The brine inlet and outlet temperatures are equal (49.82 °F): the flow cannot be "
+          "computed without a temperature change: change the input data!"}},
         // Water warmed from 95 to 110 C (230 F), its properties asked at the mean 102.5 C.
         {"water outlet above the table's end",
          95,
          110,
-         {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid library holds "
-          "for the secondary fluid, 100.00 °C: change the input data!",
-          "The brine outlet temperature 230.00 °F is above the highest temperature the fluid library holds "
-          "for the secondary fluid, 212.00 °F: change the input data!"}},
+         {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid "
+          "library holds for the secondary fluid, 100.00 °C: change the input data!",
+          "The brine outlet temperature 230.00 °F is above the highest temperature the fluid "
+          "library holds for the secondary fluid, 212.00 °F: change the input data!"}},
     };
     for (const Case& c : cases)
         for (int16_t units : {int16_t{0}, int16_t{1}}) {

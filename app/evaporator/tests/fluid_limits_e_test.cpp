@@ -70,10 +70,10 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
          -25,
          50000,
          0,
-         {"The brine outlet temperature -25.00 °C is below the secondary fluid's freezing point -14.58 °C: "
-          "change the input data!",
-          "The brine outlet temperature -13.00 °F is below the secondary fluid's freezing point 5.76 °F: "
-          "change the input data!"}},
+         {"The brine outlet temperature -25.00 °C is below the secondary fluid's freezing point "
+          "-14.58 °C: change the input data!",
+          "The brine outlet temperature -13.00 °F is below the secondary fluid's freezing point "
+          "5.76 °F: change the input data!"}},
         // Both typed temperatures below it: the inlet is named.  -20 C = -4 F.
         {"glycol inlet and outlet below its freezing point",
          true,
@@ -84,10 +84,10 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
          -25,
          50000,
          0,
-         {"The brine inlet temperature -20.00 °C is below the secondary fluid's freezing point -14.58 °C: "
-          "change the input data!",
-          "The brine inlet temperature -4.00 °F is below the secondary fluid's freezing point 5.76 °F: "
-          "change the input data!"}},
+         {"The brine inlet temperature -20.00 °C is below the secondary fluid's freezing point "
+          "-14.58 °C: change the input data!",
+          "The brine inlet temperature -4.00 °F is below the secondary fluid's freezing point 5.76 "
+          "°F: change the input data!"}},
         // Heat pump, water warmed from 95 to 110 C (mean 102.5 C): the table ends at 100 C = 212 F.
         {"water outlet above the table's end",
          false,
@@ -98,10 +98,10 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
          110,
          50000,
          0,
-         {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid library holds "
-          "for the secondary fluid, 100.00 °C: change the input data!",
-          "The brine outlet temperature 230.00 °F is above the highest temperature the fluid library holds "
-          "for the secondary fluid, 212.00 °F: change the input data!"}},
+         {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid "
+          "library holds for the secondary fluid, 100.00 °C: change the input data!",
+          "The brine outlet temperature 230.00 °F is above the highest temperature the fluid "
+          "library holds for the secondary fluid, 212.00 °F: change the input data!"}},
         // Heat pump, 30 -> 30 C, the flow computed: no temperature change carries the capacity.
         {"equal temperatures where the flow is computed",
          false,
@@ -112,10 +112,10 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
          30,
          1,
          0,
-         {"The brine inlet and outlet temperatures are equal (30.00 °C): the flow cannot be computed without "
-          "a temperature change: change the input data!",
-          "The brine inlet and outlet temperatures are equal (86.00 °F): the flow cannot be computed without "
-          "a temperature change: change the input data!"}},
+         {"The brine inlet and outlet temperatures are equal (30.00 °C): the flow cannot be "
+          "computed without a temperature change: change the input data!",
+          "The brine inlet and outlet temperatures are equal (86.00 °F): the flow cannot be "
+          "computed without a temperature change: change the input data!"}},
         // Evaporator, water from 5 C at 1 m3/h carrying 100 kW: the outlet the balance computes
         // lies about 86 K below the inlet, far below water's freezing point (0 C = 32 F).
         {"computed outlet beyond the table",
@@ -127,16 +127,12 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
          0,
          100000,
          1.0f / 3600,
-         {"The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C only: the "
-          "brine "
-          "outlet temperature that the brine inlet temperature 5.00 °C and the other entered values give "
-          "lies "
-          "beyond: change the input data!",
-          "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F only: the "
-          "brine "
-          "outlet temperature that the brine inlet temperature 41.00 °F and the other entered values give "
-          "lies "
-          "beyond: change the input data!"}},
+         {"The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C "
+          "only: the brine outlet temperature that the brine inlet temperature 5.00 °C and the "
+          "other entered values give lies beyond: change the input data!",
+          "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F "
+          "only: the brine outlet temperature that the brine inlet temperature 41.00 °F and the "
+          "other entered values give lies beyond: change the input data!"}},
     };
     const automation::Object module = evaptest::Module();
     for (const BalanceCase& c : cases)
@@ -168,6 +164,9 @@ struct RefrigerantCase {
     float refrigerantCode;
     std::array<std::array<const char*, 3>, 2> texts;  // liquid, subcooling, dew: SI, US
     std::array<const char*, 2> refusal;
+    // The run's check of the typed inlet fails in the module too (a quality outside 0 to 1 is
+    // computed there without failing: the series run's own block W5581 judges it).
+    bool failsInTheRunsCheck;
 };
 
 TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheWindow) {
@@ -177,12 +176,27 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
         {"liquid above the critical temperature",
          5130,
          {{{"134.4", "3", "2"}, {"273.92", "5.4", "35.6"}}},
-         {"The liquid temperature 134.40 °C lies at or beyond the critical point of the refrigerant: the "
-          "fluid "
-          "library holds its saturation up to 109.36 °C: change the input data!",
-          "The liquid temperature 273.92 °F lies at or beyond the critical point of the refrigerant: the "
-          "fluid "
-          "library holds its saturation up to 228.85 °F: change the input data!"}},
+         {"The liquid temperature 134.40 °C lies at or beyond the critical point of the "
+          "refrigerant: the fluid library holds its saturation up to 109.36 °C: change the input "
+          "data!",
+          "The liquid temperature 273.92 °F lies at or beyond the critical point of the "
+          "refrigerant: the fluid library holds its saturation up to 228.85 °F: change the input "
+          "data!"},
+         true},
+        // R32 liquid at 10 C (50 F) subcooled by 10 K (18 F), evaporating at 15 C (59 F): liquid at
+        // 0 C enters below the evaporating bubble point.  R32's saturation table: h_liq 200000.013
+        // J/kg at 0 C, h_liq 226842.28 and h_vap 516934.511 J/kg at 15 C; the liquid compressed to
+        // the 10 C saturation pressure adds v dp, about 300 J/kg: (200300 - 226842) / 290092 = -0.09.
+        {"liquid colder than the evaporating refrigerant",
+         145,
+         {{{"10", "10", "15"}, {"50", "18", "59"}}},
+         {"The liquid temperature 10.00 °C less the subcooling 10.00 K gives the inlet quality "
+          "-0.09 at the dew temperature 15.00 °C: the refrigerant must enter the evaporator as a "
+          "mixture of liquid and vapour (quality from 0 to 1): change the input data!",
+          "The liquid temperature 50.00 °F less the subcooling 18.00 °F gives the inlet quality "
+          "-0.09 at the dew temperature 59.00 °F: the refrigerant must enter the evaporator as a "
+          "mixture of liquid and vapour (quality from 0 to 1): change the input data!"},
+         false},
     };
     const automation::Object module = evaptest::Module();
     for (const RefrigerantCase& c : cases)
@@ -200,6 +214,7 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
                 ASSERT_EQ(boxes.texts.size(), 1u);
                 EXPECT_EQ(boxes.texts[0], c.refusal[units == kSI ? 0 : 1]);
             }
+            if (!c.failsInTheRunsCheck) continue;
             // The run's check of the typed inlet refuses the same state with the same words.
             KeptBoxes boxes;
             sampledb::KeptNotices notices;
