@@ -66,13 +66,14 @@ DesupCheckData CheckData(const DesupRunRequest& r, float maxVapourInlet, float d
 
 // The temperatures of a balance call and which boxes hold a typed value.
 struct BalanceTemperatures {
-    float ti, tu, rti, rtu;
+    float ti, tu, rti, rtu, pin;
+    double code;  // the secondary fluid's
     std::function<bool(int)> filled;
 };
 
 // The window's refusal of typed values a failed balance (status lngErr) could not hold: equal
-// temperatures at both ends of the flow it computes, a typed secondary-fluid temperature beyond
-// what the fluid library holds; "" for any other failure.
+// temperatures at both ends of the flow it computes, a typed secondary-fluid or vapour temperature
+// beyond what the fluid library holds; "" for any other failure.
 std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const DesupRunRequest& request,
                            const frame::FolquinClient& folquin, const BalanceTemperatures& t) {
     const int16_t units = request.unitSystem;
@@ -88,11 +89,17 @@ std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const Des
             {"vapour outlet temperature", t.rtu, t.filled(kRefBox + 3)}, "refrigerant mass flow", units);
         if (!equal.empty()) return equal;
     }
-    if (request.inputs.tUserFluid.boOK || lngErr == basic::err::DivisionByZero) return {};
-    // The failure may lie on the refrigerant side: only a typed secondary-fluid temperature beyond
-    // the fluid's table explains it.
-    return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, "", rating::SecondaryFluidOf(folquin),
-                                         units);
+    if (lngErr == basic::err::DivisionByZero) return {};
+    // The failure lies on either side: a typed temperature beyond what the library holds for the
+    // secondary fluid or for the refrigerant's gas at the inlet pressure explains it.
+    if (!request.inputs.tUserFluid.boOK) {
+        const std::string brine = rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, "",
+                                                                rating::SecondaryFluidOf(folquin), units);
+        if (!brine.empty()) return brine;
+    }
+    return rating::VapourRefusal(lngErr, {"vapour inlet temperature", t.rti, t.filled(kRefBox + 2)},
+                                 {"vapour outlet temperature", t.rtu, t.filled(kRefBox + 3)},
+                                 request.inputs.sngDewTemp, rating::VapourOf(folquin, t.code, t.pin), units);
 }
 
 }  // namespace
@@ -199,7 +206,7 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
                                       brineSide, refSide, lngErr, sErrMsg);
         if (lngErr != 0) {
             const std::string refusal =
-                BalanceRefusal(lngErr, v.balance, request, folquin, {ti, tu, rti, rtu, filled});
+                BalanceRefusal(lngErr, v.balance, request, folquin, {ti, tu, rti, rtu, pin, code, filled});
             if (!refusal.empty()) {
                 Say(notify, 0, refusal);
                 return Stop(v);

@@ -24,6 +24,9 @@ constexpr int kMostExtraDecimals = 6;
 // The temperature tried when no typed one is held by the table: a room temperature.
 constexpr float kRoomTemperature = 20;
 
+// A gas temperature tried when no typed one is held: this far above its dew temperature (K).
+constexpr float kAboveTheDew = 1;
+
 const char* const kChange = ": change the input data!";
 const char* const kInletName = "brine inlet temperature";
 const char* const kOutletName = "brine outlet temperature";
@@ -88,6 +91,61 @@ std::optional<float> FirstHeld(const std::vector<float>& candidates, Holds holds
     return std::nullopt;
 }
 
+// A fluid as a refusal names it, whether the library holds its properties at a temperature, and
+// its freezing point (below -275 degrees C: none known).
+struct AskedFluid {
+    std::string name;
+    HeldAt holds;
+    float freezingPoint;
+};
+
+std::vector<const BalanceTemperature*> Typed(const BalanceTemperature& inlet,
+                                             const BalanceTemperature& outlet) {
+    std::vector<const BalanceTemperature*> typed;
+    for (const BalanceTemperature* t : {&inlet, &outlet})
+        if (t->typed) typed.push_back(t);
+    return typed;
+}
+
+std::vector<float> Values(const std::vector<const BalanceTemperature*>& typed) {
+    std::vector<float> values;
+    for (const BalanceTemperature* t : typed) values.push_back(t->value);
+    return values;
+}
+
+// The refusal when the library holds the fluid at none of the typed temperatures.
+std::string NoneHeld(const std::vector<const BalanceTemperature*>& typed, const AskedFluid& fluid,
+                     int16_t unitSystem) {
+    std::string names;
+    for (const BalanceTemperature* t : typed)
+        names += (names.empty() ? "at the " : " or at the ") + t->name + " " +
+                 TemperatureText(t->value, unitSystem);
+    return "The fluid library holds no properties of " + fluid.name + " " + names + kChange;
+}
+
+// The refusal of the first typed temperature the library does not hold for the fluid, with the
+// limit found on the way from `held`, a temperature it holds; "" when it holds them all.
+std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, float held,
+                        const AskedFluid& fluid, int16_t unitSystem) {
+    for (const BalanceTemperature* t : typed) {
+        if (fluid.holds(t->value)) continue;
+        if (t->value > held)
+            return Compared(t->name, t->value, "is above", calc::LastAnswered(held, t->value, fluid.holds),
+                            "the highest temperature the fluid library holds for " + fluid.name + ",",
+                            unitSystem) +
+                   kChange;
+        if (fluid.freezingPoint > kNoFreezingPointBelow && t->value < fluid.freezingPoint)
+            return Compared(t->name, t->value, "is below", fluid.freezingPoint,
+                            "the secondary fluid's freezing point", unitSystem) +
+                   kChange;
+        return Compared(t->name, t->value, "is below", calc::LastAnswered(held, t->value, fluid.holds),
+                        "the lowest temperature the fluid library holds for " + fluid.name + ",",
+                        unitSystem) +
+               kChange;
+    }
+    return {};
+}
+
 }  // namespace
 
 ApartTexts ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem) {
@@ -111,52 +169,41 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
     if (lngErr == basic::err::DivisionByZero)
         return EqualEndsRefusal(lngErr, "brine", inlet, outlet, computed, unitSystem);
     if (lngErr != kInvalidProperty) return {};
-    auto holds = [&](float t) { return fluid(t).has_value(); };
-    std::vector<const BalanceTemperature*> typed;
-    for (const BalanceTemperature* t : {&inlet, &outlet})
-        if (t->typed) typed.push_back(t);
-    std::vector<float> candidates;
-    for (const BalanceTemperature* t : typed) candidates.push_back(t->value);
+    AskedFluid asked{"the secondary fluid", [&](float t) { return fluid(t).has_value(); },
+                     kNoFreezingPointBelow};
+    const std::vector<const BalanceTemperature*> typed = Typed(inlet, outlet);
+    std::vector<float> candidates = Values(typed);
     if (typed.size() == 2) candidates.push_back((inlet.value + outlet.value) / 2);
     candidates.push_back(kRoomTemperature);
-    const std::optional<float> held = FirstHeld(candidates, holds);
-    if (!held) {
-        std::string names;
-        for (const BalanceTemperature* t : typed)
-            names += (names.empty() ? "the " : " and the ") + t->name + " " +
-                     TemperatureText(t->value, unitSystem);
-        return "The fluid library holds no properties of the secondary fluid at " + names + kChange;
-    }
-    const float freezing = *fluid(*held);
-    for (const BalanceTemperature* t : typed) {
-        if (holds(t->value)) continue;
-        if (t->value > *held) {
-            const float hottest = calc::LastAnswered(*held, t->value, holds);
-            return Compared(t->name, t->value, "is above", hottest,
-                            "the highest temperature the fluid library holds for the secondary fluid,",
-                            unitSystem) +
-                   kChange;
-        }
-        if (freezing > kNoFreezingPointBelow && t->value < freezing)
-            return Compared(t->name, t->value, "is below", freezing, "the secondary fluid's freezing point",
-                            unitSystem) +
-                   kChange;
-        const float coldest = calc::LastAnswered(*held, t->value, holds);
-        return Compared(t->name, t->value, "is below", coldest,
-                        "the lowest temperature the fluid library holds for the secondary fluid,",
-                        unitSystem) +
-               kChange;
-    }
+    const std::optional<float> held = FirstHeld(candidates, asked.holds);
+    if (!held) return NoneHeld(typed, asked, unitSystem);
+    asked.freezingPoint = *fluid(*held);
+    if (std::string refusal = FirstBeyond(typed, *held, asked, unitSystem); !refusal.empty()) return refusal;
     // Every typed temperature is held: the balance left the table on the way to the computed one.
     if (computed.empty()) return {};
-    const float coldest = calc::LastAnswered(*held, kBelowEveryTable, holds);
-    const float hottest = calc::LastAnswered(*held, calc::kBeyondEveryTable, holds);
+    const float coldest = calc::LastAnswered(*held, kBelowEveryTable, asked.holds);
+    const float hottest = calc::LastAnswered(*held, calc::kBeyondEveryTable, asked.holds);
     const BalanceTemperature& from = *typed.front();
     return "The fluid library holds the secondary fluid's properties from " +
            TemperatureText(coldest, unitSystem) + " to " + TemperatureText(hottest, unitSystem) +
            " only: the " + computed + " that the " + from.name + " " +
            TemperatureText(from.value, unitSystem) + " and the other entered values give lies beyond" +
            kChange;
+}
+
+std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
+                          float dew, const HeldAt& vapour, int16_t unitSystem) {
+    if (lngErr != kInvalidProperty) return {};
+    const AskedFluid asked{"the refrigerant's vapour under the inlet pressure entered", vapour,
+                           kNoFreezingPointBelow};
+    const std::vector<const BalanceTemperature*> typed = Typed(inlet, outlet);
+    if (typed.empty()) return {};
+    std::vector<float> candidates = Values(typed);
+    if (typed.size() == 2) candidates.push_back((inlet.value + outlet.value) / 2);
+    candidates.push_back(dew + kAboveTheDew);
+    const std::optional<float> held = FirstHeld(candidates, asked.holds);
+    if (!held) return NoneHeld(typed, asked, unitSystem);
+    return FirstBeyond(typed, *held, asked, unitSystem);
 }
 
 std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,

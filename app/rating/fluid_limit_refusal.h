@@ -41,6 +41,15 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
                                   const BalanceTemperature& outlet, const std::string& computed,
                                   const FreezingPointAt& fluid, int16_t unitSystem);
 
+// Whether the library holds a fluid's properties at T (degrees C).
+using HeldAt = std::function<bool(float T)>;
+
+// The refusal of a desuperheater balance that failed with status lngErr (1020) at a typed vapour
+// temperature the library holds no properties of the refrigerant's vapour at, at the inlet
+// pressure (whose dew temperature is `dew`); "" when every typed vapour temperature is held.
+std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
+                          float dew, const HeldAt& vapour, int16_t unitSystem);
+
 // SecondaryFluidRefusal for BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow,
 // 4 capacity computed) with the inlet and outlet temperatures of its call.
 std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,

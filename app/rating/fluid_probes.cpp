@@ -40,6 +40,21 @@ FreezingPointAt SecondaryFluidOf(const frame::FolquinClient& folquin) {
     };
 }
 
+HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p) {
+    return [&folquin, fluidCode, p](float t) {
+        // The capacity of 1 kg/s of gas from t to t: the gas enthalpy at t and p, nothing else.
+        int16_t capacityFromGas = 2, noBrine = 0, noRefrigerant = 0, brineSide = 2, refSide = 1;
+        float ro = calc::kUnset, cp = calc::kUnset, pin = p, x = 0, y = 0, z = 0, unset = calc::kUnset;
+        float ti = t, tu = t, mass = 1;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        folquin.BalanceBrineSideDesup(capacityFromGas, noBrine, noRefrigerant, ro, cp, fluidCode, unset,
+                                      unset, unset, unset, ti, tu, mass, pin, x, y, z, brineSide, refSide,
+                                      lngErr, sErrMsg);
+        return lngErr == 0;
+    };
+}
+
 SaturatedAt SaturationOf(const frame::MeridelClient& meridel) {
     return [&meridel](float t, float x) {
         float p = 0;

@@ -16,6 +16,10 @@ namespace rating {
 FreezingPointAt SecondaryFluidOf(const frame::MeridelClient& meridel, int16_t side);
 FreezingPointAt SecondaryFluidOf(const frame::FolquinClient& folquin);
 
+// The gas of the refrigerant selected in the condensing module at the pressure p (Pa); the
+// secondary fluid of code fluidCode selected beside it.
+HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p);
+
 // The refrigerant selected in the evaporating module (its code as the module takes it).
 SaturatedAt SaturationOf(const frame::MeridelClient& meridel);
 InletQualityOf InletQualityIn(const frame::MeridelClient& meridel, int32_t refrigerantCode);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "calc/status.h"
 #include "desup_fixture.h"
@@ -239,6 +240,53 @@ TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow)
             EXPECT_EQ(kept.notices[0].text, c.refusal[units == 0 ? 0 : 1]);
             EXPECT_EQ(kept.notices[0].style, 0);
         }
+}
+
+// A vapour temperature the fluid library holds no gas properties of the refrigerant at, under the
+// inlet pressure typed, gets the window's refusal.  R407C's gas table (fluxen/data/refrigerants/
+// R407C.info, .vap.csv) reaches 4 407 339 Pa (0.95 of the critical pressure), and its isobars of
+// 1 982 480 and 2 131 824 Pa end at 181.392 and 181.354 C: at 20 bar its hottest gas lies between.
+TEST_F(RunPreparation, VapourBeyondTheRefrigerantsTableIsRefusedByTheWindow) {
+    for (int16_t units : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(units == 0 ? "SI" : "US");
+        // 45 bar, above the gas table: no vapour temperature is held.  85 C = 185 F.
+        DesupRunRequest above = Request();
+        above.unitSystem = units;
+        above.inputs.sngInletPressure = 4500000;
+        above.texts[kRefBox + 0] = "4500000";
+        KeptNotices kept;
+        EXPECT_FALSE(CalculateThermalBalance_D(above, module_.o, kept.sink()).ok);
+        ASSERT_EQ(kept.notices.size(), 1u);
+        EXPECT_EQ(kept.notices[0].text,
+                  units == 0
+                      ? "The fluid library holds no properties of the refrigerant's vapour under the inlet "
+                        "pressure entered at the vapour inlet temperature 85.00 °C: change the input data!"
+                      : "The fluid library holds no properties of the refrigerant's vapour under the inlet "
+                        "pressure entered at the vapour inlet temperature 185.00 °F: change the input data!");
+
+        // 20 bar, gas typed at 200 C (392 F), beyond the hot end of the table.
+        DesupRunRequest hot = Request();
+        hot.unitSystem = units;
+        hot.inputs.sngVaporTin = 200;
+        KeptNotices refused;
+        EXPECT_FALSE(CalculateThermalBalance_D(hot, module_.o, refused.sink()).ok);
+        ASSERT_EQ(refused.notices.size(), 1u);
+        const std::string& text = refused.notices[0].text;
+        const std::string head =
+            std::string("The vapour inlet temperature ") + (units == 0 ? "200.00" : "392.00") +
+            (units == 0 ? " °C" : " °F") +
+            " is above the highest temperature the fluid library holds for the refrigerant's "
+            "vapour under the inlet pressure entered, ";
+        const std::string tail = std::string(units == 0 ? " °C" : " °F") + ": change the input data!";
+        ASSERT_EQ(text.substr(0, head.size()), head);
+        ASSERT_GT(text.size(), head.size() + tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        const double end = std::stod(text.substr(head.size(), text.size() - head.size() - tail.size()));
+        const double low = units == 0 ? 181.35 : 181.35 * 1.8 + 32,
+                     high = units == 0 ? 181.40 : 181.40 * 1.8 + 32;
+        EXPECT_GE(end, low);
+        EXPECT_LE(end, high);
+    }
 }
 
 }  // namespace
