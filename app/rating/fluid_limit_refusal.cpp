@@ -45,6 +45,12 @@ std::string WithoutNegativeZero(std::string text) {
     return text;
 }
 
+// Two numbers as texts of one pattern.
+struct ApartTexts {
+    std::string value;
+    std::string limit;
+};
+
 // Both numbers with the pattern, and with more decimals until their texts differ.
 ApartTexts FormattedApart(float value, float limit, const std::string& shown) {
     ApartTexts t;
@@ -72,6 +78,13 @@ std::string TemperatureText(float t, int16_t unitSystem) {
     return WithoutNegativeZero(
                frame::FormatNumber(shown, DisplayPatternOf(shown, frame::kTemperature, unitSystem))) +
            " " + UnitLabel(frame::kTemperature, unitSystem);
+}
+
+// The value and the limit as the window shows them (the quantity's display pattern in the unit
+// system), with more decimals where that pattern shows them alike.
+ApartTexts ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem) {
+    const float v = Shown(value, quantity, unitSystem);
+    return FormattedApart(v, Shown(limit, quantity, unitSystem), DisplayPatternOf(v, quantity, unitSystem));
 }
 
 // "<name> <value> <relation> <limit text>": the value and the limit told apart, with their unit.
@@ -148,11 +161,6 @@ std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, flo
 
 }  // namespace
 
-ApartTexts ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem) {
-    const float v = Shown(value, quantity, unitSystem);
-    return FormattedApart(v, Shown(limit, quantity, unitSystem), DisplayPatternOf(v, quantity, unitSystem));
-}
-
 std::string EqualEndsRefusal(int32_t lngErr, const std::string& what, const BalanceTemperature& inlet,
                              const BalanceTemperature& outlet, const std::string& computed,
                              int16_t unitSystem) {
@@ -179,8 +187,8 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
     if (!held) return NoneHeld(typed, asked, unitSystem);
     asked.freezingPoint = *fluid(*held);
     if (std::string refusal = FirstBeyond(typed, *held, asked, unitSystem); !refusal.empty()) return refusal;
-    // Every typed temperature is held: the balance left the table on the way to the computed one.
-    if (computed.empty()) return {};
+    // The typed end is held: the balance left the table on the way to the end it computes.
+    if (computed.empty() || typed.size() != 1) return {};
     const float coldest = calc::LastAnswered(*held, kBelowEveryTable, asked.holds);
     const float hottest = calc::LastAnswered(*held, calc::kBeyondEveryTable, asked.holds);
     const BalanceTemperature& from = *typed.front();
@@ -219,18 +227,18 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
                                int16_t unitSystem) {
     if (lngErr != kInvalidProperty) return {};
     const std::string refrigerant = "the refrigerant";
-    struct Typed {
+    struct Saturated {
         const char* name;
         float value;
         float quality;
     };
-    std::vector<Typed> temperatures = {{"dew temperature", typed.tdew, 1}};
+    std::vector<Saturated> temperatures = {{"dew temperature", typed.tdew, 1}};
     if (typed.evaporator) temperatures.push_back({"liquid temperature", typed.tc, 0});
-    for (const Typed& t : temperatures) {
+    for (const Saturated& t : temperatures) {
         auto holds = [&](float T) { return saturated(T, t.quality); };
         if (holds(t.value)) continue;
         std::vector<float> candidates;
-        for (const Typed& other : temperatures) candidates.push_back(other.value);
+        for (const Saturated& other : temperatures) candidates.push_back(other.value);
         candidates.push_back(kRoomTemperature);
         const std::optional<float> held = FirstHeld(candidates, holds);
         if (!held)

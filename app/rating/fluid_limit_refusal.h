@@ -33,10 +33,10 @@ using FreezingPointAt = std::function<std::optional<float>(float T)>;
 // The refusal of a secondary-fluid balance that failed with status lngErr: a typed temperature
 // beyond what the library holds for the fluid (1020), or equal inlet and outlet temperatures
 // where the balance divides by their difference (11).  `computed` names the quantity the balance
-// computes ("flow", "capacity", "outlet temperature" ...), `from` the typed values it comes
-// from; an empty `computed` claims nothing of a computed temperature (the failure may lie
-// elsewhere).  "" when the typed values do not explain the failure: the caller shows the
-// module's error as before.
+// computes ("flow", "capacity", "brine outlet temperature" ...).  With one temperature typed and
+// held, the balance left the table on the way to the one it computes; an empty `computed` claims
+// nothing of that (the failure may lie elsewhere).  "" when the typed values do not explain the
+// failure: the caller shows the module's error as before.
 std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inlet,
                                   const BalanceTemperature& outlet, const std::string& computed,
                                   const FreezingPointAt& fluid, int16_t unitSystem);
@@ -84,13 +84,5 @@ struct RefrigerantTemperatures {
 std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed,
                                const SaturatedAt& saturated, const InletQualityOf& inletQuality,
                                int16_t unitSystem);
-
-// The value and the limit as the window shows them (the quantity's display pattern in the unit
-// system), with more decimals where that pattern shows them alike.
-struct ApartTexts {
-    std::string value;
-    std::string limit;
-};
-ApartTexts ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem);
 
 }  // namespace rating
