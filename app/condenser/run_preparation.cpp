@@ -23,6 +23,8 @@
 #include "rating/brine_balance.h"
 #include "rating/call_status.h"
 #include "rating/design_temperature.h"
+#include "rating/fluid_limit_refusal.h"
+#include "rating/fluid_probes.h"
 
 namespace condenser {
 
@@ -218,6 +220,14 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
         int16_t brineSide = kBrineSide;
         const float result = static_cast<float>(
             folquin.BalanceBrineSide(iCase, ro, cp, code, a.ti, a.tu, a.mv, a.q, brineSide, lngErr, sErrMsg));
+        if (lngErr != 0) {
+            const std::string refusal = rating::BrineBalanceRefusal(
+                lngErr, iCase, a.ti, a.tu, rating::SecondaryFluidOf(folquin), request.unitSystem);
+            if (!refusal.empty()) {
+                Say(notify, 0, refusal);
+                return Stop(v);
+            }
+        }
         if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         if (iCase >= 1 && iCase <= 4) {
             v.balancedOption = option;

@@ -81,7 +81,8 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
                               const frame::ProductDatabase& db, const rating::NoticeSink& notify);
 
 // The heat balance of the secondary fluid: the quantity of the selected option computed through
-// the module (its value in the verdict).
+// the module (its value in the verdict).  Typed temperatures the fluid library holds no
+// properties for, and equal temperatures where the flow is computed, get the window's refusal.
 RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Object& module,
                                  const rating::NoticeSink& notify);
 

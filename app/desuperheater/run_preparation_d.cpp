@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cmath>
+#include <functional>
 
 #include "basic/run_error.h"
 #include "calc/fluid_selection.h"
@@ -20,6 +21,8 @@
 #include "frame/warning_texts.h"
 #include "rating/call_status.h"
 #include "rating/design_temperature.h"
+#include "rating/fluid_limit_refusal.h"
+#include "rating/fluid_probes.h"
 
 namespace desuperheater {
 
@@ -59,6 +62,44 @@ DesupCheckData CheckData(const DesupRunRequest& r, float maxVapourInlet, float d
     d.dewTemperature = dew;
     d.unitSystem = r.unitSystem;
     return d;
+}
+
+// The temperatures of a balance call and which boxes hold a typed value.
+struct BalanceTemperatures {
+    float ti, tu, rti, rtu, pin;
+    double code;  // the secondary fluid's
+    std::function<bool(int)> filled;
+};
+
+// The window's refusal of typed values a failed balance (status lngErr) could not hold: equal
+// temperatures at both ends of the flow it computes, a typed secondary-fluid or vapour temperature
+// beyond what the fluid library holds; "" for any other failure.
+std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const DesupRunRequest& request,
+                           const frame::FolquinClient& folquin, const BalanceTemperatures& t) {
+    const int16_t units = request.unitSystem;
+    const rating::BalanceTemperature brineIn{"brine inlet temperature", t.ti, t.filled(kBrineBox + 3)};
+    const rating::BalanceTemperature brineOut{"brine outlet temperature", t.tu, t.filled(kBrineBox + 4)};
+    if (balance.brineBox == 2) {
+        const std::string equal = rating::EqualEndsRefusal(lngErr, "brine", brineIn, brineOut, "flow", units);
+        if (!equal.empty()) return equal;
+    }
+    if (balance.refBox == 4) {
+        const std::string equal = rating::EqualEndsRefusal(
+            lngErr, "vapour", {"vapour inlet temperature", t.rti, t.filled(kRefBox + 2)},
+            {"vapour outlet temperature", t.rtu, t.filled(kRefBox + 3)}, "refrigerant mass flow", units);
+        if (!equal.empty()) return equal;
+    }
+    if (lngErr == basic::err::DivisionByZero) return {};
+    // The failure lies on either side: a typed temperature beyond what the library holds for the
+    // secondary fluid or for the refrigerant's gas at the inlet pressure explains it.
+    if (!request.inputs.tUserFluid.boOK) {
+        const std::string brine = rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, "",
+                                                                rating::SecondaryFluidOf(folquin), units);
+        if (!brine.empty()) return brine;
+    }
+    return rating::VapourRefusal(lngErr, {"vapour inlet temperature", t.rti, t.filled(kRefBox + 2)},
+                                 {"vapour outlet temperature", t.rtu, t.filled(kRefBox + 3)},
+                                 request.inputs.sngDewTemp, rating::VapourOf(folquin, t.code, t.pin), units);
 }
 
 }  // namespace
@@ -163,6 +204,14 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         int16_t brineSide = kBrineSide, refSide = kRefSide;
         folquin.BalanceBrineSideDesup(jt, jb, jr, ro, cp, code, ti, tu, mv, q, rti, rtu, rm, pin, x, y, z,
                                       brineSide, refSide, lngErr, sErrMsg);
+        if (lngErr != 0) {
+            const std::string refusal =
+                BalanceRefusal(lngErr, v.balance, request, folquin, {ti, tu, rti, rtu, pin, code, filled});
+            if (!refusal.empty()) {
+                Say(notify, 0, refusal);
+                return Stop(v);
+            }
+        }
         if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         if (v.balance.capacity > 0) v.values.sngCapacity = x;
         float DesupValues::*const brineMembers[] = {&DesupValues::sngBrineFlow, &DesupValues::sngBrineTin,

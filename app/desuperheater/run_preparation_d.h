@@ -52,8 +52,10 @@ DesupRunVerdict CheckBeforeBalance_D(const DesupRunRequest& request, const autom
                                      const frame::ProductDatabase& db, const rating::NoticeSink& notify);
 
 // The heat balance: the one missing quantity of each side (and the capacity when it is not given)
-// computed through the module.  A failure answers no (a module error shown as the module reports
-// it, an unexpected one as "Error ..." of the routine).
+// computed through the module.  A failure answers no: the window's refusal of typed values the
+// balance cannot hold (equal temperatures at both ends of a computed flow, a secondary-fluid or
+// vapour temperature beyond what the fluid library holds), else the module error shown as the module
+// reports it, an unexpected one as "Error ..." of the routine.
 DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const automation::Object& module,
                                           const rating::NoticeSink& notify);
 

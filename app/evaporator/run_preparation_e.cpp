@@ -7,16 +7,34 @@
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/series_rules.h"
 #include "evaporator/value_box_table.h"
+#include "frame/message.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "rating/fluid_limit_refusal.h"
+#include "rating/fluid_probes.h"
 
 namespace evaporator {
 
 namespace {
 
 constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
+
+// Shows the window's refusal of typed refrigerant temperatures a failed module call (status
+// lngErr) could not hold; true when it did.
+bool RefusedRefrigerantState(const automation::Object& module, int32_t refrigerantCode,
+                             const rating::RefrigerantTemperatures& typed, int16_t unitSystem,
+                             int32_t lngErr) {
+    if (lngErr == 0) return false;
+    const frame::MeridelClient meridel(module);
+    const std::string refusal =
+        rating::RefrigerantRefusal(lngErr, typed, rating::SaturationOf(meridel),
+                                   rating::InletQualityIn(meridel, refrigerantCode), unitSystem);
+    if (refusal.empty()) return false;
+    frame::ShowMessage(0, refusal, "Warning!");
+    return true;
+}
 
 }  // namespace
 
@@ -56,6 +74,9 @@ bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator,
     const float tc = TypedRefValue(refTexts[0], 0, unitSystem, unitError);
     const float dtsubc = TypedRefValue(refTexts[1], 1, unitSystem, unitError);
     CheckInletQuality(module, boEvaporator, refrigerantCode, tdew, tc, dtsubc, lngErr, sErrMsg, notify);
+    if (RefusedRefrigerantState(module, refrigerantCode, {tdew, tc, dtsubc, boEvaporator}, unitSystem,
+                                lngErr))
+        return false;
     return !frame::CheckCalcError(lngErr, sErrMsg, true);
 }
 
@@ -83,6 +104,8 @@ MeanRefTemperatures CalculateMeanRefTemperatures(const automation::Object& modul
     int32_t moduleCode = *code;
     frame::MeridelClient(module).CalculateMeanRefTemperature(evaporating, tdew, tmean, tx, poly, moduleCode,
                                                              lngErr, sErrMsg, tc, dtsubc);
+    if (RefusedRefrigerantState(module, *code, {tdew, tc, dtsubc, boEvaporator}, unitSystem, lngErr))
+        return result;
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return result;
     result.outcome = MeanRefTemperatures::Computed;
     result.tstart = tx;

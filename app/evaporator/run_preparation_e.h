@@ -38,7 +38,8 @@ float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int1
 
 // Evaporator mode: the inlet quality after the expansion of the liquid at the typed condensing
 // temperature (refTexts[0]), subcooling ([1]) and dew temperature ([2]); a high quality is a
-// notice.  False after a module error has been shown.
+// notice.  False after the window's refusal of typed temperatures the fluid library holds no
+// saturation for, or after another module error has been shown.
 bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
                             const std::array<std::string, 3>& refTexts, int16_t unitSystem,
                             int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
@@ -46,6 +47,8 @@ bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator,
 
 // The start and mean temperatures of the refrigerant (modules' units) for the typed refrigerant
 // boxes (as for CheckTypedInletQuality; in heat-pump mode only the dew temperature counts).
+// Failed after the window's refusal of typed temperatures beyond the refrigerant's saturation
+// table or of an inlet that is not a two-phase mixture, or after another module error (shown).
 struct MeanRefTemperatures {
     enum Outcome { Failed, Missing, Computed } outcome = Failed;
     float tstart = 0;

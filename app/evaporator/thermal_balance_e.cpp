@@ -7,12 +7,16 @@
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "evaporator/value_box_table.h"
+#include "frame/message.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
+#include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
+#include "rating/fluid_limit_refusal.h"
+#include "rating/fluid_probes.h"
 #include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
@@ -50,6 +54,14 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
     bool evaporating = in.boEvaporator;
     const float x = static_cast<float>(meridel.BalanceBrineSide(
         iCase, sngBrineDensity, cp, code, a.ti, a.tu, a.mv, a.q, side, evaporating, lngErr, sErrMsg));
+    if (lngErr != 0) {
+        const std::string refusal = rating::BrineBalanceRefusal(
+            lngErr, iCase, a.ti, a.tu, rating::SecondaryFluidOf(meridel, kBrineSide), frame::g.giUnitSystem);
+        if (!refusal.empty()) {
+            frame::ShowMessage(0, refusal, "Warning!");
+            return false;
+        }
+    }
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
     if (float* member = BalanceMember(in, option); member != nullptr && iCase != 0) *member = x;
     return true;

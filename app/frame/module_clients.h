@@ -61,6 +61,10 @@ class MeridelClient : public ModuleClient {
                                              float dpvap, float dpsuph, float& poly, int32_t& code,
                                              std::vector<float>& res, int32_t& lngErr,
                                              std::string& sErrMsg) const;
+    // Density, heat capacity, conductivity, viscosity and freezing point of the secondary fluid
+    // of `side` at t.
+    void CalculateBrineProperties(float t, std::vector<float>& res, int16_t& side, int32_t& lngErr,
+                                  std::string& sErrMsg) const;
     // The missing value of the secondary fluid's balance (see the module); its result.
     double BalanceBrineSide(int16_t& iCase, float& ro, float& cp, double fluidCode, float ti, float tu,
                             float mv, float q, int16_t& side, bool& evaporating, int32_t& lngErr,
@@ -154,6 +158,11 @@ inline void MeridelClient::CalculateEvaporatingFluidProperties(const float tdew,
                                                                std::string& sErrMsg) const {
     module_.call("CalculateEvaporatingFluidProperties", tdew, dtsuph, tcbub, dtsubc, xi, dpvap, dpsuph, poly,
                  code, res, lngErr, sErrMsg);
+}
+
+inline void MeridelClient::CalculateBrineProperties(const float t, std::vector<float>& res, int16_t& side,
+                                                    int32_t& lngErr, std::string& sErrMsg) const {
+    module_.call("CalculateBrineProperties", t, res, side, lngErr, sErrMsg);
 }
 
 inline double MeridelClient::BalanceBrineSide(int16_t& iCase, float& ro, float& cp, const double fluidCode,

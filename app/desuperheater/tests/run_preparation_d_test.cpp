@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -73,8 +74,8 @@ TEST_F(RunPreparation, RefusalsBeforeTheBalance) {
         {"no model", [](DesupRunRequest& r) { r.modelCount = 0; },
          "No model is available! Select a series or check the database.", -1},
         {"ammonia in copper", [](DesupRunRequest& r) { r.inputs.refrigerantCode = 48; },
-         "The selected refrigerant is not compatible with the selected tube material: change your input "
-         "data!",
+         "The selected refrigerant is not compatible with the selected tube material: change your "
+         "input data!",
          -1},
         // The pressure is asked for before the dew box (not a number here) is read.
         {"no pressure",
@@ -294,6 +295,100 @@ TEST_F(RunPreparation, DewTemperature) {
     // The dew line of the R407C tables at 20 bar: between 50 C (1987769 Pa) and 50.5 C (2012446 Pa).
     EXPECT_NEAR(dew.value, 50 + 0.5 * (2000000 - 1987768.66) / (2012445.56 - 1987768.66), 0.05);
     EXPECT_TRUE(kept.notices.empty());
+}
+
+// Typed secondary-fluid states the balance cannot hold get the window's refusal in the unit system
+// shown, never the library's error: equal temperatures where the flow is computed, and a water
+// outlet above the end of water's table (100 C = 212 F, fluxen/data/brines/Water.csv).  The
+// capacity comes from the refrigerant side (R407C at 20 bar from 85 to 60 C at 2.5 kg/s).
+TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow) {
+    struct Case {
+        const char* what;
+        float tin, tout;
+        std::array<const char*, 2> refusal;  // SI, US
+    };
+    const Case cases[] = {
+        // 9.9 C = 49.82 F.
+        {"equal temperatures where the flow is computed",
+         9.9f,
+         9.9f,
+         {"The brine inlet and outlet temperatures are equal (9.90 °C): the flow cannot be "
+          "computed without a temperature change: change the input data!",
+          "The brine inlet and outlet temperatures are equal (49.82 °F): the flow cannot be "
+          "computed without a temperature change: change the input data!"}},
+        // Water warmed from 95 to 110 C (230 F), its properties asked at the mean 102.5 C.
+        {"water outlet above the table's end",
+         95,
+         110,
+         {"The brine outlet temperature 110.00 °C is above the highest temperature the fluid "
+          "library holds for the secondary fluid, 100.00 °C: change the input data!",
+          "The brine outlet temperature 230.00 °F is above the highest temperature the fluid "
+          "library holds for the secondary fluid, 212.00 °F: change the input data!"}},
+    };
+    for (const Case& c : cases)
+        for (int16_t units : {int16_t{0}, int16_t{1}}) {
+            SCOPED_TRACE(std::string(c.what) + (units == 0 ? " (SI)" : " (US)"));
+            DesupRunRequest r = Request();
+            r.unitSystem = units;
+            r.inputs.sngBrineTin = c.tin;
+            r.inputs.sngBrineTout = c.tout;
+            r.inputs.sngVaporTout = 60;
+            r.texts[kBrineBox + 2] = "";  // the flow computed
+            r.texts[kRefBox + 3] = "60";  // the vapour outlet typed
+            KeptNotices kept;
+            const DesupRunVerdict v = CalculateThermalBalance_D(r, module_.o, kept.sink());
+            EXPECT_FALSE(v.ok);
+            ASSERT_EQ(kept.notices.size(), 1u);
+            EXPECT_EQ(kept.notices[0].text, c.refusal[units == 0 ? 0 : 1]);
+            EXPECT_EQ(kept.notices[0].style, 0);
+        }
+}
+
+// A vapour temperature the fluid library holds no gas properties of the refrigerant at, under the
+// inlet pressure typed, gets the window's refusal.  R407C's gas table (fluxen/data/refrigerants/
+// R407C.info, .vap.csv) reaches 4 407 339 Pa (0.95 of the critical pressure), and its isobars of
+// 1 982 480 and 2 131 824 Pa end at 181.392 and 181.354 C: at 20 bar its hottest gas lies between.
+TEST_F(RunPreparation, VapourBeyondTheRefrigerantsTableIsRefusedByTheWindow) {
+    for (int16_t units : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(units == 0 ? "SI" : "US");
+        // 45 bar, above the gas table: no vapour temperature is held.  85 C = 185 F.
+        DesupRunRequest above = Request();
+        above.unitSystem = units;
+        above.inputs.sngInletPressure = 4500000;
+        above.texts[kRefBox + 0] = "4500000";
+        KeptNotices kept;
+        EXPECT_FALSE(CalculateThermalBalance_D(above, module_.o, kept.sink()).ok);
+        ASSERT_EQ(kept.notices.size(), 1u);
+        EXPECT_EQ(kept.notices[0].text,
+                  units == 0
+                      ? "The fluid library holds no properties of the refrigerant's vapour under the inlet "
+                        "pressure entered at the vapour inlet temperature 85.00 °C: change the input data!"
+                      : "The fluid library holds no properties of the refrigerant's vapour under the inlet "
+                        "pressure entered at the vapour inlet temperature 185.00 °F: change the input data!");
+
+        // 20 bar, gas typed at 200 C (392 F), beyond the hot end of the table.
+        DesupRunRequest hot = Request();
+        hot.unitSystem = units;
+        hot.inputs.sngVaporTin = 200;
+        KeptNotices refused;
+        EXPECT_FALSE(CalculateThermalBalance_D(hot, module_.o, refused.sink()).ok);
+        ASSERT_EQ(refused.notices.size(), 1u);
+        const std::string& text = refused.notices[0].text;
+        const std::string head =
+            std::string("The vapour inlet temperature ") + (units == 0 ? "200.00" : "392.00") +
+            (units == 0 ? " °C" : " °F") +
+            " is above the highest temperature the fluid library holds for the refrigerant's "
+            "vapour under the inlet pressure entered, ";
+        const std::string tail = std::string(units == 0 ? " °C" : " °F") + ": change the input data!";
+        ASSERT_EQ(text.substr(0, head.size()), head);
+        ASSERT_GT(text.size(), head.size() + tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        const double end = std::stod(text.substr(head.size(), text.size() - head.size() - tail.size()));
+        const double low = units == 0 ? 181.35 : 181.35 * 1.8 + 32,
+                     high = units == 0 ? 181.40 : 181.40 * 1.8 + 32;
+        EXPECT_GE(end, low);
+        EXPECT_LE(end, high);
+    }
 }
 
 }  // namespace

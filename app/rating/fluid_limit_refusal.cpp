@@ -1,0 +1,271 @@
+#include "rating/fluid_limit_refusal.h"
+
+#include <array>
+
+#include "basic/run_error.h"
+#include "calc/table_end.h"
+#include "frame/number_format.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
+#include "rating/value_boxes.h"
+
+namespace rating {
+
+namespace {
+
+// The fluid library's status for a property it does not hold at the state asked.
+constexpr int32_t kInvalidProperty = 1020;
+// Far below every table of the library (degrees C).
+constexpr float kBelowEveryTable = -1000;
+// A library fluid without a freezing point answers one below this (degrees C).
+constexpr float kNoFreezingPointBelow = -275;
+// At most this many decimals more than the display pattern's, to tell a value from its limit.
+constexpr int kMostExtraDecimals = 6;
+// The temperature tried when no typed one is held by the table: a room temperature.
+constexpr float kRoomTemperature = 20;
+
+// A gas temperature tried when no typed one is held: this far above its dew temperature (K).
+constexpr float kAboveTheDew = 1;
+
+const char* const kChange = ": change the input data!";
+const char* const kInletName = "brine inlet temperature";
+const char* const kOutletName = "brine outlet temperature";
+
+// The pattern with `extra` more decimals ("0.00" -> "0.000"); an exponent pattern stays.
+std::string WithMoreDecimals(const std::string& pattern, int extra) {
+    if (extra == 0 || pattern.find_first_of("Ee") != std::string::npos) return pattern;
+    std::string p = pattern.find('.') == std::string::npos ? pattern + "." : pattern;
+    return p + std::string(static_cast<size_t>(extra), '0');
+}
+
+// A number text without the sign of a negative zero ("-0.00" -> "0.00").
+std::string WithoutNegativeZero(std::string text) {
+    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.,") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
+// Two numbers as texts of one pattern.
+struct ApartTexts {
+    std::string value;
+    std::string limit;
+};
+
+// Both numbers with the pattern, and with more decimals until their texts differ.
+ApartTexts FormattedApart(float value, float limit, const std::string& shown) {
+    ApartTexts t;
+    for (int extra = 0; extra <= kMostExtraDecimals; ++extra) {
+        const std::string pattern = WithMoreDecimals(shown, extra);
+        t = {WithoutNegativeZero(frame::FormatNumber(value, pattern)),
+             WithoutNegativeZero(frame::FormatNumber(limit, pattern))};
+        if (t.value != t.limit) break;
+    }
+    return t;
+}
+
+std::string DisplayPatternOf(float shownValue, int16_t quantity, int16_t unitSystem) {
+    const std::string pattern = DisplayPattern(quantity, unitSystem);
+    return pattern.empty() ? frame::MagnitudePattern(shownValue) : pattern;
+}
+
+float Shown(float value, int16_t quantity, int16_t unitSystem) {
+    return frame::UnitCoversion(value, -1, unitSystem, quantity);
+}
+
+// A temperature as the window shows it, with its unit.
+std::string TemperatureText(float t, int16_t unitSystem) {
+    const float shown = Shown(t, frame::kTemperature, unitSystem);
+    return WithoutNegativeZero(
+               frame::FormatNumber(shown, DisplayPatternOf(shown, frame::kTemperature, unitSystem))) +
+           " " + UnitLabel(frame::kTemperature, unitSystem);
+}
+
+// The value and the limit as the window shows them (the quantity's display pattern in the unit
+// system), with more decimals where that pattern shows them alike.
+ApartTexts ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem) {
+    const float v = Shown(value, quantity, unitSystem);
+    return FormattedApart(v, Shown(limit, quantity, unitSystem), DisplayPatternOf(v, quantity, unitSystem));
+}
+
+// "<name> <value> <relation> <limit text>": the value and the limit told apart, with their unit.
+std::string Compared(const std::string& name, float value, const std::string& relation, float limit,
+                     const std::string& limitName, int16_t unitSystem) {
+    const ApartTexts t = ShownApart(value, limit, frame::kTemperature, unitSystem);
+    const std::string unit = UnitLabel(frame::kTemperature, unitSystem);
+    return "The " + name + " " + t.value + " " + unit + " " + relation + " " + limitName + " " + t.limit +
+           " " + unit;
+}
+
+// The first of the candidates the library holds, nothing when it holds none.
+template <class Holds>
+std::optional<float> FirstHeld(const std::vector<float>& candidates, Holds holds) {
+    for (float t : candidates)
+        if (holds(t)) return t;
+    return std::nullopt;
+}
+
+// A fluid as a refusal names it, whether the library holds its properties at a temperature, and
+// its freezing point (below -275 degrees C: none known).
+struct AskedFluid {
+    std::string name;
+    HeldAt holds;
+    float freezingPoint;
+};
+
+std::vector<const BalanceTemperature*> Typed(const BalanceTemperature& inlet,
+                                             const BalanceTemperature& outlet) {
+    std::vector<const BalanceTemperature*> typed;
+    for (const BalanceTemperature* t : {&inlet, &outlet})
+        if (t->typed) typed.push_back(t);
+    return typed;
+}
+
+std::vector<float> Values(const std::vector<const BalanceTemperature*>& typed) {
+    std::vector<float> values;
+    for (const BalanceTemperature* t : typed) values.push_back(t->value);
+    return values;
+}
+
+// The refusal when the library holds the fluid at none of the typed temperatures.
+std::string NoneHeld(const std::vector<const BalanceTemperature*>& typed, const AskedFluid& fluid,
+                     int16_t unitSystem) {
+    std::string names;
+    for (const BalanceTemperature* t : typed)
+        names += (names.empty() ? "at the " : " or at the ") + t->name + " " +
+                 TemperatureText(t->value, unitSystem);
+    return "The fluid library holds no properties of " + fluid.name + " " + names + kChange;
+}
+
+// The refusal of the first typed temperature the library does not hold for the fluid, with the
+// limit found on the way from `held`, a temperature it holds; "" when it holds them all.
+std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, float held,
+                        const AskedFluid& fluid, int16_t unitSystem) {
+    for (const BalanceTemperature* t : typed) {
+        if (fluid.holds(t->value)) continue;
+        if (t->value > held)
+            return Compared(t->name, t->value, "is above", calc::LastAnswered(held, t->value, fluid.holds),
+                            "the highest temperature the fluid library holds for " + fluid.name + ",",
+                            unitSystem) +
+                   kChange;
+        if (fluid.freezingPoint > kNoFreezingPointBelow && t->value < fluid.freezingPoint)
+            return Compared(t->name, t->value, "is below", fluid.freezingPoint,
+                            "the secondary fluid's freezing point", unitSystem) +
+                   kChange;
+        return Compared(t->name, t->value, "is below", calc::LastAnswered(held, t->value, fluid.holds),
+                        "the lowest temperature the fluid library holds for " + fluid.name + ",",
+                        unitSystem) +
+               kChange;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string EqualEndsRefusal(int32_t lngErr, const std::string& what, const BalanceTemperature& inlet,
+                             const BalanceTemperature& outlet, const std::string& computed,
+                             int16_t unitSystem) {
+    if (lngErr != basic::err::DivisionByZero || !inlet.typed || !outlet.typed || inlet.value != outlet.value)
+        return {};
+    return "The " + what + " inlet and outlet temperatures are equal (" +
+           TemperatureText(inlet.value, unitSystem) + "): the " + computed +
+           " cannot be computed without a temperature change" + kChange;
+}
+
+std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inlet,
+                                  const BalanceTemperature& outlet, const std::string& computed,
+                                  const FreezingPointAt& fluid, int16_t unitSystem) {
+    if (lngErr == basic::err::DivisionByZero)
+        return EqualEndsRefusal(lngErr, "brine", inlet, outlet, computed, unitSystem);
+    if (lngErr != kInvalidProperty) return {};
+    AskedFluid asked{"the secondary fluid", [&](float t) { return fluid(t).has_value(); },
+                     kNoFreezingPointBelow};
+    const std::vector<const BalanceTemperature*> typed = Typed(inlet, outlet);
+    std::vector<float> candidates = Values(typed);
+    if (typed.size() == 2) candidates.push_back((inlet.value + outlet.value) / 2);
+    candidates.push_back(kRoomTemperature);
+    const std::optional<float> held = FirstHeld(candidates, asked.holds);
+    if (!held) return NoneHeld(typed, asked, unitSystem);
+    asked.freezingPoint = *fluid(*held);
+    if (std::string refusal = FirstBeyond(typed, *held, asked, unitSystem); !refusal.empty()) return refusal;
+    // The typed end is held: the balance left the table on the way to the end it computes.
+    if (computed.empty() || typed.size() != 1) return {};
+    const float coldest = calc::LastAnswered(*held, kBelowEveryTable, asked.holds);
+    const float hottest = calc::LastAnswered(*held, calc::kBeyondEveryTable, asked.holds);
+    const BalanceTemperature& from = *typed.front();
+    return "The fluid library holds the secondary fluid's properties from " +
+           TemperatureText(coldest, unitSystem) + " to " + TemperatureText(hottest, unitSystem) +
+           " only: the " + computed + " that the " + from.name + " " +
+           TemperatureText(from.value, unitSystem) + " and the other entered values give lies beyond" +
+           kChange;
+}
+
+std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
+                          float dew, const HeldAt& vapour, int16_t unitSystem) {
+    if (lngErr != kInvalidProperty) return {};
+    const AskedFluid asked{"the refrigerant's vapour under the inlet pressure entered", vapour,
+                           kNoFreezingPointBelow};
+    const std::vector<const BalanceTemperature*> typed = Typed(inlet, outlet);
+    if (typed.empty()) return {};
+    std::vector<float> candidates = Values(typed);
+    if (typed.size() == 2) candidates.push_back((inlet.value + outlet.value) / 2);
+    candidates.push_back(dew + kAboveTheDew);
+    const std::optional<float> held = FirstHeld(candidates, asked.holds);
+    if (!held) return NoneHeld(typed, asked, unitSystem);
+    return FirstBeyond(typed, *held, asked, unitSystem);
+}
+
+std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
+                                const FreezingPointAt& fluid, int16_t unitSystem) {
+    static const std::array<const char*, 5> kComputed = {"", kInletName, kOutletName, "flow", "capacity"};
+    if (iCase < 1 || iCase > 4) return {};
+    return SecondaryFluidRefusal(lngErr, {kInletName, ti, iCase != 1}, {kOutletName, tu, iCase != 2},
+                                 kComputed[static_cast<size_t>(iCase)], fluid, unitSystem);
+}
+
+std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed,
+                               const SaturatedAt& saturated, const InletQualityOf& inletQuality,
+                               int16_t unitSystem) {
+    if (lngErr != kInvalidProperty) return {};
+    const std::string refrigerant = "the refrigerant";
+    struct Saturated {
+        const char* name;
+        float value;
+        float quality;
+    };
+    std::vector<Saturated> temperatures = {{"dew temperature", typed.tdew, 1}};
+    if (typed.evaporator) temperatures.push_back({"liquid temperature", typed.tc, 0});
+    for (const Saturated& t : temperatures) {
+        auto holds = [&](float T) { return saturated(T, t.quality); };
+        if (holds(t.value)) continue;
+        std::vector<float> candidates;
+        for (const Saturated& other : temperatures) candidates.push_back(other.value);
+        candidates.push_back(kRoomTemperature);
+        const std::optional<float> held = FirstHeld(candidates, holds);
+        if (!held)
+            return "The fluid library holds no saturation state of " + refrigerant + " at the " + t.name +
+                   " " + TemperatureText(t.value, unitSystem) + kChange;
+        const float last = calc::LastAnswered(*held, t.value, holds);
+        if (t.value > *held)
+            return Compared(t.name, t.value, "lies at or beyond the critical point of " + refrigerant + ":",
+                            last, "the fluid library holds its saturation up to", unitSystem) +
+                   kChange;
+        return Compared(t.name, t.value, "is below", last,
+                        "the lowest saturation temperature the fluid library holds for " + refrigerant + ",",
+                        unitSystem) +
+               kChange;
+    }
+    if (!typed.evaporator) return {};
+    const std::optional<float> x = inletQuality(typed.tdew, typed.tc, typed.dtsubc);
+    if (!x || (*x >= 0 && *x <= 1)) return {};
+    const ApartTexts q = FormattedApart(*x, *x < 0 ? 0.0f : 1.0f, "0.00");
+    const float subcooling = Shown(typed.dtsubc, frame::kTemperatureDifference, unitSystem);
+    return "The liquid temperature " + TemperatureText(typed.tc, unitSystem) + " less the subcooling " +
+           frame::FormatNumber(subcooling,
+                               DisplayPatternOf(subcooling, frame::kTemperatureDifference, unitSystem)) +
+           " " + UnitLabel(frame::kTemperatureDifference, unitSystem) + " gives the inlet quality " +
+           q.value + " at the dew temperature " + TemperatureText(typed.tdew, unitSystem) +
+           ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality from 0 " +
+           "to 1)" + kChange;
+}
+
+}  // namespace rating

@@ -1,0 +1,88 @@
+// The window's own refusal of typed values the fluid-property library holds no properties for,
+// shown instead of the module's error: a secondary-fluid temperature beyond the fluid's table
+// (below its freezing point or its table's first temperature, above its table's end), equal
+// secondary-fluid temperatures where the flow is computed, a refrigerant temperature beyond its
+// saturation table (at or above the critical temperature, below the table), and a liquid that
+// does not enter the evaporator as a two-phase mixture.  The limits are found by asking the
+// module about the selected fluid, only after a call has failed: a state the tables hold costs
+// nothing.  Every text names the typed value and the limit it crosses, in the unit system the
+// window shows, with the decimals that tell the two apart.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rating {
+
+// A temperature of the balance as the window names it ("brine inlet temperature"); typed false
+// for the one the balance computes.
+struct BalanceTemperature {
+    std::string name;
+    float value = 0;  // degrees C
+    bool typed = false;
+};
+
+// The selected secondary fluid as the module answers about it: its freezing point when the
+// library gives the fluid's properties at T (degrees C), nothing when it refuses T.  A fluid
+// without a freezing point answers one below -275 degrees C.
+using FreezingPointAt = std::function<std::optional<float>(float T)>;
+
+// The refusal of a secondary-fluid balance that failed with status lngErr: a typed temperature
+// beyond what the library holds for the fluid (1020), or equal inlet and outlet temperatures
+// where the balance divides by their difference (11).  `computed` names the quantity the balance
+// computes ("flow", "capacity", "brine outlet temperature" ...).  With one temperature typed and
+// held, the balance left the table on the way to the one it computes; an empty `computed` claims
+// nothing of that (the failure may lie elsewhere).  "" when the typed values do not explain the
+// failure: the caller shows the module's error as before.
+std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inlet,
+                                  const BalanceTemperature& outlet, const std::string& computed,
+                                  const FreezingPointAt& fluid, int16_t unitSystem);
+
+// Whether the library holds a fluid's properties at T (degrees C).
+using HeldAt = std::function<bool(float T)>;
+
+// The refusal of a desuperheater balance that failed with status lngErr (1020) at a typed vapour
+// temperature the library holds no properties of the refrigerant's vapour at, at the inlet
+// pressure (whose dew temperature is `dew`); "" when every typed vapour temperature is held.
+std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
+                          float dew, const HeldAt& vapour, int16_t unitSystem);
+
+// SecondaryFluidRefusal for BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow,
+// 4 capacity computed) with the inlet and outlet temperatures of its call.
+std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
+                                const FreezingPointAt& fluid, int16_t unitSystem);
+
+// The refusal of equal typed temperatures at both ends of a flow the balance divides by their
+// difference (`what` names the pair: "brine", "vapour"), for status 11 (division by zero); ""
+// for another status or other temperatures.
+std::string EqualEndsRefusal(int32_t lngErr, const std::string& what, const BalanceTemperature& inlet,
+                             const BalanceTemperature& outlet, const std::string& computed,
+                             int16_t unitSystem);
+
+// The refrigerant as the module answers about it: true when the library gives its saturation
+// state at T (degrees C) and quality x (0 bubble, 1 dew) below the critical point.
+using SaturatedAt = std::function<bool(float T, float x)>;
+// The inlet quality of an evaporator: liquid leaving the condenser at tc - dtsubc, evaporating at
+// the dew temperature; nothing when the module refuses the state.
+using InletQualityOf = std::function<std::optional<float>(float tdew, float tc, float dtsubc)>;
+
+// The typed refrigerant temperatures of an evaporator or heat pump: the dew temperature and, for
+// the evaporator, the liquid temperature and the subcooling (typed false for a heat pump).
+struct RefrigerantTemperatures {
+    float tdew = 0;
+    float tc = 0;
+    float dtsubc = 0;
+    bool evaporator = false;
+};
+
+// The refusal of a refrigerant state the module failed on with status lngErr (1020): the dew or
+// the liquid temperature beyond the refrigerant's saturation table, or an evaporator inlet that
+// is not a two-phase mixture.  "" when the typed values do not explain the failure.
+std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed,
+                               const SaturatedAt& saturated, const InletQualityOf& inletQuality,
+                               int16_t unitSystem);
+
+}  // namespace rating

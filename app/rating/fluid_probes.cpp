@@ -1,0 +1,81 @@
+#include "rating/fluid_probes.h"
+
+#include <string>
+#include <vector>
+
+#include "calc/status.h"
+
+namespace rating {
+
+namespace {
+
+// Slot of the freezing point among the secondary-fluid properties both modules answer.
+constexpr size_t kFreezingPointSlot = 4;
+
+std::optional<float> FreezingPointOf(const std::vector<float>& properties, int32_t lngErr) {
+    if (lngErr != 0 || properties.size() <= kFreezingPointSlot) return std::nullopt;
+    return properties[kFreezingPointSlot];
+}
+
+}  // namespace
+
+FreezingPointAt SecondaryFluidOf(const frame::MeridelClient& meridel, int16_t side) {
+    return [&meridel, side](float t) {
+        std::vector<float> properties;
+        int16_t s = side;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        meridel.CalculateBrineProperties(t, properties, s, lngErr, sErrMsg);
+        return FreezingPointOf(properties, lngErr);
+    };
+}
+
+FreezingPointAt SecondaryFluidOf(const frame::FolquinClient& folquin) {
+    return [&folquin](float t) {
+        std::vector<float> properties;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        folquin.CalculateBrineProperties(t, properties, lngErr, sErrMsg);
+        return FreezingPointOf(properties, lngErr);
+    };
+}
+
+HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p) {
+    return [&folquin, fluidCode, p](float t) {
+        // The capacity of 1 kg/s of gas from t to t: the gas enthalpy at t and p, nothing else.
+        int16_t capacityFromGas = 2, noBrine = 0, noRefrigerant = 0, brineSide = 2, refSide = 1;
+        float ro = calc::kUnset, cp = calc::kUnset, pin = p, x = 0, y = 0, z = 0, unset = calc::kUnset;
+        float ti = t, tu = t, mass = 1;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        folquin.BalanceBrineSideDesup(capacityFromGas, noBrine, noRefrigerant, ro, cp, fluidCode, unset,
+                                      unset, unset, unset, ti, tu, mass, pin, x, y, z, brineSide, refSide,
+                                      lngErr, sErrMsg);
+        return lngErr == 0;
+    };
+}
+
+SaturatedAt SaturationOf(const frame::MeridelClient& meridel) {
+    return [&meridel](float t, float x) {
+        float p = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        meridel.CalculateTPref(t, calc::kUnset, x, p, lngErr, sErrMsg);
+        // The module answers the unset marker at and beyond the critical point.
+        return lngErr == 0 && p != calc::kUnset;
+    };
+}
+
+InletQualityOf InletQualityIn(const frame::MeridelClient& meridel, int32_t refrigerantCode) {
+    return [&meridel, refrigerantCode](float tdew, float tc, float dtsubc) -> std::optional<float> {
+        float poly = 0, xi = 0;
+        int32_t code = refrigerantCode;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        meridel.CalculateInletQuality(tdew, tc, dtsubc, poly, code, xi, lngErr, sErrMsg);
+        if (lngErr != 0) return std::nullopt;
+        return xi;
+    };
+}
+
+}  // namespace rating

@@ -1,0 +1,27 @@
+// The questions the fluid refusals ask the calculation modules about the selected fluids: the
+// secondary fluid's freezing point where the library holds its properties, the refrigerant's
+// saturation below the critical point, an evaporator's inlet quality.  Each asks with a status
+// pair of its own: the failed call's status the window judges stays as it was.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/module_clients.h"
+#include "rating/fluid_limit_refusal.h"
+
+namespace rating {
+
+// The secondary fluid selected on `side` of the evaporating module, or on the tube side of the
+// condensing module.
+FreezingPointAt SecondaryFluidOf(const frame::MeridelClient& meridel, int16_t side);
+FreezingPointAt SecondaryFluidOf(const frame::FolquinClient& folquin);
+
+// The gas of the refrigerant selected in the condensing module at the pressure p (Pa); the
+// secondary fluid of code fluidCode selected beside it.
+HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p);
+
+// The refrigerant selected in the evaporating module (its code as the module takes it).
+SaturatedAt SaturationOf(const frame::MeridelClient& meridel);
+InletQualityOf InletQualityIn(const frame::MeridelClient& meridel, int32_t refrigerantCode);
+
+}  // namespace rating
