@@ -17,6 +17,8 @@ namespace {
 constexpr int32_t kInvalidProperty = 1020;
 // Far below every table of the library (degrees C).
 constexpr float kBelowEveryTable = -1000;
+// Far beyond the hot end of every fluid table of the library (degrees C).
+constexpr float kBeyondEveryTable = 1000;
 // A library fluid without a freezing point answers one below this (degrees C).
 constexpr float kNoFreezingPointBelow = -275;
 // At most this many decimals more than the display pattern's, to tell a value from its limit.
@@ -190,7 +192,7 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
     // The typed end is held: the balance left the table on the way to the end it computes.
     if (computed.empty() || typed.size() != 1) return {};
     const float coldest = calc::LastAnswered(*held, kBelowEveryTable, asked.holds);
-    const float hottest = calc::LastAnswered(*held, calc::kBeyondEveryTable, asked.holds);
+    const float hottest = calc::LastAnswered(*held, kBeyondEveryTable, asked.holds);
     const BalanceTemperature& from = *typed.front();
     return "The fluid library holds the secondary fluid's properties from " +
            TemperatureText(coldest, unitSystem) + " to " + TemperatureText(hottest, unitSystem) +
