@@ -93,7 +93,12 @@ std::string FormatWidened(float value, const std::string& pattern, int extra) {
 
 std::array<std::string, 2> TextsApart(float value, float other, const NumberText& text) {
     std::array<std::string, 2> texts{text(value, 0), text(other, 0)};
-    if (value == other) return texts;
+    // A value its decimals show as zero is shown as the zero, without a sign.
+    auto withoutSignOfZero = [&texts] {
+        for (std::string& t : texts) t = basic::WithoutSignOfZero(std::move(t));
+        return texts;
+    };
+    if (value == other) return withoutSignOfZero();
     auto readAlike = [&] {
         double a = 0, b = 0;
         return ParseLocalNumber(texts[0], a) && ParseLocalNumber(texts[1], b) && a == b;
@@ -101,7 +106,7 @@ std::array<std::string, 2> TextsApart(float value, float other, const NumberText
     constexpr int kMostExtraDecimals = 7;
     for (int extra = 1; readAlike() && extra <= kMostExtraDecimals; ++extra)
         texts = {text(value, extra), text(other, extra)};
-    return texts;
+    return withoutSignOfZero();
 }
 
 std::array<std::string, 2> TextsApart(float value, float other, const std::string& pattern) {

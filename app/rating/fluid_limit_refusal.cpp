@@ -258,14 +258,21 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
     }
     if (!typed.evaporator) return {};
     const std::optional<float> x = inletQuality(typed.tdew, typed.tc, typed.dtsubc);
-    if (!x || (*x >= 0 && *x <= 1)) return {};
-    const ApartTexts q = FormattedApart(*x, *x < 0 ? 0.0f : 1.0f, "0.00");
+    if (x && *x >= 0 && *x <= 1) return {};
     const float subcooling = Shown(typed.dtsubc, frame::kTemperatureDifference, unitSystem);
-    return "The liquid temperature " + TemperatureText(typed.tc, unitSystem) + " less the subcooling " +
-           frame::FormatNumber(subcooling,
-                               DisplayPatternOf(subcooling, frame::kTemperatureDifference, unitSystem)) +
-           " " + UnitLabel(frame::kTemperatureDifference, unitSystem) + " gives the inlet quality " +
-           q.value + " at the dew temperature " + TemperatureText(typed.tdew, unitSystem) +
+    const std::string liquid =
+        "liquid temperature " + TemperatureText(typed.tc, unitSystem) + " less the subcooling " +
+        frame::FormatNumber(subcooling,
+                            DisplayPatternOf(subcooling, frame::kTemperatureDifference, unitSystem)) +
+        " " + UnitLabel(frame::kTemperatureDifference, unitSystem);
+    // Both saturation states are held, but not the liquid the inlet state is worked out from (a
+    // liquid close to the critical point).
+    if (!x)
+        return "The fluid library holds no liquid state of " + refrigerant + " at the " + liquid +
+               ", from which the evaporator's inlet state is worked out" + kChange;
+    const ApartTexts q = FormattedApart(*x, *x < 0 ? 0.0f : 1.0f, "0.00");
+    return "The " + liquid + " gives the inlet quality " + q.value + " at the dew temperature " +
+           TemperatureText(typed.tdew, unitSystem) +
            ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality from 0 " +
            "to 1)" + kChange;
 }

@@ -48,4 +48,12 @@ std::string DoubleText(double x) {
     return generalText(x, 15);
 }
 
+std::string WithoutSignOfZero(std::string text) {
+    if (!text.empty() && text[0] == '-') {
+        const size_t exponent = text.find_first_of("Ee");
+        if (text.find_first_of("123456789") >= exponent) text.erase(0, 1);
+    }
+    return text;
+}
+
 }  // namespace basic

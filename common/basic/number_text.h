@@ -17,4 +17,8 @@ namespace basic {
 std::string SingleText(float x);
 std::string DoubleText(double x);
 
+// A number's text without the minus sign of a zero: a negative value that rounds to zero in its
+// pattern ("-0.00", "-0.0E+00"), and a negative zero, read as the zero they show.
+std::string WithoutSignOfZero(std::string text);
+
 }  // namespace basic

@@ -18,15 +18,6 @@ std::string ScientificPattern(int extra) {
     return "0.0##" + std::string(static_cast<size_t>(extra), '#') + "E+00";
 }
 
-// A number's text without the minus sign of a zero: a negative value that rounds to zero in its
-// pattern ("-0.00", "-0.0E+00"), and a negative zero, read as the zero they show.
-std::string WithoutSignOfZero(std::string text) {
-    if (!text.empty() && text[0] == '-') {
-        const size_t exponent = text.find_first_of("Ee");
-        if (text.find_first_of("123456789") >= exponent) text.erase(0, 1);
-    }
-    return text;
-}
 
 // The number a value's text stands for, as the program reads it back from the list.
 float TextReadBack(const WarningValue& v) {
@@ -80,9 +71,17 @@ bool ReadApartAtSight(const std::string& a, const std::string& b) {
            y->significant <= kSingleDigits && !negativeZero(a, *x) && !negativeZero(b, *y);
 }
 
+// Whether a value's text reads back as the value itself.
+bool ReadsBackAsItself(const WarningValue& v) {
+    return TextReadBack(v) == v.readBack();
+}
+
 // Two values with the decimals that tell apart two different numbers that their texts show alike;
 // up to four more decimals (a 32-bit float holds about seven digits).  Texts seen to read apart
-// are not read back.
+// are not read back.  Once widened, the two go on to the decimals that write each as its own
+// number (within the four): the program converts the values to the user's unit system and tells
+// them apart there again, which a value rounded in SI would mislead ("0.398" m/s read as 1.306
+// ft/s where the velocity 0.3977 m/s is 1.305 ft/s).
 std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, const WarningValue& limit) {
     if (!value.hasNumber() || !limit.hasNumber() || value.readBack() == limit.readBack() ||
         ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
@@ -90,7 +89,13 @@ std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, cons
     constexpr int kMostExtraDecimals = 4;
     for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
         const WarningValue wider = value.widened(extra), widerLimit = limit.widened(extra);
-        if (TextReadBack(wider) != TextReadBack(widerLimit)) return {wider, widerLimit};
+        if (TextReadBack(wider) == TextReadBack(widerLimit)) continue;
+        for (int exact = extra; exact < kMostExtraDecimals; ++exact) {
+            const WarningValue exactValue = value.widened(exact), exactLimit = limit.widened(exact);
+            if (ReadsBackAsItself(exactValue) && ReadsBackAsItself(exactLimit))
+                return {exactValue, exactLimit};
+        }
+        return {value.widened(kMostExtraDecimals), limit.widened(kMostExtraDecimals)};
     }
     return {value, limit};
 }
@@ -100,22 +105,22 @@ const std::string& WarningValue::text() const {
     if (written_) return text_;
     switch (form_) {
         case Form::Single:
-            text_ = WithoutSignOfZero(basic::SingleText(static_cast<float>(number_)));
+            text_ = basic::WithoutSignOfZero(basic::SingleText(static_cast<float>(number_)));
             break;
         case Form::Double:
-            text_ = WithoutSignOfZero(basic::DoubleText(number_));
+            text_ = basic::WithoutSignOfZero(basic::DoubleText(number_));
             break;
         case Form::Whole:
             text_ = std::to_string(static_cast<int32_t>(number_));
             break;
         case Form::FixedDouble:
-            text_ = WithoutSignOfZero(basic::Format(number_, DecimalPattern(decimals_)));
+            text_ = basic::WithoutSignOfZero(basic::Format(number_, DecimalPattern(decimals_)));
             break;
         case Form::FixedSingle:
-            text_ = WithoutSignOfZero(basic::Format(static_cast<float>(number_), DecimalPattern(decimals_)));
+            text_ = basic::WithoutSignOfZero(basic::Format(static_cast<float>(number_), DecimalPattern(decimals_)));
             break;
         case Form::Scientific:
-            text_ = WithoutSignOfZero(basic::Format(number_, ScientificPattern(decimals_)));
+            text_ = basic::WithoutSignOfZero(basic::Format(number_, ScientificPattern(decimals_)));
             break;
         case Form::Text:
             break;

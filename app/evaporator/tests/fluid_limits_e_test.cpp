@@ -183,6 +183,18 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
           "refrigerant: the fluid library holds its saturation up to 228.85 °F: change the input "
           "data!"},
          true},
+        // R32 liquid at 78 C (172.4 F), 0.1 K below its critical temperature 78.1 C, not subcooled:
+        // both saturation states are held, the liquid the inlet state is worked out from is not.
+        {"liquid next to the critical point",
+         145,
+         {{{"78", "0", "-18.1"}, {"172.4", "0", "-0.58"}}},
+         {"The fluid library holds no liquid state of the refrigerant at the liquid temperature 78.00 °C "
+          "less the subcooling 0.00 K, from which the evaporator's inlet state is worked out: change the "
+          "input data!",
+          "The fluid library holds no liquid state of the refrigerant at the liquid temperature 172.40 °F "
+          "less the subcooling 0.00 °F, from which the evaporator's inlet state is worked out: change the "
+          "input data!"},
+         false},
         // R32 liquid at 10 C (50 F) subcooled by 10 K (18 F), evaporating at 15 C (59 F): liquid at
         // 0 C enters below the evaporating bubble point.  R32's saturation table: h_liq 200000.013
         // J/kg at 0 C, h_liq 226842.28 and h_vap 516934.511 J/kg at 15 C; the liquid compressed to

@@ -178,6 +178,8 @@ TEST_F(EvapChecks, SeriesNoticesAtTheirLimits) {
         {"GLAVION", -2.3f, 2.3f, 1, "32.0 °F is not above the limit 32.0 °F" + glavion},
         {"GLAVION", -2.3f, 2.2f, 0, "-0.05 °C is lower than the limit 0.00 °C" + glavion},
         {"GLAVION", -2.3f, 2.2f, 1, "31.9 °F is lower than the limit 32.0 °F" + glavion},
+        // -17.8 C is -0.04 F: shown as the zero it rounds to, without a sign
+        {"GLAVION", -20.6f, -15.0f, 1, "0.0 °F is lower than the limit 32.0 °F" + glavion},
         {"YR", -6.9f, 7, 0, "0.05 °C is higher than 0.00 °C" + yr},
         {"YR", -6.9f, 7, 1, "32.1 °F is higher than 32.0 °F" + yr},
         {"YS", -20.04f, -15, 0,

@@ -232,6 +232,10 @@ class MessagesTest : public QObject {
         g.giUnitSystem = 2;
         QCOMPARE(FillMessageValues(velocityText, {"W0037", "0.3996", "0.4", "16"}),
                  std::string("[W0037]Velocity 1.311 ft/s is below the recommended minimum 1.312 ft/s."));
+        // 0.3977 m/s (1.3048 ft/s) against 0.4 m/s (1.3123 ft/s), as the modules write the pair
+        // their two decimals show alike: converted from the value itself, shown apart in ft/s.
+        QCOMPARE(FillMessageValues(velocityText, {"W0037", "0.3977", "0.4000", "16"}),
+                 std::string("[W0037]Velocity 1.3 ft/s is below the recommended minimum 1.31 ft/s."));
         g.giUnitSystem = 0;
 
         const TranslationDictionary dictionary{{"W0539", "Surriscaldamento %V oltre %V"}};
