@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "basic/number_text.h"
 #include "basic/run_error.h"
 #include "calc/table_end.h"
 #include "frame/number_format.h"
@@ -21,8 +22,6 @@ constexpr float kBelowEveryTable = -1000;
 constexpr float kBeyondEveryTable = 1000;
 // A library fluid without a freezing point answers one below this (degrees C).
 constexpr float kNoFreezingPointBelow = -275;
-// At most this many decimals more than the display pattern's, to tell a value from its limit.
-constexpr int kMostExtraDecimals = 6;
 // The temperature tried when no typed one is held by the table: a room temperature.
 constexpr float kRoomTemperature = 20;
 
@@ -33,36 +32,17 @@ const char* const kChange = ": change the input data!";
 const char* const kInletName = "brine inlet temperature";
 const char* const kOutletName = "brine outlet temperature";
 
-// The pattern with `extra` more decimals ("0.00" -> "0.000"); an exponent pattern stays.
-std::string WithMoreDecimals(const std::string& pattern, int extra) {
-    if (extra == 0 || pattern.find_first_of("Ee") != std::string::npos) return pattern;
-    std::string p = pattern.find('.') == std::string::npos ? pattern + "." : pattern;
-    return p + std::string(static_cast<size_t>(extra), '0');
-}
-
-// A number text without the sign of a negative zero ("-0.00" -> "0.00").
-std::string WithoutNegativeZero(std::string text) {
-    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.,") == std::string::npos)
-        text.erase(0, 1);
-    return text;
-}
-
 // Two numbers as texts of one pattern.
 struct ApartTexts {
     std::string value;
     std::string limit;
 };
 
-// Both numbers with the pattern, and with more decimals until their texts differ.
+// Both numbers with the pattern, and with the decimals that tell them apart where it shows two
+// different numbers alike; never a sign on a zero.
 ApartTexts FormattedApart(float value, float limit, const std::string& shown) {
-    ApartTexts t;
-    for (int extra = 0; extra <= kMostExtraDecimals; ++extra) {
-        const std::string pattern = WithMoreDecimals(shown, extra);
-        t = {WithoutNegativeZero(frame::FormatNumber(value, pattern)),
-             WithoutNegativeZero(frame::FormatNumber(limit, pattern))};
-        if (t.value != t.limit) break;
-    }
-    return t;
+    const auto texts = frame::TextsApart(value, limit, shown);
+    return {texts[0], texts[1]};
 }
 
 std::string DisplayPatternOf(float shownValue, int16_t quantity, int16_t unitSystem) {
@@ -77,7 +57,7 @@ float Shown(float value, int16_t quantity, int16_t unitSystem) {
 // A temperature as the window shows it, with its unit.
 std::string TemperatureText(float t, int16_t unitSystem) {
     const float shown = Shown(t, frame::kTemperature, unitSystem);
-    return WithoutNegativeZero(
+    return basic::WithoutSignOfZero(
                frame::FormatNumber(shown, DisplayPatternOf(shown, frame::kTemperature, unitSystem))) +
            " " + UnitLabel(frame::kTemperature, unitSystem);
 }

@@ -18,7 +18,6 @@ std::string ScientificPattern(int extra) {
     return "0.0##" + std::string(static_cast<size_t>(extra), '#') + "E+00";
 }
 
-
 // The number a value's text stands for, as the program reads it back from the list.
 float TextReadBack(const WarningValue& v) {
     return static_cast<float>(basic::ToDouble(v.text()));
@@ -76,9 +75,17 @@ bool ReadsBackAsItself(const WarningValue& v) {
     return TextReadBack(v) == v.readBack();
 }
 
+// The value with `fewest` more decimals, or more up to `most` where those write it as its own
+// number.
+WarningValue WrittenAsItself(const WarningValue& v, int fewest, int most) {
+    for (int extra = fewest; extra < most; ++extra)
+        if (WarningValue wider = v.widened(extra); ReadsBackAsItself(wider)) return wider;
+    return v.widened(most);
+}
+
 // Two values with the decimals that tell apart two different numbers that their texts show alike;
 // up to four more decimals (a 32-bit float holds about seven digits).  Texts seen to read apart
-// are not read back.  Once widened, the two go on to the decimals that write each as its own
+// are not read back.  Once told apart, each goes on to the decimals that write it as its own
 // number (within the four): the program converts the values to the user's unit system and tells
 // them apart there again, which a value rounded in SI would mislead ("0.398" m/s read as 1.306
 // ft/s where the velocity 0.3977 m/s is 1.305 ft/s).
@@ -90,12 +97,10 @@ std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, cons
     for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
         const WarningValue wider = value.widened(extra), widerLimit = limit.widened(extra);
         if (TextReadBack(wider) == TextReadBack(widerLimit)) continue;
-        for (int exact = extra; exact < kMostExtraDecimals; ++exact) {
-            const WarningValue exactValue = value.widened(exact), exactLimit = limit.widened(exact);
-            if (ReadsBackAsItself(exactValue) && ReadsBackAsItself(exactLimit))
-                return {exactValue, exactLimit};
-        }
-        return {value.widened(kMostExtraDecimals), limit.widened(kMostExtraDecimals)};
+        const WarningValue exact = WrittenAsItself(value, extra, kMostExtraDecimals);
+        const WarningValue exactLimit = WrittenAsItself(limit, extra, kMostExtraDecimals);
+        if (TextReadBack(exact) == TextReadBack(exactLimit)) return {wider, widerLimit};
+        return {exact, exactLimit};
     }
     return {value, limit};
 }
@@ -117,7 +122,8 @@ const std::string& WarningValue::text() const {
             text_ = basic::WithoutSignOfZero(basic::Format(number_, DecimalPattern(decimals_)));
             break;
         case Form::FixedSingle:
-            text_ = basic::WithoutSignOfZero(basic::Format(static_cast<float>(number_), DecimalPattern(decimals_)));
+            text_ = basic::WithoutSignOfZero(
+                basic::Format(static_cast<float>(number_), DecimalPattern(decimals_)));
             break;
         case Form::Scientific:
             text_ = basic::WithoutSignOfZero(basic::Format(number_, ScientificPattern(decimals_)));

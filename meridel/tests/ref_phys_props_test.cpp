@@ -343,7 +343,7 @@ TEST_F(Records, CondensingAboveTheCriticalTemperatureBlocks) {
         if (c.blocks) {
             EXPECT_EQ(lngErr, 500000);
             // Earlier warnings gone; 80.00006 above 80, each with the decimals that tell them apart.
-            EXPECT_EQ(sErrMsg, "W5830_80.0001_80.0000_1/");
+            EXPECT_EQ(sErrMsg, "W5830_80.00006_80.0000_1/");
             EXPECT_EQ(r.dblRhoBub, 0);  // nothing after the check is written
             EXPECT_EQ(r.dblHLiqRef, 0);
         } else {

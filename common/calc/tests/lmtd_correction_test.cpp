@@ -180,8 +180,8 @@ TEST(CheckTFactor, BeyondTheMaximumWarnsFirstAndBlocksLater) {
 // Water warmed by 0.1 K (13.3 -> 13.4 C) by gas cooled from 106.2 to 13.0 C, one shell pass:
 // R = 93.2 / 0.1 = 932, P = 0.1 / 92.9 = 0.0010764, beyond the largest P of
 // 2 / (R + 1 + sqrt(R^2 + 1)) = 2 / 1865.000536 = 0.0010724.  Both read 0.001 with three
-// decimals and 0.0011 with four: told apart with five, the item goes on to the seven digits
-// (four more decimals at most) that write each as its own number.
+// decimals and 0.0011 with four: told apart with five, each goes on to the digits
+// (four more decimals at most) that write it as its own number.
 TEST(CheckTFactor, ParametersShownAlikeGetTheDecimalsThatTellThemApart) {
     for (int16_t severity : {1, 2}) {
         int32_t lngErr = 0;

@@ -35,9 +35,9 @@ TEST(AddWarning, TellsApartAValueAndALimitShownAlike) {
     const Case cases[] = {
         // 0.3996 and 0.4 both read 0.40 with two decimals, and 0.400 with three
         {calc::Fixed2(0.3996), calc::Fixed2(0.4), "W0037_0.3996_0.4000_16/"},
-        // told apart at three decimals (0.398 and 0.400), written on to the digits that give the
-        // value itself: the program converts it to other units, where 0.398 m/s would mislead
-        {calc::Fixed2(0.3977f), calc::Fixed2(0.4f), "W0037_0.3977_0.4000_16/"},
+        // told apart at three decimals (0.398 and 0.400), each written on to the digits that give
+        // its own number: the program converts them to other units, where 0.398 m/s would mislead
+        {calc::Fixed2(0.3977f), calc::Fixed2(0.4f), "W0037_0.3977_0.400_16/"},
         {calc::Fixed2(66.3614), calc::Fixed2(66.3608), "W0037_66.3614_66.3608_16/"},
         // a limit in the general number format keeps its text
         {calc::Fixed2(0.499), 0.5, "W0037_0.499_0.5_16/"},
