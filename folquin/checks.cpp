@@ -181,7 +181,7 @@ void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, d
                   const PassCounts& c, double Np, double d, double Dn, int32_t& lngErr,
                   std::string& sErrMsg) {
     maxFlow = givenMax >= 0 ? givenMax : GetMaxTubeFlow(vmaxTube, vmaxNozzle, Nt, c, Np, d, Dn);
-    if (V > maxFlow) calc::Block(lngErr, sErrMsg, "W5549", V, maxFlow, 40);
+    if (calc::AboveAsShown(V, maxFlow)) calc::Block(lngErr, sErrMsg, "W5549", V, maxFlow, 40);
 }
 
 }  // namespace folquin

@@ -1,6 +1,8 @@
 // A limit test of an input check judged as its warning item shows it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +40,16 @@ inline bool BlockBeyond(bool failed, int32_t& lngErr, std::string& sErrMsg, cons
     if (!failed || value.text() == limit.text()) return false;
     Block(lngErr, sErrMsg, code, value, limit, kind);
     return true;
+}
+
+// A value above its limit by so little that the program, which converts a flow to the user's
+// unit (m³/h, gpm) as a 32-bit float and shows it with at most seven more decimals, could not show
+// the two apart: within half a unit of the sixth significant digit, which every conversion keeps
+// apart.  A check passes such a value as at its limit, so that no item says "above" between two
+// flows it shows equal.
+inline bool AboveAsShown(double value, double limit) {
+    constexpr double kSixDigits = 5e-7;
+    return value > limit && value - limit > kSixDigits * std::max(std::fabs(value), std::fabs(limit));
 }
 
 // Blocks with the item when the value is at or below the limit as computed, whatever the texts

@@ -484,6 +484,25 @@ TEST(CheckMaxFlow, GivenOrDerivedMaximum) {
     }
 }
 
+// A flow above the maximum by less than the program can show in m³/h (228.3 m³/h against a maximum
+// of 228.3 m³/h, one bit of a Single above it) is at the maximum and passes; a millionth above it
+// (228.3002 m³/h) blocks.
+TEST(CheckMaxFlow, AFlowAtTheMaximumAsShownPasses) {
+    const double maximum = 228.3 / 3600;
+    const double aBitAbove = std::nextafter(static_cast<float>(maximum), 1.0f);
+    const double aMillionthAbove = 228.3002 / 3600;
+    for (const auto& [flow, blocks] :
+         std::vector<std::pair<double, bool>>{{aBitAbove, false}, {aMillionthAbove, true}}) {
+        double maxFlow = 0;
+        int32_t lngErr = 0;
+        std::string list = kEarlier;
+        folquin::CheckMaxFlow(flow, maximum, maxFlow, 2.5, 100, 120, {70, 50, 0, 0}, 2, 0.016, 0.08, lngErr,
+                              list);
+        EXPECT_EQ(lngErr, blocks ? 500000 : 0) << flow;
+        EXPECT_EQ(list.substr(0, 6) == "W5549_", blocks) << list;
+    }
+}
+
 TEST(CheckBrineFreezing, UserAndLibraryFreezingPoints) {
     folquin::gCalc = std::make_shared<meridel::test::RecordingCalculator>([](const auto& q, int) {
         EXPECT_EQ(q.property, 20);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "basic/tests/error_of.h"
@@ -196,6 +197,10 @@ TEST(CheckUpperLimit, ValueAboveLimitBlocks) {
     const Case cases[] = {
         {0.02f, 0.02f, kPasses},
         {0.0201f, 0.02f, Blocks("W5550_0.0201_0.02_40/")},
+        // 38.2 m³/h and one bit of a Single above it: one flow in m³/h as the program converts it
+        {std::nextafter(38.2f / 3600, 1.0f), 38.2f / 3600, kPasses},
+        // 38.20004 m³/h against 38.2: a millionth above, shown apart
+        {38.20004f / 3600, 38.2f / 3600, Blocks("W5550_0.01061112_0.01061111_40/")},
     };
     for (const auto& c : cases)
         ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) { CheckUpperLimit(c.value, c.limit, e, m); }),
