@@ -89,8 +89,12 @@ std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
     const ShownValue second = ConvertedValue(fields, 2);
     std::array<std::string, 2> numbers;
     if (first.set && second.set) {
-        numbers = TextsApart(first.number, second.number,
-                             [&](float number, int extra) { return NumberPart(first, number, extra); });
+        // Number parts are written as a Single's own text: one number, one text, so two texts
+        // alike are read alike and only then widened.
+        numbers = {NumberPart(first, first.number, 0), NumberPart(first, second.number, 0)};
+        if (numbers[0] == numbers[1] && first.number != second.number)
+            numbers = TextsApart(first.number, second.number,
+                                 [&](float number, int extra) { return NumberPart(first, number, extra); });
     } else {
         if (first.set) numbers[0] = NumberPart(first, first.number, 0);
         if (second.set) numbers[1] = NumberPart(second, second.number, 0);
