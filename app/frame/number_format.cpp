@@ -103,7 +103,6 @@ std::array<std::string, 2> TextsApart(float value, float other, const NumberText
         double a = 0, b = 0;
         return ParseLocalNumber(texts[0], a) && ParseLocalNumber(texts[1], b) && a == b;
     };
-    constexpr int kMostExtraDecimals = 7;
     for (int extra = 1; readAlike() && extra <= kMostExtraDecimals; ++extra)
         texts = {text(value, extra), text(other, extra)};
     return withoutSignOfZero();

@@ -29,6 +29,9 @@ std::string WidenedPattern(std::string pattern, int extra);
 // FormatNumber in the pattern (or the automatic one) with `extra` more decimals.
 std::string FormatWidened(float value, const std::string& pattern, int extra);
 
+// The most decimals added to tell apart two numbers shown alike: a 32-bit float's digits.
+inline constexpr int kMostExtraDecimals = 7;
+
 // The text of a number with `extra` more decimals than it usually has.
 using NumberText = std::function<std::string(float number, int extra)>;
 // The texts of a value and the value it is compared with.  Two different numbers whose texts read

@@ -89,12 +89,13 @@ std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
     const ShownValue second = ConvertedValue(fields, 2);
     std::array<std::string, 2> numbers;
     if (first.set && second.set) {
-        // Number parts are written as a Single's own text: one number, one text, so two texts
-        // alike are read alike and only then widened.
+        // Number parts are written as a Single's own text, one text for one number: two texts
+        // read alike exactly when they are alike, and only then get more decimals.
         numbers = {NumberPart(first, first.number, 0), NumberPart(first, second.number, 0)};
-        if (numbers[0] == numbers[1] && first.number != second.number)
-            numbers = TextsApart(first.number, second.number,
-                                 [&](float number, int extra) { return NumberPart(first, number, extra); });
+        for (int extra = 1;
+             numbers[0] == numbers[1] && first.number != second.number && extra <= kMostExtraDecimals;
+             ++extra)
+            numbers = {NumberPart(first, first.number, extra), NumberPart(first, second.number, extra)};
     } else {
         if (first.set) numbers[0] = NumberPart(first, first.number, 0);
         if (second.set) numbers[1] = NumberPart(second, second.number, 0);

@@ -1,5 +1,6 @@
 #include "calc/status.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -75,34 +76,50 @@ bool ReadsBackAsItself(const WarningValue& v) {
     return TextReadBack(v) == v.readBack();
 }
 
-// The value with `fewest` more decimals, or more up to `most` where those write it as its own
-// number.
-WarningValue WrittenAsItself(const WarningValue& v, int fewest, int most) {
-    for (int extra = fewest; extra < most; ++extra)
-        if (WarningValue wider = v.widened(extra); ReadsBackAsItself(wider)) return wider;
+// The decimals of a 32-bit float's own seven-digit text, -1 where that text has an exponent.
+int OwnDecimals(float v) {
+    const std::string digits = basic::SingleText(v);
+    if (digits.find_first_of("Ee") != std::string::npos) return -1;
+    const size_t point = digits.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+}
+
+// The value `wider`, which has `fewest` more decimals, or with more up to `most` where those write
+// it as its own number: for a fixed-decimal number the decimals of its own seven digits, for
+// another form the fewest whose text reads back as the value.
+WarningValue WrittenAsItself(const WarningValue& v, const WarningValue& wider, int fewest, int most) {
+    if (v.fixedDecimals() >= 0) {
+        const int own = OwnDecimals(v.readBack());
+        const int extra = own < 0 ? most : std::clamp(own - v.fixedDecimals(), fewest, most);
+        return extra == fewest ? wider : v.widened(extra);
+    }
+    if (ReadsBackAsItself(wider)) return wider;
+    for (int extra = fewest + 1; extra < most; ++extra)
+        if (WarningValue w = v.widened(extra); ReadsBackAsItself(w)) return w;
     return v.widened(most);
 }
 
-// Two values with the decimals that tell apart two different numbers that their texts show alike;
+// Two values with the decimals that tell apart two different numbers that their texts show alike
+// (nothing where the texts are apart or the numbers equal);
 // up to four more decimals (a 32-bit float holds about seven digits).  Texts seen to read apart
 // are not read back.  Once told apart, each goes on to the decimals that write it as its own
 // number (within the four): the program converts the values to the user's unit system and tells
 // them apart there again, which a value rounded in SI would mislead ("0.398" m/s read as 1.306
-// ft/s where the velocity 0.3977 m/s is 1.305 ft/s).
-std::pair<WarningValue, WarningValue> TextsApart(const WarningValue& value, const WarningValue& limit) {
+// ft/s where the velocity 0.3977 m/s is 1.305 ft/s).  More decimals keep apart two texts that
+// read apart.
+std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningValue& value,
+                                                                const WarningValue& limit) {
     if (!value.hasNumber() || !limit.hasNumber() || value.readBack() == limit.readBack() ||
         ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
-        return {value, limit};
+        return std::nullopt;
     constexpr int kMostExtraDecimals = 4;
     for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
         const WarningValue wider = value.widened(extra), widerLimit = limit.widened(extra);
         if (TextReadBack(wider) == TextReadBack(widerLimit)) continue;
-        const WarningValue exact = WrittenAsItself(value, extra, kMostExtraDecimals);
-        const WarningValue exactLimit = WrittenAsItself(limit, extra, kMostExtraDecimals);
-        if (TextReadBack(exact) == TextReadBack(exactLimit)) return {wider, widerLimit};
-        return {exact, exactLimit};
+        return std::pair{WrittenAsItself(value, wider, extra, kMostExtraDecimals),
+                         WrittenAsItself(limit, widerLimit, extra, kMostExtraDecimals)};
     }
-    return {value, limit};
+    return std::nullopt;
 }
 }  // namespace
 
@@ -110,27 +127,29 @@ const std::string& WarningValue::text() const {
     if (written_) return text_;
     switch (form_) {
         case Form::Single:
-            text_ = basic::WithoutSignOfZero(basic::SingleText(static_cast<float>(number_)));
+            text_ = basic::SingleText(static_cast<float>(number_));  // a zero of either sign is "0"
             break;
         case Form::Double:
-            text_ = basic::WithoutSignOfZero(basic::DoubleText(number_));
+            text_ = basic::DoubleText(number_);
             break;
         case Form::Whole:
             text_ = std::to_string(static_cast<int32_t>(number_));
             break;
         case Form::FixedDouble:
-            text_ = basic::WithoutSignOfZero(basic::Format(number_, DecimalPattern(decimals_)));
+            text_ = basic::Format(number_, DecimalPattern(decimals_));
             break;
         case Form::FixedSingle:
-            text_ = basic::WithoutSignOfZero(
-                basic::Format(static_cast<float>(number_), DecimalPattern(decimals_)));
+            text_ = basic::Format(static_cast<float>(number_), DecimalPattern(decimals_));
             break;
         case Form::Scientific:
-            text_ = basic::WithoutSignOfZero(basic::Format(number_, ScientificPattern(decimals_)));
+            text_ = basic::Format(number_, ScientificPattern(decimals_));
             break;
         case Form::Text:
             break;
     }
+    // A number its pattern shows as zero is shown without a sign.
+    if (form_ != Form::Text && !text_.empty() && text_[0] == '-')
+        text_ = basic::WithoutSignOfZero(std::move(text_));
     written_ = true;
     return text_;
 }
@@ -143,7 +162,9 @@ WarningValue WarningValue::widened(int extra) const {
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,
                        const WarningValue& limit, int32_t kind) {
     if (list.find(code) != std::string::npos) return list;
-    const auto [shown, shownLimit] = TextsApart(value, limit);
+    const auto apart = TextsApart(value, limit);
+    const WarningValue& shown = apart ? apart->first : value;
+    const WarningValue& shownLimit = apart ? apart->second : limit;
     return list + code + "_" + shown.text() + "_" + shownLimit.text() + "_" + std::to_string(kind) + "/";
 }
 

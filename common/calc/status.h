@@ -76,6 +76,10 @@ class WarningValue {
     bool hasNumber() const noexcept { return form_ != Form::Text; }
     // The number as the program reads it back from the list (a 32-bit float).
     float readBack() const noexcept { return static_cast<float>(number_); }
+    // The count of decimals of a fixed-decimal number, -1 for any other value.
+    int fixedDecimals() const noexcept {
+        return form_ == Form::FixedDouble || form_ == Form::FixedSingle ? decimals_ : -1;
+    }
 
   private:
     // How the number is written: general text of a Single or a Double, a whole number, fixed

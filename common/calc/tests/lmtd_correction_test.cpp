@@ -181,7 +181,7 @@ TEST(CheckTFactor, BeyondTheMaximumWarnsFirstAndBlocksLater) {
 // R = 93.2 / 0.1 = 932, P = 0.1 / 92.9 = 0.0010764, beyond the largest P of
 // 2 / (R + 1 + sqrt(R^2 + 1)) = 2 / 1865.000536 = 0.0010724.  Both read 0.001 with three
 // decimals and 0.0011 with four: told apart with five, each goes on to the digits
-// (four more decimals at most) that write it as its own number.
+// (four more decimals at most) of its own seven digits.
 TEST(CheckTFactor, ParametersShownAlikeGetTheDecimalsThatTellThemApart) {
     for (int16_t severity : {1, 2}) {
         int32_t lngErr = 0;
