@@ -34,10 +34,10 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
     if (BlockBeyond(Single(Tdew + superheat) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(Tdew + superheat),
                     Fixed2(maxInlet), 1))
         return;
-    // The item names the smallest subcooling as a whole number; it is judged at two decimals too.
-    if (BlockBeyond(calc::FailsAsShown(subcooling < 1, subcooling, 1), lngErr, sErrMsg, "W5009",
-                    Fixed2(subcooling), int32_t{1}, 0))
-        return;
+    // The item names the smallest subcooling as a whole number; it is judged at two decimals, as
+    // the item shows the subcooling.
+    if (calc::Beyond(subcooling < 1, Fixed2(subcooling), Fixed2(1.0)))
+        return calc::Block(lngErr, sErrMsg, "W5009", Fixed2(subcooling), int32_t{1}, 0);
     // Outside the usual subcooling the user is told, and the remaining tests still run.
     if (!final && (subcooling < 3 || subcooling > 5))
         sErrMsg = calc::AddWarning(sErrMsg, "W0070", Fixed2(subcooling), int32_t{1}, 0);
@@ -67,8 +67,10 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
                                          : GP(prop::FreezingPoint, 0.0, kNotGiven, kNotGiven, kTubeSide));
     if (Tf < -275 || enabled == 0) return;
     const float Ts = Single(T);
-    if (Ts <= Tf) return calc::Block(lngErr, sErrMsg, "W5835", Fixed2(Ts), Fixed2(Tf), 1);
-    if (Ts < Tf + 1) sErrMsg = calc::AddWarning(sErrMsg, "W0835", Fixed2(Ts), Fixed2(Tf + 1), 1);
+    // A fluid at its freezing point blocks, however it is written.
+    if (BlockBeyond(Ts <= Tf, lngErr, sErrMsg, "W5835", Fixed2(Ts), Fixed2(Tf), 1, calc::AtLimit::Fails))
+        return;
+    calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Fixed2(Ts), Fixed2(Tf + 1), 1);
 }
 
 void CheckCondenserData(double Ti, double To, double Tdew, double Tbub, double subcooling, double superheat,
@@ -90,11 +92,13 @@ void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, st
 }
 
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {
-    if (Tc > Ta + margin) sErrMsg = calc::AddWarning(sErrMsg, "W0830", Fixed2(Tc), Fixed2(Ta + margin), 1);
+    calc::WarnBeyond(Tc > Ta + margin, sErrMsg, "W0830", Fixed2(Tc), Fixed2(Ta + margin), 1);
 }
 
 bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::string& sErrMsg) {
-    return calc::BlockAtOrBelow(TgasOut, Tdew, lngErr, sErrMsg, "W5607", 1);
+    // The library has no vapour state at the dew temperature: an outlet written equal to it blocks too.
+    return BlockBeyond(TgasOut <= Tdew, lngErr, sErrMsg, "W5607", Fixed2(TgasOut), Fixed2(Tdew), 1,
+                       calc::AtLimit::Fails);
 }
 
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
@@ -123,11 +127,10 @@ void CheckFoulingFactor(double fouling, double minimum, double maximum, int32_t&
     if (fouling < 0)
         return calc::Block(lngErr, sErrMsg, "W5017", Scientific(fouling), Scientific(minimum), 22);
     if (0.997 * minimum > fouling) {
-        sErrMsg = calc::AddWarning(sErrMsg, "W0017", Scientific(fouling), Scientific(minimum), 22);
+        calc::WarnBeyond(true, sErrMsg, "W0017", Scientific(fouling), Scientific(minimum), 22);
         return;
     }
-    if (fouling > maximum)
-        calc::Block(lngErr, sErrMsg, "W5018", Scientific(fouling), Scientific(maximum), 22);
+    BlockBeyond(fouling > maximum, lngErr, sErrMsg, "W5018", Scientific(fouling), Scientific(maximum), 22);
 }
 
 void CheckTubeCount(const tShell& shell, int32_t& lngErr, std::string& sErrMsg) {
@@ -144,7 +147,7 @@ void CheckTubeReynolds(double V, double Nt, double Np, double d, double T, doubl
         mu = Viscosity(prop::MuLiq, T, kNotGiven, 0, kTubeSide);
     }
     const double Re = Div(rho * V, d * d * kPi / 4.0 * Div(Nt, Np)) * Div(d, mu);
-    if (Re < ReMin) calc::Block(lngErr, sErrMsg, "W5020", calc::Fixed(Re, 1), calc::Fixed(ReMin, 1), 18);
+    BlockBeyond(Re < ReMin, lngErr, sErrMsg, "W5020", calc::Fixed(Re, 1), calc::Fixed(ReMin, 1), 18);
 }
 
 double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, double d, double lowBlock,
@@ -156,17 +159,13 @@ double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, do
     const double vmax = Div(V, area * nmin);
     const double vmin = Div(V, area * nmax);
     // Every row is tested, so that a warning of one pass never hides a blocking velocity of another.
-    if (vmin < lowBlock) {
-        calc::Block(lngErr, sErrMsg, "W5023", Fixed2(vmin), Fixed2(lowBlock), 16);
+    if (BlockBeyond(vmin < lowBlock, lngErr, sErrMsg, "W5023", Fixed2(vmin), Fixed2(lowBlock), 16))
         return vmin;
-    }
-    if (vmax > highBlock) {
-        calc::Block(lngErr, sErrMsg, "W5019", Fixed2(vmax), Fixed2(highBlock), 16);
+    if (BlockBeyond(vmax > highBlock, lngErr, sErrMsg, "W5019", Fixed2(vmax), Fixed2(highBlock), 16))
         return vmax;
-    }
     const bool slow = vmin<lowWarn, fast = vmax> highWarn;
-    if (slow) sErrMsg = calc::AddWarning(sErrMsg, "W0037", Fixed2(vmin), Fixed2(lowWarn), 16);
-    if (fast) sErrMsg = calc::AddWarning(sErrMsg, "W0038", Fixed2(vmax), Fixed2(highWarn), 16);
+    calc::WarnBeyond(slow, sErrMsg, "W0037", Fixed2(vmin), Fixed2(lowWarn), 16);
+    calc::WarnBeyond(fast, sErrMsg, "W0038", Fixed2(vmax), Fixed2(highWarn), 16);
     if (slow) return vmin;
     if (fast) return vmax;
     return GetTubeVelocityMultiPass(V, Nt, nmin, nmax, Np, d, lowWarn, highWarn);
@@ -174,14 +173,15 @@ double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, do
 
 void CheckNozzleVelocity(double V, double D, double limit, std::string& sErrMsg) {
     const double v = Div(V, D * D * kPi / 4.0);
-    if (v > limit) sErrMsg = calc::AddWarning(sErrMsg, "W0804", Fixed2(v), Fixed2(limit), 16);
+    calc::WarnBeyond(v > limit, sErrMsg, "W0804", Fixed2(v), Fixed2(limit), 16);
 }
 
 void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, double vmaxNozzle, double Nt,
                   const PassCounts& c, double Np, double d, double Dn, int32_t& lngErr,
                   std::string& sErrMsg) {
     maxFlow = givenMax >= 0 ? givenMax : GetMaxTubeFlow(vmaxTube, vmaxNozzle, Nt, c, Np, d, Dn);
-    if (calc::AboveAsShown(V, maxFlow)) calc::Block(lngErr, sErrMsg, "W5549", V, maxFlow, 40);
+    // The flows are written as the program reads them, 32-bit floats of seven digits.
+    BlockBeyond(V > maxFlow, lngErr, sErrMsg, "W5549", Single(V), Single(maxFlow), 40);
 }
 
 }  // namespace folquin

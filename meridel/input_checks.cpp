@@ -142,7 +142,7 @@ void CheckFloodInputData(double Ti, double Tu, double Tdew, double subcooling, d
 }
 
 void CheckUpperLimit(float value, float limit, int32_t& lngErr, std::string& sErrMsg) {
-    if (calc::AboveAsShown(value, limit)) Block(lngErr, sErrMsg, "W5550", value, limit, kBrineFlow);
+    BlockBeyond(value > limit, lngErr, sErrMsg, "W5550", value, limit, kBrineFlow);
 }
 
 void CheckDesuperheaterData(double Tdew, double Tout, int32_t& lngErr, std::string& sErrMsg) {

@@ -450,7 +450,9 @@ void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, dou
         r.dblPOutlet = dblPGas - dblDPgas;
         r.dblTdew = GP(prop::SatTemperature, kNotGiven, r.dblPGasIn, kVapour, side);
         // The library has no vapour state at or below the dew temperature.
-        if (calc::BlockAtOrBelow(r.dblTOutlet, r.dblTdew, lngErr, sErrMsg, "W5607", 1)) return;
+        if (calc::BlockBeyond(r.dblTOutlet <= r.dblTdew, lngErr, sErrMsg, "W5607", calc::Fixed2(r.dblTOutlet),
+                              calc::Fixed2(r.dblTdew), 1, calc::AtLimit::Fails))
+            return;
         if (iCase == 1) {
             r.dblGlide = GP(prop::Glide, r.dblTdew, kNotGiven, kNotGiven, side);
             FluidConstants(r.dblTdew, kNotGiven, kNotGiven, side, r);

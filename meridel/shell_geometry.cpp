@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "geometry_utils.h"
@@ -39,15 +40,18 @@ double Segment(double d, double phi) {
 }
 
 // A baffle hole narrower than the tube leaves a negative tube-to-baffle clearance, which no leakage
-// correlation takes: it blocks with W5544, the hole and the tube diameter.  A hole as wide as the
-// tube passes (no leakage).  True when it blocked.
-bool HoleNarrowerThanTube(const tBaffleGeometry& baffle, double tubeDiameter, int32_t& lngErr,
+// correlation takes: it blocks with W5544, the hole and the tube diameter, both as the
+// single-precision input array holds them (their plain 7-digit texts).  A hole as wide as the tube
+// passes (no leakage), and so does a hole narrower by less than the item writes: it is taken as
+// wide as the tube.  True when it blocked.
+bool HoleNarrowerThanTube(tBaffleGeometry& baffle, double tubeDiameter, int32_t& lngErr,
                           std::string& sErrMsg) {
     if (!(baffle.dblDHole < tubeDiameter)) return false;
-    // Both come from the single-precision input array: their plain 7-digit texts.
-    calc::Block(lngErr, sErrMsg, "W5544", basic::ToSingle(baffle.dblDHole), basic::ToSingle(tubeDiameter),
-                calc::kind::kDiameter);
-    return true;
+    if (calc::BlockBeyond(true, lngErr, sErrMsg, "W5544", basic::ToSingle(baffle.dblDHole),
+                          basic::ToSingle(tubeDiameter), calc::kind::kDiameter))
+        return true;
+    baffle.dblDHole = tubeDiameter;
+    return false;
 }
 
 void BellDelaware(double layout, const tTubeGeometry& tube, tBaffleGeometry& baffle, tShellGeometry& shell,

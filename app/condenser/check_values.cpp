@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basic/rounding.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 
 namespace condenser {
@@ -13,7 +14,8 @@ const char* const kNotApproved = "This series is not approved at the required in
 }  // namespace
 
 bool WithinLimit(float value, float limit) {
-    return basic::Round(static_cast<double>(value) - static_cast<double>(limit), 2) <= 0;
+    return !calc::Beyond(value > limit, calc::Fixed2(static_cast<double>(value)),
+                         calc::Fixed2(static_cast<double>(limit)));
 }
 
 bool AssignCheckValues_C(const std::vector<float>& stored, std::vector<float>& sngCheckValue,

@@ -22,8 +22,8 @@ inline constexpr size_t kCondenserSlots = 26;  // the condenser window's array, 
 }  // namespace check
 
 // A value within a design limit (degrees C, Pa) as the version rules and the window's limit checks
-// judge it: the difference rounded to two decimals is not above 0, so that a value the modules'
-// items show equal to the limit is at the limit.
+// judge it: by the modules' one rule (calc::Beyond) at two decimals, as their items show a
+// temperature, so that a value the items show equal to the limit is at the limit.
 bool WithinLimit(float value, float limit);
 
 // Copies the stored check values into the first slots.  A stored list longer than the array,

@@ -1,6 +1,5 @@
 #include "condenser/input_checks.h"
 
-#include "calc/shown_limit.h"
 #include "condenser/check_values.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
@@ -50,7 +49,10 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
                                kRefBox + 0);
     const float minimumSubcooling =
         frame::UnitCoversion(kLowestSubcooling, -1, d.unitSystem, frame::kTemperatureDifference);
-    if (subcooling < minimumSubcooling)
+    const float typedSubcooling =
+        frame::UnitCoversion(static_cast<float>(subcooling), d.unitSystem, -1, frame::kTemperatureDifference);
+    if (rating::Beyond(typedSubcooling < kLowestSubcooling, typedSubcooling, kLowestSubcooling,
+                       frame::kTemperatureDifference))
         return rating::Refused(
             v, "DTsubc must be at least equal to " + frame::FormatNumber(minimumSubcooling, "0.00") + "!",
             kRefBox + 2);
@@ -63,11 +65,13 @@ std::string CheckBalanceInputData(float brineTin, float brineTout, float dewTemp
     if (!(brineTout > brineTin)) return "Brine Tout is lower than Tin: check the input data!";
     if (!counterCurrent) return {};
     const float difference = dewTemperature - brineTout;
-    const std::string shown = rating::ShownDifference(difference, unitSystem);
-    const std::string shownLimit = rating::ShownDifference(kLowestDewMargin, unitSystem);
-    if (!calc::FailsAsShown(difference < kLowestDewMargin, shown, shownLimit)) return {};
-    return "The difference between the dew condensing temperature and the brine Tout (" + shown +
-           ") must be higher than " + shownLimit + " " +
+    if (!rating::Beyond(difference < kLowestDewMargin, difference, kLowestDewMargin,
+                        frame::kTemperatureDifference))
+        return {};
+    const auto shown =
+        rating::ShownApart(difference, kLowestDewMargin, frame::kTemperatureDifference, unitSystem);
+    return "The difference between the dew condensing temperature and the brine Tout (" + shown[0] +
+           ") must be higher than " + shown[1] + " " +
            rating::UnitLabel(frame::kTemperatureDifference, unitSystem) + ": change the input data!";
 }
 

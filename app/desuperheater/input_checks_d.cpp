@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "basic/rounding.h"
-#include "calc/shown_limit.h"
 #include "condenser/check_values.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/number_format.h"
@@ -83,11 +82,12 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
         const float typed = static_cast<float>(LocalNumber(d.texts[kRefBox + 3]));
         const float dew =
             std::max(frame::UnitCoversion(d.dewTemperature, -1, d.unitSystem, frame::kTemperature), typed);
-        const std::string shownDew = typed == dew
-                                         ? frame::LocalNumberText(typed)
-                                         : frame::TextsApart(typed, dew, [](float number, int extra) {
-                                               return frame::LocalNumberText(basic::Round(number, 2 + extra));
-                                           })[1];
+        const std::string shownDew =
+            typed == dew
+                ? frame::LocalNumberText(typed)
+                : frame::TextsApart(typed, dew, [](double number, int extra) {
+                      return frame::LocalNumberText(basic::Round(static_cast<float>(number), 2 + extra));
+                  })[1];
         return rating::Refused(v, "Vapor outlet temperature must be higher than " + shownDew + "!",
                                kRefBox + 3);
     }
@@ -105,11 +105,13 @@ std::string CheckBalanceInputData_D(const DesupValues& v, float minimumApproach,
     if (!(v.sngRefMassFlow > 0))
         return "The refrigerant flow rate must be higher than 0: check the input data!";
     const float difference = v.sngVaporTout - v.sngBrineTout;
-    const std::string shown = rating::ShownDifference(difference, unitSystem);
-    const std::string shownLimit = rating::ShownDifference(minimumApproach, unitSystem);
-    if (!calc::FailsAsShown(difference < minimumApproach, shown, shownLimit)) return {};
-    return "The difference between the outlet refrigerant temperature and the brine Tout (" + shown +
-           ") must be higher than " + shownLimit + " " +
+    if (!rating::Beyond(difference < minimumApproach, difference, minimumApproach,
+                        frame::kTemperatureDifference))
+        return {};
+    const auto shown =
+        rating::ShownApart(difference, minimumApproach, frame::kTemperatureDifference, unitSystem);
+    return "The difference between the outlet refrigerant temperature and the brine Tout (" + shown[0] +
+           ") must be higher than " + shown[1] + " " +
            rating::UnitLabel(frame::kTemperatureDifference, unitSystem) + ": change the input data!";
 }
 

@@ -4,7 +4,6 @@
 
 #include "basic/checked.h"
 #include "calc/fluid_selection.h"
-#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "evaporator/value_box_table.h"
 #include "frame/message.h"
@@ -70,7 +69,13 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
 std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<float>& cv,
                                   int16_t unitSystem) {
     const std::string unit = rating::UnitLabel(frame::kTemperatureDifference, unitSystem);
-    auto d = [&](float k) { return rating::ShownDifference(k, unitSystem); };
+    // A difference and its limit as the texts show them, told apart where they read alike.
+    auto d = [&](float k, float limit) {
+        return rating::ShownApart(k, limit, frame::kTemperatureDifference, unitSystem);
+    };
+    auto beyond = [](bool failed, float k, float limit) {
+        return rating::Beyond(failed, k, limit, frame::kTemperatureDifference);
+    };
     auto c = [&](int slot) { return basic::At(cv, slot); };
     const bool counterCurrent = in.flowIndex == 0;
     const float tdew = in.sngRefValue[ref::kTdew];
@@ -81,34 +86,46 @@ std::string CheckBalanceInputData(const EvaporatorInputs& in, const std::vector<
         float w = ((counterCurrent ? tin : tout) - tdew) * c(8);
         if (w > c(16)) w = c(16);
         const float superheat = in.sngRefValue[ref::kSuperheat];
-        if (calc::FailsAsShown(superheat > w, d(superheat), d(w)))
-            return "The entered superheating level (" + d(superheat) + " " + unit +
-                   ") is higher than the maximum permitted " + d(w) + " " + unit + ": change the input data!";
+        if (beyond(superheat > w, superheat, w)) {
+            const auto shown = d(superheat, w);
+            return "The entered superheating level (" + shown[0] + " " + unit +
+                   ") is higher than the maximum permitted " + shown[1] + " " + unit +
+                   ": change the input data!";
+        }
         // A superheat that takes the vapour to the secondary fluid's temperature at the vapour outlet
         // end leaves that end no temperature difference (a superheat factor of 1 or more allows it).
         const float outletEnd = (counterCurrent ? tin : tout) - tdew;
-        if (!(superheat < outletEnd))
-            return "The entered superheating level (" + d(superheat) + " " + unit +
-                   ") reaches the difference " + d(outletEnd) + " " + unit +
+        if (rating::Beyond(!(superheat < outletEnd), superheat, outletEnd, frame::kTemperatureDifference,
+                           calc::AtLimit::Fails)) {
+            const auto shown = d(superheat, outletEnd);
+            return "The entered superheating level (" + shown[0] + " " + unit + ") reaches the difference " +
+                   shown[1] + " " + unit +
                    " between the brine and the dew temperature at the vapour outlet: change the input data!";
+        }
         const float difference = tin - tdew;
-        if (calc::FailsAsShown(difference > c(15), d(difference), d(c(15))))
-            return "The difference Twi-Tdew = " + d(difference) + " " + unit +
-                   " is higher than the maximum permitted " + d(c(15)) + " " + unit +
+        if (beyond(difference > c(15), difference, c(15))) {
+            const auto shown = d(difference, c(15));
+            return "The difference Twi-Tdew = " + shown[0] + " " + unit +
+                   " is higher than the maximum permitted " + shown[1] + " " + unit +
                    ": change the input data!";
+        }
         return {};
     }
     if (tout <= tin) return "Brine Tout is lower than Tin: check the input data!";
     const float limit = c(12);
     const float approach = (counterCurrent ? tdew : in.sngRefValue[ref::kTstart]) - tout;
-    if (calc::FailsAsShown(approach < limit, d(approach), d(limit)))
+    if (beyond(approach < limit, approach, limit)) {
+        const auto shown = d(approach, limit);
         return std::string("The difference between the ") + (counterCurrent ? "dew" : "bubble") +
-               " condensing temperature and the brine Tout (" + d(approach) + ") must be higher than " +
-               d(limit) + " " + unit + ": change the input data!";
+               " condensing temperature and the brine Tout (" + shown[0] + ") must be higher than " +
+               shown[1] + " " + unit + ": change the input data!";
+    }
     const float difference = tdew - tin;
-    if (calc::FailsAsShown(difference > c(14), d(difference), d(c(14))))
-        return "The difference Twi-Tdew = " + d(difference) + " " + unit +
-               " is higher than the maximum permitted " + d(c(14)) + " " + unit + ": change the input data!";
+    if (beyond(difference > c(14), difference, c(14))) {
+        const auto shown = d(difference, c(14));
+        return "The difference Twi-Tdew = " + shown[0] + " " + unit +
+               " is higher than the maximum permitted " + shown[1] + " " + unit + ": change the input data!";
+    }
     return {};
 }
 

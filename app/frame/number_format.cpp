@@ -8,6 +8,7 @@
 #include "basic/number_text.h"
 #include "basic/parse.h"
 #include "basic/run_error.h"
+#include "basic/texts_apart.h"
 #include "frame/message.h"
 #include "frame/program_state.h"
 
@@ -91,26 +92,28 @@ std::string FormatWidened(float value, const std::string& pattern, int extra) {
     return FormatNumber(value, WidenedPattern(pattern.empty() ? MagnitudePattern(value) : pattern, extra));
 }
 
-std::array<std::string, 2> TextsApart(float value, float other, const NumberText& text) {
-    std::array<std::string, 2> texts{text(value, 0), text(other, 0)};
-    // A value its decimals show as zero is shown as the zero, without a sign.
-    auto withoutSignOfZero = [&texts] {
-        for (std::string& t : texts) t = basic::WithoutSignOfZero(std::move(t));
-        return texts;
-    };
-    if (value == other) return withoutSignOfZero();
-    auto readAlike = [&] {
+std::array<std::string, 2> TextsApart(double value, double other, const NumberText& text) {
+    const auto readAlike = [](const std::array<std::string, 2>& texts) {
         double a = 0, b = 0;
         return ParseLocalNumber(texts[0], a) && ParseLocalNumber(texts[1], b) && a == b;
     };
-    for (int extra = 1; readAlike() && extra <= kMostExtraDecimals; ++extra)
-        texts = {text(value, extra), text(other, extra)};
-    return withoutSignOfZero();
+    std::array<std::string, 2> texts =
+        value == other ? std::array{text(value, 0), text(other, 0)}
+                       : basic::WidenedUntilApart(
+                             [&](int extra) {
+                                 return std::array{text(value, extra), text(other, extra)};
+                             },
+                             readAlike, kMostExtraDecimals)
+                             .texts;
+    // A value its decimals show as zero is shown as the zero, without a sign.
+    for (std::string& t : texts) t = basic::WithoutSignOfZero(std::move(t));
+    return texts;
 }
 
 std::array<std::string, 2> TextsApart(float value, float other, const std::string& pattern) {
-    return TextsApart(value, other,
-                      [&](float number, int extra) { return FormatWidened(number, pattern, extra); });
+    return TextsApart(value, other, [&](double number, int extra) {
+        return FormatWidened(static_cast<float>(number), pattern, extra);
+    });
 }
 
 int16_t CountLeadingZeros(const std::string& text) {

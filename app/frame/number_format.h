@@ -33,12 +33,13 @@ std::string FormatWidened(float value, const std::string& pattern, int extra);
 inline constexpr int kMostExtraDecimals = 7;
 
 // The text of a number with `extra` more decimals than it usually has.
-using NumberText = std::function<std::string(float number, int extra)>;
-// The texts of a value and the value it is compared with.  Two different numbers whose texts read
-// as one number ("0.40" and "0.40", "-0.0" and "0.0") get the fewest more decimals that tell them
-// apart (at most seven: a 32-bit float's digits), so that a text comparing them never says
-// "below", "above", "lower" or "higher" between two numbers it shows equal.
-std::array<std::string, 2> TextsApart(float value, float other, const NumberText& text);
+using NumberText = std::function<std::string(double number, int extra)>;
+// The texts of a value and the value it is compared with: the one step by which every text of the
+// windows that compares two values writes them.  Two different numbers whose texts read as one
+// number ("0.40" and "0.40", "-0.0" and "0.0") get the fewest more decimals that tell them apart
+// (at most seven), so that a text comparing them never says "below", "above", "lower" or "higher"
+// between two numbers it shows equal; a number shown as zero has no sign.
+std::array<std::string, 2> TextsApart(double value, double other, const NumberText& text);
 // The same with FormatNumber in a display pattern widened as needed.
 std::array<std::string, 2> TextsApart(float value, float other, const std::string& pattern);
 

@@ -1,5 +1,6 @@
 #include "frame/unit_conversion.h"
 
+#include <limits>
 #include <string>
 
 #include "basic/checked.h"
@@ -62,6 +63,29 @@ float UnitCoversion(float value, int16_t fromColumn, int16_t toColumn, int16_t q
         ShowMessage(0, "Error in units conversion - quantity " + std::to_string(quantity), "Warning!", {}, {},
                     {}, "UnitCoversion");
         return 0;
+    }
+}
+
+double ExactUnitConversion(double value, int16_t fromColumn, int16_t toColumn, int16_t quantity) {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    try {
+        if (quantity == kTemperature) {
+            const TemperatureScale from = ScaleOf(g.gtUnitStrings.at(fromColumn, kTemperature).sLabel);
+            const TemperatureScale to = ScaleOf(g.gtUnitStrings.at(toColumn, kTemperature).sLabel);
+            if (from == TemperatureScale::Unknown || to == TemperatureScale::Unknown) return kNone;
+            if (from == to) return value;
+            double kelvin = value;
+            if (from == TemperatureScale::Celsius) kelvin = value + 273.15;
+            if (from == TemperatureScale::Fahrenheit) kelvin = (value - 32.0) / 1.8 + 273.15;
+            if (to == TemperatureScale::Celsius) return kelvin - 273.15;
+            if (to == TemperatureScale::Fahrenheit) return (kelvin - 273.15) * 1.8 + 32.0;
+            return kelvin;
+        }
+        const double fromFactor = g.gtUnitStrings.at(fromColumn, quantity).sngFactor;
+        const double toFactor = g.gtUnitStrings.at(toColumn, quantity).sngFactor;
+        return fromFactor == 0 || toFactor == 0 ? kNone : fromFactor * value / toFactor;
+    } catch (const std::exception&) {
+        return kNone;
     }
 }
 

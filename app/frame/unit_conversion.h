@@ -22,4 +22,8 @@ float UnitCoversion(float value, int16_t fromColumn, int16_t toColumn, int16_t q
 // The same for callers that do not look at the flag.
 float UnitCoversion(float value, int16_t fromColumn, int16_t toColumn, int16_t quantity);
 
+// The same conversion at double precision, for texts that must tell apart two values the 32-bit
+// conversion brings together; NaN where the table gives no conversion.  Shows no message.
+double ExactUnitConversion(double value, int16_t fromColumn, int16_t toColumn, int16_t quantity);
+
 }  // namespace frame

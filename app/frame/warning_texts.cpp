@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 
 #include "basic/checked.h"
 #include "basic/parse.h"
@@ -54,26 +55,46 @@ std::string StoredText(const std::string& code) {
 }
 
 // The value of field k converted to the current unit system: the number and its unit label, or
-// unset (the modules' -1E35, shown as "-").
+// unset (the modules' -1E35, shown as "-"); `written` is the field's own number.
 struct ShownValue {
     bool set = false;
     float number = 0;
     const tUnitString* cell = nullptr;
+    double written = 0;
+    int16_t kind = 0;
 };
 
 ShownValue ConvertedValue(const std::vector<std::string>& fields, size_t k) {
     const int16_t kind = basic::CInt(basic::ToDouble(fields.at(3)));
-    const float value = basic::ToSingle(basic::ToDouble(fields.at(k)));
+    const double written = basic::ToDouble(fields.at(k));
+    const float value = basic::ToSingle(written);
     if (value <= kUnsetThreshold) return {};
     int16_t errorFlag = 0;
     return {true, UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag),
-            &g.gtUnitStrings.at(g.giUnitSystem, kind)};
+            &g.gtUnitStrings.at(g.giUnitSystem, kind), written, kind};
 }
 
 // The converted value as plain number text with the user's separator: the display pattern decides
 // the digits, `extra` more decimals on request; its trailing zeros go again.
 std::string NumberPart(const ShownValue& shown, float number, int extra) {
     return LocalNumberText(basic::ToSingle(LocalNumber(FormatWidened(number, shown.cell->sFormat, extra))));
+}
+
+// A number at double precision in the display pattern with `extra` more decimals, its trailing
+// zeros dropped: past the seven digits of a 32-bit float.
+std::string ExactNumberPart(const ShownValue& shown, double number, int extra) {
+    const std::string& pattern = shown.cell->sFormat;
+    std::string text = FormatNumber(
+        number,
+        WidenedPattern(pattern.empty() ? MagnitudePattern(static_cast<float>(number)) : pattern, extra));
+    if (text.find_first_of("Ee") != std::string::npos) return text;
+    const std::string separator = WithDecimalSeparator(".");
+    if (text.find(separator) == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (text.size() >= separator.size() &&
+        text.compare(text.size() - separator.size(), separator.size(), separator) == 0)
+        text.resize(text.size() - separator.size());
+    return text;
 }
 
 // The converted value, a blank and the unit label; "-" alone for an unset value, as the data
@@ -83,19 +104,25 @@ std::string ValueText(const ShownValue& shown, const std::string& number) {
 }
 
 // The texts of the two values of a warning item, converted first and then told apart
-// (TextsApart) when they are different numbers that the display pattern shows alike.
+// (TextsApart) when they are different numbers that the display pattern shows alike.  Number
+// parts are written as a Single's own text, one text for one number; two values that those
+// texts cannot tell apart (the conversion or the seven digits bring them together) are written
+// from the item's own numbers converted at double precision.
 std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
     const ShownValue first = ConvertedValue(fields, 1);
     const ShownValue second = ConvertedValue(fields, 2);
     std::array<std::string, 2> numbers;
     if (first.set && second.set) {
-        // Number parts are written as a Single's own text, one text for one number: two texts
-        // read alike exactly when they are alike, and only then get more decimals.
-        numbers = {NumberPart(first, first.number, 0), NumberPart(first, second.number, 0)};
-        for (int extra = 1;
-             numbers[0] == numbers[1] && first.number != second.number && extra <= kMostExtraDecimals;
-             ++extra)
-            numbers = {NumberPart(first, first.number, extra), NumberPart(first, second.number, extra)};
+        numbers = TextsApart(first.number, second.number, [&](double number, int extra) {
+            return NumberPart(first, static_cast<float>(number), extra);
+        });
+        if (numbers[0] == numbers[1] && first.written != second.written) {
+            const double a = ExactUnitConversion(first.written, -1, g.giUnitSystem, first.kind);
+            const double b = ExactUnitConversion(second.written, -1, g.giUnitSystem, first.kind);
+            if (std::isfinite(a) && std::isfinite(b) && a != b)
+                numbers = TextsApart(
+                    a, b, [&](double number, int extra) { return ExactNumberPart(first, number, extra); });
+        }
     } else {
         if (first.set) numbers[0] = NumberPart(first, first.number, 0);
         if (second.set) numbers[1] = NumberPart(second, second.number, 0);

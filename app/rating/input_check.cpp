@@ -25,12 +25,30 @@ double ShownFouling(float limit, int16_t unitSystem) {
                         2);
 }
 
-std::string ShownDifference(float difference, int16_t unitSystem) {
-    const std::string pattern = DisplayPattern(frame::kTemperatureDifference, unitSystem);
-    const std::string text = frame::FormatNumber(
-        frame::UnitCoversion(difference, -1, unitSystem, frame::kTemperatureDifference), pattern);
-    double shown = 0;
-    return frame::ParseLocalNumber(text, shown) && shown == 0 ? frame::FormatNumber(0.0f, pattern) : text;
+namespace {
+
+constexpr int16_t kSIUnits = 0;
+
+// The number of a value of the quantity as the window writes it in SI: the decimals of its display
+// pattern there, or its general text where the pattern is chosen by magnitude or has an exponent.
+calc::WarningValue SIWritten(float value, int16_t quantity) {
+    const float si = frame::UnitCoversion(value, -1, kSIUnits, quantity);
+    const std::string pattern = DisplayPattern(quantity, kSIUnits);
+    const size_t point = pattern.find('.');
+    if (pattern.empty() || pattern.find_first_of("Ee") != std::string::npos) return calc::WarningValue(si);
+    return calc::Fixed(si, point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1));
+}
+
+}  // namespace
+
+bool Beyond(bool failed, float value, float limit, int16_t quantity, calc::AtLimit atLimit) {
+    return failed && calc::Beyond(failed, SIWritten(value, quantity), SIWritten(limit, quantity), atLimit);
+}
+
+std::array<std::string, 2> ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem) {
+    return frame::TextsApart(frame::UnitCoversion(value, -1, unitSystem, quantity),
+                             frame::UnitCoversion(limit, -1, unitSystem, quantity),
+                             DisplayPattern(quantity, unitSystem));
 }
 
 float TypedTemperature(const std::string& text, int16_t unitSystem) {

@@ -3,10 +3,13 @@
 // them, and the rule that sea water needs a marine series.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+
+#include "calc/shown_limit.h"
 
 namespace rating {
 
@@ -26,9 +29,16 @@ double ShownTemperature(float limit, int16_t unitSystem);
 // rounded to two decimals.
 double ShownFouling(float limit, int16_t unitSystem);
 
-// A temperature difference (K) as a refusal shows it in the unit system: converted, in the display
-// pattern of differences; a difference shown as zero never reads "-0.00".
-std::string ShownDifference(float difference, int16_t unitSystem);
+// A window's limit test judged by the modules' one rule (calc::Beyond) on the SI number at the
+// decimals the window shows the quantity with in SI, whatever unit system is shown: one value, one
+// verdict, as a job file keeps it in SI.  `value` and `limit` are in the modules' units.
+bool Beyond(bool failed, float value, float limit, int16_t quantity,
+            calc::AtLimit atLimit = calc::AtLimit::Passes);
+
+// A value and the limit it is compared with as a window's text shows them in the unit system:
+// converted, in the quantity's display pattern, told apart where they read alike
+// (frame::TextsApart), a zero without a sign.
+std::array<std::string, 2> ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem);
 
 // A temperature box's text as the window keeps it, in degrees C: the number as typed in the
 // unit system shown, converted.  A text that is not a number raises Type mismatch.

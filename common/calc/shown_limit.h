@@ -1,8 +1,6 @@
-// A limit test of an input check judged as its warning item shows it.
+// The one rule by which every limit check of the modules and of the windows judges a value.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -10,56 +8,39 @@
 
 namespace calc {
 
-// A limit test judged as the modules' items show its two values, with two decimals: true when
-// the test failed and the value and the limit differ at that precision.  The number judged is the
-// number the item formats (Fixed2 of the same double).
-inline bool FailsAsShown(bool failed, double value, double limit) {
-    return failed && Fixed2(value).text() != Fixed2(limit).text();
+// What a limit test makes of a value its item writes equal to the limit.
+enum class AtLimit : int8_t {
+    Passes,  // the value is at its limit, which it may reach
+    Fails,   // the limit itself is refused: a state the fluid library holds none of (a gas at its
+             // dew temperature), a fluid at its freezing point
+};
+
+// A limit test judged as its item writes the two values in SI (the decimals or the form of the
+// item's values): true when the test failed on the numbers and the value is beyond the limit as
+// written.  A value written equal to a limit it may reach is at that limit and passes, so that an
+// item never says "above" or "below" between two numbers it shows equal, and one value gets one
+// verdict whatever unit system the windows show it in.  A limit that is itself refused fails a
+// value written equal to it as well; its item then tells the two apart (AddWarning).  Nothing is
+// written for a test that passed on the numbers.
+inline bool Beyond(bool failed, const WarningValue& value, const WarningValue& limit,
+                   AtLimit atLimit = AtLimit::Passes) {
+    return failed && (atLimit == AtLimit::Fails || value.text() != limit.text());
 }
 
-// 32-bit floats are shown from their own seven digits (4.995 as "5.00") where Fixed2 of the same
-// number widened to a double shows every bit (4.99499988555908 as "4.99"): a check of floats
-// passes the texts its message shows.
-bool FailsAsShown(bool failed, float value, float limit) = delete;
-
-// A window's limit test judged on the texts its refusal shows for the value and the limit: true
-// when the test failed and the two texts differ.  The check and its text judge one number
-// formatted one way, in the unit system shown, so that a refusal never says "must be higher than"
-// or "is higher than" between two numbers it shows equal: a value shown equal to its limit passes.
-inline bool FailsAsShown(bool failed, const std::string& valueText, const std::string& limitText) {
-    return failed && valueText != limitText;
-}
-
-// Blocks with the item when the test failed on the values as computed and the item's value and
-// limit texts differ.  The values reach a check along other paths than the window's (another
-// bubble temperature, a difference or product of floats), a few last bits apart: a value its item
-// shows equal to the limit is at the limit and passes, as the window lets it pass, and no item says
-// "below" or "above" between two numbers it shows equal.  True when it blocked.
+// Blocks with the item when the test is beyond its limit (Beyond).  True when it blocked.
 inline bool BlockBeyond(bool failed, int32_t& lngErr, std::string& sErrMsg, const std::string& code,
-                        const WarningValue& value, const WarningValue& limit, int32_t kind) {
-    if (!failed || value.text() == limit.text()) return false;
+                        const WarningValue& value, const WarningValue& limit, int32_t kind,
+                        AtLimit atLimit = AtLimit::Passes) {
+    if (!Beyond(failed, value, limit, atLimit)) return false;
     Block(lngErr, sErrMsg, code, value, limit, kind);
     return true;
 }
 
-// A value above its limit by so little that the program, which converts a flow to the user's
-// unit (m³/h, gpm) as a 32-bit float and shows it with at most seven more decimals, could not show
-// the two apart: within half a unit of the sixth significant digit, which every conversion keeps
-// apart.  A check passes such a value as at its limit, so that no item says "above" between two
-// flows it shows equal.
-inline bool AboveAsShown(double value, double limit) {
-    constexpr double kSixDigits = 5e-7;
-    return value > limit && value - limit > kSixDigits * std::max(std::fabs(value), std::fabs(limit));
-}
-
-// Blocks with the item when the value is at or below the limit as computed, whatever the texts
-// show: for a limit beyond which the fluid library has no state to give (a gas outlet at the dew
-// temperature), where a value shown equal to its limit must block too.  AddWarning gives a value
-// below its limit the decimals that tell them apart.  True when it blocked.
-inline bool BlockAtOrBelow(double value, double limit, int32_t& lngErr, std::string& sErrMsg,
-                           const std::string& code, int32_t kind) {
-    if (value > limit) return false;
-    Block(lngErr, sErrMsg, code, Fixed2(value), Fixed2(limit), kind);
+// Adds the warning item when the test is beyond its limit (Beyond).  True when it warned.
+inline bool WarnBeyond(bool failed, std::string& sErrMsg, const std::string& code, const WarningValue& value,
+                       const WarningValue& limit, int32_t kind) {
+    if (!Beyond(failed, value, limit)) return false;
+    sErrMsg = AddWarning(sErrMsg, code, value, limit, kind);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #include "calc/status.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "basic/number_text.h"
 #include "basic/parse.h"
+#include "basic/texts_apart.h"
 
 namespace calc {
 
@@ -100,26 +103,36 @@ WarningValue WrittenAsItself(const WarningValue& v, const WarningValue& wider, i
 }
 
 // Two values with the decimals that tell apart two different numbers that their texts show alike
-// (nothing where the texts are apart or the numbers equal);
+// (nothing where the texts are apart, the numbers equal or either not finite, whose texts are no
+// numbers to read back);
 // up to four more decimals (a 32-bit float holds about seven digits).  Texts seen to read apart
 // are not read back.  Once told apart, each goes on to the decimals that write it as its own
 // number (within the four): the program converts the values to the user's unit system and tells
 // them apart there again, which a value rounded in SI would mislead ("0.398" m/s read as 1.306
 // ft/s where the velocity 0.3977 m/s is 1.305 ft/s).  More decimals keep apart two texts that
-// read apart.
+// read apart, and a pair that its own digits would write alike again keeps the decimals that first
+// told it apart.
 std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningValue& value,
                                                                 const WarningValue& limit) {
-    if (!value.hasNumber() || !limit.hasNumber() || value.readBack() == limit.readBack() ||
+    if (!value.hasNumber() || !limit.hasNumber() || !std::isfinite(value.readBack()) ||
+        !std::isfinite(limit.readBack()) || value.readBack() == limit.readBack() ||
         ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
         return std::nullopt;
     constexpr int kMostExtraDecimals = 4;
-    for (int extra = 1; extra <= kMostExtraDecimals; ++extra) {
-        const WarningValue wider = value.widened(extra), widerLimit = limit.widened(extra);
-        if (TextReadBack(wider) == TextReadBack(widerLimit)) continue;
-        return std::pair{WrittenAsItself(value, wider, extra, kMostExtraDecimals),
-                         WrittenAsItself(limit, widerLimit, extra, kMostExtraDecimals)};
-    }
-    return std::nullopt;
+    const auto readBack = [](const std::string& text) { return static_cast<float>(basic::ToDouble(text)); };
+    const basic::TextsWidened widened = basic::WidenedUntilApart(
+        [&](int extra) {
+            return std::array{value.widened(extra).text(), limit.widened(extra).text()};
+        },
+        [&](const std::array<std::string, 2>& texts) { return readBack(texts[0]) == readBack(texts[1]); },
+        kMostExtraDecimals);
+    if (!widened.apart) return std::nullopt;
+    const int extra = widened.extra;
+    const WarningValue wider = value.widened(extra), widerLimit = limit.widened(extra);
+    std::pair own{WrittenAsItself(value, wider, extra, kMostExtraDecimals),
+                  WrittenAsItself(limit, widerLimit, extra, kMostExtraDecimals)};
+    if (TextReadBack(own.first) == TextReadBack(own.second)) return std::pair{wider, widerLimit};
+    return own;
 }
 }  // namespace
 

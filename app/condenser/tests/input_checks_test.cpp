@@ -111,6 +111,27 @@ TEST_F(InputChecks, BalancedTemperatures) {
     EXPECT_EQ(CheckBalanceInputData(30, 35, 35.4f, false, 0), "");  // co-current
 }
 
+// The dew margin is judged on its SI number at the two decimals its refusal shows in SI, whatever
+// unit system is shown.  -0.498 - (-0.993) is 0.49499997 in floats, whose own seven digits 0.495
+// write 0.50, the limit: it passes (a double 0.4949999749 would write 0.49).  0.496 K passes and
+// 0.494 K is refused, in SI, US and the third system alike.
+TEST_F(InputChecks, DewMarginOneVerdictInEveryUnitSystem) {
+    struct Case {
+        float brineOut, dew;
+        bool refused;
+    };
+    const Case cases[] = {{-0.993f, -0.498f, false}, {35, 35.496f, false}, {35, 35.494f, true}};
+    for (const Case& c : cases)
+        for (int16_t units = 0; units <= 2; ++units) {
+            const std::string message = CheckBalanceInputData(c.brineOut - 5, c.brineOut, c.dew, true, units);
+            EXPECT_EQ(!message.empty(), c.refused) << c.dew << " in system " << units << ": " << message;
+        }
+    EXPECT_EQ(
+        CheckBalanceInputData(30, 35, 35.494f, true, 1),
+        "The difference between the dew condensing temperature and the brine Tout (0.89) must be higher than "
+        "0.90 °F: change the input data!");
+}
+
 TEST(BalanceCases, ByComputedQuantity) {
     EXPECT_EQ(rating::BalanceCase(0), 4);
     EXPECT_EQ(rating::BalanceCase(2), 3);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 
 #include "basic/run_error.h"
@@ -225,33 +227,36 @@ TEST_F(DesupChecks, BalancedValues) {
         "than 9.00 °F: change the input data!");
 }
 
-// The approach is judged as its refusal shows it, in the unit system shown.  Vapour 30 -> 8.3 C and
-// the secondary fluid 0 -> 3.305 C: 8.3 - 3.305 is 4.995 (4.99499988555908 in floats), shown as
-// 5.00 K, the minimum: it passes.  In degrees F the same approach is 4.995 x 1.8 = 8.991 F, shown as
-// 8.99 against 9.00 F: refused, with the two texts the check judged.
-TEST_F(DesupChecks, ApproachJudgedAsShown) {
+// The approach is judged on its SI number at the two decimals its refusal shows in SI, whatever
+// unit system is shown: one job, one verdict.  Vapour 30 -> 8.3 C: the secondary fluid at 3.304 C
+// leaves 4.996 K, written 5.00 K, the minimum: it passes in every system (in degrees F it is
+// 8.993 F against 9.00 F); at 3.306 C it leaves 4.994 K, written 4.99 K: refused in every system,
+// with the two values apart in the unit shown.
+TEST_F(DesupChecks, ApproachJudgedOnTheSINumber) {
     struct Case {
-        float vapourOut, brineOut;
-        int16_t unitSystem;
-        std::string message;
+        float brineOut;
+        std::array<std::string, 3> messages;  // SI, US, the third system (kelvin)
     };
     const std::string opening =
         "The difference between the outlet refrigerant temperature and the brine Tout (";
     const Case cases[] = {
-        {8.3f, 3.305f, 0, ""},
-        {8.3f, 3.305f, 1, opening + "8.99) must be higher than 9.00 °F: change the input data!"},
-        {8.3f, 3.306f, 0, opening + "4.99) must be higher than 5.00 K: change the input data!"},
-        {8.3f, 3.3f, 1, ""},
+        {3.304f, {"", "", ""}},
+        {3.305f, {"", "", ""}},
+        {3.306f,
+         {opening + "4.99) must be higher than 5.00 K: change the input data!",
+          opening + "8.99) must be higher than 9.00 °F: change the input data!",
+          opening + "4.99) must be higher than 5.00 K: change the input data!"}},
     };
-    for (const Case& c : cases) {
-        DesupValues v = Balanced();
-        v.sngBrineTin = 0;
-        v.sngVaporTin = 30;
-        v.sngVaporTout = c.vapourOut;
-        v.sngBrineTout = c.brineOut;
-        EXPECT_EQ(CheckBalanceInputData_D(v, 5, c.unitSystem), c.message)
-            << c.brineOut << " " << c.unitSystem;
-    }
+    for (const Case& c : cases)
+        for (int16_t units = 0; units <= 2; ++units) {
+            DesupValues v = Balanced();
+            v.sngBrineTin = 0;
+            v.sngVaporTin = 30;
+            v.sngVaporTout = 8.3f;
+            v.sngBrineTout = c.brineOut;
+            EXPECT_EQ(CheckBalanceInputData_D(v, 5, units), c.messages[static_cast<size_t>(units)])
+                << c.brineOut << " in system " << units;
+        }
 }
 
 TEST(BalanceCase, WhatTheBalanceComputes) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "box_check_cases.h"
 #include "evaporator/thermal_balance_e.h"
@@ -320,10 +323,9 @@ TEST_F(EvapChecks, BalancedSet) {
               "The entered superheating level (8.10 °F) is higher than the maximum permitted 7.20 °F: change "
               "the input "
               "data!");
-    // The approach judged as its refusal shows it.  Heat pump, co-current: water 7.1 -> 12.331377 C,
-    // bubble 14.326377 C: 14.326377 - 12.331377 is 1.995 (1.99499988555908 in floats), shown as
-    // 2.00 K, the limit: it passes.  In degrees F, 1.995 x 1.8 = 3.591 F is shown as 3.59 against
-    // 3.60 F: refused with those texts.
+    // The approach judged on its SI number: heat pump, co-current, water 7.1 -> 12.331377 C, bubble
+    // 14.326377 C: 14.326377 - 12.331377 is 1.995 (1.99499988555908 in floats), written 2.00 K, the
+    // limit: it passes in SI and in degrees F alike (3.591 F against 3.60 F).
     in.boEvaporator = false;
     in.flowIndex = 1;
     in.sngBrineTin = 7.1f;
@@ -331,10 +333,66 @@ TEST_F(EvapChecks, BalancedSet) {
     in.sngRefValue[ref::kTdew] = 26.3f;
     in.sngRefValue[ref::kTstart] = 14.326377f;
     EXPECT_EQ(CheckBalanceInputData(in, cv, 0), "");
-    EXPECT_EQ(
-        CheckBalanceInputData(in, cv, 1),
-        "The difference between the bubble condensing temperature and the brine Tout (3.59) must be higher "
-        "than 3.60 °F: change the input data!");
+    EXPECT_EQ(CheckBalanceInputData(in, cv, 1), "");
+}
+
+// Every balance check of the window gives one verdict in every unit system: the SI number judged at
+// the two decimals its refusal shows in SI.  Each check at its limit L less 0.004 K (written as L:
+// passes) and less 0.006 K (refused), in SI, US and the third system, whose refusals show the two
+// values apart.
+TEST_F(EvapChecks, BalanceChecksGiveOneVerdictInEveryUnitSystem) {
+    std::vector<float> cv(26, 0);
+    cv[8] = 0.5f;
+    cv[16] = 8;
+    cv[15] = 20;
+    cv[12] = 2;
+    cv[14] = 25;
+    struct Case {
+        const char* what;
+        bool evaporator;
+        float tin, tout, tdew, superheat;
+    };
+    // Each case is at its limit; `off` moves the judged difference beyond it.
+    struct Check {
+        const char* what;
+        std::function<Case(float off)> at;
+    };
+    const Check checks[] = {
+        // superheating against W = 0.5 x (12 - 2) = 5 K
+        {"superheating", [](float off) { return Case{"", true, 12, 7, 2, 5 + off}; }},
+        // Twi - Tdew against 20 K
+        {"evaporator Twi-Tdew", [](float off) { return Case{"", true, 22 + off, 7, 2, 0}; }},
+        // heat pump approach Tdew - Tout against 2 K
+        {"heat pump approach", [](float off) { return Case{"", false, 40, 45 + off, 47, 0}; }},
+        // heat pump Tdew - Twi against 25 K
+        {"heat pump Tdew-Twi", [](float off) { return Case{"", false, 20 - off, 30, 45, 0}; }},
+    };
+    for (const Check& check : checks)
+        for (const float off : {0.004f, 0.006f}) {
+            const Case c = check.at(off);
+            EvaporatorInputs in;
+            in.boEvaporator = c.evaporator;
+            in.flowIndex = 0;
+            in.sngBrineTin = c.tin;
+            in.sngBrineTout = c.tout;
+            in.sngRefValue[ref::kTdew] = c.tdew;
+            in.sngRefValue[ref::kTstart] = c.tdew - 1;
+            in.sngRefValue[ref::kSuperheat] = c.superheat;
+            for (int16_t units = 0; units <= 2; ++units) {
+                const std::string message = CheckBalanceInputData(in, cv, units);
+                EXPECT_EQ(message.empty(), off < 0.005f)
+                    << check.what << " " << off << " in system " << units;
+                // a refusal never shows its two values alike
+                std::vector<std::string> numbers;
+                const std::regex number(R"(-?[0-9]+\.[0-9]+)");
+                for (auto it = std::sregex_iterator(message.begin(), message.end(), number);
+                     it != std::sregex_iterator(); ++it)
+                    numbers.push_back(it->str());
+                EXPECT_TRUE(message.empty() ? numbers.empty()
+                                            : numbers.size() == 2 && numbers[0] != numbers[1])
+                    << message;
+            }
+        }
 }
 
 }  // namespace

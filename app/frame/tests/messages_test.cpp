@@ -2,9 +2,11 @@
 // regional settings, the stop decision of a module call, the list routines, the job-file stamp
 // and the product rules with the real fluid groups (GetPEDFluid1).
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "basic/run_error.h"
+#include "calc/shown_limit.h"
 #include "database/product_database.h"
 #include "frame/job_stamp.h"
 #include "frame/product_rules.h"
@@ -193,6 +195,49 @@ class MessagesTest : public QObject {
         QCOMPARE(CheckCalcError(500000, message, false), true);
         QCOMPARE(message, std::string("W0037_0.4_0.5_16/"));
         QCOMPARE(sink.boxes().size(), boxes);
+    }
+
+    // A flow the modules judge above its maximum (the one rule: their 32-bit texts apart) is shown
+    // apart from it in every unit system, however few steps above: from 1 to 20 float steps above
+    // maxima in m³/h and gpm, and pressures a few steps above a limit in Pa, the item's two values
+    // never read alike.
+    void valuesJudgedApartAreShownApart() {
+        ScriptedSink sink;
+        OpenProgram(program_, 0, ".");
+        struct Limit {
+            float limit;
+            int kind;
+            bool fixed2;
+        };
+        const Limit limits[] = {{1.0f / 3600, 40, false},      {100.0001f / 3600, 40, false},
+                                {121.5914f / 3600, 40, false}, {11.78811f * 0.0000630902f, 40, false},
+                                {2000000.0f, 17, true},        {0.6f, 16, true}};
+        int raised = 0;
+        for (const Limit& l : limits) {
+            float value = l.limit;
+            for (int step = 1; step <= 20; ++step) {
+                value = std::nextafter(value, 1e30f);
+                const calc::WarningValue v =
+                    l.fixed2 ? calc::Fixed2(static_cast<double>(value)) : calc::WarningValue(value);
+                const calc::WarningValue m =
+                    l.fixed2 ? calc::Fixed2(static_cast<double>(l.limit)) : calc::WarningValue(l.limit);
+                int32_t lngErr = 0;
+                std::string list;
+                if (!calc::BlockBeyond(value > l.limit, lngErr, list, "W5550", v, m, l.kind)) continue;
+                ++raised;
+                list.pop_back();
+                const std::vector<std::string> fields = SplitText(list, '_');
+                for (int16_t units = 0; units <= 2; ++units) {
+                    g.giUnitSystem = units;
+                    const std::string text = FillMessageValues("%V|%V", fields);
+                    const size_t bar = text.find('|');
+                    QVERIFY2(text.substr(7, bar - 7) != text.substr(bar + 1),
+                             (text + " in system " + std::to_string(units)).c_str());
+                }
+                g.giUnitSystem = 0;
+            }
+        }
+        QVERIFY(raised > 60);
     }
 
     void fillAndTranslate() {

@@ -1,6 +1,13 @@
 #include "calc/status.h"
+#include "calc/shown_limit.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -159,3 +166,123 @@ TEST(Guarded, ClearsStatusAndCatchesFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts an item gives its two values, read back as the program reads them.
+std::pair<float, float> ItemNumbers(const std::string& item) {
+    const size_t a = item.find('_'), b = item.find('_', a + 1), c = item.find('_', b + 1);
+    return {std::stof(item.substr(a + 1, b - a - 1)), std::stof(item.substr(b + 1, c - b - 1))};
+}
+
+}  // namespace
+
+// Told apart, two values are never written alike again by the digits of their own numbers: a pair
+// whose seven digits read as one number keeps the decimals that first told it apart.
+TEST(AddWarning, ValuesToldApartStayApart) {
+    struct Case {
+        calc::WarningValue value, limit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // both 3.499995 in their own seven digits; apart at five decimals
+        {calc::Fixed2(3.4999952), calc::Fixed2(3.49999475), "W0830_3.50000_3.49999_1/"},
+        // two 32-bit steps apart: 16.951648712158203 and 16.951650619506836 are 16.95165 as Singles
+        {calc::Fixed2(16.951648712158203), calc::Fixed2(16.951650619506836), "W0830_16.9516_16.9517_1/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddWarning("", "W0830", c.value, c.limit, 1), c.expected);
+}
+
+// A drawn set of pairs of nearby doubles shown alike with two decimals: where some count of up to
+// four more decimals writes them as two 32-bit floats, the item's texts read as two numbers in the
+// order of the values; a widening never writes alike two values it found apart.
+TEST(AddWarning, DrawnPairsToldApartReadApartInOrder) {
+    std::mt19937_64 draw(20261214);
+    std::uniform_real_distribution<double> base(-50.0, 150.0);
+    std::uniform_int_distribution<int> steps(1, 40);
+    const auto readsApart = [](double a, double b, int decimals) {
+        return static_cast<float>(std::stod(calc::Fixed(a, decimals).text())) !=
+               static_cast<float>(std::stod(calc::Fixed(b, decimals).text()));
+    };
+    int toldApart = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double a = base(draw);
+        double b = a;
+        for (int k = steps(draw); k > 0; --k) b = std::nextafter(static_cast<float>(b), 1e9f);
+        bool apartWithMore = false;
+        for (int decimals = 3; decimals <= 6; ++decimals)
+            apartWithMore = apartWithMore || readsApart(a, b, decimals);
+        if (readsApart(a, b, 2) || !apartWithMore) continue;
+        ++toldApart;
+        const std::string item = AddWarning("", "W0830", calc::Fixed2(a), calc::Fixed2(b), 1);
+        const auto [x, y] = ItemNumbers(item);
+        EXPECT_LT(x, y) << item << " from " << a << " and " << b;
+    }
+    EXPECT_GT(toldApart, 1000);
+}
+
+// A value or a limit that is not a finite number gets its item with the texts it has, never a
+// failure: there is no number to tell apart.
+TEST(AddWarning, NonFiniteValuesKeepTheirTexts) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const calc::WarningValue values[] = {calc::Fixed2(nan),       calc::Fixed2(inf),       calc::Fixed2(-inf),
+                                         static_cast<float>(nan), static_cast<float>(inf), nan,
+                                         calc::Scientific(inf)};
+    for (const auto& value : values)
+        for (const auto& limit : {calc::WarningValue(calc::Fixed2(2.0)), value}) {
+            std::string item;
+            ASSERT_NO_THROW(item = AddWarning("", "W0830", value, limit, 1)) << value.text();
+            EXPECT_EQ(item, "W0830_" + value.text() + "_" + limit.text() + "_1/");
+            int32_t lngErr = 0;
+            std::string list;
+            ASSERT_NO_THROW(calc::Block(lngErr, list, "W5830", value, limit, 1));
+            EXPECT_EQ(lngErr, calc::kBlocking);
+        }
+}
+
+// The one rule of the limit checks: beyond the limit only where the item writes the value and the
+// limit apart; a limit that is itself refused fails at it too.
+TEST(Beyond, JudgesAsTheItemWritesTheValues) {
+    const float aStepBelow06 = std::nextafter(0.6f, 0.0f);
+    struct Case {
+        const char* what;
+        bool failed;
+        calc::WarningValue value, limit;
+        calc::AtLimit atLimit;
+        bool beyond;
+    };
+    const Case cases[] = {
+        {"passed on the numbers", false, calc::Fixed2(0.3), calc::Fixed2(0.6), calc::AtLimit::Passes, false},
+        {"4e-7 below, written 0.60", true, calc::Fixed2(0.6 - 4e-7), calc::Fixed2(0.6), calc::AtLimit::Passes,
+         false},
+        {"a float step below, written 0.60", true, calc::Fixed2(aStepBelow06), calc::Fixed2(0.6f),
+         calc::AtLimit::Passes, false},
+        {"0.006 below, written 0.59", true, calc::Fixed2(0.594), calc::Fixed2(0.6), calc::AtLimit::Passes,
+         true},
+        {"L - 0.004 K", true, calc::Fixed2(4.996), calc::Fixed2(5.0), calc::AtLimit::Passes, false},
+        {"L - 0.006 K", true, calc::Fixed2(4.994), calc::Fixed2(5.0), calc::AtLimit::Passes, true},
+        {"a Single one step above, seven digits alike", true, std::nextafter(0.0002777778f, 1.0f),
+         0.0002777778f, calc::AtLimit::Passes, false},
+        {"a Single five steps above, seven digits apart", true, 0.0002777781f, 0.0002777778f,
+         calc::AtLimit::Passes, true},
+        {"a refused limit written alike", true, calc::Fixed2(20.001), calc::Fixed2(20.0),
+         calc::AtLimit::Fails, true},
+        {"a refused limit, passed on the numbers", false, calc::Fixed2(20.001), calc::Fixed2(20.0),
+         calc::AtLimit::Fails, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calc::Beyond(c.failed, c.value, c.limit, c.atLimit), c.beyond) << c.what;
+        int32_t lngErr = 0;
+        std::string list;
+        EXPECT_EQ(calc::BlockBeyond(c.failed, lngErr, list, "W5023", c.value, c.limit, 16, c.atLimit),
+                  c.beyond)
+            << c.what;
+        EXPECT_EQ(lngErr, c.beyond ? calc::kBlocking : 0) << c.what;
+        std::string warnings = "W0070_2.00_1_0/";
+        EXPECT_EQ(calc::WarnBeyond(c.failed && c.atLimit == calc::AtLimit::Passes, warnings, "W0037", c.value,
+                                   c.limit, 16),
+                  c.beyond && c.atLimit == calc::AtLimit::Passes)
+            << c.what;
+    }
+}
