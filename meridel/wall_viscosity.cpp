@@ -31,11 +31,13 @@ double WallViscosity(double tWall, double tBulk, const tRefPhysProps& fluid) {
     // down to the last temperature they hold.
     double held = tBulk, refused = tMu;
     if (!ViscosityAt(held)) return GP(kViscosity, tMu, kNotGiven, 0, kShell) / 1000;
-    // The end of the tables on the wall's side, and the wall taken where halving the interval
-    // from the bulk temperature comes within a millikelvin of it.
-    const float end = calc::LastAnswered(basic::ToSingle(held), basic::ToSingle(refused),
-                                         [](float T) { return ViscosityAt(T).has_value(); });
+    // The end of the tables on the wall's side (the hot end as the library gives it, the cold one
+    // found by asking), and the wall taken where halving the interval from the bulk temperature
+    // comes within a millikelvin of it.
     const bool hotter = refused > held;
+    const float end = hotter ? basic::ToSingle(ShellFluidTableEnd())
+                             : calc::LastAnswered(basic::ToSingle(held), basic::ToSingle(refused),
+                                                  [](float T) { return ViscosityAt(T).has_value(); });
     while (std::fabs(refused - held) > kEndTolerance) {
         const double mid = (held + refused) / 2;
         const float asked = basic::ToSingle(mid);

@@ -326,8 +326,10 @@ TEST(CheckFoulingFactor, Bounds) {
         {0.00009, 0.0001, 0.00005, 0, kEarlier + "W0017_9.0E-05_1.0E-04_22/"},  // and ends the check
         {-0.00001, 0.0001, 0.0002, 500000, "W5017_-1.0E-05_1.0E-04_22/"},
         {0.00025, 0.0001, 0.0002, 500000, "W5018_2.5E-04_2.0E-04_22/"},
-        // beyond the maximum by less than the shown step: the decimals that tell them apart
-        {0.000200004, 0.0001, 0.0002, 500000, "W5018_2.00004E-04_2.0E-04_22/"},
+        // beyond the maximum by less than the item writes (2.0E-04 both): at the maximum, passes
+        {0.000200004, 0.0001, 0.0002, 0, kEarlier},
+        // beyond it at the third decimal of the mantissa
+        {0.0002004, 0.0001, 0.0002, 500000, "W5018_2.004E-04_2.0E-04_22/"},
     };
     for (const auto& c : cases) {
         int32_t lngErr = -1;

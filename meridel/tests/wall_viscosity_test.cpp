@@ -7,6 +7,7 @@
 #include "basic/run_error.h"
 #include "brine_table.h"
 #include "declare.h"
+#include "fluid_library_double.h"
 #include "fluxen/fluxen.h"
 
 namespace {
@@ -42,6 +43,24 @@ TEST_F(WallViscosity, WallAboveTheTablesTakesTheirTop) {
     ASSERT_NEAR(Mu(40), 1.28515465e-3, 1e-12);
     for (double wall : {40.01, 42.25, 60.0})
         EXPECT_NEAR(meridel::WallViscosity(wall, 34, fluid_), Mu(40), Mu(40) * 1e-4) << wall;
+}
+
+// The top of the tables comes from the library's own upper limit: a wall beyond it costs the
+// library one refusal (the wall itself), not a search of some twenty-five.
+TEST_F(WallViscosity, WallAboveTheTablesAsksTheLibraryForTheirTop) {
+    const std::shared_ptr<fluxen::PhysPropCalculator> library = meridel::gCalc;
+    int refused = 0;
+    meridel::gCalc = std::make_shared<meridel::test::RecordingCalculator>([&](const auto& q, int) {
+        std::string message;
+        try {
+            return library->GetPhysProp(q.property, q.T, q.P, q.X, q.iSide, message);
+        } catch (...) {
+            ++refused;
+            throw;
+        }
+    });
+    EXPECT_NEAR(meridel::WallViscosity(42.25, 34, fluid_), Mu(40), Mu(40) * 1e-4);
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(WallViscosity, WallBelowTheFreezingPointTakesTheLiquidJustAboveIt) {
