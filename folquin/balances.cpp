@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/brine_balance.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "folquin/cond_rating_slots.h"
@@ -130,9 +131,7 @@ double GetHeatCapacityRate(int16_t iSide, double volumeFlow, double T, const tPh
 bool CheckMaxCapacity(bool counterCurrent, double T, double T1, double T2, double Q, double C,
                       std::string& sErrMsg) {
     const double limit = Checked(C * (T - (counterCurrent ? T1 : T2)));
-    if (!(Q > limit)) return false;
-    sErrMsg = calc::AddWarning(sErrMsg, "W0039", Fixed2(Q), Fixed2(limit), kDifference);
-    return true;
+    return calc::WarnBeyond(Q > limit, sErrMsg, "W0039", Fixed2(Q), Fixed2(limit), kDifference);
 }
 
 void AssignPhysPropBrine(int32_t code, const tPhysProps& brine, std::vector<float>& sngOUT, bool skip,

@@ -60,7 +60,8 @@ double GetHeatCapacityRate(int16_t iSide, double volumeFlow, double T, const tPh
 
 // The subcooling Q may not exceed factor C times the difference between the bubble temperature T
 // and the secondary fluid at the liquid end (inlet T1 in counter-current flow, else outlet T2);
-// beyond it W0039 is appended and the result is true.  The status is not touched.
+// beyond it as W0039 writes both (two decimals) the warning is appended and the result is true.
+// The status is not touched.
 bool CheckMaxCapacity(bool counterCurrent, double T, double T1, double T2, double Q, double C,
                       std::string& sErrMsg);
 

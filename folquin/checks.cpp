@@ -21,6 +21,12 @@ float Single(double x) {
     return basic::ToSingle(x);
 }
 
+// A secondary-fluid outlet at or below the inlet blocks with W5008, however the two are written: a
+// flow worked out from the capacity divides by their difference.  True when it blocked.
+bool BlockFluidNotWarmed(double Ti, double To, int32_t& lngErr, std::string& sErrMsg) {
+    return BlockBeyond(!(To > Ti), lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1, calc::AtLimit::Fails);
+}
+
 // The tests both condenser checks share; `final` selects the check after the iterations.
 void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, double subcooling,
                     double superheat, double lowest, double highest, const std::vector<float>& CV,
@@ -42,7 +48,7 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
     if (!final && (subcooling < 3 || subcooling > 5))
         sErrMsg = calc::AddWarning(sErrMsg, "W0070", Fixed2(subcooling), int32_t{1}, 0);
     if (superheat < 0) return calc::Block(lngErr, sErrMsg, "W5010", Fixed2(superheat), calc::kUnset, 0);
-    if (!final && !(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1);
+    if (!final && BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
     if (counterCurrent) {
         const double approach = Tdew - To;
         if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5011", Fixed2(approach), Fixed2(0.5), 0))
@@ -104,7 +110,7 @@ bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::stri
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg) {
-    if (!(To > Ti)) return calc::Block(lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1);
+    if (BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
     if (!(flow > 0)) return calc::Block(lngErr, sErrMsg, "W5601", Scientific(flow), calc::kUnset, 24);
     if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", Fixed2(capacity), calc::kUnset, 41);
     const float maxPressure = basic::At(CV, 9);
@@ -114,7 +120,10 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
     const float maxInlet = basic::At(CV, 10);
     if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(TgasIn), Fixed2(maxInlet), 1))
         return;
-    if (!(TgasIn > TgasOut)) return calc::Block(lngErr, sErrMsg, "W5603", Fixed2(TgasIn), Fixed2(TgasOut), 1);
+    // A gas not cooled leaves no enthalpy difference for the capacity: equal as written blocks too.
+    if (BlockBeyond(!(TgasIn > TgasOut), lngErr, sErrMsg, "W5603", Fixed2(TgasIn), Fixed2(TgasOut), 1,
+                    calc::AtLimit::Fails))
+        return;
     if (BlockGasOutletAtDew(TgasOut, Tdew, lngErr, sErrMsg)) return;
     if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Scientific(massFlow), calc::kUnset, 6);
     const float minApproach = basic::At(CV, 13);
@@ -137,7 +146,7 @@ void CheckTubeCount(const tShell& shell, int32_t& lngErr, std::string& sErrMsg) 
     const double D = shell.DINT;
     const double fits = basic::Int(Div(D * D * kPi / 4.0, shell.VPitch * shell.HPitch));
     const double count = basic::Int(shell.NTUBES);
-    if (fits < count) calc::Block(lngErr, sErrMsg, "W5013", count, fits, 18);
+    BlockBeyond(fits < count, lngErr, sErrMsg, "W5013", count, fits, 18);
 }
 
 void CheckTubeReynolds(double V, double Nt, double Np, double d, double T, double rho, double mu,
@@ -182,6 +191,11 @@ void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, d
     maxFlow = givenMax >= 0 ? givenMax : GetMaxTubeFlow(vmaxTube, vmaxNozzle, Nt, c, Np, d, Dn);
     // The flows are written as the program reads them, 32-bit floats of seven digits.
     BlockBeyond(V > maxFlow, lngErr, sErrMsg, "W5549", Single(V), Single(maxFlow), 40);
+}
+
+double FloodedTubesWithinRows(double needed, double rowsTotal, bool& beyond) {
+    beyond = calc::Beyond(needed > rowsTotal, calc::Fixed(needed, 1), calc::Fixed(rowsTotal, 1));
+    return needed > rowsTotal && !beyond ? rowsTotal : needed;
 }
 
 }  // namespace folquin

@@ -1,7 +1,9 @@
 // Input and limit checks of the ratings.  Each check tests in a fixed order and either returns
 // quietly, appends a W0 warning, or blocks: lngErr becomes 500000 and the list restarts with its
 // W5 item, and the check returns.  They arm no handler: a failure (a library error, a division by
-// zero) is raised to the calling rating.  CV is the rating's check-value array.
+// zero) is raised to the calling rating.  CV is the rating's check-value array.  A value is above
+// or below its limit as its item writes the two (calc::Beyond): one written equal to its limit
+// passes, except where a check says that equal blocks as well.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +49,9 @@ void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& 
 // library has no vapour state there.  True when it blocked.
 bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::string& sErrMsg);
 
-// Both desuperheater ratings; every item blocks (W5008, W5601 .. W5607, W5021).
+// Both desuperheater ratings; every item blocks (W5008, W5601 .. W5607, W5021).  A secondary
+// fluid not warmed (W5008) and a gas not cooled (W5603) block also where both ends are written
+// equal.
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg);
@@ -81,5 +85,11 @@ void CheckNozzleVelocity(double V, double D, double limit, std::string& sErrMsg)
 // negative, else the flow that the tube and nozzle velocity limits allow (returned in maxFlow).
 void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, double vmaxNozzle, double Nt,
                   const PassCounts& c, double Np, double d, double Dn, int32_t& lngErr, std::string& sErrMsg);
+
+// The tubes a subcooling zone needs against the tubes of the lowest rows, which W5014 writes to a
+// tenth: `beyond` tells whether the need is more than the rows as written.  A need written equal to
+// the rows is all of them (the liquid level stands in the rows only); any other need is returned
+// as it is.
+double FloodedTubesWithinRows(double needed, double rowsTotal, bool& beyond);
 
 }  // namespace folquin

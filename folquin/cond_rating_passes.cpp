@@ -10,7 +10,9 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/lmtd_correction.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
+#include "checks.h"
 #include "cond_rating.h"
 #include "declare.h"
 #include "estimators.h"
@@ -148,11 +150,12 @@ bool CondRatingEngine::SubcoolingZone() {
                                    TmeanSub_, TmeanSub_, tube_.FinI, Leff_, brine_, vTube_, lngErr, sErrMsg);
         if (Blocked()) return false;
         Usub_ = OverallCoefficient(alfaIsub_, alfaEsub_);
-        const double needed = Div(Div(Qsub_, Usub_ * lmtdSub_), Leff_ * tube_.SextM);
+        const double need = Div(Div(Qsub_, Usub_ * lmtdSub_), Leff_ * tube_.SextM);
+        bool beyondRows = false;
+        const double needed = FloodedTubesWithinRows(need, rowsTotal_, beyondRows);
         const bool settled = std::fabs(flooded_ - needed) / needed < kFloodTolerance;
-        if (needed > rowsTotal_ || (!settled && pass >= kMaxFloodPasses)) {
-            calc::Block(lngErr, sErrMsg, "W5014", calc::Fixed(needed, 1), calc::Fixed(rowsTotal_, 1),
-                        kNumber);
+        if (beyondRows || (!settled && pass >= kMaxFloodPasses)) {
+            calc::Block(lngErr, sErrMsg, "W5014", calc::Fixed(need, 1), calc::Fixed(rowsTotal_, 1), kNumber);
             return false;
         }
         if (settled) {
@@ -171,13 +174,13 @@ bool CondRatingEngine::SubcoolingZone() {
 
 // The condensing duty would heat the secondary fluid to `reached`, beyond the end of its table,
 // where the library refused its properties: the model blocks with both temperatures, the one
-// reached shown to the hundredth above it.  A refusal within the table stays the library's error.
+// reached shown to the hundredth above it; the library holds no state there, so it blocks however
+// close to the end.  A refusal within the table stays the library's error.
 void CondRatingEngine::BlockBeyondBrineTable(double reached) {
     if (brineCode_ == kUserDefinedFluid) return;
     const double end = TubeSideTableEnd();
-    if (!(reached > end)) return;
-    calc::Block(lngErr, sErrMsg, "W5028", calc::Fixed2(std::ceil(reached * 100) / 100), calc::Fixed2(end),
-                calc::kind::kTemperature);
+    calc::BlockBeyond(reached > end, lngErr, sErrMsg, "W5028", calc::Fixed2(std::ceil(reached * 100) / 100),
+                      calc::Fixed2(end), calc::kind::kTemperature, calc::AtLimit::Fails);
 }
 
 // The flooded tubes do not fit in the liquid segment of the lowest rows: the zone needs more tubes

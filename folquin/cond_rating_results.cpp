@@ -9,6 +9,7 @@
 #include "basic/rounding.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "checks.h"
 #include "cond_rating.h"
@@ -49,12 +50,11 @@ bool CondRatingEngine::ShellSidePressureDrop(const char* dropWarning, const char
                 options_.RefNozzleCfg, area_, refNozzles_, shellDp_, lngErr, sErrMsg);
     if (Blocked()) return false;
     Pout_ = Checked(Pin_ - shellDp_.DPTotal);
-    // A drop that takes the whole inlet pressure leaves no refrigerant state at the outlet.
-    if (!(Pout_ > 0)) {
-        calc::Block(lngErr, sErrMsg, "W5026", calc::Fixed(shellDp_.DPTotal, 0), calc::Fixed(Pin_, 0),
-                    kPressure);
+    // A drop that takes the whole inlet pressure leaves no refrigerant state at the outlet, however
+    // close to it the two are written.
+    if (calc::BlockBeyond(!(Pout_ > 0), lngErr, sErrMsg, "W5026", calc::Fixed(shellDp_.DPTotal, 0),
+                          calc::Fixed(Pin_, 0), kPressure, calc::AtLimit::Fails))
         return false;
-    }
     double Pin = Pin_, Pout = Pout_;
     std::string code = dropWarning;
     self_.CheckTdrop(Pin, Pout, code, lngErr, sErrMsg);

@@ -14,6 +14,7 @@
 #include "calc/effectiveness.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "checks.h"
 #include "declare.h"
@@ -372,12 +373,12 @@ bool DesupRatingEngine::OuterPass(bool& done) {
     WarnHighShellDrop();
     Tbm_ = (TbIn_ + Tbo_) / 2.0;
     // From the second pass on the outlet is the rating's own estimate: one that heats the fluid
-    // beyond its tables (its mean above their end) blocks the model.
-    if (outer_ > 1 && brineCode_ != kUserDefinedFluid && Tbm_ > BrineTableEnd()) {
-        calc::Block(lngErr, sErrMsg, "W5028", calc::Fixed2(Tbo_), calc::Fixed2(BrineTableEnd()),
-                    calc::kind::kTemperature);
+    // beyond its tables (its mean above their end, where the library holds no state) blocks the
+    // model.
+    if (outer_ > 1 && brineCode_ != kUserDefinedFluid &&
+        calc::BlockBeyond(Tbm_ > BrineTableEnd(), lngErr, sErrMsg, "W5028", calc::Fixed2(Tbo_),
+                          calc::Fixed2(BrineTableEnd()), calc::kind::kTemperature, calc::AtLimit::Fails))
         return false;
-    }
     Cb_ = GetHeatCapacityRate(kTubeSide, flow_, Tbm_, brine_);
     Cr_ = massFlow_ * (gas_.CpIn + gas_.CpVapSat) / 2.0;
     if (Cb_ < Cr_) {

@@ -9,6 +9,7 @@
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "dp_tube.h"
@@ -63,16 +64,17 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
         if (sngTdewIN >= -300) {
             const float Tlim = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             const float excess = sngTdewIN - Tlim;
-            if (basic::Round(excess, 4) > 0)
-                return calc::Block(lngErr, sErrMsg, "W5830", calc::Fixed(sngTdewIN, 2), calc::Fixed(Tlim, 2),
-                                   1);
+            // The library holds no saturation beyond its limits: beyond by any step blocks.
+            if (calc::BlockBeyond(basic::Round(excess, 4) > 0, lngErr, sErrMsg, "W5830",
+                                  calc::Fixed(sngTdewIN, 2), calc::Fixed(Tlim, 2), 1, calc::AtLimit::Fails))
+                return;
             sngPcondIN = Single(GP(prop::SatPressure, sngTdewIN, kNotGiven, 1, kRef));
         } else {
             const float Plim = Single(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             const float excess = sngPcondIN - Plim;
-            if (basic::Round(excess, 4) > 0)
-                return calc::Block(lngErr, sErrMsg, "W5831", calc::Fixed(sngPcondIN, 2), calc::Fixed(Plim, 2),
-                                   17);
+            if (calc::BlockBeyond(basic::Round(excess, 4) > 0, lngErr, sErrMsg, "W5831",
+                                  calc::Fixed(sngPcondIN, 2), calc::Fixed(Plim, 2), 17, calc::AtLimit::Fails))
+                return;
             sngTdewIN = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 1, kRef));
         }
         sngTbub = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 0, kRef));

@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "checks.h"
 #include "property_query.h"
@@ -43,13 +44,13 @@ void KeepInletAboveSaturation(tPhysProps& r) {
 void CalculateCondRPP(double Tdew, double subcooling, double superheat, double Pmax, tPhysProps& r,
                       int32_t& lngErr, std::string& sErrMsg) {
     // The limit is tested before any saturation state is asked for: beyond it the library has
-    // none, and the caller is told the reason instead of a library failure.
+    // none, and the caller is told the reason instead of a library failure; so also where the two
+    // are written alike.
     r.Tdew = Tdew;
     r.Tlimit = GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, S);
-    if (basic::Round(r.Tdew - r.Tlimit, 4) > 0) {
-        calc::Block(lngErr, sErrMsg, "W5830", calc::Fixed(r.Tdew, 2), calc::Fixed(r.Tlimit, 2), 1);
+    if (calc::BlockBeyond(basic::Round(r.Tdew - r.Tlimit, 4) > 0, lngErr, sErrMsg, "W5830",
+                          calc::Fixed(r.Tdew, 2), calc::Fixed(r.Tlimit, 2), 1, calc::AtLimit::Fails))
         return;
-    }
     r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
     r.Pin = GP(prop::SatPressure, Tdew, kNotGiven, 1, S);
     FluidConstants(r);

@@ -367,13 +367,23 @@ TEST(NozzleVelocities, LimitsAreExclusive) {
     });
 }
 
+// Counter-current: bubble 38 against the inlet 30, factor 0.5: 4 K allowed; co-current against the
+// outlet 35: 1.5 K.  A subcooling written with two decimals as its limit (4.004 K, "4.00") is at
+// the limit: no warning, and the dew search goes on; 4.006 K ("4.01") is beyond it.
 TEST(SubcoolingLimit, FactorTimesTheLiquidEndDifference) {
-    std::string sErrMsg;
-    // Counter-current: bubble 38 against the inlet 30, factor 0.5: 4 K allowed.
-    EXPECT_FALSE(folquin::CheckMaxCapacity(true, 38, 30, 35, 4, 0.5, sErrMsg));
-    EXPECT_EQ(sErrMsg, "");
-    EXPECT_TRUE(folquin::CheckMaxCapacity(false, 38, 30, 35, 2, 0.5, sErrMsg));  // 1.5 K against the outlet
-    EXPECT_EQ(sErrMsg, "W0039_2.00_1.50_0/");
+    struct Case {
+        bool counterCurrent;
+        double subcooling;
+        std::string item;  // empty: within the limit
+    };
+    for (const Case& c : {Case{true, 4, ""}, Case{true, 4.004, ""}, Case{true, 4.006, "W0039_4.01_4.00_0/"},
+                          Case{false, 2, "W0039_2.00_1.50_0/"}, Case{false, 1.504, ""}}) {
+        std::string sErrMsg;
+        EXPECT_EQ(folquin::CheckMaxCapacity(c.counterCurrent, 38, 30, 35, c.subcooling, 0.5, sErrMsg),
+                  !c.item.empty())
+            << c.subcooling;
+        EXPECT_EQ(sErrMsg, c.item) << c.subcooling;
+    }
 }
 
 }  // namespace

@@ -242,6 +242,10 @@ TEST(CheckDesupInputData, EveryTestInItsOrder) {
         {"gas outlet at the dew", [](Inputs& i) { i.Tdew = 50; }, "W5607_50.00_50.00_1/"},
         {"gas outlet 0.004 below the dew", [](Inputs& i) { i.Tdew = 50.004; }, "W5607_50.000_50.004_1/"},
         {"gas outlet 0.006 below the dew", [](Inputs& i) { i.Tdew = 50.006; }, "W5607_50.00_50.01_1/"},
+        // A secondary fluid not warmed and a gas not cooled block however close the two ends: the
+        // flows of the capacity divide by their difference.
+        {"secondary fluid 0.001 K cooled", [](Inputs& i) { i.To = 29.999; }, "W5008_29.999_30.000_1/"},
+        {"gas 0.004 K warmed", [](Inputs& i) { i.TgasOut = 90.004; }, "W5603_90.000_90.004_1/"},
         {"approach 1.996", [](Inputs& i) { i.To = 48.004; }, ""},
         {"approach 1.994", [](Inputs& i) { i.To = 48.006; }, "W5605_1.99_2.00_0/"},
     };
@@ -326,10 +330,10 @@ TEST(CheckFoulingFactor, Bounds) {
         {0.00009, 0.0001, 0.00005, 0, kEarlier + "W0017_9.0E-05_1.0E-04_22/"},  // and ends the check
         {-0.00001, 0.0001, 0.0002, 500000, "W5017_-1.0E-05_1.0E-04_22/"},
         {0.00025, 0.0001, 0.0002, 500000, "W5018_2.5E-04_2.0E-04_22/"},
-        // beyond the maximum by less than the item writes (2.0E-04 both): at the maximum, passes
+        // 2.00004E-04 is written 2.0E-04, as the maximum: at the maximum, it passes; 2.001E-04 is
+        // written apart from it and blocks
         {0.000200004, 0.0001, 0.0002, 0, kEarlier},
-        // beyond it at the third decimal of the mantissa
-        {0.0002004, 0.0001, 0.0002, 500000, "W5018_2.004E-04_2.0E-04_22/"},
+        {0.0002001, 0.0001, 0.0002, 500000, "W5018_2.001E-04_2.0E-04_22/"},
     };
     for (const auto& c : cases) {
         int32_t lngErr = -1;
@@ -337,6 +341,24 @@ TEST(CheckFoulingFactor, Bounds) {
         folquin::CheckFoulingFactor(c.factor, c.minimum, c.maximum, lngErr, list);
         EXPECT_EQ(lngErr == -1 ? 0 : lngErr, c.lngErr) << c.factor;
         EXPECT_EQ(list, c.expected) << c.factor;
+    }
+}
+
+// The tubes the subcooling zone needs against the 20 tubes of the lowest rows, both written to a
+// tenth: 20.04 is written 20.0, all the rows, and is taken as exactly 20 (a level above the last
+// row would stand in no row); 20.06 is written 20.1 and is beyond them; a need within the rows is
+// kept to the last bit.
+TEST(FloodedTubesWithinRows, ANeedWrittenAsTheRowsIsAllOfThem) {
+    struct Case {
+        double needed;
+        bool beyond;
+        double used;
+    };
+    for (const Case& c : {Case{19.97, false, 19.97}, Case{20, false, 20}, Case{20.04, false, 20},
+                          Case{20.06, true, 20.06}, Case{35, true, 35}}) {
+        bool beyond = !c.beyond;
+        EXPECT_EQ(folquin::FloodedTubesWithinRows(c.needed, 20, beyond), c.used) << c.needed;
+        EXPECT_EQ(beyond, c.beyond) << c.needed;
     }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/status.h"
 #include "dp_tube.h"
@@ -238,6 +241,14 @@ TEST(FrictionFactors, RangeEdgesAndWarnings) {
     EXPECT_NEAR(folquin::Get_FF_RIPPLED_CSL(19999, lngErr, sErrMsg), 2.662 * std::pow(19999, -0.375) / 4,
                 1e-15);
     EXPECT_EQ(sErrMsg, "W0027_19999.0_20000_18/");
+    // The Reynolds number is written to a tenth: 19999.96 is written 20000.0, the lowest of the
+    // range, and is not below it; 19999.94 is written 19999.9 and is.
+    for (const auto& [Re, item] :
+         std::vector<std::pair<double, std::string>>{{19999.96, ""}, {19999.94, "W0027_19999.9_20000_18/"}}) {
+        sErrMsg.clear();
+        folquin::Get_FF_RIPPLED_CSL(Re, lngErr, sErrMsg);
+        EXPECT_EQ(sErrMsg, item) << Re;
+    }
     sErrMsg.clear();
     folquin::Get_FF_RIPPLED_Webb9(4000, 30, 0.0003, 0.0165, 50, lngErr, sErrMsg);
     EXPECT_EQ(sErrMsg, "W0025_50.0_-1E+35_37/W0026_0.018_-1E+35_18/W0027_4000.0_5000_18/");

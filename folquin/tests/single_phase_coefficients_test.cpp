@@ -130,6 +130,22 @@ TEST(Desuperheating, BundleFactorEdgesWarningsAndFailures) {
     ASSERT_EQ(sErrMsg.substr(0, 6), "W0100_");
     EXPECT_NEAR(std::stod(sErrMsg.substr(6)), Re, 0.05);
     EXPECT_EQ(sErrMsg.substr(sErrMsg.find('_', 6)), "_2000_18/");
+    // The range of the correlation is judged on the Reynolds number as the items write it, to a
+    // tenth: 1999.96 is written 2000, the range's end, and 1000000.04 is written 1000000; each a
+    // step further is written apart and told.  Re is proportional to the mass flow.
+    struct RangeCase {
+        double Re;
+        std::string item;
+    };
+    for (const RangeCase& c :
+         {RangeCase{1999.96, ""}, RangeCase{1999.94, "W0100_1999.9_2000_18/"}, RangeCase{1000000.04, ""},
+          RangeCase{1000000.06, "W0101_1000000.1_1000000_18/"}}) {
+        sErrMsg.clear();
+        folquin::Get_ALFAEdesup_KERN(2.0, options, shell, 0.005 * c.Re / Re, props, 0.01905, D, lngErr,
+                                     sErrMsg);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        EXPECT_EQ(sErrMsg, c.item) << c.Re;
+    }
 
     // An unknown layout or method ends with the unset coefficient and the list restarted.
     folquin::tTube tube;
