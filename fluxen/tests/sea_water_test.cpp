@@ -49,7 +49,7 @@ TEST(SeaWater, OtherTablesKeepTheirFreezingPoints) {
         const bool had = t.hasFreezingPoint;
         EXPECT_FALSE(detail::fillSeaWaterFreezingPoint(t)) << name;
         EXPECT_EQ(t.hasFreezingPoint, had) << name;
-        EXPECT_EQ(t.freezing.size(), before.size()) << name;
+        ASSERT_EQ(t.freezing.size(), before.size()) << name;
         for (std::size_t i = 0; i < before.size(); ++i)
             EXPECT_TRUE(t.freezing[i] == before[i] || (std::isnan(t.freezing[i]) && std::isnan(before[i])))
                 << name;

@@ -254,6 +254,7 @@ TEST(CondenserCatalogueRun, BalanceLackingAValueFailsTheModels) {
         ASSERT_EQ(run.result.records.size(), 2u) << c.name;
         const frame::tResultRecord& failed = run.result.records[0];
         EXPECT_EQ(failed.iStatus, 2) << c.name;
+        ASSERT_FALSE(failed.sWarnings.empty()) << c.name;
         EXPECT_EQ(failed.sWarnings.front().rfind("Error 5\r\nLine 10: ", 0), 0u) << failed.sWarnings.front();
         EXPECT_NE(failed.sWarnings.front().find(c.says), std::string::npos) << failed.sWarnings.front();
         EXPECT_EQ(failed.sngCatalogueValues, std::vector<float>(8, -999.0f)) << c.name;

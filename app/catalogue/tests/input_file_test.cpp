@@ -72,7 +72,7 @@ TEST(InputFile, AcceptedForms) {
         EXPECT_EQ(v.input.data[0].model, "VKA323-2") << c.name;
         EXPECT_EQ(v.input.data[0].value(2), 300.0f) << c.name;
         EXPECT_EQ(v.input.data[0].value(12), 0.00002f) << c.name;
-        EXPECT_EQ(v.input.lines.size(), 10u) << c.name;
+        ASSERT_EQ(v.input.lines.size(), 10u) << c.name;
         EXPECT_EQ(v.input.header[0], "VKA") << c.name;
         // The lines the result file copies keep no CR.
         for (const std::string& line : v.input.lines) EXPECT_EQ(line.find('\r'), std::string::npos) << c.name;

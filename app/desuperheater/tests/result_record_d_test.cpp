@@ -138,7 +138,7 @@ TEST(SaveResult_D, ErrorsOfTheRatingAndOfTheRecord) {
     SaveResult_D("2P", "", sampledb::WithFields(Model("QA", "QA 273-15"), {{"VolumeB", QVariant()}}), 0,
                  Outputs(1), 0, list, results, kCustomer, 0);
     EXPECT_EQ(results[0].iStatus, 2);
-    EXPECT_EQ(results[0].sWarnings.size(), 1u);
+    ASSERT_EQ(results[0].sWarnings.size(), 1u);
     EXPECT_EQ(results[0].sWarnings[0].rfind("Error ", 0), 0u);
 }
 

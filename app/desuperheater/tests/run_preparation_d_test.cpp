@@ -188,7 +188,7 @@ TEST_F(RunPreparation, VapourOutletBetweenTheShownDewAndTheDew) {
         EXPECT_EQ(refused.focusBox, kRefBox + 3);
         char shownDew[32];
         std::snprintf(shownDew, sizeof shownDew, "%.3f", dew.value);
-        EXPECT_EQ(kept.notices.size(), 1u);
+        ASSERT_EQ(kept.notices.size(), 1u);
         EXPECT_EQ(kept.notices.back().text,
                   "Vapor outlet temperature must be higher than " + std::string(shownDew) + "!");
         // Above the dew: passes to the balance.

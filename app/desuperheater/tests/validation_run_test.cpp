@@ -135,7 +135,7 @@ TEST(DesupValidation, RatesTheTestsAndWritesTheDeviations) {
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0], ValidationColumns());
     EXPECT_EQ(rows[0].size(), 38u);
-    for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].size(), 38u) << i;
+    for (size_t i = 1; i < rows.size(); ++i) ASSERT_EQ(rows[i].size(), 38u) << i;
 
     // Test 1: the rated flow is 1.1 times the measured one.
     const auto& t1 = rows[1];
@@ -459,7 +459,7 @@ TEST(DesupValidation, TestsTheModuleCannotRateKeepTheirOneLine) {
     for (const char* bad : {"INF", "inf", "NaN", "nan"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
     const auto rows = files.Result("zeros");
     ASSERT_EQ(rows.size(), 3u);
-    for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].size(), 38u) << i;
+    for (size_t i = 1; i < rows.size(); ++i) ASSERT_EQ(rows[i].size(), 38u) << i;
 
     // Not rated: the measured values, no calculated ones, the module's error on one line.
     const auto& unrated = rows[1];

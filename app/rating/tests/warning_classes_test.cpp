@@ -38,7 +38,7 @@ TEST(ClassifyWarningCode, EmptyEntryOfACustomerListMatchesNothing) {
 }
 
 TEST(ClassifyWarningCode, CondenserStopCodesInOrder) {
-    EXPECT_EQ(CondenserStopCodes().size(), 11u);
+    ASSERT_EQ(CondenserStopCodes().size(), 11u);
     EXPECT_EQ(CondenserStopCodes().front(), "W5001");
     EXPECT_EQ(CondenserStopCodes().back(), "W5835");
 }

@@ -234,7 +234,7 @@ TEST(RatedList, FilterSortAndTheSixAroundTheSmallestSufficient) {
     EXPECT_EQ(Models(records), (std::vector<std::string>{"m2", "m3", "m4", "m5", "m6", "m7"}));
     rules.rndMode = true;
     EXPECT_TRUE(PrepareRatedList(rnd, rules, sink));
-    EXPECT_EQ(rnd.size(), 10u);
+    ASSERT_EQ(rnd.size(), 10u);
     EXPECT_EQ(rnd.front().sModel, "m1");
     EXPECT_TRUE(notices.empty());
 }

@@ -24,13 +24,13 @@ std::map<QString, QString> CodesInSources() {
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (path.contains("/tests/")) continue;
+            // Judged inside the source tree, which may itself lie in a folder named tests.
+            const QString inTree = path.mid(QString(SOURCE_ROOT).size());
+            if (inTree.contains("/tests/")) continue;
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly)) continue;
             const QString text = QString::fromUtf8(f.readAll());
-            for (auto m = literal.globalMatch(text); m.hasNext();) {
-                codes.emplace(m.next().captured(), path.mid(QString(SOURCE_ROOT).size()));
-            }
+            for (auto m = literal.globalMatch(text); m.hasNext();) codes.emplace(m.next().captured(), inTree);
         }
     }
     return codes;
