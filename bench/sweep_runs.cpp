@@ -265,9 +265,12 @@ void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::
         }
 }
 
+bool IsFluidLibraryText(const std::string& text) {
+    return text.find("[FLUXEN.DLL]") != std::string::npos;
+}
+
 bool IsErrorText(const std::string& text) {
-    static const std::string kErrorBox = "Error ", kFluidLibrary = "[FLUXEN.DLL]";
-    return text.rfind(kErrorBox, 0) == 0 || text.find(kFluidLibrary) != std::string::npos;
+    return text.rfind("Error ", 0) == 0 || IsFluidLibraryText(text);
 }
 
 void JudgeShownTexts(Tally& tally, int64_t refusedBefore, const std::string& inputs) {
@@ -318,6 +321,17 @@ void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, cons
         const bool shared = IsShared(run, judge, i, why);
         StopCodeCount& count = tally.stopCodes[code];
         ++(shared ? count.shared : count.modelDependent);
+        // A fluid-library failure at an entered state whose text the run showed: the library's
+        // text for a typed value, a run-time error of that rating.
+        if (shared && IsFluidLibraryFailure(run.ratings[i].lngErr))
+            for (const std::string& text : run.texts)
+                if (text != run.errorNotice && IsFluidLibraryText(text)) {
+                    --tally.fluidErrors;
+                    ++tally.runErrors;
+                    tally.errorInputs.push_back(inputs + " model " + run.ratings[i].model +
+                                                ": the run showed " + text);
+                    break;
+                }
         if (!endsRun) continue;
         ++tally.endedEarly;
         tally.notReached += notReached;
