@@ -221,6 +221,7 @@ TEST(AccountRun, ALibraryTextShownForAnEnteredStateIsARunTimeError) {
             c.runErrors ? std::vector<std::string>{"inputs model A: the run showed " + loopEnd}
                         : std::vector<std::string>{};
         EXPECT_EQ(tally.errorInputs, listed) << c.about;
+        EXPECT_EQ(tally.fluidErrorInputs.size(), static_cast<size_t>(c.fluidErrors)) << c.about;
     }
 }
 
