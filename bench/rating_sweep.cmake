@@ -2,11 +2,12 @@
 # windows' series runs on drawn inputs; counts of rated, blocked, run-time errors, run ends, block
 # codes and the boxes drawn.  A plain program (no Google Benchmark cases): run it by hand, see
 # README.md.  A short sweep of one seed is a test: it fails on a run-time error, a run that one
-# model's own state ends or a text that compares two values it shows equal.
+# model's own state ends, a text that compares two values it shows equal or a draw whose verdict
+# before the run another unit system would change.
 add_executable(rating_sweep ${CMAKE_CURRENT_SOURCE_DIR}/rating_sweep.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_evaporator.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_condenser.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_verdicts.cpp)
 target_link_libraries(rating_sweep PRIVATE evaporator condenser desuperheater frame fluxen)
 set_target_properties(rating_sweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 target_compile_definitions(rating_sweep PRIVATE PROGRAM_DIR="${PROGRAM_DIR}/")
@@ -19,6 +20,7 @@ set_tests_properties(bench.rating_sweep_short PROPERTIES LABELS "bench;sweep" TI
 add_component_test(rating_sweep_tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_runs_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_verdicts.cpp
   LIBS condenser desuperheater rating frame fluxen)
 target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_dependencies(rating_sweep_tests runtime_data product_databases)

@@ -6,17 +6,19 @@
 // every status-2 answer by its code, shared by every model of the series or model-dependent.
 // Lists every block code the ratings gave with its count, the codes of the modules' block range
 // (the product database's messages) that none gave, and the boxes' values drawn.  Exits 1 on a
-// run-time error, a model-dependent run end or a self-contradicting text among the ratings'
+// run-time error, a model-dependent run end, a self-contradicting text among the ratings'
 // warnings and the windows' notices and refusals (one that compares two values it shows equal,
-// "2 K is below 2 K", or shows "-0.0").  Seeded and repeatable; optionally writes every rating's outputs to a
-// file, so that two builds can be compared rating by rating.
+// "2 K is below 2 K", or shows "-0.0") or a draw whose verdict before the run another unit system
+// would change.  Seeded and repeatable; optionally writes every rating's outputs to a file, so
+// that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
 //
 // --ratings: the models each application rates at least (default 5000); --only: one application
 // (evaporator, heatpump, condenser, desuperheater); --arrays: the arrays of each run-time error of
 // the evaporator window written into the folder as a JSON case of the module's rating tests.
-// Every draw is typed in SI units, in one draw of four in US units instead.
+// Every draw is typed in SI units, in one draw of four in US units and in another one of four in
+// metric-technical units instead.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +48,7 @@ struct Application {
 // The unit systems the boxes are typed in (the program's unit systems, data/settings), and the
 // offset of the unit systems' sequences from the applications' own.
 constexpr int16_t kSiSystem = 0;
+constexpr int16_t kMetricSystem = 1;
 constexpr int16_t kUsSystem = 2;
 constexpr uint64_t kUnitStreams = 8;
 
@@ -69,10 +72,11 @@ void Report(const sweep::Tally& t) {
     std::printf(
         "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld, "
         "fluid-library failures %lld, skipped %lld, failed runs %lld, runs ended before the last model "
-        "%lld (models not reached %lld), model-dependent run ends %lld, self-contradicting texts %lld\n",
+        "%lld (models not reached %lld), model-dependent run ends %lld, self-contradicting texts %lld, "
+        "unit-dependent verdicts %lld\n",
         t.application.c_str(), L(t.runs), L(t.refused), L(t.rated), L(t.blocked), L(t.runErrors),
         L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
-        L(t.modelDependentEnds), L(t.contradictions));
+        L(t.modelDependentEnds), L(t.contradictions), L(t.unitDependent));
     for (const auto& [code, count] : t.stopCodes)
         std::printf("  status 2 %-22s shared by every model %lld, model-dependent %lld\n", code.c_str(),
                     L(count.shared), L(count.modelDependent));
@@ -81,6 +85,8 @@ void Report(const sweep::Tally& t) {
         std::printf("  model-dependent run end: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.contradictionInputs)
         std::printf("  self-contradicting text: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.unitDependentInputs)
+        std::printf("  unit-dependent verdict: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.failedInputs) std::printf("  failed run: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.fluidErrorInputs)
         std::printf("  fluid-library failure: %s\n", OneLine(e).c_str());
@@ -97,7 +103,8 @@ void Report(const sweep::Tally& t) {
                                                       {"runs ended before the last model", t.endedEarly},
                                                       {"models not reached", t.notReached},
                                                       {"model-dependent run ends", t.modelDependentEnds},
-                                                      {"self-contradicting texts", t.contradictions}};
+                                                      {"self-contradicting texts", t.contradictions},
+                                                      {"unit-dependent verdicts", t.unitDependent}};
     for (const auto& [name, n] : totals) std::printf("total\t%s\t%s\t%lld\n", a, name, L(n));
     for (const auto& [code, n] : t.blockCodes) std::printf("code\t%s\t%s\t%lld\n", a, code.c_str(), L(n));
     for (const auto& [code, count] : t.stopCodes)
@@ -174,7 +181,8 @@ int main(int argc, char** argv) {
              sweep::DesupSweepRun(d, m, db, t, r);
          }},
     };
-    int64_t failures = 0;  // run-time errors, model-dependent run ends and self-contradicting texts
+    // Run-time errors, model-dependent run ends, self-contradicting texts, unit-dependent verdicts.
+    int64_t failures = 0;
     std::set<std::string> reached;
     uint64_t stream = 0;
     for (const Application& a : applications) {
@@ -191,12 +199,15 @@ int main(int argc, char** argv) {
         // A draw the checks refuse rates nothing: a run of refusals far beyond the usual share ends
         // the application's sweep instead of looping.
         while (tally.ratings() < ratings && tally.refused < 100 * (tally.ratings() + 100)) {
-            frame::g.giUnitSystem = unitDraws.oneIn(4) ? kUsSystem : kSiSystem;  // US in one draw of four
+            // US in one draw of four (the draws that were US before metric-technical was drawn),
+            // metric-technical in another one of four.
+            const size_t system = unitDraws.index(4);
+            frame::g.giUnitSystem = system == 0 ? kUsSystem : system == 1 ? kMetricSystem : kSiSystem;
             tally.unitSystem = sweep::UnitSystemName(frame::g.giUnitSystem);
             a.run(draws, module, tally, recorder.get());
         }
         Report(tally);
-        failures += tally.runErrors + tally.modelDependentEnds + tally.contradictions;
+        failures += tally.runErrors + tally.modelDependentEnds + tally.contradictions + tally.unitDependent;
         for (const auto& [code, n] : tally.blockCodes) reached.insert(code);
     }
     // The codes of the range no rating of this sweep gave.

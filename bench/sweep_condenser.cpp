@@ -22,6 +22,7 @@
 #include "sweep_judge.h"
 #include "sweep_runs.h"
 #include "sweep_typing.h"
+#include "sweep_verdicts.h"
 
 namespace sweep {
 
@@ -166,6 +167,73 @@ std::string Describe(const std::string& application, const SeriesChoice& choice,
     return s;
 }
 
+// The value a secondary-fluid box of the condenser window keeps (txtBrine(0) .. (5), the
+// concentration kept as typed aside).
+float& BrineKept(CondenserInputs& in, int box) {
+    switch (box) {
+        case 0:
+            return in.sngCapacity;
+        case 3:
+            return in.sngBrineTin;
+        case 4:
+            return in.sngBrineTout;
+        case 5:
+            return in.sngBrineFouling;
+        default:
+            return in.sngBrineFlow;
+    }
+}
+
+// A step's settled values kept in the request: the check values and version, and the quantity
+// the balance computed, its box showing it.  Whether the step let the run go on.
+bool Settle(RunRequest& request, const RunVerdict& v, const frame::tFluidEntry* brine) {
+    CondenserInputs& in = request.inputs;
+    in.sngCheckValue = v.sngCheckValue;
+    in.sVersion = v.sVersion;
+    request.sVersionMsg = v.sVersionMsg;
+    if (v.balancedOption >= 0) {
+        BrineKept(in, v.balancedOption) = v.balancedValue;
+        request.texts[static_cast<size_t>(v.balancedOption)] =
+            ShownText(condenser::BrineValueBox(v.balancedOption, brine, request.storedCheckValues).definition,
+                      v.balancedValue, request.unitSystem);
+    }
+    return v.ok;
+}
+
+// The window's steps after the checks before the balance answered `before`: the heat balance and
+// the checks after it, each step's values settled in the request; the verdict of the first that
+// refused, with the last text shown since `shownFrom`.
+StepVerdict StepsAfterChecks(RunRequest& request, const RunVerdict& before, const frame::tFluidEntry* brine,
+                             const automation::Object& module, const frame::ProductDatabase& db,
+                             size_t shownFrom) {
+    if (!Settle(request, before, brine)) return VerdictOf(false, before.focusBox, shownFrom);
+    const RunVerdict balanced = condenser::BalanceSecondaryFluid(request, module, Quiet());
+    if (!Settle(request, balanced, brine)) return VerdictOf(false, balanced.focusBox, shownFrom);
+    const RunVerdict after = condenser::CheckAfterBalance(request, before.p, module, db, Quiet());
+    return VerdictOf(Settle(request, after, brine), after.focusBox, shownFrom);
+}
+
+// The job as the condenser window shows it in another unit system: every box that shows a value
+// writes the value it keeps in that system's units (the concentration stays as typed).
+RunRequest ShownIn(const RunRequest& job, const frame::tFluidEntry* brine,
+                   const condenser::MeanTemperatures& mean, int16_t unitSystem) {
+    RunRequest shown = job;
+    CondenserInputs& in = shown.inputs;
+    const float ref[] = {in.sngRefTin,     in.sngTdew,  in.sngSubcooling,
+                         in.sngRefFouling, mean.bubble, mean.mean};
+    std::array<std::string, 12>& texts = shown.texts;
+    for (int box = 0; box < 6; ++box) {
+        const size_t b = static_cast<size_t>(box);
+        if (box != 1)
+            texts[b] = ReshownText(condenser::BrineValueBox(box, brine, job.storedCheckValues).definition,
+                                   BrineKept(in, box), texts[b], unitSystem);
+        texts[kRef + b] =
+            ReshownText(condenser::RefValueBox(box).definition, ref[b], texts[kRef + b], unitSystem);
+    }
+    shown.unitSystem = unitSystem;
+    return shown;
+}
+
 // One draw of the condenser window and its run; `shownAbout` describes the draw for the texts the
 // window showed.
 void CondenserDraw(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
@@ -286,24 +354,6 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
     request.selectedOption = kFlowOption;
     request.storedCheckValues = stored;
     request.unitSystem = units;
-    // The value of a secondary-fluid box the balance computes, by its option.
-    auto computed = [&in](int option) -> float& {
-        return option == 0   ? in.sngCapacity
-               : option == 3 ? in.sngBrineTin
-               : option == 4 ? in.sngBrineTout
-                             : in.sngBrineFlow;
-    };
-    auto settle = [&](const RunVerdict& v) {
-        in.sngCheckValue = v.sngCheckValue;
-        in.sVersion = v.sVersion;
-        request.sVersionMsg = v.sVersionMsg;
-        if (v.balancedOption >= 0) {
-            computed(v.balancedOption) = v.balancedValue;
-            texts[static_cast<size_t>(v.balancedOption)] =
-                ShownText(brineBox(v.balancedOption), v.balancedValue, units);
-        }
-        return v.ok;
-    };
     // Where the balance computes another quantity than the flow, the user types the flow the
     // capacity gives (as the window showed it after a run computing the flow).
     const int option = DrawBalanceOption(draws, tally);
@@ -316,29 +366,27 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
     }
     for (size_t box : {0, 2, 3, 4, 5})
         request.required[box] = static_cast<int>(box) != request.selectedOption;
+    // The steps before the run on the job as the window keeps it: after the checks before the
+    // balance, now and then the vapour at the largest inlet temperature they gave for the series
+    // and the checks again on that job.
+    RunRequest job = request;
+    size_t shownFrom = ShownTexts().size();
     RunVerdict before = condenser::CheckBeforeBalance(request, module, db, Quiet());
-    if (!settle(before)) return ++tally.refused, void();
-    // Now and then the vapour at the largest inlet temperature the checks gave for the series.
-    const float maxInlet = before.sngCheckValue[condenser::check::kMaxVapourInlet];
-    const bool atInlet = draws.oneIn(8) && maxInlet > in.sngTdew && maxInlet <= kHighestRefT;
-    tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
-    if (atInlet) {
-        type(kRef + 0, in.sngRefTin, TypeAtMost(refBox(0), maxInlet, 1, units));
-        before = condenser::CheckBeforeBalance(request, module, db, Quiet());
-        if (!settle(before)) return ++tally.refused, void();
+    if (before.ok) {
+        const float maxInlet = before.sngCheckValue[condenser::check::kMaxVapourInlet];
+        const bool atInlet = draws.oneIn(8) && maxInlet > in.sngTdew && maxInlet <= kHighestRefT;
+        tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
+        if (atInlet) {
+            Settle(request, before, choice.brine);
+            type(kRef + 0, in.sngRefTin, TypeAtMost(refBox(0), maxInlet, 1, units));
+            job = request;
+            shownFrom = ShownTexts().size();
+            before = condenser::CheckBeforeBalance(request, module, db, Quiet());
+        }
     }
-    if (!settle(condenser::BalanceSecondaryFluid(request, module, Quiet()))) return ++tally.refused, void();
-    if (!settle(condenser::CheckAfterBalance(request, before.p, module, db, Quiet())))
-        return ++tally.refused, void();
-
-    tally.startRun();
-    JudgedRun about;
-    about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
-    about.stopCodes = condenser::CondenserStopCodes();
-    about.entered = {in.brineCode,       in.sConcentration, {in.sngBrineTin, in.sngBrineTout},
-                     in.refrigerantCode, in.sngTdew,        -1,
-                     {in.sngRefTin}};
-    about.description = Describe("condenser", choice, in, in.tOtherFluid,
+    const StepVerdict verdict = StepsAfterChecks(request, before, choice.brine, module, db, shownFrom);
+    auto describe = [&] {
+        std::string s = Describe("condenser", choice, in, in.tOtherFluid,
                                  SharedValues(in.rndMode, in, in.sngCapacity, in.sngBrineTin, in.sngBrineTout,
                                               in.sngBrineFlow, in.sngBrineFouling),
                                  {{"recalculate properties", static_cast<float>(in.chkPhysProp)},
@@ -348,11 +396,74 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
                                   {"dew", in.sngTdew},
                                   {"subcooling", in.sngSubcooling},
                                   {"ref fouling", in.sngRefFouling}});
-    if (in.chkRefNoz)
-        about.description +=
-            " nozzles in " + in.sDin + " x " + in.sNConnIn + " out " + in.sDout + " x " + in.sNConnOut;
+        if (in.chkRefNoz)
+            s += " nozzles in " + in.sDin + " x " + in.sNConnIn + " out " + in.sDout + " x " + in.sNConnOut;
+        return s;
+    };
+    JudgeUnitSystems(
+        units, verdict,
+        [&](int16_t unitSystem) {
+            RunRequest shown = ShownIn(job, choice.brine, mean, unitSystem);
+            const size_t from = ShownTexts().size();
+            const RunVerdict checked = condenser::CheckBeforeBalance(shown, module, db, Quiet());
+            return StepsAfterChecks(shown, checked, choice.brine, module, db, from);
+        },
+        tally, describe() + " " + TypedTexts(job.texts, units));
+    if (verdict.refused) return ++tally.refused, void();
+
+    tally.startRun();
+    JudgedRun about;
+    about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
+    about.stopCodes = condenser::CondenserStopCodes();
+    about.entered = {in.brineCode,       in.sConcentration, {in.sngBrineTin, in.sngBrineTout},
+                     in.refrigerantCode, in.sngTdew,        -1,
+                     {in.sngRefTin}};
+    about.description = describe();
     shownAbout = about.description;
     RunAndJudge(in, condenser::RunCondenserSeries, module, db, {}, about, tally, recorder);
+}
+
+// The desuperheater window's steps after the checks before the balance answered `before`: the
+// heat balance of both sides and the checks after it, the balanced values and the settled check
+// values kept in the request; the verdict of the first step that refused, with the last text
+// shown since `shownFrom`.
+StepVerdict DesupStepsAfterChecks(desuperheater::DesupRunRequest& request,
+                                  const desuperheater::DesupRunVerdict& before,
+                                  const automation::Object& module, const frame::ProductDatabase& db,
+                                  size_t shownFrom) {
+    using namespace desuperheater;
+    if (!before.ok) return VerdictOf(false, before.focusBox, shownFrom);
+    const DesupRunVerdict balanced = CalculateThermalBalance_D(request, module, Quiet());
+    if (!balanced.ok) return VerdictOf(false, balanced.focusBox, shownFrom);
+    DesupInputs& in = request.inputs;
+    static_cast<DesupValues&>(in) = balanced.values;
+    const DesupRunVerdict after = CheckAfterBalance_D(request, before, db, Quiet());
+    if (after.ok) {
+        in.sngCheckValue = after.sngCheckValue;
+        in.sApprovalVersion = after.sApprovalVersion;
+    }
+    return VerdictOf(after.ok, after.focusBox, shownFrom);
+}
+
+// The job as the desuperheater window shows it in another unit system: every box that shows a
+// value writes the value it keeps in that system's units (the concentration stays as typed).
+desuperheater::DesupRunRequest DesupShownIn(const desuperheater::DesupRunRequest& job,
+                                            const frame::tFluidEntry* brine, int16_t unitSystem) {
+    using namespace desuperheater;
+    DesupRunRequest shown = job;
+    const DesupValues& kept = shown.inputs;
+    auto reshow = [&](size_t at, const DesupValueBox& box) {
+        if (box.member)
+            shown.texts[at] =
+                ReshownText(box.definition, rating::KeptIn(kept, box.member), shown.texts[at], unitSystem);
+    };
+    for (int box = 0; box < 6; ++box) {
+        const size_t b = static_cast<size_t>(box);
+        reshow(kBrineBox + b, BrineValueBox_D(box, brine, frame::g.gsngCondCheckValues));
+        reshow(kRefBox + b, RefValueBox_D(box));
+    }
+    shown.unitSystem = unitSystem;
+    return shown;
 }
 
 // One draw of the desuperheater window and its run, as CondenserDraw.
@@ -486,40 +597,33 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
             return ++tally.refused, void();
     AskFoulingAdvice(in.brineCode, texts[kBrineBox + 4], texts[kBrineBox + 5], units);
 
+    // The steps before the run on the job as the window keeps it: after the checks before the
+    // balance, now and then the limits they gave (the design pressure, the dew temperature
+    // following it, and the largest inlet temperature), each exactly, and the checks again on that
+    // job.
+    DesupRunRequest job = request;
+    size_t shownFrom = ShownTexts().size();
     DesupRunVerdict v = CheckBeforeBalance_D(request, module, db, Quiet());
-    if (!v.ok) return ++tally.refused, void();
-    // The limits the checks gave: the design pressure (the dew temperature follows it) and the
-    // largest inlet temperature, each now and then exactly.
-    const float design = v.sngCheckValue[condenser::check::kDesignPressure];
-    const bool atDesign = draws.oneIn(8) && design > 0 && design <= kLargestPressure;
-    const float maxInlet = v.sngCheckValue[condenser::check::kMaxVapourInlet];
-    const bool atInlet = draws.oneIn(8) && maxInlet > in.sngVaporTout && maxInlet <= kHighestRefT;
-    tally.drew("inlet pressure", atDesign ? "at the design pressure" : "drawn");
-    tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
-    if (atDesign || atInlet) {
-        if (atDesign && !typePressure(TypeAtMost(refBox(0), design, kPressureDecimals, units)))
-            return ++tally.refused, void();
-        if (atInlet) type(kRefBox + 2, in.sngVaporTin, TypeAtMost(refBox(2), maxInlet, 1, units));
-        shownAbout = "desuperheater " + TypedTexts(texts, units);
-        v = CheckBeforeBalance_D(request, module, db, Quiet());
-        if (!v.ok) return ++tally.refused, void();
+    if (v.ok) {
+        const float design = v.sngCheckValue[condenser::check::kDesignPressure];
+        const bool atDesign = draws.oneIn(8) && design > 0 && design <= kLargestPressure;
+        const float maxInlet = v.sngCheckValue[condenser::check::kMaxVapourInlet];
+        const bool atInlet = draws.oneIn(8) && maxInlet > in.sngVaporTout && maxInlet <= kHighestRefT;
+        tally.drew("inlet pressure", atDesign ? "at the design pressure" : "drawn");
+        tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
+        if (atDesign || atInlet) {
+            if (atDesign && !typePressure(TypeAtMost(refBox(0), design, kPressureDecimals, units)))
+                return ++tally.refused, void();
+            if (atInlet) type(kRefBox + 2, in.sngVaporTin, TypeAtMost(refBox(2), maxInlet, 1, units));
+            shownAbout = "desuperheater " + TypedTexts(texts, units);
+            job = request;
+            shownFrom = ShownTexts().size();
+            v = CheckBeforeBalance_D(request, module, db, Quiet());
+        }
     }
-    const DesupRunVerdict balanced = CalculateThermalBalance_D(request, module, Quiet());
-    if (!balanced.ok) return ++tally.refused, void();
-    static_cast<DesupValues&>(in) = balanced.values;
-    v = CheckAfterBalance_D(request, v, db, Quiet());
-    if (!v.ok) return ++tally.refused, void();
-    in.sngCheckValue = v.sngCheckValue;
-    in.sApprovalVersion = v.sApprovalVersion;
-
-    tally.startRun();
-    JudgedRun about;
-    about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
-    about.stopCodes = DesupStopCodes();
-    about.entered = {
-        in.brineCode,  in.sConcentration,   {in.sngBrineTin, in.sngBrineTout}, in.refrigerantCode,
-        in.sngDewTemp, in.sngInletPressure, {in.sngVaporTin, in.sngVaporTout}};
-    about.description = Describe("desuperheater", choice, in, in.tUserFluid,
+    const StepVerdict verdict = DesupStepsAfterChecks(request, v, module, db, shownFrom);
+    auto describe = [&] {
+        std::string s = Describe("desuperheater", choice, in, in.tUserFluid,
                                  SharedValues(in.rndMode, in, in.sngCapacity, in.sngBrineTin, in.sngBrineTout,
                                               in.sngBrineFlow, in.sngBrineFouling),
                                  {{"balance", static_cast<float>(balance)},
@@ -529,8 +633,28 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
                                   {"vapour out", in.sngVaporTout},
                                   {"mass flow", in.sngRefMassFlow},
                                   {"ref fouling", in.sngRefFouling}});
-    if (!in.sDin.empty())
-        about.description += " nozzles in " + in.sDin + " out " + in.sDout + " x " + in.sNConn;
+        if (!in.sDin.empty()) s += " nozzles in " + in.sDin + " out " + in.sDout + " x " + in.sNConn;
+        return s;
+    };
+    JudgeUnitSystems(
+        units, verdict,
+        [&](int16_t unitSystem) {
+            DesupRunRequest shown = DesupShownIn(job, choice.brine, unitSystem);
+            const size_t from = ShownTexts().size();
+            const DesupRunVerdict checked = CheckBeforeBalance_D(shown, module, db, Quiet());
+            return DesupStepsAfterChecks(shown, checked, module, db, from);
+        },
+        tally, describe() + " " + TypedTexts(job.texts, units));
+    if (verdict.refused) return ++tally.refused, void();
+
+    tally.startRun();
+    JudgedRun about;
+    about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
+    about.stopCodes = DesupStopCodes();
+    about.entered = {
+        in.brineCode,  in.sConcentration,   {in.sngBrineTin, in.sngBrineTout}, in.refrigerantCode,
+        in.sngDewTemp, in.sngInletPressure, {in.sngVaporTin, in.sngVaporTout}};
+    about.description = describe();
     shownAbout = about.description;
     RunAndJudge(in, RunDesupSeries, module, db, {}, about, tally, recorder);
 }

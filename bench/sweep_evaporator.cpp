@@ -21,6 +21,7 @@
 #include "sweep_judge.h"
 #include "sweep_runs.h"
 #include "sweep_typing.h"
+#include "sweep_verdicts.h"
 
 namespace sweep {
 
@@ -290,6 +291,70 @@ constexpr int kBrineDecimals[] = {3, 1, 4, 1, 1, 2};
 constexpr int kRefDecimals[] = {1, 1, 1, 2, 2, 1, 2};
 constexpr int kOilDecimals[] = {2, 0};
 
+// The text of a box of the window (index within its group) in the check's data.
+std::string& BoxText(evaporator::InputCheckData& d, evaporator::BoxGroup group, size_t index) {
+    using evaporator::BoxGroup;
+    if (group == BoxGroup::Oil) return d.oilTexts[index];
+    return d.texts[group == BoxGroup::Ref ? static_cast<size_t>(evaporator::kRefBox) + index : index];
+}
+
+// The job's boxes as the window shows them in another unit system: every box that shows a value
+// writes the value it keeps in that system's units (the concentration stays as typed).
+evaporator::InputCheckData ShownIn(const evaporator::InputCheckData& d,
+                                   const evaporator::EvaporatorValueBoxes& boxes,
+                                   const evaporator::EvaporatorInputs& kept, int16_t unitSystem) {
+    using namespace evaporator;
+    InputCheckData shown = d;
+    for (BoxGroup group : kBoxGroups) {
+        const std::span<const EvapValueBox> described = boxes.of(group);
+        for (size_t i = 0; i < described.size(); ++i) {
+            if (!described[i].member) continue;
+            std::string& text = BoxText(shown, group, i);
+            text = ReshownText(described[i].definition, rating::KeptIn(kept, described[i].member), text,
+                               unitSystem);
+        }
+    }
+    shown.unitSystem = unitSystem;
+    return shown;
+}
+
+// The window's steps before the run in the unit system of the check's data: the checks of the
+// entered values (their notices, then their refusal, shown), the heat balance of the option's
+// quantity, the refrigerant of the run, the series' check values and the balance checks, and the
+// inlet quality of the typed refrigerant temperatures; the values each settles kept in `in` and
+// in the run's check values `cv`.  The verdict of the first step that refused, with the last text
+// shown since `shownFrom`.
+StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::InputCheckData& d,
+                           std::vector<float>& cv, int option, const automation::Object& module,
+                           const frame::ProductDatabase& db, size_t shownFrom) {
+    using namespace evaporator;
+    const InputCheckVerdict checked = CheckInputData(d);
+    for (const std::string& notice : checked.notices) ShownTexts().push_back(notice);
+    if (!checked.ok && !checked.message.empty()) ShownTexts().push_back(checked.message);
+    if (!checked.ok) return VerdictOf(false, checked.focusBox, shownFrom);
+    cv[6] *= checked.vapourVelocityFactor;
+    int16_t unitError = 0;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    float density = calc::kUnset;
+    if (!CalculateThermalBalance(module, option, in, density, lngErr, sErrMsg))
+        return VerdictOf(false, -1, shownFrom);
+    in.sngBrineDensity = density;
+    const std::optional<int32_t> code = SelectRunRefrigerant(module, in.refrigerantCode, lngErr, sErrMsg);
+    if (!code) return VerdictOf(false, -1, shownFrom);
+    AssignSeriesCheckValues(db, in.sSeries, cv, Quiet());
+    in.sngCheckValue = cv;
+    if (const std::string refusal = CheckBalanceInputData(in, cv, d.unitSystem); !refusal.empty()) {
+        ShownTexts().push_back(refusal);
+        return VerdictOf(false, -1, shownFrom);
+    }
+    const std::array<std::string, 3> refTexts = {d.texts[kRefBox + 0], d.texts[kRefBox + 1],
+                                                 d.texts[kRefBox + 2]};
+    return VerdictOf(CheckTypedInletQuality(module, d.boEvaporator, *code, refTexts, d.unitSystem, unitError,
+                                            lngErr, sErrMsg, Quiet()),
+                     -1, shownFrom);
+}
+
 // One draw of the evaporator window in the mode and its run; `shownAbout` describes the draw for
 // the texts the window showed.
 void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object& module,
@@ -380,36 +445,25 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
     shownAbout = Describe(in) + " " + TypedTexts(d.texts, units);
     for (BoxGroup group : kBoxGroups) {
         const std::span<const EvapValueBox> described = boxes.of(group);
-        for (size_t i = 0; i < described.size(); ++i) {
-            const size_t at = group == BoxGroup::Ref ? kRefBox + i : i;
-            if (BoxRefuses(described[i].definition, group == BoxGroup::Oil ? d.oilTexts[i] : d.texts[at],
-                           units))
+        for (size_t i = 0; i < described.size(); ++i)
+            if (BoxRefuses(described[i].definition, BoxText(d, group, i), units))
                 return ++tally.refused, void();
-        }
     }
     AskFoulingAdvice(in.brineCode, d.texts[kToutBox], d.texts[kFoulingBox], units);
-    // The window shows the check's notices, then its refusal.
-    const InputCheckVerdict verdict = CheckInputData(d);
-    for (const std::string& notice : verdict.notices) ShownTexts().push_back(notice);
-    if (!verdict.ok && !verdict.message.empty()) ShownTexts().push_back(verdict.message);
-    if (!verdict.ok) return ++tally.refused, void();
-    cv[6] *= verdict.vapourVelocityFactor;
-
-    float density = calc::kUnset;
-    if (!CalculateThermalBalance(module, option, in, density, lngErr, sErrMsg))
-        return ++tally.refused, void();
-    in.sngBrineDensity = density;
-    const std::optional<int32_t> code = SelectRunRefrigerant(module, in.refrigerantCode, lngErr, sErrMsg);
-    if (!code) return ++tally.refused, void();
-    AssignSeriesCheckValues(db, in.sSeries, cv, Quiet());
-    in.sngCheckValue = cv;
-    if (const std::string refusal = CheckBalanceInputData(in, cv, units); !refusal.empty()) {
-        ShownTexts().push_back(refusal);
-        return ++tally.refused, void();
-    }
-    if (!CheckTypedInletQuality(module, evaporatorMode, *code, refTexts, units, unitError, lngErr, sErrMsg,
-                                Quiet()))
-        return ++tally.refused, void();
+    // The steps before the run on the job as the window keeps it.
+    const EvaporatorInputs job = in;
+    const std::vector<float> jobCheckValues = cv;
+    const StepVerdict verdict = StepsBeforeRun(in, d, cv, option, module, db, ShownTexts().size());
+    JudgeUnitSystems(
+        units, verdict,
+        [&](int16_t unitSystem) {
+            EvaporatorInputs shown = job;
+            std::vector<float> checkValues = jobCheckValues;
+            return StepsBeforeRun(shown, ShownIn(d, boxes, job, unitSystem), checkValues, option, module, db,
+                                  ShownTexts().size());
+        },
+        tally, shownAbout);
+    if (verdict.refused) return ++tally.refused, void();
 
     tally.startRun();
     const bool keep = in.rndMode && (recorder || !tally.arraysFolder.empty());

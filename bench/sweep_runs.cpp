@@ -171,6 +171,11 @@ std::vector<std::string> SentencesOf(const std::string& text) {
     return out;
 }
 
+// The line of a rating that failed: the inputs, the model and its answer.
+std::string FailureLine(const CapturedRating& r, const std::string& inputs) {
+    return inputs + " model " + r.model + ": error " + std::to_string(r.lngErr) + " " + r.sErrMsg;
+}
+
 void CountRating(const CapturedRating& r, Tally& tally, const std::string& inputs) {
     if (r.lngErr == 0)
         ++tally.rated;
@@ -179,9 +184,23 @@ void CountRating(const CapturedRating& r, Tally& tally, const std::string& input
     else {
         const bool fluid = IsFluidLibraryFailure(r.lngErr);
         ++(fluid ? tally.fluidErrors : tally.runErrors);
-        (fluid ? tally.fluidErrorInputs : tally.errorInputs)
-            .push_back(inputs + " model " + r.model + ": error " + std::to_string(r.lngErr) + " " +
-                       r.sErrMsg);
+        (fluid ? tally.fluidErrorInputs : tally.errorInputs).push_back(FailureLine(r, inputs));
+    }
+}
+
+// A fluid-library failure of the run at an entered state: when the run showed the library's text
+// (the end of its loop), the library's text for a typed value, the rating a run-time error instead.
+void CountLibraryTextShown(const RunOutline& run, const CapturedRating& r, Tally& tally,
+                           const std::string& inputs) {
+    for (const std::string& text : run.texts) {
+        if (text == run.errorNotice || !IsFluidLibraryText(text)) continue;
+        std::vector<std::string>& fluid = tally.fluidErrorInputs;
+        if (const auto it = std::find(fluid.begin(), fluid.end(), FailureLine(r, inputs)); it != fluid.end())
+            fluid.erase(it);
+        --tally.fluidErrors;
+        ++tally.runErrors;
+        tally.errorInputs.push_back(inputs + " model " + r.model + ": the run showed " + text);
+        return;
     }
 }
 
@@ -265,9 +284,12 @@ void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::
         }
 }
 
+bool IsFluidLibraryText(const std::string& text) {
+    return text.find("[FLUXEN.DLL]") != std::string::npos;
+}
+
 bool IsErrorText(const std::string& text) {
-    static const std::string kErrorBox = "Error ", kFluidLibrary = "[FLUXEN.DLL]";
-    return text.rfind(kErrorBox, 0) == 0 || text.find(kFluidLibrary) != std::string::npos;
+    return text.rfind("Error ", 0) == 0 || IsFluidLibraryText(text);
 }
 
 void JudgeShownTexts(Tally& tally, int64_t refusedBefore, const std::string& inputs) {
@@ -318,6 +340,8 @@ void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, cons
         const bool shared = IsShared(run, judge, i, why);
         StopCodeCount& count = tally.stopCodes[code];
         ++(shared ? count.shared : count.modelDependent);
+        if (shared && IsFluidLibraryFailure(run.ratings[i].lngErr))
+            CountLibraryTextShown(run, run.ratings[i], tally, inputs);
         if (!endsRun) continue;
         ++tally.endedEarly;
         tally.notReached += notReached;

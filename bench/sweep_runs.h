@@ -88,6 +88,10 @@ bool ContradictsItself(const std::string& text);
 // Counts each self-contradicting text into the tally, listed with the inputs.
 void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::string& inputs);
 
+// Whether a text is one of the fluid-property library's ("[FLUXEN.DLL] You try to get an invalid
+// property!"), whatever stands around it.
+bool IsFluidLibraryText(const std::string& text);
+
 // Whether a text a window showed is an error box, not a message of its own: the program's error
 // text ("Error 1020" and the description, "Error in units conversion ...") or a text of the
 // fluid-property library ("[FLUXEN.DLL] You try to get an invalid property!").
@@ -103,8 +107,10 @@ std::vector<std::string> BlockCodesOf(const std::string& list);
 
 // Counts the run into the tally: each rating's answer, the skipped models, a run ended by a
 // status-2 answer before the last model and the models it never reached, a failed run, and each
-// status-2 answer's code as shared by every model or model-dependent.  A status-2 answer is
-// shared when it is
+// status-2 answer's code as shared by every model or model-dependent.  A fluid-library failure at
+// an entered state whose library text the run showed (the end of its loop) is a run-time error,
+// not a fluid-library failure: a typed value gets the window's own answer, never the library's.  A status-2
+// answer is shared when it is
 //   - a fluid-library failure and an entered state is outside the fluid's tables (every model
 //     meets the same state), or
 //   - a stop-list code given by the run's first rating, and every model the run did not reach,

@@ -116,6 +116,8 @@ struct Tally {
     std::map<std::string, int64_t> blockCodes;       // every W5 code of the ratings' lists, by code
     int64_t contradictions = 0;                      // self-contradicting texts (see ContradictsItself)
     std::vector<std::string> contradictionInputs;    // the inputs and text of each
+    int64_t unitDependent = 0;                       // draws another unit system would judge otherwise
+    std::vector<std::string> unitDependentInputs;    // the inputs and each unit system's verdict
     std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
     std::vector<std::string> drawn;                  // the boxes' values of the draw under way
     std::string values;                              // the run's values: "realistic" or "wide"

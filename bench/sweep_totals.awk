@@ -1,6 +1,8 @@
-# The totals of several rating sweeps' outputs (one file each): the counts of every application,
-# the share of its ratings that rate, the status-2 answers by code (shared, model-dependent), the
-# block codes, the boxes drawn, and the codes of the block range that no sweep reached.
+# The totals of several rating sweeps' outputs (one file each): the counts of every application
+# (the judged ones among them: run-time errors, model-dependent run ends, self-contradicting texts,
+# unit-dependent verdicts), the share of its ratings that rate, the status-2 answers by code
+# (shared, model-dependent), the block codes, the boxes drawn, and the codes of the block range
+# that no sweep reached.
 #   awk -f bench/sweep_totals.awk /tmp/sweeps/*.txt | sort
 BEGIN { FS = OFS = "\t" }
 $1 == "total" { total[$2 FS $3] += $4; if ($3 == "ratings") ratings[$2] += $4; if ($3 == "rated") rated[$2] += $4 }

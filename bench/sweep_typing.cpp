@@ -101,6 +101,11 @@ std::string ShownText(const rating::ValueBoxDefinition& box, float kept, int16_t
     return rating::ShownText(kept, box, unitSystem, unitError);
 }
 
+std::string ReshownText(const rating::ValueBoxDefinition& box, float kept, const std::string& text,
+                        int16_t unitSystem) {
+    return text.empty() ? std::string() : ShownText(box, kept, unitSystem);
+}
+
 Typed TypeAsShown(const rating::ValueBoxDefinition& box, float computed, int16_t unitSystem) {
     return Kept(box, ShownText(box, computed, unitSystem), unitSystem);
 }

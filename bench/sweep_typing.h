@@ -44,6 +44,11 @@ Typed TypeAtMost(const rating::ValueBoxDefinition& box, float limit, int decimal
 // The text a box shows for a value it keeps: a derived box, or a value the heat balance computed.
 std::string ShownText(const rating::ValueBoxDefinition& box, float kept, int16_t unitSystem);
 
+// The text a box shows in `unitSystem` for the value it keeps, as a job's kept values opened under
+// that unit system show: none where the box was left empty (`text`, the box's text in the draw).
+std::string ReshownText(const rating::ValueBoxDefinition& box, float kept, const std::string& text,
+                        int16_t unitSystem);
+
 // A value the window computed and showed in the box, typed back as shown: the box's text and the
 // value it keeps from it.
 Typed TypeAsShown(const rating::ValueBoxDefinition& box, float computed, int16_t unitSystem);
@@ -51,7 +56,7 @@ Typed TypeAsShown(const rating::ValueBoxDefinition& box, float computed, int16_t
 // A fouling factor (m2 K/W) typed as its box shows it: times 10000 with two decimals.
 Typed TypeFouling(const rating::ValueBoxDefinition& box, double factor, int16_t unitSystem);
 
-// The name of a unit system of the program ("SI", "US").
+// The name of a unit system of the program ("SI", "Metric-technical", "US").
 std::string UnitSystemName(int16_t unitSystem);
 
 // The boxes' texts of a draw on one line with the unit system they are typed in, for the inputs of

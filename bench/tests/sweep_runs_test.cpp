@@ -1,12 +1,14 @@
 // The rating sweep's judgement of a series run: the code of a status-2 answer, the counts of a
 // run, a run end shared by every model against one a model's own state reaches, the entered
-// states checked against the fluid tables, and the stand-in that keeps every rating's answer.
+// states checked against the fluid tables, the verdict before the run judged in every unit system,
+// and the stand-in that keeps every rating's answer.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <map>
 
+#include "basic/run_error.h"
 #include "calc/status.h"
 #include "condenser/run_preparation.h"
 #include "desuperheater/kept_values_d.h"
@@ -19,6 +21,7 @@
 #include "sweep_choices.h"
 #include "sweep_runs.h"
 #include "sweep_typing.h"
+#include "sweep_verdicts.h"
 
 namespace {
 
@@ -182,6 +185,44 @@ TEST(AccountRun, AFluidFailureAtAnEnteredTemperatureOutsideTheTablesIsShared) {
     EXPECT_EQ(tally.stopCodes["error 1020"].shared, 1);
     EXPECT_EQ(tally.modelDependentEnds, 0);
     EXPECT_EQ(tally.fluidErrors, 1);
+}
+
+// A fluid-library failure at an entered state whose library text the run showed at the end of its
+// loop is a run-time error of that rating; without the text shown it stays a fluid-library failure,
+// and at entered states inside the tables it is a model-dependent run end, counted as such.
+TEST(AccountRun, ALibraryTextShownForAnEnteredStateIsARunTimeError) {
+    const std::string library = "[FLUXEN.DLL] You try to get an invalid property!";
+    const std::string loopEnd = "Error 1020\r\n" + library + "\r\nMakeRatingNEW\r\nEnd of calculation";
+    const struct {
+        const char* about;
+        std::vector<float> brine;  // water's entered temperatures
+        std::vector<std::string> texts;
+        int64_t runErrors, fluidErrors, modelDependentEnds;
+    } cases[] = {
+        {"an entered state beyond the tables, its text shown", {-10, 5}, {loopEnd}, 1, 0, 0},
+        {"an entered state beyond the tables, no text shown", {-10, 5}, {}, 0, 1, 0},
+        {"entered states inside the tables, the text shown", {20, 25}, {loopEnd}, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        RunOutline run;
+        run.queryModels = {"A", "B", "C"};
+        run.visited = {"A"};
+        run.ratings = {Answer("A", 1020, library)};
+        run.texts = c.texts;
+        sweep::RunJudge judge = Judge();
+        judge.entered.brine = c.brine;
+        sweep::Tally tally;
+        sweep::AccountRun(run, judge, tally, "inputs");
+        EXPECT_EQ(tally.runErrors, c.runErrors) << c.about;
+        EXPECT_EQ(tally.fluidErrors, c.fluidErrors) << c.about;
+        EXPECT_EQ(tally.modelDependentEnds, c.modelDependentEnds) << c.about;
+        EXPECT_EQ(tally.ratings(), 1) << c.about;
+        const std::vector<std::string> listed =
+            c.runErrors ? std::vector<std::string>{"inputs model A: the run showed " + loopEnd}
+                        : std::vector<std::string>{};
+        EXPECT_EQ(tally.errorInputs, listed) << c.about;
+        EXPECT_EQ(tally.fluidErrorInputs.size(), static_cast<size_t>(c.fluidErrors)) << c.about;
+    }
 }
 
 // The tables (see the fluid tables' description): water 0.5 to 100 degrees C, ethanol-water up to
@@ -378,20 +419,24 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShows) {
     EXPECT_EQ(shown.kept, 1234000.0f);
 }
 
-// In US units every box is typed in the unit it shows (the units table: psi, Btu/h, degrees F,
-// gpm, fouling in h ft2 F/Btu times 10000) with as many decimals as make a step no coarser than
-// the SI draw's, and kept in the modules' units.
-TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsUnits) {
-    constexpr int16_t kUs = 2;
+// In US and metric-technical units every box is typed in the unit it shows (the units table:
+// psi, Btu/h, degrees F, gpm, fouling in h ft2 F/Btu times 10000; kgf/cm2, kcal/h, kg/h,
+// degrees C, m3/h, fouling in h m2 C/kcal times 10000) with as many decimals as make a step no
+// coarser than the SI draw's, and kept in the modules' units.
+TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsAndMetricTechnicalUnits) {
+    constexpr int16_t kMetric = 1, kUs = 2;
     const std::vector<float>& cv = frame::g.gsngCondCheckValues;
     const rating::ValueBoxDefinition pressure = desuperheater::RefValueBox_D(0).definition;
+    const rating::ValueBoxDefinition massFlow = desuperheater::RefValueBox_D(4).definition;
     const rating::ValueBoxDefinition capacity = desuperheater::BrineValueBox_D(0, nullptr, cv).definition;
     const rating::ValueBoxDefinition flow = desuperheater::BrineValueBox_D(2, nullptr, cv).definition;
     const rating::ValueBoxDefinition outlet = desuperheater::BrineValueBox_D(4, nullptr, cv).definition;
     const rating::ValueBoxDefinition fouling = desuperheater::BrineValueBox_D(5, nullptr, cv).definition;
-    constexpr double kPsi = 6894.757, kBtuPerHour = 0.2930711, kGpm = 0.0000630902, kFouling = 0.1761102;
+    constexpr double kPsi = 6894.757, kBtuPerHour = 0.2930711, kGpm = 0.0000630902, kUsFouling = 0.1761102;
+    constexpr double kKgfPerCm2 = 98066.5, kKcalPerHour = 1.163, kMetricFouling = 0.8598452;
     const struct {
         const char* box;
+        int16_t unitSystem;
         rating::ValueBoxDefinition definition;
         double value;    // modules' units
         int siDecimals;  // of the SI unit
@@ -399,23 +444,35 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsUnits) {
         double kept;
     } cases[] = {
         // 1,234,000 Pa = 178.975 psi, to 0.1 psi (0.01 bar is 0.145 psi).
-        {"pressure 12.34 bar", pressure, 1234000, 2, "179", 179 * kPsi},
+        {"pressure 12.34 bar", kUs, pressure, 1234000, 2, "179", 179 * kPsi},
         // 50,000 W = 170,607.06 Btu/h, to the Btu/h (a watt is 3.4 Btu/h).
-        {"capacity 50 kW", capacity, 50000, 3, "170607", 170607 * kBtuPerHour},
+        {"capacity 50 kW", kUs, capacity, 50000, 3, "170607", 170607 * kBtuPerHour},
         // 1.5 m3/h = 6.60430 gpm, to 0.0001 gpm.
-        {"flow 1.5 m3/h", flow, 1.5 / 3600, 4, "6.6043", 6.6043 * kGpm},
+        {"flow 1.5 m3/h", kUs, flow, 1.5 / 3600, 4, "6.6043", 6.6043 * kGpm},
         // 35.26 degrees C = 95.468 degrees F.
-        {"outlet 35.26 degrees C", outlet, 35.26, 1, "95.5", (95.5 - 32) / 1.8},
+        {"outlet 35.26 degrees C", kUs, outlet, 35.26, 1, "95.5", (95.5 - 32) / 1.8},
         // 0.86e-4 m2 K/W = 4.883e-4 h ft2 F/Btu.
-        {"fouling 0.86 x 10000", fouling, 0.000086, 2, "4.88", 4.88e-4 * kFouling},
+        {"fouling 0.86 x 10000", kUs, fouling, 0.000086, 2, "4.88", 4.88e-4 * kUsFouling},
+        // 1,234,000 Pa = 12.5833 kgf/cm2, to 0.01 kgf/cm2 (0.01 bar is 0.0102 kgf/cm2).
+        {"pressure 12.34 bar", kMetric, pressure, 1234000, 2, "12.58", 12.58 * kKgfPerCm2},
+        // 50,000 W = 42,992.26 kcal/h, to 0.1 kcal/h (a watt is 0.86 kcal/h).
+        {"capacity 50 kW", kMetric, capacity, 50000, 3, "42992.3", 42992.3 * kKcalPerHour},
+        // 1.2345 kg/s = 4,444.2 kg/h, to the kg/h (0.001 kg/s is 3.6 kg/h).
+        {"mass flow 1.2345 kg/s", kMetric, massFlow, 1.2345, 3, "4444", 4444 / 3600.0},
+        {"flow 1.5 m3/h", kMetric, flow, 1.5 / 3600, 4, "1.5", 1.5 / 3600},
+        {"outlet 35.26 degrees C", kMetric, outlet, 35.26, 1, "35.3", 35.3},
+        // 0.86e-4 m2 K/W = 1.0002e-4 h m2 C/kcal.
+        {"fouling 0.86 x 10000", kMetric, fouling, 0.000086, 2, "1", 1.0e-4 * kMetricFouling},
     };
     for (const auto& c : cases) {
-        const sweep::Typed typed = sweep::TypeInto(c.definition, c.value, c.siDecimals, kUs);
-        EXPECT_EQ(typed.text, c.text) << c.box;
-        EXPECT_NEAR(typed.kept, c.kept, 1e-6 * std::abs(c.kept)) << c.box;
-        EXPECT_NEAR(sweep::ModuleNumber(sweep::ShownNumber(c.value, c.definition, kUs), c.definition, kUs),
+        const std::string about = sweep::UnitSystemName(c.unitSystem) + " " + c.box;
+        const sweep::Typed typed = sweep::TypeInto(c.definition, c.value, c.siDecimals, c.unitSystem);
+        EXPECT_EQ(typed.text, c.text) << about;
+        EXPECT_NEAR(typed.kept, c.kept, 1e-6 * std::abs(c.kept)) << about;
+        EXPECT_NEAR(sweep::ModuleNumber(sweep::ShownNumber(c.value, c.definition, c.unitSystem), c.definition,
+                                        c.unitSystem),
                     c.value, 1e-5 * std::abs(c.value))
-            << c.box;
+            << about;
     }
     // A number typed as the box shows it: 117.34 F, 0.001 F above the dew shown.
     const sweep::Typed nearDew =
@@ -424,8 +481,17 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsUnits) {
     EXPECT_NEAR(nearDew.kept, (117.341 - 32) / 1.8, 1e-5);
     // At a limit: 1,234,567 Pa = 179.06 psi; 179.1 psi would be above it.
     EXPECT_EQ(sweep::TypeAtMost(pressure, 1234567.0f, 2, kUs).text, "179");
+    EXPECT_EQ(sweep::UnitSystems(), (std::vector<int16_t>{0, kMetric, kUs}));
     EXPECT_EQ(sweep::UnitSystemName(kUs), "US");
+    EXPECT_EQ(sweep::UnitSystemName(kMetric), "Metric-technical");
     EXPECT_EQ(sweep::UnitSystemName(0), "SI");
+    // A kept value shown again in another unit system is written in that system's unit, an empty
+    // box stays empty: 35.3 degrees C is 95.54 degrees F; 12.34 bar is 12.58 kgf/cm2 and 178.98
+    // psi (shown by its magnitude, to the psi).
+    EXPECT_EQ(sweep::ReshownText(outlet, 35.3f, "35.3", kUs), "95.54");
+    EXPECT_DOUBLE_EQ(frame::LocalNumber(sweep::ReshownText(pressure, 1234000.0f, "12.34", kMetric)), 12.58);
+    EXPECT_DOUBLE_EQ(frame::LocalNumber(sweep::ReshownText(pressure, 1234000.0f, "12.34", kUs)), 179);
+    EXPECT_EQ(sweep::ReshownText(outlet, 35.3f, "", kUs), "");
 }
 
 // The box's entry check: a value beyond its bound is refused with the range message the window
@@ -517,6 +583,90 @@ TEST_F(WindowTexts, AnErrorBoxOfAWindowStepIsARunTimeErrorARefusalIsNot) {
                     : std::vector<std::string>{};
         EXPECT_EQ(tally.errorInputs, listed) << c.about;
     }
+}
+
+// The verdict of the steps before the run: refused or not, the box of a refusal and the last text
+// the steps showed.
+TEST_F(WindowTexts, AStepsVerdictKeepsTheirLastText) {
+    sweep::ShownTexts() = {"before the steps"};
+    const sweep::StepVerdict silent = sweep::VerdictOf(false, 4, 1);
+    EXPECT_TRUE(silent.refused);
+    EXPECT_EQ(silent.focusBox, 4);
+    EXPECT_EQ(silent.text, "");  // the steps showed nothing
+    sweep::ShownTexts().push_back("a notice");
+    sweep::ShownTexts().push_back("the refusal");
+    const sweep::StepVerdict refused = sweep::VerdictOf(false, -1, 1);
+    EXPECT_TRUE(refused.refused);
+    EXPECT_EQ(refused.text, "the refusal");
+    const sweep::StepVerdict runs = sweep::VerdictOf(true, 4, 1);
+    EXPECT_FALSE(runs.refused);
+    EXPECT_EQ(runs.focusBox, -1);
+}
+
+// A draw's verdict judged against the steps in every other unit system: each is asked once with
+// the program's unit system set to it, the texts it shows are dropped, and a draw another unit
+// system judges otherwise (refused or not, the box of the refusal; an exception is a refusal) is
+// counted once, listed with every unit system's verdict.
+TEST_F(WindowTexts, AVerdictAnotherUnitSystemChangesIsCounted) {
+    using sweep::StepVerdict;
+    constexpr int16_t kSi = 0, kMetric = 1, kUs = 2;
+    const StepVerdict runs{};
+    const StepVerdict approach{true, 9, "(8.99) must be higher than 9.00 °F"};
+    const StepVerdict elsewhere{true, 4, "another box"};
+    const struct {
+        const char* about;
+        int16_t drawn;
+        StepVerdict verdict;
+        std::map<int16_t, StepVerdict> others;  // a unit system missing here throws
+        std::string listed;                     // "" none
+    } cases[] = {
+        {"every unit system lets the run start", kSi, runs, {{kMetric, runs}, {kUs, runs}}, ""},
+        {"every unit system refuses on one box", kUs, approach, {{kSi, approach}, {kMetric, approach}}, ""},
+        {"US refuses what SI lets run",
+         kSi,
+         runs,
+         {{kMetric, runs}, {kUs, approach}},
+         "inputs: SI: runs; Metric-technical: runs; US: refused (focus on box 9) '(8.99) must be higher than "
+         "9.00 °F'"},
+        {"SI and metric-technical refuse on another box",
+         kUs,
+         approach,
+         {{kSi, elsewhere}, {kMetric, elsewhere}},
+         "inputs: US: refused (focus on box 9) '(8.99) must be higher than 9.00 °F'; SI: refused (focus on "
+         "box "
+         "4) 'another box'; Metric-technical: refused (focus on box 4) 'another box'"},
+        {"a step raises in metric-technical units",
+         kSi,
+         runs,
+         {{kUs, runs}},
+         "inputs: SI: runs; Metric-technical: refused 'Error 13\r\nType mismatch'; US: runs"},
+    };
+    for (const auto& c : cases) {
+        frame::g.giUnitSystem = c.drawn;
+        sweep::ShownTexts() = {"the draw's text"};
+        std::vector<int16_t> asked;
+        const sweep::Rejudge rejudge = [&](int16_t unitSystem) {
+            asked.push_back(unitSystem);
+            EXPECT_EQ(frame::g.giUnitSystem, unitSystem) << c.about;
+            sweep::ShownTexts().push_back("a text of the steps taken again");
+            const auto it = c.others.find(unitSystem);
+            if (it == c.others.end()) throw basic::RunError(13, "Type mismatch");
+            return it->second;
+        };
+        sweep::Tally tally;
+        sweep::JudgeUnitSystems(c.drawn, c.verdict, rejudge, tally, "inputs");
+        std::vector<int16_t> others;
+        for (int16_t u : {kSi, kMetric, kUs})
+            if (u != c.drawn) others.push_back(u);
+        EXPECT_EQ(asked, others) << c.about;
+        EXPECT_EQ(frame::g.giUnitSystem, c.drawn) << c.about;
+        EXPECT_EQ(sweep::ShownTexts(), std::vector<std::string>{"the draw's text"}) << c.about;
+        EXPECT_EQ(tally.unitDependent, c.listed.empty() ? 0 : 1) << c.about;
+        EXPECT_EQ(tally.unitDependentInputs,
+                  c.listed.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.listed})
+            << c.about;
+    }
+    frame::g.giUnitSystem = kSi;
 }
 
 // A module object of the test: "MakeRatingNEW" answers the status pair it is told, "Other" is
