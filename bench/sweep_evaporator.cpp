@@ -328,7 +328,9 @@ StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::I
                            std::vector<float>& cv, int option, const automation::Object& module,
                            const frame::ProductDatabase& db, size_t shownFrom) {
     using namespace evaporator;
-    const InputCheckVerdict checked = CheckInputData(d);
+    InputCheckData kept = d;
+    kept.refValues = in.sngRefValue;
+    const InputCheckVerdict checked = CheckInputData(kept);
     for (const std::string& notice : checked.notices) ShownTexts().push_back(notice);
     if (!checked.ok && !checked.message.empty()) ShownTexts().push_back(checked.message);
     if (!checked.ok) return VerdictOf(false, checked.focusBox, shownFrom);

@@ -65,9 +65,7 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
 
     // The inlet limit judged as the version rule judges it: an inlet the rule keeps in a version is
     // within that version's limit.
-    if (filled(kRefBox + 2) &&
-        !condenser::WithinLimit(rating::TypedTemperature(d.texts[kRefBox + 2], d.unitSystem),
-                                d.maxVapourInlet))
+    if (filled(kRefBox + 2) && !condenser::WithinLimit(d.vapourInlet, d.maxVapourInlet))
         return rating::Refused(v,
                                "Vapor inlet temperature must be lower than " +
                                    frame::LocalNumberText(ShownTemperature(d.maxVapourInlet, d.unitSystem)) +
@@ -77,8 +75,7 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
     // shows the dew with the decimals that tell it apart from the outlet typed, and an outlet at
     // the dew as the dew.  An outlet the conversion from the unit shown puts at the dew, a last bit
     // above it as typed, is at the dew.
-    if (filled(kRefBox + 3) &&
-        !(rating::TypedTemperature(d.texts[kRefBox + 3], d.unitSystem) > d.dewTemperature)) {
+    if (filled(kRefBox + 3) && !(d.vapourOutlet > d.dewTemperature)) {
         const float typed = static_cast<float>(LocalNumber(d.texts[kRefBox + 3]));
         const float dew =
             std::max(frame::UnitCoversion(d.dewTemperature, -1, d.unitSystem, frame::kTemperature), typed);

@@ -29,6 +29,10 @@ struct DesupCheckData {
     float minimumFouling = 0;           // stored check value 5, m2 K/W
     float maxVapourInlet = 0;           // the run's check value 10, degrees C
     float dewTemperature = 0;           // degrees C, at the inlet pressure
+    // The values the window keeps for the vapour inlet and outlet boxes, degrees C: the checks judge
+    // these, whatever unit system their texts are shown in.
+    float vapourInlet = 0;
+    float vapourOutlet = 0;
     int16_t unitSystem = 0;
 };
 

@@ -60,6 +60,8 @@ DesupCheckData CheckData(const DesupRunRequest& r, float maxVapourInlet, float d
     d.minimumFouling = r.storedCheckValues.size() > 5 ? r.storedCheckValues[5] : 0;
     d.maxVapourInlet = maxVapourInlet;
     d.dewTemperature = dew;
+    d.vapourInlet = r.inputs.sngVaporTin;
+    d.vapourOutlet = r.inputs.sngVaporTout;
     d.unitSystem = r.unitSystem;
     return d;
 }
@@ -125,10 +127,9 @@ DesupRunVerdict CheckBeforeBalance_D(const DesupRunRequest& request, const autom
         Say(notify, 0, "You must enter the condensing pressure!");
         return Stop(v, kRefBox + 0);
     }
-    const double typedDew = frame::LocalNumber(request.texts[kRefBox + 1]);
-    int16_t unitError = 0;
-    const float design = rating::GetDesignTemperature(frame::UnitCoversion(
-        static_cast<float>(typedDew), request.unitSystem, -1, frame::kTemperature, unitError));
+    // The dew temperature the window keeps, not its box's text: one design pressure whatever unit
+    // system the dew is shown in.
+    const float design = rating::GetDesignTemperature(in.sngDewTemp);
     int32_t lngErr = 0;
     std::string sErrMsg;
     v.p = condenser::GetAppPresRef(module, in.refrigerantCode, design, 1.0f, lngErr, sErrMsg, notify);

@@ -117,6 +117,7 @@ bool FEvap::CheckInputData() {
     d.sngTdew = values_.sngRefValue[ref::kTdew];
     d.sngBrineTout = values_.sngBrineTout;
     d.rndMode = g.gboRnDVersion;
+    d.refValues = values_.sngRefValue;
     const InputCheckVerdict v = evaporator::CheckInputData(d);
     for (size_t k = 0; k < txtOil.size(); ++k)
         if (txtOil[k]->text() != Q(v.oilTexts[k])) txtOil[k]->setText(Q(v.oilTexts[k]));

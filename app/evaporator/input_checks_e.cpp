@@ -116,14 +116,19 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
                                    "be higher than the evaporating temperature!",
                                kRefBox + 0);
     if (subcooling < 0) return rating::Refused(v, "DTsubc must be higher than 0!", kRefBox + 1);
-    if (subcooling >= tbub - te)
-        return rating::Refused(
-            v,
-            std::string("DTsubc is not compatible with the entered condensing ") +
-                "and evaporating temperatures: it must be lower than " +
-                frame::TextsApart(static_cast<float>(subcooling), static_cast<float>(tbub - te), "0.00")[1] +
-                " " + rating::UnitLabel(frame::kTemperatureDifference, d.unitSystem),
-            kRefBox + 1);
+    // Judged on the kept values: a subcooling that reaches the difference between the bubble and the
+    // evaporating temperatures is refused, one value one verdict in every unit system.
+    const float keptSubcooling = d.refValues[ref::kSubcooling];
+    const float keptDifference = d.refValues[ref::kTbubbleLiquid] - d.refValues[ref::kTdew];
+    if (rating::Beyond(keptSubcooling >= keptDifference, keptSubcooling, keptDifference,
+                       frame::kTemperatureDifference, calc::AtLimit::Fails))
+        return rating::Refused(v,
+                               std::string("DTsubc is not compatible with the entered condensing ") +
+                                   "and evaporating temperatures: it must be lower than " +
+                                   rating::ShownApart(keptSubcooling, keptDifference,
+                                                      frame::kTemperatureDifference, d.unitSystem)[1] +
+                                   " " + rating::UnitLabel(frame::kTemperatureDifference, d.unitSystem),
+                               kRefBox + 1);
     if (superheat < 0) return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 5);
     return v;
 }

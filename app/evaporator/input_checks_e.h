@@ -32,6 +32,9 @@ struct InputCheckData {
     float sngTdew = 0;       // modules' units
     float sngBrineTout = 0;  // modules' units
     bool rndMode = false;
+    // The values the window keeps for the refrigerant boxes, modules' units: the checks that
+    // compare them judge these, whatever unit system their texts are shown in.
+    std::array<float, ref::kCount> refValues{};
 };
 
 struct InputCheckVerdict {

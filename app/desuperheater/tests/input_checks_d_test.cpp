@@ -10,10 +10,22 @@
 
 #include "basic/run_error.h"
 #include "box_check_cases.h"
+#include "rating/input_check.h"
 #include "unit_table_fixture.h"
 
 namespace desuperheater {
 namespace {
+
+// The checks with the vapour temperatures the window keeps as their boxes are left: the typed texts
+// read in the unit system shown.
+InputCheckVerdict Checked(DesupCheckData d) {
+    const auto kept = [&](size_t box) {
+        return d.texts[box].empty() ? 0.0f : rating::TypedTemperature(d.texts[box], d.unitSystem);
+    };
+    d.vapourInlet = kept(8);
+    d.vapourOutlet = kept(9);
+    return CheckInputData_D(d);
+}
 
 class DesupChecks : public ratingtest::UnitTableTest {
   protected:
@@ -98,21 +110,20 @@ TEST_F(DesupChecks, RefusalsInOrder) {
          "Vapor outlet temperature must be higher than 50.25!", 9},
         {"vapour outlet just above", [](DesupCheckData& d) { d.texts[9] = "50.26"; }, "", -1},
     };
-    ratingtest::ExpectBoxChecks(cases, Complete(),
-                                [](const DesupCheckData& d) { return CheckInputData_D(d); });
+    ratingtest::ExpectBoxChecks(cases, Complete(), [](const DesupCheckData& d) { return Checked(d); });
 }
 
 TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {
     DesupCheckData d = Complete();
     d.texts[5] = "0.19";  // below 0.2 (x 10000)
-    InputCheckVerdict v = CheckInputData_D(d);
+    InputCheckVerdict v = Checked(d);
     EXPECT_TRUE(v.ok);
     EXPECT_EQ(v.foulingAdvice,
               "The entered tube side fouling factor is lower than the minimum suggested 0.20 m²·K/W");
     d.texts[5] = "0.20";
-    EXPECT_EQ(CheckInputData_D(d).foulingAdvice, "");
+    EXPECT_EQ(Checked(d).foulingAdvice, "");
     d.texts[5] = "x";
-    EXPECT_THROW(CheckInputData_D(d), basic::RunError);
+    EXPECT_THROW(Checked(d), basic::RunError);
 }
 
 TEST_F(DesupChecks, TemperaturesInAnotherUnitSystem) {
@@ -121,12 +132,12 @@ TEST_F(DesupChecks, TemperaturesInAnotherUnitSystem) {
     d.unitSystem = 1;
     d.texts = {"68000", "", "", "104", "113", "2.44", "290", "122.45", "185", "122.45", "", "0.00"};
     d.minimumFouling = 0.00002f;
-    InputCheckVerdict v = CheckInputData_D(d);
+    InputCheckVerdict v = Checked(d);
     EXPECT_EQ(v.message, "Vapor outlet temperature must be higher than 122.45!");
     d.texts[9] = "122.46";
-    EXPECT_TRUE(CheckInputData_D(d).ok);
+    EXPECT_TRUE(Checked(d).ok);
     d.texts[8] = "284.01";
-    EXPECT_EQ(CheckInputData_D(d).message, "Vapor inlet temperature must be lower than 284!");
+    EXPECT_EQ(Checked(d).message, "Vapor inlet temperature must be lower than 284!");
 }
 
 // A vapour outlet at or below the dew temperature itself is refused, however close to it: between
@@ -163,7 +174,7 @@ TEST_F(DesupChecks, VapourOutletAtOrBelowTheDew) {
             d.texts = {"68000", "", "", "104", "113", "2.44", "290", "122.45", "185", "", "", "0.00"};
         d.dewTemperature = c.dew;
         d.texts[9] = c.outlet;
-        const InputCheckVerdict v = CheckInputData_D(d);
+        const InputCheckVerdict v = Checked(d);
         EXPECT_EQ(v.message, c.message) << c.outlet << " in system " << c.unitSystem;
         EXPECT_EQ(v.ok, c.message.empty()) << c.outlet;
         EXPECT_EQ(v.focusBox, c.message.empty() ? -1 : 9) << c.outlet;

@@ -13,11 +13,29 @@
 #include "evaporator/thermal_balance_e.h"
 #include "evaporator/value_box_table.h"
 #include "frame/entry_validation.h"
+#include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
 #include "unit_table_fixture.h"
 
 namespace evaporator {
 namespace {
+
+// The checks with the refrigerant values the window keeps as their boxes are left: the typed texts
+// read in the unit system shown.
+InputCheckVerdict Checked(InputCheckData d) {
+    const auto typed = [&](size_t i, int16_t quantity) {
+        const std::string& text = d.texts[static_cast<size_t>(kRefBox) + i];
+        return text.empty() ? 0.0f
+                            : frame::UnitCoversion(static_cast<float>(frame::LocalNumber(text)), d.unitSystem,
+                                                   -1, quantity);
+    };
+    d.refValues[ref::kTbubbleLiquid] = typed(ref::kTbubbleLiquid, frame::kTemperature);
+    d.refValues[ref::kSubcooling] = typed(ref::kSubcooling, frame::kTemperatureDifference);
+    d.refValues[ref::kTdew] = typed(ref::kTdew, frame::kTemperature);
+    return CheckInputData(d);
+}
 
 class EvapChecks : public ratingtest::UnitTableTest {
   protected:
@@ -73,28 +91,28 @@ TEST_F(EvapChecks, EvaporatorRefusalsInOrder) {
         {"no superheating", [](InputCheckData& d) { d.texts[11] = "0"; }, "", -1},
     };
     ratingtest::ExpectBoxChecks(
-        cases, Complete(), [](const InputCheckData& d) { return CheckInputData(d); },
+        cases, Complete(), [](const InputCheckData& d) { return Checked(d); },
         [](const auto& c) { return std::string(c.what) == "steel-only refrigerant on copper"; });
     InputCheckData steel = Complete();
     steel.refrigerantCode = 5138;
     steel.sTubeMaterial = "StS";
-    EXPECT_TRUE(CheckInputData(steel).ok);
+    EXPECT_TRUE(Checked(steel).ok);
 }
 
 TEST_F(EvapChecks, FoulingAdviceAndOilDefaults) {
     InputCheckData d = Complete();
     d.texts[5] = "0.10";  // below 0.20 (2E-5 m2 K/W times 10000)
-    InputCheckVerdict v = CheckInputData(d);
+    InputCheckVerdict v = Checked(d);
     EXPECT_TRUE(v.ok);
     EXPECT_EQ(v.notices,
               std::vector<std::string>{
                   "The entered shell side fouling factor is lower than the minimum suggested 0.20 m²·K/W"});
     EXPECT_EQ(v.oilTexts, (std::array<std::string, 2>{"0", "1"}));
     d.oilTexts = {"2", "30"};
-    EXPECT_EQ(CheckInputData(d).oilTexts, (std::array<std::string, 2>{"2", "30"}));
+    EXPECT_EQ(Checked(d).oilTexts, (std::array<std::string, 2>{"2", "30"}));
     d.boEvaporator = false;
     d.oilTexts = {"", ""};
-    EXPECT_EQ(CheckInputData(d).oilTexts, (std::array<std::string, 2>{"", ""}));
+    EXPECT_EQ(Checked(d).oilTexts, (std::array<std::string, 2>{"", ""}));
 }
 
 TEST_F(EvapChecks, HeatPumpVapourAboveDew) {
@@ -102,9 +120,9 @@ TEST_F(EvapChecks, HeatPumpVapourAboveDew) {
     d.boEvaporator = false;
     d.texts = {"100", "", "", "40", "45", "0.20", "70", "", "50", "", "", "", "0.00"};
     d.required = {true, false, false, true, true, true, true, false, true, false, false, false, true};
-    EXPECT_TRUE(CheckInputData(d).ok);  // the hidden boxes are not asked for
+    EXPECT_TRUE(Checked(d).ok);  // the hidden boxes are not asked for
     d.texts[6] = "49.9";
-    const InputCheckVerdict v = CheckInputData(d);
+    const InputCheckVerdict v = Checked(d);
     EXPECT_EQ(v.message, "DTsuph must be higher than 0!");
     EXPECT_EQ(v.focusBox, 6);
 }
@@ -207,20 +225,20 @@ TEST_F(EvapChecks, SeriesLimitInTheInputChecks) {
     d.sngTdew = -3;
     d.sngBrineTout = 2;
     d.texts[8] = "-3";
-    InputCheckVerdict v = CheckInputData(d);
+    InputCheckVerdict v = Checked(d);
     EXPECT_FALSE(v.ok);
     EXPECT_EQ(v.message, "");
     ASSERT_EQ(v.notices.size(), 1u);
     d.texts[4] = "";
     d.required[4] = false;
-    v = CheckInputData(d);
+    v = Checked(d);
     EXPECT_TRUE(v.ok);
     EXPECT_TRUE(v.notices.empty());
     d = Complete();
     d.sSeries = "YR";
     d.sngTdew = -3;
     d.sngBrineTout = 2;
-    EXPECT_FLOAT_EQ(CheckInputData(d).vapourVelocityFactor, 1.5f);
+    EXPECT_FLOAT_EQ(Checked(d).vapourVelocityFactor, 1.5f);
 }
 
 TEST_F(EvapChecks, BalancedSet) {
