@@ -196,6 +196,25 @@ std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const
     return FirstBeyond(typed, *held, asked, unitSystem);
 }
 
+std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from, const std::string& computed,
+                                  const HeldAt& vapour, const BeyondEnd& beyond, int16_t unitSystem) {
+    if (lngErr != kInvalidProperty || !from.typed || !vapour(from.value)) return {};
+    const float hottest = calc::LastAnswered(from.value, kBeyondEveryTable, vapour);
+    const std::optional<bool> beyondEnd = beyond(hottest);
+    if (!beyondEnd) return {};
+    const std::string gas = "the refrigerant's vapour under the inlet pressure entered";
+    const std::string given = "the " + computed + " that the " + from.name + " " +
+                              TemperatureText(from.value, unitSystem) + " and the other entered values give";
+    const std::string end = TemperatureText(hottest, unitSystem);
+    if (*beyondEnd)
+        return "The fluid library holds " + gas + " up to " + end + " only: " + given + " lies beyond" +
+               kChange;
+    return "The heat balance does not find " + given + ": it lies below " + end +
+           ", the highest temperature the fluid library holds for " + gas +
+           ", and the balance's search for it asks beyond that end: enter the " + computed +
+           " and leave another refrigerant value to the balance!";
+}
+
 std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
                                 const FreezingPointAt& fluid, int16_t unitSystem) {
     static const std::array<const char*, 5> kComputed = {"", kInletName, kOutletName, "flow", "capacity"};
