@@ -3,8 +3,24 @@
 #pragma once
 
 #include <numeric>
+#include <optional>
+
+#include "basic/run_error.h"
+#include "fluxen/fluxen.h"
 
 namespace calc {
+
+// What `query` gets from the library where it holds the state asked, nothing where it refuses it
+// (its invalid-property failure); any other failure is raised on.
+template <class Query>
+std::optional<double> IfAnswered(Query query) {
+    try {
+        return query();
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        return std::nullopt;
+    }
+}
 
 // The last temperature the library answers on the way from `held`, which it answers, to
 // `refused`, which it refuses (hotter or colder); answers(T) tells whether the library gives the
