@@ -2,6 +2,9 @@
 // library answers a temperature inside the table and refuses one beyond it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -26,9 +29,15 @@ std::optional<double> IfAnswered(Query query) {
 // `refused`, which it refuses (hotter or colder); answers(T) tells whether the library gives the
 // property at T.  The library takes temperatures as singles: the interval is halved until its
 // ends are neighbouring singles, and the one answered is returned.  `refused` itself is returned
-// when it is answered after all.
+// when it is answered after all.  An infinite end stands for the largest single of its sign, so
+// that the end found is the table's own and answers is never asked a value that is not a finite
+// number; no way leads from or to a NaN: NaN is returned, nothing asked.
 template <class Answers>
 float LastAnswered(float held, float refused, Answers answers) {
+    if (std::isnan(held) || std::isnan(refused)) return std::numeric_limits<float>::quiet_NaN();
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    held = std::clamp(held, -kLargest, kLargest);
+    refused = std::clamp(refused, -kLargest, kLargest);
     if (answers(refused)) return refused;
     for (;;) {
         const float mid = std::midpoint(held, refused);
