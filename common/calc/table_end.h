@@ -14,9 +14,10 @@
 namespace calc {
 
 // What `query` gets from the library where it holds the state asked, nothing where it refuses it
-// (its invalid-property failure); any other failure is raised on.
+// (its invalid-property failure); any other failure is raised on.  Always inlined: ratings ask
+// through it in their inner loops (a wall temperature's viscosity), where a call of its own costs.
 template <class Query>
-std::optional<double> IfAnswered(Query query) {
+[[gnu::always_inline]] inline std::optional<double> IfAnswered(Query query) {
     try {
         return query();
     } catch (const basic::RunError& e) {
