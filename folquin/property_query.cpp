@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basic/checked.h"
+#include "calc/table_end.h"
 #include "declare.h"
 
 namespace folquin {
@@ -11,6 +12,10 @@ double GP(int32_t code, double T, double P, double X, int16_t iSide) {
     if (!gCalc) basic::raise(basic::err::ObjectRequired);
     return basic::Checked(gCalc->GetPhysProp(code, basic::ToSingle(T), basic::ToSingle(P), basic::ToSingle(X),
                                              iSide, gsFluidLibMsg));
+}
+
+std::optional<double> GPIfGiven(int32_t code, double T, double P, double X, int16_t iSide) {
+    return calc::IfAnswered([&] { return GP(code, T, P, X, iSide); });
 }
 
 double Viscosity(int32_t code, double T, double P, double X, int16_t iSide) {

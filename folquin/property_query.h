@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "calc/status.h"
@@ -29,6 +30,10 @@ inline constexpr int32_t SatPressure = 0, SatTemperature = 1, RhoLiq = 2, RhoVap
 // library failure is raised to the caller's handler, and so is a result that is not a finite
 // number.
 double GP(int32_t code, double T, double P, double X, int16_t iSide);
+
+// GP where the library holds the state asked, nothing where it refuses it (its invalid-property
+// failure); any other failure is raised as GP raises it.
+std::optional<double> GPIfGiven(int32_t code, double T, double P, double X, int16_t iSide);
 
 // Viscosity (code 8 or 9) in Pa s.
 double Viscosity(int32_t code, double T, double P, double X, int16_t iSide);

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "basic/checked.h"
+#include "calc/table_end.h"
 #include "declare.h"
-#include "fluxen/fluxen.h"
 
 namespace meridel {
 
@@ -15,12 +15,7 @@ double GP(int32_t lngProperty, double T, double P, double X, int16_t iSide) {
 }
 
 std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double X, int16_t iSide) {
-    try {
-        return GP(lngProperty, T, P, X, iSide);
-    } catch (const basic::RunError& e) {
-        if (e.number() != fluxen::errc::InvalidProperty) throw;
-        return std::nullopt;
-    }
+    return calc::IfAnswered([&] { return GP(lngProperty, T, P, X, iSide); });
 }
 
 namespace {

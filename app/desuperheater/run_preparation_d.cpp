@@ -66,42 +66,85 @@ DesupCheckData CheckData(const DesupRunRequest& r, float maxVapourInlet, float d
     return d;
 }
 
-// The temperatures of a balance call and which boxes hold a typed value.
-struct BalanceTemperatures {
-    float ti, tu, rti, rtu, pin;
-    double code;  // the secondary fluid's
-    std::function<bool(int)> filled;
+// One call of the module's balance as the window makes it: what is computed, the fluid values and
+// the values of both sides (unset where computed), and what the call answers.
+struct BalanceCall {
+    int16_t jt = 0, jb = 0, jr = 0;
+    float ro = calc::kUnset, cp = calc::kUnset;
+    double code = 0;  // the secondary fluid's
+    float ti = 0, tu = 0, mv = 0, q = 0, rti = 0, rtu = 0, rm = 0, pin = 0;
+    float x = 0, y = 0, z = 0;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+
+    // The call made; the call itself answered.
+    BalanceCall& Run(const frame::FolquinClient& folquin) {
+        int16_t brineSide = kBrineSide, refSide = kRefSide;
+        folquin.BalanceBrineSideDesup(jt, jb, jr, ro, cp, code, ti, tu, mv, q, rti, rtu, rm, pin, x, y, z,
+                                      brineSide, refSide, lngErr, sErrMsg);
+        return *this;
+    }
 };
 
-// The window's refusal of typed values a failed balance (status lngErr) could not hold: equal
-// temperatures at both ends of the flow it computes, a typed secondary-fluid or vapour temperature
-// beyond what the fluid library holds; "" for any other failure.
+// The names of the values the balance computes, by its cases (the box numbers of BalanceCase).
+const char* const kBrineComputed[] = {"", "", "flow", "brine inlet temperature", "brine outlet temperature"};
+const char* const kVapourInlet = "vapour inlet temperature";
+
+// The window's refusal of typed values a failed balance could not hold, `asked` being the call as
+// it was made: equal temperatures at both ends of the flow it computes, a typed secondary-fluid or
+// vapour temperature beyond what the fluid library holds, and a temperature it computes from
+// typed ones that are held, found beyond the table on one side; "" for any other failure.
 std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const DesupRunRequest& request,
-                           const frame::FolquinClient& folquin, const BalanceTemperatures& t) {
+                           const frame::FolquinClient& folquin, const BalanceCall& asked,
+                           const std::function<bool(int)>& filled) {
     const int16_t units = request.unitSystem;
-    const rating::BalanceTemperature brineIn{"brine inlet temperature", t.ti, t.filled(kBrineBox + 3)};
-    const rating::BalanceTemperature brineOut{"brine outlet temperature", t.tu, t.filled(kBrineBox + 4)};
+    const rating::BalanceTemperature brineIn{"brine inlet temperature", asked.ti, filled(kBrineBox + 3)};
+    const rating::BalanceTemperature brineOut{"brine outlet temperature", asked.tu, filled(kBrineBox + 4)};
+    const rating::BalanceTemperature vapourIn{kVapourInlet, asked.rti, filled(kRefBox + 2)};
+    const rating::BalanceTemperature vapourOut{"vapour outlet temperature", asked.rtu, filled(kRefBox + 3)};
     if (balance.brineBox == 2) {
         const std::string equal = rating::EqualEndsRefusal(lngErr, "brine", brineIn, brineOut, "flow", units);
         if (!equal.empty()) return equal;
     }
     if (balance.refBox == 4) {
-        const std::string equal = rating::EqualEndsRefusal(
-            lngErr, "vapour", {"vapour inlet temperature", t.rti, t.filled(kRefBox + 2)},
-            {"vapour outlet temperature", t.rtu, t.filled(kRefBox + 3)}, "refrigerant mass flow", units);
+        const std::string equal =
+            rating::EqualEndsRefusal(lngErr, "vapour", vapourIn, vapourOut, "refrigerant mass flow", units);
         if (!equal.empty()) return equal;
     }
     if (lngErr == basic::err::DivisionByZero) return {};
     // The failure lies on either side: a typed temperature beyond what the library holds for the
     // secondary fluid or for the refrigerant's gas at the inlet pressure explains it.
-    if (!request.inputs.tUserFluid.boOK) {
-        const std::string brine = rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, "",
-                                                                rating::SecondaryFluidOf(folquin), units);
-        if (!brine.empty()) return brine;
+    const bool libraryFluid = !request.inputs.tUserFluid.boOK;
+    const rating::FreezingPointAt brine = rating::SecondaryFluidOf(folquin);
+    if (libraryFluid) {
+        const std::string typed = rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, "", brine, units);
+        if (!typed.empty()) return typed;
     }
-    return rating::VapourRefusal(lngErr, {"vapour inlet temperature", t.rti, t.filled(kRefBox + 2)},
-                                 {"vapour outlet temperature", t.rtu, t.filled(kRefBox + 3)},
-                                 request.inputs.sngDewTemp, rating::VapourOf(folquin, t.code, t.pin), units);
+    const rating::HeldAt vapour = rating::VapourOf(folquin, asked.code, asked.pin);
+    const std::string typed =
+        rating::VapourRefusal(lngErr, vapourIn, vapourOut, request.inputs.sngDewTemp, vapour, units);
+    if (!typed.empty()) return typed;
+    // Every typed temperature is held: the balance left a table on the way to a temperature it
+    // computes.  The secondary fluid's side comes first: it failed when it fails alone.
+    if (libraryFluid && (balance.brineBox == 3 || balance.brineBox == 4)) {
+        BalanceCall brineSide = asked;
+        brineSide.jr = 0;
+        if (brineSide.Run(folquin).lngErr == lngErr)
+            return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, kBrineComputed[balance.brineBox],
+                                                 brine, units);
+    }
+    if (balance.refBox != 2) return {};
+    // The vapour inlet lies beyond the gas table's end when the mass flow that carries the duty
+    // from that end down to the outlet is larger than the one entered.
+    auto beyond = [&](float end) -> std::optional<bool> {
+        BalanceCall atEnd = asked;
+        atEnd.jr = 4;
+        atEnd.rti = end;
+        if (atEnd.Run(folquin).lngErr != 0) return std::nullopt;
+        // JUDGE: the mass flow at the table's end against the one entered, as computed.
+        return atEnd.z > asked.rm;
+    };
+    return rating::ComputedVapourRefusal(lngErr, vapourOut, kVapourInlet, vapour, beyond, units);
 }
 
 }  // namespace
@@ -192,28 +235,35 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         v.balance = BalanceCaseOf({filled(kBrineBox + 2), filled(kBrineBox + 3), filled(kBrineBox + 4)},
                                   {filled(kRefBox + 2), filled(kRefBox + 3), filled(kRefBox + 4)});
         auto known = [&](int box, float value) { return filled(box) ? value : calc::kUnset; };
-        int16_t jt = v.balance.capacity, jb = v.balance.brineBox, jr = v.balance.refBox;
-        float q = known(kBrineBox + 0, in.sngCapacity);
-        float mv = known(kBrineBox + 2, in.sngBrineFlow);
-        float ti = known(kBrineBox + 3, in.sngBrineTin);
-        float tu = known(kBrineBox + 4, in.sngBrineTout);
-        float rti = known(kRefBox + 2, in.sngVaporTin);
-        float rtu = known(kRefBox + 3, in.sngVaporTout);
-        float rm = known(kRefBox + 4, in.sngRefMassFlow);
-        float pin = in.sngInletPressure;
-        float x = 0, y = 0, z = 0;
-        int16_t brineSide = kBrineSide, refSide = kRefSide;
-        folquin.BalanceBrineSideDesup(jt, jb, jr, ro, cp, code, ti, tu, mv, q, rti, rtu, rm, pin, x, y, z,
-                                      brineSide, refSide, lngErr, sErrMsg);
+        BalanceCall call;
+        call.jt = v.balance.capacity;
+        call.jb = v.balance.brineBox;
+        call.jr = v.balance.refBox;
+        call.ro = ro;
+        call.cp = cp;
+        call.code = code;
+        call.q = known(kBrineBox + 0, in.sngCapacity);
+        call.mv = known(kBrineBox + 2, in.sngBrineFlow);
+        call.ti = known(kBrineBox + 3, in.sngBrineTin);
+        call.tu = known(kBrineBox + 4, in.sngBrineTout);
+        call.rti = known(kRefBox + 2, in.sngVaporTin);
+        call.rtu = known(kRefBox + 3, in.sngVaporTout);
+        call.rm = known(kRefBox + 4, in.sngRefMassFlow);
+        call.pin = in.sngInletPressure;
+        call.sErrMsg = sErrMsg;
+        const BalanceCall asked = call;
+        call.Run(folquin);
+        lngErr = call.lngErr;
+        sErrMsg = call.sErrMsg;
         if (lngErr != 0) {
-            const std::string refusal =
-                BalanceRefusal(lngErr, v.balance, request, folquin, {ti, tu, rti, rtu, pin, code, filled});
+            const std::string refusal = BalanceRefusal(lngErr, v.balance, request, folquin, asked, filled);
             if (!refusal.empty()) {
                 Say(notify, 0, refusal);
                 return Stop(v);
             }
         }
         if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
+        const float x = call.x, y = call.y, z = call.z;
         if (v.balance.capacity > 0) v.values.sngCapacity = x;
         float DesupValues::*const brineMembers[] = {&DesupValues::sngBrineFlow, &DesupValues::sngBrineTin,
                                                     &DesupValues::sngBrineTout};

@@ -1,6 +1,7 @@
 #include "rating/fluid_limit_refusal.h"
 
 #include <array>
+#include <cmath>
 
 #include "basic/number_text.h"
 #include "basic/run_error.h"
@@ -50,7 +51,9 @@ std::string DisplayPatternOf(float shownValue, int16_t quantity, int16_t unitSys
     return pattern.empty() ? frame::MagnitudePattern(shownValue) : pattern;
 }
 
+// A value that is not a finite number reads the same in every unit: it is not converted.
 float Shown(float value, int16_t quantity, int16_t unitSystem) {
+    if (!std::isfinite(value)) return value;
     return frame::UnitCoversion(value, -1, unitSystem, quantity);
 }
 
@@ -78,11 +81,18 @@ std::string Compared(const std::string& name, float value, const std::string& re
            " " + unit;
 }
 
+// Whether the library holds a fluid at T (holds(T)); a temperature that is not a finite number is
+// held by no table and never asked: the module takes none.
+template <class Holds>
+bool HeldFinite(float T, const Holds& holds) {
+    return std::isfinite(T) && holds(T);
+}
+
 // The first of the candidates the library holds, nothing when it holds none.
 template <class Holds>
 std::optional<float> FirstHeld(const std::vector<float>& candidates, Holds holds) {
     for (float t : candidates)
-        if (holds(t)) return t;
+        if (HeldFinite(t, holds)) return t;
     return std::nullopt;
 }
 
@@ -123,7 +133,9 @@ std::string NoneHeld(const std::vector<const BalanceTemperature*>& typed, const 
 std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, float held,
                         const AskedFluid& fluid, int16_t unitSystem) {
     for (const BalanceTemperature* t : typed) {
-        if (fluid.holds(t->value)) continue;
+        if (HeldFinite(t->value, fluid.holds)) continue;
+        // A NaN lies on neither side of the table: no limit is named.
+        if (std::isnan(t->value)) return NoneHeld({t}, fluid, unitSystem);
         if (t->value > held)
             return Compared(t->name, t->value, "is above", calc::LastAnswered(held, t->value, fluid.holds),
                             "the highest temperature the fluid library holds for " + fluid.name + ",",
@@ -196,6 +208,25 @@ std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const
     return FirstBeyond(typed, *held, asked, unitSystem);
 }
 
+std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from, const std::string& computed,
+                                  const HeldAt& vapour, const BeyondEnd& beyond, int16_t unitSystem) {
+    if (lngErr != kInvalidProperty || !from.typed || !HeldFinite(from.value, vapour)) return {};
+    const float hottest = calc::LastAnswered(from.value, kBeyondEveryTable, vapour);
+    const std::optional<bool> beyondEnd = beyond(hottest);
+    if (!beyondEnd) return {};
+    const std::string gas = "the refrigerant's vapour under the inlet pressure entered";
+    const std::string given = "the " + computed + " that the " + from.name + " " +
+                              TemperatureText(from.value, unitSystem) + " and the other entered values give";
+    const std::string end = TemperatureText(hottest, unitSystem);
+    if (*beyondEnd)
+        return "The fluid library holds " + gas + " up to " + end + " only: " + given + " lies beyond" +
+               kChange;
+    return "The heat balance does not find " + given + ": it lies below " + end +
+           ", the highest temperature the fluid library holds for " + gas +
+           ", and the balance's search for it asks beyond that end: enter the " + computed +
+           " and leave another refrigerant value to the balance!";
+}
+
 std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
                                 const FreezingPointAt& fluid, int16_t unitSystem) {
     static const std::array<const char*, 5> kComputed = {"", kInletName, kOutletName, "flow", "capacity"};
@@ -218,12 +249,12 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
     if (typed.evaporator) temperatures.push_back({"liquid temperature", typed.tc, 0});
     for (const Saturated& t : temperatures) {
         auto holds = [&](float T) { return saturated(T, t.quality); };
-        if (holds(t.value)) continue;
+        if (HeldFinite(t.value, holds)) continue;
         std::vector<float> candidates;
         for (const Saturated& other : temperatures) candidates.push_back(other.value);
         candidates.push_back(kRoomTemperature);
         const std::optional<float> held = FirstHeld(candidates, holds);
-        if (!held)
+        if (!held || std::isnan(t.value))
             return "The fluid library holds no saturation state of " + refrigerant + " at the " + t.name +
                    " " + TemperatureText(t.value, unitSystem) + kChange;
         const float last = calc::LastAnswered(*held, t.value, holds);
@@ -237,7 +268,9 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
                kChange;
     }
     if (!typed.evaporator) return {};
-    const std::optional<float> x = inletQuality(typed.tdew, typed.tc, typed.dtsubc);
+    // A subcooling that is not finite leaves no liquid to ask about.
+    std::optional<float> x;
+    if (std::isfinite(typed.dtsubc)) x = inletQuality(typed.tdew, typed.tc, typed.dtsubc);
     if (x && *x >= 0 && *x <= 1) return {};
     const float subcooling = Shown(typed.dtsubc, frame::kTemperatureDifference, unitSystem);
     const std::string liquid =

@@ -50,6 +50,20 @@ using HeldAt = std::function<bool(float T)>;
 std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
                           float dew, const HeldAt& vapour, int16_t unitSystem);
 
+// Whether the temperature a balance computes lies beyond `end`, the hottest temperature the
+// library holds for the gas: the balance's answer with `end` in its place tells; nothing when that
+// call fails too.
+using BeyondEnd = std::function<std::optional<bool>(float end)>;
+
+// The refusal of a desuperheater balance that failed with status lngErr (1020) on its way to the
+// vapour temperature it computes (`computed` names it) from the typed one `from`, every typed
+// value held: the hottest gas the library holds under the inlet pressure, and whether the
+// computed temperature lies beyond it or the balance's search passed that end on the way to a
+// temperature below it.  "" for another status, when the library does not hold `from`, or when
+// `beyond` does not tell.
+std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from, const std::string& computed,
+                                  const HeldAt& vapour, const BeyondEnd& beyond, int16_t unitSystem);
+
 // SecondaryFluidRefusal for BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow,
 // 4 capacity computed) with the inlet and outlet temperatures of its call.
 std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,

@@ -2,17 +2,43 @@
 // library answers a temperature inside the table and refuses one beyond it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
+#include <optional>
+
+#include "basic/run_error.h"
+#include "fluxen/fluxen.h"
 
 namespace calc {
+
+// What `query` gets from the library where it holds the state asked, nothing where it refuses it
+// (its invalid-property failure); any other failure is raised on.  Always inlined: ratings ask
+// through it in their inner loops (a wall temperature's viscosity), where a call of its own costs.
+template <class Query>
+[[gnu::always_inline]] inline std::optional<double> IfAnswered(Query query) {
+    try {
+        return query();
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        return std::nullopt;
+    }
+}
 
 // The last temperature the library answers on the way from `held`, which it answers, to
 // `refused`, which it refuses (hotter or colder); answers(T) tells whether the library gives the
 // property at T.  The library takes temperatures as singles: the interval is halved until its
 // ends are neighbouring singles, and the one answered is returned.  `refused` itself is returned
-// when it is answered after all.
+// when it is answered after all.  An infinite end stands for the largest single of its sign, so
+// that the end found is the table's own and answers is never asked a value that is not a finite
+// number; no way leads from or to a NaN: NaN is returned, nothing asked.
 template <class Answers>
 float LastAnswered(float held, float refused, Answers answers) {
+    if (std::isnan(held) || std::isnan(refused)) return std::numeric_limits<float>::quiet_NaN();
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    held = std::clamp(held, -kLargest, kLargest);
+    refused = std::clamp(refused, -kLargest, kLargest);
     if (answers(refused)) return refused;
     for (;;) {
         const float mid = std::midpoint(held, refused);

@@ -167,6 +167,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5023', 'Secondary-fluid velocity %V is below the limit %V.'),
 ('W5025', 'The temperature approach is below %V; the model cannot be rated.'),
 ('W5026', 'Refrigerant pressure drop %V reaches the inlet pressure %V: the shell cannot carry this refrigerant flow.'),
+('W5031', 'Refrigerant outlet pressure %V is below %V, the lowest pressure of the refrigerant''s saturation table: the shell cannot carry this refrigerant flow.'),
 ('W5027', 'The dew-temperature search reached %V, a state beyond the refrigerant''s property tables.'),
 ('W5028', 'The secondary fluid would be heated to %V, above %V where its properties end.'),
 ('W5029', 'Subcooling %V is above the limit %V at the dew temperature found.'),

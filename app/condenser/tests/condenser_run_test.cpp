@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "automation/create_object.h"
@@ -15,6 +16,7 @@
 #include "condenser/input_checks.h"
 #include "condenser/run_preparation.h"
 #include "fluid_tables.h"
+#include "folquin/cond_rating_slots.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/warning_texts.h"
@@ -73,6 +75,8 @@ struct SeriesRun {
     sampledb::KeptNotices kept;
     std::vector<std::string> rated;
     std::vector<std::string> models;  // every model the run came to
+    // The input and check-value arrays of each model rated.
+    std::map<std::string, std::pair<std::vector<float>, std::vector<float>>> arrays;
     CondenserRunResult result;
     // The module object as the window's steps before the run left it, or a fresh one with the
     // run's own refrigerant and secondary fluid.
@@ -81,8 +85,9 @@ struct SeriesRun {
         CondenserRunHooks hooks;
         hooks.notify = kept.sink();
         hooks.progress = [this](const std::string& model) { models.push_back(model); };
-        hooks.beforeRating = [this](const std::vector<float>&, const std::vector<float>&) {
+        hooks.beforeRating = [this](const std::vector<float>& sngIN, const std::vector<float>& cv) {
             rated.push_back("x");
+            if (!models.empty()) arrays[models.back()] = {sngIN, cv};
         };
         if (module) {
             result = RunCondenserSeries(in, *module, db, hooks);
@@ -437,6 +442,60 @@ TEST(CondenserRun, APressureDropBeyondTheInletPressureBlocksItsModel) {
         EXPECT_NEAR(inlet, fluid.pDew(c.dew), 0.005 * inlet);
         EXPECT_GT(drop, inlet);
     }
+}
+
+// Two passes, VKB, copper-nickel, sea water 5.1 -> 15.4 C carrying 1 187 030 W (its flow from
+// the window's balance), R1233zd(E) from 73.3 C, dew 20 C, subcooling 7.2 K, R&D, no correction:
+// in VKB406-3 the shell-side drop leaves an outlet pressure above 0 but below the lowest pressure
+// of the refrigerant's saturation table (603.451231 Pa at -70 C, fluxen/data/refrigerants/
+// R1233zd(E).sat.csv).  That model blocks with the outlet pressure and that lowest pressure, which
+// the module asks of the fluid library, and the run goes on to VKB610-4; the model rated by name
+// gives the same block.
+TEST(CondenserRun, AnOutletPressureBelowTheSaturationTableBlocksItsModel) {
+    CondenserInputs in = Inputs("VKB", "R1233zd(E)", 5127);
+    in.sTubeMaterial = "CU/NI";
+    in.brineCode = 10001;
+    in.sngCapacity = 1187030;
+    in.sngBrineTin = 5.1f;
+    in.sngBrineTout = 15.4f;
+    in.sngBrineFouling = 0.000355f;
+    in.sngRefTin = 73.3f;
+    in.sngTdew = 20;
+    in.sngSubcooling = 7.2f;
+    in.corrIndex = 0;
+    in.rndMode = true;
+    const automation::Object module = Module(5127, 10001);
+    {
+        int16_t iCase = 3, side = 2;
+        float ro = calc::kUnset, cp = calc::kUnset;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        in.sngBrineFlow = static_cast<float>(frame::FolquinClient(module).BalanceBrineSide(
+            iCase, ro, cp, 10001, in.sngBrineTin, in.sngBrineTout, calc::kUnset, in.sngCapacity, side, lngErr,
+            sErrMsg));
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+    }
+    SeriesRun run(in, sampledb::SampleDatabase(), module);
+    ExpectEveryModelRatedOrBlocked(run,
+                                   {"VKB323-2", "VKB356-2", "VKB406-3", "VKB458-3", "VKB508-3", "VKB610-4"});
+    const auto [outlet, lowest] = BlockOf(run, "VKB406-3", "W5031");
+    const fluid_tables::Refrigerant fluid(5127, "R1233zd(E)");
+    const double tableLowest = fluid.sat.rows().front()[fluid.sat.column("p_dew")];
+    EXPECT_NEAR(lowest, tableLowest, 1);
+    EXPECT_GT(outlet, 0);
+    EXPECT_LT(outlet, lowest);
+
+    // MakeRatingNEW by name on that model's arrays.
+    ASSERT_EQ(run.arrays.count("VKB406-3"), 1u);
+    auto [sngIN, cv] = run.arrays.at("VKB406-3");
+    std::vector<float> sngOUT(folquin::tCondRatingSlots::bounds::kOut + 1, calc::kUnset);
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    sngIN[27] = 0;  // a fresh module object works out the refrigerant's record first
+    frame::FolquinClient(Module(5127, 10001))
+        .Rate(frame::FolquinClient::Rating::MakeRatingNEW, sngIN, cv, sngOUT, lngErr, sErrMsg);
+    EXPECT_EQ(lngErr, calc::kBlocking);
+    EXPECT_EQ(sErrMsg.substr(0, 6), "W5031_") << sErrMsg;
 }
 
 // "Recalculate refr. physical properties" (a record for every dew temperature the search tries):

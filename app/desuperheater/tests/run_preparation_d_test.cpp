@@ -344,6 +344,100 @@ TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow)
         }
 }
 
+// An end the balance computes beyond what the fluid library holds gets the window's refusal naming
+// that end, never the library's error, in SI, US and a third system in degrees C (as the
+// metric-technical one shows temperatures).
+// - Water entering at 95 C at 2 m3/h takes the gas's duty from 85 to 60 C (R407C at 20 bar, 2.5
+//   kg/s): about 2.5 x 25 K x 1.2 kJ/(kg K) = 75 kW, 32 K of water, an outlet near 127 C, beyond
+//   the end of water's table at 100 C (fluxen/data/brines/Water.csv, 0.5 to 100 C).
+// - R1234ze(E) at 8.3 bar leaving at 51.3 C takes 159 kW from water (41.375 m3/h, 33.2 -> 36.53
+//   C) at 2.002 kg/s: 79.4 kJ/kg above the gas at 51.3 C.  The vapour table's isobars of 796534
+//   and 864159 Pa give, linear in pressure, h(51.3 C) = 420.34 kJ/kg and the inlet enthalpy 499.76
+//   kJ/kg between h(126.3 C) = 499.33 and h(127 C) = 500.08: the inlet lies below the isobars'
+//   end (145.92 to 145.98 C), but the balance's search, in steps of 25 K from 101.3 C, asks 151.3
+//   C.  At 1.0 kg/s the inlet enthalpy is 579.34 kJ/kg, beyond the end's 520.56 kJ/kg.
+TEST_F(RunPreparation, AnEndTheBalanceComputesBeyondTheTablesIsRefusedByTheWindow) {
+    struct System {
+        int16_t units;
+        const char* unit;
+        double (*shown)(double);
+    };
+    const System systems[] = {{0, "°C", [](double t) { return t; }},
+                              {1, "°F", [](double t) { return t * 1.8 + 32; }},
+                              {2, "°C", [](double t) { return t; }}};
+    for (const System& s : systems) {
+        SCOPED_TRACE(s.units);
+        auto text = [&](double t) { return frame::FormatNumber(static_cast<float>(s.shown(t)), "0.00"); };
+        // The water outlet computed beyond the table's end.
+        DesupRunRequest brine = Request();
+        brine.unitSystem = s.units;
+        brine.inputs.sngBrineFlow = 2.0f / 3600;
+        brine.inputs.sngBrineTin = 95;
+        brine.inputs.sngVaporTout = 60;
+        brine.texts[kBrineBox + 2] = "2";
+        brine.texts[kBrineBox + 3] = "95";
+        brine.texts[kBrineBox + 4] = "";
+        brine.texts[kRefBox + 3] = "60";
+        KeptNotices kept;
+        EXPECT_FALSE(CalculateThermalBalance_D(brine, module_.o, kept.sink()).ok);
+        ASSERT_EQ(kept.notices.size(), 1u);
+        EXPECT_EQ(kept.notices[0].style, 0);
+        // Water is held from its freezing point, 0 C, on.
+        EXPECT_EQ(kept.notices[0].text, "The fluid library holds the secondary fluid's properties from " +
+                                            text(0) + " " + s.unit + " to " + text(100) + " " + s.unit +
+                                            " only: the brine outlet temperature that the brine inlet "
+                                            "temperature " +
+                                            text(95) + " " + s.unit +
+                                            " and the other entered values give lies beyond: change the "
+                                            "input data!");
+
+        // The vapour inlet computed: below the gas table's end at 2.002 kg/s, beyond it at 1 kg/s.
+        const std::string gasName = "the refrigerant's vapour under the inlet pressure entered";
+        const std::string given = "the vapour inlet temperature that the vapour outlet temperature " +
+                                  text(51.3) + " " + s.unit + " and the other entered values give";
+        const struct {
+            float massFlow;
+            std::string head, tail;
+        } flows[] = {
+            {2.002f, "The heat balance does not find " + given + ": it lies below ",
+             " " + std::string(s.unit) + ", the highest temperature the fluid library holds for " + gasName +
+                 ", and the balance's search for it asks beyond that end: enter the vapour inlet "
+                 "temperature and leave another refrigerant value to the balance!"},
+            {1.0f, "The fluid library holds " + gasName + " up to ",
+             " " + std::string(s.unit) + " only: " + given + " lies beyond: change the input data!"},
+        };
+        module_.Select({"", 5130, "R1234ze(E)", 830000, 0, 0, 0, 0, 0});
+        for (const auto& f : flows) {
+            SCOPED_TRACE(f.massFlow);
+            DesupRunRequest gas = Request();
+            gas.unitSystem = s.units;
+            gas.inputs.refrigerantCode = 5130;
+            gas.sRefrigerant = "R1234ze";
+            gas.inputs.sngBrineFlow = 41.375f / 3600;
+            gas.inputs.sngBrineTin = 33.2f;
+            gas.inputs.sngBrineTout = 36.53f;
+            gas.inputs.sngInletPressure = 830000;
+            gas.inputs.sngVaporTout = 51.3f;
+            gas.inputs.sngRefMassFlow = f.massFlow;
+            gas.texts = {"",       "",     "41.375", "33.2", "36.53", "0.65",
+                         "830000", "43.5", "",       "51.3", "2",     "0.00"};
+            KeptNotices refused;
+            EXPECT_FALSE(CalculateThermalBalance_D(gas, module_.o, refused.sink()).ok);
+            ASSERT_EQ(refused.notices.size(), 1u);
+            const std::string& said = refused.notices[0].text;
+            ASSERT_GT(said.size(), f.head.size() + f.tail.size());
+            EXPECT_EQ(said.substr(0, f.head.size()), f.head);
+            EXPECT_EQ(said.substr(said.size() - f.tail.size()), f.tail);
+            // The gas table's end at 8.3 bar: between the ends of its isobars.
+            const double end =
+                std::stod(said.substr(f.head.size(), said.size() - f.head.size() - f.tail.size()));
+            EXPECT_GE(end, std::floor(s.shown(145.922) * 100) / 100);
+            EXPECT_LE(end, std::ceil(s.shown(145.978) * 100) / 100);
+        }
+        module_.Select({"", 1004, "R407C", 2e6, 0, 0, 0, 0, 0});
+    }
+}
+
 // A vapour temperature the fluid library holds no gas properties of the refrigerant at, under the
 // inlet pressure typed, gets the window's refusal.  R407C's gas table (fluxen/data/refrigerants/
 // R407C.info, .vap.csv) reaches 4 407 339 Pa (0.95 of the critical pressure), and its isobars of

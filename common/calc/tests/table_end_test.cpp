@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -26,6 +28,47 @@ TEST(TableEnd, LastAnsweredIsTheAnsweredNeighbourOfTheFirstRefusedSingle) {
     EXPECT_FALSE(Answers(std::nextafter(cold, -100.0f)));
     // A `refused` end that is answered after all is the answer.
     EXPECT_EQ(calc::LastAnswered(20.0f, 50.0f, Answers), 50.0f);
+}
+
+// A non-finite end never reaches the library and never hangs the search: an infinite end finds the
+// table's own end on its side (100.001 and -20.001 C, not the held temperature), a NaN at either
+// end gives NaN without a question.
+TEST(TableEnd, LastAnsweredReturnsForEveryEnd) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float held, refused;
+        double end;  // NaN: NaN expected
+        int mostAsked;
+    } cases[] = {
+        {20, inf, 100.001, 200}, {20, -inf, -20.001, 200}, {20, nan, NAN, 0},
+        {nan, 1000, NAN, 0},     {nan, nan, NAN, 0},       {-inf, 50, 50, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + " -> " + std::to_string(c.refused));
+        int asked = 0;
+        bool askedNonFinite = false;
+        // A search that would never end is stopped at a thousand questions.
+        struct Endless {};
+        float end = 0;
+        try {
+            end = calc::LastAnswered(c.held, c.refused, [&](float T) {
+                if (++asked > 1000) throw Endless{};
+                askedNonFinite = askedNonFinite || !std::isfinite(T);
+                return Answers(T);
+            });
+        } catch (Endless) {
+            ADD_FAILURE() << "the search does not end";
+            continue;
+        }
+        EXPECT_FALSE(askedNonFinite);
+        EXPECT_LE(asked, c.mostAsked);
+        if (std::isnan(c.end)) {
+            EXPECT_TRUE(std::isnan(end));
+        } else {
+            EXPECT_NEAR(end, c.end, 1e-5);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+// The windows' refusals of fluid states beyond the library's tables, for a value that is not a
+// finite number (a computed one may be): every helper returns, names the table's own end on the
+// side of an infinite value and no limit for a NaN, never asks the library a temperature that is
+// not finite, and puts up no box, in SI and US.
+#include "rating/fluid_limit_refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "frame/ui_sink.h"
+#include "unit_table_fixture.h"
+
+namespace rating {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr int32_t kInvalidProperty = 1020;
+constexpr int32_t kDivisionByZero = 11;
+
+// A search the library is asked more than this many questions in does not end.
+struct Endless {};
+
+// The module's answers, faked: a secondary fluid held from its freezing point 0 C to 100 C, a gas
+// held from 40 to 150 C, a saturation table from -70 to 100 C, an inlet quality `quality`.  Every
+// question is counted, and one of a temperature that is not finite is noted.
+struct Library {
+    int asked = 0;
+    bool askedNonFinite = false;
+    float quality = 0.2f;
+
+    bool Holds(float T, float from, float to) {
+        if (++asked > 1000) throw Endless{};
+        askedNonFinite = askedNonFinite || !std::isfinite(T);
+        return T >= from && T <= to;
+    }
+    FreezingPointAt Brine() {
+        return [this](float T) { return Holds(T, 0, 100) ? std::optional<float>(0) : std::nullopt; };
+    }
+    HeldAt Gas() {
+        return [this](float T) { return Holds(T, 40, 150); };
+    }
+    SaturatedAt Saturation() {
+        return [this](float T, float) { return Holds(T, -70, 100); };
+    }
+    InletQualityOf InletQuality() {
+        return [this](float tdew, float tc, float dtsubc) -> std::optional<float> {
+            ++asked;
+            askedNonFinite = askedNonFinite || !std::isfinite(tdew + tc + dtsubc);
+            return quality;
+        };
+    }
+};
+
+// Boxes put up while a helper runs (a unit conversion's error box).
+class Boxes : public frame::UiSink {
+  public:
+    Boxes() { frame::SetUiSink(this); }
+    ~Boxes() override { frame::SetUiSink(nullptr); }
+    int shown = 0;
+    int messageBox(const frame::BoxRequest&) override { return ++shown, frame::answer::OK; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    void beep() override {}
+    int execDialog(QDialog&) override { return 0; }
+};
+
+// Texts as the helpers write them in a unit system: a temperature, a difference.
+struct Units {
+    int16_t system;
+    std::function<std::string(const std::string&)> t, d;
+};
+
+class FluidLimitRefusal : public ratingtest::UnitTableTest {};
+
+TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
+    const std::string change = ": change the input data!";
+    const Units units[] = {
+        {0, [](const std::string& v) { return v + " °C"; }, [](const std::string& v) { return v + " K"; }},
+        {1, [](const std::string& v) { return v + " °F"; }, [](const std::string& v) { return v + " °F"; }},
+    };
+    // The table ends in each system.
+    auto end = [](const Units& u, double c) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", u.system == 0 ? c : c * 1.8 + 32);
+        return u.t(text);
+    };
+    struct Case {
+        const char* what;
+        float value;
+        std::function<std::string(Library&, float, int16_t)> call;
+        std::function<std::string(const Units&)> expected;
+    };
+    auto brineOutlet = [](Library& l, float v, int16_t s) {
+        return SecondaryFluidRefusal(kInvalidProperty, {"brine inlet temperature", 20, true},
+                                     {"brine outlet temperature", v, true}, "", l.Brine(), s);
+    };
+    auto brineInletOfTheBalance = [](Library& l, float v, int16_t s) {
+        return BrineBalanceRefusal(kInvalidProperty, 2, v, 0, l.Brine(), s);
+    };
+    auto vapourInlet = [](Library& l, float v, int16_t s) {
+        return VapourRefusal(kInvalidProperty, {"vapour inlet temperature", v, true},
+                             {"vapour outlet temperature", 60, true}, 45, l.Gas(), s);
+    };
+    auto dew = [](Library& l, float v, int16_t s) {
+        return RefrigerantRefusal(kInvalidProperty, {v, 0, 0, false}, l.Saturation(), l.InletQuality(), s);
+    };
+    auto liquid = [](Library& l, float v, int16_t s) {
+        return RefrigerantRefusal(kInvalidProperty, {5, v, 3, true}, l.Saturation(), l.InletQuality(), s);
+    };
+    const std::string secondary = "the highest temperature the fluid library holds for the secondary fluid, ";
+    const std::string gas = "the refrigerant's vapour under the inlet pressure entered";
+    // The secondary fluid's refusals of a temperature `name`: NaN, above the table.
+    auto brineNaN = [&](const std::string& name) {
+        return [&, name](const Units& u) {
+            return "The fluid library holds no properties of the secondary fluid at the " + name + " " +
+                   u.t("1.#QNAN") + change;
+        };
+    };
+    auto brineAbove = [&](const std::string& name) {
+        return [&, name](const Units& u) {
+            return "The " + name + " " + u.t("1.#INF") + " is above " + secondary + end(u, 100) + change;
+        };
+    };
+    auto belowSaturation = [&](const std::string& name) {
+        return [&, name](const Units& u) {
+            return "The " + name + " " + u.t("-1.#INF") +
+                   " is below the lowest saturation temperature the fluid library holds for the "
+                   "refrigerant, " +
+                   end(u, -70) + change;
+        };
+    };
+    const Case cases[] = {
+        {"brine outlet", kNaN, brineOutlet, brineNaN("brine outlet temperature")},
+        {"brine outlet", kInf, brineOutlet, brineAbove("brine outlet temperature")},
+        {"brine outlet", -kInf, brineOutlet,
+         [&](const Units& u) {
+             return "The brine outlet temperature " + u.t("-1.#INF") +
+                    " is below the secondary fluid's freezing point " + end(u, 0) + change;
+         }},
+        {"brine inlet of the balance", kNaN, brineInletOfTheBalance, brineNaN("brine inlet temperature")},
+        {"brine inlet of the balance", kInf, brineInletOfTheBalance, brineAbove("brine inlet temperature")},
+        {"vapour inlet", kNaN, vapourInlet,
+         [&](const Units& u) {
+             return "The fluid library holds no properties of " + gas + " at the vapour inlet temperature " +
+                    u.t("1.#QNAN") + change;
+         }},
+        {"vapour inlet", kInf, vapourInlet,
+         [&](const Units& u) {
+             return "The vapour inlet temperature " + u.t("1.#INF") +
+                    " is above the highest temperature the fluid library holds for " + gas + ", " +
+                    end(u, 150) + change;
+         }},
+        {"vapour inlet", -kInf, vapourInlet,
+         [&](const Units& u) {
+             return "The vapour inlet temperature " + u.t("-1.#INF") +
+                    " is below the lowest temperature the fluid library holds for " + gas + ", " +
+                    end(u, 40) + change;
+         }},
+        // A dew temperature the balance does not ask: every typed vapour temperature is held.
+        {"dew of the vapour", kNaN,
+         [](Library& l, float v, int16_t s) {
+             return VapourRefusal(kInvalidProperty, {"vapour inlet temperature", 90, true},
+                                  {"vapour outlet temperature", 60, true}, v, l.Gas(), s);
+         },
+         [](const Units&) { return std::string(); }},
+        {"dew", kNaN, dew,
+         [&](const Units& u) {
+             return "The fluid library holds no saturation state of the refrigerant at the dew temperature " +
+                    u.t("1.#QNAN") + change;
+         }},
+        {"dew", kInf, dew,
+         [&](const Units& u) {
+             return "The dew temperature " + u.t("1.#INF") +
+                    " lies at or beyond the critical point of the refrigerant: the fluid library holds its "
+                    "saturation up to " +
+                    end(u, 100) + change;
+         }},
+        {"dew", -kInf, dew, belowSaturation("dew temperature")},
+        {"liquid", -kInf, liquid, belowSaturation("liquid temperature")},
+        // A subcooling that is not finite leaves no liquid to work the inlet from: not asked.
+        {"subcooling", kInf,
+         [](Library& l, float v, int16_t s) {
+             return RefrigerantRefusal(kInvalidProperty, {5, 40, v, true}, l.Saturation(), l.InletQuality(),
+                                       s);
+         },
+         [&](const Units& u) {
+             return "The fluid library holds no liquid state of the refrigerant at the liquid temperature " +
+                    end(u, 40) + " less the subcooling " + u.d("1.#INF") +
+                    ", from which the evaporator's inlet state is worked out" + change;
+         }},
+        {"inlet quality", kNaN,
+         [](Library& l, float v, int16_t s) {
+             l.quality = v;
+             return RefrigerantRefusal(kInvalidProperty, {5, 40, 3, true}, l.Saturation(), l.InletQuality(),
+                                       s);
+         },
+         [&](const Units& u) {
+             return "The liquid temperature " + end(u, 40) + " less the subcooling " +
+                    u.d(u.system == 0 ? "3.00" : "5.40") + " gives the inlet quality 1.#QNAN at the dew " +
+                    "temperature " + end(u, 5) +
+                    ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality "
+                    "from 0 to 1)" +
+                    change;
+         }},
+        // Equal ends that are not numbers are not equal: nothing to say.
+        {"equal ends", kNaN,
+         [](Library&, float v, int16_t s) {
+             return EqualEndsRefusal(kDivisionByZero, "brine", {"brine inlet temperature", v, true},
+                                     {"brine outlet temperature", v, true}, "flow", s);
+         },
+         [](const Units&) { return std::string(); }},
+        // The gas the balance computes from an outlet that is not a number: not asked.
+        {"computed vapour", kNaN,
+         [](Library& l, float v, int16_t s) {
+             return ComputedVapourRefusal(
+                 kInvalidProperty, {"vapour outlet temperature", v, true}, "vapour inlet temperature",
+                 l.Gas(), [&](float) -> std::optional<bool> { return ++l.asked, true; }, s);
+         },
+         [](const Units&) { return std::string(); }},
+    };
+    for (const Units& u : units)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.value) + " in system " +
+                         std::to_string(u.system));
+            Library library;
+            Boxes boxes;
+            std::string said;
+            try {
+                said = c.call(library, c.value, u.system);
+            } catch (Endless) {
+                ADD_FAILURE() << "the refusal does not end";
+                continue;
+            }
+            EXPECT_EQ(said, c.expected(u));
+            EXPECT_FALSE(library.askedNonFinite);
+            EXPECT_EQ(boxes.shown, 0);
+        }
+}
+
+}  // namespace
+}  // namespace rating
