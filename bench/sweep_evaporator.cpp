@@ -407,8 +407,8 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
         ShownTexts().push_back(refusal);
         return ++tally.refused, void();
     }
-    if (!CheckTypedInletQuality(module, evaporatorMode, *code, refTexts, units, unitError, lngErr, sErrMsg,
-                                Quiet()))
+    if (!CheckTypedRefrigerantStates(module, evaporatorMode, *code, refTexts, units, unitError, lngErr,
+                                     sErrMsg, Quiet()))
         return ++tally.refused, void();
 
     tally.startRun();

@@ -55,14 +55,34 @@ HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p) 
     };
 }
 
-SaturatedAt SaturationOf(const frame::MeridelClient& meridel) {
-    return [&meridel](float t, float x) {
-        float p = 0;
+HeldAt SaturatedStatesOf(const frame::MeridelClient& meridel, int32_t refrigerantCode) {
+    return [inletQuality = InletQualityIn(meridel, refrigerantCode)](float t) {
+        return inletQuality(t, t, 0).has_value();
+    };
+}
+
+CondensingAt CondensingRecordOf(const frame::FolquinClient& folquin, float subcooling, float pmax) {
+    return [&folquin, subcooling, pmax](float tdew, float tvapour) {
+        std::vector<float> record;
         int32_t lngErr = 0;
         std::string sErrMsg;
-        meridel.CalculateTPref(t, calc::kUnset, x, p, lngErr, sErrMsg);
-        // The module answers the unset marker at and beyond the critical point.
-        return lngErr == 0 && p != calc::kUnset;
+        folquin.CalculateCondensingFluidProperties(tdew, subcooling, tvapour - tdew, pmax, record, lngErr,
+                                                   sErrMsg);
+        return lngErr == 0;
+    };
+}
+
+CondensingAt CondensingRecordOf(const frame::MeridelClient& meridel, int32_t refrigerantCode,
+                                float subcooling, float pmax) {
+    return [&meridel, refrigerantCode, subcooling, pmax](float tdew, float tvapour) {
+        std::vector<float> record;
+        float poly = 0;
+        int32_t code = refrigerantCode;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        meridel.CalculateCondensingFluidProperties(tdew, subcooling, tvapour - tdew, pmax, 0, 0, poly, code,
+                                                   record, lngErr, sErrMsg);
+        return lngErr == 0;
     };
 }
 

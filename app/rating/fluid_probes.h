@@ -1,7 +1,8 @@
 // The questions the fluid refusals ask the calculation modules about the selected fluids: the
 // secondary fluid's freezing point where the library holds its properties, the refrigerant's
-// saturation below the critical point, an evaporator's inlet quality.  Each asks with a status
-// pair of its own: the failed call's status the window judges stays as it was.
+// states as a rating asks for them (its saturated liquid and vapour, the record of a condensing
+// rating), an evaporator's inlet quality.  Each asks with a status pair of its own: the failed
+// call's status the window judges stays as it was.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,17 @@ FreezingPointAt SecondaryFluidOf(const frame::FolquinClient& folquin);
 // secondary fluid of code fluidCode selected beside it.
 HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p);
 
-// The refrigerant selected in the evaporating module (its code as the module takes it).
-SaturatedAt SaturationOf(const frame::MeridelClient& meridel);
+// The refrigerant selected in the evaporating module (its code as the module takes it): its
+// saturated liquid and vapour at T as an evaporator rating asks them (the inlet quality of liquid
+// entering at T, evaporating at T), and the inlet quality.
+HeldAt SaturatedStatesOf(const frame::MeridelClient& meridel, int32_t refrigerantCode);
 InletQualityOf InletQualityIn(const frame::MeridelClient& meridel, int32_t refrigerantCode);
+
+// The refrigerant's record of a condensing rating, with the subcooling and maximum pressure the
+// rating hands to it: the condenser's (the condensing module, refrigerant on side 1) and the heat
+// pump's (the evaporating module, its code as the module takes it).
+CondensingAt CondensingRecordOf(const frame::FolquinClient& folquin, float subcooling, float pmax);
+CondensingAt CondensingRecordOf(const frame::MeridelClient& meridel, int32_t refrigerantCode,
+                                float subcooling, float pmax);
 
 }  // namespace rating
