@@ -14,9 +14,11 @@
 #include "calc/status.h"
 #include "evaporator/run_preparation_e.h"
 #include "evaporator/thermal_balance_e.h"
+#include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/ui_sink.h"
 #include "rating/result_record.h"
+#include "refusal_limit.h"
 #include "replay_support.h"
 #include "sample_database.h"
 #include "series_run_support.h"
@@ -420,6 +422,96 @@ TEST(HeatPumpDewLimits, TheRatingBlocksBeforeAskingTheLibrary) {
             EXPECT_EQ(r.sErrText, c.item) << r.sModel;
         }
     }
+}
+
+// The refrigerants near their critical points: the last row of the saturation table and the
+// critical temperature (fluxen/data/refrigerants).
+const struct NearCritical {
+    const char* name;
+    float code, lastRow, critical;
+} kNearCritical[] = {
+    {"R134a", 81, 100, 101.061967f},  {"R744", 5075, 29.942f, 30.9782f},
+    {"R410A", 1005, 70, 71.344101f},  {"R32", 145, 77, 78.1050004f},
+    {"R407C", 1004, 85, 86.1378752f}, {"R1234ze(E)", 5130, 108, 109.363003f},
+};
+
+// No library text among the texts of a run, and no model failed.
+void ExpectNoLibraryText(const evaptest::SeriesRun& run) {
+    for (const std::string& t : run.texts()) {
+        EXPECT_EQ(t.find("FLUXEN"), std::string::npos) << t;
+        EXPECT_NE(t.rfind("Error", 0), 0u) << t;
+    }
+    for (const frame::tResultRecord& r : run.result.records)
+        EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+}
+
+// The window's steps for typed refrigerant boxes: the box step (the mean temperatures) and the
+// step before the run.  The texts shown, and whether both took the boxes.
+struct RefrigerantSteps {
+    std::vector<std::string> shown;
+    bool taken = false;
+    RefrigerantSteps(const automation::Object& module, bool evaporator, float refrigerantCode,
+                     const std::array<std::string, 3>& texts) {
+        KeptBoxes boxes;
+        sampledb::KeptNotices notices;
+        int16_t unitError = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        const bool meanTaken = CalculateMeanRefTemperatures(module, evaporator, refrigerantCode, texts, kSI,
+                                                            unitError, lngErr, sErrMsg)
+                                   .outcome == MeanRefTemperatures::Computed;
+        const std::optional<int32_t> code = SelectRunRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
+        taken = meanTaken && code &&
+                CheckTypedRefrigerantStates(module, evaporator, *code, texts, kSI, unitError, lngErr, sErrMsg,
+                                            notices.sink());
+        shown = boxes.texts;
+        for (const rating::Notice& n : notices.notices) shown.push_back(n.text);
+    }
+};
+
+// Each typed refrigerant temperature the boxes take from 5 K below the last row of the saturation
+// table to 1 K beyond the critical point: the evaporator's liquid (subcooling 0, dew 2 C; its box
+// takes -20 to 160 C) and the heat pump's dew (vapour 20 K above it; its box takes 20 to 65 C).
+// The window either takes it and no model of SELBAR-E meets a library failure, or refuses it with
+// its own text, and the limit that text names is taken and rated in the same way.
+TEST_F(EvaporatorFluidLimits, EveryTypedTemperatureNearTheCriticalPointRatesOrIsRefusedWithALimitThatRates) {
+    const automation::Object module = evaptest::Module();
+    auto run = [&](bool evaporator, float code, const std::array<std::string, 3>& texts) {
+        int16_t unitError = 0;
+        EvaporatorInputs in = evaptest::Inputs(evaporator, module);
+        in.refrigerantCode = code;
+        for (size_t box = 0; box < 3; ++box)
+            if (!texts[box].empty())
+                in.sngRefValue[box] = TypedRefValue(texts[box], static_cast<int>(box), kSI, unitError);
+        return evaptest::SeriesRun(in, module);
+    };
+    for (const NearCritical& f : kNearCritical)
+        for (bool evaporator : {true, false})
+            for (float t = f.lastRow - 5; t <= f.critical + 1; t += 0.25f) {
+                if (!evaporator && (t < 20 || t > 65)) continue;
+                SCOPED_TRACE(std::string(f.name) + (evaporator ? " liquid " : " heat-pump dew ") +
+                             std::to_string(t));
+                const std::string typed = frame::LocalNumberText(t);
+                auto boxes = [&](const std::string& value) {
+                    return evaporator ? std::array<std::string, 3>{value, "0", "2"}
+                                      : std::array<std::string, 3>{frame::LocalNumberText(t + 20), "", value};
+                };
+                const RefrigerantSteps steps(module, evaporator, f.code, boxes(typed));
+                for (const std::string& text : steps.shown) {
+                    EXPECT_EQ(text.find("FLUXEN"), std::string::npos) << text;
+                    EXPECT_NE(text.rfind("Error", 0), 0u) << text;
+                }
+                if (steps.taken) {
+                    ExpectNoLibraryText(run(evaporator, f.code, boxes(typed)));
+                    continue;
+                }
+                ASSERT_FALSE(steps.shown.empty());
+                const std::string limit = ratingtest::NamedLimit(steps.shown.front());
+                ASSERT_FALSE(limit.empty()) << steps.shown.front();
+                const RefrigerantSteps atLimit(module, evaporator, f.code, boxes(limit));
+                EXPECT_TRUE(atLimit.taken) << (atLimit.shown.empty() ? "" : atLimit.shown.front());
+                ExpectNoLibraryText(run(evaporator, f.code, boxes(limit)));
+            }
 }
 
 }  // namespace
