@@ -154,7 +154,7 @@ std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, flo
     for (const BalanceTemperature* t : typed) {
         if (fluid.holds(t->value)) continue;
         if (t->value > held)
-            return Compared(t->name, t->value, "is above", calc::LastAnswered(held, t->value, fluid.holds),
+            return Compared(t->name, t->value, "is above", ShownEnd(held, t->value, fluid.holds, unitSystem),
                             "the highest temperature the fluid library holds for " + fluid.name + ",",
                             unitSystem) +
                    kChange;
@@ -162,7 +162,7 @@ std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, flo
             return Compared(t->name, t->value, "is below", fluid.freezingPoint,
                             "the secondary fluid's freezing point", unitSystem) +
                    kChange;
-        return Compared(t->name, t->value, "is below", calc::LastAnswered(held, t->value, fluid.holds),
+        return Compared(t->name, t->value, "is below", ShownEnd(held, t->value, fluid.holds, unitSystem),
                         "the lowest temperature the fluid library holds for " + fluid.name + ",",
                         unitSystem) +
                kChange;
