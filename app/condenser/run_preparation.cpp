@@ -191,9 +191,7 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
     // The refrigerant's states as every model's rating asks them (the refrigerant is selected).
     const frame::FolquinClient folquin(module);
     const rating::CondensingRefusalText beyond = rating::CondensingRefusal(
-        {in.sngTdew, in.sngRefTin},
-        rating::CondensingRecordOf(folquin, in.sngSubcooling, v.sngCheckValue[check::kDesignPressure]),
-        request.unitSystem);
+        {in.sngTdew, in.sngRefTin}, rating::CondensingStatesOf(folquin), request.unitSystem);
     if (!beyond.text.empty()) {
         Say(notify, 0, beyond.text);
         return Stop(v, kRefBox + (beyond.dew ? 1 : 0));

@@ -27,10 +27,15 @@ HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p);
 HeldAt SaturatedStatesOf(const frame::MeridelClient& meridel, int32_t refrigerantCode);
 InletQualityOf InletQualityIn(const frame::MeridelClient& meridel, int32_t refrigerantCode);
 
-// The refrigerant's record of a condensing rating, with the subcooling and maximum pressure the
-// rating hands to it: the condenser's (the condensing module, refrigerant on side 1) and the heat
-// pump's (the evaporating module, its code as the module takes it).
-CondensingAt CondensingRecordOf(const frame::FolquinClient& folquin, float subcooling, float pmax);
+// The states of a condenser rating's refrigerant record that end first (the condensing module,
+// refrigerant on side 1): the dew pressure and, under it, the vapour entering and the vapour at
+// the dew point, one question each.  The vapour table's top isobar (0.95 of the critical
+// pressure) has its dew point below the saturation table's last row, so that the saturated and
+// subcooled states the record asks as well are held wherever these are.
+CondensingAt CondensingStatesOf(const frame::FolquinClient& folquin);
+// The refrigerant record of a heat-pump rating, with the subcooling and maximum pressure the rating
+// hands to it (the evaporating module, the refrigerant's code as the module takes it): the module
+// offers no question of a single vapour state.
 CondensingAt CondensingRecordOf(const frame::MeridelClient& meridel, int32_t refrigerantCode,
                                 float subcooling, float pmax);
 
