@@ -14,13 +14,13 @@
 #include "condenser/condenser_run.h"
 #include "condenser/input_checks.h"
 #include "condenser/run_preparation.h"
+#include "fluid_limit_support.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "rating/input_check.h"
 #include "rating/result_record.h"
-#include "refusal_limit.h"
 #include "sample_database.h"
 #include "unit_table_fixture.h"
 
@@ -287,30 +287,18 @@ TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates
 }
 
 // The dew temperature typed from 5 K below the last row of each refrigerant's saturation table to
-// 1 K beyond its critical point (fluxen/data/refrigerants: the last row and the critical
-// temperature), with the vapour 10 K above it (at most 120 C, the window's limit of the standard
-// version): the window either takes it and every model of the
-// series meets no library failure, or refuses it with its own text, and the limit that text names
-// rates in the same way.  Water 10 -> 15 C, so that the window's checks take every dew here.
+// 1 K beyond its critical point, with the vapour 10 K above it (at most 120 C, the window's limit of the
+// standard version): the window either takes it and every model of the series meets no library failure, or
+// refuses it with its own text, and the limit that text names rates in the same way.  Water 10 -> 15 C, so
+// that the window's checks take every dew here.
 TEST_F(CondenserRefrigerantLimits, EveryDewNearTheCriticalPointRatesOrIsRefusedWithALimitThatRates) {
-    const struct {
-        const char* name;
-        float code, lastRow, critical;
-    } refrigerants[] = {
-        {"R134a", 81, 100, 101.061967f},  {"R744", 5075, 29.942f, 30.9782f},
-        {"R410A", 1005, 70, 71.344101f},  {"R32", 145, 77, 78.1050004f},
-        {"R407C", 1004, 85, 86.1378752f}, {"R1234ze(E)", 5130, 108, 109.363003f},
-    };
     // No text of the steps or the run is the library's, and no model failed.
     auto expectNoLibraryText = [](const CondenserRun& run) {
-        for (const rating::Notice& n : run.kept.notices) {
-            EXPECT_EQ(n.text.find("FLUXEN"), std::string::npos) << n.text;
-            EXPECT_NE(n.text.rfind("Error", 0), 0u) << n.text;
-        }
-        for (const frame::tResultRecord& r : run.result.records)
-            EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+        std::vector<std::string> texts;
+        for (const rating::Notice& n : run.kept.notices) texts.push_back(n.text);
+        ratingtest::ExpectNoLibraryText(texts, run.result.records);
     };
-    for (const auto& f : refrigerants)
+    for (const ratingtest::NearCritical& f : ratingtest::kNearCritical)
         for (float dew = f.lastRow - 5; dew <= f.critical + 1; dew += 0.25f) {
             SCOPED_TRACE(std::string(f.name) + " dew " + std::to_string(dew));
             CondenserSteps steps(f.name, f.code, 10, 15, kSI);

@@ -14,11 +14,11 @@
 #include "calc/status.h"
 #include "evaporator/run_preparation_e.h"
 #include "evaporator/thermal_balance_e.h"
+#include "fluid_limit_support.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/ui_sink.h"
 #include "rating/result_record.h"
-#include "refusal_limit.h"
 #include "replay_support.h"
 #include "sample_database.h"
 #include "series_run_support.h"
@@ -424,25 +424,9 @@ TEST(HeatPumpDewLimits, TheRatingBlocksBeforeAskingTheLibrary) {
     }
 }
 
-// The refrigerants near their critical points: the last row of the saturation table and the
-// critical temperature (fluxen/data/refrigerants).
-const struct NearCritical {
-    const char* name;
-    float code, lastRow, critical;
-} kNearCritical[] = {
-    {"R134a", 81, 100, 101.061967f},  {"R744", 5075, 29.942f, 30.9782f},
-    {"R410A", 1005, 70, 71.344101f},  {"R32", 145, 77, 78.1050004f},
-    {"R407C", 1004, 85, 86.1378752f}, {"R1234ze(E)", 5130, 108, 109.363003f},
-};
-
 // No library text among the texts of a run, and no model failed.
 void ExpectNoLibraryText(const evaptest::SeriesRun& run) {
-    for (const std::string& t : run.texts()) {
-        EXPECT_EQ(t.find("FLUXEN"), std::string::npos) << t;
-        EXPECT_NE(t.rfind("Error", 0), 0u) << t;
-    }
-    for (const frame::tResultRecord& r : run.result.records)
-        EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+    ratingtest::ExpectNoLibraryText(run.texts(), run.result.records);
 }
 
 // The window's steps for typed refrigerant boxes: the box step (the mean temperatures) and the
@@ -485,7 +469,7 @@ TEST_F(EvaporatorFluidLimits, EveryTypedTemperatureNearTheCriticalPointRatesOrIs
                 in.sngRefValue[box] = TypedRefValue(texts[box], static_cast<int>(box), kSI, unitError);
         return evaptest::SeriesRun(in, module);
     };
-    for (const NearCritical& f : kNearCritical)
+    for (const ratingtest::NearCritical& f : ratingtest::kNearCritical)
         for (bool evaporator : {true, false})
             for (float t = f.lastRow - 5; t <= f.critical + 1; t += 0.25f) {
                 if (!evaporator && (t < 20 || t > 65)) continue;
@@ -497,10 +481,7 @@ TEST_F(EvaporatorFluidLimits, EveryTypedTemperatureNearTheCriticalPointRatesOrIs
                                       : std::array<std::string, 3>{frame::LocalNumberText(t + 20), "", value};
                 };
                 const RefrigerantSteps steps(module, evaporator, f.code, boxes(typed));
-                for (const std::string& text : steps.shown) {
-                    EXPECT_EQ(text.find("FLUXEN"), std::string::npos) << text;
-                    EXPECT_NE(text.rfind("Error", 0), 0u) << text;
-                }
+                ratingtest::ExpectNoLibraryText(steps.shown, {});
                 if (steps.taken) {
                     ExpectNoLibraryText(run(evaporator, f.code, boxes(typed)));
                     continue;
