@@ -352,8 +352,8 @@ StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::I
     }
     const std::array<std::string, 3> refTexts = {d.texts[kRefBox + 0], d.texts[kRefBox + 1],
                                                  d.texts[kRefBox + 2]};
-    return VerdictOf(CheckTypedInletQuality(module, d.boEvaporator, *code, refTexts, d.unitSystem, unitError,
-                                            lngErr, sErrMsg, Quiet()),
+    return VerdictOf(CheckTypedRefrigerantStates(module, d.boEvaporator, *code, refTexts, d.unitSystem,
+                                                 unitError, lngErr, sErrMsg, Quiet()),
                      -1, shownFrom);
 }
 

@@ -27,15 +27,20 @@ bool BlockFluidNotWarmed(double Ti, double To, int32_t& lngErr, std::string& sEr
     return BlockBeyond(!(To > Ti), lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1, calc::AtLimit::Fails);
 }
 
+// The dew temperature's window; `final` selects the codes of the check after the iterations.
+bool DewOutsideWindow(bool final, double Tdew, double lowest, double highest, int32_t& lngErr,
+                      std::string& sErrMsg) {
+    return BlockBeyond(Tdew < lowest, lngErr, sErrMsg, final ? "W5804" : "W5015", Fixed2(Tdew),
+                       Fixed2(lowest), 1) ||
+           BlockBeyond(Tdew > highest, lngErr, sErrMsg, final ? "W5805" : "W5016", Fixed2(Tdew),
+                       Fixed2(highest), 1);
+}
+
 // The tests both condenser checks share; `final` selects the check after the iterations.
 void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, double subcooling,
                     double superheat, double lowest, double highest, const std::vector<float>& CV,
                     bool counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
-    if (BlockBeyond(Tdew < lowest, lngErr, sErrMsg, final ? "W5804" : "W5015", Fixed2(Tdew), Fixed2(lowest),
-                    1) ||
-        BlockBeyond(Tdew > highest, lngErr, sErrMsg, final ? "W5805" : "W5016", Fixed2(Tdew), Fixed2(highest),
-                    1))
-        return;
+    if (DewOutsideWindow(final, Tdew, lowest, highest, lngErr, sErrMsg)) return;
     const float maxInlet = basic::At(CV, 10);
     if (BlockBeyond(Single(Tdew + superheat) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(Tdew + superheat),
                     Fixed2(maxInlet), 1))
@@ -77,6 +82,10 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
     if (BlockBeyond(Ts <= Tf, lngErr, sErrMsg, "W5835", Fixed2(Ts), Fixed2(Tf), 1, calc::AtLimit::Fails))
         return;
     calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Fixed2(Ts), Fixed2(Tf + 1), 1);
+}
+
+bool CheckCondenserDew(double Tdew, double lowest, double highest, int32_t& lngErr, std::string& sErrMsg) {
+    return DewOutsideWindow(false, Tdew, lowest, highest, lngErr, sErrMsg);
 }
 
 void CheckCondenserData(double Ti, double To, double Tdew, double Tbub, double subcooling, double superheat,

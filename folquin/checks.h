@@ -30,6 +30,9 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
 void CheckCondenserData(double Ti, double To, double Tdew, double Tbub, double subcooling, double superheat,
                         double lowest, double highest, const std::vector<float>& CV, bool counterCurrent,
                         int32_t& lngErr, std::string& sErrMsg);
+// The first tests of CheckCondenserData, the dew temperature within its window (W5015, W5016):
+// true when it blocked.
+bool CheckCondenserDew(double Tdew, double lowest, double highest, int32_t& lngErr, std::string& sErrMsg);
 // After the iterations, with the final dew temperature: W5804 and W5805 for the window, W5029 for
 // the subcooling limit, no W0070 and no W5008.
 void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, double subcooling,

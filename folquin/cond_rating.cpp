@@ -204,22 +204,22 @@ bool CondRatingEngine::ChecksBeforeIterations() {
     tolFilm_ = Cv(cv::kFilmDTTolerance);
     cc_ = IsCounterCurrentFlow(In(in::kTubePasses), In(in::kFlowDirection));
 
-    if (!RefrigerantRecord(Round(reuse_, 3) > 0, TdewIn_)) return false;
+    // The entered dew temperature's window blocks before the record asks the library for a state:
+    // near the critical point the library holds none.
+    const auto dewWithinWindow = [&](const tPhysProps& r) {
+        SetDewLimits(r.TdewPmax);
+        return !CheckCondenserDew(TdewIn_, Cv(cv::kTdewMin), EnteredDewLimit(), lngErr, sErrMsg);
+    };
+    if (!RefrigerantRecord(Round(reuse_, 3) > 0, TdewIn_, dewWithinWindow)) return false;
     TbubStart_ = gtRefProps.Tbub;
     Tbub_ = TbubStart_;
     if (superheatOn_) {
         desupFactor_ = CalculateFDTML(lngErr, sErrMsg);
         if (Blocked()) return false;
     }
-    // The highest dew temperature: the check value's, or the one at the model's design pressure
-    // when that is lower.  The current rating, which the series runs call, checks the entered
-    // conditions first, against limits every model shares, and the model's own limit after them
-    // with its own code, so that a run goes on to the models of a higher design pressure.
-    const bool designLimit = static_cast<float>(gtRefProps.TdewPmax) < Cv(cv::kTdewMax);
-    TdewMax_ = designLimit ? gtRefProps.TdewPmax : Cv(cv::kTdewMax);
-    const bool modelsOwnLimit = current_ && designLimit;
+    SetDewLimits(gtRefProps.TdewPmax);
     CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub_, subcooling_, superheat_, Cv(cv::kTdewMin),
-                       modelsOwnLimit ? Cv(cv::kTdewMax) : TdewMax_, cv_, cc_, lngErr, sErrMsg);
+                       EnteredDewLimit(), cv_, cc_, lngErr, sErrMsg);
     if (Blocked()) return false;
     if (current_) {
         CheckBrineFreezing(Ti_, brineCode_, brine_.Tfreeze, 1, lngErr, sErrMsg);
@@ -228,7 +228,7 @@ bool CondRatingEngine::ChecksBeforeIterations() {
     const double fouling = In(in::kBrineFouling);
     CheckFoulingFactor(fouling, Cv(cv::kFoulingMin), Cv(cv::kFoulingMax), lngErr, sErrMsg);
     if (Blocked()) return false;
-    if (modelsOwnLimit) {
+    if (modelsOwnLimit_) {
         CheckDewAtDesignPressure(TdewIn_, TdewMax_, lngErr, sErrMsg);
         if (Blocked()) return false;
     }
@@ -261,15 +261,26 @@ bool CondRatingEngine::ChecksBeforeIterations() {
     return true;
 }
 
+void CondRatingEngine::SetDewLimits(double TdewPmax) {
+    const bool designLimit = static_cast<float>(TdewPmax) < Cv(cv::kTdewMax);
+    TdewMax_ = designLimit ? TdewPmax : Cv(cv::kTdewMax);
+    modelsOwnLimit_ = current_ && designLimit;
+}
+
+double CondRatingEngine::EnteredDewLimit() const {
+    return modelsOwnLimit_ ? Cv(cv::kTdewMax) : TdewMax_;
+}
+
 // The module's record at the dew temperature; one computed by another rating or from other
 // arguments is never reused.
-bool CondRatingEngine::RefrigerantRecord(bool reuse, double Tdew) {
+bool CondRatingEngine::RefrigerantRecord(bool reuse, double Tdew,
+                                         const std::function<bool(const tPhysProps&)>& beforeStates) {
     const double Pmax = Cv(cv::kDesignPressure);
     const tRefPropsOrigin origin{
         RefPropsFiller::Condenser, refCode_, {Tdew, subcooling_, superheat_, Pmax, 0}};
     gtRefProps.FluidCode = refCode_;
     return ProvideRefProps(reuse, origin, [&] {
-        CalculateCondRPP(Tdew, subcooling_, superheat_, Pmax, gtRefProps, lngErr, sErrMsg);
+        CalculateCondRPP(Tdew, subcooling_, superheat_, Pmax, gtRefProps, lngErr, sErrMsg, beforeStates);
         return !Blocked();
     });
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,15 @@ class CondRatingEngine : calc::RatingArrays {
     bool SetUp();
     bool ReadInputs();
     bool ChecksBeforeIterations();
-    bool RefrigerantRecord(bool reuse, double Tdew);
+    bool RefrigerantRecord(bool reuse, double Tdew,
+                           const std::function<bool(const tPhysProps&)>& beforeStates = {});
+    // The highest dew temperature: the check value's, or the one at the model's design pressure
+    // when that is lower (TdewMax_).  The current rating, which the series runs call, checks the
+    // entered conditions first, against limits every model shares, and the model's own limit after
+    // them with its own code (modelsOwnLimit_), so that a run goes on to the models of a higher
+    // design pressure.  EnteredDewLimit() is the limit of the entered conditions' check.
+    void SetDewLimits(double TdewPmax);
+    double EnteredDewLimit() const;
     bool SearchRecord();
     // The dew-temperature passes and their end.
     bool DewPasses();
@@ -109,6 +118,7 @@ class CondRatingEngine : calc::RatingArrays {
     double nozzleWarn_ = 0, nozzleMax_ = 0;
     double tolQ_ = 0, tolT_ = 0, tolFilm_ = 0;
     double desupFactor_ = 1, TdewMax_ = 0, TbubStart_ = 0;
+    bool modelsOwnLimit_ = false;
     double rowsTotal_ = 0;
     double angle0_ = 0, area0_ = 0;
     std::string saved_;

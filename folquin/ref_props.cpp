@@ -42,7 +42,8 @@ void KeepInletAboveSaturation(tPhysProps& r) {
 }  // namespace
 
 void CalculateCondRPP(double Tdew, double subcooling, double superheat, double Pmax, tPhysProps& r,
-                      int32_t& lngErr, std::string& sErrMsg) {
+                      int32_t& lngErr, std::string& sErrMsg,
+                      const std::function<bool(const tPhysProps&)>& beforeStates) {
     // The limit is tested before any saturation state is asked for: beyond it the library has
     // none, and the caller is told the reason instead of a library failure; so also where the two
     // are written alike.
@@ -52,9 +53,10 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
                           calc::Fixed(r.Tdew, 2), calc::Fixed(r.Tlimit, 2), 1, calc::AtLimit::Fails))
         return;
     r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
+    if (r.TdewPmax > r.Tlimit) r.TdewPmax = r.Tlimit;
+    if (beforeStates && !beforeStates(r)) return;
     r.Pin = GP(prop::SatPressure, Tdew, kNotGiven, 1, S);
     FluidConstants(r);
-    if (r.TdewPmax > r.Tlimit) r.TdewPmax = r.Tlimit;
     r.Pout = r.Pin;
     r.Pcopy = r.Pin;
     const double Tin = r.Tdew + superheat;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "declare.h"
@@ -13,11 +14,14 @@ namespace folquin {
 // Condenser record from the dew temperature, subcooling, superheat and the maximum (design)
 // pressure.  A dew temperature above the fluid's upper temperature limit (by 0.0001 K or more)
 // blocks with W5830 before any saturation state is asked for; the record then holds only Tdew and
-// Tlimit.  An inlet enthalpy below the
-// saturated vapour's becomes 1.2 times the latter.  No handler: a library failure is raised to
-// the caller.  FluidCode is not written.
+// Tlimit.  `beforeStates`, when given, is asked next with the record holding Tdew, Tlimit and
+// TdewPmax (the dew temperature at Pmax, at most Tlimit): a rating's own checks of the dew
+// temperature, which block (false, the status pair set by them) before the library is asked for a
+// state it may not hold.  An inlet enthalpy below the saturated vapour's becomes 1.2 times the
+// latter.  No handler: a library failure is raised to the caller.  FluidCode is not written.
 void CalculateCondRPP(double Tdew, double subcooling, double superheat, double Pmax, tPhysProps& r,
-                      int32_t& lngErr, std::string& sErrMsg);
+                      int32_t& lngErr, std::string& sErrMsg,
+                      const std::function<bool(const tPhysProps&)>& beforeStates = {});
 
 // Desuperheater record from the gas inlet and outlet temperature and pressure and the maximum
 // pressure; Tbub, Pcopy, hLiqSat and the liquid fields keep what they held.  A gas outlet at or

@@ -95,7 +95,10 @@ bool CondRatingEngine::SetUp() {
         RefPhysPropsFrom(RefPropsFiller::Condensing, refCode, {Tdew, superheat, subc, kPmax, 0, 0, 1});
     if (!reuse) {
         gtRefPhysProps.lngCode = refCode;
-        CalculateRPP_CO(Tdew, superheat, subc, kPmax, 0, 0, gtRefPhysProps, lngErr, sErrMsg, 1);
+        // The dew temperature's window blocks before the record asks for a saturation state, which
+        // the library does not hold near the critical point.
+        CalculateRPP_CO(Tdew, superheat, subc, kPmax, 0, 0, gtRefPhysProps, lngErr, sErrMsg, 1,
+                        [&] { return !CondDewOutsideWindow(Tdew, cv_, lngErr, sErrMsg); });
         if (!Ok()) return false;
     }
     refProps_ = gtRefPhysProps;

@@ -153,14 +153,18 @@ void CheckDesuperheaterData(double Tdew, double Tout, int32_t& lngErr, std::stri
     });
 }
 
+bool CondDewOutsideWindow(double Tdew, const std::vector<float>& sngCheckValue, int32_t& lngErr,
+                          std::string& sErrMsg) {
+    const float minDew = At(sngCheckValue, 10), maxDew = At(sngCheckValue, 11);
+    return BlockBeyond(Tdew < minDew, lngErr, sErrMsg, "W5015", Fixed2(Tdew), Fixed2(minDew), kTemperature) ||
+           BlockBeyond(Tdew > maxDew, lngErr, sErrMsg, "W5016", Fixed2(Tdew), Fixed2(maxDew), kTemperature);
+}
+
 void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double superheating,
                         const std::vector<float>& sngCheckValue, bool counterCurrent, int32_t& lngErr,
                         std::string& sErrMsg) {
     const auto& cv = sngCheckValue;
-    const float minDew = At(cv, 10), maxDew = At(cv, 11);
-    if (BlockBeyond(Tdew < minDew, lngErr, sErrMsg, "W5015", Fixed2(Tdew), Fixed2(minDew), kTemperature) ||
-        BlockBeyond(Tdew > maxDew, lngErr, sErrMsg, "W5016", Fixed2(Tdew), Fixed2(maxDew), kTemperature))
-        return;
+    if (CondDewOutsideWindow(Tdew, cv, lngErr, sErrMsg)) return;
     const double inlet = Tdew + superheating;
     const float maxInlet = At(cv, 13);
     if (BlockBeyond(ToSingle(inlet) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(inlet), Fixed2(maxInlet),

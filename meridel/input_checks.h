@@ -43,6 +43,11 @@ void CheckUpperLimit(float value, float limit, int32_t& lngErr, std::string& sEr
 // lngErr first and reports a failure under its own name.
 void CheckDesuperheaterData(double Tdew, double Tout, int32_t& lngErr, std::string& sErrMsg);
 
+// In-tube condenser: the dew temperature against check values 10 and 11 (W5015, W5016; blocking),
+// the first tests of CheckCondInputData.  True when it blocked.
+bool CondDewOutsideWindow(double Tdew, const std::vector<float>& sngCheckValue, int32_t& lngErr,
+                          std::string& sErrMsg);
+
 // In-tube condenser: the dew temperature against check values 10 and 11 (W5015, W5016), the
 // refrigerant inlet against check value 13 (W5021), negative superheating (W5010), a secondary
 // fluid that is not warmed (W5008), and the approach of the secondary-fluid outlet to the

@@ -322,8 +322,8 @@ double Get_Xi_Theo_EF(double dblTdew, double dblTc, double dblDTsubc, int32_t& l
 }
 
 void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double dblPmax, double dblDPsuph,
-                     double dblDPcon, tRefPhysProps& r, int32_t& lngErr, std::string& sErrMsg,
-                     int16_t iCase) {
+                     double dblDPcon, tRefPhysProps& r, int32_t& lngErr, std::string& sErrMsg, int16_t iCase,
+                     const std::function<bool()>& beforeStates) {
     constexpr int16_t side = 2;
     const bool full = iCase == 1;
     calc::Guarded("CalculateRPP_CO", lngErr, sErrMsg, [&] {
@@ -333,6 +333,7 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
             // test comes before the first question about one.
             FluidConstants(dblTdew, kNotGiven, kNotGiven, side, r);
             if (AboveCritical(dblTdew, r.dblTcrit, lngErr, sErrMsg)) return;
+            if (beforeStates && !beforeStates()) return;
         }
         r.dblPdewCond = GP(prop::SatPressure, dblTdew, kNotGiven, kVapour, side);
 

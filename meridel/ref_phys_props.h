@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -131,10 +132,13 @@ void CalculateRPP_Flood(double dblTdew, double dblDTsuph, double dblTCbub, doubl
 double Get_Xi_Theo_EF(double dblTdew, double dblTc, double dblDTsubc, int32_t& lngErr, std::string& sErrMsg);
 
 // Refrigerant condensing inside the tubes (library side 2): superheated vapour entering, dew
-// and bubble points, saturated liquid at the outlet pressure, subcooled liquid.
+// and bubble points, saturated liquid at the outlet pressure, subcooled liquid.  A full call
+// (iCase 1) asks `beforeStates`, when given, after the test of the critical temperature and before
+// the first saturation state: a rating's own checks of the dew temperature, which block (false,
+// the status pair set by them) before the library is asked for a state it may not hold.
 void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double dblPmax, double dblDPsuph,
                      double dblDPcon, tRefPhysProps& tRef, int32_t& lngErr, std::string& sErrMsg,
-                     int16_t iCase);
+                     int16_t iCase, const std::function<bool()>& beforeStates = {});
 // Superheated vapour cooled inside the tubes without condensing (library side 2).  A gas outlet at
 // or below the dew temperature of the inlet pressure blocks with W5607 before any vapour state is
 // asked for.

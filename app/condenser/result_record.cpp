@@ -74,7 +74,7 @@ void Save(Variant variant, const std::string& configuration, const std::string& 
         if (variant == Variant::New) {
             r.sVersion = version;
             r.sStdMarker = stdMarker;
-            AddQAVersionWarning_C(r.sSeries, r.sVersion, sErrMsg);
+            AddQAVersionWarning_C(r.sSeries, r.sVersion, lngErr, sErrMsg);
         }
         r.lngErrCode = lngErr;
         r.sErrText = sErrMsg;
@@ -102,8 +102,9 @@ void SaveResult_C(const std::string& configuration, const frame::RecordSet& rs, 
          sErrMsg, results, customerCodes, productsVersion);
 }
 
-void AddQAVersionWarning_C(const std::string& series, const std::string& version, std::string& sErrMsg) {
-    if (series != "QA") return;
+void AddQAVersionWarning_C(const std::string& series, const std::string& version, int32_t lngErr,
+                           std::string& sErrMsg) {
+    if (series != "QA" || !rating::IsWarningList(lngErr)) return;
     const char* code = version == "HP" ? "W0045" : (version == "T" ? "W0046" : nullptr);
     if (code == nullptr) {
         frame::RemoveItemsContaining(sErrMsg, "W0045");

@@ -28,8 +28,10 @@ void SaveResult_C(const std::string& configuration, const frame::RecordSet& rs, 
                   std::vector<frame::tResultRecord>& results, const std::vector<std::string>& customerCodes,
                   int16_t productsVersion);
 
-// Series QA: the version warning W0045 ("HP") or W0046 ("T") joins the list once; without a
-// version both are removed.  Other series: the list stays as it is.
-void AddQAVersionWarning_C(const std::string& series, const std::string& version, std::string& sErrMsg);
+// Series QA: the version warning W0045 ("HP") or W0046 ("T") joins the warning list of a rating
+// (status lngErr 0 or blocked) once; without a version both are removed.  Other series, and the
+// error text of a rating that failed: the text stays as it is.
+void AddQAVersionWarning_C(const std::string& series, const std::string& version, int32_t lngErr,
+                           std::string& sErrMsg);
 
 }  // namespace condenser

@@ -188,6 +188,14 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
     RunVerdict entered =
         CheckEnteredValues(request, db, v.sngCheckValue[check::kMaxVapourInlet], v.sngCheckValue[21], notify);
     if (!entered.ok) return Stop(v, entered.focusBox);
+    // The refrigerant's states as every model's rating asks them (the refrigerant is selected).
+    const frame::FolquinClient folquin(module);
+    const rating::CondensingRefusalText beyond = rating::CondensingRefusal(
+        {in.sngTdew, in.sngRefTin}, rating::CondensingStatesOf(folquin), request.unitSystem);
+    if (!beyond.text.empty()) {
+        Say(notify, 0, beyond.text);
+        return Stop(v, kRefBox + (beyond.dew ? 1 : 0));
+    }
     return v;
 }
 

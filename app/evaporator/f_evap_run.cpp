@@ -186,8 +186,8 @@ void FEvap::cmdCalculate_Click() {
         if (!code) return;
         AssignSeriesCheckValues(Db(), S(cboSeries->currentText()), sngCheckValue, notify);
         if (!CheckBalanceInputData()) return;
-        if (!CheckTypedInletQuality(objCalcModule, mboEvaporator, *code, RefTexts(), g.giUnitSystem,
-                                    miUnitError, lngErr, sErrMsg, notify))
+        if (!CheckTypedRefrigerantStates(objCalcModule, mboEvaporator, *code, RefTexts(), g.giUnitSystem,
+                                         miUnitError, lngErr, sErrMsg, notify))
             return;
         scope.showBusy();
         EvaporatorRunResult run = RunEvaporatorSeries(ReadInputs(), objCalcModule, Db(),

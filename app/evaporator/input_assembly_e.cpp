@@ -15,8 +15,6 @@ namespace {
 
 namespace in = slot::in;
 
-constexpr float kHeatPumpSubcooling = 3.0f;
-
 float Concentration(const std::string& text) {
     if (text.empty()) return calc::kUnset;
     return basic::ToSingle(frame::LocalNumber(text));

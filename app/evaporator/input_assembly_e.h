@@ -13,6 +13,9 @@
 
 namespace evaporator {
 
+// The subcooling (K) a heat-pump rating is given.
+inline constexpr float kHeatPumpSubcooling = 3.0f;
+
 // Slots 1 to 25 of the run.  A concentration text that is not a number sets the status pair and
 // goes to the sink (style 0); the slots written before keep their values.
 void AssignThermalInputData(const EvaporatorInputs& in, std::vector<float>& sngIN, int32_t& lngErr,

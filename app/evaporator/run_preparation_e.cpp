@@ -4,6 +4,7 @@
 #include "evaporator/corrective_factors_e.h"
 #include "evaporator/evaporator_queries.h"
 #include "evaporator/evaporator_run.h"
+#include "evaporator/input_assembly_e.h"
 #include "evaporator/model_inputs_e.h"
 #include "evaporator/series_rules.h"
 #include "evaporator/value_box_table.h"
@@ -20,6 +21,9 @@ namespace evaporator {
 namespace {
 
 constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
+// The maximum pressure the heat-pump rating hands to its refrigerant record (Pa): only the dew
+// temperature there depends on it, which the record leaves unset where the library holds none.
+constexpr float kHeatPumpMaxPressure = 100000;
 
 // Shows the window's refusal of typed refrigerant temperatures a failed module call (status
 // lngErr) could not hold; true when it did.
@@ -29,7 +33,7 @@ bool RefusedRefrigerantState(const automation::Object& module, int32_t refrigera
     if (lngErr == 0) return false;
     const frame::MeridelClient meridel(module);
     const std::string refusal =
-        rating::RefrigerantRefusal(lngErr, typed, rating::SaturationOf(meridel),
+        rating::RefrigerantRefusal(lngErr, typed, rating::SaturatedStatesOf(meridel, refrigerantCode),
                                    rating::InletQualityIn(meridel, refrigerantCode), unitSystem);
     if (refusal.empty()) return false;
     frame::ShowMessage(0, refusal, "Warning!");
@@ -65,12 +69,21 @@ float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int1
                                 RefBoxQuantity(static_cast<size_t>(index)), unitError);
 }
 
-bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
-                            const std::array<std::string, 3>& refTexts, int16_t unitSystem,
-                            int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
-                            const rating::NoticeSink& notify) {
-    if (!boEvaporator) return true;
+bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
+                                 const std::array<std::string, 3>& refTexts, int16_t unitSystem,
+                                 int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
+                                 const rating::NoticeSink& notify) {
     const float tdew = TypedRefValue(refTexts[2], 2, unitSystem, unitError);
+    if (!boEvaporator) {
+        const frame::MeridelClient meridel(module);
+        const rating::CondensingRefusalText refusal = rating::CondensingRefusal(
+            {tdew, TypedRefValue(refTexts[0], 0, unitSystem, unitError)},
+            rating::CondensingRecordOf(meridel, refrigerantCode, kHeatPumpSubcooling, kHeatPumpMaxPressure),
+            unitSystem);
+        if (refusal.text.empty()) return true;
+        frame::ShowMessage(0, refusal.text, "Warning!");
+        return false;
+    }
     const float tc = TypedRefValue(refTexts[0], 0, unitSystem, unitError);
     const float dtsubc = TypedRefValue(refTexts[1], 1, unitSystem, unitError);
     CheckInletQuality(module, boEvaporator, refrigerantCode, tdew, tc, dtsubc, lngErr, sErrMsg, notify);

@@ -36,17 +36,19 @@ std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, fl
 // in unitError; a text that is no number raises Type mismatch.
 float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError);
 
-// Evaporator mode: the inlet quality after the expansion of the liquid at the typed condensing
-// temperature (refTexts[0]), subcooling ([1]) and dew temperature ([2]); a high quality is a
-// notice.  False after the window's refusal of typed temperatures the fluid library holds no
-// saturation for, or after another module error has been shown.
-bool CheckTypedInletQuality(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
-                            const std::array<std::string, 3>& refTexts, int16_t unitSystem,
-                            int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
-                            const rating::NoticeSink& notify);
+// The typed refrigerant temperatures before the run.  Evaporator mode: the inlet quality after the
+// expansion of the liquid at the typed condensing temperature (refTexts[0]), subcooling ([1]) and
+// dew temperature ([2]); a high quality is a notice.  Heat-pump mode: the refrigerant's record of
+// the rating at the typed dew temperature ([2]) and vapour inlet temperature ([0]), each state of
+// it asked as the rating asks it.  False after the window's refusal of typed temperatures whose
+// states the fluid library does not hold, or after another module error has been shown.
+bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
+                                 const std::array<std::string, 3>& refTexts, int16_t unitSystem,
+                                 int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
+                                 const rating::NoticeSink& notify);
 
 // The start and mean temperatures of the refrigerant (modules' units) for the typed refrigerant
-// boxes (as for CheckTypedInletQuality; in heat-pump mode only the dew temperature counts).
+// boxes (as for CheckTypedRefrigerantStates; in heat-pump mode only the dew temperature counts).
 // Failed after the window's refusal of typed temperatures beyond the refrigerant's saturation
 // table or of an inlet that is not a two-phase mixture, or after another module error (shown).
 struct MeanRefTemperatures {

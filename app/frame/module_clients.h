@@ -57,6 +57,9 @@ class MeridelClient : public ModuleClient {
                                int32_t& lngErr, std::string& sErrMsg) const;
     void CalculateTCbub(float pcond, float tliq, float& poly, int32_t& code, float& tcbub, float& dtsubc,
                         int32_t& lngErr, std::string& sErrMsg) const;
+    void CalculateCondensingFluidProperties(float tdew, float dtsubc, float dtsuph, float pmax, float dpsuph,
+                                            float dpcon, float& poly, int32_t& code, std::vector<float>& res,
+                                            int32_t& lngErr, std::string& sErrMsg) const;
     void CalculateEvaporatingFluidProperties(float tdew, float dtsuph, float tcbub, float dtsubc, float xi,
                                              float dpvap, float dpsuph, float& poly, int32_t& code,
                                              std::vector<float>& res, int32_t& lngErr,
@@ -158,6 +161,16 @@ inline void MeridelClient::CalculateEvaporatingFluidProperties(const float tdew,
                                                                std::string& sErrMsg) const {
     module_.call("CalculateEvaporatingFluidProperties", tdew, dtsuph, tcbub, dtsubc, xi, dpvap, dpsuph, poly,
                  code, res, lngErr, sErrMsg);
+}
+
+inline void MeridelClient::CalculateCondensingFluidProperties(const float tdew, const float dtsubc,
+                                                              const float dtsuph, const float pmax,
+                                                              const float dpsuph, const float dpcon,
+                                                              float& poly, int32_t& code,
+                                                              std::vector<float>& res, int32_t& lngErr,
+                                                              std::string& sErrMsg) const {
+    module_.call("CalculateCondensingFluidProperties", tdew, dtsubc, dtsuph, pmax, dpsuph, dpcon, poly, code,
+                 res, lngErr, sErrMsg);
 }
 
 inline void MeridelClient::CalculateBrineProperties(const float t, std::vector<float>& res, int16_t& side,

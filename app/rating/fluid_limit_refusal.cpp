@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "basic/number_text.h"
 #include "basic/run_error.h"
@@ -25,6 +26,12 @@ constexpr float kBeyondEveryTable = 1000;
 constexpr float kNoFreezingPointBelow = -275;
 // The temperature tried when no typed one is held by the table: a room temperature.
 constexpr float kRoomTemperature = 20;
+// Dew temperatures tried when the typed one is not held: a room temperature, then colder ones for
+// the refrigerants whose critical point lies below it (ethylene: 9.2 degrees C).
+constexpr float kHeldDewCandidates[] = {kRoomTemperature, 0, -40};
+// The most steps of the shown decimals a refrigerant's limit is moved towards the held side to
+// reach a shown value the library holds (a step or two in practice).
+constexpr int kMostShownSteps = 100;
 
 // A gas temperature tried when no typed one is held: this far above its dew temperature (K).
 constexpr float kAboveTheDew = 1;
@@ -88,6 +95,27 @@ bool HeldFinite(float T, const Holds& holds) {
     return std::isfinite(T) && holds(T);
 }
 
+// The last temperature the library holds on the way from `held` to `refused`, as the window shows
+// a temperature: the nearest shown value, moved towards `held` by steps of its last decimal until
+// the library holds the value the window reads from that text.  A user who types the limit as
+// shown rates.
+float ShownEnd(float held, float refused, const HeldAt& holds, int16_t unitSystem) {
+    const float last = calc::LastAnswered(held, refused, holds);
+    const float shown = Shown(last, frame::kTemperature, unitSystem);
+    const std::string pattern = DisplayPatternOf(shown, frame::kTemperature, unitSystem);
+    const size_t point = pattern.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    const double step = std::pow(10.0, -decimals);
+    const double towardsHeld = refused > held ? -step : step;
+    double candidate = std::round(shown / step) * step;
+    for (int k = 0; k < kMostShownSteps; ++k, candidate += towardsHeld) {
+        const float value =
+            frame::UnitCoversion(static_cast<float>(candidate), unitSystem, -1, frame::kTemperature);
+        if (holds(value)) return value;
+    }
+    return last;
+}
+
 // The first of the candidates the library holds, nothing when it holds none.
 template <class Holds>
 std::optional<float> FirstHeld(const std::vector<float>& candidates, Holds holds) {
@@ -137,7 +165,7 @@ std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, flo
         // A NaN lies on neither side of the table: no limit is named.
         if (std::isnan(t->value)) return NoneHeld({t}, fluid, unitSystem);
         if (t->value > held)
-            return Compared(t->name, t->value, "is above", calc::LastAnswered(held, t->value, fluid.holds),
+            return Compared(t->name, t->value, "is above", ShownEnd(held, t->value, fluid.holds, unitSystem),
                             "the highest temperature the fluid library holds for " + fluid.name + ",",
                             unitSystem) +
                    kChange;
@@ -145,7 +173,7 @@ std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, flo
             return Compared(t->name, t->value, "is below", fluid.freezingPoint,
                             "the secondary fluid's freezing point", unitSystem) +
                    kChange;
-        return Compared(t->name, t->value, "is below", calc::LastAnswered(held, t->value, fluid.holds),
+        return Compared(t->name, t->value, "is below", ShownEnd(held, t->value, fluid.holds, unitSystem),
                         "the lowest temperature the fluid library holds for " + fluid.name + ",",
                         unitSystem) +
                kChange;
@@ -235,36 +263,33 @@ std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float t
                                  kComputed[static_cast<size_t>(iCase)], fluid, unitSystem);
 }
 
-std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed,
-                               const SaturatedAt& saturated, const InletQualityOf& inletQuality,
-                               int16_t unitSystem) {
+std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const HeldAt& saturated,
+                               const InletQualityOf& inletQuality, int16_t unitSystem) {
     if (lngErr != kInvalidProperty) return {};
     const std::string refrigerant = "the refrigerant";
     struct Saturated {
         const char* name;
         float value;
-        float quality;
     };
-    std::vector<Saturated> temperatures = {{"dew temperature", typed.tdew, 1}};
-    if (typed.evaporator) temperatures.push_back({"liquid temperature", typed.tc, 0});
+    std::vector<Saturated> temperatures = {{"dew temperature", typed.tdew}};
+    if (typed.evaporator) temperatures.push_back({"liquid temperature", typed.tc});
     for (const Saturated& t : temperatures) {
-        auto holds = [&](float T) { return saturated(T, t.quality); };
-        if (HeldFinite(t.value, holds)) continue;
+        if (HeldFinite(t.value, saturated)) continue;
         std::vector<float> candidates;
         for (const Saturated& other : temperatures) candidates.push_back(other.value);
         candidates.push_back(kRoomTemperature);
-        const std::optional<float> held = FirstHeld(candidates, holds);
+        const std::optional<float> held = FirstHeld(candidates, saturated);
         if (!held || std::isnan(t.value))
             return "The fluid library holds no saturation state of " + refrigerant + " at the " + t.name +
                    " " + TemperatureText(t.value, unitSystem) + kChange;
-        const float last = calc::LastAnswered(*held, t.value, holds);
-        if (t.value > *held)
-            return Compared(t.name, t.value, "lies at or beyond the critical point of " + refrigerant + ":",
-                            last, "the fluid library holds its saturation up to", unitSystem) +
-                   kChange;
-        return Compared(t.name, t.value, "is below", last,
-                        "the lowest saturation temperature the fluid library holds for " + refrigerant + ",",
-                        unitSystem) +
+        const bool above = t.value > *held;
+        return Compared(
+                   t.name, t.value, above ? "is above" : "is below",
+                   ShownEnd(*held, t.value, saturated, unitSystem),
+                   std::string(above ? "the highest" : "the lowest") +
+                       " temperature at which the fluid library holds the saturated liquid and vapour of " +
+                       refrigerant + ",",
+                   unitSystem) +
                kChange;
     }
     if (!typed.evaporator) return {};
@@ -288,6 +313,41 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
            TemperatureText(typed.tdew, unitSystem) +
            ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality from 0 " +
            "to 1)" + kChange;
+}
+
+CondensingRefusalText CondensingRefusal(const CondensingTemperatures& typed, const CondensingAt& held,
+                                        int16_t unitSystem) {
+    if (held(typed.tdew, typed.tvapour)) return {};
+    // The dew temperature's own states: its saturated liquid and vapour and the vapour at the dew
+    // point, on the top isobar of the vapour table at the highest.
+    const HeldAt dewHeld = [&](float t) { return held(t, t); };
+    if (!dewHeld(typed.tdew)) {
+        std::vector<float> candidates(std::begin(kHeldDewCandidates), std::end(kHeldDewCandidates));
+        const std::optional<float> start = FirstHeld(candidates, dewHeld);
+        if (!start)
+            return {"The fluid library holds no saturation state of the refrigerant at the dew temperature " +
+                        TemperatureText(typed.tdew, unitSystem) + kChange,
+                    true};
+        const bool above = typed.tdew > *start;
+        return {Compared("dew temperature", typed.tdew, above ? "is above" : "is below",
+                         ShownEnd(*start, typed.tdew, dewHeld, unitSystem),
+                         std::string(above ? "the highest" : "the lowest") +
+                             " dew temperature at which the fluid library holds the saturated liquid and "
+                             "vapour of the refrigerant and its vapour at the dew pressure,",
+                         unitSystem) +
+                    kChange,
+                true};
+    }
+    const HeldAt vapourHeld = [&](float t) { return held(typed.tdew, t); };
+    const bool above = typed.tvapour > typed.tdew;
+    return {Compared("vapour inlet temperature", typed.tvapour, above ? "is above" : "is below",
+                     ShownEnd(typed.tdew, typed.tvapour, vapourHeld, unitSystem),
+                     std::string(above ? "the highest" : "the lowest") +
+                         " temperature at which the fluid library holds the refrigerant's vapour at the dew "
+                         "pressure,",
+                     unitSystem) +
+                kChange,
+            false};
 }
 
 }  // namespace rating

@@ -1,12 +1,14 @@
 // The window's own refusal of typed values the fluid-property library holds no properties for,
 // shown instead of the module's error: a secondary-fluid temperature beyond the fluid's table
 // (below its freezing point or its table's first temperature, above its table's end), equal
-// secondary-fluid temperatures where the flow is computed, a refrigerant temperature beyond its
-// saturation table (at or above the critical temperature, below the table), and a liquid that
-// does not enter the evaporator as a two-phase mixture.  The limits are found by asking the
-// module about the selected fluid, only after a call has failed: a state the tables hold costs
-// nothing.  Every text names the typed value and the limit it crosses, in the unit system the
-// window shows, with the decimals that tell the two apart.
+// secondary-fluid temperatures where the flow is computed, a refrigerant temperature beyond the
+// states its rating asks for (the saturation table ends about 1 K below the critical point, the
+// vapour table at its top isobar and at its hottest temperature), and a liquid that does not
+// enter the evaporator as a two-phase mixture.  The limits are found by asking the module about
+// the selected fluid, only after a call has failed: a state the tables hold costs nothing.  Every
+// text names the typed value and the limit it crosses, in the unit system the window shows, with
+// the decimals that tell the two apart.  A refrigerant's limit is written as the window shows a
+// temperature and is itself held: typed as shown, it rates.
 #pragma once
 
 #include <cstdint>
@@ -76,9 +78,6 @@ std::string EqualEndsRefusal(int32_t lngErr, const std::string& what, const Bala
                              const BalanceTemperature& outlet, const std::string& computed,
                              int16_t unitSystem);
 
-// The refrigerant as the module answers about it: true when the library gives its saturation
-// state at T (degrees C) and quality x (0 bubble, 1 dew) below the critical point.
-using SaturatedAt = std::function<bool(float T, float x)>;
 // The inlet quality of an evaporator: liquid leaving the condenser at tc - dtsubc, evaporating at
 // the dew temperature; nothing when the module refuses the state.
 using InletQualityOf = std::function<std::optional<float>(float tdew, float tc, float dtsubc)>;
@@ -93,10 +92,32 @@ struct RefrigerantTemperatures {
 };
 
 // The refusal of a refrigerant state the module failed on with status lngErr (1020): the dew or
-// the liquid temperature beyond the refrigerant's saturation table, or an evaporator inlet that
-// is not a two-phase mixture.  "" when the typed values do not explain the failure.
-std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed,
-                               const SaturatedAt& saturated, const InletQualityOf& inletQuality,
-                               int16_t unitSystem);
+// the liquid temperature beyond the temperatures at which the library holds the refrigerant's
+// saturated liquid and vapour (`saturated`), or an evaporator inlet that is not a two-phase
+// mixture.  "" when the typed values do not explain the failure.
+std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const HeldAt& saturated,
+                               const InletQualityOf& inletQuality, int16_t unitSystem);
+
+// The refrigerant of a condenser or a heat pump as its rating asks for it: true when the library
+// holds every state of the rating's refrigerant record for the dew temperature `tdew` and the
+// vapour entering at `tvapour` (degrees C).
+using CondensingAt = std::function<bool(float tdew, float tvapour)>;
+
+// The typed refrigerant temperatures of a condenser or a heat pump (degrees C).
+struct CondensingTemperatures {
+    float tdew = 0;
+    float tvapour = 0;
+};
+
+// The refusal of typed condensing temperatures whose states the library does not hold: the dew
+// temperature beyond the dew temperatures at which it holds the saturated liquid and vapour and
+// the vapour at the dew pressure, else the vapour inlet temperature beyond the vapour it holds at
+// the dew pressure.  No text when every state is held (one question of `held`).
+struct CondensingRefusalText {
+    std::string text;
+    bool dew = false;  // the dew temperature is refused (else the vapour inlet temperature)
+};
+CondensingRefusalText CondensingRefusal(const CondensingTemperatures& typed, const CondensingAt& held,
+                                        int16_t unitSystem);
 
 }  // namespace rating

@@ -17,6 +17,22 @@ std::optional<float> FreezingPointOf(const std::vector<float>& properties, int32
     return properties[kFreezingPointSlot];
 }
 
+// Whether the library holds the gas of the refrigerant selected in the condensing module at the
+// temperatures t1 and t2 under the pressure p (Pa): the capacity of 1 kg/s of gas from t1 to t2,
+// its enthalpies at both and nothing else (the secondary fluid's code, which only tells the
+// user-defined fluid apart, asks nothing of the secondary fluid here).
+bool GasHeld(const frame::FolquinClient& folquin, double fluidCode, float p, float t1, float t2) {
+    int16_t capacityFromGas = 2, noBrine = 0, noRefrigerant = 0, brineSide = 2, refSide = 1;
+    float ro = calc::kUnset, cp = calc::kUnset, pin = p, x = 0, y = 0, z = 0, unset = calc::kUnset;
+    float ti = t1, tu = t2, mass = 1;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    folquin.BalanceBrineSideDesup(capacityFromGas, noBrine, noRefrigerant, ro, cp, fluidCode, unset, unset,
+                                  unset, unset, ti, tu, mass, pin, x, y, z, brineSide, refSide, lngErr,
+                                  sErrMsg);
+    return lngErr == 0;
+}
+
 }  // namespace
 
 FreezingPointAt SecondaryFluidOf(const frame::MeridelClient& meridel, int16_t side) {
@@ -41,28 +57,36 @@ FreezingPointAt SecondaryFluidOf(const frame::FolquinClient& folquin) {
 }
 
 HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p) {
-    return [&folquin, fluidCode, p](float t) {
-        // The capacity of 1 kg/s of gas from t to t: the gas enthalpy at t and p, nothing else.
-        int16_t capacityFromGas = 2, noBrine = 0, noRefrigerant = 0, brineSide = 2, refSide = 1;
-        float ro = calc::kUnset, cp = calc::kUnset, pin = p, x = 0, y = 0, z = 0, unset = calc::kUnset;
-        float ti = t, tu = t, mass = 1;
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        folquin.BalanceBrineSideDesup(capacityFromGas, noBrine, noRefrigerant, ro, cp, fluidCode, unset,
-                                      unset, unset, unset, ti, tu, mass, pin, x, y, z, brineSide, refSide,
-                                      lngErr, sErrMsg);
-        return lngErr == 0;
+    return [&folquin, fluidCode, p](float t) { return GasHeld(folquin, fluidCode, p, t, t); };
+}
+
+HeldAt SaturatedStatesOf(const frame::MeridelClient& meridel, int32_t refrigerantCode) {
+    return [inletQuality = InletQualityIn(meridel, refrigerantCode)](float t) {
+        return inletQuality(t, t, 0).has_value();
     };
 }
 
-SaturatedAt SaturationOf(const frame::MeridelClient& meridel) {
-    return [&meridel](float t, float x) {
+CondensingAt CondensingStatesOf(const frame::FolquinClient& folquin) {
+    return [&folquin](float tdew, float tvapour) {
         float p = 0;
         int32_t lngErr = 0;
         std::string sErrMsg;
-        meridel.CalculateTPref(t, calc::kUnset, x, p, lngErr, sErrMsg);
-        // The module answers the unset marker at and beyond the critical point.
-        return lngErr == 0 && p != calc::kUnset;
+        folquin.CalculateTPref(tdew, calc::kUnset, 1, p, lngErr, sErrMsg);
+        return lngErr == 0 && GasHeld(folquin, /*fluidCode=*/0, p, tvapour, tdew);
+    };
+}
+
+CondensingAt CondensingRecordOf(const frame::MeridelClient& meridel, int32_t refrigerantCode,
+                                float subcooling, float pmax) {
+    return [&meridel, refrigerantCode, subcooling, pmax](float tdew, float tvapour) {
+        std::vector<float> record;
+        float poly = 0;
+        int32_t code = refrigerantCode;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        meridel.CalculateCondensingFluidProperties(tdew, subcooling, tvapour - tdew, pmax, 0, 0, poly, code,
+                                                   record, lngErr, sErrMsg);
+        return lngErr == 0;
     };
 }
 

@@ -1,7 +1,8 @@
 // The questions the fluid refusals ask the calculation modules about the selected fluids: the
 // secondary fluid's freezing point where the library holds its properties, the refrigerant's
-// saturation below the critical point, an evaporator's inlet quality.  Each asks with a status
-// pair of its own: the failed call's status the window judges stays as it was.
+// states as a rating asks for them (its saturated liquid and vapour, the record of a condensing
+// rating), an evaporator's inlet quality.  Each asks with a status pair of its own: the failed
+// call's status the window judges stays as it was.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,22 @@ FreezingPointAt SecondaryFluidOf(const frame::FolquinClient& folquin);
 // secondary fluid of code fluidCode selected beside it.
 HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p);
 
-// The refrigerant selected in the evaporating module (its code as the module takes it).
-SaturatedAt SaturationOf(const frame::MeridelClient& meridel);
+// The refrigerant selected in the evaporating module (its code as the module takes it): its
+// saturated liquid and vapour at T as an evaporator rating asks them (the inlet quality of liquid
+// entering at T, evaporating at T), and the inlet quality.
+HeldAt SaturatedStatesOf(const frame::MeridelClient& meridel, int32_t refrigerantCode);
 InletQualityOf InletQualityIn(const frame::MeridelClient& meridel, int32_t refrigerantCode);
+
+// The states of a condenser rating's refrigerant record that end first (the condensing module,
+// refrigerant on side 1): the dew pressure and, under it, the vapour entering and the vapour at
+// the dew point, one question each.  The vapour table's top isobar (0.95 of the critical
+// pressure) has its dew point below the saturation table's last row, so that the saturated and
+// subcooled states the record asks as well are held wherever these are.
+CondensingAt CondensingStatesOf(const frame::FolquinClient& folquin);
+// The refrigerant record of a heat-pump rating, with the subcooling and maximum pressure the rating
+// hands to it (the evaporating module, the refrigerant's code as the module takes it): the module
+// offers no question of a single vapour state.
+CondensingAt CondensingRecordOf(const frame::MeridelClient& meridel, int32_t refrigerantCode,
+                                float subcooling, float pmax);
 
 }  // namespace rating

@@ -41,11 +41,15 @@ void ReadModelVolumes(frame::tResultRecord& record, const frame::RecordSet& rs) 
     record.sngDEXT = static_cast<float>(frame::Field(rs, "DEXT"));
 }
 
+bool IsWarningList(int32_t lngErr) {
+    return lngErr == 0 || lngErr == calc::kBlocking;
+}
+
 void ClassifyResultRecord(frame::tResultRecord& record, int32_t lngErr, std::string& sErrMsg,
                           const std::vector<std::string>& stopCodes,
                           const std::vector<std::string>& customerCodes) {
     record.sWarnings.assign(1, std::string());
-    if (lngErr == 0 || lngErr == calc::kBlocking) {
+    if (IsWarningList(lngErr)) {
         frame::GetMessage(sErrMsg, record.sWarnings);
         if (record.sWarnings.empty()) record.sWarnings.assign(1, std::string());
         record.iStatus = ClassifyWarningCode(lngErr, sErrMsg, stopCodes, customerCodes);

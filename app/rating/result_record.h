@@ -47,6 +47,10 @@ void StartResultRecord(frame::tResultRecord& record, const frame::RecordSet& rs,
 // diameter.
 void ReadModelVolumes(frame::tResultRecord& record, const frame::RecordSet& rs);
 
+// Whether a rating's status pair holds a warning list (lngErr 0 or the blocking code), not the
+// text of an error.
+bool IsWarningList(int32_t lngErr);
+
 // The warning texts and status of the rating's answer: with lngErr 0 or the blocking code, the
 // texts of the list's codes from the product database's message table (sErrMsg as GetMessage
 // leaves it) and the status of its codes among the stop and customer codes; with another error,

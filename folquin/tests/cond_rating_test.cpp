@@ -196,6 +196,25 @@ TEST_F(CondRating, BlockingInputsStopWithTheirFirstCode) {
              c[cv::kDesignPressure] = 0.9e6f;
              x[in::kBrineFouling] = 0.001f;
          }},
+        // A dew temperature above the highest allowed blocks before the library is asked for a state:
+        // R134a's vapour table ends at the top isobar 3856312.56 Pa, whose dew temperature is 98.53 C,
+        // and its saturation table at 100 C; above the critical temperature 101.06 C the refrigerant
+        // record's own W5830 comes first.
+        {"W5016",
+         [](auto& x, auto& c) {
+             c[cv::kTdewMax] = 65;
+             x[in::kTdew] = 99.5f;
+         }},
+        {"W5016",
+         [](auto& x, auto& c) {
+             c[cv::kTdewMax] = 65;
+             x[in::kTdew] = 100.5f;
+         }},
+        {"W5830",
+         [](auto& x, auto& c) {
+             c[cv::kTdewMax] = 65;
+             x[in::kTdew] = 101.5f;
+         }},
         {"W5549", [](auto&, auto& c) { c[cv::kBrineFlowMax] = 0.01f; }},
         {"W5019",
          [](auto& x, auto& c) {

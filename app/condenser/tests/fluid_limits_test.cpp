@@ -5,14 +5,22 @@
 // freezes at -14.5757779 C.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "built_module.h"
 #include "calc/status.h"
+#include "condenser/condenser_run.h"
 #include "condenser/input_checks.h"
 #include "condenser/run_preparation.h"
+#include "fluid_limit_support.h"
 #include "frame/module_clients.h"
+#include "frame/number_format.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
+#include "rating/input_check.h"
+#include "rating/result_record.h"
 #include "sample_database.h"
 #include "unit_table_fixture.h"
 
@@ -109,6 +117,205 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
             ASSERT_EQ(kept.notices.size(), 1u);
             EXPECT_EQ(kept.notices[0].text, c.refusal[units == kSI ? 0 : 1]);
             EXPECT_EQ(kept.notices[0].style, 0);
+        }
+}
+
+}  // namespace
+}  // namespace condenser
+
+namespace condenser {
+namespace {
+
+// Three unit systems of the small table: SI, US, and one in degrees C (as metric-technical).
+constexpr int16_t kDegreesC = 2;
+
+// The condenser window, 1P, QA, copper, water, 200 kW, subcooling 3 K, up to its steps before the
+// heat balance, with the dew and vapour inlet temperatures typed in the unit system given.
+struct CondenserSteps {
+    RunRequest request;
+    automation::Object module = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
+
+    CondenserSteps(const char* refrigerant, float refCode, float tin, float tout, int16_t units) {
+        CondenserInputs& in = request.inputs;
+        in.sCfgCode = "1P";
+        in.sTubeMaterial = "CU";
+        in.sSeries = "QA";
+        in.brineCode = 1;
+        in.refrigerantCode = refCode;
+        in.sRefrigerant = refrigerant;
+        in.sngCapacity = 200000;
+        in.sngBrineTin = tin;
+        in.sngBrineTout = tout;
+        in.sngBrineFouling = 0.0001f;
+        in.sngSubcooling = 3;
+        in.corrIndex = 0;
+        request.sBrine = "Water";
+        request.modelCount = 8;
+        request.resultTicked = true;
+        request.selectedOption = 2;
+        request.unitSystem = units;
+        for (size_t box : {0, 3, 4, 5, 6, 7, 8}) request.required[box] = true;
+        // The program's stored condenser check values (data/checks/cchk.txt).
+        request.storedCheckValues = {3000, -999, -999, -999, -999, 0.00002f, 0.0005f, 20,
+                                     65,   -999, 120,  0.8f, 0.5f, 0.01f,    0.01f,   1,
+                                     3,    3.5f, -999, -999, -999, 120};
+    }
+    // A value in the modules' units as a user types it in the unit system shown.
+    std::string typed(float value, int16_t quantity) const {
+        return frame::LocalNumberText(frame::UnitCoversion(value, -1, request.unitSystem, quantity));
+    }
+    // The boxes as typed: capacity, concentration, flow, inlet, outlet, fouling; vapour inlet, dew
+    // temperature, subcooling, refrigerant fouling; the window keeps what it reads from them.
+    void type(const std::string& dew, const std::string& vapour) {
+        CondenserInputs& in = request.inputs;
+        request.texts = {typed(in.sngCapacity, frame::kCapacity),
+                         "",
+                         "",
+                         typed(in.sngBrineTin, frame::kTemperature),
+                         typed(in.sngBrineTout, frame::kTemperature),
+                         frame::LocalNumberText(rating::ShownFouling(in.sngBrineFouling, request.unitSystem)),
+                         vapour,
+                         dew,
+                         typed(in.sngSubcooling, frame::kTemperatureDifference),
+                         "0",
+                         "",
+                         ""};
+        in.sngRefTin = rating::TypedTemperature(vapour, request.unitSystem);
+        in.sngTdew = rating::TypedTemperature(dew, request.unitSystem);
+    }
+};
+
+// The run of every model of the series with the boxes typed, after the window's steps.
+struct CondenserRun {
+    sampledb::KeptNotices kept;
+    bool ran = false;
+    CondenserRunResult result;
+
+    explicit CondenserRun(CondenserSteps& s) {
+        const frame::ProductDatabase& db = sampledb::SampleDatabase();
+        RunRequest& request = s.request;
+        CondenserInputs& in = request.inputs;
+        auto settle = [&](const RunVerdict& v) {
+            in.sngCheckValue = v.sngCheckValue;
+            in.sVersion = v.sVersion;
+            request.sVersionMsg = v.sVersionMsg;
+            if (v.balancedOption == 2) in.sngBrineFlow = v.balancedValue;
+            return v.ok;
+        };
+        const RunVerdict before = CheckBeforeBalance(request, s.module, db, kept.sink());
+        if (!settle(before) || !settle(BalanceSecondaryFluid(request, s.module, kept.sink())) ||
+            !settle(CheckAfterBalance(request, before.p, s.module, db, kept.sink())))
+            return;
+        ran = true;
+        CondenserRunHooks hooks;
+        hooks.notify = kept.sink();
+        result = RunCondenserSeries(in, s.module, db, hooks);
+    }
+};
+
+class CondenserRefrigerantLimits : public ratingtest::UnitTableTest {};
+
+// Typed condensing temperatures near the critical point, beyond the states the rating asks of the
+// fluid library: the window's own refusal naming the highest temperature at which the library
+// holds them, as the window shows temperatures, and a rating at that limit meets no library
+// failure.  The limits from the tables (fluxen/data/refrigerants): the vapour table ends at its
+// top isobar, 0.95 p_crit, whose dew temperature lies below the saturation table's last row:
+// R134a 3856312.56 Pa, between the rows 98.5 C (3852064 Pa) and 99 C (3884530 Pa), at 98.532 C
+// (209.357 F); R410A 4656169.27 Pa at 68.956 C (156.120 F); R407C 4407339.28 Pa at 84.441 C
+// (183.994 F).  R1234yf at the dew 85 C (2788089 Pa): its isobars of 2.746 and 2.921 MPa end at
+// 136.454 C and 136.040 C, which give 136.448 C (277.607 F) at the dew pressure.
+TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates) {
+    struct Case {
+        const char* refrigerant;
+        float refCode, tin, tout, dew, vapour;
+        bool dewRefused;
+        std::array<const char*, 3> typed, limit;  // the refused value and the limit: SI, US, degrees C
+    };
+    const Case cases[] = {
+        {"R134a", 81, 80, 85, 99.5f, 110, true, {"99.50", "211.10", "99.50"}, {"98.53", "209.35", "98.53"}},
+        {"R410A", 1005, 50, 55, 70, 90, true, {"70.00", "158.00", "70.00"}, {"68.95", "156.12", "68.95"}},
+        {"R407C", 1004, 60, 65, 85, 110, true, {"85.00", "185.00", "85.00"}, {"84.44", "183.99", "84.44"}},
+        {"R1234yf",
+         5118,
+         60,
+         65,
+         85,
+         140,
+         false,
+         {"140.00", "284.00", "140.00"},
+         {"136.44", "277.60", "136.44"}},
+    };
+    const std::array<const char*, 3> unit = {"°C", "°F", "°C"};
+    for (const Case& c : cases)
+        for (int16_t units : {kSI, kUS, kDegreesC}) {
+            SCOPED_TRACE(std::string(c.refrigerant) + " in unit system " + std::to_string(units));
+            const size_t u = static_cast<size_t>(units);
+            CondenserSteps steps(c.refrigerant, c.refCode, c.tin, c.tout, units);
+            steps.type(steps.typed(c.dew, frame::kTemperature), steps.typed(c.vapour, frame::kTemperature));
+            sampledb::KeptNotices kept;
+            const RunVerdict v =
+                CheckBeforeBalance(steps.request, steps.module, sampledb::SampleDatabase(), kept.sink());
+            EXPECT_FALSE(v.ok);
+            EXPECT_EQ(v.focusBox, kRefBox + (c.dewRefused ? 1 : 0));
+            std::string said;
+            for (const auto& n : kept.notices) said += n.text + "\n";
+            ASSERT_EQ(kept.notices.size(), 1u) << said;
+            const std::string limitWords =
+                c.dewRefused ? "dew temperature at which the fluid library holds the saturated liquid and "
+                               "vapour of the refrigerant and its vapour at the dew pressure, "
+                             : "temperature at which the fluid library holds the refrigerant's vapour at the "
+                               "dew pressure, ";
+            EXPECT_EQ(kept.notices[0].text,
+                      std::string("The ") +
+                          (c.dewRefused ? "dew temperature " : "vapour inlet temperature ") + c.typed[u] +
+                          " " + unit[u] + " is above the highest " + limitWords + c.limit[u] + " " + unit[u] +
+                          ": change the input data!");
+
+            // Typed as the limit reads, every model is rated or blocked by a check: no library failure.
+            // R&D mode lets the run go on where the conditions need a version the series lacks.
+            steps.request.inputs.rndMode = true;
+            if (c.dewRefused)
+                steps.type(c.limit[u], steps.typed(c.vapour, frame::kTemperature));
+            else
+                steps.type(steps.typed(c.dew, frame::kTemperature), c.limit[u]);
+            CondenserRun run(steps);
+            ASSERT_TRUE(run.ran) << (run.kept.notices.empty() ? "" : run.kept.notices[0].text);
+            ASSERT_FALSE(run.result.records.empty());
+            for (const frame::tResultRecord& r : run.result.records)
+                EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+        }
+}
+
+// The dew temperature typed from 5 K below the last row of each refrigerant's saturation table to
+// 1 K beyond its critical point, with the vapour 10 K above it (at most 120 C, the window's limit of the
+// standard version): the window either takes it and every model of the series meets no library failure, or
+// refuses it with its own text, and the limit that text names rates in the same way.  Water 10 -> 15 C, so
+// that the window's checks take every dew here.
+TEST_F(CondenserRefrigerantLimits, EveryDewNearTheCriticalPointRatesOrIsRefusedWithALimitThatRates) {
+    // No text of the steps or the run is the library's, and no model failed.
+    auto expectNoLibraryText = [](const CondenserRun& run) {
+        std::vector<std::string> texts;
+        for (const rating::Notice& n : run.kept.notices) texts.push_back(n.text);
+        ratingtest::ExpectNoLibraryText(texts, run.result.records);
+    };
+    for (const ratingtest::NearCritical& f : ratingtest::kNearCritical)
+        for (float dew = f.lastRow - 5; dew <= f.critical + 1; dew += 0.25f) {
+            SCOPED_TRACE(std::string(f.name) + " dew " + std::to_string(dew));
+            CondenserSteps steps(f.name, f.code, 10, 15, kSI);
+            steps.request.inputs.rndMode = true;
+            const std::string vapour = steps.typed(std::min(dew + 10, 120.0f), frame::kTemperature);
+            steps.type(steps.typed(dew, frame::kTemperature), vapour);
+            const CondenserRun run(steps);
+            expectNoLibraryText(run);
+            if (run.ran) continue;
+            ASSERT_FALSE(run.kept.notices.empty());
+            const std::string limit = ratingtest::NamedLimit(run.kept.notices.back().text);
+            ASSERT_FALSE(limit.empty()) << run.kept.notices.back().text;
+            steps.type(limit, vapour);
+            const CondenserRun atLimit(steps);
+            EXPECT_TRUE(atLimit.ran) << (atLimit.kept.notices.empty() ? ""
+                                                                      : atLimit.kept.notices.back().text);
+            expectNoLibraryText(atLimit);
         }
 }
 

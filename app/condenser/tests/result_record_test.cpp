@@ -6,6 +6,7 @@
 #include "condenser/condenser_queries.h"
 #include "frame/program_state.h"
 #include "rating/margin_text.h"
+#include "rating/notice.h"
 #include "sample_database.h"
 
 namespace condenser {
@@ -149,22 +150,48 @@ TEST(ResultRecord, AFaultyRecordStopsTheRunWithItsMessage) {
     EXPECT_EQ(results[0].sWarnings[0].rfind("Error 3265\r\n", 0), 0u);
 }
 
+// A QA model whose rating the fluid library failed, in each version: the record shows the error as
+// the module gave it, with no version item joined to it.
+TEST(ResultRecord, AFailedQARatingKeepsItsErrorText) {
+    const std::string failure = "[FLUXEN.DLL] You try to get an invalid property!\r\nMakeRatingNEW";
+    for (const char* version : {"", "HP", "T"}) {
+        std::vector<frame::tResultRecord> results;
+        std::string list = failure;
+        SaveResultNEW_C("1P", version, Model("QA", "QA 273-15"), 0,
+                        Outputs(calc::kUnset, 99.5f, calc::kUnset), "", false, 1020, list, results,
+                        kCustomerCodes, 0);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].iStatus, 2) << version;
+        ASSERT_EQ(results[0].sWarnings.size(), 1u) << version;
+        EXPECT_EQ(results[0].sWarnings[0], rating::ErrorText(1020, failure)) << version;
+        EXPECT_EQ(results[0].sErrText, failure) << version;
+    }
+}
+
 TEST(ResultRecord, QAVersionWarning) {
     const std::string unsetItem = "_-1E+35_-1E+35_18";
+    // The error text of a rating the fluid library failed.
+    const std::string failure = "[FLUXEN.DLL] You try to get an invalid property!\r\nMakeRatingNEW";
     struct Case {
-        std::string series, version, list, expected;
+        std::string series, version;
+        int32_t lngErr;
+        std::string list, expected;
     };
     const Case cases[] = {
-        {"QA", "HP", "", "W0045" + unsetItem},
-        {"QA", "T", "W0010_1_2_18", "W0010_1_2_18/W0046" + unsetItem},
-        {"QA", "T", "W0046_1_2_18", "W0046_1_2_18/"},
-        {"QA", "", "W0045_1_2_18/W0010_1_2_18/W0046_3_4_18", "W0010_1_2_18/"},
-        {"VKA", "HP", "W0010_1_2_18", "W0010_1_2_18"},
+        {"QA", "HP", 0, "", "W0045" + unsetItem},
+        {"QA", "T", 0, "W0010_1_2_18", "W0010_1_2_18/W0046" + unsetItem},
+        {"QA", "T", 0, "W0046_1_2_18", "W0046_1_2_18/"},
+        {"QA", "", 0, "W0045_1_2_18/W0010_1_2_18/W0046_3_4_18", "W0010_1_2_18/"},
+        {"VKA", "HP", 0, "W0010_1_2_18", "W0010_1_2_18"},
+        {"QA", "HP", calc::kBlocking, "W5016_1_2_1", "W5016_1_2_1/W0045" + unsetItem},
+        {"QA", "HP", 1020, failure, failure},
+        {"QA", "T", 1020, failure, failure},
+        {"QA", "", 1020, failure, failure},
     };
     for (const Case& c : cases) {
         std::string list = c.list;
-        AddQAVersionWarning_C(c.series, c.version, list);
-        EXPECT_EQ(list, c.expected) << c.series << " " << c.version;
+        AddQAVersionWarning_C(c.series, c.version, c.lngErr, list);
+        EXPECT_EQ(list, c.expected) << c.series << " " << c.version << " " << c.lngErr;
     }
 }
 

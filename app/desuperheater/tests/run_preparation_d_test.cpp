@@ -482,6 +482,13 @@ TEST_F(RunPreparation, VapourBeyondTheRefrigerantsTableIsRefusedByTheWindow) {
                      high = units == 0 ? 181.40 : 181.40 * 1.8 + 32;
         EXPECT_GE(end, low);
         EXPECT_LE(end, high);
+        // Typed as the refusal names it, the vapour is held and the balance computes.
+        const std::string named = text.substr(head.size(), text.size() - head.size() - tail.size());
+        hot.texts[kRefBox + 2] = named;
+        hot.inputs.sngVaporTin = rating::TypedTemperature(named, units);
+        KeptNotices atEnd;
+        EXPECT_TRUE(CalculateThermalBalance_D(hot, module_.o, atEnd.sink()).ok)
+            << (atEnd.notices.empty() ? "" : atEnd.notices[0].text);
     }
 }
 

@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/status.h"
 #include "evaporator/run_preparation_e.h"
 #include "evaporator/thermal_balance_e.h"
+#include "fluid_limit_support.h"
+#include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/ui_sink.h"
+#include "rating/result_record.h"
 #include "replay_support.h"
 #include "sample_database.h"
 #include "series_run_support.h"
@@ -158,47 +162,85 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
         }
 }
 
-// The refrigerant boxes of the evaporator as typed, in the unit system shown.
+// Three unit systems of the small table: SI, US, and one in degrees C (as metric-technical).
+constexpr int16_t kDegreesC = 2;
+constexpr int16_t kSystems[] = {kSI, kUS, kDegreesC};
+
+// The refrigerant boxes of the evaporator as typed: liquid, subcooling, dew in degrees C and K
+// (SI and the system in degrees C) and in degrees F.
 struct RefrigerantCase {
     const char* what;
     float refrigerantCode;
-    std::array<std::array<const char*, 3>, 2> texts;  // liquid, subcooling, dew: SI, US
+    std::array<std::array<const char*, 3>, 2> texts;
     std::array<const char*, 2> refusal;
-    // The run's check of the typed inlet fails in the module too (a quality outside 0 to 1 is
-    // computed there without failing: the series run's own block W5581 judges it).
-    bool failsInTheRunsCheck;
+    // The limit the refusal names as typed from it (degrees C, degrees F); none for a refusal of
+    // the inlet quality.
+    std::array<const char*, 2> limit;
 };
 
+// Every model of SELBAR-E (water 12 -> 7 C, the flow from the balance) with the refrigerant and
+// its boxes as typed: none of them failed by the fluid library.
+void ExpectNoLibraryFailure(const automation::Object& module, float refrigerantCode,
+                            const std::array<std::string, 3>& texts, int16_t units) {
+    EvaporatorInputs in = evaptest::Inputs(true, module);
+    in.refrigerantCode = refrigerantCode;
+    int16_t unitError = 0;
+    for (size_t box = 0; box < 3; ++box)
+        in.sngRefValue[box] = TypedRefValue(texts[box], static_cast<int>(box), units, unitError);
+    const evaptest::SeriesRun run(in, module);
+    ASSERT_FALSE(run.result.records.empty());
+    for (const frame::tResultRecord& r : run.result.records)
+        EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+}
+
 TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheWindow) {
+    const char* const kAboveSaturated =
+        " is above the highest temperature at which the fluid library holds the saturated liquid and vapour "
+        "of the refrigerant, ";
+    auto saturated = [&](const char* liquid, const char* limit, const char* unit) {
+        return "The liquid temperature " + std::string(liquid) + " " + unit + kAboveSaturated + limit + " " +
+               unit + ": change the input data!";
+    };
+    // The saturation tables (fluxen/data/refrigerants) end about 1 K below the critical point:
+    // R1234ze(E) at 108 C = 226.4 F (critical 109.363 C), R134a at 100 C = 212 F (critical
+    // 101.062 C), R32 at 77 C = 170.6 F (critical 78.105 C).
+    const std::string refusals[][2] = {
+        {saturated("134.40", "108.00", "°C"), saturated("273.92", "226.40", "°F")},
+        {saturated("100.50", "100.00", "°C"), saturated("212.90", "212.00", "°F")},
+        {saturated("101.00", "100.00", "°C"), saturated("213.80", "212.00", "°F")},
+        {saturated("78.00", "77.00", "°C"), saturated("172.40", "170.60", "°F")},
+    };
     const RefrigerantCase cases[] = {
-        // R1234ze(E) liquid at 134.4 C (273.92 F), 3 K subcooled, evaporating at 2 C (35.6 F):
-        // the critical temperature 109.363003 C = 228.8534 F.
-        {"liquid above the critical temperature",
+        // R1234ze(E) liquid at 134.4 C (273.92 F), 3 K subcooled, evaporating at 2 C (35.6 F).
+        {"R1234ze(E) liquid above the critical temperature",
          5130,
          {{{"134.4", "3", "2"}, {"273.92", "5.4", "35.6"}}},
-         {"The liquid temperature 134.40 °C lies at or beyond the critical point of the "
-          "refrigerant: the fluid library holds its saturation up to 109.36 °C: change the input "
-          "data!",
-          "The liquid temperature 273.92 °F lies at or beyond the critical point of the "
-          "refrigerant: the fluid library holds its saturation up to 228.85 °F: change the input "
-          "data!"},
-         true},
-        // R32 liquid at 78 C (172.4 F), 0.1 K below its critical temperature 78.1 C, not subcooled:
-        // both saturation states are held, the liquid the inlet state is worked out from is not.
-        {"liquid next to the critical point",
+         {refusals[0][0].c_str(), refusals[0][1].c_str()},
+         {"108.00", "226.40"}},
+        // R134a liquid at 100.5 C (212.9 F) and 101 C (213.8 F), below the critical temperature and
+        // beyond the table, not subcooled, evaporating at 2 C.
+        {"R134a liquid between the table's end and the critical point",
+         81,
+         {{{"100.5", "0", "2"}, {"212.9", "0", "35.6"}}},
+         {refusals[1][0].c_str(), refusals[1][1].c_str()},
+         {"100.00", "212.00"}},
+        {"R134a liquid next to the critical point",
+         81,
+         {{{"101", "0", "2"}, {"213.8", "0", "35.6"}}},
+         {refusals[2][0].c_str(), refusals[2][1].c_str()},
+         {"100.00", "212.00"}},
+        // R32 liquid at 78 C (172.4 F), 0.1 K below its critical temperature 78.1 C, not subcooled.
+        {"R32 liquid next to the critical point",
          145,
          {{{"78", "0", "-18.1"}, {"172.4", "0", "-0.58"}}},
-         {"The fluid library holds no liquid state of the refrigerant at the liquid temperature 78.00 °C "
-          "less the subcooling 0.00 K, from which the evaporator's inlet state is worked out: change the "
-          "input data!",
-          "The fluid library holds no liquid state of the refrigerant at the liquid temperature 172.40 °F "
-          "less the subcooling 0.00 °F, from which the evaporator's inlet state is worked out: change the "
-          "input data!"},
-         false},
+         {refusals[3][0].c_str(), refusals[3][1].c_str()},
+         {"77.00", "170.60"}},
         // R32 liquid at 10 C (50 F) subcooled by 10 K (18 F), evaporating at 15 C (59 F): liquid at
         // 0 C enters below the evaporating bubble point.  R32's saturation table: h_liq 200000.013
         // J/kg at 0 C, h_liq 226842.28 and h_vap 516934.511 J/kg at 15 C; the liquid compressed to
         // the 10 C saturation pressure adds v dp, about 300 J/kg: (200300 - 226842) / 290092 = -0.09.
+        // A quality outside 0 to 1 is computed in the run's check without failing: the series run's
+        // own block W5581 judges it.
         {"liquid colder than the evaporating refrigerant",
          145,
          {{{"10", "10", "15"}, {"50", "18", "59"}}},
@@ -208,13 +250,14 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
           "The liquid temperature 50.00 °F less the subcooling 18.00 °F gives the inlet quality "
           "-0.09 at the dew temperature 59.00 °F: the refrigerant must enter the evaporator as a "
           "mixture of liquid and vapour (quality from 0 to 1): change the input data!"},
-         false},
+         {nullptr, nullptr}},
     };
     const automation::Object module = evaptest::Module();
     for (const RefrigerantCase& c : cases)
-        for (int16_t units : {kSI, kUS}) {
-            SCOPED_TRACE(std::string(c.what) + (units == kSI ? " (SI)" : " (US)"));
-            const auto& t = c.texts[units == kSI ? 0 : 1];
+        for (int16_t units : kSystems) {
+            SCOPED_TRACE(std::string(c.what) + " in unit system " + std::to_string(units));
+            const size_t column = units == kUS ? 1 : 0;
+            const auto& t = c.texts[column];
             int16_t unitError = 0;
             int32_t lngErr = 0;
             std::string sErrMsg;
@@ -224,20 +267,232 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
                     module, true, c.refrigerantCode, {t[0], t[1], t[2]}, units, unitError, lngErr, sErrMsg);
                 EXPECT_EQ(mean.outcome, MeanRefTemperatures::Failed);
                 ASSERT_EQ(boxes.texts.size(), 1u);
-                EXPECT_EQ(boxes.texts[0], c.refusal[units == kSI ? 0 : 1]);
+                EXPECT_EQ(boxes.texts[0], c.refusal[column]);
             }
-            if (!c.failsInTheRunsCheck) continue;
-            // The run's check of the typed inlet refuses the same state with the same words.
+            if (!c.limit[column]) continue;
+            const int32_t code = static_cast<int32_t>(c.refrigerantCode);
+            {
+                // The run's check of the typed inlet refuses the same state with the same words.
+                KeptBoxes boxes;
+                sampledb::KeptNotices notices;
+                lngErr = 0;
+                EXPECT_FALSE(CheckTypedRefrigerantStates(module, true, code, {t[0], t[1], t[2]}, units,
+                                                         unitError, lngErr, sErrMsg, notices.sink()));
+                ASSERT_EQ(boxes.texts.size(), 1u);
+                EXPECT_EQ(boxes.texts[0], c.refusal[column]);
+                EXPECT_TRUE(notices.notices.empty());
+            }
+            // The liquid typed as the limit reads: taken by both steps, and rated.
+            const std::array<std::string, 3> atLimit = {c.limit[column], t[1], t[2]};
             KeptBoxes boxes;
             sampledb::KeptNotices notices;
             lngErr = 0;
-            EXPECT_FALSE(CheckTypedInletQuality(module, true, static_cast<int32_t>(c.refrigerantCode),
-                                                {t[0], t[1], t[2]}, units, unitError, lngErr, sErrMsg,
-                                                notices.sink()));
-            ASSERT_EQ(boxes.texts.size(), 1u);
-            EXPECT_EQ(boxes.texts[0], c.refusal[units == kSI ? 0 : 1]);
-            EXPECT_TRUE(notices.notices.empty());
+            EXPECT_EQ(CalculateMeanRefTemperatures(module, true, c.refrigerantCode, atLimit, units, unitError,
+                                                   lngErr, sErrMsg)
+                          .outcome,
+                      MeanRefTemperatures::Computed);
+            EXPECT_TRUE(CheckTypedRefrigerantStates(module, true, code, atLimit, units, unitError, lngErr,
+                                                    sErrMsg, notices.sink()));
+            EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+            ExpectNoLibraryFailure(module, c.refrigerantCode, atLimit, units);
         }
+}
+
+// Every model of the heat-pump series SELBAR-E (water 40 -> 45 C, the flow from the balance) with
+// the refrigerant and its dew and vapour inlet temperatures (degrees C).
+evaptest::SeriesRun HeatPumpRun(const automation::Object& module, float refrigerantCode, float vapour,
+                                float dew) {
+    EvaporatorInputs in = evaptest::Inputs(false, module);
+    in.refrigerantCode = refrigerantCode;
+    in.sngRefValue[0] = vapour;
+    in.sngRefValue[2] = dew;
+    return evaptest::SeriesRun(in, module);
+}
+
+// The heat pump's refrigerant boxes typed beyond the states its rating asks of the fluid library:
+// the window's own refusal naming the highest temperature at which the library holds them, and a
+// rating at that limit meets no library failure.  The limits from the tables
+// (fluxen/data/refrigerants): R744's vapour table ends at its top isobar 7008433.45 Pa (0.95
+// p_crit), whose dew temperature 28.735 C (83.724 F) lies below the saturation table's last row
+// 29.942 C.  R1234yf at the dew 50 C (1302349 Pa): the isobars of 1.265 and 1.360 MPa end at
+// 136.2995 C and 136.3132 C, 136.305 C (277.349 F) at the dew pressure; R1234ze(E) at 50 C (997223
+// Pa): the isobars of 0.938 and 1.017 MPa end at 146.0953 C and 146.2775 C, 146.233 C (295.220 F).
+TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingALimitThatRates) {
+    struct Case {
+        const char* refrigerant;
+        float refrigerantCode;
+        bool dewRefused;
+        std::array<std::array<const char*, 2>, 2> typed;  // vapour, dew: degrees C, degrees F
+        std::array<const char*, 2> refusal;
+        std::array<const char*, 2> limit;  // as the refusal names it, degrees C and F
+    };
+    const std::string kDew =
+        " is above the highest dew temperature at which the fluid library holds the saturated liquid and "
+        "vapour of the refrigerant and its vapour at the dew pressure, ";
+    const std::string kVapour =
+        " is above the highest temperature at which the fluid library holds the refrigerant's vapour at the "
+        "dew pressure, ";
+    const std::string kChange = ": change the input data!";
+    const std::string refusals[][2] = {
+        {"The dew temperature 29.30 °C" + kDew + "28.73 °C" + kChange,
+         "The dew temperature 84.74 °F" + kDew + "83.72 °F" + kChange},
+        {"The vapour inlet temperature 140.00 °C" + kVapour + "136.30 °C" + kChange,
+         "The vapour inlet temperature 284.00 °F" + kVapour + "277.35 °F" + kChange},
+        {"The vapour inlet temperature 147.10 °C" + kVapour + "146.23 °C" + kChange,
+         "The vapour inlet temperature 296.78 °F" + kVapour + "295.22 °F" + kChange},
+    };
+    const Case cases[] = {
+        {"R744",
+         5075,
+         true,
+         {{{"71", "29.3"}, {"159.8", "84.74"}}},
+         {refusals[0][0].c_str(), refusals[0][1].c_str()},
+         {"28.73", "83.72"}},
+        {"R1234yf",
+         5118,
+         false,
+         {{{"140", "50"}, {"284", "122"}}},
+         {refusals[1][0].c_str(), refusals[1][1].c_str()},
+         {"136.30", "277.35"}},
+        {"R1234ze(E)",
+         5130,
+         false,
+         {{{"147.1", "50"}, {"296.78", "122"}}},
+         {refusals[2][0].c_str(), refusals[2][1].c_str()},
+         {"146.23", "295.22"}},
+    };
+    const automation::Object module = evaptest::Module();
+    for (const Case& c : cases)
+        for (int16_t units : kSystems) {
+            SCOPED_TRACE(std::string(c.refrigerant) + " in unit system " + std::to_string(units));
+            const size_t column = units == kUS ? 1 : 0;
+            const auto& t = c.typed[column];
+            int16_t unitError = 0;
+            int32_t lngErr = 0;
+            std::string sErrMsg;
+            const std::optional<int32_t> code =
+                SelectRunRefrigerant(module, c.refrigerantCode, lngErr, sErrMsg);
+            ASSERT_TRUE(code);
+            {
+                KeptBoxes boxes;
+                sampledb::KeptNotices notices;
+                EXPECT_FALSE(CheckTypedRefrigerantStates(module, false, *code, {t[0], "", t[1]}, units,
+                                                         unitError, lngErr, sErrMsg, notices.sink()));
+                ASSERT_EQ(boxes.texts.size(), 1u);
+                EXPECT_EQ(boxes.texts[0], c.refusal[column]);
+                EXPECT_TRUE(notices.notices.empty());
+            }
+            // Typed as the limit reads: taken, and rated.
+            const std::array<std::string, 3> atLimit = {c.dewRefused ? t[0] : c.limit[column], "",
+                                                        c.dewRefused ? c.limit[column] : t[1]};
+            KeptBoxes boxes;
+            sampledb::KeptNotices notices;
+            EXPECT_TRUE(CheckTypedRefrigerantStates(module, false, *code, atLimit, units, unitError, lngErr,
+                                                    sErrMsg, notices.sink()));
+            EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+            const evaptest::SeriesRun run =
+                HeatPumpRun(module, c.refrigerantCode, TypedRefValue(atLimit[0], 0, units, unitError),
+                            TypedRefValue(atLimit[2], 2, units, unitError));
+            ASSERT_FALSE(run.result.records.empty()) << (run.texts().empty() ? "" : run.texts().front());
+            for (const frame::tResultRecord& r : run.result.records)
+                EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+        }
+}
+
+// The heat-pump rating blocks a dew temperature above the highest of its check values (W5016,
+// 65 C) before it asks the fluid library for a state, and one above the critical temperature with
+// its own W5830 first: SELBAR-E, R407C (critical temperature 86.1378752 C, its saturation table
+// ends at 85 C), water 40 -> 45 C, vapour 100 C, the window's run with the dew beyond its box.
+TEST(HeatPumpDewLimits, TheRatingBlocksBeforeAskingTheLibrary) {
+    const struct {
+        float dew;
+        const char* item;
+    } cases[] = {
+        {84.0f, "W5016_84.00_65.00_1"},
+        {85.5f, "W5016_85.50_65.00_1"},
+        {86.5f, "W5830_86.50_86.14_1"},
+    };
+    const automation::Object module = evaptest::Module();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dew);
+        const evaptest::SeriesRun run = HeatPumpRun(module, 1004, 100, c.dew);
+        ASSERT_FALSE(run.result.records.empty());
+        for (const frame::tResultRecord& r : run.result.records) {
+            EXPECT_EQ(r.lngErrCode, calc::kBlocking) << r.sModel;
+            EXPECT_EQ(r.sErrText, c.item) << r.sModel;
+        }
+    }
+}
+
+// No library text among the texts of a run, and no model failed.
+void ExpectNoLibraryText(const evaptest::SeriesRun& run) {
+    ratingtest::ExpectNoLibraryText(run.texts(), run.result.records);
+}
+
+// The window's steps for typed refrigerant boxes: the box step (the mean temperatures) and the
+// step before the run.  The texts shown, and whether both took the boxes.
+struct RefrigerantSteps {
+    std::vector<std::string> shown;
+    bool taken = false;
+    RefrigerantSteps(const automation::Object& module, bool evaporator, float refrigerantCode,
+                     const std::array<std::string, 3>& texts) {
+        KeptBoxes boxes;
+        sampledb::KeptNotices notices;
+        int16_t unitError = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        const bool meanTaken = CalculateMeanRefTemperatures(module, evaporator, refrigerantCode, texts, kSI,
+                                                            unitError, lngErr, sErrMsg)
+                                   .outcome == MeanRefTemperatures::Computed;
+        const std::optional<int32_t> code = SelectRunRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
+        taken = meanTaken && code &&
+                CheckTypedRefrigerantStates(module, evaporator, *code, texts, kSI, unitError, lngErr, sErrMsg,
+                                            notices.sink());
+        shown = boxes.texts;
+        for (const rating::Notice& n : notices.notices) shown.push_back(n.text);
+    }
+};
+
+// Each typed refrigerant temperature the boxes take from 5 K below the last row of the saturation
+// table to 1 K beyond the critical point: the evaporator's liquid (subcooling 0, dew 2 C; its box
+// takes -20 to 160 C) and the heat pump's dew (vapour 20 K above it; its box takes 20 to 65 C).
+// The window either takes it and no model of SELBAR-E meets a library failure, or refuses it with
+// its own text, and the limit that text names is taken and rated in the same way.
+TEST_F(EvaporatorFluidLimits, EveryTypedTemperatureNearTheCriticalPointRatesOrIsRefusedWithALimitThatRates) {
+    const automation::Object module = evaptest::Module();
+    auto run = [&](bool evaporator, float code, const std::array<std::string, 3>& texts) {
+        int16_t unitError = 0;
+        EvaporatorInputs in = evaptest::Inputs(evaporator, module);
+        in.refrigerantCode = code;
+        for (size_t box = 0; box < 3; ++box)
+            if (!texts[box].empty())
+                in.sngRefValue[box] = TypedRefValue(texts[box], static_cast<int>(box), kSI, unitError);
+        return evaptest::SeriesRun(in, module);
+    };
+    for (const ratingtest::NearCritical& f : ratingtest::kNearCritical)
+        for (bool evaporator : {true, false})
+            for (float t = f.lastRow - 5; t <= f.critical + 1; t += 0.25f) {
+                if (!evaporator && (t < 20 || t > 65)) continue;
+                SCOPED_TRACE(std::string(f.name) + (evaporator ? " liquid " : " heat-pump dew ") +
+                             std::to_string(t));
+                const std::string typed = frame::LocalNumberText(t);
+                auto boxes = [&](const std::string& value) {
+                    return evaporator ? std::array<std::string, 3>{value, "0", "2"}
+                                      : std::array<std::string, 3>{frame::LocalNumberText(t + 20), "", value};
+                };
+                const RefrigerantSteps steps(module, evaporator, f.code, boxes(typed));
+                ratingtest::ExpectNoLibraryText(steps.shown, {});
+                if (steps.taken) {
+                    ExpectNoLibraryText(run(evaporator, f.code, boxes(typed)));
+                    continue;
+                }
+                ASSERT_FALSE(steps.shown.empty());
+                const std::string limit = ratingtest::NamedLimit(steps.shown.front());
+                ASSERT_FALSE(limit.empty()) << steps.shown.front();
+                const RefrigerantSteps atLimit(module, evaporator, f.code, boxes(limit));
+                EXPECT_TRUE(atLimit.taken) << (atLimit.shown.empty() ? "" : atLimit.shown.front());
+                ExpectNoLibraryText(run(evaporator, f.code, boxes(limit)));
+            }
 }
 
 }  // namespace
