@@ -244,8 +244,16 @@ class UntouchedBoxesTest : public QObject {
     // lies beyond the saturation table of R134a (critical point 101.06 C), which the window's
     // mean-temperature step refuses as the subcooling box is left.  Enter in that box, a click on
     // the refrigerant list and a visit to each refrigerant box bring no second refusal; a new
-    // liquid temperature typed brings it again.
+    // liquid temperature typed brings it again.  With the boxes answered in place, and with each box
+    // taking the focus from the window as the screen's boxes do (the window made active again
+    // after each gesture).
+    void refusalComesOncePerTypedValue_data() {
+        QTest::addColumn<bool>("takesFocus");
+        QTest::newRow("answered in place") << false;
+        QTest::newRow("taking the focus") << true;
+    }
     void refusalComesOncePerTypedValue() {
+        QFETCH(bool, takesFocus);
         CondProgram program(true, kSI);
         QVERIFY(program.ready());
         rating::RatingWindow* w = Evaporator(program, false);
@@ -254,28 +262,39 @@ class UntouchedBoxesTest : public QObject {
         QVERIFY(frametest::ActivateAgain(&program.main()));
         TypeAndTab(w, {{"txtBrine3", "12"}, {"txtBrine4", "7"}, {"txtRef2", "2"}});
         if (QTest::currentTestFailed()) return;
+        program.sink.takesFocus = takesFocus;
+        auto settle = [&] { QVERIFY(frametest::ActivateAgain(&program.main())); };
         const size_t before = program.sink.boxes().size();
         TypeAndTab(w, {{"txtRef0", "101"}, {"txtRef1", "0"}});
+        settle();
         if (QTest::currentTestFailed()) return;
         QCOMPARE(program.sink.boxes().size(), before + 1);
 
         QLineEdit* subcooling = Box(w, "txtRef1");
         QTest::mouseClick(subcooling, Qt::LeftButton, {}, QPoint(5, subcooling->height() / 2));
+        settle();
+        QVERIFY2(program.sink.boxes().size() == before + 1,
+                 qPrintable(frametest::Messages(program.sink, before).join(" | ")));
         QCOMPARE(QApplication::focusWidget(), subcooling);
         QTest::keyClick(subcooling, Qt::Key_Return);
+        settle();
         QVERIFY(QApplication::focusWidget() != subcooling);
         QComboBox* list = Combo(w, "cboRef");
         QTest::mouseClick(list, Qt::LeftButton);
         list->hidePopup();
+        settle();
         for (const char* name : {"txtRef0", "txtRef1", "txtRef2"}) {
             VisitAndTab(Box(w, name));
+            settle();
             if (QTest::currentTestFailed()) return;
         }
         QVERIFY2(program.sink.boxes().size() == before + 1,
                  qPrintable(frametest::Messages(program.sink, before).join(" | ")));
 
         TypeAndTab(w, {{"txtRef0", "101.5"}});
+        settle();
         QCOMPARE(program.sink.boxes().size(), before + 2);
+        program.sink.takesFocus = false;
         frametest::SaveScreenshot(w->parentWidget(), "refusal_once_evaporator");
     }
 
