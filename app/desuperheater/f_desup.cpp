@@ -98,7 +98,7 @@ void FDesup::buildControls() {
     fraBrine->setObjectName("fraBrine");
     auto* brine = new QGridLayout(fraBrine);
     cboBrine = frame::NewCombo(this, "cboBrine");
-    cboBrine->setStyleSheet("QComboBox { color: white; background-color: blue; }");
+    frame::ColourClosedList(cboBrine, Qt::blue, Qt::white);
     brine->addWidget(cboBrine, 0, 0, 1, 3);
     const char* brineCaptions[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
                                     "Outlet Temperature", "Fouling  * 10000"};
@@ -106,7 +106,7 @@ void FDesup::buildControls() {
     fraRef->setObjectName("fraRef");
     auto* ref = new QGridLayout(fraRef);
     cboRef = frame::NewCombo(this, "cboRef");
-    cboRef->setStyleSheet("QComboBox { color: white; background-color: red; }");
+    frame::ColourClosedList(cboRef, Qt::red, Qt::white);
     ref->addWidget(cboRef, 0, 0, 1, 3);
     const char* refCaptions[6] = {"Inlet vapor Pressure", "Cond.Temp. (DEW)", "Vapor inlet Temp.",
                                   "Vapor outlet Temp.",   "Mass flow rate",   "Fouling * 10000"};

@@ -85,7 +85,6 @@ class FEvap : public rating::RatingWindow {
     bool Validate(BoxGroup group, int index);
     void LostFocus(BoxGroup group, int index);
     void txtBrine_Change(int index);
-    void FoulingAdvice(int index);
     void optBrine_Click(int index);
     void SelectOption(int index);
     int SelectedOption() const;

@@ -8,13 +8,10 @@
 #include "basic/number_text.h"
 #include "evaporator/f_evap.h"
 #include "evaporator/f_evap_support.h"
-#include "frame/entry_validation.h"
 #include "frame/product_rules.h"
 #include "frame/program_state.h"
 #include "frame/result_list.h"
 #include "frame/window_routines.h"
-#include "rating/fluid_choice.h"
-#include "rating/fouling_advice.h"
 #include "rating/kept_value_boxes.h"
 
 namespace evaporator {
@@ -43,12 +40,10 @@ EvapValueBox FEvap::ValueBoxNow(BoxGroup group, int index) const {
 }
 
 bool FEvap::Validate(BoxGroup group, int index) {
-    QLineEdit* box = Controls(group)[static_cast<size_t>(index)];
-    const bool ok = EntryValid(box, ValueBoxNow(group, index).definition);
-    // A refused entry changes nothing: no advice on the fouling factor.
-    if (ok && group == BoxGroup::Brine) FoulingAdvice(index);
-    if (!ok) frame::SelectAllText(box);
-    return ok;
+    const rating::ValueBoxDefinition definition = ValueBoxNow(group, index).definition;
+    if (group == BoxGroup::Brine)
+        return ValidateBrineBox(txtBrine, index, definition, [this] { LostFocus(BoxGroup::Brine, 5); });
+    return ValidateBox(Controls(group)[static_cast<size_t>(index)], definition);
 }
 
 void FEvap::LostFocus(BoxGroup group, int index) {
@@ -70,13 +65,6 @@ void FEvap::txtBrine_Change(int index) {
     if (option >= 0) txtBrine[static_cast<size_t>(option)]->clear();
     ClearResults();
     if (index == 2) mboCombinedEvapHP = false;
-}
-
-void FEvap::FoulingAdvice(int index) {
-    rating::TakeAdvisedFouling(
-        rating::HotOutletFouling(static_cast<int16_t>(index), S(txtBrine[static_cast<size_t>(index)]->text()),
-                                 S(txtBrine[5]->text()), g.giUnitSystem, miUnitError),
-        txtBrine[5], [this] { LostFocus(BoxGroup::Brine, 5); });
 }
 
 int FEvap::SelectedOption() const {

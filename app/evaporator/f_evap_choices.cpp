@@ -19,6 +19,7 @@
 #include "evaporator/series_rules.h"
 #include "frame/db_routines.h"
 #include "frame/entry_validation.h"
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
 #include "frame/number_format.h"
@@ -256,8 +257,8 @@ void FEvap::cboApp_Click() {
 void FEvap::SetApplicationLabels() {
     const bool evaporator = cboApp->currentIndex() == 0;
     const QColor red(255, 0, 0), blue(0, 0, 192), navy(0, 0, 128);
-    Paint(cboBrine, evaporator ? red : blue, QPalette::Base);
-    Paint(cboRef, evaporator ? blue : red, QPalette::Base);
+    frame::ColourClosedList(cboBrine, evaporator ? red : blue, Qt::white);
+    frame::ColourClosedList(cboRef, evaporator ? blue : red, Qt::white);
     const char* captions[2][ref::kFouling] = {
         {"Tcond. (bubble)", "DTsubcooling", "Evap. Temp. (DEW)", "Tstart", "Tmean", "DT superheating"},
         {"Inlet Vapor Temp.", "", "Cond.Temp. (DEW)", "Tbubble", "Tmean", ""}};

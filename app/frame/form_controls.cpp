@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -39,6 +40,15 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
     button->setObjectName(name);
     if (!tip.isEmpty()) button->setToolTip(tip);
     return button;
+}
+
+void ColourClosedList(QComboBox* combo, const QColor& background, std::optional<QColor> text) {
+    // The closed box is drawn as a button: its roles alone.  The opened list draws its items with
+    // the text and window roles, which stay the program's.
+    QPalette palette = combo->palette();
+    palette.setColor(QPalette::Button, background);
+    if (text) palette.setColor(QPalette::ButtonText, *text);
+    combo->setPalette(palette);
 }
 
 QIcon ProgramPicture(const std::string& name) {

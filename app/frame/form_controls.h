@@ -3,8 +3,10 @@
 // windows share (right-aligned values, lists as wide as their items, tool tips).
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "frame/widget_classes.h"
@@ -15,6 +17,11 @@ QLineEdit* NewValueBox(QWidget* parent, const QString& name);
 QLabel* NewCaption(QWidget* parent, const QString& text, const QString& name = {});
 QComboBox* NewCombo(QWidget* parent, const QString& name);
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, const QString& tip);
+
+// The colours of a drop-down list: its closed box shows the current item in `text` (the box's own
+// text colour when none is given) on `background`; the list it opens keeps the program's colours,
+// so its items read as those of every other list.
+void ColourClosedList(QComboBox* combo, const QColor& background, std::optional<QColor> text = std::nullopt);
 
 // A picture of the program folder's draw/ folder ("print.bmp", "logo.ico"); a null icon when the
 // file is missing or cannot be read, so that a window loads without it.

@@ -1,6 +1,7 @@
 // The value boxes of a rating window and the values its record keeps for them: a kept value
 // shown in its box, a row of boxes shown again in another unit system, a job-file line into a
-// box and a box as a job-file line.
+// box and a box as a job-file line; and whether a box still shows, untouched, the text of the value
+// kept.
 #pragma once
 
 #include <QLineEdit>
@@ -16,6 +17,15 @@
 
 namespace rating {
 
+// The text a box shows as its window last showed or kept its value is noted with the box; any
+// change of the text after that (an edit, a text written by other code) forgets it.  A box left
+// with the noted text untouched changes nothing: its value is not kept again from a text that may
+// show it rounded (to the decimals of the display, after a change of units), and nothing that
+// follows from a new entry (a derived value, a refusal, an advice) is done again.
+void NoteKeptText(QLineEdit* box);
+void ForgetKeptText(QLineEdit* box);
+bool ShowsKeptText(const QLineEdit* box);
+
 // The kept value of the box's member shown in the box in the unit system; nothing for a box kept
 // as typed.
 template <class Values, class Member>
@@ -24,6 +34,7 @@ void ShowKeptValue(QLineEdit* box, const ValueBox<Values, Member>& described, co
     if (!described.member) return;
     box->setText(QString::fromStdString(
         ShownText(KeptIn(values, described.member), described.definition, unitSystem, unitError)));
+    NoteKeptText(box);
 }
 
 // Every box of the row that shows a value shows it again in the unit system; `describe(i)` gives

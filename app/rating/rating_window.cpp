@@ -22,6 +22,7 @@
 #include "frame/window_routines.h"
 #include "rating/box_entry.h"
 #include "rating/job_controls.h"
+#include "rating/kept_value_boxes.h"
 #include "rating/notice.h"
 #include "rating/result_rows.h"
 
@@ -41,28 +42,39 @@ RatingWindow::~RatingWindow() = default;
 void RatingWindow::WireValueBox(QLineEdit* box, std::function<bool()> validate,
                                 std::function<ValueBoxDefinition()> definition,
                                 std::function<void()> lostFocus) {
+    connect(box, &QLineEdit::textChanged, &handlers_, [box] { ForgetKeptText(box); });
     // The window's change handlers hear of the validate handler's rewrite only when it changes
-    // the value the box stands for.
+    // the value the box stands for; a rewrite of the same value leaves an untouched box untouched.
     auto checked = [box, validate = std::move(validate), definition] {
         const QString before = box->text();
+        const bool untouched = ShowsKeptText(box);
         bool accepted = false;
         {
             const QSignalBlocker quiet(box);
             accepted = validate();
         }
         const QString after = box->text();
-        if (after != before && !SameValue(frame::S(before), frame::S(after), definition(), g.giUnitSystem))
+        if (after == before) return accepted;
+        if (!SameValue(frame::S(before), frame::S(after), definition(), g.giUnitSystem))
             emit box->textChanged(after);
+        else if (untouched)
+            NoteKeptText(box);
         return accepted;
     };
-    wiredBoxes_[box] = {checked, lostFocus};
+    // A box left untouched keeps the value it had.
+    auto left = [box, lostFocus = std::move(lostFocus)] {
+        if (ShowsKeptText(box)) return;
+        lostFocus();
+        NoteKeptText(box);
+    };
+    wiredBoxes_[box] = {checked, left};
     events_->onValidate(box, std::move(checked));
     events_->onLeave(
         box,
         [this, box, definition = std::move(definition)] {
             return EntryAccepted(box->text().toStdString(), definition(), g.giUnitSystem, miUnitError);
         },
-        std::move(lostFocus));
+        std::move(left));
 }
 
 void RatingWindow::WireButtons() {

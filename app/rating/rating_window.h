@@ -121,7 +121,8 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     // an accepted entry of its definition (a refused one keeps the focus).  A text the validate
     // handler writes back that stands for the same value ("200.0" written as "200") is no change
     // of the inputs: the box's textChanged is not sent for it, so the results stay; a text of
-    // another value sends it once the handler is done.
+    // another value sends it once the handler is done.  A box left untouched (ShowsKeptText) runs
+    // no lost-focus handler: the value kept stays, whatever digits the box shows of it.
     void WireValueBox(QLineEdit* box, std::function<bool()> validate,
                       std::function<ValueBoxDefinition()> definition, std::function<void()> lostFocus);
     // The head of the result list from the window's columns.
@@ -154,9 +155,10 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     static ValueBoxDefinition NozzleDefinition(bool count);
     // The refrigerant nozzle boxes of the window, in the order of their job lines (none by default).
     virtual std::vector<NozzleBox> NozzleBoxes() const;
-    // The check of secondary-fluid box `index` as it is left: its entry check; then, not while
-    // loading, the fouling advice for a hot outlet (also on a refused text) written into the
-    // fouling box (5) and kept by `keepFouling`; a refused text selected (brine_box_check.cpp).
+    // The check of secondary-fluid box `index` as it is left: its entry check; then, for an
+    // accepted text the box was not left untouched with (ShowsKeptText), not while loading, the
+    // fouling advice for a hot outlet written into the fouling box (5) and kept by `keepFouling`;
+    // a refused text selected (brine_box_check.cpp).
     bool ValidateBrineBox(const std::array<QLineEdit*, 6>& boxes, int index,
                           const ValueBoxDefinition& definition, const std::function<void()>& keepFouling);
     // The secondary-fluid option checked, or -1; the box of the option chosen emptied and greyed,

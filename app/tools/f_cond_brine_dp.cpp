@@ -17,6 +17,7 @@
 #include "condenser/model_inputs.h"
 #include "frame/db_routines.h"
 #include "frame/entry_validation.h"
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
 #include "frame/message.h"
@@ -93,8 +94,10 @@ void FCondBrineDP::build() {
     auto* inputs = new QGridLayout();
     int r = 0;
     cboBrine = Combo(this, "cboBrine");
-    cboBrine->setStyleSheet(
-        QStringLiteral("QComboBox { font-weight: bold; background: #000080; color: white; }"));
+    QFont bold = cboBrine->font();
+    bold.setBold(true);
+    cboBrine->setFont(bold);
+    frame::ColourClosedList(cboBrine, QColor(0, 0, 128), Qt::white);
     inputs->addWidget(cboBrine, r, 0, 1, 2);
     inputs->addWidget(Caption(this, QStringLiteral("Conc. %")), r, 2);
     txtConc = Box(this, "txtConc");
@@ -129,8 +132,6 @@ void FCondBrineDP::build() {
     cboIn = Combo(this, "cboIn");
     inputs->addWidget(cboIn, r, 0);
     labUnit = Caption(this, {}, "labUnit");
-    QFont bold = labUnit->font();
-    bold.setBold(true);
     labUnit->setFont(bold);
     inputs->addWidget(labUnit, r++, 1);
     const QStringList rangeCaptions = {QStringLiteral("Min"), QStringLiteral("Max"), QStringLiteral("Step")};

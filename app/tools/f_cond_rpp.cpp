@@ -50,7 +50,7 @@ FCondRPP::FCondRPP(QWidget* parent)
 
 void FCondRPP::buildControls() {
     auto* root = new QVBoxLayout(this);
-    MakeRefrigerantList("background-color: #ff4040");
+    MakeRefrigerantList(QColor(0xff, 0x40, 0x40));
 
     auto* top = new QHBoxLayout;
     auto* inputs = new QGridLayout;

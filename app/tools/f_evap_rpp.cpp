@@ -54,7 +54,7 @@ FEvapRPP::FEvapRPP(QWidget* parent)
 
 void FEvapRPP::buildControls() {
     auto* root = new QVBoxLayout(this);
-    MakeRefrigerantList("background-color: #000080; color: white");
+    MakeRefrigerantList(QColor(0, 0, 128), Qt::white);
     cboIN = new QComboBox(this);
     cboIN->setObjectName("cboIN");
     events_->onComboClick(cboIN, [this] { cboIN_Click(); });

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/list_routines.h"
 #include "tools/property_rows.h"
@@ -21,13 +22,13 @@ void RefrigerantPropertyWindow::cboRef_Click() {
     setWindowTitle(cboRef->currentText() + " (" + process_ + "): physical properties");
 }
 
-void RefrigerantPropertyWindow::MakeRefrigerantList(const char* styleSheet) {
+void RefrigerantPropertyWindow::MakeRefrigerantList(const QColor& background, std::optional<QColor> text) {
     cboRef = new QComboBox(this);
     cboRef->setObjectName("cboRef");
     QFont bold = cboRef->font();
     bold.setBold(true);
     cboRef->setFont(bold);
-    cboRef->setStyleSheet(styleSheet);
+    frame::ColourClosedList(cboRef, background, text);
     events_->onComboClick(cboRef, [this] { cboRef_Click(); });
 }
 

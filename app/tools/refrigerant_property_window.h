@@ -4,11 +4,13 @@
 // property rows with a column of boxes for each state of the refrigerant.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "frame/types.h"
@@ -30,8 +32,9 @@ class RefrigerantPropertyWindow : public PropertyWindow {
     RefrigerantPropertyWindow(const char* form, const char* moduleFile, const char* className,
                               const char* process, QWidget* parent);
 
-    // The refrigerant list, bold, with the style sheet of its colour; its choice runs cboRef_Click.
-    void MakeRefrigerantList(const char* styleSheet);
+    // The refrigerant list, bold, its closed box in its colours (frame::ColourClosedList); its
+    // choice runs cboRef_Click.
+    void MakeRefrigerantList(const QColor& background, std::optional<QColor> text = std::nullopt);
     // The load (10000 x 5500 twips) and the list filled from the refrigerants, R407C chosen.
     void LoadWithRefrigerants(const std::vector<frame::tFluidEntry>& refrigerants);
 
