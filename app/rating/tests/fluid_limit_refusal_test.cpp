@@ -44,8 +44,8 @@ struct Library {
     HeldAt Gas() {
         return [this](float T) { return Holds(T, 40, 150); };
     }
-    SaturatedAt Saturation() {
-        return [this](float T, float) { return Holds(T, -70, 100); };
+    HeldAt Saturation() {
+        return [this](float T) { return Holds(T, -70, 100); };
     }
     InletQualityOf InletQuality() {
         return [this](float tdew, float tc, float dtsubc) -> std::optional<float> {
@@ -90,6 +90,13 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         std::snprintf(text, sizeof text, "%.2f", u.system == 0 ? c : c * 1.8 + 32);
         return u.t(text);
     };
+    // A lower end as the refusal names it: the shown value the library holds, which in degrees F is a
+    // last decimal above the end (104.00 F reads back a few bits below 40 C).
+    auto heldLowEnd = [](const Units& u, double c) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", u.system == 0 ? c : c * 1.8 + 32 + 0.01);
+        return u.t(text);
+    };
     struct Case {
         const char* what;
         float value;
@@ -130,9 +137,9 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
     auto belowSaturation = [&](const std::string& name) {
         return [&, name](const Units& u) {
             return "The " + name + " " + u.t("-1.#INF") +
-                   " is below the lowest saturation temperature the fluid library holds for the "
-                   "refrigerant, " +
-                   end(u, -70) + change;
+                   " is below the lowest temperature at which the fluid library holds the saturated liquid "
+                   "and vapour of the refrigerant, " +
+                   heldLowEnd(u, -70) + change;
         };
     };
     const Case cases[] = {
@@ -160,7 +167,7 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
          [&](const Units& u) {
              return "The vapour inlet temperature " + u.t("-1.#INF") +
                     " is below the lowest temperature the fluid library holds for " + gas + ", " +
-                    end(u, 40) + change;
+                    heldLowEnd(u, 40) + change;
          }},
         // A dew temperature the balance does not ask: every typed vapour temperature is held.
         {"dew of the vapour", kNaN,
@@ -177,8 +184,8 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         {"dew", kInf, dew,
          [&](const Units& u) {
              return "The dew temperature " + u.t("1.#INF") +
-                    " lies at or beyond the critical point of the refrigerant: the fluid library holds its "
-                    "saturation up to " +
+                    " is above the highest temperature at which the fluid library holds the saturated liquid "
+                    "and vapour of the refrigerant, " +
                     end(u, 100) + change;
          }},
         {"dew", -kInf, dew, belowSaturation("dew temperature")},
