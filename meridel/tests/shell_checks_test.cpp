@@ -224,17 +224,19 @@ TEST(CheckTubeCount, IntegerPartsCompared) {
     }
 }
 
-// The oil heater's fouling as a percentage, minimum 3.0 and maximum 20.0 %: a value beyond its
-// limit by less than the shown step of 0.1 shows the decimals that tell them apart.
-TEST(CheckFoulingFactor, PercentagesShownAlikeTheirLimitsGetMoreDecimals) {
+// The oil heater's fouling as a percentage, minimum 3.0 and maximum 20.0 %, judged as the items
+// write it with one decimal: a value written equal to its limit is at it.
+TEST(CheckFoulingFactor, PercentagesWrittenEqualToTheirLimitsAreAtThem) {
     struct Case {
         double f;
         Outcome outcome;
     };
     const Case cases[] = {
-        {2.98, {0, kEarlier + "W0017_2.98_3.00_25/"}},  // below 0.997 x 3.0 = 2.991
+        {2.98, {0, kEarlier}},  // below 0.997 x 3.0 = 2.991, but written 3.0
+        {2.94, {0, kEarlier + "W0017_2.9_3.0_25/"}},
         {2.992, {0, kEarlier}},
-        {20.04, {500000, "W5518_20.04_20.00_25/"}},
+        {20.04, {0, kEarlier}},  // written 20.0
+        {20.06, {500000, "W5518_20.1_20.0_25/"}},
         {20.2, {500000, "W5518_20.2_20.0_25/"}},
     };
     for (const auto& c : cases) {
@@ -259,10 +261,13 @@ TEST(CheckFoulingFactor, Limits) {
         {0.0000498, false, {0, kEarlier + "W0017_4.98E-05_5.0E-05_22/"}},
         {0.0005, false, {0, kEarlier}},
         {0.00051, false, {500000, "W5518_5.1E-04_5.0E-04_22/"}},
-        // values whose texts read alike get the decimals that tell them apart, never "-0.0"
-        {0.000500001, false, {500000, "W5518_5.00001E-04_5.0E-04_22/"}},
-        {-0.01, true, {500000, "W5517_-0.01_0.00_25/"}},
-        {-0.04, true, {500000, "W5517_-0.04_0.00_25/"}},
+        // a value written as its limit is at it: 5.00001E-04 written 5.0E-04 at the maximum, and
+        // -0.01 and -0.04 written 0.0 at the lowest fouling 0 (and at the minimum, also 0.0)
+        {0.000500001, false, {0, kEarlier}},
+        {0.000501, false, {500000, "W5518_5.01E-04_5.0E-04_22/"}},
+        {-0.01, true, {0, kEarlier}},
+        {-0.04, true, {0, kEarlier}},
+        {-0.06, true, {500000, "W5517_-0.1_0.0_25/"}},
     };
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};
