@@ -10,6 +10,7 @@
 
 #include "basic/run_error.h"
 #include "evap_fixture.h"
+#include "limit_item_support.h"
 
 namespace {
 
@@ -184,6 +185,53 @@ TEST(EvapRating, BlockingInputsGiveTheirCode) {
         // A blocking result leaves the echo unwritten and never a non-finite number.
         EXPECT_EQ(w.sngOUT[out::kEchoCapacityFactor], kUnset);
         for (float v : w.sngOUT) EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+// Limit items judged as they write their values.  A fouling a few float steps above the maximum
+// 0.00035 is written 3.5E-04 like it: at the maximum, and the first duty rates; 0.000351 is
+// written 3.51E-04 and blocks.  A superheat that reaches the difference Ti - Tdew = 12 - 2 = 10 K at
+// the vapour outlet (counter-current; a superheat factor of 1.5 lets W5565 pass) leaves no
+// difference there: that limit is refused, equal as well as a few float steps beyond, where the
+// item writes the two with the decimals that tell them apart (10 + 3 x 2^-20 = 10.0000029 with six).
+TEST(EvapRating, LimitItemsJudgedAsWritten) {
+    using meridel::test::FloatSteps;
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<float>& sngIN, std::vector<float>& cv);
+        int32_t lngErr;
+        const char* code;
+        std::string item;  // the item of the code, empty for none
+    };
+    const Case cases[] = {
+        {"fouling a few steps above the maximum",
+         [](auto& s, auto&) { s[in::kShellFouling] = FloatSteps(0.00035f, 3, 1.0f); }, 0, "W5518", ""},
+        {"fouling 3.51E-04", [](auto& s, auto&) { s[in::kShellFouling] = 0.000351f; }, 500000, "W5518",
+         "W5518_3.51E-04_3.5E-04_22/"},
+        {"superheat equal to the outlet-end difference",
+         [](auto& s, auto& c) {
+             c[cv::kSuperheatFactor] = 1.5f;
+             s[in::kSuperheat] = 10;
+         },
+         500000, "W5580", "W5580_10.00_10.00_0/"},
+        {"superheat a few steps beyond the outlet-end difference",
+         [](auto& s, auto& c) {
+             c[cv::kSuperheatFactor] = 1.5f;
+             s[in::kSuperheat] = FloatSteps(10, 3, 11);
+         },
+         500000, "W5580", "W5580_10.000003_10.000000_0/"},
+    };
+    const Duty d = kDuties[0];
+    EvapWindow w;
+    w.Select(d);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = Inputs(Model{}, d);
+        auto checks = CheckValues();
+        c.change(s, checks);
+        w.Rate("MakeEvapRatingNEW", s, checks);
+        EXPECT_EQ(w.lngErr, c.lngErr) << w.sErrMsg;
+        EXPECT_EQ(meridel::test::ItemOf(w.sErrMsg, c.code), c.item) << w.sErrMsg;
     }
 }
 

@@ -62,6 +62,33 @@ TEST(CheckRefrigerantVelocity, ThirdExcursionBlocks) {
     EXPECT_EQ(sErrMsg, "Division by zero\r\nCheckRefrigerantVelocity");
 }
 
+// A velocity is judged as the items write it, with two decimals against the limits 2 and 12 m/s
+// as the check values give them: 1.996 and 12.004 are written 2.00 and 12.00, at the limits, no
+// excursion even where the counter stands at 3; 1.994 (1.99) and 12.006 (12.01) block.
+TEST(CheckRefrigerantVelocity, AVelocityWrittenAsItsLimitIsAtIt) {
+    const double g = 0.5 / 20 / (0.013 * 0.013 * 3.1415926 / 4);
+    struct Case {
+        double v;
+        int16_t counterAfter;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {1.996, 3, {0, kEarlier}},
+        {12.004, 3, {0, kEarlier}},
+        {1.994, 4, {500000, "W5534_1.99_2_16/"}},
+        {12.006, 4, {500000, "W5535_12.01_12_16/"}},
+    };
+    for (const auto& c : cases) {
+        int16_t counter = 3;
+        int32_t lngErr = 9;
+        std::string sErrMsg = kEarlier;
+        CheckRefrigerantVelocity(0.5, 40, 2, 0.012, 0.014, g / c.v, 2, 12, lngErr, sErrMsg, true, counter);
+        EXPECT_EQ(counter, c.counterAfter) << c.v;
+        EXPECT_EQ(lngErr, c.outcome.lngErr) << c.v;
+        EXPECT_EQ(sErrMsg, c.outcome.sErrMsg) << c.v;
+    }
+}
+
 TEST(CheckRefrigerantMassVelocity, AmmoniaNeverWarns) {
     struct Case {
         double g, minimum;
@@ -158,6 +185,11 @@ TEST(CheckVrefNominalConditions, AppendOrRestart) {
         {1.5, false, kEarlier, kEarlier},
         {12, false, kEarlier, kEarlier},
         {12.5, true, kEarlier + "W0578_12.50_12_16/", "W0578_12.50_12_16/"},
+        // judged as written with two decimals: 1.4951 (1.50) and 12.004 (12.00) are at the limits
+        {1.4951, false, kEarlier, kEarlier},
+        {1.494, true, kEarlier + "W0577_1.49_1.5_16/", "W0577_1.49_1.5_16/"},
+        {12.004, false, kEarlier, kEarlier},
+        {12.006, true, kEarlier + "W0578_12.01_12_16/", "W0578_12.01_12_16/"},
     };
     for (const auto& c : cases) {
         int32_t lngErr = 4;
