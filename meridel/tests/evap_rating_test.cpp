@@ -136,10 +136,21 @@ TEST_P(EvapRatingDuty, SearchReachesTheCapacityWithBalancedDuties) {
 INSTANTIATE_TEST_SUITE_P(Series, EvapRatingDuty, ::testing::ValuesIn(kDuties),
                          [](const auto& info) { return "Duty" + std::to_string(info.index); });
 
+// One change of the inputs or check values of a duty.
+using Change = void (*)(std::vector<float>& sngIN, std::vector<float>& cv);
+
+// Rates the first duty by name with one change, in a window whose fluids are selected for it.
+void RateFirstDutyChanged(EvapWindow& w, const char* method, Change change) {
+    auto s = Inputs(Model{}, kDuties[0]);
+    auto c = CheckValues();
+    change(s, c);
+    w.Rate(method, s, c);
+}
+
 // A change of the inputs or check values of the first duty and the first blocking code it gives.
 struct Blocking {
     const char* what;
-    void (*change)(std::vector<float>& sngIN, std::vector<float>& cv);
+    Change change;
     const char* code;
 };
 
@@ -170,15 +181,11 @@ const Blocking kBlocking[] = {
 };
 
 TEST(EvapRating, BlockingInputsGiveTheirCode) {
-    const Duty d = kDuties[0];
     EvapWindow w;
-    w.Select(d);
+    w.Select(kDuties[0]);
     for (const auto& b : kBlocking) {
         SCOPED_TRACE(b.what);
-        auto s = Inputs(Model{}, d);
-        auto c = CheckValues();
-        b.change(s, c);
-        w.Rate("MakeEvapRatingNEW", s, c);
+        RateFirstDutyChanged(w, "MakeEvapRatingNEW", b.change);
         EXPECT_EQ(w.lngErr, 500000) << w.sErrMsg;
         EXPECT_NE(w.sErrMsg.find(std::string(b.code) + "_"), std::string::npos) << w.sErrMsg;
         EXPECT_EQ(w.sErrMsg.find("W5"), w.sErrMsg.find(b.code)) << w.sErrMsg;
@@ -198,7 +205,7 @@ TEST(EvapRating, LimitItemsJudgedAsWritten) {
     using meridel::test::FloatSteps;
     struct Case {
         const char* what;
-        void (*change)(std::vector<float>& sngIN, std::vector<float>& cv);
+        Change change;
         int32_t lngErr;
         const char* code;
         std::string item;  // the item of the code, empty for none
@@ -221,15 +228,11 @@ TEST(EvapRating, LimitItemsJudgedAsWritten) {
          },
          500000, "W5580", "W5580_10.000003_10.000000_0/"},
     };
-    const Duty d = kDuties[0];
     EvapWindow w;
-    w.Select(d);
+    w.Select(kDuties[0]);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto s = Inputs(Model{}, d);
-        auto checks = CheckValues();
-        c.change(s, checks);
-        w.Rate("MakeEvapRatingNEW", s, checks);
+        RateFirstDutyChanged(w, "MakeEvapRatingNEW", c.change);
         EXPECT_EQ(w.lngErr, c.lngErr) << w.sErrMsg;
         EXPECT_EQ(meridel::test::ItemOf(w.sErrMsg, c.code), c.item) << w.sErrMsg;
     }
@@ -465,7 +468,7 @@ TEST(EvapRating, FailuresOfItsOwnArithmeticReachTheCaller) {
 // The earlier rating: outcomes and the blocks they leave written.
 struct Outcome {
     const char* what;
-    void (*change)(std::vector<float>& sngIN, std::vector<float>& cv);
+    Change change;
     int32_t lngErr;
     const char* codes;  // expected in the list
     bool pass1, converged, firstShell, echo;
@@ -481,15 +484,11 @@ const Outcome kOutcomes[] = {
 };
 
 TEST(EvapRatingEarlier, Outcomes) {
-    const Duty d = kDuties[0];
     EvapWindow w;
-    w.Select(d);
+    w.Select(kDuties[0]);
     for (const auto& oc : kOutcomes) {
         SCOPED_TRACE(oc.what);
-        auto s = Inputs(Model{}, d);
-        auto c = CheckValues();
-        oc.change(s, c);
-        w.Rate("MakeEvapRating", s, c);
+        RateFirstDutyChanged(w, "MakeEvapRating", oc.change);
         EXPECT_EQ(w.lngErr, oc.lngErr) << w.sErrMsg;
         if (*oc.codes) {
             EXPECT_NE(w.sErrMsg.find(oc.codes), std::string::npos) << w.sErrMsg;
