@@ -295,7 +295,7 @@ double Calculate_ALFAIvap(double G, double xin, double xloc, double n, double q,
             double steps = n;
             // An inception quality below the narrowest wet range leaves no wet region in front of
             // the dry-out: the qualities of the wet steps would lie below zero.  One written equal
-            // to the narrowest wet range is taken at it, and the wet range starts at quality 0.
+            // to the narrowest wet range is taken at it.
             if (xa >= xdi && xdi < kMinWetRange) {
                 if (calc::BlockBeyond(true, lngErr, sErrMsg, "W5592", calc::Fixed(xdi, 3),
                                       calc::Fixed(kMinWetRange, 3), 18))
