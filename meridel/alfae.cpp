@@ -8,8 +8,10 @@
 #include "basic/rounding.h"
 #include "bypass_factor.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "geometry_utils.h"
+#include "plain_limit.h"
 #include "property_query.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
@@ -114,7 +116,7 @@ void CalculateALFAE_BellDelaware(bool finned, double volumeFlow, const tRefPhysP
         if (lngErr > 0) return;
 
         const double j = jc * jl * jb * jr * js;
-        if (j < 0.5) sErrMsg = calc::AddWarning(sErrMsg, "W0504", calc::Fixed2(j), 0.5, 18);
+        WarnBeyondPlainLimit(j < 0.5, sErrMsg, "W0504", calc::Fixed2(j), 0.5, 18);
 
         factors.dblAlfaE = Checked(j * hi);
         factors.dblJc = jc;
@@ -155,7 +157,7 @@ double Get_JL(double ssb, double stb, double sm, int32_t& lngErr, std::string& s
         const double rlm = Div(ssb + stb, sm);
         const double rs = Div(ssb, ssb + stb);
         jl = Checked(0.44 * (1 - rs) + (1 - 0.44 * (1 - rs)) * basic::Exp(-2.2 * rlm));
-        if (jl < 0.6) sErrMsg = calc::AddWarning(sErrMsg, "W0501", calc::Fixed(jl, 2), 0.6, 18);
+        WarnBeyondPlainLimit(jl < 0.6, sErrMsg, "W0501", calc::Fixed(jl, 2), 0.6, 18);
     });
     return jl;
 }
@@ -167,8 +169,7 @@ double Get_JB(double sb, double sm, double Re, double nss, double nc, int32_t& l
         const double rss = Div(nss, nc);
         jb = BundleBypassFactor(fsbp, rss, Re > 100 ? 1.25 : 1.35);
         const double jmin = Checked(0.3333 * fsbp * fsbp + 0.1457 * fsbp + 0.6327);
-        if (jb < jmin)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0502", calc::Fixed(jb, 2), calc::Fixed(jmin, 2), 18);
+        calc::WarnBeyond(jb < jmin, sErrMsg, "W0502", calc::Fixed(jb, 2), calc::Fixed(jmin, 2), 18);
     });
     return jb;
 }
@@ -183,8 +184,10 @@ double Get_JR(double nc, double ncw, double nb, double Re, int32_t& lngErr, std:
             jr = jrr + (20 - Re) / 80 * (jrr - 1);
         else
             jr = 1.0;
+        // The factor is held at its floor however close below it lies; only a factor written below
+        // it is told.
         if (jr < 0.4) {
-            sErrMsg = calc::AddWarning(sErrMsg, "W0503", calc::Fixed(jr, 2), 0.4, 18);
+            WarnBeyondPlainLimit(true, sErrMsg, "W0503", calc::Fixed(jr, 2), 0.4, 18);
             jr = 0.4;
         }
     });

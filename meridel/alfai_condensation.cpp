@@ -10,6 +10,7 @@
 #include "calc/geometry.h"
 #include "calc/status.h"
 #include "declare.h"
+#include "plain_limit.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
 
@@ -86,11 +87,11 @@ double Get_ALFAIcon_Smooth_Cavallini(double x, double G, double d, double dT, co
         const double pr = Div(p.dblPdewCond, p.dblPcrit);
         const double densityRatio = Div(rho_l, rho_v);
         // Outside the range the model was fitted to: say so and go on.
-        if (d < 0.003)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0547", calc::Fixed(d * 1000.0, 2), int16_t{3}, 11);
-        if (pr > 0.74) sErrMsg = calc::AddWarning(sErrMsg, "W0548", calc::Fixed(pr, 3), 0.74, 18);
-        if (densityRatio < 4)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0549", calc::Fixed(densityRatio, 2), int16_t{4}, 18);
+        // The diameter is named in millimetres.
+        WarnBeyondPlainLimit(d < 0.003, sErrMsg, "W0547", calc::Fixed(d * 1000.0, 2), int16_t{3}, 11);
+        WarnBeyondPlainLimit(pr > 0.74, sErrMsg, "W0548", calc::Fixed(pr, 3), 0.74, 18);
+        WarnBeyondPlainLimit(densityRatio < 4, sErrMsg, "W0549", calc::Fixed(densityRatio, 2), int16_t{4},
+                             18);
 
         const double Gscale = Sqrt(kG * d * rho_v * (rho_l - rho_v));
         const double JG = Div(x * G, Gscale);
@@ -162,8 +163,7 @@ double Get_ALFAIcon_Rippled_Cavallini(double x, double G, const tRefPhysProps& p
         const double Pr = Div(cp_l * mu_l, k_l);
         alpha = 0.05 * Pow(ReEq, 0.8) * Pow(Pr, 0.333) * Div(k_l, d) * Pow(Rx, a) * Pow(BoH * Fr, b);
         // Outside the range the model was fitted to: say so and go on.
-        if (ReEq < 15000)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0551", calc::Fixed(ReEq, 1), int16_t{15000}, 18);
+        WarnBeyondPlainLimit(ReEq < 15000, sErrMsg, "W0551", calc::Fixed(ReEq, 1), int16_t{15000}, 18);
         if (Pr < 3 || Pr > 6.5)
             sErrMsg = calc::AddWarning(sErrMsg, "W0552", calc::Fixed(Pr, 2), calc::kUnset, 18);
         const double BoFr = BoH * Fr;

@@ -8,6 +8,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "property_query.h"
@@ -284,17 +285,22 @@ double Calculate_ALFAIvap(double G, double xin, double xloc, double n, double q,
             // quality below 1.
             double xdi = dry.dblXdi;
             double xa = xin;
+            // Held at the highest however close above it lies; only a quality written above it
+            // is told.
             if (xdi > kMaxInceptionQuality) {
-                sErrMsg = calc::AddWarning(sErrMsg, "W0509", calc::Fixed(xdi, 3),
-                                           calc::Fixed(kMaxInceptionQuality, 3), 18);
+                calc::WarnBeyond(true, sErrMsg, "W0509", calc::Fixed(xdi, 3),
+                                 calc::Fixed(kMaxInceptionQuality, 3), 18);
                 xdi = kMaxInceptionQuality;
             }
             double steps = n;
             // An inception quality below the narrowest wet range leaves no wet region in front of
-            // the dry-out: the qualities of the wet steps would lie below zero.
+            // the dry-out: the qualities of the wet steps would lie below zero.  One written equal
+            // to the narrowest wet range is taken at it.
             if (xa >= xdi && xdi < kMinWetRange) {
-                calc::Block(lngErr, sErrMsg, "W5592", calc::Fixed(xdi, 3), calc::Fixed(kMinWetRange, 3), 18);
-                return;
+                if (calc::BlockBeyond(true, lngErr, sErrMsg, "W5592", calc::Fixed(xdi, 3),
+                                      calc::Fixed(kMinWetRange, 3), 18))
+                    return;
+                xdi = kMinWetRange;
             }
             if (xa >= xdi) {
                 sErrMsg = calc::AddWarning(sErrMsg, "W0509", calc::Fixed(xa, 3),

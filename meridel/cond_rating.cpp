@@ -11,6 +11,7 @@
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "declare.h"
@@ -359,8 +360,8 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     if (dt1 == 0 || dt2 == 0) {
         const bool atInlet = dt1 == 0;
         const double refrigerant = atInlet == cc_ ? Tbub : guess_;
-        calc::Block(lngErr, sErrMsg, kSearchMeetsWater, calc::Fixed2(refrigerant),
-                    calc::Fixed2(atInlet ? Twi_ : Two_), kTemperature);
+        calc::BlockBeyond(true, lngErr, sErrMsg, kSearchMeetsWater, calc::Fixed2(refrigerant),
+                          calc::Fixed2(atInlet ? Twi_ : Two_), kTemperature, calc::AtLimit::Fails);
         return false;
     }
     const double lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
@@ -373,7 +374,9 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     guess_ = InterpolateBestBracket(static_cast<int16_t>(k), hTd_, hDev_, estimate);
 
     const double subc = In(in::kCondSubcooling);
-    if (!cc_ && subc + Two_ >= guess_) {
+    // Liquid leaving at the water's outlet temperature leaves that end no temperature difference.
+    if (!cc_ && calc::Beyond(subc + Two_ >= guess_, calc::Fixed2(guess_ - subc), calc::Fixed2(Two_),
+                             calc::AtLimit::Fails)) {
         if (current_) {
             sErrMsg =
                 calc::AddWarning("", "W0543", calc::Fixed2(guess_ - subc), calc::Fixed2(Two_), kTemperature);
@@ -491,7 +494,10 @@ bool CondRatingEngine::WriteBlock(bool final) {
     put(out::kPdew, refProps_.dblPdewCond);
 
     const double subc = In(in::kCondSubcooling);
-    if (!final && !cc_ && z[zone::kTbubOut] - subc <= Tbo_)
+    // Liquid subcooled to the water's outlet temperature has no temperature difference left there.
+    if (!final && !cc_ &&
+        calc::Beyond(z[zone::kTbubOut] - subc <= Tbo_, calc::Fixed2(subc),
+                     calc::Fixed2(z[zone::kTbubOut] - Tbo_), calc::AtLimit::Fails))
         sErrMsg = calc::AddWarning(sErrMsg, "W0546", calc::Fixed2(subc),
                                    calc::Fixed2(z[zone::kTbubOut] - Tbo_), kDifference);
     return true;

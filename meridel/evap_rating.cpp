@@ -11,6 +11,7 @@
 #include "basic/rounding.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "evaporator_corrections.h"
@@ -452,10 +453,10 @@ bool EvapRatingEngine::NoOutletBelowInlet(bool mayYield, bool& unsettled) {
     }
     // The evaporation start at or above the inlet is the temperature cross, whether the
     // refrigerant's temperature then falls or not; a start below it only left the held outlet's
-    // margin no room, so the outlet could not settle.
-    if (T0_ >= Tbi_)
-        calc::Block(lngErr, sErrMsg, "W5536", T0_, Tbi_, kTemperature);
-    else
+    // margin no room, so the outlet could not settle.  A start at the inlet leaves no temperature
+    // difference there.
+    if (!calc::BlockBeyond(T0_ >= Tbi_, lngErr, sErrMsg, "W5536", T0_, Tbi_, kTemperature,
+                           calc::AtLimit::Fails))
         calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
     return false;
 }
@@ -550,7 +551,8 @@ bool EvapRatingEngine::EvaporatingZone() {
     double lmtd = 0;
     if (cc_ && ft_) {
         double Tr = (T0_ + Te_) / 2;
-        if (Tbo_ <= Tr) {
+        // An evaporating temperature at the outlet's leaves the zone no temperature difference.
+        if (calc::Beyond(Tbo_ <= Tr, calc::Fixed(Tr, 2), calc::Fixed(Tbo_, 2), calc::AtLimit::Fails)) {
             if (++crossCount_ > 2) {
                 calc::Block(lngErr, sErrMsg, "W5533", calc::Fixed(Tr, 2), calc::Fixed(Tbo_, 2), kTemperature);
                 return false;
@@ -698,10 +700,9 @@ bool EvapRatingEngine::EndOfPass(int X, bool& leave) {
     } else {
         if (T0_ >= Tbi_) {
             TR = TS = (Td_ + T0_) / 2;
-            if (TR >= Tb_) {
-                calc::Block(lngErr, sErrMsg, "W5536", TR, Tb_, kTemperature);
+            if (calc::BlockBeyond(TR >= Tb_, lngErr, sErrMsg, "W5536", TR, Tb_, kTemperature,
+                                  calc::AtLimit::Fails))
                 return false;
-            }
         }
         double dt1 = Tbi_ - TS, dt2 = Tbog_ - TR;
         const double lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);

@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "dp_shell.h"
 #include "evap_rating.h"
@@ -110,22 +111,22 @@ void EvapRatingEngine::WriteZoneBlock(bool converged, double Tdew) {
 }
 
 void EvapRatingEngine::VelocityWarnings(double v, bool earlierRules) {
-    auto warn = [&](const char* code, double limit) {
-        sErrMsg = calc::AddWarning(sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit), kVelocity);
+    // Each test on the difference rounded to the item's two decimals; true when it warned.
+    auto below = [&](const char* code, double limit) {
+        return calc::WarnBeyond(Round(v - limit, 2) < 0, sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit),
+                                kVelocity);
+    };
+    auto above = [&](const char* code, double limit) {
+        return calc::WarnBeyond(Round(v - limit, 2) > 0, sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit),
+                                kVelocity);
     };
     if (earlierRules) {
-        if (Round(v - vLow_, 2) < 0) warn("W0575", vLow_);
-        if (Round(v - kHighVelocity, 2) > 0) warn("W0576", kHighVelocity);
+        below("W0575", vLow_);
+        above("W0576", kHighVelocity);
         return;
     }
-    if (Round(v - vMin_, 2) < 0)
-        warn("W0577", vMin_);
-    else if (Round(v - vLow_, 2) < 0)
-        warn("W0575", vLow_);
-    if (Round(v - kHighVelocity, 2) > 0)
-        warn("W0576", kHighVelocity);
-    else if (Round(v - vMax_, 2) > 0)
-        warn("W0578", vMax_);
+    if (!below("W0577", vMin_)) below("W0575", vLow_);
+    if (!above("W0576", kHighVelocity)) above("W0578", vMax_);
 }
 
 bool EvapRatingEngine::StorePassOne() {

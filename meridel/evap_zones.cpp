@@ -6,6 +6,7 @@
 #include "alfai_single_phase.h"
 #include "basic/checked.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "dp_tube.h"
@@ -117,7 +118,10 @@ void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double re
 
             A = Div(Qsh, lmtd * U);
             L = Div(Div(A, tube.dblSintM), tubesPerPass);
-            if (L >= tube.dblLT) return calc::Block(lngErr, sErrMsg, "W5509", L, tube.dblLT, kLength);
+            // A superheating zone as long as the tube leaves the evaporation no length.
+            if (calc::BlockBeyond(L >= tube.dblLT, lngErr, sErrMsg, "W5509", L, tube.dblLT, kLength,
+                                  calc::AtLimit::Fails))
+                return;
             if (Qsh == 0) L = kTokenLength;
 
             dpTotal = Get_DPsh(true, G, m, shell.dblNCRef, d, refout, inner.dblDTip, inner.dblDBase, L, rho,

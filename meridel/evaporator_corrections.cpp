@@ -6,7 +6,9 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/interpolate_table.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
+#include "plain_limit.h"
 
 namespace meridel {
 
@@ -120,25 +122,21 @@ double GetMassFluxFactor(double G, double Tm, int32_t /*code*/, float sngSwitch,
     lngErr = 0;
     if (sngSwitch >= 0 || Tm > 0) return 1.0;
     const double unset = static_cast<double>(calc::kUnset);
-    if (G < 35) {
-        calc::Block(lngErr, sErrMsg, "W5800", calc::Fixed(G, 1), int16_t{35}, 39);
+    if (BlockBeyondPlainLimit(G < 35, lngErr, sErrMsg, "W5800", calc::Fixed(G, 1), int16_t{35}, 39) ||
+        BlockBeyondPlainLimit(G > 250, lngErr, sErrMsg, "W5801", calc::Fixed(G, 1), int16_t{250}, 39))
         return unset;
-    }
-    if (G > 250) {
-        calc::Block(lngErr, sErrMsg, "W5801", calc::Fixed(G, 1), int16_t{250}, 39);
-        return unset;
-    }
     double y;
     if (G < 80) {
         y = 1.233514 - 0.0002602004 * G - 1.992393e-5 * G * G;
-        // The warnings of the curve's ends join the list without losing what it holds.
-        sErrMsg = calc::AddWarning(sErrMsg, "W0800", calc::Fixed(G, 1), int16_t{80}, 39);
+        // The warnings of the curve's ends join the list without losing what it holds.  The
+        // branch goes by the mass flux as computed, the item by the mass flux as written.
+        WarnBeyondPlainLimit(true, sErrMsg, "W0800", calc::Fixed(G, 1), int16_t{80}, 39);
     } else if (G <= 165) {
         y = 1.476389 - 0.005994753 * G + 1.380873e-5 * G * G;
     } else {
         const double Y = std::min(G, 200.0);
         y = 1.267696 - 0.003338661 * Y + 5.37669e-6 * Y * Y;
-        sErrMsg = calc::AddWarning(sErrMsg, "W0801", calc::Fixed(G, 1), int16_t{165}, 39);
+        WarnBeyondPlainLimit(true, sErrMsg, "W0801", calc::Fixed(G, 1), int16_t{165}, 39);
     }
     if (Tm <= -10.5) return y;
     return InterpolateTable(0, -10.5, 1.0, y, Tm);
@@ -183,14 +181,9 @@ double CalculateK_Corr(float q, double factor, float selector, int32_t code, int
         const Set& c = in(kCodesB) ? kB : in(kCodesC) ? kC : kDefault;
         // The factor relative to the plateau scales the whole curve.
         const double R = basic::Round(factor - c.P, 4) != 0 ? basic::Div(factor, c.P) : 1.0;
-        if (q < 3) {
-            calc::Block(lngErr, sErrMsg, "W5578", calc::Fixed(q, 2), calc::Fixed(3.0, 2), 46);
+        if (calc::BlockBeyond(q < 3, lngErr, sErrMsg, "W5578", calc::Fixed(q, 2), calc::Fixed(3.0, 2), 46) ||
+            calc::BlockBeyond(q > 30, lngErr, sErrMsg, "W5579", calc::Fixed(q, 2), calc::Fixed(30.0, 2), 46))
             return;
-        }
-        if (q > 30) {
-            calc::Block(lngErr, sErrMsg, "W5579", calc::Fixed(q, 2), calc::Fixed(30.0, 2), 46);
-            return;
-        }
         const double qd = q;
         double K;
         if (q < 11.8f)

@@ -1,5 +1,6 @@
 #include "flood_checks.h"
 
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 
 namespace meridel {
@@ -41,19 +42,16 @@ std::string FollowUp(const std::string& list, const char* code) {
     return calc::AddWarning(list, code, kUnset, kUnset, kNumber);
 }
 
+// A value at the hard limit as its item writes it is still judged against the soft one.
 void Check(const LimitCheck& c, double value, double soft, double hard, int32_t& lngErr,
            std::string& sErrMsg) {
     // The values are formatted only for an item.
-    if (value > hard) {
-        lngErr = calc::kBlocking;
-        sErrMsg = FollowUp(calc::AddWarning("", c.error, calc::Fixed(value, c.decimals),
-                                            calc::Fixed(hard, c.decimals), c.kind),
-                           c.errorFollowUp);
-    } else if (value > soft) {
-        sErrMsg = FollowUp(calc::AddWarning(sErrMsg, c.warning, calc::Fixed(value, c.decimals),
-                                            calc::Fixed(soft, c.decimals), c.kind),
-                           c.warningFollowUp);
-    }
+    const calc::WarningValue shown = calc::Fixed(value, c.decimals);
+    if (calc::BlockBeyond(value > hard, lngErr, sErrMsg, c.error, shown, calc::Fixed(hard, c.decimals),
+                          c.kind))
+        sErrMsg = FollowUp(sErrMsg, c.errorFollowUp);
+    else if (calc::WarnBeyond(value > soft, sErrMsg, c.warning, shown, calc::Fixed(soft, c.decimals), c.kind))
+        sErrMsg = FollowUp(sErrMsg, c.warningFollowUp);
 }
 
 }  // namespace
@@ -98,18 +96,16 @@ void CheckFloodNozzleOutVelocity(double velocity, const NozzleLimits& limits, in
 
 void CheckFloodApproach(double first, double second, double minimum, int32_t& lngErr, std::string& sErrMsg) {
     const double d = first - second;
-    if (d >= minimum) return;
-    lngErr = calc::kBlocking;
-    sErrMsg = FollowUp(calc::AddWarning("", "W5721", calc::Fixed(d, 2), calc::Fixed(minimum, 2), kDifference),
-                       "W5722");
+    if (calc::BlockBeyond(!(d >= minimum), lngErr, sErrMsg, "W5721", calc::Fixed(d, 2),
+                          calc::Fixed(minimum, 2), kDifference))
+        sErrMsg = FollowUp(sErrMsg, "W5722");
 }
 
 void CheckFloodVelHBDP(double value, double comparison, std::string& sErrMsg) {
     // A code of its own: sharing W0709 with the mean velocity would drop this warning whenever
     // the mean velocity has warned first.
-    if (value > comparison)
-        sErrMsg =
-            calc::AddWarning(sErrMsg, "W0713", calc::Fixed(value, 2), calc::Fixed(comparison, 2), kVelocity);
+    calc::WarnBeyond(value > comparison, sErrMsg, "W0713", calc::Fixed(value, 2), calc::Fixed(comparison, 2),
+                     kVelocity);
 }
 
 }  // namespace meridel

@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/fluid_selection.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "iteration_aids.h"
 #include "property_query.h"
@@ -164,10 +165,10 @@ double SolveExpOutlet(double DTML, double Ti, double To) {
 void CheckFloodCapacityRange(double Q, double lower, double upper, int32_t& lngErr, std::string& sErrMsg) {
     const double Qmin = lower * kCapacityBelow * kWattsPerKW;
     const double Qmax = upper * kCapacityAbove * kWattsPerKW;
-    if (Q < Qmin)
-        calc::Block(lngErr, sErrMsg, "W5701", calc::Fixed(Q, 0), calc::Fixed(Qmin, 0), kCapacity);
-    else if (Q > Qmax)
-        calc::Block(lngErr, sErrMsg, "W5702", calc::Fixed(Q, 0), calc::Fixed(Qmax, 0), kCapacity);
+    if (calc::BlockBeyond(Q < Qmin, lngErr, sErrMsg, "W5701", calc::Fixed(Q, 0), calc::Fixed(Qmin, 0),
+                          kCapacity))
+        return;
+    calc::BlockBeyond(Q > Qmax, lngErr, sErrMsg, "W5702", calc::Fixed(Q, 0), calc::Fixed(Qmax, 0), kCapacity);
 }
 
 void GetFloodBrineProperties(double meanT, tRefPhysProps& brine) {
@@ -185,8 +186,8 @@ void CheckFloodTubeVelocity(double flow, double tubeCount, double passes, double
                             std::string& sErrMsg) {
     velocity = Div(flow, CircleArea(diameter, Div(tubeCount, passes)));
     Re = Div(velocity * brine.dblRhoLiq * diameter, brine.dblMuLiq);
-    if (Re < minimumRe)
-        calc::Block(lngErr, sErrMsg, "W5703", calc::Fixed(Re, 0), calc::Fixed(minimumRe, 0), kNumber);
+    calc::BlockBeyond(Re < minimumRe, lngErr, sErrMsg, "W5703", calc::Fixed(Re, 0), calc::Fixed(minimumRe, 0),
+                      kNumber);
 }
 
 void CalculatePipeVelocity(double flow, tFloodConnections& c, const tRefPhysProps& brine) {

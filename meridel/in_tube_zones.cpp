@@ -7,6 +7,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "dp_tube.h"
@@ -118,8 +119,10 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
             bool dryZone = Twall - TdewNow >= kWallAboveDew && TdewNow - TwE <= kDewAboveWater;
             if (dryZone && zone.boCounterCurrent) {
                 const double Tstar = Tbi + Div(m * state.dblDH, waterRate);
-                if (Tstar >= TdewNow)
-                    return calc::Block(lngErr, sErrMsg, "W5531", Tstar, TdewNow, kTemperature);
+                // Water at the dew temperature leaves the dry zone no temperature difference.
+                if (calc::BlockBeyond(Tstar >= TdewNow, lngErr, sErrMsg, "W5531", Tstar, TdewNow,
+                                      kTemperature, calc::AtLimit::Fails))
+                    return;
             }
 
             if (!dryZone) {
@@ -163,8 +166,10 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                     Qd = Checked(std::fabs(TwE - Tboundary) * waterRate);
                     Ad = Div(Qd, lmtd * Kd);
                     Ld = Div(Div(Ad, tube.dblSintM), tubesPerPass);
-                    if (Ld >= tube.dblLT)
-                        return calc::Block(lngErr, sErrMsg, "W5530", calc::Fixed(Ld, 2), tube.dblLT, kLength);
+                    // A dry zone as long as the tube leaves the condensation no length.
+                    if (calc::BlockBeyond(Ld >= tube.dblLT, lngErr, sErrMsg, "W5530", calc::Fixed(Ld, 2),
+                                          tube.dblLT, kLength, calc::AtLimit::Fails))
+                        return;
                     dpDry = Get_DPsh(false, G, m, bundle.dblNCRef, d, connections.dblInlet, inner.dblDTip,
                                      inner.dblDBase, Ld, rhoV, muV, options.dblFlagDPIgas, sigma,
                                      zone.dblSRatio, dp1, lngErr, sErrMsg);

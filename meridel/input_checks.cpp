@@ -16,6 +16,7 @@ using calc::Fixed2;
 using basic::At;
 using basic::Format;
 using basic::ToSingle;
+using calc::AtLimit;
 using calc::Block;
 using calc::BlockBeyond;
 using calc::kUnset;
@@ -47,10 +48,9 @@ bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr
 // subcooling: brine cooled, liquid warm enough, outlet approach.  True when it blocked.
 bool EvaporatorTemperaturesBlocked(double Ti, double Tu, double Tdew, double liquidTemperature,
                                    const std::vector<float>& cv, int32_t& lngErr, std::string& sErrMsg) {
-    if (Ti <= Tu) {
-        Block(lngErr, sErrMsg, "W5563", Fixed2(Ti), Fixed2(Tu), kTemperature);
+    // A secondary fluid leaving at its inlet temperature is not cooled at all.
+    if (BlockBeyond(Ti <= Tu, lngErr, sErrMsg, "W5563", Fixed2(Ti), Fixed2(Tu), kTemperature, AtLimit::Fails))
         return true;
-    }
     const double liquidAboveDew = liquidTemperature - Tdew;
     if (BlockBeyond(ToSingle(liquidAboveDew) < kMinLiquidAboveDew, lngErr, sErrMsg, "W5564",
                     Fixed2(liquidAboveDew), Fixed2(kMinLiquidAboveDew), kDifference))
@@ -96,13 +96,15 @@ void CheckFreezingPoint(int16_t iSide, double T, int32_t lngCode, double userFre
     const float F = ToSingle(lngCode == kUserFluid ? userFreezingPoint : GP(20, 0.0, kNotGiven, 0.0, iSide));
     if (F < kNoFreezingPointBelow) return;
     const float t = ToSingle(T);
-    if (t <= F) {
+    // A fluid at its freezing point is refused however it is written.
+    if (calc::Beyond(t <= F, Fixed2(T), Fixed2(F), AtLimit::Fails)) {
         if (codes.belowBlocks)
             Block(lngErr, sErrMsg, codes.below, Fixed2(T), Fixed2(F), kTemperature);
         else
             sErrMsg = calc::AddWarning(sErrMsg, codes.below, Fixed2(T), Fixed2(F), kTemperature);
-    } else if (codes.near && ToSingle(T - F) < 1.0f) {
-        sErrMsg = calc::AddWarning(sErrMsg, codes.near, Fixed2(T), Fixed2(F + 1.0f), kTemperature);
+    } else if (codes.near) {
+        calc::WarnBeyond(ToSingle(T - F) < 1.0f, sErrMsg, codes.near, Fixed2(T), Fixed2(F + 1.0f),
+                         kTemperature);
     }
 }
 
@@ -124,8 +126,8 @@ void CheckEvapInputData(double Ti, double Tu, double Tdew, double subcooling, do
         return;
     // A superheat that takes the vapour to the secondary fluid's temperature at its end leaves
     // no temperature difference there for the superheating zone.
-    if (ToSingle(superheating) >= ToSingle(outletEndDifference))
-        Block(lngErr, sErrMsg, "W5580", Fixed2(superheating), Fixed2(outletEndDifference), kDifference);
+    BlockBeyond(ToSingle(superheating) >= ToSingle(outletEndDifference), lngErr, sErrMsg, "W5580",
+                Fixed2(superheating), Fixed2(outletEndDifference), kDifference, AtLimit::Fails);
 }
 
 void CheckSatTemperatureLimits(double Tdew, float minimum, float maximum, int32_t& lngErr,
@@ -171,7 +173,9 @@ void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double sup
                     kTemperature))
         return;
     if (NegativeSuperheating(superheating, lngErr, sErrMsg)) return;
-    if (Tu <= Ti) return Block(lngErr, sErrMsg, "W5008", Fixed2(Tu), Fixed2(Ti), kTemperature);
+    // A secondary fluid leaving at its inlet temperature is not heated at all.
+    if (BlockBeyond(Tu <= Ti, lngErr, sErrMsg, "W5008", Fixed2(Tu), Fixed2(Ti), kTemperature, AtLimit::Fails))
+        return;
     // The approach of the secondary-fluid outlet: to the dew temperature in counter-current flow,
     // where the outlet meets the condensing vapour, else to the bubble temperature.
     const float minApproach = At(cv, 12);

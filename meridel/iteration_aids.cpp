@@ -4,6 +4,7 @@
 
 #include "basic/checked.h"
 #include "basic/format.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "st_evap_inside.h"
 
@@ -46,9 +47,8 @@ void InitPropertyRecord(tRefPhysProps& record) {
 bool CheckMaxCapacity(bool counterCurrent, double Tdew, double Ti, double Tu, double superheat, double factor,
                       std::string& sErrMsg) {
     const double limit = Checked(factor * ((counterCurrent ? Ti : Tu) - Tdew));
-    if (superheat <= limit) return false;
-    sErrMsg = calc::AddWarning(sErrMsg, "W0539", Fixed2(superheat), Fixed2(limit), kDifference);
-    return true;
+    return calc::WarnBeyond(!(superheat <= limit), sErrMsg, "W0539", Fixed2(superheat), Fixed2(limit),
+                            kDifference);
 }
 
 double KeepAboveLimit(bool counterCurrent, double estimate, double limitCounterCurrent,

@@ -2,8 +2,10 @@
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "geometry_utils.h"
+#include "plain_limit.h"
 #include "tube_records.h"
 
 namespace meridel {
@@ -12,34 +14,42 @@ namespace {
 
 using calc::kind::kVelocity;
 
-// The four tests of a velocity window, the first that holds decides.
+// The four tests of a velocity window, the first beyond its limit decides: a velocity at a hard
+// limit is still judged against the soft one.
 void VelocityWindow(double v, double hardMinimum, double softMinimum, double softMaximum, double hardMaximum,
                     int32_t& lngErr, std::string& sErrMsg) {
-    if (v < hardMinimum)
-        calc::Block(lngErr, sErrMsg, "W5720", calc::Fixed2(v), calc::Fixed2(hardMinimum), kVelocity);
-    else if (v > hardMaximum)
-        calc::Block(lngErr, sErrMsg, "W5019", calc::Fixed2(v), calc::Fixed2(hardMaximum), kVelocity);
-    else if (v < softMinimum)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0037", calc::Fixed2(v), calc::Fixed2(softMinimum), kVelocity);
-    else if (v > softMaximum)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0038", calc::Fixed2(v), calc::Fixed2(softMaximum), kVelocity);
+    const calc::WarningValue shown = calc::Fixed2(v);
+    if (calc::BlockBeyond(v < hardMinimum, lngErr, sErrMsg, "W5720", shown, calc::Fixed2(hardMinimum),
+                          kVelocity) ||
+        calc::BlockBeyond(v > hardMaximum, lngErr, sErrMsg, "W5019", shown, calc::Fixed2(hardMaximum),
+                          kVelocity) ||
+        calc::WarnBeyond(v < softMinimum, sErrMsg, "W0037", shown, calc::Fixed2(softMinimum), kVelocity))
+        return;
+    calc::WarnBeyond(v > softMaximum, sErrMsg, "W0038", shown, calc::Fixed2(softMaximum), kVelocity);
 }
 
 void NozzleVelocity(const char* blockCode, const char* warnCode, double v, int32_t& lngErr,
                     std::string& sErrMsg, double& softMaximum, double& hardMaximum) {
     if (!(softMaximum > 0)) softMaximum = 1.85;
     if (!(hardMaximum > 0)) hardMaximum = 999;
-    if (v > hardMaximum)
-        calc::Block(lngErr, sErrMsg, blockCode, calc::Fixed2(v), calc::Fixed2(hardMaximum), kVelocity);
-    else if (v > softMaximum)
-        sErrMsg = calc::AddWarning(sErrMsg, warnCode, calc::Fixed2(v), calc::Fixed2(softMaximum), kVelocity);
+    if (calc::BlockBeyond(v > hardMaximum, lngErr, sErrMsg, blockCode, calc::Fixed2(v),
+                          calc::Fixed2(hardMaximum), kVelocity))
+        return;
+    calc::WarnBeyond(v > softMaximum, sErrMsg, warnCode, calc::Fixed2(v), calc::Fixed2(softMaximum),
+                     kVelocity);
 }
 
-// The code of a velocity outside its nominal window: W0577 below, W0578 above; none inside.
-const char* NominalVelocityCode(double v, double minimum, double maximum) {
-    if (v < minimum) return "W0577";
-    if (v > maximum) return "W0578";
-    return nullptr;
+// A velocity outside its nominal window: W0577 below the minimum, W0578 above the maximum, each
+// judged as the item writes the velocity; no code inside.
+struct NominalVelocityItem {
+    const char* code = nullptr;
+    double limit = 0;
+};
+
+NominalVelocityItem NominalVelocity(double v, double minimum, double maximum) {
+    if (BeyondPlainLimit(v < minimum, calc::Fixed2(v), minimum)) return {"W0577", minimum};
+    if (BeyondPlainLimit(v > maximum, calc::Fixed2(v), maximum)) return {"W0578", maximum};
+    return {};
 }
 
 }  // namespace
@@ -48,9 +58,9 @@ void CheckRefrigerantMassVelocity(double massVelocity, double minimum, int32_t f
                                   std::string& sErrMsg) {
     calc::Guarded("CheckRefrigerantMassVelocity", lngErr, sErrMsg, [&] {
         // Ammonia evaporators run at low mass velocities by design.
-        if (fluidCode == 48 || massVelocity >= minimum) return;
-        sErrMsg =
-            calc::AddWarning(sErrMsg, "W0555", calc::Fixed(massVelocity, 1), calc::Fixed(minimum, 1), 39);
+        if (fluidCode == 48) return;
+        calc::WarnBeyond(!(massVelocity >= minimum), sErrMsg, "W0555", calc::Fixed(massVelocity, 1),
+                         calc::Fixed(minimum, 1), 39);
     });
 }
 
@@ -63,15 +73,18 @@ void CheckRefrigerantVelocity(double massFlow, double tubeCount, double passes, 
             GetTubeVelocity(massFlow, tubeCount, passes, diameter1, diameter2, meanDiameter), density);
         const char* low = codeSet ? "W5534" : "W5574";
         const char* high = codeSet ? "W5535" : "W5575";
-        if (v < minimum || v > maximum) {
+        // A velocity written equal to a limit is at it, no excursion.
+        const bool below = BeyondPlainLimit(v < minimum, calc::Fixed2(v), minimum);
+        const bool above = BeyondPlainLimit(v > maximum, calc::Fixed2(v), maximum);
+        if (below || above) {
             if (counter == INT16_MAX) basic::raise(basic::err::Overflow);
             ++counter;
         }
         // Single excursions inside an iteration are tolerated.
         if (counter <= 2) return;
-        if (v < minimum)
+        if (below)
             calc::Block(lngErr, sErrMsg, low, calc::Fixed2(v), minimum, kVelocity);
-        else if (v > maximum)
+        else if (above)
             calc::Block(lngErr, sErrMsg, high, calc::Fixed2(v), maximum, kVelocity);
     });
 }
@@ -100,10 +113,9 @@ bool CheckVrefNominalConditions(double velocity, double minimum, double maximum,
                                 std::string& sErrMsg) {
     bool warned = false;
     calc::Guarded("CheckVrefNominalConditions", lngErr, sErrMsg, [&] {
-        const char* code = NominalVelocityCode(velocity, minimum, maximum);
-        if (!code) return;
-        const double limit = velocity < minimum ? minimum : maximum;
-        sErrMsg = calc::AddWarning(sErrMsg, code, calc::Fixed2(velocity), limit, kVelocity);
+        const NominalVelocityItem item = NominalVelocity(velocity, minimum, maximum);
+        if (!item.code) return;
+        sErrMsg = calc::AddWarning(sErrMsg, item.code, calc::Fixed2(velocity), item.limit, kVelocity);
         warned = true;
     });
     return warned && lngErr == 0;
@@ -113,11 +125,10 @@ bool CheckVrefNominalConditionsNEW(double velocity, double minimum, double maxim
                                    std::string& sErrMsg) {
     bool warned = false;
     calc::Guarded("CheckVrefNominalConditionsNEW", lngErr, sErrMsg, [&] {
-        const char* code = NominalVelocityCode(velocity, minimum, maximum);
-        if (!code) return;
-        const double limit = velocity < minimum ? minimum : maximum;
+        const NominalVelocityItem item = NominalVelocity(velocity, minimum, maximum);
+        if (!item.code) return;
         // The list restarts with this item; the caller makes it blocking.
-        sErrMsg = calc::AddWarning("", code, calc::Fixed2(velocity), limit, kVelocity);
+        sErrMsg = calc::AddWarning("", item.code, calc::Fixed2(velocity), item.limit, kVelocity);
         warned = true;
     });
     return warned && lngErr == 0;
@@ -132,33 +143,34 @@ void CheckDpShell(double pressureDrop, double temperature, double passes, int32_
         // must work the brine side harder.
         if (temperature < 0 && passes == 1) lower = 30000;
         if (temperature < 0) upper = 75000;
-        if (pressureDrop < lower)
-            sErrMsg =
-                calc::AddWarning(sErrMsg, "W0802", calc::Fixed(pressureDrop, 1), calc::Fixed(lower, 1), 30);
-        if (pressureDrop > upper)
-            sErrMsg =
-                calc::AddWarning(sErrMsg, "W0825", calc::Fixed(pressureDrop, 1), calc::Fixed(upper, 1), 30);
+        calc::WarnBeyond(pressureDrop < lower, sErrMsg, "W0802", calc::Fixed(pressureDrop, 1),
+                         calc::Fixed(lower, 1), 30);
+        calc::WarnBeyond(pressureDrop > upper, sErrMsg, "W0825", calc::Fixed(pressureDrop, 1),
+                         calc::Fixed(upper, 1), 30);
     });
 }
 
 void CheckTubeCount(double tubeCount, const tShellPitch& pitch, int32_t& lngErr, std::string& sErrMsg) {
     const double d = pitch.dblDShell;
     const double nMax = basic::Div(d * d * (kPi / 4), pitch.dblPitchN * pitch.dblPitchP);
-    if (basic::Int(nMax) < basic::Int(tubeCount))
-        calc::Block(lngErr, sErrMsg, "W5013", basic::Int(tubeCount), basic::Int(nMax), 18);
+    calc::BlockBeyond(basic::Int(nMax) < basic::Int(tubeCount), lngErr, sErrMsg, "W5013",
+                      basic::Int(tubeCount), basic::Int(nMax), 18);
 }
 
 void CheckFoulingFactor(double factor, double minimum, double maximum, int32_t& lngErr, std::string& sErrMsg,
                         bool formatted) {
     const auto shown = [formatted](double v) { return formatted ? calc::Fixed(v, 1) : calc::Scientific(v); };
     const int32_t kind = formatted ? 25 : 22;
-    if (factor < 0)
-        calc::Block(lngErr, sErrMsg, "W5517", shown(factor),
-                    formatted ? calc::Fixed(0.0, 1) : calc::WarningValue(0), kind);
-    else if (minimum * 0.997 > factor)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0017", shown(factor), shown(minimum), kind);
-    else if (factor > maximum)
-        calc::Block(lngErr, sErrMsg, "W5518", shown(factor), shown(maximum), kind);
+    // The item names the scientific form's limit as a plain 0; a factor is judged against 0 in its
+    // own form.  A factor written as 0 is at that limit and goes on to the minimum.
+    if (calc::Beyond(factor < 0, shown(factor), shown(0.0)))
+        return calc::Block(lngErr, sErrMsg, "W5517", shown(factor),
+                           formatted ? calc::Fixed(0.0, 1) : calc::WarningValue(0), kind);
+    if (minimum * 0.997 > factor) {
+        calc::WarnBeyond(true, sErrMsg, "W0017", shown(factor), shown(minimum), kind);
+        return;
+    }
+    calc::BlockBeyond(factor > maximum, lngErr, sErrMsg, "W5518", shown(factor), shown(maximum), kind);
 }
 
 }  // namespace meridel

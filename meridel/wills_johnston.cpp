@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "calc/geometry.h"
 #include "calc/status.h"
+#include "plain_limit.h"
 
 namespace meridel {
 
@@ -155,8 +156,9 @@ void Get_WJlocal(double massFlow, double frictionCF, double layout, double rho, 
         int passes = 0;
         while (change > 0.01) {
             if (passes == passLimit) {
-                // No settled split: go on with the last estimate.
-                sErrMsg = calc::AddWarning(sErrMsg, "W0559", calc::Fixed(change, 3), 0.01, 18);
+                // No settled split: go on with the last estimate.  A change written as the tolerance
+                // is told as settled.
+                WarnBeyondPlainLimit(true, sErrMsg, "W0559", calc::Fixed(change, 3), 0.01, 18);
                 break;
             }
             const double previous = x;
@@ -209,7 +211,7 @@ double Get_WJft(double massFlowCross, double crossArea, double dEq, double rho, 
     calc::Guarded("Get_WJft", lngErr, sErrMsg, [&] {
         velocity = Div(massFlowCross, rho * crossArea);
         Re = Div(velocity * rho * dEq, mu);
-        if (Re < 300) sErrMsg = calc::AddWarning(sErrMsg, "W0550", calc::Fixed(Re, 1), 300.0, 18);
+        WarnBeyondPlainLimit(Re < 300, sErrMsg, "W0550", calc::Fixed(Re, 1), 300.0, 18);
         factor = Re < 1000 ? Checked(3.646 * Pow(Re, -0.1934)) : 1.0;
     });
     return factor;

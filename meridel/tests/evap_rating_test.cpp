@@ -10,6 +10,7 @@
 
 #include "basic/run_error.h"
 #include "evap_fixture.h"
+#include "limit_item_support.h"
 
 namespace {
 
@@ -135,10 +136,21 @@ TEST_P(EvapRatingDuty, SearchReachesTheCapacityWithBalancedDuties) {
 INSTANTIATE_TEST_SUITE_P(Series, EvapRatingDuty, ::testing::ValuesIn(kDuties),
                          [](const auto& info) { return "Duty" + std::to_string(info.index); });
 
+// One change of the inputs or check values of a duty.
+using Change = void (*)(std::vector<float>& sngIN, std::vector<float>& cv);
+
+// Rates the first duty by name with one change, in a window whose fluids are selected for it.
+void RateFirstDutyChanged(EvapWindow& w, const char* method, Change change) {
+    auto s = Inputs(Model{}, kDuties[0]);
+    auto c = CheckValues();
+    change(s, c);
+    w.Rate(method, s, c);
+}
+
 // A change of the inputs or check values of the first duty and the first blocking code it gives.
 struct Blocking {
     const char* what;
-    void (*change)(std::vector<float>& sngIN, std::vector<float>& cv);
+    Change change;
     const char* code;
 };
 
@@ -169,21 +181,60 @@ const Blocking kBlocking[] = {
 };
 
 TEST(EvapRating, BlockingInputsGiveTheirCode) {
-    const Duty d = kDuties[0];
     EvapWindow w;
-    w.Select(d);
+    w.Select(kDuties[0]);
     for (const auto& b : kBlocking) {
         SCOPED_TRACE(b.what);
-        auto s = Inputs(Model{}, d);
-        auto c = CheckValues();
-        b.change(s, c);
-        w.Rate("MakeEvapRatingNEW", s, c);
+        RateFirstDutyChanged(w, "MakeEvapRatingNEW", b.change);
         EXPECT_EQ(w.lngErr, 500000) << w.sErrMsg;
         EXPECT_NE(w.sErrMsg.find(std::string(b.code) + "_"), std::string::npos) << w.sErrMsg;
         EXPECT_EQ(w.sErrMsg.find("W5"), w.sErrMsg.find(b.code)) << w.sErrMsg;
         // A blocking result leaves the echo unwritten and never a non-finite number.
         EXPECT_EQ(w.sngOUT[out::kEchoCapacityFactor], kUnset);
         for (float v : w.sngOUT) EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+// Limit items judged as they write their values.  A fouling a few float steps above the maximum
+// 0.00035 is written 3.5E-04 like it: at the maximum, and the first duty rates; 0.000351 is
+// written 3.51E-04 and blocks.  A superheat that reaches the difference Ti - Tdew = 12 - 2 = 10 K at
+// the vapour outlet (counter-current; a superheat factor of 1.5 lets W5565 pass) leaves no
+// difference there: that limit is refused, equal as well as a few float steps beyond, where the
+// item writes the two with the decimals that tell them apart (10 + 3 x 2^-20 = 10.0000029 with six).
+TEST(EvapRating, LimitItemsJudgedAsWritten) {
+    using meridel::test::FloatSteps;
+    struct Case {
+        const char* what;
+        Change change;
+        int32_t lngErr;
+        const char* code;
+        std::string item;  // the item of the code, empty for none
+    };
+    const Case cases[] = {
+        {"fouling a few steps above the maximum",
+         [](auto& s, auto&) { s[in::kShellFouling] = FloatSteps(0.00035f, 3, 1.0f); }, 0, "W5518", ""},
+        {"fouling 3.51E-04", [](auto& s, auto&) { s[in::kShellFouling] = 0.000351f; }, 500000, "W5518",
+         "W5518_3.51E-04_3.5E-04_22/"},
+        {"superheat equal to the outlet-end difference",
+         [](auto& s, auto& c) {
+             c[cv::kSuperheatFactor] = 1.5f;
+             s[in::kSuperheat] = 10;
+         },
+         500000, "W5580", "W5580_10.00_10.00_0/"},
+        {"superheat a few steps beyond the outlet-end difference",
+         [](auto& s, auto& c) {
+             c[cv::kSuperheatFactor] = 1.5f;
+             s[in::kSuperheat] = FloatSteps(10, 3, 11);
+         },
+         500000, "W5580", "W5580_10.000003_10.000000_0/"},
+    };
+    EvapWindow w;
+    w.Select(kDuties[0]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RateFirstDutyChanged(w, "MakeEvapRatingNEW", c.change);
+        EXPECT_EQ(w.lngErr, c.lngErr) << w.sErrMsg;
+        EXPECT_EQ(meridel::test::ItemOf(w.sErrMsg, c.code), c.item) << w.sErrMsg;
     }
 }
 
@@ -417,7 +468,7 @@ TEST(EvapRating, FailuresOfItsOwnArithmeticReachTheCaller) {
 // The earlier rating: outcomes and the blocks they leave written.
 struct Outcome {
     const char* what;
-    void (*change)(std::vector<float>& sngIN, std::vector<float>& cv);
+    Change change;
     int32_t lngErr;
     const char* codes;  // expected in the list
     bool pass1, converged, firstShell, echo;
@@ -433,15 +484,11 @@ const Outcome kOutcomes[] = {
 };
 
 TEST(EvapRatingEarlier, Outcomes) {
-    const Duty d = kDuties[0];
     EvapWindow w;
-    w.Select(d);
+    w.Select(kDuties[0]);
     for (const auto& oc : kOutcomes) {
         SCOPED_TRACE(oc.what);
-        auto s = Inputs(Model{}, d);
-        auto c = CheckValues();
-        oc.change(s, c);
-        w.Rate("MakeEvapRating", s, c);
+        RateFirstDutyChanged(w, "MakeEvapRating", oc.change);
         EXPECT_EQ(w.lngErr, oc.lngErr) << w.sErrMsg;
         if (*oc.codes) {
             EXPECT_NE(w.sErrMsg.find(oc.codes), std::string::npos) << w.sErrMsg;

@@ -2,6 +2,7 @@
 // follow-up items and the approach check.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "flood_checks.h"
@@ -68,27 +69,39 @@ TEST(FloodLimitChecks, EachMemberAtAndBeyondItsLimits) {
     }
 }
 
-// A value beyond its limit by less than the shown step: the item shows the decimals that tell the
-// two apart (2.504 above 2.50 reads 2.504 and 2.500; 1.5004 above 1.500 reads 1.5004 and 1.5000).
-TEST(FloodLimitChecks, ValuesShownAlikeTheirLimitsGetMoreDecimals) {
+// A value is judged as its item writes it (two decimals, three for the entrainment): one written
+// equal to its limit is at that limit.  At the hard limit it is still above the soft one (1.5)
+// and warns; at the soft limit it passes.  One hundredth beyond the limit as written raises the
+// item, its two texts apart.
+TEST(FloodLimitChecks, ValuesWrittenEqualToALimitAreAtIt) {
+    const double fewStepsAboveHard = std::nextafter(std::nextafter(std::nextafter(2.5, 3.0), 3.0), 3.0);
     struct Case {
         const char* name;
         Check check;
         double value;
+        int32_t lngErr;
         std::string list;
     };
     const Case cases[] = {
-        {"VelVert blocked", CheckFloodVelVert, 2.504, "W5704_2.504_2.500_16/W5718_-1E+35_-1E+35_18/"},
-        {"VelAve warned", CheckFloodVelAve, 1.5001,
-         kEarlier + "W0709_1.5001_1.5000_16/W0712_-1E+35_-1E+35_18/"},
-        {"Entrainment warned", CheckFloodEntrainment, 1.5004,
-         kEarlier + "W0705_1.5004_1.5000_45/W0712_-1E+35_-1E+35_18/"},
-        {"NozzleOut blocked", NozzleOut, 2.5003, "W5713_2.5003_2.5000_16/"},
+        {"VelVert three steps above the hard limit", CheckFloodVelVert, fewStepsAboveHard, 0,
+         kEarlier + "W0702_2.50_1.50_16/W0712_-1E+35_-1E+35_18/"},
+        {"VelVert 2.504 written 2.50", CheckFloodVelVert, 2.504, 0,
+         kEarlier + "W0702_2.50_1.50_16/W0712_-1E+35_-1E+35_18/"},
+        {"VelVert 2.506 written 2.51", CheckFloodVelVert, 2.506, 500000,
+         "W5704_2.51_2.50_16/W5718_-1E+35_-1E+35_18/"},
+        {"NozzleOut 2.5049 written 2.50", NozzleOut, 2.5049, 0, kEarlier + "W0711_2.50_1.50_16/"},
+        {"VelAve 1.5049 written 1.50", CheckFloodVelAve, 1.5049, 0, kEarlier},
+        {"VelAve 1.5051 written 1.51", CheckFloodVelAve, 1.5051, 0,
+         kEarlier + "W0709_1.51_1.50_16/W0712_-1E+35_-1E+35_18/"},
+        {"Entrainment 1.5004 written 1.500", CheckFloodEntrainment, 1.5004, 0, kEarlier},
+        {"Entrainment 1.5006 written 1.501", CheckFloodEntrainment, 1.5006, 0,
+         kEarlier + "W0705_1.501_1.500_45/W0712_-1E+35_-1E+35_18/"},
     };
     for (const Case& c : cases) {
         int32_t lngErr = 0;
         std::string list = kEarlier;
         c.check(c.value, 1.5, 2.5, lngErr, list);
+        EXPECT_EQ(lngErr, c.lngErr) << c.name;
         EXPECT_EQ(list, c.list) << c.name;
     }
 }
@@ -126,7 +139,9 @@ TEST(FloodLimitChecks, Approach) {
     };
     const Case cases[] = {
         {6.0, 4.0, 2.5, 500000, "W5721_2.00_2.50_0/W5722_-1E+35_-1E+35_18/"},
-        {6.5, 4.0, 2.5, 0, kEarlier},  // equal to the minimum passes
+        {6.5, 4.0, 2.5, 0, kEarlier},     // equal to the minimum passes
+        {6.4951, 4.0, 2.5, 0, kEarlier},  // 2.4951 written 2.50: at the minimum
+        {6.494, 4.0, 2.5, 500000, "W5721_2.49_2.50_0/W5722_-1E+35_-1E+35_18/"},
         {7.0, 4.0, 2.5, 0, kEarlier},
     };
     for (const Case& c : cases) {

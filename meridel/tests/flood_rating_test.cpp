@@ -12,6 +12,7 @@
 #include "brine_table.h"
 #include "flood_fixture.h"
 #include "fluid_tables.h"
+#include "limit_item_support.h"
 #include "meridel/evap_rating_slots.h"
 
 namespace {
@@ -244,6 +245,65 @@ TEST_F(FloodRating, BlockingResultsLeaveTheOutputUnset) {
         else
             EXPECT_EQ(sErrMsg, c.list);
         for (std::size_t k = 0; k < OUT.size(); ++k) ASSERT_EQ(OUT[k], kUnset) << k;
+    }
+}
+
+// Limit items judged as they write their values.  The capacity window, 0.8 x 250 to 1.2 x 350 kW
+// (200000 to 420000 W), is written without decimals: 199999.7 and 420000.3 are written as its ends
+// and pass, 199999 and 420001 block (an approach minimum of 1.5 K keeps the catalogue's 2 K at
+// 200 kW clear of W5721).  The water velocity in the tubes, 0.0143 / (100 pi 0.016^2 / 4) =
+// 0.7112 m/s, is written 0.71: a soft minimum a few float steps above it, or 0.714, is written 0.71
+// too and passes; 0.716 (0.72) warns.  A hard maximum a few steps below it is at it and the soft
+// maximum 0.6 warns; 0.705 (0.70) blocks.
+TEST_F(FloodRating, LimitItemsJudgedAsWritten) {
+    using meridel::test::FloatSteps;
+    const double v = double{IN[in::kBrineFlow]} / (100 * kPi / 4 * double{IN[in::kTubeInnerDiameter]} *
+                                                   double{IN[in::kTubeInnerDiameter]});
+    ASSERT_NEAR(v, 0.7112, 5e-5);
+    const float aboveV = FloatSteps(static_cast<float>(v), 3, 1),
+                belowV = FloatSteps(static_cast<float>(v), 3, 0);
+    struct Case {
+        const char* what;
+        std::function<void(FloodRating&)> change;
+        int32_t lngErr;
+        const char* code;
+        std::string item;  // the item of the code, empty for none
+    };
+    const auto capacity = [](float Q) {
+        return [Q](FloodRating& f) {
+            f.IN[in::kCapacity] = Q;
+            f.CV[cv::kApproachMin] = 1.5f;
+        };
+    };
+    const auto tubeVelocity = [](int slot, float limit) {
+        return [slot, limit](FloodRating& f) { f.CV[static_cast<size_t>(slot)] = limit; };
+    };
+    const Case cases[] = {
+        {"capacity 199999.7", capacity(199999.7f), 0, "W5701", ""},
+        {"capacity 199999", capacity(199999), 500000, "W5701", "W5701_199999_200000_41/"},
+        {"capacity 420000.3", capacity(420000.3f), 0, "W5702", ""},
+        {"capacity 420001", capacity(420001), 500000, "W5702", "W5702_420001_420000_41/"},
+        {"soft minimum a few steps above", tubeVelocity(cv::kTubeVelocitySoftMin, aboveV), 0, "W0037", ""},
+        {"soft minimum 0.714", tubeVelocity(cv::kTubeVelocitySoftMin, 0.714f), 0, "W0037", ""},
+        {"soft minimum 0.716", tubeVelocity(cv::kTubeVelocitySoftMin, 0.716f), 0, "W0037",
+         "W0037_0.71_0.72_16/"},
+        {"hard maximum a few steps below",
+         [&](FloodRating& f) {
+             f.CV[cv::kTubeVelocitySoftMax] = 0.6f;
+             f.CV[cv::kTubeVelocityHardMax] = belowV;
+         },
+         0, "W0038", "W0038_0.71_0.60_16/"},
+        {"hard maximum 0.705", tubeVelocity(cv::kTubeVelocityHardMax, 0.705f), 500000, "W5019",
+         "W5019_0.71_0.70_16/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.change(*this);
+        sErrMsg.clear();
+        Rate();
+        EXPECT_EQ(lngErr, c.lngErr) << sErrMsg;
+        EXPECT_EQ(meridel::test::ItemOf(sErrMsg, c.code), c.item) << sErrMsg;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "declare.h"
 #include "fluid_library_double.h"
 #include "input_checks.h"
+#include "limit_item_support.h"
 
 namespace {
 
@@ -50,6 +51,21 @@ const Case kUserFluidCases[] = {
     {"below blocks, 1 K above", -9, {false, true, false}, 0, kEarlier},
     {"alternative codes, at", -10, {false, false, true}, 0, kEarlier + "W0574_-10.00_-10.00_1/"},
     {"alternative codes, near", -9.5, {false, false, true}, 0, kEarlier + "W0573_-9.50_-9.00_1/"},
+    // -9.004 is written -9.00, as 1 K above the freezing point: at that limit, no warning
+    {"below blocks, written 1 K above", -9.004, {false, true, false}, 0, kEarlier},
+    {"plain, written 1 K above", -9.004, {false, false, false}, 0, kEarlier},
+    // three float steps below -10 (-10 - 3 x 2^-20) is written -10.00 too, yet at or below the
+    // freezing point: refused, its item tells the two apart with six decimals
+    {"below blocks, a few steps below",
+     meridel::test::FloatSteps(-10, 3, -11),
+     {false, true, false},
+     500000,
+     "W5569_-10.000003_-10.000000_1/"},
+    {"plain, a few steps below",
+     meridel::test::FloatSteps(-10, 3, -11),
+     {false, false, false},
+     0,
+     kEarlier + "W0571_-10.000003_-10.000000_1/"},
 };
 
 TEST_F(FreezingPoint, UserFluidOnTheShellSide) {

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "limit_item_support.h"
 #include "oil_heater_fixture.h"
 
 namespace {
@@ -194,6 +195,36 @@ TEST(OilHeater, FoulingBelowItsMinimumWarnsInPercent) {
     w.Rate("MakeOilHeaterRating", sngIN, c);
     EXPECT_EQ(w.lngErr, 0) << w.sErrMsg;
     EXPECT_NE(w.sErrMsg.find("W0017_1.0_5.0_25/"), std::string::npos) << w.sErrMsg;
+}
+
+// The fouling is judged as the items write it, in percent with one decimal against the limits 0
+// and 20: 20.04 and a value a few float steps above 20 are written 20.0 and rate, 20.06 is written
+// 20.1 and blocks; -0.04 is written 0.0, at the lowest fouling, and rates, -0.06 is written -0.1
+// and blocks.
+TEST(OilHeater, FoulingJudgedAsWrittenInPercent) {
+    struct Case {
+        float fouling;
+        int32_t lngErr;
+        std::string list;  // its fouling items
+    };
+    const Case cases[] = {
+        {meridel::test::FloatSteps(20, 3, 21), 0, ""}, {20.04f, 0, ""},
+        {20.06f, 500000, "W5518_20.1_20.0_25/"},       {-0.04f, 0, ""},
+        {-0.06f, 500000, "W5517_-0.1_0.0_25/"},
+    };
+    OilWindow w;
+    w.Select(kTherminol66);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fouling);
+        auto sngIN = OilInputs(OilDuty{kTherminol66}, meridel::slots::oilh_bounds::kIn);
+        sngIN[oin::kOilFouling] = c.fouling;
+        w.Rate("MakeOilHeaterRating", sngIN, OilCheckValues());
+        EXPECT_EQ(w.lngErr, c.lngErr) << w.sErrMsg;
+        using meridel::test::ItemOf;
+        const std::string foulingItems =
+            ItemOf(w.sErrMsg, "W5517") + ItemOf(w.sErrMsg, "W0017") + ItemOf(w.sErrMsg, "W5518");
+        EXPECT_EQ(foulingItems, c.list) << w.sErrMsg;
+    }
 }
 
 // The effectiveness rating needs its tolerances beyond the evaporator's inputs: without them it

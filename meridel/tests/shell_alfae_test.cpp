@@ -107,6 +107,16 @@ TEST(Corrections, EdgesAndWarnings) {
     EXPECT_EQ(meridel::Get_JR(80, 20, 40, 10, lngErr, sErrMsg), 0.4);
     const double jrLow = 1.51 / std::pow(80.0 * 41, 0.18);
     EXPECT_EQ(sErrMsg, "W0503_" + Fixed2(jrLow) + "_0.4_18/");
+    // Judged as the item writes the factor: 1.51 / (40 x 41)^0.18 = 0.3984 is written 0.40, at the
+    // floor 0.4, and held there without an item; 1.51 / (45 x 40)^0.18 = 0.3918 (0.39) is told.
+    sErrMsg.clear();
+    const double jrAtFloor = 1.51 / std::pow(40.0 * 41, 0.18);
+    ASSERT_GT(jrAtFloor, 0.395);
+    ASSERT_LT(jrAtFloor, 0.4);
+    EXPECT_EQ(meridel::Get_JR(30, 10, 40, 10, lngErr, sErrMsg), 0.4);
+    EXPECT_EQ(sErrMsg, "");
+    EXPECT_EQ(meridel::Get_JR(35, 10, 39, 10, lngErr, sErrMsg), 0.4);
+    EXPECT_EQ(sErrMsg, "W0503_0.39_0.4_18/");
 
     // End spacings: 1 for equal spacings, exponent 0.6 from Re 100 on, 0.33 below.
     EXPECT_DOUBLE_EQ(meridel::Get_JS(8, 0.25, 0.25, 0.25, 500, lngErr, sErrMsg), 1.0);

@@ -62,6 +62,33 @@ TEST(CheckRefrigerantVelocity, ThirdExcursionBlocks) {
     EXPECT_EQ(sErrMsg, "Division by zero\r\nCheckRefrigerantVelocity");
 }
 
+// A velocity is judged as the items write it, with two decimals against the limits 2 and 12 m/s
+// as the check values give them: 1.996 and 12.004 are written 2.00 and 12.00, at the limits, no
+// excursion even where the counter stands at 3; 1.994 (1.99) and 12.006 (12.01) block.
+TEST(CheckRefrigerantVelocity, AVelocityWrittenAsItsLimitIsAtIt) {
+    const double g = 0.5 / 20 / (0.013 * 0.013 * 3.1415926 / 4);
+    struct Case {
+        double v;
+        int16_t counterAfter;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {1.996, 3, {0, kEarlier}},
+        {12.004, 3, {0, kEarlier}},
+        {1.994, 4, {500000, "W5534_1.99_2_16/"}},
+        {12.006, 4, {500000, "W5535_12.01_12_16/"}},
+    };
+    for (const auto& c : cases) {
+        int16_t counter = 3;
+        int32_t lngErr = 9;
+        std::string sErrMsg = kEarlier;
+        CheckRefrigerantVelocity(0.5, 40, 2, 0.012, 0.014, g / c.v, 2, 12, lngErr, sErrMsg, true, counter);
+        EXPECT_EQ(counter, c.counterAfter) << c.v;
+        EXPECT_EQ(lngErr, c.outcome.lngErr) << c.v;
+        EXPECT_EQ(sErrMsg, c.outcome.sErrMsg) << c.v;
+    }
+}
+
 TEST(CheckRefrigerantMassVelocity, AmmoniaNeverWarns) {
     struct Case {
         double g, minimum;
@@ -158,6 +185,11 @@ TEST(CheckVrefNominalConditions, AppendOrRestart) {
         {1.5, false, kEarlier, kEarlier},
         {12, false, kEarlier, kEarlier},
         {12.5, true, kEarlier + "W0578_12.50_12_16/", "W0578_12.50_12_16/"},
+        // judged as written with two decimals: 1.4951 (1.50) and 12.004 (12.00) are at the limits
+        {1.4951, false, kEarlier, kEarlier},
+        {1.494, true, kEarlier + "W0577_1.49_1.5_16/", "W0577_1.49_1.5_16/"},
+        {12.004, false, kEarlier, kEarlier},
+        {12.006, true, kEarlier + "W0578_12.01_12_16/", "W0578_12.01_12_16/"},
     };
     for (const auto& c : cases) {
         int32_t lngErr = 4;
@@ -224,17 +256,19 @@ TEST(CheckTubeCount, IntegerPartsCompared) {
     }
 }
 
-// The oil heater's fouling as a percentage, minimum 3.0 and maximum 20.0 %: a value beyond its
-// limit by less than the shown step of 0.1 shows the decimals that tell them apart.
-TEST(CheckFoulingFactor, PercentagesShownAlikeTheirLimitsGetMoreDecimals) {
+// The oil heater's fouling as a percentage, minimum 3.0 and maximum 20.0 %, judged as the items
+// write it with one decimal: a value written equal to its limit is at it.
+TEST(CheckFoulingFactor, PercentagesWrittenEqualToTheirLimitsAreAtThem) {
     struct Case {
         double f;
         Outcome outcome;
     };
     const Case cases[] = {
-        {2.98, {0, kEarlier + "W0017_2.98_3.00_25/"}},  // below 0.997 x 3.0 = 2.991
+        {2.98, {0, kEarlier}},  // below 0.997 x 3.0 = 2.991, but written 3.0
+        {2.94, {0, kEarlier + "W0017_2.9_3.0_25/"}},
         {2.992, {0, kEarlier}},
-        {20.04, {500000, "W5518_20.04_20.00_25/"}},
+        {20.04, {0, kEarlier}},  // written 20.0
+        {20.06, {500000, "W5518_20.1_20.0_25/"}},
         {20.2, {500000, "W5518_20.2_20.0_25/"}},
     };
     for (const auto& c : cases) {
@@ -259,10 +293,13 @@ TEST(CheckFoulingFactor, Limits) {
         {0.0000498, false, {0, kEarlier + "W0017_4.98E-05_5.0E-05_22/"}},
         {0.0005, false, {0, kEarlier}},
         {0.00051, false, {500000, "W5518_5.1E-04_5.0E-04_22/"}},
-        // values whose texts read alike get the decimals that tell them apart, never "-0.0"
-        {0.000500001, false, {500000, "W5518_5.00001E-04_5.0E-04_22/"}},
-        {-0.01, true, {500000, "W5517_-0.01_0.00_25/"}},
-        {-0.04, true, {500000, "W5517_-0.04_0.00_25/"}},
+        // a value written as its limit is at it: 5.00001E-04 written 5.0E-04 at the maximum, and
+        // -0.01 and -0.04 written 0.0 at the lowest fouling 0 (and at the minimum, also 0.0)
+        {0.000500001, false, {0, kEarlier}},
+        {0.000501, false, {500000, "W5518_5.01E-04_5.0E-04_22/"}},
+        {-0.01, true, {0, kEarlier}},
+        {-0.04, true, {0, kEarlier}},
+        {-0.06, true, {500000, "W5517_-0.1_0.0_25/"}},
     };
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};

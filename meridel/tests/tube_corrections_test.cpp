@@ -118,6 +118,16 @@ TEST(MassFluxFactor, CurveWarningsAndLimits) {
         {30, -12, -1e35f, 500000, "W5800_30.0_35_39/"},
         {260, -12, -1e35f, 500000, "W5801_260.0_250_39/"},
         {30, 1, 1.0, 0, before},  // above 0 C: no factor and no check
+        // judged as the items write the mass flux, with one decimal against the whole limits:
+        // 34.96 written 35.0 is at the lowest 35 and takes the low curve, 79.96 (80.0) takes it
+        // without a warning, 165.04 (165.0) the high curve without one, 250.04 (250.0) is at the highest
+        {34.96, -12, 1.233514 - 0.0002602004 * 34.96 - 1.992393e-5 * 34.96 * 34.96, 0,
+         before + "W0800_35.0_80_39/"},
+        {34.94, -12, -1e35f, 500000, "W5800_34.9_35_39/"},
+        {79.96, -12, 1.233514 - 0.0002602004 * 79.96 - 1.992393e-5 * 79.96 * 79.96, 0, before},
+        {165.04, -12, y3(165.04), 0, before},
+        {250.04, -12, y3(250.04), 0, before + "W0801_250.0_165_39/"},
+        {250.06, -12, -1e35f, 500000, "W5801_250.1_250_39/"},
     };
     for (const auto& c : cases) {
         int32_t lngErr = -1;
@@ -176,6 +186,9 @@ TEST(HeatFluxCorrection, SetsPlateauAndLimits) {
         {3, 1.13, 1, 79, -0.00141649 * 9 + 0.0711261 * 3 + 0.4874713, 0, before},
         {30, 1.13, 1, 79, 1.13 - 0.020385103 * (30 - upper), 0, before},
         {2.9f, 1.13, 1, 79, 0.0, 500000, "W5578_2.90_3.00_46/"},
+        // 2.996 and 30.004 are written 3.00 and 30.00: at the limits, on the curve
+        {2.996f, 1.13, 1, 79, -0.00141649 * 2.996f * 2.996f + 0.0711261 * 2.996f + 0.4874713, 0, before},
+        {30.004f, 1.13, 1, 79, 1.13 - 0.020385103 * (30.004f - upper), 0, before},
         {30.5f, 1.13, 1, 79, 0.0, 500000, "W5579_30.50_30.00_46/"},
         {50, 0.9, 1, 81, 0.9, 0, before},     // a refrigerant of the list keeps its factor
         {50, 0.9, 0.5f, 79, 1.0, 0, before},  // selector below 1: no correction
