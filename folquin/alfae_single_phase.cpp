@@ -48,9 +48,8 @@ double Get_ALFAEdesup_KERN(double LTUBE, const tOptions& options, const tShell& 
         if (lngErr > 0) return;
         const double Re = Div(De * Gs, mu);
         // The range of the correlation, judged on the Reynolds number as the items write it.
-        const double shownRe = basic::Round(Re, 1);
-        calc::WarnBeyond(Re < 2000, sErrMsg, "W0100", shownRe, 2000.0, 18);
-        calc::WarnBeyond(Re > 1000000, sErrMsg, "W0101", shownRe, 1000000.0, 18);
+        if (Re < 2000) calc::WarnBeyond(true, sErrMsg, "W0100", basic::Round(Re, 1), 2000.0, 18);
+        if (Re > 1000000) calc::WarnBeyond(true, sErrMsg, "W0101", basic::Round(Re, 1), 1000000.0, 18);
         // Bundle size in tube metres.
         const double NL = shell.NTUBES * LTUBE;
         double J;

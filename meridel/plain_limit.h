@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -14,25 +15,33 @@ namespace meridel {
 
 // Whether the test is beyond `limit` as the item writes `value`, a fixed-decimal number.
 template <class Limit>
-bool BeyondPlainLimit(bool failed, const calc::WarningValue& value, Limit limit) {
-    return calc::Beyond(failed, value, calc::Fixed(static_cast<double>(limit), value.fixedDecimals()));
+[[gnu::always_inline]] inline bool BeyondPlainLimit(bool failed, const calc::WarningValue& value,
+                                                    Limit limit) {
+    return failed &&
+           calc::Beyond(failed, value, calc::Fixed(static_cast<double>(limit), value.fixedDecimals()));
 }
 
 // Adds the warning item when the test is beyond its limit (BeyondPlainLimit).  True when it warned.
 template <class Limit>
-bool WarnBeyondPlainLimit(bool failed, std::string& sErrMsg, const std::string& code,
-                          const calc::WarningValue& value, Limit limit, int32_t kind) {
-    if (!BeyondPlainLimit(failed, value, limit)) return false;
-    sErrMsg = calc::AddWarning(sErrMsg, code, value, limit, kind);
+[[gnu::always_inline]] inline bool WarnBeyondPlainLimit(bool failed, std::string& sErrMsg,
+                                                        std::string_view code,
+                                                        const calc::WarningValue& value, Limit limit,
+                                                        int32_t kind) {
+    // A list that holds the code keeps its first item: nothing to judge or write.
+    if (!failed || sErrMsg.find(code) != std::string::npos || !BeyondPlainLimit(failed, value, limit))
+        return false;
+    sErrMsg = calc::AddWarning(sErrMsg, std::string(code), value, limit, kind);
     return true;
 }
 
 // Blocks with the item when the test is beyond its limit (BeyondPlainLimit).  True when it blocked.
 template <class Limit>
-bool BlockBeyondPlainLimit(bool failed, int32_t& lngErr, std::string& sErrMsg, const std::string& code,
-                           const calc::WarningValue& value, Limit limit, int32_t kind) {
+[[gnu::always_inline]] inline bool BlockBeyondPlainLimit(bool failed, int32_t& lngErr, std::string& sErrMsg,
+                                                         std::string_view code,
+                                                         const calc::WarningValue& value, Limit limit,
+                                                         int32_t kind) {
     if (!BeyondPlainLimit(failed, value, limit)) return false;
-    calc::Block(lngErr, sErrMsg, code, value, limit, kind);
+    calc::Block(lngErr, sErrMsg, std::string(code), value, limit, kind);
     return true;
 }
 

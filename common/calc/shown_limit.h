@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/status.h"
 
@@ -22,25 +23,29 @@ enum class AtLimit : int8_t {
 // verdict whatever unit system the windows show it in.  A limit that is itself refused fails a
 // value written equal to it as well; its item then tells the two apart (AddWarning).  Nothing is
 // written for a test that passed on the numbers.
-inline bool Beyond(bool failed, const WarningValue& value, const WarningValue& limit,
-                   AtLimit atLimit = AtLimit::Passes) {
+[[gnu::always_inline]] inline bool Beyond(bool failed, const WarningValue& value, const WarningValue& limit,
+                                          AtLimit atLimit = AtLimit::Passes) {
     return failed && (atLimit == AtLimit::Fails || value.text() != limit.text());
 }
 
 // Blocks with the item when the test is beyond its limit (Beyond).  True when it blocked.
-inline bool BlockBeyond(bool failed, int32_t& lngErr, std::string& sErrMsg, const std::string& code,
-                        const WarningValue& value, const WarningValue& limit, int32_t kind,
-                        AtLimit atLimit = AtLimit::Passes) {
-    if (!Beyond(failed, value, limit, atLimit)) return false;
-    Block(lngErr, sErrMsg, code, value, limit, kind);
+// The code is a view, made a text only for an item: a check that passes costs a comparison.
+[[gnu::always_inline]] inline bool BlockBeyond(bool failed, int32_t& lngErr, std::string& sErrMsg,
+                                               std::string_view code, const WarningValue& value,
+                                               const WarningValue& limit, int32_t kind,
+                                               AtLimit atLimit = AtLimit::Passes) {
+    if (!failed || !Beyond(failed, value, limit, atLimit)) return false;
+    Block(lngErr, sErrMsg, std::string(code), value, limit, kind);
     return true;
 }
 
 // Adds the warning item when the test is beyond its limit (Beyond).  True when it warned.
-inline bool WarnBeyond(bool failed, std::string& sErrMsg, const std::string& code, const WarningValue& value,
-                       const WarningValue& limit, int32_t kind) {
-    if (!Beyond(failed, value, limit)) return false;
-    sErrMsg = AddWarning(sErrMsg, code, value, limit, kind);
+[[gnu::always_inline]] inline bool WarnBeyond(bool failed, std::string& sErrMsg, std::string_view code,
+                                              const WarningValue& value, const WarningValue& limit,
+                                              int32_t kind) {
+    // A list that holds the code keeps its first item: nothing to judge or write.
+    if (!failed || sErrMsg.find(code) != std::string::npos || !Beyond(failed, value, limit)) return false;
+    sErrMsg = AddWarning(sErrMsg, std::string(code), value, limit, kind);
     return true;
 }
 
