@@ -131,7 +131,10 @@ double GetHeatCapacityRate(int16_t iSide, double volumeFlow, double T, const tPh
 bool CheckMaxCapacity(bool counterCurrent, double T, double T1, double T2, double Q, double C,
                       std::string& sErrMsg) {
     const double limit = Checked(C * (T - (counterCurrent ? T1 : T2)));
-    return calc::WarnBeyond(Q > limit, sErrMsg, "W0039", Fixed2(Q), Fixed2(limit), kDifference);
+    // The search goes by the numbers; the item is written where the rule finds them apart.
+    if (!(Q > limit)) return false;
+    calc::WarnBeyond(true, sErrMsg, "W0039", Fixed2(Q), Fixed2(limit), kDifference);
+    return true;
 }
 
 void AssignPhysPropBrine(int32_t code, const tPhysProps& brine, std::vector<float>& sngOUT, bool skip,

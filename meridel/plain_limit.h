@@ -27,9 +27,7 @@ template <class Limit>
                                                         std::string_view code,
                                                         const calc::WarningValue& value, Limit limit,
                                                         int32_t kind) {
-    // A list that holds the code keeps its first item: nothing to judge or write.
-    if (!failed || sErrMsg.find(code) != std::string::npos || !BeyondPlainLimit(failed, value, limit))
-        return false;
+    if (!BeyondPlainLimit(failed, value, limit)) return false;
     sErrMsg = calc::AddWarning(sErrMsg, std::string(code), value, limit, kind);
     return true;
 }

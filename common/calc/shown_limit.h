@@ -43,8 +43,7 @@ enum class AtLimit : int8_t {
 [[gnu::always_inline]] inline bool WarnBeyond(bool failed, std::string& sErrMsg, std::string_view code,
                                               const WarningValue& value, const WarningValue& limit,
                                               int32_t kind) {
-    // A list that holds the code keeps its first item: nothing to judge or write.
-    if (!failed || sErrMsg.find(code) != std::string::npos || !Beyond(failed, value, limit)) return false;
+    if (!failed || !Beyond(failed, value, limit)) return false;
     sErrMsg = AddWarning(sErrMsg, std::string(code), value, limit, kind);
     return true;
 }

@@ -368,19 +368,22 @@ TEST(NozzleVelocities, LimitsAreExclusive) {
 }
 
 // Counter-current: bubble 38 against the inlet 30, factor 0.5: 4 K allowed; co-current against the
-// outlet 35: 1.5 K.  A subcooling written with two decimals as its limit (4.004 K, "4.00") is at
-// the limit: no warning, and the dew search goes on; 4.006 K ("4.01") is beyond it.
+// outlet 35: 1.5 K.  The dew search stops on the numbers (a subcooling at the limit leaves the
+// subcooling zone no temperature difference); the item is written where the rule finds the two
+// apart: 4.004 K ("4.00") stops the search without an item, 4.006 K ("4.01") with one.
 TEST(SubcoolingLimit, FactorTimesTheLiquidEndDifference) {
     struct Case {
         bool counterCurrent;
         double subcooling;
-        std::string item;  // empty: within the limit
+        bool stops;
+        std::string item;
     };
-    for (const Case& c : {Case{true, 4, ""}, Case{true, 4.004, ""}, Case{true, 4.006, "W0039_4.01_4.00_0/"},
-                          Case{false, 2, "W0039_2.00_1.50_0/"}, Case{false, 1.504, ""}}) {
+    for (const Case& c : {Case{true, 4, false, ""}, Case{true, 4.004, true, ""},
+                          Case{true, 4.006, true, "W0039_4.01_4.00_0/"},
+                          Case{false, 2, true, "W0039_2.00_1.50_0/"}, Case{false, 1.504, true, ""}}) {
         std::string sErrMsg;
         EXPECT_EQ(folquin::CheckMaxCapacity(c.counterCurrent, 38, 30, 35, c.subcooling, 0.5, sErrMsg),
-                  !c.item.empty())
+                  c.stops)
             << c.subcooling;
         EXPECT_EQ(sErrMsg, c.item) << c.subcooling;
     }
