@@ -241,13 +241,20 @@ TEST_F(EvapChecks, SeriesLimitInTheInputChecks) {
     EXPECT_FLOAT_EQ(Checked(d).vapourVelocityFactor, 1.5f);
 }
 
-TEST_F(EvapChecks, BalancedSet) {
+// Check values of the balance checks: superheat factor 0.5 capped at 8 K, Twi-Tdew at most 20 K
+// (evaporator) and 25 K (heat pump), heat-pump approach at least 2 K.
+std::vector<float> BalanceCheckValues() {
     std::vector<float> cv(26, 0);
     cv[8] = 0.5f;
     cv[16] = 8;
     cv[15] = 20;
     cv[12] = 2;
     cv[14] = 25;
+    return cv;
+}
+
+TEST_F(EvapChecks, BalancedSet) {
+    std::vector<float> cv = BalanceCheckValues();
     struct Case {
         const char* what;
         bool evaporator;
@@ -359,12 +366,7 @@ TEST_F(EvapChecks, BalancedSet) {
 // passes) and less 0.006 K (refused), in SI, US and the third system, whose refusals show the two
 // values apart.
 TEST_F(EvapChecks, BalanceChecksGiveOneVerdictInEveryUnitSystem) {
-    std::vector<float> cv(26, 0);
-    cv[8] = 0.5f;
-    cv[16] = 8;
-    cv[15] = 20;
-    cv[12] = 2;
-    cv[14] = 25;
+    std::vector<float> cv = BalanceCheckValues();
     struct Case {
         const char* what;
         bool evaporator;
