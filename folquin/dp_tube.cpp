@@ -22,7 +22,7 @@ namespace {
 // A Reynolds number below the lowest of a friction correlation appends W0027: the number to a
 // tenth and the lowest as a whole number, judged as the item writes the number.
 void WarnBelowFrictionRange(double Re, int32_t lowest, std::string& sErrMsg) {
-    const calc::WarningValue shown = calc::Fixed(Re, 1);
+    const calc::WrittenNumber shown = calc::Fixed(Re, 1);
     if (calc::Beyond(Re < lowest, shown, calc::Fixed(lowest, 1)))
         sErrMsg = calc::AddWarning(sErrMsg, "W0027", shown, lowest, 18);
 }

@@ -113,12 +113,12 @@ void EvapRatingEngine::WriteZoneBlock(bool converged, double Tdew) {
 void EvapRatingEngine::VelocityWarnings(double v, bool earlierRules) {
     // Each test on the difference rounded to the item's two decimals; true when it warned.
     auto below = [&](const char* code, double limit) {
-        return calc::WarnBeyond(Round(v - limit, 2) < 0, sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit),
-                                kVelocity);
+        return calc::WarnedBeyond(Round(v - limit, 2) < 0, sErrMsg, code, calc::Fixed2(v),
+                                  calc::Fixed2(limit), kVelocity);
     };
     auto above = [&](const char* code, double limit) {
-        return calc::WarnBeyond(Round(v - limit, 2) > 0, sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit),
-                                kVelocity);
+        return calc::WarnedBeyond(Round(v - limit, 2) > 0, sErrMsg, code, calc::Fixed2(v),
+                                  calc::Fixed2(limit), kVelocity);
     };
     if (earlierRules) {
         below("W0575", vLow_);

@@ -46,11 +46,12 @@ std::string FollowUp(const std::string& list, const char* code) {
 void Check(const LimitCheck& c, double value, double soft, double hard, int32_t& lngErr,
            std::string& sErrMsg) {
     // The values are formatted only for an item.
-    const calc::WarningValue shown = calc::Fixed(value, c.decimals);
+    const calc::WrittenNumber shown = calc::Fixed(value, c.decimals);
     if (calc::BlockBeyond(value > hard, lngErr, sErrMsg, c.error, shown, calc::Fixed(hard, c.decimals),
                           c.kind))
         sErrMsg = FollowUp(sErrMsg, c.errorFollowUp);
-    else if (calc::WarnBeyond(value > soft, sErrMsg, c.warning, shown, calc::Fixed(soft, c.decimals), c.kind))
+    else if (calc::WarnedBeyond(value > soft, sErrMsg, c.warning, shown, calc::Fixed(soft, c.decimals),
+                                c.kind))
         sErrMsg = FollowUp(sErrMsg, c.warningFollowUp);
 }
 

@@ -47,8 +47,8 @@ void InitPropertyRecord(tRefPhysProps& record) {
 bool CheckMaxCapacity(bool counterCurrent, double Tdew, double Ti, double Tu, double superheat, double factor,
                       std::string& sErrMsg) {
     const double limit = Checked(factor * ((counterCurrent ? Ti : Tu) - Tdew));
-    return calc::WarnBeyond(!(superheat <= limit), sErrMsg, "W0539", Fixed2(superheat), Fixed2(limit),
-                            kDifference);
+    return calc::WarnedBeyond(!(superheat <= limit), sErrMsg, "W0539", Fixed2(superheat), Fixed2(limit),
+                              kDifference);
 }
 
 double KeepAboveLimit(bool counterCurrent, double estimate, double limitCounterCurrent,

@@ -18,12 +18,12 @@ using calc::kind::kVelocity;
 // limit is still judged against the soft one.
 void VelocityWindow(double v, double hardMinimum, double softMinimum, double softMaximum, double hardMaximum,
                     int32_t& lngErr, std::string& sErrMsg) {
-    const calc::WarningValue shown = calc::Fixed2(v);
+    const calc::WrittenNumber shown = calc::Fixed2(v);
     if (calc::BlockBeyond(v < hardMinimum, lngErr, sErrMsg, "W5720", shown, calc::Fixed2(hardMinimum),
                           kVelocity) ||
         calc::BlockBeyond(v > hardMaximum, lngErr, sErrMsg, "W5019", shown, calc::Fixed2(hardMaximum),
                           kVelocity) ||
-        calc::WarnBeyond(v < softMinimum, sErrMsg, "W0037", shown, calc::Fixed2(softMinimum), kVelocity))
+        calc::WarnedBeyond(v < softMinimum, sErrMsg, "W0037", shown, calc::Fixed2(softMinimum), kVelocity))
         return;
     calc::WarnBeyond(v > softMaximum, sErrMsg, "W0038", shown, calc::Fixed2(softMaximum), kVelocity);
 }

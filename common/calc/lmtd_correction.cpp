@@ -112,8 +112,8 @@ void CheckTFactor(int16_t severity, int16_t type, double T1, double T2, double T
         if (type == 0 || type == 2) return;
         const double Pmax = GetMaxP(type, r.R);
         if (!(r.P > Pmax)) return;
-        const WarningValue value = Fixed(r.P, 3);
-        const WarningValue limit = Fixed(Pmax, 3);
+        const WrittenNumber value = Fixed(r.P, 3);
+        const WrittenNumber limit = Fixed(Pmax, 3);
         if (severity <= 1)
             // A first pass may still move the temperatures: warn and keep what the list holds.
             sErrMsg = AddWarning(sErrMsg, "W0803", value, limit, 18);

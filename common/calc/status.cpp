@@ -139,37 +139,43 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
 const std::string& WarningValue::text() const {
     if (written_) return text_;
     switch (form_) {
-        case Form::Single:
+        case NumberForm::Single:
             text_ = basic::SingleText(static_cast<float>(number_));  // a zero of either sign is "0"
             break;
-        case Form::Double:
+        case NumberForm::Double:
             text_ = basic::DoubleText(number_);
             break;
-        case Form::Whole:
+        case NumberForm::Whole:
             text_ = std::to_string(static_cast<int32_t>(number_));
             break;
-        case Form::FixedDouble:
+        case NumberForm::FixedDouble:
             text_ = basic::Format(number_, DecimalPattern(decimals_));
             break;
-        case Form::FixedSingle:
+        case NumberForm::FixedSingle:
             text_ = basic::Format(static_cast<float>(number_), DecimalPattern(decimals_));
             break;
-        case Form::Scientific:
+        case NumberForm::Scientific:
             text_ = basic::Format(number_, ScientificPattern(decimals_));
             break;
-        case Form::Text:
+        case NumberForm::Text:
             break;
     }
     // A number its pattern shows as zero is shown without a sign.
-    if (form_ != Form::Text && !text_.empty() && text_[0] == '-')
+    if (form_ != NumberForm::Text && !text_.empty() && text_[0] == '-')
         text_ = basic::WithoutSignOfZero(std::move(text_));
     written_ = true;
     return text_;
 }
 
 WarningValue WarningValue::widened(int extra) const {
-    if (form_ != Form::FixedDouble && form_ != Form::FixedSingle && form_ != Form::Scientific) return *this;
-    return {number_, form_, decimals_ + extra};
+    if (form_ != NumberForm::FixedDouble && form_ != NumberForm::FixedSingle &&
+        form_ != NumberForm::Scientific)
+        return *this;
+    return WrittenNumber{number_, form_, decimals_ + extra};
+}
+
+std::string WrittenNumber::text() const {
+    return WarningValue(*this).text();
 }
 
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,

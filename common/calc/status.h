@@ -48,6 +48,24 @@ inline constexpr int32_t kPressure = 17;  // Pa
 inline constexpr int32_t kNumber = 18;    // a plain number, not converted
 }  // namespace kind
 
+// How a number of a warning item is written: the general text of a Single or a Double, a whole
+// number, fixed decimals of a Double or a Single, or scientific form with optional mantissa decimals.
+enum class NumberForm : int8_t { Text, Single, Double, Whole, FixedDouble, FixedSingle, Scientific };
+
+// A number of a warning item and the form it is written in, without its text: what a limit check
+// holds until it knows that its item is written (a WarningValue is made of it only then), so that
+// a check that passes builds nothing.
+struct WrittenNumber {
+    double number = 0;
+    NumberForm form = NumberForm::Double;
+    int decimals = 0;  // of the fixed forms; the optional extra ones of the scientific form
+    // The count of decimals of a fixed-decimal number, -1 for any other value.
+    constexpr int fixedDecimals() const noexcept {
+        return form == NumberForm::FixedDouble || form == NumberForm::FixedSingle ? decimals : -1;
+    }
+    std::string text() const;
+};
+
 // A value of a warning item: text goes in as it stands, a number in the general number format,
 // or a number with a fixed count of decimals (Fixed2) or in scientific form.  A value given as a
 // number keeps it, so that AddWarning can tell apart a value and its limit that their texts show
@@ -58,65 +76,61 @@ class WarningValue {
   public:
     WarningValue(const std::string& text) : text_(text), written_(true) {}
     WarningValue(const char* text) : text_(text), written_(true) {}
-    WarningValue(float v) : number_(v), form_(Form::Single) {}
-    WarningValue(double v) : number_(v), form_(Form::Double) {}
-    WarningValue(int32_t v) : number_(v), form_(Form::Whole) {}
+    WarningValue(float v) : number_(v), form_(NumberForm::Single) {}
+    WarningValue(double v) : number_(v), form_(NumberForm::Double) {}
+    WarningValue(int32_t v) : number_(v), form_(NumberForm::Whole) {}
     WarningValue(int16_t v) : WarningValue(static_cast<int32_t>(v)) {}
-    // The number with the given decimals; a Single from its own 7-digit text.
-    static WarningValue Fixed(double v, int decimals) { return {v, Form::FixedDouble, decimals}; }
-    static WarningValue Fixed(float v, int decimals) { return {v, Form::FixedSingle, decimals}; }
-    // The number in the form 0.0##E+00 (up to three decimals of the mantissa), with
-    // `extraDecimals` more optional ones.
-    static WarningValue Scientific(double v, int extraDecimals = 0) {
-        return {v, Form::Scientific, extraDecimals};
-    }
+    WarningValue(const WrittenNumber& n) : number_(n.number), form_(n.form), decimals_(n.decimals) {}
     const std::string& text() const;
     // The same number with more decimals; a value that is not a fixed-decimal number as it is.
     WarningValue widened(int extra) const;
-    bool hasNumber() const noexcept { return form_ != Form::Text; }
+    bool hasNumber() const noexcept { return form_ != NumberForm::Text; }
     // The number as the program reads it back from the list (a 32-bit float).
     float readBack() const noexcept { return static_cast<float>(number_); }
     // The count of decimals of a fixed-decimal number, -1 for any other value.
-    int fixedDecimals() const noexcept {
-        return form_ == Form::FixedDouble || form_ == Form::FixedSingle ? decimals_ : -1;
-    }
+    int fixedDecimals() const noexcept { return WrittenNumber{number_, form_, decimals_}.fixedDecimals(); }
 
   private:
-    // How the number is written: general text of a Single or a Double, a whole number, fixed
-    // decimals of a Double or a Single, or scientific form with optional mantissa decimals.
-    enum class Form : int8_t { Text, Single, Double, Whole, FixedDouble, FixedSingle, Scientific };
-    WarningValue(double number, Form form, int decimals)
-        : number_(number), form_(form), decimals_(decimals) {}
     mutable std::string text_;
     mutable bool written_ = false;
     double number_ = 0;
-    Form form_ = Form::Text;
+    NumberForm form_ = NumberForm::Text;
     int decimals_ = 0;  // of the fixed forms; the optional extra ones of the scientific form
 };
 
-// A value of a warning item with a fixed count of decimals.
-inline WarningValue Fixed(double value, int decimals) {
-    return WarningValue::Fixed(value, decimals);
+// A value of a warning item with a fixed count of decimals; a Single from its own 7-digit text.
+constexpr WrittenNumber Fixed(double value, int decimals) {
+    return {value, NumberForm::FixedDouble, decimals};
 }
-inline WarningValue Fixed(float value, int decimals) {
-    return WarningValue::Fixed(value, decimals);
+constexpr WrittenNumber Fixed(float value, int decimals) {
+    return {value, NumberForm::FixedSingle, decimals};
 }
 template <std::integral T>
-WarningValue Fixed(T value, int decimals) {
-    return WarningValue::Fixed(static_cast<double>(value), decimals);
+constexpr WrittenNumber Fixed(T value, int decimals) {
+    return Fixed(static_cast<double>(value), decimals);
 }
 
 // A temperature, difference or other value of a warning item with two decimals.
-inline WarningValue Fixed2(double value) {
-    return WarningValue::Fixed(value, 2);
+constexpr WrittenNumber Fixed2(double value) {
+    return Fixed(value, 2);
 }
-inline WarningValue Fixed2(float value) {
-    return WarningValue::Fixed(value, 2);
+constexpr WrittenNumber Fixed2(float value) {
+    return Fixed(value, 2);
 }
 
-// A value of a warning item in the form 0.0##E+00.
-inline WarningValue Scientific(double value) {
-    return WarningValue::Scientific(value);
+// A value of a warning item in the form 0.0##E+00 (up to three decimals of the mantissa), with
+// `extraDecimals` more optional ones.
+constexpr WrittenNumber Scientific(double value, int extraDecimals = 0) {
+    return {value, NumberForm::Scientific, extraDecimals};
+}
+
+// The value of a warning item that `v` gives: itself when it is one, made of it otherwise.
+[[gnu::always_inline]] inline const WarningValue& AsWarningValue(const WarningValue& v) {
+    return v;
+}
+template <class T>
+[[gnu::always_inline]] inline WarningValue AsWarningValue(const T& v) {
+    return WarningValue(v);
 }
 
 // The list with one more item, or the list unchanged when it already holds the code.  A value and

@@ -279,10 +279,16 @@ TEST(Beyond, JudgesAsTheItemWritesTheValues) {
                   c.beyond)
             << c.what;
         EXPECT_EQ(lngErr, c.beyond ? calc::kBlocking : 0) << c.what;
+        const bool warns = c.beyond && c.atLimit == calc::AtLimit::Passes;
         std::string warnings = "W0070_2.00_1_0/";
-        EXPECT_EQ(calc::WarnBeyond(c.failed && c.atLimit == calc::AtLimit::Passes, warnings, "W0037", c.value,
-                                   c.limit, 16),
-                  c.beyond && c.atLimit == calc::AtLimit::Passes)
+        EXPECT_EQ(calc::WarnedBeyond(c.failed && c.atLimit == calc::AtLimit::Passes, warnings, "W0037",
+                                     c.value, c.limit, 16),
+                  warns)
             << c.what;
+        std::string quiet = "W0070_2.00_1_0/";
+        calc::WarnBeyond(c.failed && c.atLimit == calc::AtLimit::Passes, quiet, "W0037", c.value, c.limit,
+                         16);
+        EXPECT_EQ(quiet, warnings) << c.what;
+        EXPECT_EQ(quiet.find("W0037") != std::string::npos, warns) << c.what;
     }
 }
