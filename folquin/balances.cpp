@@ -45,13 +45,19 @@ void LiquidDensityAndCp(float T, int16_t iSide, float& rho, float& cp) {
     cp = ToSingle(GP(prop::CpLiq, T, kNotGiven, 0, iSide));
 }
 
-// Blocks for terminal differences of opposite sign: W5004 when DT1 is not above 0, else W5005.
-bool BlockCrossedDifferences(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
-    if (!(DT1 * DT2 < 0)) return false;
+// Blocks with the code that names a terminal difference not above 0: W5004 when DT1 is not above
+// 0, else W5005.
+void BlockNotPositive(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
     if (DT1 <= 0)
         calc::Block(lngErr, sErrMsg, "W5004", Fixed2(DT1), kUnset, kNumber);
     else
         calc::Block(lngErr, sErrMsg, "W5005", Fixed2(DT2), kUnset, kNumber);
+}
+
+// Blocks for terminal differences of opposite sign (BlockNotPositive).
+bool BlockCrossedDifferences(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
+    if (!(DT1 * DT2 < 0)) return false;
+    BlockNotPositive(DT1, DT2, lngErr, sErrMsg);
     return true;
 }
 
@@ -76,6 +82,12 @@ double CalculateDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrM
         }
     });
     return result;
+}
+
+double ZoneDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
+    if (!(DT1 <= 0) && !(DT2 <= 0)) return CalculateDTML(DT1, DT2, lngErr, sErrMsg);
+    BlockNotPositive(DT1, DT2, lngErr, sErrMsg);
+    return 0;
 }
 
 double CalculateEMTD(double DT1, double DT2, double q1, double q2, int32_t& lngErr, std::string& sErrMsg) {

@@ -39,6 +39,12 @@ void CalculateDT(bool counterCurrent, double Tdew, double Tu, double Tbub, doubl
 // away is a failure of the logarithm, reported under "CalculateDTML".
 double CalculateDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg);
 
+// CalculateDTML of a rating's zone, whose heat flows from the refrigerant at both ends: a terminal
+// difference not above 0 (an end where the secondary fluid reached the refrigerant, or crossed
+// it) has no logarithmic mean, and blocks with the code that names it, W5004 for DT1 or else
+// W5005, and gives 0.  A difference that passes costs a comparison.
+double ZoneDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg);
+
 // Effective mean difference of two zones with duties q1 and q2 at differences DT1 and DT2: the
 // duty-weighted harmonic mean; DT1 when they lie within 0.1 % of DT1.  A zero difference is the
 // limit of the formula: 0 when its zone carries a duty, else the other zone's difference.

@@ -317,6 +317,30 @@ TEST(TemperatureDifferences, LogMeanByName) {
     });
 }
 
+// A rating zone's log mean: a difference not above 0 has none and blocks with the code that names
+// it, also a zero and a pair of negatives, which CalculateDTML by name leaves to the logarithm.
+TEST(TemperatureDifferences, ZoneLogMeanBlocksADifferenceNotAbove0) {
+    struct Case {
+        double DT1, DT2, expected;
+        int32_t lngErr;
+        std::string sErrMsg;
+    };
+    const Case cases[] = {
+        {20, 5, 15 / std::log(4.0), 0, kEarlier},       {5, 5.005, 5, 0, kEarlier},
+        {5, 0, 0, 500000, "W5005_0.00_-1E+35_18/"},     {0, 5, 0, 500000, "W5004_0.00_-1E+35_18/"},
+        {0.004, 0, 0, 500000, "W5005_0.00_-1E+35_18/"},  // within 0.01 of each other
+        {-4, -8, 0, 500000, "W5004_-4.00_-1E+35_18/"},  {5, -2, 0, 500000, "W5005_-2.00_-1E+35_18/"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.DT1) + " " + std::to_string(c.DT2));
+        int32_t lngErr = 7;
+        std::string sErrMsg = kEarlier;
+        EXPECT_NEAR(folquin::ZoneDTML(c.DT1, c.DT2, lngErr, sErrMsg), c.expected, 1e-12);
+        EXPECT_EQ(lngErr, c.lngErr);
+        EXPECT_EQ(sErrMsg, c.sErrMsg);
+    }
+}
+
 TEST(TemperatureDifferences, EffectiveMeanOfTwoZones) {
     struct Case {
         double DT1, DT2, q1, q2, expected;

@@ -127,4 +127,41 @@ TEST_F(CondRatingState, FloodedTubesBeyondTheLiquidSegmentBlockWithW5014) {
     }
 }
 
+// R410A and water 43.80 -> 45.20 C on a model far larger than its 11.3 kW: the first pass's
+// capped duty heats the water to the dew temperature, and the outlet search's next guess lands on
+// it, where the condensing zone has no temperature difference at the water outlet.  Both ratings
+// block with W5005 and that difference, 0.00, as a guess beyond the dew temperature blocks; so do
+// the nearby duties whose guess lands there too.
+TEST_F(CondRatingState, OutletGuessAtTheDewTemperatureBlocksWithW5005) {
+    const auto c = Fixture("cond-outlet-guess-at-dew.json");
+    const std::vector<float> drawn = c["sngIN"].floats();
+    // The entered approach, dew 50.5 C against the outlet 45.2 C, is well above the 0.5 K the
+    // checks before the iterations ask for.
+    ASSERT_GT(drawn[in::kTdew] - drawn[in::kBrineOutletT], 5.0f);
+    struct Nearby {
+        const char* what;
+        int slot;
+        float value;
+    };
+    const Nearby cases[] = {
+        {"as drawn", in::kTdew, 50.5f},
+        {"flow 0.0019 m3/s", in::kBrineFlow, 0.0019f},
+        {"flow 0.002 m3/s", in::kBrineFlow, 0.002f},
+        {"11 kW", in::kCapacity, 11000},
+        {"12 kW", in::kCapacity, 12000},
+        {"inlet 43.7 C", in::kBrineInletT, 43.7f},
+    };
+    for (const Nearby& k : cases) {
+        std::vector<float> x = drawn;
+        x[k.slot] = k.value;
+        for (const char* method : kRatings) {
+            SCOPED_TRACE(std::string(method) + " " + k.what);
+            Rate(method, c, x);
+            EXPECT_EQ(lngErr, 500000) << sErrMsg;
+            EXPECT_EQ(sErrMsg, "W5005_0.00_-1E+35_18/");
+            for (float v : sngOUT) ASSERT_TRUE(std::isfinite(v));
+        }
+    }
+}
+
 }  // namespace
