@@ -53,13 +53,17 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
     bool evaporating = in.boEvaporator;
     const float x = static_cast<float>(meridel.BalanceBrineSide(
         iCase, sngBrineDensity, cp, code, a.ti, a.tu, a.mv, a.q, side, evaporating, lngErr, sErrMsg));
-    if (lngErr != 0) {
-        const std::string refusal = rating::BrineBalanceRefusal(
-            lngErr, iCase, a.ti, a.tu, rating::SecondaryFluidOf(meridel, kBrineSide), frame::g.giUnitSystem);
-        if (!refusal.empty()) {
-            frame::ShowMessage(0, refusal, "Warning!");
-            return false;
-        }
+    const rating::FreezingPointAt fluid = rating::SecondaryFluidOf(meridel, kBrineSide);
+    std::string refusal;
+    if (lngErr != 0)
+        refusal = rating::BrineBalanceRefusal(lngErr, iCase, a.ti, a.tu, fluid, frame::g.giUnitSystem);
+    else if (!in.boEvaporator && !in.tOtherFluid.boOK)
+        // The heat-pump rating asks for the secondary fluid first at the mean of its inlet and outlet.
+        refusal = rating::ComputedEndRefusal(iCase, iCase == 1 ? x : a.ti, iCase == 2 ? x : a.tu, fluid,
+                                             frame::g.giUnitSystem);
+    if (!refusal.empty()) {
+        frame::ShowMessage(0, refusal, "Warning!");
+        return false;
     }
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
     if (float* member = BalanceMember(in, option); member != nullptr && iCase != 0) *member = x;

@@ -19,9 +19,10 @@ inline constexpr int16_t kBrineSide = 1;
 // the option button `option` (0 capacity, 2 flow, 3 inlet, 4 outlet temperature; any other: none)
 // into its member of `in`.  sngBrineDensity: the density used, the unset marker when none was
 // computed.  False after the window's refusal of typed temperatures the fluid library holds no
-// properties for, or of equal temperatures where the flow is computed (its message in the
-// program's unit system, the one the window shows), or after CheckCalcError has shown another
-// module error; nothing is written then.
+// properties for, of equal temperatures where the flow is computed, or of a heat pump's computed
+// inlet or outlet temperature whose mean with the other one (where its rating first asks for the
+// fluid) the library holds no properties at (its message in the program's unit system, the one the
+// window shows), or after CheckCalcError has shown another module error; nothing is written then.
 bool CalculateThermalBalance(const automation::Object& module, int option, EvaporatorInputs& in,
                              float& sngBrineDensity, int32_t& lngErr, std::string& sErrMsg);
 

@@ -263,6 +263,13 @@ std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float t
                                  kComputed[static_cast<size_t>(iCase)], fluid, unitSystem);
 }
 
+std::string ComputedEndRefusal(int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
+                               int16_t unitSystem) {
+    // The mean in single precision is the temperature the library is asked for.
+    if ((iCase != 1 && iCase != 2) || fluid((ti + tu) / 2)) return {};
+    return BrineBalanceRefusal(kInvalidProperty, iCase, ti, tu, fluid, unitSystem);
+}
+
 std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const HeldAt& saturated,
                                const InletQualityOf& inletQuality, int16_t unitSystem) {
     if (lngErr != kInvalidProperty) return {};

@@ -71,6 +71,15 @@ std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from
 std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
                                 const FreezingPointAt& fluid, int16_t unitSystem);
 
+// The refusal of the temperature a balance that succeeded computed (BalanceBrineSide's case iCase:
+// 1 inlet, 2 outlet temperature) when the library holds no properties of the secondary fluid at the
+// mean of the inlet ti and the outlet tu, one of them the computed one: a rating asks for the fluid
+// there, where the balance's own iteration did not ask (it moves its mean until it settles within
+// 0.1 K).  The text is BrineBalanceRefusal's for the computed end.  "" for another case or where the
+// library holds the mean: one question of `fluid`, no text.
+std::string ComputedEndRefusal(int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
+                               int16_t unitSystem);
+
 // The refusal of equal typed temperatures at both ends of a flow the balance divides by their
 // difference (`what` names the pair: "brine", "vapour"), for status 11 (division by zero); ""
 // for another status or other temperatures.

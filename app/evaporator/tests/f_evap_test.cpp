@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -93,6 +94,7 @@ class FEvapTest : public QObject {
     void tabbingThroughKeepsTheResults();
     void heatPumpOutletLeftUnderTheAdviceIsRated();
     void refusedOutletBringsNoFoulingAdvice();
+    void heatPumpOutletComputedBeyondTheTableIsRefused();
 };
 
 void FEvapTest::evaporatorRunRatesAsTheModule() {
@@ -420,6 +422,58 @@ void FEvapTest::refusedOutletBringsNoFoulingAdvice() {
         }
         frametest::SaveScreenshot(w->parentWidget(),
                                   QString("evaporator_window_refused_outlet_%1").arg(c.unitSystem));
+    }
+}
+
+// A heat pump whose outlet the window computes: SELBAR-E, R1233zd(E) entering at 104.8 C with its
+// dew at 57.5 C, ethanol 32.7 % from 35.6 C at 0.897 m3/h taking 8.68 kW.  rho cp of the mixture
+// at 40 C, 3.956534e6 J/(m3 K) between the table's 32 and 33 % rows, raises it by 8.8047 K: the
+// mean with the inlet, 40.0024 C, where the rating first asks for the fluid, lies beyond the
+// table's end 40 C = 104 F.  CALCULATE refuses it in the window's words and rates nothing, in SI,
+// metric-technical and US units as typed there (8.68 kW = 7463.5 kcal/h = 29617 Btu/h, 0.897
+// m3/h = 3.9494 gpm, 35.6 C = 96.08 F, 104.8 C = 220.64 F, 57.5 C = 135.5 F).  The fluid freezes
+// at -22.7305 C (the cubic through its 31 to 34 % rows), held down to 1 mK below: -8.92 F.
+void FEvapTest::heatPumpOutletComputedBeyondTheTableIsRefused() {
+    struct Case {
+        int unitSystem;
+        std::array<const char*, 5> typed;  // capacity, flow, inlet, vapour, dew
+        const char *from, *to, *inlet, *unit;
+    };
+    const Case cases[] = {
+        {0, {"8.68", "0.897", "35.6", "104.8", "57.5"}, "-22.73", "40.00", "35.60", "°C"},
+        {1, {"7463.5", "0.897", "35.6", "104.8", "57.5"}, "-22.73", "40.00", "35.60", "°C"},
+        {2, {"29617", "3.9494", "96.08", "220.64", "135.5"}, "-8.92", "104.00", "96.08", "°F"},
+    };
+    for (const Case& c : cases) {
+        Program program(true, c.unitSystem);
+        QVERIFY(program.ready());
+        FEvap* w = Open(program);
+        QVERIFY(w);
+        QVERIFY(Choose(w, "cboApp", "Condenser (Heat Pump)") && Choose(w, "cboSeries", "SELBAR-E") &&
+                Choose(w, "cboRef", "R1233zdE") && Choose(w, "cboBrine", "Ethanol"));
+        auto* outletComputed = w->findChild<QRadioButton*>("optBrine4");
+        QVERIFY(outletComputed);
+        outletComputed->click();
+        for (auto [box, text] : {std::pair{"txtBrine1", "32.7"},
+                                 {"txtBrine0", c.typed[0]},
+                                 {"txtBrine2", c.typed[1]},
+                                 {"txtBrine3", c.typed[2]},
+                                 {"txtRef0", c.typed[3]},
+                                 {"txtRef2", c.typed[4]}})
+            QVERIFY2(Type(w, box, text), box);
+        const size_t before = program.sink.boxes().size();
+        Calculate(w);
+        const QString unit = QString::fromUtf8(c.unit);
+        QCOMPARE(frametest::Messages(program.sink, before),
+                 QStringList{QString("The fluid library holds the secondary fluid's properties from %1 %4 to "
+                                     "%2 %4 only: the brine outlet temperature that the brine inlet "
+                                     "temperature %3 %4 and the other entered values give lies beyond: "
+                                     "change the input data!")
+                                 .arg(c.from, c.to, c.inlet, unit)});
+        QVERIFY(!w->Calculated());
+        QCOMPARE(w->findChild<QTreeWidget*>("lstResult")->topLevelItemCount(), 0);
+        frametest::SaveScreenshot(w->parentWidget(),
+                                  QString("evaporator_window_heat_pump_outlet_beyond_%1").arg(c.unitSystem));
     }
 }
 

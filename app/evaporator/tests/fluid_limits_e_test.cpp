@@ -2,7 +2,8 @@
 // heat-pump window's own steps with the real module: the window's refusal, in the unit system it
 // shows, never the library's error.  The limits are the fluid tables' own numbers (the data files
 // under fluxen/data): ethylene glycol 30 % freezes at -14.5757779 C, water's table ends at 100 C
-// and water freezes at 0 C, R1234ze(E)'s critical temperature is 109.363003 C.
+// and water freezes at 0 C, ethanol's table ends at 40 C (from 31 to 34 % freezing at -21.0988916,
+// -22.0589017, -23.0179235 and -23.973778 C), R1234ze(E)'s critical temperature is 109.363003 C.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -46,11 +47,25 @@ class KeptBoxes : public frame::UiSink {
 };
 
 constexpr int16_t kSI = 0, kUS = 1;
+// Three unit systems of the small table: SI, US, and one in degrees C (as metric-technical).
+constexpr int16_t kDegreesC = 2;
+constexpr int16_t kSystems[] = {kSI, kUS, kDegreesC};
 
 class EvaporatorFluidLimits : public ratingtest::UnitTableTest {};
 
+// Ethanol 32.7 % (code 16) warmed from 35.6 C at 0.897 m3/h, the outlet computed: rho cp at 40 C,
+// 937.066848 x 4237.56578 at 32 % and 935.062029 x 4224.72971 at 33 %, is 3.956534e6 J/(m3 K) at
+// 32.7 %.  8680.051 W raise it by 8.8048 K, to a mean of 40.0024 C with the inlet, beyond the table's
+// end; 8600 W by 8.7236 K, to a mean of 39.9618 C.  The balance asks for the fluid at the means of
+// its passes only, the last one 0.1 K or less from the final mean, so that it computes both outlets.
+constexpr float kEthanolCode = 16;
+constexpr const char* kEthanolConcentration = "32.7";
+constexpr float kEthanolInlet = 35.6f;
+constexpr float kEthanolFlow = 0.0002491667f;
+constexpr float kMeanBeyondTheEnd = 8680.051f, kMeanBelowTheEnd = 8600;
+
 // One balance of the window: the typed temperatures (degrees C), the option computed, the
-// refusal in SI and in US units.
+// refusal in SI and in US units (the system in degrees C shows the SI text).
 struct BalanceCase {
     const char* what;
     bool evaporator;
@@ -137,11 +152,30 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
           "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F "
           "only: the brine outlet temperature that the brine inlet temperature 41.00 °F and the "
           "other entered values give lies beyond: change the input data!"}},
+        // Heat pump: the balance computes the outlet, 44.40 C, without failing, but the rating asks
+        // for the fluid at its mean with the inlet, 40.0024 C, beyond the table's end 40 C = 104 F.
+        // The fluid freezes at -22.7305 C (the cubic through 31 to 34 %), and the library holds it
+        // down to 1 mK below that: -22.7315 C = -8.9166 F.  35.6 C = 96.08 F.
+        {"computed outlet whose mean with the inlet lies beyond the table",
+         false,
+         kEthanolCode,
+         kEthanolConcentration,
+         4,
+         kEthanolInlet,
+         0,
+         kMeanBeyondTheEnd,
+         kEthanolFlow,
+         {"The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C "
+          "only: the brine outlet temperature that the brine inlet temperature 35.60 °C and the "
+          "other entered values give lies beyond: change the input data!",
+          "The fluid library holds the secondary fluid's properties from -8.92 °F to 104.00 °F "
+          "only: the brine outlet temperature that the brine inlet temperature 96.08 °F and the "
+          "other entered values give lies beyond: change the input data!"}},
     };
     const automation::Object module = evaptest::Module();
     for (const BalanceCase& c : cases)
-        for (int16_t units : {kSI, kUS}) {
-            SCOPED_TRACE(std::string(c.what) + (units == kSI ? " (SI)" : " (US)"));
+        for (int16_t units : kSystems) {
+            SCOPED_TRACE(std::string(c.what) + " in unit system " + std::to_string(units));
             frame::g.giUnitSystem = units;
             EvaporatorInputs in;
             in.boEvaporator = c.evaporator;
@@ -157,14 +191,10 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
             KeptBoxes boxes;
             EXPECT_FALSE(CalculateThermalBalance(module, c.option, in, density, lngErr, sErrMsg));
             ASSERT_EQ(boxes.texts.size(), 1u);
-            EXPECT_EQ(boxes.texts[0], c.refusal[units == kSI ? 0 : 1]);
+            EXPECT_EQ(boxes.texts[0], c.refusal[units == kUS ? 1 : 0]);
             EXPECT_EQ(boxes.texts[0].find("Error"), std::string::npos);
         }
 }
-
-// Three unit systems of the small table: SI, US, and one in degrees C (as metric-technical).
-constexpr int16_t kDegreesC = 2;
-constexpr int16_t kSystems[] = {kSI, kUS, kDegreesC};
 
 // The refrigerant boxes of the evaporator as typed: liquid, subcooling, dew in degrees C and K
 // (SI and the system in degrees C) and in degrees F.
@@ -493,6 +523,45 @@ TEST_F(EvaporatorFluidLimits, EveryTypedTemperatureNearTheCriticalPointRatesOrIs
                 EXPECT_TRUE(atLimit.taken) << (atLimit.shown.empty() ? "" : atLimit.shown.front());
                 ExpectNoLibraryText(run(evaporator, f.code, boxes(limit)));
             }
+}
+
+// The heat pump's end the balance computes with a mean the ethanol's table holds is taken: the
+// outlet from the inlet 35.6 C with 8600 W (44.32 C, mean 39.96 C), and the inlet with 8600 W
+// below the outlet 39.9 C, by 8.7203 K with rho cp 3.957996e6 J/(m3 K) at 35.5 C (the 32 and 33 %
+// rows either side of it).  No model of SELBAR-E with R1233zd(E) (dew 57.5 C, vapour 104.8 C)
+// rated with the first meets a library failure.
+TEST_F(EvaporatorFluidLimits, AHeatPumpEndComputedWithAMeanTheTableHoldsIsTakenAndRated) {
+    const automation::Object module = evaptest::Module();
+    EvaporatorInputs in = evaptest::Inputs(false, module);
+    in.brineCode = kEthanolCode;
+    in.sConcentration = kEthanolConcentration;
+    in.sngBrineTin = kEthanolInlet;
+    in.sngBrineFlow = kEthanolFlow;
+    in.sngCapacity = kMeanBelowTheEnd;
+    in.refrigerantCode = 5127;
+    in.sRefrigerant = "R1233zdE";
+    in.sngRefValue = {104.8f, 0, 57.5f, 57.5f, 57.5f, 0, 0};
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    {
+        EvaporatorInputs inlet = in;
+        inlet.sngBrineTout = 39.9f;
+        KeptBoxes boxes;
+        const bool taken = CalculateThermalBalance(module, 3, inlet, inlet.sngBrineDensity, lngErr, sErrMsg);
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+        ASSERT_TRUE(taken);
+        EXPECT_NEAR(inlet.sngBrineTin, 31.1797, 0.005);
+    }
+    {
+        KeptBoxes boxes;
+        const bool taken = CalculateThermalBalance(module, 4, in, in.sngBrineDensity, lngErr, sErrMsg);
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+        ASSERT_TRUE(taken);
+    }
+    EXPECT_NEAR(in.sngBrineTout, 44.3236, 0.005);
+    const evaptest::SeriesRun run(in, module);
+    ASSERT_FALSE(run.result.records.empty());
+    ExpectNoLibraryText(run);
 }
 
 }  // namespace
