@@ -28,7 +28,7 @@ template <class Value, class Limit>
 [[gnu::always_inline]] inline bool Beyond(bool failed, const Value& value, const Limit& limit,
                                           AtLimit atLimit = AtLimit::Passes) {
     return failed &&
-           (atLimit == AtLimit::Fails || AsWarningValue(value).text() != AsWarningValue(limit).text());
+           (atLimit == AtLimit::Fails || WrittenApart(AsWarningValue(value), AsWarningValue(limit)));
 }
 
 // The item of a failed test that is beyond its limit, outside the checks' own code: a check that

@@ -178,6 +178,16 @@ std::string WrittenNumber::text() const {
     return WarningValue(*this).text();
 }
 
+bool WrittenApart(const WarningValue& a, const WarningValue& b) {
+    const int decimals = a.fixedDecimals();
+    if (decimals >= 0 && decimals <= 9 && decimals == b.fixedDecimals()) {
+        const double x = a.number(), y = b.number();
+        const double hidden = std::pow(10.0, -decimals) + 1e-6 * std::max(std::fabs(x), std::fabs(y));
+        if (std::fabs(x - y) > hidden) return true;
+    }
+    return a.text() != b.text();
+}
+
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,
                        const WarningValue& limit, int32_t kind) {
     if (list.find(code) != std::string::npos) return list;

@@ -89,6 +89,8 @@ class WarningValue {
     float readBack() const noexcept { return static_cast<float>(number_); }
     // The count of decimals of a fixed-decimal number, -1 for any other value.
     int fixedDecimals() const noexcept { return WrittenNumber{number_, form_, decimals_}.fixedDecimals(); }
+    // The number as it was given.
+    double number() const noexcept { return number_; }
 
   private:
     mutable std::string text_;
@@ -123,6 +125,11 @@ constexpr WrittenNumber Fixed2(float value) {
 constexpr WrittenNumber Scientific(double value, int extraDecimals = 0) {
     return {value, NumberForm::Scientific, extraDecimals};
 }
+
+// Whether the two values' texts differ.  Two fixed-decimal numbers of the same decimals that lie
+// further apart than their texts can hide (a unit of the last decimal and a unit of the seventh
+// significant digit, which a Single's own text rounds to) are told apart without writing them.
+bool WrittenApart(const WarningValue& a, const WarningValue& b);
 
 // The value of a warning item that `v` gives: itself when it is one, made of it otherwise.
 [[gnu::always_inline]] inline const WarningValue& AsWarningValue(const WarningValue& v) {

@@ -292,3 +292,30 @@ TEST(Beyond, JudgesAsTheItemWritesTheValues) {
         EXPECT_EQ(quiet.find("W0037") != std::string::npos, warns) << c.what;
     }
 }
+
+// Two values are told apart without their texts only where the texts differ: drawn pairs of both
+// fixed forms, at every magnitude from 1e-3 to 1e8 and 0 to 6 decimals, around the distance that
+// decides (a unit of the last decimal plus a unit of the seventh digit).
+TEST(WrittenApart, AgreesWithTheTexts) {
+    std::mt19937_64 draw(7734415);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int apart = 0, alike = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const int decimals = static_cast<int>(draw() % 7);
+        const double magnitude = std::pow(10.0, -3.0 + 11.0 * unit(draw)) * (draw() % 2 ? 1 : -1);
+        const double hidden = std::pow(10.0, -decimals) + 1e-6 * std::fabs(magnitude);
+        const double other = magnitude + (unit(draw) * 2.4 - 1.2) * hidden;
+        const bool single = draw() % 2;
+        const calc::WarningValue a =
+            single ? calc::Fixed(static_cast<float>(magnitude), decimals) : calc::Fixed(magnitude, decimals);
+        const calc::WarningValue b =
+            single ? calc::Fixed(static_cast<float>(other), decimals) : calc::Fixed(other, decimals);
+        const bool textsDiffer = calc::WarningValue(a).text() != calc::WarningValue(b).text();
+        ASSERT_EQ(calc::WrittenApart(a, b), textsDiffer)
+            << a.text() << " " << b.text() << " (" << magnitude << ", " << other << ")";
+        (textsDiffer ? apart : alike) += 1;
+    }
+    // Both verdicts were met many times: the draws straddle the deciding distance.
+    EXPECT_GT(apart, 10000);
+    EXPECT_GT(alike, 1000);
+}
