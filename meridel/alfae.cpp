@@ -151,7 +151,9 @@ double Get_JC(double fc, double bc, int32_t& lngErr, std::string& sErrMsg) {
     return jc;
 }
 
-double Get_JL(double ssb, double stb, double sm, int32_t& lngErr, std::string& sErrMsg) {
+// The leakage, bypass and adverse-gradient factors are kept out of line: inlined into the shell-side
+// coefficient, each guarded body costs more to set up there than the call.
+[[gnu::noinline]] double Get_JL(double ssb, double stb, double sm, int32_t& lngErr, std::string& sErrMsg) {
     double jl = 0.0;
     calc::Guarded("Get_JL", lngErr, sErrMsg, [&] {
         const double rlm = Div(ssb + stb, sm);
@@ -162,7 +164,8 @@ double Get_JL(double ssb, double stb, double sm, int32_t& lngErr, std::string& s
     return jl;
 }
 
-double Get_JB(double sb, double sm, double Re, double nss, double nc, int32_t& lngErr, std::string& sErrMsg) {
+[[gnu::noinline]] double Get_JB(double sb, double sm, double Re, double nss, double nc, int32_t& lngErr,
+                                std::string& sErrMsg) {
     double jb = 0.0;
     calc::Guarded("Get_JB", lngErr, sErrMsg, [&] {
         const double fsbp = Div(sb, sm);
@@ -174,7 +177,8 @@ double Get_JB(double sb, double sm, double Re, double nss, double nc, int32_t& l
     return jb;
 }
 
-double Get_JR(double nc, double ncw, double nb, double Re, int32_t& lngErr, std::string& sErrMsg) {
+[[gnu::noinline]] double Get_JR(double nc, double ncw, double nb, double Re, int32_t& lngErr,
+                                std::string& sErrMsg) {
     double jr = 0.0;
     calc::Guarded("Get_JR", lngErr, sErrMsg, [&] {
         const double jrr = Div(1.51, Pow((nc + ncw) * (nb + 1), 0.18));

@@ -179,10 +179,12 @@ std::string WrittenNumber::text() const {
 }
 
 bool WrittenApart(const WarningValue& a, const WarningValue& b) {
+    // A unit of the last decimal, for 0 to 9 decimals.
+    static constexpr double kUnitOfDecimal[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
     const int decimals = a.fixedDecimals();
     if (decimals >= 0 && decimals <= 9 && decimals == b.fixedDecimals()) {
         const double x = a.number(), y = b.number();
-        const double hidden = std::pow(10.0, -decimals) + 1e-6 * std::max(std::fabs(x), std::fabs(y));
+        const double hidden = kUnitOfDecimal[decimals] + 1e-6 * std::max(std::fabs(x), std::fabs(y));
         if (std::fabs(x - y) > hidden) return true;
     }
     return a.text() != b.text();
