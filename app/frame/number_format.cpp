@@ -93,7 +93,12 @@ std::string FormatWidened(float value, const std::string& pattern, int extra) {
 }
 
 std::array<std::string, 2> TextsApart(double value, double other, const NumberText& text) {
-    const auto readAlike = [](const std::array<std::string, 2>& texts) {
+    // Texts seen to read apart are not read back: two plain decimals of up to 15 digits.
+    constexpr int kDoubleDigits = 15;
+    const std::string& separator = g.gsDecimalSeparator;
+    const char point = separator.size() == 1 ? separator[0] : '.';
+    const auto readAlike = [point](const std::array<std::string, 2>& texts) {
+        if (basic::ReadApartAtSight(texts[0], texts[1], kDoubleDigits, point)) return false;
         double a = 0, b = 0;
         return ParseLocalNumber(texts[0], a) && ParseLocalNumber(texts[1], b) && a == b;
     };

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace basic {
 
@@ -24,5 +25,12 @@ TextsWidened WidenedUntilApart(Write write, Alike alike, int most) {
     while (!(w.apart = !alike(w.texts)) && w.extra < most) w.texts = write(++w.extra);
     return w;
 }
+
+// True when two texts read as two different numbers, seen without reading them: two plain
+// decimals ("-12.50": an optional "-", an integer part without leading zeros, an optional `point`
+// with decimals) of at most `digits` significant digits each that differ but for the zeros ending
+// their decimals are two different numbers, a "-0.00" aside.  False where that cannot be seen (the texts
+// may still read apart).
+bool ReadApartAtSight(std::string_view a, std::string_view b, int digits, char point);
 
 }  // namespace basic

@@ -27,51 +27,12 @@ float TextReadBack(const WarningValue& v) {
     return static_cast<float>(basic::ToDouble(v.text()));
 }
 
-// A text of the plain decimal form "-12.50": an optional "-", an integer part without leading
-// zeros, an optional "." with decimals.
-struct PlainDecimal {
-    int decimals = 0;
-    int significant = 0;  // digits from the first to the last that is not zero
-    bool zero = true;
-};
-
-std::optional<PlainDecimal> ReadPlainDecimal(std::string_view text) {
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    const size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    if (whole.empty() || (whole.size() > 1 && whole.front() == '0')) return std::nullopt;
-    if (point != std::string_view::npos && point + 1 == text.size()) return std::nullopt;
-    PlainDecimal d;
-    d.decimals = point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
-    int first = -1, last = -1, position = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i == point) continue;
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        if (text[i] != '0') {
-            if (first < 0) first = position;
-            last = position;
-        }
-        ++position;
-    }
-    d.zero = first < 0;
-    d.significant = d.zero ? 0 : last - first + 1;
-    return d;
-}
-
-// True when two texts read back as two different 32-bit floats, seen without reading them: two
-// different plain decimals of the same count of decimals are two different numbers (a "-0.00"
-// aside), and a Single tells apart any two numbers of at most six significant digits (within its
-// normal range, which texts of up to 24 characters keep to).
+// True when two texts read back as two different 32-bit floats, seen without reading them: a
+// Single tells apart any two numbers of at most six significant digits (within its normal range,
+// which texts of up to 24 characters keep to).
 bool ReadApartAtSight(const std::string& a, const std::string& b) {
     constexpr int kSingleDigits = 6;
-    constexpr size_t kLongestText = 24;
-    if (a == b || a.size() > kLongestText || b.size() > kLongestText) return false;
-    const std::optional<PlainDecimal> x = ReadPlainDecimal(a), y = ReadPlainDecimal(b);
-    const auto negativeZero = [](const std::string& text, const PlainDecimal& d) {
-        return d.zero && text[0] == '-';
-    };
-    return x && y && x->decimals == y->decimals && x->significant <= kSingleDigits &&
-           y->significant <= kSingleDigits && !negativeZero(a, *x) && !negativeZero(b, *y);
+    return basic::ReadApartAtSight(a, b, kSingleDigits, '.');
 }
 
 // Whether a value's text reads back as the value itself.
