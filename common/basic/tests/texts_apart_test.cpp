@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // Apart at sight only where two plain decimals must be two numbers.
 TEST(ReadApartAtSight, OnlyPlainDecimalsOfTheSameDecimals) {
-    struct Case {
-        const char* a;
-        const char* b;
-        int digits;
-        char point;
-        bool apart;
-    };
+    // The two texts, the significant digits, the decimal point and the verdict.
+    using Case = std::tuple<const char*, const char*, int, char, bool>;
     const Case cases[] = {
         {"12.50", "12.51", 6, '.', true},
         {"12,50", "12,51", 6, ',', true},
@@ -30,8 +27,8 @@ TEST(ReadApartAtSight, OnlyPlainDecimalsOfTheSameDecimals) {
         {"1.5E+03", "1.6E+03", 6, '.', false},  // an exponent is read, not seen
         {"12.", "13.", 6, '.', false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(basic::ReadApartAtSight(c.a, c.b, c.digits, c.point), c.apart) << c.a << " " << c.b;
+    for (const auto& [a, b, digits, point, apart] : cases)
+        EXPECT_EQ(basic::ReadApartAtSight(a, b, digits, point), apart) << a << " " << b;
 }
 
 }  // namespace
