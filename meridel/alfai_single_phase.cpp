@@ -18,8 +18,10 @@ namespace meridel {
 using basic::Div;
 using basic::Pow;
 
-double Get_ALFAIG_Smooth_DittusBoelter(double k, double d, double Re, double Pr, int32_t& lngErr,
-                                       std::string& sErrMsg) {
+// Kept out of line: inlined into the single-phase coefficient, its guarded body costs more to set
+// up there than the call.
+[[gnu::noinline]] double Get_ALFAIG_Smooth_DittusBoelter(double k, double d, double Re, double Pr,
+                                                         int32_t& lngErr, std::string& sErrMsg) {
     double alpha = 0.0;
     calc::Guarded("Get_ALFAIG_Smooth_DittusBoelter", lngErr, sErrMsg, [&] {
         WarnBeyondPlainLimit(Re < 10000, sErrMsg, "W0505", calc::Fixed(Re, 1), int16_t{10000}, 18);

@@ -113,9 +113,12 @@ std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
     const ShownValue second = ConvertedValue(fields, 2);
     std::array<std::string, 2> numbers;
     if (first.set && second.set) {
-        numbers = TextsApart(first.number, second.number, [&](double number, int extra) {
-            return NumberPart(first, static_cast<float>(number), extra);
-        });
+        // Two different texts are two numbers already: nothing to tell apart.
+        numbers = {NumberPart(first, first.number, 0), NumberPart(first, second.number, 0)};
+        if (numbers[0] == numbers[1])
+            numbers = TextsApart(first.number, second.number, [&](double number, int extra) {
+                return NumberPart(first, static_cast<float>(number), extra);
+            });
         if (numbers[0] == numbers[1] && first.written != second.written) {
             const double a = ExactUnitConversion(first.written, -1, g.giUnitSystem, first.kind);
             const double b = ExactUnitConversion(second.written, -1, g.giUnitSystem, first.kind);
