@@ -64,15 +64,8 @@ std::string CheckBalanceInputData(float brineTin, float brineTout, float dewTemp
                                   int16_t unitSystem) {
     if (!(brineTout > brineTin)) return "Brine Tout is lower than Tin: check the input data!";
     if (!counterCurrent) return {};
-    const float difference = dewTemperature - brineTout;
-    if (!rating::Beyond(difference < kLowestDewMargin, difference, kLowestDewMargin,
-                        frame::kTemperatureDifference))
-        return {};
-    const auto shown =
-        rating::ShownApart(difference, kLowestDewMargin, frame::kTemperatureDifference, unitSystem);
-    return "The difference between the dew condensing temperature and the brine Tout (" + shown[0] +
-           ") must be higher than " + shown[1] + " " +
-           rating::UnitLabel(frame::kTemperatureDifference, unitSystem) + ": change the input data!";
+    return rating::DifferenceBelowLowest("the dew condensing temperature and the brine Tout",
+                                         dewTemperature - brineTout, kLowestDewMargin, unitSystem);
 }
 
 }  // namespace condenser

@@ -101,15 +101,8 @@ std::string CheckBalanceInputData_D(const DesupValues& v, float minimumApproach,
                "data!";
     if (!(v.sngRefMassFlow > 0))
         return "The refrigerant flow rate must be higher than 0: check the input data!";
-    const float difference = v.sngVaporTout - v.sngBrineTout;
-    if (!rating::Beyond(difference < minimumApproach, difference, minimumApproach,
-                        frame::kTemperatureDifference))
-        return {};
-    const auto shown =
-        rating::ShownApart(difference, minimumApproach, frame::kTemperatureDifference, unitSystem);
-    return "The difference between the outlet refrigerant temperature and the brine Tout (" + shown[0] +
-           ") must be higher than " + shown[1] + " " +
-           rating::UnitLabel(frame::kTemperatureDifference, unitSystem) + ": change the input data!";
+    return rating::DifferenceBelowLowest("the outlet refrigerant temperature and the brine Tout",
+                                         v.sngVaporTout - v.sngBrineTout, minimumApproach, unitSystem);
 }
 
 BalanceCase BalanceCaseOf(const std::array<bool, 3>& brineFilled, const std::array<bool, 3>& refFilled) {

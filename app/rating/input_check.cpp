@@ -51,6 +51,14 @@ std::array<std::string, 2> ShownApart(float value, float limit, int16_t quantity
                              DisplayPattern(quantity, unitSystem));
 }
 
+std::string DifferenceBelowLowest(const std::string& between, float difference, float lowest,
+                                  int16_t unitSystem) {
+    if (!Beyond(difference < lowest, difference, lowest, frame::kTemperatureDifference)) return {};
+    const auto shown = ShownApart(difference, lowest, frame::kTemperatureDifference, unitSystem);
+    return "The difference between " + between + " (" + shown[0] + ") must be higher than " + shown[1] + " " +
+           UnitLabel(frame::kTemperatureDifference, unitSystem) + ": change the input data!";
+}
+
 float TypedTemperature(const std::string& text, int16_t unitSystem) {
     return frame::UnitCoversion(static_cast<float>(frame::LocalNumber(text)), unitSystem, -1,
                                 frame::kTemperature);

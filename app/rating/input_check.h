@@ -40,6 +40,12 @@ bool Beyond(bool failed, float value, float limit, int16_t quantity,
 // (frame::TextsApart), a zero without a sign.
 std::array<std::string, 2> ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem);
 
+// The refusal of a temperature difference below the lowest allowed, judged by the one rule and shown
+// as the window's texts show temperature differences, or "" where it is not below:
+// "The difference between <between> (<difference>) must be higher than <lowest> <unit>: ...".
+std::string DifferenceBelowLowest(const std::string& between, float difference, float lowest,
+                                  int16_t unitSystem);
+
 // A temperature box's text as the window keeps it, in degrees C: the number as typed in the
 // unit system shown, converted.  A text that is not a number raises Type mismatch.
 float TypedTemperature(const std::string& text, int16_t unitSystem);

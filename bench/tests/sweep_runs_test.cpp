@@ -376,6 +376,20 @@ class WindowTexts : public ::testing::Test {
 
 sweep::QuietSink WindowTexts::sink_;
 
+constexpr int16_t kSI = 0, kMetric = 1, kUs = 2;
+
+// A value typed into a box of the desuperheater window in a unit system: the text typed and the
+// number the box keeps.
+struct TypedCase {
+    const char* box;
+    int16_t unitSystem;
+    rating::ValueBoxDefinition definition;
+    double value;    // modules' units
+    int siDecimals;  // of the SI unit
+    const char* text;
+    double kept;
+};
+
 // Every box typed in the unit it shows in SI (the units table: capacity in kW, flow in m3/h,
 // pressure in bar, fouling times 10000), and kept in the modules' units.
 TEST_F(WindowTexts, EachBoxTypedInTheUnitItShows) {
@@ -386,25 +400,18 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShows) {
     const rating::ValueBoxDefinition flow = desuperheater::BrineValueBox_D(2, nullptr, cv).definition;
     const rating::ValueBoxDefinition outlet = desuperheater::BrineValueBox_D(4, nullptr, cv).definition;
     const rating::ValueBoxDefinition fouling = desuperheater::BrineValueBox_D(5, nullptr, cv).definition;
-    const struct {
-        const char* box;
-        rating::ValueBoxDefinition definition;
-        double value;  // modules' units
-        int decimals;  // of the unit shown
-        const char* text;
-        float kept;
-    } cases[] = {
-        {"pressure 12.34 bar", pressure, 1234000, 2, "12.34", 1234000.0f},
-        {"pressure rounded to 0.01 bar", pressure, 1234567, 2, "12.35", 1235000.0f},
-        {"capacity 50 kW", capacity, 50000, 3, "50", 50000.0f},
-        {"capacity 4,202.648 W", capacity, 4202.648, 3, "4.203", 4203.0f},
-        {"flow 1.5 m3/h", flow, 1.5 / 3600, 4, "1.5", static_cast<float>(1.5 / 3600)},
-        {"outlet in degrees C", outlet, 35.26, 1, "35.3", 35.3f},
-        {"fouling 0.86 x 10000", fouling, 0.000086, 2, "0.86", 0.86f / 10000},
-        {"fouling 0.43 x 10000", fouling, 0.0000431, 2, "0.43", 0.43f / 10000},
+    const TypedCase cases[] = {
+        {"pressure 12.34 bar", kSI, pressure, 1234000, 2, "12.34", 1234000.0f},
+        {"pressure rounded to 0.01 bar", kSI, pressure, 1234567, 2, "12.35", 1235000.0f},
+        {"capacity 50 kW", kSI, capacity, 50000, 3, "50", 50000.0f},
+        {"capacity 4,202.648 W", kSI, capacity, 4202.648, 3, "4.203", 4203.0f},
+        {"flow 1.5 m3/h", kSI, flow, 1.5 / 3600, 4, "1.5", static_cast<float>(1.5 / 3600)},
+        {"outlet in degrees C", kSI, outlet, 35.26, 1, "35.3", 35.3f},
+        {"fouling 0.86 x 10000", kSI, fouling, 0.000086, 2, "0.86", 0.86f / 10000},
+        {"fouling 0.43 x 10000", kSI, fouling, 0.0000431, 2, "0.43", 0.43f / 10000},
     };
-    for (const auto& c : cases) {
-        const sweep::Typed typed = sweep::TypeInto(c.definition, c.value, c.decimals, 0);
+    for (const TypedCase& c : cases) {
+        const sweep::Typed typed = sweep::TypeInto(c.definition, c.value, c.siDecimals, c.unitSystem);
         EXPECT_EQ(typed.text, c.text) << c.box;
         EXPECT_FLOAT_EQ(typed.kept, c.kept) << c.box;
     }
@@ -424,7 +431,6 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShows) {
 // degrees C, m3/h, fouling in h m2 C/kcal times 10000) with as many decimals as make a step no
 // coarser than the SI draw's, and kept in the modules' units.
 TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsAndMetricTechnicalUnits) {
-    constexpr int16_t kMetric = 1, kUs = 2;
     const std::vector<float>& cv = frame::g.gsngCondCheckValues;
     const rating::ValueBoxDefinition pressure = desuperheater::RefValueBox_D(0).definition;
     const rating::ValueBoxDefinition massFlow = desuperheater::RefValueBox_D(4).definition;
@@ -434,15 +440,7 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsAndMetricTechnicalUnits) {
     const rating::ValueBoxDefinition fouling = desuperheater::BrineValueBox_D(5, nullptr, cv).definition;
     constexpr double kPsi = 6894.757, kBtuPerHour = 0.2930711, kGpm = 0.0000630902, kUsFouling = 0.1761102;
     constexpr double kKgfPerCm2 = 98066.5, kKcalPerHour = 1.163, kMetricFouling = 0.8598452;
-    const struct {
-        const char* box;
-        int16_t unitSystem;
-        rating::ValueBoxDefinition definition;
-        double value;    // modules' units
-        int siDecimals;  // of the SI unit
-        const char* text;
-        double kept;
-    } cases[] = {
+    const TypedCase cases[] = {
         // 1,234,000 Pa = 178.975 psi, to 0.1 psi (0.01 bar is 0.145 psi).
         {"pressure 12.34 bar", kUs, pressure, 1234000, 2, "179", 179 * kPsi},
         // 50,000 W = 170,607.06 Btu/h, to the Btu/h (a watt is 3.4 Btu/h).
@@ -464,7 +462,7 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsAndMetricTechnicalUnits) {
         // 0.86e-4 m2 K/W = 1.0002e-4 h m2 C/kcal.
         {"fouling 0.86 x 10000", kMetric, fouling, 0.000086, 2, "1", 1.0e-4 * kMetricFouling},
     };
-    for (const auto& c : cases) {
+    for (const TypedCase& c : cases) {
         const std::string about = sweep::UnitSystemName(c.unitSystem) + " " + c.box;
         const sweep::Typed typed = sweep::TypeInto(c.definition, c.value, c.siDecimals, c.unitSystem);
         EXPECT_EQ(typed.text, c.text) << about;
@@ -481,7 +479,7 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsAndMetricTechnicalUnits) {
     EXPECT_NEAR(nearDew.kept, (117.341 - 32) / 1.8, 1e-5);
     // At a limit: 1,234,567 Pa = 179.06 psi; 179.1 psi would be above it.
     EXPECT_EQ(sweep::TypeAtMost(pressure, 1234567.0f, 2, kUs).text, "179");
-    EXPECT_EQ(sweep::UnitSystems(), (std::vector<int16_t>{0, kMetric, kUs}));
+    EXPECT_EQ(sweep::UnitSystems(), (std::vector<int16_t>{kSI, kMetric, kUs}));
     EXPECT_EQ(sweep::UnitSystemName(kUs), "US");
     EXPECT_EQ(sweep::UnitSystemName(kMetric), "Metric-technical");
     EXPECT_EQ(sweep::UnitSystemName(0), "SI");

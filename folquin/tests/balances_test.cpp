@@ -216,34 +216,42 @@ double SteadyWater(const meridel::test::Query& q, int) {
     return q.property == 2 ? 1000 : 4000;
 }
 
+// BalanceBrineSide by name for the case on water of 0.001 m3/s and 10 kW between the inlet and
+// the outlet temperature (one of them unset), the list holding an earlier item before it.
+struct BrineSideBalance {
+    double result;
+    int32_t lngErr;
+    std::string sErrMsg;
+};
+BrineSideBalance BalanceBrineSide(automation::Object& o, int16_t iCase, float tIn, float tOut) {
+    int16_t side = 2;
+    float ro = 0, cp = 0;
+    int32_t lngErr = 0;
+    std::string sErrMsg = kEarlier;
+    const double result =
+        o.call("BalanceBrineSide", iCase, ro, cp, 1, tIn, tOut, 0.001f, 10000.0f, side, lngErr, sErrMsg)
+            .toDouble();
+    return {result, lngErr, sErrMsg};
+}
+
 TEST(BalanceIterations, PropertyTemperatureFollowsTheMean) {
     // Case 1 with a positive duty: the properties at the outlet first, then at the mean, which
     // no longer moves: two passes.
     WithDouble(SteadyWater, [](automation::Object& o) {
-        int16_t iCase = 1, side = 2;
-        float ro = 0, cp = 0;
-        int32_t lngErr = 0;
-        std::string sErrMsg = kEarlier;
-        EXPECT_NEAR(o.call("BalanceBrineSide", iCase, ro, cp, 1, kUnset, 35.0f, 0.001f, 10000.0f, side,
-                           lngErr, sErrMsg)
-                        .toDouble(),
-                    32.5, 1e-5);
+        const BrineSideBalance b = BalanceBrineSide(o, 1, kUnset, 35.0f);
+        EXPECT_NEAR(b.result, 32.5, 1e-5);
         ASSERT_EQ(gDouble->queries.size(), 4u);
         EXPECT_EQ(gDouble->queries[0].T, 35);
         EXPECT_EQ(gDouble->queries[2].T, 33.75f);
-        EXPECT_EQ(sErrMsg, kEarlier);
+        EXPECT_EQ(b.sErrMsg, kEarlier);
     });
 }
 
 TEST(BalanceIterations, UnsettledMeanWarnsAfter51Passes) {
     WithDouble(JumpingDensity, [](automation::Object& o) {
-        int16_t iCase = 2, side = 2;
-        float ro = 0, cp = 0;
-        int32_t lngErr = 0;
-        std::string sErrMsg = kEarlier;
-        o.call("BalanceBrineSide", iCase, ro, cp, 1, 30.0f, kUnset, 0.001f, 10000.0f, side, lngErr, sErrMsg);
-        EXPECT_EQ(lngErr, 0);
-        EXPECT_EQ(sErrMsg, kEarlier + "W0032_-1E+35_-1E+35_18/");
+        const BrineSideBalance b = BalanceBrineSide(o, 2, 30.0f, kUnset);
+        EXPECT_EQ(b.lngErr, 0);
+        EXPECT_EQ(b.sErrMsg, kEarlier + "W0032_-1E+35_-1E+35_18/");
         EXPECT_EQ(gDouble->queries.size(), 102u);
     });
     WithDouble(JumpingDensity, [](automation::Object& o) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -157,13 +158,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A change of the standard inputs or check values and the code that must stop the rating.
+// A change of the standard inputs or check values.
+using Change = std::function<void(std::vector<float>& x, std::vector<float>& c)>;
+
+// A change and the code that must stop the rating.
 struct Blocking {
     const char* code;
-    void (*change)(std::vector<float>& x, std::vector<float>& c);
+    Change change;
 };
 
 TEST_F(CondRating, BlockingInputsStopWithTheirFirstCode) {
+    // The model's design pressure 0.9 MPa, and another change.
+    const auto atLowDesignPressure = [](Change then) -> Change {
+        return [then](auto& x, auto& c) {
+            c[cv::kDesignPressure] = 0.9e6f;
+            then(x, c);
+        };
+    };
+    // The dew temperature allowed up to 65 C, and typed at tDew.
+    const auto dewAt = [](float tDew) -> Change {
+        return [tDew](auto& x, auto& c) {
+            c[cv::kTdewMax] = 65;
+            x[in::kTdew] = tDew;
+        };
+    };
     const Blocking cases[] = {
         {"W5013", [](auto& x, auto&) { x[in::kShellDiameter] = 0.2f; }},  // 100 tubes do not fit
         {"W5024", [](auto& x, auto&) { x[in::kTubeLayout] = 5; }},
@@ -181,40 +199,16 @@ TEST_F(CondRating, BlockingInputsStopWithTheirFirstCode) {
         {"W5030", [](auto&, auto& c) { c[cv::kDesignPressure] = 0.9e6f; }},
         // the checks of the entered conditions come first: the subcooling above 0.2 x (Tbub - Ti),
         // the dew temperature above the check value's highest, the fouling factor above the maximum
-        {"W5022",
-         [](auto&, auto& c) {
-             c[cv::kDesignPressure] = 0.9e6f;
-             c[cv::kSubcoolingFactor] = 0.2f;
-         }},
-        {"W5016",
-         [](auto&, auto& c) {
-             c[cv::kDesignPressure] = 0.9e6f;
-             c[cv::kTdewMax] = 39;
-         }},
-        {"W5018",
-         [](auto& x, auto& c) {
-             c[cv::kDesignPressure] = 0.9e6f;
-             x[in::kBrineFouling] = 0.001f;
-         }},
+        {"W5022", atLowDesignPressure([](auto&, auto& c) { c[cv::kSubcoolingFactor] = 0.2f; })},
+        {"W5016", atLowDesignPressure([](auto&, auto& c) { c[cv::kTdewMax] = 39; })},
+        {"W5018", atLowDesignPressure([](auto& x, auto&) { x[in::kBrineFouling] = 0.001f; })},
         // A dew temperature above the highest allowed blocks before the library is asked for a state:
         // R134a's vapour table ends at the top isobar 3856312.56 Pa, whose dew temperature is 98.53 C,
         // and its saturation table at 100 C; above the critical temperature 101.06 C the refrigerant
         // record's own W5830 comes first.
-        {"W5016",
-         [](auto& x, auto& c) {
-             c[cv::kTdewMax] = 65;
-             x[in::kTdew] = 99.5f;
-         }},
-        {"W5016",
-         [](auto& x, auto& c) {
-             c[cv::kTdewMax] = 65;
-             x[in::kTdew] = 100.5f;
-         }},
-        {"W5830",
-         [](auto& x, auto& c) {
-             c[cv::kTdewMax] = 65;
-             x[in::kTdew] = 101.5f;
-         }},
+        {"W5016", dewAt(99.5f)},
+        {"W5016", dewAt(100.5f)},
+        {"W5830", dewAt(101.5f)},
         {"W5549", [](auto&, auto& c) { c[cv::kBrineFlowMax] = 0.01f; }},
         {"W5019",
          [](auto& x, auto& c) {

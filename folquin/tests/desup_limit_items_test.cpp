@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desup_fixture.h"
@@ -37,15 +39,14 @@ double VelocityOf(float flow) {
 // sngIN as the window fills it for QA 323-20 (tube length 2 m) or QA 323-215 (2.15 m): the catalogue
 // row of the model, four baffles below 2.4 m, the point's flows from the reference tables.
 std::vector<float> QA323Inputs(float tubeLength, const Point& pt = kR448A) {
-    Model m;
-    m.refPasses = 1;
-    m.tubePasses = 4;
-    m.tubes = 80;
-    m.length = tubeLength;
-    m.refInletNozzle = 0.068f;
-    m.refOutletNozzle = 0.037f;
-    m.shellDiameter = 0.323f - 2 * 0.008f;
-    m.brineNozzle = 0.086f;
+    const Model m{.refPasses = 1,
+                  .tubePasses = 4,
+                  .tubes = 80,
+                  .length = tubeLength,
+                  .refInletNozzle = 0.068f,
+                  .refOutletNozzle = 0.037f,
+                  .shellDiameter = 0.323f - 2 * 0.008f,
+                  .brineNozzle = 0.086f};
     std::vector<float> in = Inputs(m, pt, GasIsobar(pt.refrigerant, pt.p));
     in[I::kRefInletP] = static_cast<float>(pt.p);
     in[I::kTubesAligned] = 7;
@@ -67,17 +68,24 @@ std::vector<float> QA323Inputs(float tubeLength, const Point& pt = kR448A) {
     return in;
 }
 
+// A copy of the values with some slots changed.
+std::vector<float> With(std::vector<float> v, std::initializer_list<std::pair<int, float>> changes) {
+    for (const auto& [slot, value] : changes) v[static_cast<std::size_t>(slot)] = value;
+    return v;
+}
+std::vector<float> With(std::vector<float> v, int slot, float value) {
+    return With(std::move(v), {{slot, value}});
+}
+
 // The stored desuperheater check values with the velocity limits of the model's tube, the design
 // pressure of a standard series and the highest vapour inlet of 140 C.
 std::vector<float> QA323CheckValues() {
-    std::vector<float> cv = CheckValues();
-    cv[CV::kVelocityMinBlock] = 0.6f;
-    cv[CV::kVelocityMinWarn] = 1.0f;
-    cv[CV::kVelocityMaxWarn] = 3.0f;
-    cv[CV::kVelocityMaxBlock] = 3.5f;
-    cv[CV::kDesignPressure] = 2.9e6f;
-    cv[CV::kRefInletTMax] = 140;
-    return cv;
+    return With(CheckValues(), {{CV::kVelocityMinBlock, 0.6f},
+                                {CV::kVelocityMinWarn, 1.0f},
+                                {CV::kVelocityMaxWarn, 3.0f},
+                                {CV::kVelocityMaxBlock, 3.5f},
+                                {CV::kDesignPressure, 2.9e6f},
+                                {CV::kRefInletTMax, 140}});
 }
 
 class DesupLimitItems : public module_test::ModuleByName {
@@ -192,11 +200,6 @@ std::vector<float> UserFluidInputs(double Re, float mu) {
     return in;
 }
 
-std::vector<float> With(std::vector<float> v, int slot, float value) {
-    v[static_cast<std::size_t>(slot)] = value;
-    return v;
-}
-
 // One item in each of the forms the items write: two decimals (W5023 above), a tenth (W5020, the
 // tube Reynolds number against the lowest, 3000.0; W0027, against the lowest of the ribbed-tube
 // friction correlation, 20000 as a whole number), the seven digits of a 32-bit float (W5549, the
@@ -215,6 +218,10 @@ TEST_F(DesupLimitItems, EachFormOfItemAtItsLimit) {
     ASSERT_GT(VelocityOf(FlowAtReynolds(2999.94, kThick)), 0.61);
     const std::vector<float> cv = QA323CheckValues(), in = UserFluidInputs(12000, kThin);
     const std::vector<float> cvMax = With(cv, CV::kBrineFlowMax, maxFlow);
+    // The thin fluid with the ribbed-tube friction correlation, and the flow or the fouling changed.
+    const auto ribbed = [](double Re) { return With(UserFluidInputs(Re, kThin), I::kTubeDpMethod, 2); };
+    const auto flow = [&in](float f) { return With(in, I::kBrineFlow, f); };
+    const auto fouling = [&in](float f) { return With(in, I::kBrineFouling, f); };
     struct Case {
         const char* what;
         std::vector<float> in;
@@ -225,36 +232,16 @@ TEST_F(DesupLimitItems, EachFormOfItemAtItsLimit) {
     const Case cases[] = {
         {"Re 2999.96, written 3000.0", UserFluidInputs(2999.96, kThick), cv, "W5020", {}},
         {"Re 2999.94", UserFluidInputs(2999.94, kThick), cv, "W5020", {"2999.9", "3000.0"}},
-        {"Re 19999.96, written 20000.0",
-         With(UserFluidInputs(19999.96, kThin), I::kTubeDpMethod, 2),
-         cv,
-         "W0027",
-         {}},
-        {"Re 19999.94",
-         With(UserFluidInputs(19999.94, kThin), I::kTubeDpMethod, 2),
-         cv,
-         "W0027",
-         {"19999.9", "20000"}},
-        {"flow a float step above the maximum",
-         With(in, I::kBrineFlow, std::nextafter(maxFlow, 1.0f)),
-         cvMax,
-         "W5549",
-         {}},
-        {"flow 0.5 % above the maximum",
-         With(in, I::kBrineFlow, 0.00201f),
-         cvMax,
-         "W5549",
-         {"0.00201", "0.002"}},
+        {"Re 19999.96, written 20000.0", ribbed(19999.96), cv, "W0027", {}},
+        {"Re 19999.94", ribbed(19999.94), cv, "W0027", {"19999.9", "20000"}},
+        {"flow a float step above the maximum", flow(std::nextafter(maxFlow, 1.0f)), cvMax, "W5549", {}},
+        {"flow 0.5 % above the maximum", flow(0.00201f), cvMax, "W5549", {"0.00201", "0.002"}},
         {"fouling a float step above the maximum",
-         With(in, I::kBrineFouling, std::nextafter(maxFouling, 1.0f)),
+         fouling(std::nextafter(maxFouling, 1.0f)),
          cv,
          "W5018",
          {}},
-        {"fouling 0.2 % above the maximum",
-         With(in, I::kBrineFouling, 0.000501f),
-         cv,
-         "W5018",
-         {"5.01E-04", "5.0E-04"}},
+        {"fouling 0.2 % above the maximum", fouling(0.000501f), cv, "W5018", {"5.01E-04", "5.0E-04"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

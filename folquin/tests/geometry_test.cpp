@@ -7,6 +7,7 @@
 #include "automation/create_object.h"
 #include "declare.h"
 #include "geometry.h"
+#include "math_library_test.h"
 
 namespace {
 
@@ -99,12 +100,8 @@ TEST(TubesPerPass, NarrowestWidestAndFlows) {
     EXPECT_NEAR(folquin::GetTubeVelocityMultiPass(A * 18 * 2, 40, 18, 22, 2, d, 0.5, 2), 2, 1e-12);
 }
 
-class FloodedSegment : public ::testing::Test {
+class FloodedSegment : public folquin_test::MathLibraryTest {
   protected:
-    void SetUp() override {
-        folquin::gMath = automation::CreateObjectFromDll(PROGRAM_DIR "libquantor.so", "cQuantorrary");
-    }
-    void TearDown() override { folquin::gMath = automation::Object(); }
     int32_t lngErr = -1;
     std::string list;
 };

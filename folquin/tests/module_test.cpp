@@ -17,14 +17,10 @@ const std::string kModule = kProgram + "libfolquin.so";
 
 TEST(Folquin, TypeLibraryDescribesTheClass) {
     const auto& lib = automation::LoadTypeLibrary(kModule);
-    EXPECT_EQ(lib.name, "Folquin2_5");
-    EXPECT_EQ(lib.version, "1.0");
-    ASSERT_EQ(lib.classes.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(module_test::ExpectOneClass(lib, "Folquin2_5", "cSTCondOutside",
+                                                        "{92B72084-12CB-4020-AA47-F653582BF07D}",
+                                                        "{A082C97E-5113-4B82-89F1-06F9E0EF03B8}"));
     const auto& cls = lib.classes[0];
-    EXPECT_EQ(cls.name, "cSTCondOutside");
-    EXPECT_EQ(cls.clsid, "{92B72084-12CB-4020-AA47-F653582BF07D}");
-    EXPECT_EQ(cls.interfaceName, "_cSTCondOutside");
-    EXPECT_EQ(cls.iid, "{A082C97E-5113-4B82-89F1-06F9E0EF03B8}");
     const std::vector<std::string> methods{"CalculateMeanCondensingTemperature",
                                            "CheckTdrop",
                                            "CalculateBrineProperties",

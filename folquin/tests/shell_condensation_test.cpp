@@ -9,6 +9,7 @@
 #include "alfae.h"
 #include "automation/create_object.h"
 #include "declare.h"
+#include "math_library_test.h"
 #include "refrigerant_records.h"
 
 namespace {
@@ -133,12 +134,8 @@ double BellResistance(const tPhysProps& r, double m, double Ds, double N, const 
     return F * Z / alphaV;
 }
 
-class ShellCondensation : public ::testing::Test {
+class ShellCondensation : public folquin_test::MathLibraryTest {
   protected:
-    void SetUp() override {
-        folquin::gMath = automation::CreateObjectFromDll(PROGRAM_DIR "libquantor.so", "cQuantorrary");
-    }
-    void TearDown() override { folquin::gMath = automation::Object(); }
     int32_t lngErr = -1;
     std::string sErrMsg;
     const Tube tube{};

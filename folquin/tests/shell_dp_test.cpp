@@ -92,9 +92,7 @@ TEST(CondenserShellPressureDrop, EveryTermAgainstTheFormulas) {
         const double outlet = ExitLoss(vOut, rhoL, c.sigmaOut);
         const double in = EntryLoss(vIn, r.RhoIn, Ain / A) + 1.2 * r.RhoIn * vIn * vIn / 2 + vapourPath;
 
-        folquin::tNozzles nozzles;
-        nozzles.Din = Din;
-        nozzles.Dout = Dout;
+        folquin::tNozzles nozzles{.Din = Din, .Dout = Dout};
         folquin::tShellDP dp;
         int32_t lngErr = -1;
         std::string sErrMsg;
@@ -146,9 +144,7 @@ TEST(DesuperheaterShellPressureDrop, KernBundleAndNozzles) {
             const double vOut = m / (Aout * out.rho), vIn = m / (Ain * in.rho);
             const double outlet = ExitLoss(vOut, out.rho, Aout / A);
             const double inlet = EntryLoss(vIn, in.rho, Ain / A) + 1.2 * in.rho * vIn * vIn / 2;
-            folquin::tNozzles nozzles;
-            nozzles.Din = Din;
-            nozzles.Dout = Dout;
+            folquin::tNozzles nozzles{.Din = Din, .Dout = Dout};
             folquin::tShellDP dp;
             int32_t lngErr = -1;
             std::string sErrMsg;

@@ -12,6 +12,7 @@
 #include "automation/create_object.h"
 #include "declare.h"
 #include "fluid_library_double.h"
+#include "math_library_test.h"
 #include "refrigerant_records.h"
 
 namespace {
@@ -241,10 +242,10 @@ double Gnielinski(double Re, double Pr, double D, double L) {
            (NuTurbulent(3000, Pr, D, L) - NuLaminar(2000, Pr, D, L)) * (Re - 2000) / 1000;
 }
 
-class TubeSide : public ::testing::Test {
+class TubeSide : public folquin_test::MathLibraryTest {
   protected:
     void SetUp() override {
-        folquin::gMath = automation::CreateObjectFromDll(PROGRAM_DIR "libquantor.so", "cQuantorrary");
+        MathLibraryTest::SetUp();
         // The library's water is the table's.
         calculator = std::make_shared<meridel::test::RecordingCalculator>([this](const auto& q, int) {
             EXPECT_EQ(q.iSide, 2);
@@ -266,7 +267,7 @@ class TubeSide : public ::testing::Test {
     }
     void TearDown() override {
         folquin::gCalc.reset();
-        folquin::gMath = automation::Object();
+        MathLibraryTest::TearDown();
     }
     // The volume flow that gives the Reynolds number Re in Nt / Np tubes of diameter D.
     static double FlowFor(double Re, double rho, double mu, double D, double Nt, double Np) {

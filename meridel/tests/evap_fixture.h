@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "automation/create_object.h"
@@ -166,16 +167,37 @@ inline std::vector<float> Inputs(const Model& m, const Duty& d) {
     return s;
 }
 
-// The module object of an evaporator window: created from the program folder, the fluid
-// library's working folder set, the fluids selected and the window's property calls made.
-class EvapWindow {
+// The evaporator module object of a window, with the arrays and the answer of its last rating.
+class RatingWindow {
   public:
-    EvapWindow() {
-        o = automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libmeridel.so", "cSTEvapInside");
-        std::string drive;
+    // The module's object from the library file, the fluid library's working folder set.
+    explicit RatingWindow(const std::string& library) {
+        o = automation::CreateObjectFromDll(library, "cSTEvapInside");
         o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
         if (lngErr != 0) throw std::runtime_error(sErrMsg);
     }
+
+    // One rating by name; the output array has the slots 0 to outBound.
+    void Rate(const char* method, std::vector<float> inputs, std::vector<float> checks,
+              int outBound = bounds::kOut) {
+        sngIN = std::move(inputs);
+        sngCheckValue = std::move(checks);
+        sngOUT.assign(outBound + 1, 0.0f);
+        sErrMsg.clear();
+        o.call(method, sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
+    }
+
+    automation::Object o;
+    std::vector<float> sngIN, sngCheckValue, sngOUT;
+    int32_t lngErr = -1;
+    std::string sErrMsg;
+};
+
+// The module object of an evaporator window: created from the program folder, the fluid
+// library's working folder set, the fluids selected and the window's property calls made.
+class EvapWindow : public RatingWindow {
+  public:
+    EvapWindow() : RatingWindow(std::string(PROGRAM_DIR) + "libmeridel.so") {}
 
     // Fluid selection and the window's property calls for a duty; the inlet quality the window
     // shows is kept for comparison.
@@ -197,19 +219,6 @@ class EvapWindow {
         Expect("CalculateMeanRefTemperature");
     }
 
-    // One rating by name; the arrays have the window's bounds.
-    void Rate(const char* method, std::vector<float> inputs, std::vector<float> checks) {
-        sngIN = std::move(inputs);
-        sngCheckValue = std::move(checks);
-        sngOUT.assign(bounds::kOut + 1, 0.0f);
-        sErrMsg.clear();
-        o.call(method, sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
-    }
-
-    automation::Object o;
-    std::vector<float> sngIN, sngCheckValue, sngOUT;
-    int32_t lngErr = -1;
-    std::string sErrMsg;
     float windowQuality = 0;
 
   private:

@@ -43,6 +43,12 @@ void ExpectOutcome(const Outcome& got, const Outcome& expected, const std::strin
     EXPECT_EQ(got.sErrMsg, expected.sErrMsg) << name;
 }
 
+// The check, run on a list holding an earlier item, answers as expected.
+template <class F>
+void ExpectCheck(const Outcome& expected, const std::string& name, F check) {
+    ExpectOutcome(RunCheck(check), expected, name);
+}
+
 // Check values: 8 superheat factor, 10/11 dew window, 12 smallest approach, 13 highest condenser
 // inlet temperature.
 std::vector<float> CheckValues() {
@@ -55,56 +61,57 @@ std::vector<float> CheckValues() {
     return cv;
 }
 
+// A change of a check's base point, and what the check answers on the changed point.
+template <class Point>
+struct PointCase {
+    const char* name;
+    std::function<void(Point&)> change;
+    Outcome expected;
+    Point point() const {
+        Point p;
+        change(p);
+        return p;
+    }
+};
+
 struct EvapPoint {
     double Ti = 12, Tu = 7, Tdew = 2, subcooling = 3, superheating = 5, liquid = 40;
     bool counterCurrent = true;
 };
 
 TEST(CheckEvapInputData, EachLimit) {
-    struct Case {
-        const char* name;
-        EvapPoint p;
-        Outcome expected;
-    };
-    auto with = [](auto change) {
-        EvapPoint p;
-        change(p);
-        return p;
-    };
-    const Case cases[] = {
+    const PointCase<EvapPoint> cases[] = {
         // the base point has its superheat exactly on the limit 0.5 x (Ti - Tdew) = 5
-        {"inside every limit", EvapPoint{}, kPasses},
-        {"dew at the lowest", with([](EvapPoint& p) { p.Tdew = -30; }), kPasses},
-        {"dew below by less than a 32-bit step", with([](EvapPoint& p) { p.Tdew = -30.0000001; }), kPasses},
-        {"dew below", with([](EvapPoint& p) { p.Tdew = -30.01; }), Blocks("W5560_-30.01_-30.00_1/")},
-        {"dew at the highest", with([](EvapPoint& p) { p.Ti = 30, p.Tu = 20, p.Tdew = 15; }), kPasses},
-        {"dew above", with([](EvapPoint& p) { p.Ti = 30, p.Tu = 20, p.Tdew = 15.01; }),
+        {"inside every limit", [](EvapPoint&) {}, kPasses},
+        {"dew at the lowest", [](EvapPoint& p) { p.Tdew = -30; }, kPasses},
+        {"dew below by less than a 32-bit step", [](EvapPoint& p) { p.Tdew = -30.0000001; }, kPasses},
+        {"dew below", [](EvapPoint& p) { p.Tdew = -30.01; }, Blocks("W5560_-30.01_-30.00_1/")},
+        {"dew at the highest", [](EvapPoint& p) { p.Ti = 30, p.Tu = 20, p.Tdew = 15; }, kPasses},
+        {"dew above", [](EvapPoint& p) { p.Ti = 30, p.Tu = 20, p.Tdew = 15.01; },
          Blocks("W5561_15.01_15.00_1/")},
-        {"no subcooling", with([](EvapPoint& p) { p.subcooling = 0; }), kPasses},
-        {"negative subcooling", with([](EvapPoint& p) { p.subcooling = -0.01; }),
-         Blocks("W5562_-0.01_-1E+35_0/")},
-        {"negative superheating", with([](EvapPoint& p) { p.superheating = -0.5; }),
+        {"no subcooling", [](EvapPoint& p) { p.subcooling = 0; }, kPasses},
+        {"negative subcooling", [](EvapPoint& p) { p.subcooling = -0.01; }, Blocks("W5562_-0.01_-1E+35_0/")},
+        {"negative superheating", [](EvapPoint& p) { p.superheating = -0.5; },
          Blocks("W5010_-0.50_-1E+35_0/")},
-        {"brine not cooled", with([](EvapPoint& p) { p.Ti = 7; }), Blocks("W5563_7.00_7.00_1/")},
-        {"liquid 5 K above dew", with([](EvapPoint& p) { p.liquid = 7; }), kPasses},
-        {"liquid too cold", with([](EvapPoint& p) { p.liquid = 6.99; }), Blocks("W5564_4.99_5.00_0/")},
-        {"approach at the limit", with([](EvapPoint& p) { p.Tu = 5; }), kPasses},
-        {"approach too small", with([](EvapPoint& p) { p.Tu = 4.99; }), Blocks("W5566_2.99_3.00_0/")},
+        {"brine not cooled", [](EvapPoint& p) { p.Ti = 7; }, Blocks("W5563_7.00_7.00_1/")},
+        {"liquid 5 K above dew", [](EvapPoint& p) { p.liquid = 7; }, kPasses},
+        {"liquid too cold", [](EvapPoint& p) { p.liquid = 6.99; }, Blocks("W5564_4.99_5.00_0/")},
+        {"approach at the limit", [](EvapPoint& p) { p.Tu = 5; }, kPasses},
+        {"approach too small", [](EvapPoint& p) { p.Tu = 4.99; }, Blocks("W5566_2.99_3.00_0/")},
         // the limit is 0.5 x (Tu - Tdew) = 2.5 in co-current flow
-        {"superheat above", with([](EvapPoint& p) { p.superheating = 5.01; }), Blocks("W5565_5.01_5.00_0/")},
-        {"same superheat in co-current flow", with([](EvapPoint& p) { p.counterCurrent = false; }),
+        {"superheat above", [](EvapPoint& p) { p.superheating = 5.01; }, Blocks("W5565_5.01_5.00_0/")},
+        {"same superheat in co-current flow", [](EvapPoint& p) { p.counterCurrent = false; },
          Blocks("W5565_5.00_2.50_0/")},
-        {"first failing test wins", with([](EvapPoint& p) { p.Tdew = -31, p.subcooling = -1; }),
+        {"first failing test wins", [](EvapPoint& p) { p.Tdew = -31, p.subcooling = -1; },
          Blocks("W5560_-31.00_-30.00_1/")},
     };
     const auto cv = CheckValues();
     for (const auto& c : cases) {
-        const auto& p = c.p;
-        ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) {
-                          CheckEvapInputData(p.Ti, p.Tu, p.Tdew, p.subcooling, p.superheating, p.liquid, cv,
-                                             p.counterCurrent, e, m);
-                      }),
-                      c.expected, c.name);
+        const auto p = c.point();
+        ExpectCheck(c.expected, c.name, [&](int32_t& e, std::string& m) {
+            CheckEvapInputData(p.Ti, p.Tu, p.Tdew, p.subcooling, p.superheating, p.liquid, cv,
+                               p.counterCurrent, e, m);
+        });
     }
 }
 
@@ -132,10 +139,9 @@ TEST(CheckEvapInputData, SuperheatReachingTheOutletEndDifference) {
     for (const auto& c : cases) {
         std::vector<float> cv = CheckValues();
         cv[8] = c.factor;
-        ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) {
-                          CheckEvapInputData(12, 7, 2, 3, c.superheating, 40, cv, c.counterCurrent, e, m);
-                      }),
-                      c.expected, c.name);
+        ExpectCheck(c.expected, c.name, [&](int32_t& e, std::string& m) {
+            CheckEvapInputData(12, 7, 2, 3, c.superheating, 40, cv, c.counterCurrent, e, m);
+        });
     }
 }
 
@@ -158,10 +164,9 @@ TEST(CheckSatTemperatureLimits, Window) {
         {15.01, Blocks("W5561_15.01_15.00_1/")},
     };
     for (const auto& c : cases)
-        ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) {
-                          CheckSatTemperatureLimits(c.Tdew, -30.0f, 15.0f, e, m);
-                      }),
-                      c.expected, std::to_string(c.Tdew));
+        ExpectCheck(c.expected, std::to_string(c.Tdew), [&](int32_t& e, std::string& m) {
+            CheckSatTemperatureLimits(c.Tdew, -30.0f, 15.0f, e, m);
+        });
 }
 
 TEST(CheckFloodInputData, EachLimit) {
@@ -183,10 +188,9 @@ TEST(CheckFloodInputData, EachLimit) {
     };
     const auto cv = CheckValues();
     for (const auto& c : cases)
-        ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) {
-                          CheckFloodInputData(c.Ti, c.Tu, c.Tdew, c.subcooling, c.liquid, cv, e, m);
-                      }),
-                      c.expected, c.name);
+        ExpectCheck(c.expected, c.name, [&](int32_t& e, std::string& m) {
+            CheckFloodInputData(c.Ti, c.Tu, c.Tdew, c.subcooling, c.liquid, cv, e, m);
+        });
 }
 
 TEST(CheckUpperLimit, ValueAboveLimitBlocks) {
@@ -203,8 +207,8 @@ TEST(CheckUpperLimit, ValueAboveLimitBlocks) {
         {38.20004f / 3600, 38.2f / 3600, Blocks("W5550_0.01061112_0.01061111_40/")},
     };
     for (const auto& c : cases)
-        ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) { CheckUpperLimit(c.value, c.limit, e, m); }),
-                      c.expected, std::to_string(c.value));
+        ExpectCheck(c.expected, std::to_string(c.value),
+                    [&](int32_t& e, std::string& m) { CheckUpperLimit(c.value, c.limit, e, m); });
 }
 
 TEST(CheckDesuperheaterData, OutletAboveDew) {
@@ -229,49 +233,35 @@ struct CondPoint {
 };
 
 TEST(CheckCondInputData, EachLimit) {
-    struct Case {
-        const char* name;
-        CondPoint p;
-        Outcome expected;
-    };
-    auto with = [](auto change) {
-        CondPoint p;
-        change(p);
-        return p;
-    };
     auto cv = CheckValues();
     cv[10] = 20.0f;
     cv[11] = 60.0f;
     cv[12] = 2.0f;
-    const Case cases[] = {
-        {"inside every limit", CondPoint{}, kPasses},
-        {"dew at the lowest", with([](CondPoint& p) { p.Ti = 10, p.Tu = 15, p.Tdew = 20, p.Tb = 19.5; }),
-         kPasses},
-        {"dew below", with([](CondPoint& p) { p.Ti = 10, p.Tu = 15, p.Tdew = 19.99, p.Tb = 19.5; }),
+    const PointCase<CondPoint> cases[] = {
+        {"inside every limit", [](CondPoint&) {}, kPasses},
+        {"dew at the lowest", [](CondPoint& p) { p.Ti = 10, p.Tu = 15, p.Tdew = 20, p.Tb = 19.5; }, kPasses},
+        {"dew below", [](CondPoint& p) { p.Ti = 10, p.Tu = 15, p.Tdew = 19.99, p.Tb = 19.5; },
          Blocks("W5015_19.99_20.00_1/")},
-        {"dew at the highest", with([](CondPoint& p) { p.Tdew = 60; }), kPasses},
-        {"dew above", with([](CondPoint& p) { p.Tdew = 60.01; }), Blocks("W5016_60.01_60.00_1/")},
-        {"inlet at the highest", with([](CondPoint& p) { p.superheating = 60; }), kPasses},
-        {"inlet above", with([](CondPoint& p) { p.superheating = 60.01; }), Blocks("W5021_100.01_100.00_1/")},
-        {"negative superheating", with([](CondPoint& p) { p.superheating = -1; }),
-         Blocks("W5010_-1.00_-1E+35_0/")},
-        {"water not warmed", with([](CondPoint& p) { p.Tu = 25; }), Blocks("W5008_25.00_25.00_1/")},
+        {"dew at the highest", [](CondPoint& p) { p.Tdew = 60; }, kPasses},
+        {"dew above", [](CondPoint& p) { p.Tdew = 60.01; }, Blocks("W5016_60.01_60.00_1/")},
+        {"inlet at the highest", [](CondPoint& p) { p.superheating = 60; }, kPasses},
+        {"inlet above", [](CondPoint& p) { p.superheating = 60.01; }, Blocks("W5021_100.01_100.00_1/")},
+        {"negative superheating", [](CondPoint& p) { p.superheating = -1; }, Blocks("W5010_-1.00_-1E+35_0/")},
+        {"water not warmed", [](CondPoint& p) { p.Tu = 25; }, Blocks("W5008_25.00_25.00_1/")},
         // counter-current: the approach tested and reported is dew - outlet
-        {"approach to dew at the limit", with([](CondPoint& p) { p.Tu = 38; }), kPasses},
-        {"approach to dew too small", with([](CondPoint& p) { p.Tu = 38.01; }), Blocks("W5011_1.99_2.00_0/")},
+        {"approach to dew at the limit", [](CondPoint& p) { p.Tu = 38; }, kPasses},
+        {"approach to dew too small", [](CondPoint& p) { p.Tu = 38.01; }, Blocks("W5011_1.99_2.00_0/")},
         // co-current: bubble - outlet
-        {"approach to bubble at the limit", with([](CondPoint& p) { p.Tu = 37.5, p.counterCurrent = false; }),
+        {"approach to bubble at the limit", [](CondPoint& p) { p.Tu = 37.5, p.counterCurrent = false; },
          kPasses},
-        {"approach to bubble too small", with([](CondPoint& p) { p.Tu = 37.51, p.counterCurrent = false; }),
+        {"approach to bubble too small", [](CondPoint& p) { p.Tu = 37.51, p.counterCurrent = false; },
          Blocks("W5570_1.99_2.00_0/")},
     };
     for (const auto& c : cases) {
-        const auto& p = c.p;
-        ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) {
-                          CheckCondInputData(p.Ti, p.Tu, p.Tdew, p.Tb, p.superheating, cv, p.counterCurrent,
-                                             e, m);
-                      }),
-                      c.expected, c.name);
+        const auto p = c.point();
+        ExpectCheck(c.expected, c.name, [&](int32_t& e, std::string& m) {
+            CheckCondInputData(p.Ti, p.Tu, p.Tdew, p.Tb, p.superheating, cv, p.counterCurrent, e, m);
+        });
     }
 }
 
@@ -285,10 +275,9 @@ TEST(CheckMeanTemperatureLimit, MeanBelowLimitBlocks) {
         {-2, -4.02, Blocks("W5576_-3.01_-3.00_1/")},
     };
     for (const auto& c : cases)
-        ExpectOutcome(RunCheck([&](int32_t& e, std::string& m) {
-                          CheckMeanTemperatureLimit(c.first, c.second, -3.0f, e, m);
-                      }),
-                      c.expected, std::to_string(c.second));
+        ExpectCheck(c.expected, std::to_string(c.second), [&](int32_t& e, std::string& m) {
+            CheckMeanTemperatureLimit(c.first, c.second, -3.0f, e, m);
+        });
 }
 
 // Every limit the windows also test, hit at its equality as the module meets it: the value a few

@@ -19,16 +19,12 @@ using module_test::FluidLibraryDouble;
 
 TEST(Meridel, TypeLibraryDescribesTheClass) {
     const auto& lib = automation::LoadTypeLibrary(kModule);
-    EXPECT_EQ(lib.name, "Meridel2_5");
-    EXPECT_EQ(lib.version, "1.0");
     EXPECT_EQ(lib.libid, "{2FC2520A-D148-450E-9C07-4E1AB77A40F0}");
     EXPECT_EQ(lib.description, "S&T Evaporating (inside tubes) calculation module v 2.5");
-    ASSERT_EQ(lib.classes.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(module_test::ExpectOneClass(lib, "Meridel2_5", "cSTEvapInside",
+                                                        "{CABD4A57-2D63-4140-B612-FD14DD2B3BF9}",
+                                                        "{0FCD0141-D30C-40BB-9ABB-885C4AAB22EE}"));
     const auto& cls = lib.classes[0];
-    EXPECT_EQ(cls.name, "cSTEvapInside");
-    EXPECT_EQ(cls.clsid, "{CABD4A57-2D63-4140-B612-FD14DD2B3BF9}");
-    EXPECT_EQ(cls.interfaceName, "_cSTEvapInside");
-    EXPECT_EQ(cls.iid, "{0FCD0141-D30C-40BB-9ABB-885C4AAB22EE}");
     ASSERT_EQ(cls.methods.size(), 32u);
     EXPECT_EQ(cls.methods[0], "CalculateMeanRefTemperature");
     EXPECT_EQ(cls.methods[7], "MakeEvapRatingNEW");

@@ -52,30 +52,13 @@ class ModuleCopy {
 };
 
 // The module object of a caller rating oil heaters; the arrays are sized by the caller.
-struct OilWindow {
-    OilWindow() {
-        o = automation::CreateObjectFromDll((ModuleCopy::Folder() / "libmeridel.so").string(),
-                                            "cSTEvapInside");
-        o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
-        if (lngErr != 0) throw std::runtime_error(sErrMsg);
-    }
+struct OilWindow : RatingWindow {
+    OilWindow() : RatingWindow((ModuleCopy::Folder() / "libmeridel.so").string()) {}
     void Select(int32_t tubeFluid, int32_t oil = kDowthermQ) {
         int16_t tube = 2, shell = 1;
         o.call("SetFluid_CAS", tubeFluid, kUnset, tube, lngErr, sErrMsg);
         o.call("SetFluid_CAS", oil, kUnset, shell, lngErr, sErrMsg);
     }
-    void Rate(const char* method, std::vector<float> inputs, std::vector<float> checks, int outBound = 220) {
-        sngIN = std::move(inputs);
-        sngCheckValue = std::move(checks);
-        sngOUT.assign(outBound + 1, 0.0f);
-        sErrMsg.clear();
-        o.call(method, sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
-    }
-
-    automation::Object o;
-    std::vector<float> sngIN, sngCheckValue, sngOUT;
-    int32_t lngErr = -1;
-    std::string sErrMsg;
 };
 
 // One oil heater duty: Dowtherm Q from 40 to 80 C, steam condensing at 150 C or Therminol 66

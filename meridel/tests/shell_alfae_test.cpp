@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "alfae.h"
+#include "call_by_name.h"
 #include "shell_by_name.h"
 
 namespace {
 
+using meridel::test::CallByName;
 using namespace shell_test;
 
 const std::string kEarlier = "W0032_1_2_18/";
@@ -152,10 +154,7 @@ TEST(CalculateALFAE, ByNameEqualsTheHandCalculation) {
             library.fluid = c.duty.fluid;
             const CoefficientBD expected = HandCoefficientBD(c.bundle, int(c.bundle.layout), c.duty);
             std::vector<double> in = AlfaeInput(c.bundle, c.duty, 0);
-            std::vector<double> out(7, -1.0);
-            int32_t lngErr = 7;
-            std::string sErrMsg = kEarlier;
-            o.call("CalculateALFAE", in, out, lngErr, sErrMsg);
+            const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateALFAE", in, 7, kEarlier, -1.0);
             ASSERT_EQ(lngErr, 0) << c.what << ": " << sErrMsg;
             EXPECT_EQ(sErrMsg, kEarlier + expected.warnings) << c.what;
             ExpectSlot(out, 0, expected.alfa, c.what);
@@ -185,10 +184,7 @@ TEST(CalculateALFAE, UserFluidAsksTheLibraryNothing) {
         in[3] = s.k;
         in[4] = s.mu / 1000;
         in[33] = 9999;
-        std::vector<double> out(7);
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        o.call("CalculateALFAE", in, out, lngErr, sErrMsg);
+        const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateALFAE", in, 7, "", 0.0);
         ASSERT_EQ(lngErr, 0) << sErrMsg;
         EXPECT_TRUE(library.queries.empty());
         water.selector = 0;  // mu / mu wall = 1
@@ -203,10 +199,7 @@ TEST(CalculateALFAE, SixtyDegreeLayoutIsRatedAsThirty) {
         Bundle b = Plain(4);
         const Duty d{0.02, &kWater, 12.5, 10.5, 1, 1};
         std::vector<double> in = AlfaeInput(b, d, 0);
-        std::vector<double> out(7);
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        o.call("CalculateALFAE", in, out, lngErr, sErrMsg);
+        const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateALFAE", in, 7, "", 0.0);
         ASSERT_EQ(lngErr, 0) << sErrMsg;
         b.layout = 1;
         const CoefficientBD expected = HandCoefficientBD(b, 1, d);
@@ -235,10 +228,7 @@ TEST(CalculateALFAE, Failures) {
             Bundle b = Plain(f.layout);
             b.dotl = f.dOtl;
             std::vector<double> in = AlfaeInput(b, {0.02, &kWater, 12.5, 10.5, 1, 1}, f.method);
-            std::vector<double> out(7, -2.0);
-            int32_t lngErr = 0;
-            std::string sErrMsg = kEarlier;
-            o.call("CalculateALFAE", in, out, lngErr, sErrMsg);
+            const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateALFAE", in, 7, kEarlier, -2.0);
             EXPECT_EQ(lngErr, f.lngErr) << f.what;
             EXPECT_EQ(sErrMsg, f.sErrMsg) << f.what;
             EXPECT_EQ(out[0], -2.0) << f.what;

@@ -1,6 +1,9 @@
 // Velocity, pressure-drop, tube-count and fouling checks of the ratings' results.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "basic/format.h"
 #include "result_checks.h"
 
@@ -10,10 +13,15 @@ using namespace meridel;
 
 const std::string kEarlier = "W0032_1_2_18/";
 
+// The status pair a check leaves.
 struct Outcome {
     int32_t lngErr;
     std::string sErrMsg;
+    bool operator==(const Outcome&) const = default;
 };
+void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << o.lngErr << " \"" << o.sErrMsg << '"';
+}
 
 TEST(CheckRefrigerantVelocity, ThirdExcursionBlocks) {
     // 0.5 kg/s through 40 tubes in 2 passes of 12 / 14 mm: G = 0.5 / 20 / (0.013^2 pi/4).
@@ -166,8 +174,7 @@ TEST(NozzleVelocity, DefaultsAndLimits) {
             else
                 CheckNozzleOutVelocity(c.v, o.lngErr, o.sErrMsg, notRead, notRead, soft, hard);
             const Outcome& expected = inlet ? c.in : c.out;
-            EXPECT_EQ(o.lngErr, expected.lngErr) << c.v;
-            EXPECT_EQ(o.sErrMsg, expected.sErrMsg) << c.v;
+            EXPECT_EQ(o, expected) << c.v;
             EXPECT_EQ(soft, c.softAfter);
             EXPECT_EQ(hard, c.hardAfter);
         }
@@ -251,8 +258,7 @@ TEST(CheckTubeCount, IntegerPartsCompared) {
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};
         CheckTubeCount(c.count, pitch, o.lngErr, o.sErrMsg);
-        EXPECT_EQ(o.lngErr, c.outcome.lngErr) << c.count;
-        EXPECT_EQ(o.sErrMsg, c.outcome.sErrMsg) << c.count;
+        EXPECT_EQ(o, c.outcome) << c.count;
     }
 }
 
@@ -274,8 +280,7 @@ TEST(CheckFoulingFactor, PercentagesWrittenEqualToTheirLimitsAreAtThem) {
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};
         CheckFoulingFactor(c.f, 3.0, 20.0, o.lngErr, o.sErrMsg, true);
-        EXPECT_EQ(o.lngErr, c.outcome.lngErr) << c.f;
-        EXPECT_EQ(o.sErrMsg, c.outcome.sErrMsg) << c.f;
+        EXPECT_EQ(o, c.outcome) << c.f;
     }
 }
 
@@ -304,8 +309,7 @@ TEST(CheckFoulingFactor, Limits) {
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};
         CheckFoulingFactor(c.f, 0.00005, 0.0005, o.lngErr, o.sErrMsg, c.formatted);
-        EXPECT_EQ(o.lngErr, c.outcome.lngErr) << c.f;
-        EXPECT_EQ(o.sErrMsg, c.outcome.sErrMsg) << c.f;
+        EXPECT_EQ(o, c.outcome) << c.f;
     }
 }
 

@@ -3,11 +3,13 @@
 // fixture.
 #include <gtest/gtest.h>
 
+#include "call_by_name.h"
 #include "dp_shell.h"
 #include "shell_by_name.h"
 
 namespace {
 
+using meridel::test::CallByName;
 using namespace shell_test;
 
 const std::string kEarlier = "W0032_1_2_18/";
@@ -130,10 +132,7 @@ TEST(CalculateDPSHELL, BellDelawareByNameEqualsTheHandCalculation) {
             const State& s = c.duty.fluid->at(c.duty.tBulk);
             const Nozzles n = HandNozzles(b, c.duty.volumeFlow * s.rho, s.rho, s.mu / 1000, c.factors.sigma);
             std::vector<double> in = DpshellInput(b, c.duty, 0, c.factors);
-            std::vector<double> out(26, -3.0);
-            int32_t lngErr = 7;
-            std::string sErrMsg = kEarlier;
-            o.call("CalculateDPSHELL", in, out, lngErr, sErrMsg);
+            const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateDPSHELL", in, 26, kEarlier, -3.0);
             ASSERT_EQ(lngErr, 0) << c.what << ": " << sErrMsg;
             EXPECT_EQ(sErrMsg, kEarlier + VelocityWarnings(e.vel, n)) << c.what;
             const double total = (e.passTurn + e.bundle + n.dpIn + n.dpOut) * c.factors.totalCF;
@@ -178,10 +177,7 @@ TEST(CalculateDPSHELL, WillsJohnstonByNameEqualsTheHandCalculation) {
             if (e.Re < 300) warnings = "W0550_" + basic::Format(e.Re, "0.0") + "_300_18/" + warnings;
 
             std::vector<double> in = DpshellInput(b, c.duty, 1, c.factors);
-            std::vector<double> out(26, -3.0);
-            int32_t lngErr = 7;
-            std::string sErrMsg = kEarlier;
-            o.call("CalculateDPSHELL", in, out, lngErr, sErrMsg);
+            const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateDPSHELL", in, 26, kEarlier, -3.0);
             ASSERT_EQ(lngErr, 0) << c.what << ": " << sErrMsg;
             EXPECT_EQ(sErrMsg, kEarlier + warnings) << c.what;
             ExpectSlot(out, 0, (e.bundle + n.dpIn + n.dpOut) * c.factors.totalCF, c.what);
@@ -206,10 +202,7 @@ TEST(CalculateDPSHELL, AsksTheFreezingPointFirst) {
         library.fluid = &kGlycol;
         const Duty d{0.02, &kGlycol, -2.07577786, -5.07577786, 1, 1};
         std::vector<double> in = DpshellInput(Plain(1), d, 0, {});
-        std::vector<double> out(26);
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        o.call("CalculateDPSHELL", in, out, lngErr, sErrMsg);
+        const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateDPSHELL", in, 26, "", 0.0);
         ASSERT_EQ(lngErr, 0) << sErrMsg;
         ASSERT_EQ(library.queries.size(), 4u);
         const std::pair<int32_t, float> expected[] = {
@@ -230,10 +223,7 @@ TEST(CalculateDPSHELL, UserFluid) {
         in[1] = s.rho;
         in[2] = s.mu / 1000;
         in[38] = 9999;
-        std::vector<double> out(26);
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        o.call("CalculateDPSHELL", in, out, lngErr, sErrMsg);
+        const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateDPSHELL", in, 26, "", 0.0);
         ASSERT_EQ(lngErr, 0) << sErrMsg;
         EXPECT_TRUE(library.queries.empty());
         d.selector = 0;
@@ -260,10 +250,7 @@ TEST(CalculateDPSHELL, Failures) {
         for (const auto& f : failures) {
             std::vector<double> in =
                 DpshellInput(f.bundle, {0.02, &kWater, 12.5, 10.5, 1, f.passes}, f.method, {});
-            std::vector<double> out(26, -3.0);
-            int32_t lngErr = 0;
-            std::string sErrMsg = kEarlier;
-            o.call("CalculateDPSHELL", in, out, lngErr, sErrMsg);
+            const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateDPSHELL", in, 26, kEarlier, -3.0);
             EXPECT_EQ(lngErr, f.lngErr) << f.what;
             EXPECT_EQ(sErrMsg, f.sErrMsg) << f.what;
             EXPECT_EQ(out[0] == -3.0, f.lngErr != 0) << f.what;
@@ -276,10 +263,7 @@ TEST(CalculateDPSHELL, BlockingNozzleVelocityStopsBeforeTheOutlet) {
         Bundle b = Plain(1);
         b.dNozzleIn = 0.004;  // 1590 m/s
         std::vector<double> in = DpshellInput(b, {0.02, &kWater, 12.5, 10.5, 1, 1}, 0, {});
-        std::vector<double> out(26, -3.0);
-        int32_t lngErr = 0;
-        std::string sErrMsg = kEarlier;
-        o.call("CalculateDPSHELL", in, out, lngErr, sErrMsg);
+        const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateDPSHELL", in, 26, kEarlier, -3.0);
         EXPECT_EQ(lngErr, 500000);
         EXPECT_EQ(sErrMsg.substr(0, 6), "W5820_");
         EXPECT_EQ(out[0], -3.0);

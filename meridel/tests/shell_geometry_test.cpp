@@ -13,13 +13,16 @@ using shell_test::Bundle;
 
 const std::string kEarlier = "W0032_1_2_18/";
 
-// The records of a bundle as a rating fills them.
+// The records of a bundle as a rating fills them, and the geometry derived in them by the method
+// for the layout, the list holding an earlier item before it.
 struct Records {
     tTubeGeometry tube;
     tBaffleGeometry baffle;
     tShellGeometry shell;
     tShellPitch pitch;
-    explicit Records(const Bundle& b) {
+    int32_t lngErr = 5;
+    std::string sErrMsg = kEarlier;
+    Records(const Bundle& b, double method, double layout) {
         tube.tOuter.dblDBase = b.dBase;
         tube.tOuter.dblDTip = b.dTip;
         tube.tOuter.dblFinHeight = (b.dTip - b.dBase) / 2;
@@ -35,8 +38,6 @@ struct Records {
         pitch.dblDShell = b.ds;
         pitch.dblPitch = b.pitch;
         pitch.dblPitchP = shell_test::PitchAlongFlow(b);
-    }
-    void Derive(double method, double layout, int32_t& lngErr, std::string& sErrMsg) {
         Get_GeometricDataShellSide(method, layout, tube, baffle, shell, pitch, lngErr, sErrMsg);
     }
 };
@@ -54,12 +55,9 @@ TEST_F(ShellGeometry, BellDelawareBranch) {
     for (double layout : {1.0, 2.0, 3.0}) {
         for (const Bundle& b : {shell_test::Plain(layout), shell_test::LowFinned(layout)}) {
             const auto g = shell_test::HandGeometryBD(b);
-            Records r(b);
-            int32_t lngErr = 5;
-            std::string sErrMsg = kEarlier;
-            r.Derive(0, layout, lngErr, sErrMsg);
-            ASSERT_EQ(lngErr, 0);
-            EXPECT_EQ(sErrMsg, kEarlier);
+            const Records r(b, 0, layout);
+            ASSERT_EQ(r.lngErr, 0);
+            EXPECT_EQ(r.sErrMsg, kEarlier);
             const tShellGeometry& s = r.shell;
             const std::pair<double, double> fields[] = {
                 {s.dblDEq, g.dEq},
@@ -99,11 +97,8 @@ TEST_F(ShellGeometry, BellDelawareBranch) {
 TEST_F(ShellGeometry, NoWindowTubes) {
     Bundle b = shell_test::Plain(1);
     b.ntw = 0;
-    Records r(b);
-    int32_t lngErr = 0;
-    std::string sErrMsg;
-    r.Derive(0, 1, lngErr, sErrMsg);
-    ASSERT_EQ(lngErr, 0);
+    const Records r(b, 0, 1);
+    ASSERT_EQ(r.lngErr, 0);
     EXPECT_EQ(r.shell.dblNcw, 0);
     EXPECT_EQ(r.shell.dblFw, 0);
     EXPECT_EQ(r.shell.dblFc, 1);
@@ -113,12 +108,9 @@ TEST_F(ShellGeometry, WillsJohnstonBranch) {
     for (double layout : {1.0, 2.0, 3.0, 4.0}) {
         const Bundle b = shell_test::Plain(layout);
         const auto g = shell_test::HandGeometryWJ(b);
-        Records r(b);
-        int32_t lngErr = 5;
-        std::string sErrMsg = kEarlier;
-        r.Derive(1, layout, lngErr, sErrMsg);
-        ASSERT_EQ(lngErr, 0);
-        EXPECT_EQ(sErrMsg, kEarlier);
+        const Records r(b, 1, layout);
+        ASSERT_EQ(r.lngErr, 0);
+        EXPECT_EQ(r.sErrMsg, kEarlier);
         const tShellGeometry& s = r.shell;
         EXPECT_EQ(s.iWJRows, g.rows);
         const std::pair<double, double> fields[] = {
@@ -156,11 +148,8 @@ TEST_F(ShellGeometry, RowsAreRoundedHalfUp) {
         Bundle b = shell_test::Plain(2);
         b.dotl = b.dBase + c[0] * b.pitch;
         b.hw = (b.ds - 0.8 * b.dotl) / 2;  // the cut lines cross the bundle
-        Records r(b);
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        r.Derive(1, 2, lngErr, sErrMsg);
-        ASSERT_EQ(lngErr, 0);
+        const Records r(b, 1, 2);
+        ASSERT_EQ(r.lngErr, 0);
         EXPECT_EQ(r.shell.iWJRows, c[1]) << c[0];
     }
 }
@@ -177,11 +166,8 @@ TEST_F(ShellGeometry, PassLaneWidthRoundedAtThreeDecimals) {
         Bundle b = shell_test::Plain(1);
         b.halfLane = c.halfLane;
         b.nPassLane = c.lanes;
-        Records r(b);
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        r.Derive(1, 1, lngErr, sErrMsg);
-        ASSERT_EQ(lngErr, 0);
+        const Records r(b, 1, 1);
+        ASSERT_EQ(r.lngErr, 0);
         const double gap = (b.ds - b.dotl) / 2;
         const double area = (c.lanes * c.halfLane + 2 * gap) * b.l3;
         const double perimeter = 2 * (gap + b.l3) + (c.lanesWet ? c.lanes * (b.l3 + c.halfLane) : 0);
@@ -206,12 +192,9 @@ TEST_F(ShellGeometry, MethodAndTubeFailures) {
         {"Wills-Johnston with finned tubes", 1, true, 500000, "W5542_-1E+35_-1E+35_18/"},
     };
     for (const auto& c : cases) {
-        Records r(c.finned ? shell_test::LowFinned(1) : shell_test::Plain(1));
-        int32_t lngErr = 0;
-        std::string sErrMsg = kEarlier;
-        r.Derive(c.method, 1, lngErr, sErrMsg);
-        EXPECT_EQ(lngErr, c.lngErr) << c.what;
-        EXPECT_EQ(sErrMsg, c.sErrMsg) << c.what;
+        const Records r(c.finned ? shell_test::LowFinned(1) : shell_test::Plain(1), c.method, 1);
+        EXPECT_EQ(r.lngErr, c.lngErr) << c.what;
+        EXPECT_EQ(r.sErrMsg, c.sErrMsg) << c.what;
         if (c.lngErr != 0) {
             EXPECT_EQ(r.shell.dblDEq, 0) << c.what;  // nothing derived
         }
@@ -242,12 +225,9 @@ TEST_F(ShellGeometry, BaffleHoleNarrowerThanTheTubeBlocks) {
         b.dhole = static_cast<float>(c.hole);  // the hole and the tube as the input array holds them
         b.dBase = static_cast<float>(b.dBase);
         b.dTip = static_cast<float>(b.dTip);
-        Records r(b);
-        int32_t lngErr = 0;
-        std::string sErrMsg = kEarlier;
-        r.Derive(c.method, 1, lngErr, sErrMsg);
-        EXPECT_EQ(lngErr, c.lngErr) << c.what;
-        EXPECT_EQ(sErrMsg, c.sErrMsg) << c.what;
+        const Records r(b, c.method, 1);
+        EXPECT_EQ(r.lngErr, c.lngErr) << c.what;
+        EXPECT_EQ(r.sErrMsg, c.sErrMsg) << c.what;
         EXPECT_EQ(r.shell.dblDEq == 0, c.lngErr != 0) << c.what;  // blocked: nothing derived
     }
 }
@@ -267,12 +247,9 @@ TEST_F(ShellGeometry, LayoutAndRunTimeFailures) {
     for (const auto& c : cases) {
         Bundle b = shell_test::Plain(1);
         b.nt = c.nt;
-        Records r(b);
-        int32_t lngErr = 0;
-        std::string sErrMsg = kEarlier;
-        r.Derive(c.method, c.layout, lngErr, sErrMsg);
-        EXPECT_EQ(lngErr, c.lngErr) << c.what;
-        EXPECT_EQ(sErrMsg, c.sErrMsg) << c.what;
+        const Records r(b, c.method, c.layout);
+        EXPECT_EQ(r.lngErr, c.lngErr) << c.what;
+        EXPECT_EQ(r.sErrMsg, c.sErrMsg) << c.what;
     }
 }
 

@@ -172,9 +172,7 @@ TEST(TubeCondensation, Failures) {
         std::vector<double> in = Inputs(smooth);
         in[10] = 3;  // no such method
         Call r = CallByName(calc, "CalculateALFAIcon", in, 1, "W0032_1_2_18/");
-        EXPECT_EQ(r.lngErr, 500000);
-        EXPECT_EQ(r.sErrMsg, "W5505_3.0_-1E+35_18/");
-        EXPECT_EQ(r.out[0], -7.0);
+        ExpectBlocked(r, "W5505_3.0_-1E+35_18/");
         r = CallByName(calc, "CalculateALFAIcon", Inputs(finType2), 1);  // no such micro-fin surface
         EXPECT_EQ(r.lngErr, 500000);
         EXPECT_EQ(r.sErrMsg, "W5532_2_-1E+35_18/");

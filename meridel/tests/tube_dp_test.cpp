@@ -86,9 +86,7 @@ TEST(TubeTwoPhaseFriction, Failures) {
         std::vector<double> in = Inputs(c);
         in[2] = 2;  // no such method
         Call r = CallByName(calc, "CalculateDPTUBE2ph", in, 1, "W0032_1_2_18/");
-        EXPECT_EQ(r.lngErr, 500000);
-        EXPECT_EQ(r.sErrMsg, "W5508_2.0_-1E+35_18/");
-        EXPECT_EQ(r.out[0], -7.0);
+        ExpectBlocked(r, "W5508_2.0_-1E+35_18/");
         in = Inputs(c);
         in[13] = 2.5;  // friction steps not a whole number
         r = CallByName(calc, "CalculateDPTUBE2ph", in, 1);

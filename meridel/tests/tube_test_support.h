@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "automation/create_object.h"
+#include "call_by_name.h"
 #include "fluxen/fluxen.h"
 
 namespace tube_test {
@@ -157,19 +158,14 @@ inline void WithModule(const Saturation& s, const std::function<void(automation:
     fluxen::SetFactoryForTesting(nullptr);
 }
 
-// The status pair and the output slots of one call by name.
-struct Call {
-    std::vector<double> out;
-    int32_t lngErr = -1;
-    std::string sErrMsg;
-};
-inline Call CallByName(automation::Object& calc, const char* method, std::vector<double> in,
-                       std::size_t outSlots, std::string sErrMsg = "") {
-    Call c;
-    c.out.assign(outSlots, -7.0);
-    c.sErrMsg = std::move(sErrMsg);
-    calc.call(method, in, c.out, c.lngErr, c.sErrMsg);
-    return c;
+using meridel::test::Call;
+using meridel::test::CallByName;
+
+// A call blocked by the item alone, its output slots left as they were.
+inline void ExpectBlocked(const Call& r, const std::string& item) {
+    EXPECT_EQ(r.lngErr, 500000);
+    EXPECT_EQ(r.sErrMsg, item);
+    EXPECT_EQ(r.out[0], -7.0);
 }
 
 // Hand calculation of the Mori-Yoshida dry-out qualities and the groups they come from, on the

@@ -44,6 +44,14 @@ std::vector<std::string> SplitAt(const std::string& text, const std::string& sep
     return parts;
 }
 
+// The data of a test run once for each window: column "evaporator", the evaporator's row and the
+// heat pump's.
+void EvaporatorOrHeatPumpRows() {
+    QTest::addColumn<bool>("evaporator");
+    QTest::newRow("evaporator") << true;
+    QTest::newRow("heat pump") << false;
+}
+
 }  // namespace
 
 class FEvapTamselTest : public QObject {
@@ -148,11 +156,7 @@ class FEvapTamselTest : public QObject {
         QVERIFY(!fs::exists(folder("e_cat") / "Built_OUT.csv"));
     }
 
-    void recoversTheFactorsThroughTheWindow_data() {
-        QTest::addColumn<bool>("evaporator");
-        QTest::newRow("evaporator") << true;
-        QTest::newRow("heat pump") << false;
-    }
+    void recoversTheFactorsThroughTheWindow_data() { EvaporatorOrHeatPumpRows(); }
     void recoversTheFactorsThroughTheWindow() {
         QFETCH(bool, evaporator);
         const evapcat::ConstructedPoint p = evapcat::Construct(evaporator, "SELBAR-E 90", 1.06f, 0.92f);
@@ -200,11 +204,7 @@ class FEvapTamselTest : public QObject {
         QCOMPARE(std::vector<std::string>(fileLines.begin() + 11, fileLines.end()), trailer);
     }
 
-    void theShippedSamplesRateEndToEnd_data() {
-        QTest::addColumn<bool>("evaporator");
-        QTest::newRow("evaporator") << true;
-        QTest::newRow("heat pump") << false;
-    }
+    void theShippedSamplesRateEndToEnd_data() { EvaporatorOrHeatPumpRows(); }
     void theShippedSamplesRateEndToEnd() {
         QFETCH(bool, evaporator);
         start();

@@ -25,6 +25,7 @@
 #include "sample_database.h"
 #include "series_run_end.h"
 #include "unit_table_fixture.h"
+#include "vapour_inlet_cases.h"
 
 namespace condenser {
 namespace {
@@ -99,11 +100,7 @@ struct SeriesRun {
                                            static_cast<int32_t>(in.brineCode), concentration),
                                     db, hooks);
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const auto& n : kept.notices) t.push_back(n.text);
-        return t;
-    }
+    std::vector<std::string> texts() const { return kept.texts(); }
 };
 
 const char* const kNothing = "No model has been calculated: check your input data";
@@ -254,13 +251,7 @@ class VapourInletLimit : public ratingtest::UnitTableTest {};
 // degrees F, 248.005 F = 120.0028 C, 248.02 F = 120.0111 C, 302.005 F = 150.0028 C and 302.02 F =
 // 150.0111 C, beyond every version (not approved: refused at the standard limit, 248 F).
 TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
-    struct Case {
-        int16_t unitSystem;
-        const char* inlet;
-        const char* version;
-        std::string refusal;  // empty: accepted
-    };
-    const Case cases[] = {
+    const ratingtest::VapourInletCase cases[] = {
         {0, "120", "", ""},      {0, "120.001", "", ""},
         {0, "120.005", "", ""},  {0, "120.0051", "T", ""},
         {0, "150.004", "T", ""}, {0, "150.01", "N/A", "Vapor inlet temperature must be lower than 120!"},
@@ -268,7 +259,7 @@ TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
         {1, "302.005", "T", ""}, {1, "302.02", "N/A", "Vapor inlet temperature must be lower than 248!"},
     };
     const automation::Object module = Module();
-    for (const Case& c : cases) {
+    for (const ratingtest::VapourInletCase& c : cases) {
         RunRequest request;
         CondenserInputs& in = request.inputs;
         in = Inputs("QA", "R134a", 81);
@@ -292,13 +283,7 @@ TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
         request.storedCheckValues = CheckValues();
         sampledb::KeptNotices kept;
         const RunVerdict v = CheckBeforeBalance(request, module, sampledb::SampleDatabase(), kept.sink());
-        SCOPED_TRACE(std::string(c.inlet) + " in system " + std::to_string(c.unitSystem));
-        EXPECT_EQ(v.sVersion, c.version);
-        EXPECT_EQ(v.ok, c.refusal.empty());
-        std::vector<std::string> said;
-        for (const auto& n : kept.notices) said.push_back(n.text);
-        EXPECT_EQ(said, c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
-        EXPECT_EQ(v.focusBox, c.refusal.empty() ? -1 : kRefBox + 0);
+        ratingtest::ExpectInletVerdict(c, v, v.sVersion, kept, kRefBox + 0);
     }
 }
 

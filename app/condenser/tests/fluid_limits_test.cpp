@@ -294,9 +294,7 @@ TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates
 TEST_F(CondenserRefrigerantLimits, EveryDewNearTheCriticalPointRatesOrIsRefusedWithALimitThatRates) {
     // No text of the steps or the run is the library's, and no model failed.
     auto expectNoLibraryText = [](const CondenserRun& run) {
-        std::vector<std::string> texts;
-        for (const rating::Notice& n : run.kept.notices) texts.push_back(n.text);
-        ratingtest::ExpectNoLibraryText(texts, run.result.records);
+        ratingtest::ExpectNoLibraryText(run.kept.texts(), run.result.records);
     };
     for (const ratingtest::NearCritical& f : ratingtest::kNearCritical)
         for (float dew = f.lastRow - 5; dew <= f.critical + 1; dew += 0.25f) {

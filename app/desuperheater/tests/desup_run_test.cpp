@@ -94,11 +94,7 @@ struct SeriesRun {
         hooks.afterRating = [this] { ++rated; };
         result = RunDesupSeries(in, w.o, db, hooks);
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const auto& n : kept.notices) t.push_back(n.text);
-        return t;
-    }
+    std::vector<std::string> texts() const { return kept.texts(); }
 };
 
 // sngIN of one catalogue row as the window's tables describe it.

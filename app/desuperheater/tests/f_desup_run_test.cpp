@@ -41,8 +41,10 @@ double Isobar() {
 }
 
 // The user's run: VKA, every model, water 40 -> 45 C at 14 m3/h, R407C on the table isobar near
-// 20 bar entering at 85 C, 2.5 kg/s; capacity and vapour outlet left to the balance.
+// 20 bar entering at 85 C, 2.5 kg/s; capacity and vapour outlet left to the balance.  No window
+// where the program's data is not ready or a box does not take its text.
 FDesup* UserRun(Program& program) {
+    if (!program.ready()) return nullptr;
     FDesup* w = desuptest::OpenDesup(program);
     if (!w) return nullptr;
     const QString bar = QString::number(Isobar() / 1e5, 'f', 5);
@@ -61,7 +63,6 @@ class DesupRunTest : public QObject {
   private slots:
     void theBalanceFollowsTheFluidTables() {
         Program program(true);
-        QVERIFY(program.ready());
         FDesup* w = UserRun(program);
         QVERIFY(w);
         // Water at the mean temperature 42.5 C of the tables: capacity = V rho cp dT.
@@ -95,7 +96,6 @@ class DesupRunTest : public QObject {
 
     void cellsInTwoUnitSystems() {
         Program program(true);
-        QVERIFY(program.ready());
         FDesup* w = UserRun(program);
         QVERIFY(w);
         auto* list = w->findChild<frame::ResultList*>("resultList");
@@ -148,7 +148,6 @@ class DesupRunTest : public QObject {
 
     void customersSeeTheBandWithoutRnDColumns() {
         Program program(false);
-        QVERIFY(program.ready());
         FDesup* w = UserRun(program);
         QVERIFY(w);
         auto* list = w->findChild<frame::ResultList*>("resultList");
@@ -168,7 +167,6 @@ class DesupRunTest : public QObject {
 
     void warningsAndPrint() {
         Program program(true);
-        QVERIFY(program.ready());
         FDesup* w = UserRun(program);
         QVERIFY(w);
         auto* list = w->findChild<frame::ResultList*>("resultList");
@@ -209,7 +207,6 @@ class DesupRunTest : public QObject {
 
     void internalResults() {
         Program program(true);
-        QVERIFY(program.ready());
         FDesup* w = UserRun(program);
         QVERIFY(w);
         const QTemporaryDir folder;

@@ -10,6 +10,7 @@
 
 #include "basic/run_error.h"
 #include "box_check_cases.h"
+#include "desup_duty.h"
 #include "rating/input_check.h"
 #include "unit_table_fixture.h"
 
@@ -181,19 +182,6 @@ TEST_F(DesupChecks, VapourOutletAtOrBelowTheDew) {
     }
 }
 
-// Water 40 -> 45 C at 0.96 l/s taking 20 kW from 0.4 kg/s of vapour cooled from 85 to 60 C.
-DesupValues Balanced() {
-    DesupValues v;
-    v.sngBrineTin = 40;
-    v.sngBrineTout = 45;
-    v.sngBrineFlow = 0.00096f;
-    v.sngCapacity = 20000;
-    v.sngVaporTin = 85;
-    v.sngVaporTout = 60;
-    v.sngRefMassFlow = 0.4f;
-    return v;
-}
-
 TEST_F(DesupChecks, BalancedValues) {
     struct Case {
         const char* what;
@@ -225,12 +213,12 @@ TEST_F(DesupChecks, BalancedValues) {
          "than 5.00 K: change the input data!"},
     };
     for (const Case& c : cases) {
-        DesupValues v = Balanced();
+        DesupValues v = test::BalancedDuty();
         c.change(v);
         EXPECT_EQ(CheckBalanceInputData_D(v, 5, 0), c.message) << c.what;
     }
     // In degrees F the difference and the minimum are shown as differences: 4.5 K = 8.10 F.
-    DesupValues v = Balanced();
+    DesupValues v = test::BalancedDuty();
     v.sngVaporTout = 49.5f;
     EXPECT_EQ(
         CheckBalanceInputData_D(v, 5, 1),
@@ -260,7 +248,7 @@ TEST_F(DesupChecks, ApproachJudgedOnTheSINumber) {
     };
     for (const Case& c : cases)
         for (int16_t units = 0; units <= 2; ++units) {
-            DesupValues v = Balanced();
+            DesupValues v = test::BalancedDuty();
             v.sngBrineTin = 0;
             v.sngVaporTin = 30;
             v.sngVaporTout = 8.3f;

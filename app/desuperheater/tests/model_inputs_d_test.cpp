@@ -7,6 +7,7 @@
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "condenser/condenser_queries.h"
+#include "desup_duty.h"
 #include "sample_database.h"
 
 namespace desuperheater {
@@ -24,20 +25,14 @@ frame::RecordSet ModelRecord(const std::vector<std::pair<QString, QVariant>>& ch
     return sampledb::WithFields(rs, changes);
 }
 
+// The balanced duty of R407C at 20 bar abs with the usual fouling of the water.
 DesupInputs Thermal() {
     DesupInputs in;
+    static_cast<DesupValues&>(in) = test::BalancedDuty();
     in.brineCode = 1;
     in.refrigerantCode = 1004;
-    in.sngCapacity = 20000;
-    in.sngBrineTin = 40;
-    in.sngBrineTout = 45;
-    in.sngBrineFlow = 0.00096f;
     in.sngBrineFouling = 0.000043f;
     in.sngInletPressure = 2000000;
-    in.sngVaporTin = 85;
-    in.sngVaporTout = 60;
-    in.sngRefMassFlow = 0.4f;
-    in.sngRefFouling = 0;
     return in;
 }
 

@@ -17,6 +17,7 @@
 #include "rating/input_check.h"
 #include "sample_database.h"
 #include "unit_table_fixture.h"
+#include "vapour_inlet_cases.h"
 
 namespace desuperheater {
 namespace {
@@ -108,13 +109,7 @@ TEST_F(RunPreparation, RefusalsBeforeTheBalance) {
 // is approved and the inlet is refused at the standard limit.  In degrees F: 248.005 F =
 // 120.0028 C, 248.02 F = 120.0111 C, 302.02 F = 150.0111 C.
 TEST_F(RunPreparation, VapourInletJudgedAsTheVersionJudgesIt) {
-    struct Case {
-        int16_t unitSystem;
-        const char* inlet;
-        const char* version;
-        std::string refusal;  // empty: accepted
-    };
-    const Case cases[] = {
+    const ratingtest::VapourInletCase cases[] = {
         {-1, "120.001", "", ""},
         {-1, "120.005", "", ""},
         {-1, "120.0051", "T", ""},
@@ -123,7 +118,7 @@ TEST_F(RunPreparation, VapourInletJudgedAsTheVersionJudgesIt) {
         {1, "248.02", "T", ""},
         {1, "302.02", "N/A", "Vapor inlet temperature must be lower than 248!"},
     };
-    for (const Case& c : cases) {
+    for (const ratingtest::VapourInletCase& c : cases) {
         DesupRunRequest r = Request();
         r.inputs.sSeries = "QA";
         r.unitSystem = c.unitSystem;
@@ -137,13 +132,7 @@ TEST_F(RunPreparation, VapourInletJudgedAsTheVersionJudgesIt) {
         r.inputs.sngVaporTin = rating::TypedTemperature(c.inlet, c.unitSystem);  // as the window keeps it
         KeptNotices kept;
         const DesupRunVerdict v = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
-        SCOPED_TRACE(std::string(c.inlet) + " in system " + std::to_string(c.unitSystem));
-        EXPECT_EQ(v.sApprovalVersion, c.version);
-        EXPECT_EQ(v.ok, c.refusal.empty());
-        std::vector<std::string> said;
-        for (const auto& n : kept.notices) said.push_back(n.text);
-        EXPECT_EQ(said, c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
-        EXPECT_EQ(v.focusBox, c.refusal.empty() ? -1 : kRefBox + 2);
+        ratingtest::ExpectInletVerdict(c, v, v.sApprovalVersion, kept, kRefBox + 2);
     }
 }
 

@@ -105,11 +105,7 @@ struct SeriesRun {
         };
         result = evaporator::RunEvaporatorSeries(in, module, Products(), hooks);
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const auto& n : kept.notices) t.push_back(n.text);
-        return t;
-    }
+    std::vector<std::string> texts() const { return kept.texts(); }
 };
 
 }  // namespace evaptest

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct KeptNotices {
     std::vector<rating::Notice> notices;
     rating::NoticeSink sink() {
         return [this](const rating::Notice& n) { notices.push_back(n); };
+    }
+    // The texts of the kept notices, in their order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> t;
+        for (const rating::Notice& n : notices) t.push_back(n.text);
+        return t;
     }
 };
 

@@ -87,6 +87,12 @@ void RecordingGenerators(std::vector<Seen>& seen) {
         });
 }
 
+// Loads the printout window with the English sheet file.
+bool LoadEnglishSheet(FPrintout& f) {
+    f.sFileName = "steng.txt";
+    return f.Load();
+}
+
 void ClearGenerators() {
     for (ReportSlot slot : kAllSlots) print::SetReportGenerator(slot, {});
 }
@@ -397,8 +403,7 @@ void FPrintTest::noPrinter() {
 
     // The preview's Print says the same and prints nothing.
     FPrintout preview;
-    preview.sFileName = "steng.txt";
-    QVERIFY(preview.Load());
+    QVERIFY(LoadEnglishSheet(preview));
     preview.findChild<QPushButton*>("CmdPrint")->click();
     QCOMPARE(Messages(sink), (QStringList{"No printer has been found!", "No printer has been found!"}));
     QCOMPARE(sink.boxes()[1].title, QString("WARNING!"));
@@ -464,8 +469,7 @@ void FPrintTest::unknownAndEmptyCodes() {
     for (int16_t code : {int16_t(0), int16_t(10)}) {
         g.gtPrintResult.iApplicationCode = code;
         FPrintout f;
-        f.sFileName = "steng.txt";
-        QVERIFY(!f.Load());
+        QVERIFY(!LoadEnglishSheet(f));
         QCOMPARE(Messages(sink).back(),
                  QString("The application flag %1 is not valid. No document available to print!").arg(code));
         QCOMPARE(sink.boxes().back().title, QString("WARNING"));
@@ -475,8 +479,7 @@ void FPrintTest::unknownAndEmptyCodes() {
     // PDF and print refuse.
     g.gtPrintResult.iApplicationCode = 4;
     FPrintout f;
-    f.sFileName = "steng.txt";
-    QVERIFY(!f.Load());
+    QVERIFY(!LoadEnglishSheet(f));
     QCOMPARE(Messages(sink).back(),
              QString("No data sheet is available for this application in this version."));
     f.SaveDocument(app_ + "jobs/x.pdf", "pdf");
@@ -543,8 +546,7 @@ void FPrintTest::zoomBox() {
     RecordingGenerators(seen);
     frametest::ScriptedSink sink;
     FPrintout f;
-    f.sFileName = "steng.txt";
-    QVERIFY(f.Load());
+    QVERIFY(LoadEnglishSheet(f));
     QCOMPARE(f.zoom(), 100.0);
     auto* box = f.findChild<QLineEdit*>("TxtZoom");
     struct Case {
@@ -573,8 +575,7 @@ void FPrintTest::printAndSaveDocument() {
                               [](const print::ReportCall& c) { return TestSheet(c, 2); });
     frametest::ScriptedSink sink;
     FPrintout f;
-    f.sFileName = "steng.txt";
-    QVERIFY(f.Load());
+    QVERIFY(LoadEnglishSheet(f));
     f.setZoom(80);
     f.PrintDocument();
     QCOMPARE(printtest::PdfPageCount(QString::fromStdString(pdfPrinterFile_)), 2);
@@ -594,8 +595,7 @@ void FPrintTest::printAndSaveDocument() {
         return p;
     });
     FPrintout refused;
-    refused.sFileName = "steng.txt";
-    QVERIFY(refused.Load());
+    QVERIFY(LoadEnglishSheet(refused));
     refused.findChild<QPushButton*>("CmdPrint")->click();
     QCOMPARE(sink.boxes().size(), size_t(1));
     QVERIFY(sink.boxes()[0].text.startsWith("Error 482 : "));
@@ -721,8 +721,7 @@ void FPrintTest::printerSetupRebuilds() {
     RecordingGenerators(seen);
     frametest::ScriptedSink sink;
     FPrintout f;
-    f.sFileName = "steng.txt";
-    QVERIFY(f.Load());
+    QVERIFY(LoadEnglishSheet(f));
     for (int answer : {QDialog::Rejected, QDialog::Accepted}) {
         sink.dialogScripts.push_back([answer](QDialog&) { return answer; });
         f.findChild<QPushButton*>("CmdPrintSetup")->click();
@@ -1058,8 +1057,7 @@ void FPrintTest::previewButtonPictures() {
             QVERIFY(setup->icon().availableSizes().contains(setupSize));
             QVERIFY(print->icon().availableSizes().contains(printSize));
         }
-        f.sFileName = "steng.txt";
-        QVERIFY(f.Load());
+        QVERIFY(LoadEnglishSheet(f));
         f.setWindowState(Qt::WindowNoState);
         f.resize(900, 700);
         f.show();

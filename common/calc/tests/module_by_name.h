@@ -38,6 +38,20 @@ inline fluxen::LibraryObjects CountingFactory() {
     return {std::make_shared<NullCalculator>(), std::make_shared<NullSetting>()};
 }
 
+// The type library of a module, version 1.0, describing its one class: the class name, the
+// interface named "_" and the class name, and their identifiers.
+inline void ExpectOneClass(const automation::TypeLibrary& lib, const std::string& library,
+                           const std::string& name, const std::string& clsid, const std::string& iid) {
+    EXPECT_EQ(lib.name, library);
+    EXPECT_EQ(lib.version, "1.0");
+    ASSERT_EQ(lib.classes.size(), 1u);
+    const automation::ClassDescription& cls = lib.classes[0];
+    EXPECT_EQ(cls.name, name);
+    EXPECT_EQ(cls.clsid, clsid);
+    EXPECT_EQ(cls.interfaceName, "_" + name);
+    EXPECT_EQ(cls.iid, iid);
+}
+
 // Creating the class className of the module file raises that error.
 inline void ExpectCreationFails(const std::string& module, const std::string& className, int32_t number,
                                 const std::string& description) {

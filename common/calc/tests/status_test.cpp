@@ -34,12 +34,14 @@ TEST(AddWarning, FormatsItems) {
         EXPECT_EQ(AddWarning(c.list, c.code, c.value, c.limit, c.kind), c.expected) << c.code;
 }
 
+// A value and a limit, and the item they are written in.
+struct ItemCase {
+    calc::WarningValue value, limit;
+    std::string expected;
+};
+
 TEST(AddWarning, TellsApartAValueAndALimitShownAlike) {
-    struct Case {
-        calc::WarningValue value, limit;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const ItemCase cases[] = {
         // 0.3996 and 0.4 both read 0.40 with two decimals, and 0.400 with three
         {calc::Fixed2(0.3996), calc::Fixed2(0.4), "W0037_0.3996_0.4000_16/"},
         // told apart at three decimals (0.398 and 0.400), each written on to the digits that give
@@ -180,11 +182,7 @@ std::pair<float, float> ItemNumbers(const std::string& item) {
 // Told apart, two values are never written alike again by the digits of their own numbers: a pair
 // whose seven digits read as one number keeps the decimals that first told it apart.
 TEST(AddWarning, ValuesToldApartStayApart) {
-    struct Case {
-        calc::WarningValue value, limit;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const ItemCase cases[] = {
         // both 3.499995 in their own seven digits; apart at five decimals
         {calc::Fixed2(3.4999952), calc::Fixed2(3.49999475), "W0830_3.50000_3.49999_1/"},
         // two 32-bit steps apart: 16.951648712158203 and 16.951650619506836 are 16.95165 as Singles

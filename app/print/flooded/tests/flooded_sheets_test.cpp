@@ -24,10 +24,13 @@ using sheettest::Line;
 
 namespace {
 
-// The program state a printout needs, the shipped units and the application codes 1 to 9.
-void Prepare(frame::TranslationDictionary& dict, int16_t system, const char* language = "steng.txt") {
+// The program state a printout needs, the shipped units and the application codes 1 to 9, in the
+// unit system, and the dictionary of the language file.
+frame::TranslationDictionary Prepared(int16_t system, const char* language = "steng.txt") {
+    frame::TranslationDictionary dict;
     sheettest::PrepareFloodedProgram(dict, system);
     printtest::LoadLanguage(dict, language);
+    return dict;
 }
 
 enum class Sheet { Flooded, OilHeater };
@@ -126,8 +129,8 @@ void FloodedSheetsTest::floodedRowsInBothUnitSystems_data() {
 void FloodedSheetsTest::floodedRowsInBothUnitSystems() {
     QFETCH(int, system);
     QFETCH(QString, language);
-    frame::TranslationDictionary dict;
-    Prepare(dict, static_cast<int16_t>(system), language.toStdString().c_str());
+    const frame::TranslationDictionary dict =
+        Prepared(static_cast<int16_t>(system), language.toStdString().c_str());
     const frame::tResultRecord rec = Flooded();
     QCOMPARE(rec.iStatus, int16_t{-1});
     const Built b = Build(Sheet::Flooded, rec, dict);
@@ -190,8 +193,7 @@ void FloodedSheetsTest::floodedFreezingPointRow() {
     QFETCH(bool, userFluid);
     QFETCH(float, freezingPoint);
     QFETCH(QString, shown);
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     frame::tResultRecord rec = Flooded();
     if (userFluid) {
         rec.tOtherFluid = {"Glycol mix", true, 1050, 3600, 0.45f, 0.004f, freezingPoint};
@@ -214,8 +216,7 @@ void FloodedSheetsTest::floodedFreezingPointRow() {
 // The fluid row: a user-defined fluid by its name with its own properties; a listed one by its
 // dictionary text, with the concentration when it is 0 or more.
 void FloodedSheetsTest::floodedFluidTexts() {
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     frame::tResultRecord rec = Flooded();
     const int fluid = IndexOf(Build(Sheet::Flooded, rec, dict), D(dict, "Fluid") + "|" + D(dict, "1"));
     QVERIFY(fluid > 0);
@@ -265,8 +266,7 @@ void FloodedSheetsTest::floodedConnectionsPerCircuit() {
     QFETCH(QStringList, rows);
     QFETCH(QString, counts);
     QFETCH(bool, notes);
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kUS);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kUS);
     sheettest::FloodedCase c;
     c.model = model.toStdString();
     c.secondFeeds = secondFeeds;
@@ -296,8 +296,7 @@ void FloodedSheetsTest::floodedConnectionsPerCircuit() {
 // box and the sheet goes on; a result array too short stops the sheet (a failed build); unset
 // slots print "-".
 void FloodedSheetsTest::floodedRulings() {
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     frametest::ScriptedSink sink;
     frame::tResultRecord rec = Flooded();
     rec.sNC = "two";
@@ -340,8 +339,7 @@ void FloodedSheetsTest::oilHeaterRowsFromBothRatings_data() {
 void FloodedSheetsTest::oilHeaterRowsFromBothRatings() {
     QFETCH(int, fluid);
     QFETCH(bool, surfaceRating);
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     const frame::tResultRecord rec =
         Oil(fluid, surfaceRating ? sheettest::OilRating::Surface : sheettest::OilRating::Effectiveness);
     QVERIFY(rec.iStatus < 1);
@@ -377,8 +375,7 @@ void FloodedSheetsTest::oilHeaterRowsFromBothRatings() {
 // The same text whatever language and unit system the user chose: the sheet is built on the
 // English file and in fixed units.
 void FloodedSheetsTest::oilHeaterIgnoresLanguageAndUnits() {
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     const frame::tResultRecord rec = Oil(sheettest::kTherminol66);
     const std::string si = Build(Sheet::OilHeater, rec, dict).dump;
     g.giUnitSystem = sheettest::kUS;
@@ -399,8 +396,7 @@ void FloodedSheetsTest::oilHeaterTubeSideBySlot3_data() {
 void FloodedSheetsTest::oilHeaterTubeSideBySlot3() {
     QFETCH(float, code);
     QFETCH(bool, condensing);
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     frame::tResultRecord rec = Oil(sheettest::kSteam);
     rec.sngResults[3] = code;
     rec.sngResults[15] = 147;
@@ -465,8 +461,7 @@ void FloodedSheetsTest::oilHeaterInspectionAndDesign() {
     QFETCH(QString, inspection);
     QFETCH(QString, drawing);
     QFETCH(QString, shown);
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     frame::tResultRecord rec = Oil(sheettest::kSteam);
     rec.sInspection = inspection.toStdString();
     rec.sDrawingNumber = drawing.toStdString();
@@ -491,8 +486,7 @@ void FloodedSheetsTest::oilHeaterInspectionAndDesign() {
 // the sheet goes on; SintM = 0 stops the sheet with its division-by-zero error; the messages name
 // the evaporator sheet's routine.
 void FloodedSheetsTest::oilHeaterRulings() {
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     frametest::ScriptedSink sink;
     frame::tResultRecord rec = Oil(sheettest::kTherminol66);
     rec.sngResults[5] = -1e35f;
@@ -521,8 +515,7 @@ void FloodedSheetsTest::oilHeaterRulings() {
 // The notes: the heading in upper case, then the lines that are not empty; with all empty only
 // the heading.  The flooded sheet puts an empty line between the heading and the notes.
 void FloodedSheetsTest::notesAndEnd() {
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     for (Sheet sheet : {Sheet::Flooded, Sheet::OilHeater}) {
         frame::tResultRecord rec = sheet == Sheet::Flooded ? Flooded() : Oil(sheettest::kSteam);
         const QStringList heading =
@@ -549,8 +542,7 @@ void FloodedSheetsTest::notesAndEnd() {
 // everything of the one-page sheet stays where it was and the notes go on at the top of the next
 // page; the drawing page alone adds one page; the page count is the document's.
 void FloodedSheetsTest::pagesAndDrawingPage() {
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     for (Sheet sheet : {Sheet::Flooded, Sheet::OilHeater}) {
         frame::tResultRecord rec = sheet == Sheet::Flooded ? Flooded() : Oil(sheettest::kTherminol66);
         const Built one = Build(sheet, rec, dict);
@@ -580,8 +572,7 @@ void FloodedSheetsTest::pagesAndDrawingPage() {
 
 // The word-processor build: no logo and no drawing picture, the rows the same.
 void FloodedSheetsTest::wordOutputHasNoPictures() {
-    frame::TranslationDictionary dict;
-    Prepare(dict, sheettest::kSI);
+    const frame::TranslationDictionary dict = Prepared(sheettest::kSI);
     for (Sheet sheet : {Sheet::Flooded, Sheet::OilHeater}) {
         const frame::tResultRecord rec = sheet == Sheet::Flooded ? Flooded() : Oil(sheettest::kSteam);
         const Built screen = Build(sheet, rec, dict, true, false);
@@ -595,8 +586,7 @@ void FloodedSheetsTest::wordOutputHasNoPictures() {
 // Every label key the row tables look up is in both shipped translation files.
 void FloodedSheetsTest::rowKeysInBothLanguageFiles() {
     for (const char* file : {"steng.txt", "stita.txt"}) {
-        frame::TranslationDictionary dict;
-        Prepare(dict, sheettest::kSI, file);
+        const frame::TranslationDictionary dict = Prepared(sheettest::kSI, file);
         std::vector<print::SheetRow> rows = print::FloodedEvRows();
         for (bool condensing : {true, false}) {
             const auto oil = print::OilHeaterRows(condensing);
