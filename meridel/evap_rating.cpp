@@ -414,7 +414,10 @@ bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled)
     if (velocityCount_ > 2) {
         int16_t count = 2;
         CheckVelocity(Q, false, count, lngErr, sErrMsg);
-        if (lngErr == calc::kBlocking && mayYield) {
+        // A first pass yields where the settled state lies outside the window on the numbers (the
+        // pass's status and list are set back then); otherwise the block stands as its item writes
+        // the velocity.
+        if (count > 2 && mayYield) {
             unsettled = true;
             return true;
         }
@@ -722,7 +725,8 @@ bool EvapRatingEngine::EndOfPass(int X, bool& leave) {
     const double superheat = In(in::kSuperheat), factor = Cv(cv::kSuperheatFactor);
     if (current_) {
         std::string item;
-        if (CheckMaxCapacity(cc_, Td_, Tbi_, Tbog_, superheat, factor, item)) {
+        // The rating blocks where the item says so: a superheat written equal to the room left is at it.
+        if (CheckMaxCapacity(cc_, Td_, Tbi_, Tbog_, superheat, factor, item) && !item.empty()) {
             sErrMsg = calc::AddWarning(item, "W5545", calc::kUnset, calc::kUnset, kNumber);
             lngErr = calc::kBlocking;
             return false;

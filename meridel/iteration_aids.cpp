@@ -47,8 +47,9 @@ void InitPropertyRecord(tRefPhysProps& record) {
 bool CheckMaxCapacity(bool counterCurrent, double Tdew, double Ti, double Tu, double superheat, double factor,
                       std::string& sErrMsg) {
     const double limit = Checked(factor * ((counterCurrent ? Ti : Tu) - Tdew));
-    return calc::WarnedBeyond(!(superheat <= limit), sErrMsg, "W0539", Fixed2(superheat), Fixed2(limit),
-                              kDifference);
+    const bool reached = !(superheat <= limit);
+    calc::WarnBeyond(reached, sErrMsg, "W0539", Fixed2(superheat), Fixed2(limit), kDifference);
+    return reached;
 }
 
 double KeepAboveLimit(bool counterCurrent, double estimate, double limitCounterCurrent,

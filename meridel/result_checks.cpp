@@ -73,15 +73,16 @@ void CheckRefrigerantVelocity(double massFlow, double tubeCount, double passes, 
             GetTubeVelocity(massFlow, tubeCount, passes, diameter1, diameter2, meanDiameter), density);
         const char* low = codeSet ? "W5534" : "W5574";
         const char* high = codeSet ? "W5535" : "W5575";
-        // A velocity written equal to a limit is at it, no excursion.
-        const bool below = BeyondPlainLimit(v < minimum, calc::Fixed2(v), minimum);
-        const bool above = BeyondPlainLimit(v > maximum, calc::Fixed2(v), maximum);
-        if (below || above) {
+        // An excursion is counted on the numbers, as the iteration goes; a block comes only where
+        // the velocity is written beyond its limit (a velocity written equal to it is at it).
+        if (v < minimum || v > maximum) {
             if (counter == INT16_MAX) basic::raise(basic::err::Overflow);
             ++counter;
         }
         // Single excursions inside an iteration are tolerated.
         if (counter <= 2) return;
+        const bool below = BeyondPlainLimit(v < minimum, calc::Fixed2(v), minimum);
+        const bool above = BeyondPlainLimit(v > maximum, calc::Fixed2(v), maximum);
         if (below)
             calc::Block(lngErr, sErrMsg, low, calc::Fixed2(v), minimum, kVelocity);
         else if (above)

@@ -150,6 +150,10 @@ TEST(CheckMaxCapacity, SuperheatAgainstTheAvailableDifference) {
     std::string list = "W0032_1_2_18/";
     EXPECT_FALSE(CheckMaxCapacity(true, 2.0, 12.0, 7.0, 8.0, 0.8, list));
     EXPECT_EQ(list, "W0032_1_2_18/");
+    // 4.004 K against 4 K: beyond on the numbers, so an iteration stops, but written 4.00 at the
+    // limit, so no item.
+    EXPECT_TRUE(CheckMaxCapacity(false, 2.0, 12.0, 7.0, 4.004, 0.8, list));
+    EXPECT_EQ(list, "W0032_1_2_18/");
     EXPECT_TRUE(CheckMaxCapacity(false, 2.0, 12.0, 7.0, 5.0, 0.8, list));
     EXPECT_EQ(list, "W0032_1_2_18/W0539_5.00_4.00_0/");
 }

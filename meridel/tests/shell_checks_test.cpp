@@ -71,8 +71,9 @@ TEST(CheckRefrigerantVelocity, ThirdExcursionBlocks) {
 }
 
 // A velocity is judged as the items write it, with two decimals against the limits 2 and 12 m/s
-// as the check values give them: 1.996 and 12.004 are written 2.00 and 12.00, at the limits, no
-// excursion even where the counter stands at 3; 1.994 (1.99) and 12.006 (12.01) block.
+// as the check values give them: 1.996 and 12.004 are written 2.00 and 12.00, at the limits, and
+// block nothing even where the counter stands at 3 (the iteration still counts them, on the
+// numbers); 1.994 (1.99) and 12.006 (12.01) block.
 TEST(CheckRefrigerantVelocity, AVelocityWrittenAsItsLimitIsAtIt) {
     const double g = 0.5 / 20 / (0.013 * 0.013 * 3.1415926 / 4);
     struct Case {
@@ -81,8 +82,8 @@ TEST(CheckRefrigerantVelocity, AVelocityWrittenAsItsLimitIsAtIt) {
         Outcome outcome;
     };
     const Case cases[] = {
-        {1.996, 3, {0, kEarlier}},
-        {12.004, 3, {0, kEarlier}},
+        {1.996, 4, {0, kEarlier}},
+        {12.004, 4, {0, kEarlier}},
         {1.994, 4, {500000, "W5534_1.99_2_16/"}},
         {12.006, 4, {500000, "W5535_12.01_12_16/"}},
     };
