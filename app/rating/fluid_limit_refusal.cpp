@@ -10,6 +10,7 @@
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace rating {
@@ -322,8 +323,16 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
            "to 1)" + kChange;
 }
 
-CondensingRefusalText CondensingRefusal(const CondensingTemperatures& typed, const CondensingAt& held,
+CondensingRefusalText CondensingRefusal(const CondensingTemperatures& typed, const CondensingAt& heldAt,
                                         int16_t unitSystem) {
+    // A temperature is judged as the windows write it in SI, so that one job gets one verdict in
+    // every unit system: the library holds the states at the number and at the number written.
+    const CondensingAt held = [&](float tdew, float tvapour) {
+        if (!heldAt(tdew, tvapour)) return false;
+        const float dewWritten = AsWrittenInSI(tdew, frame::kTemperature);
+        const float vapourWritten = AsWrittenInSI(tvapour, frame::kTemperature);
+        return (dewWritten == tdew && vapourWritten == tvapour) || heldAt(dewWritten, vapourWritten);
+    };
     if (held(typed.tdew, typed.tvapour)) return {};
     // The dew temperature's own states: its saturated liquid and vapour and the vapour at the dew
     // point, on the top isobar of the vapour table at the highest.

@@ -1,5 +1,8 @@
 #include "rating/input_check.h"
 
+#include <cmath>
+
+#include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/fluid_selection.h"
@@ -43,6 +46,12 @@ calc::WarningValue SIWritten(float value, int16_t quantity) {
 
 bool Beyond(bool failed, float value, float limit, int16_t quantity, calc::AtLimit atLimit) {
     return failed && calc::Beyond(failed, SIWritten(value, quantity), SIWritten(limit, quantity), atLimit);
+}
+
+float AsWrittenInSI(float value, int16_t quantity) {
+    if (!std::isfinite(value)) return value;
+    const float si = static_cast<float>(basic::ToDouble(SIWritten(value, quantity).text()));
+    return frame::UnitCoversion(si, kSIUnits, -1, quantity);
 }
 
 std::array<std::string, 2> ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem) {

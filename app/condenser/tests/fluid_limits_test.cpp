@@ -221,7 +221,8 @@ class CondenserRefrigerantLimits : public ratingtest::UnitTableTest {};
 // failure.  The limits from the tables (fluxen/data/refrigerants): the vapour table ends at its
 // top isobar, 0.95 p_crit, whose dew temperature lies below the saturation table's last row:
 // R134a 3856312.56 Pa, between the rows 98.5 C (3852064 Pa) and 99 C (3884530 Pa), at 98.532 C
-// (209.357 F); R410A 4656169.27 Pa at 68.956 C (156.120 F); R407C 4407339.28 Pa at 84.441 C
+// (209.357 F); R410A 4656169.27 Pa at 68.956 C (156.120 F: 156.12 F is written 68.96 C in SI, beyond
+// it, so the US limit reads 156.11 F); R407C 4407339.28 Pa at 84.441 C
 // (183.994 F).  R1234yf at the dew 85 C (2788089 Pa): its isobars of 2.746 and 2.921 MPa end at
 // 136.454 C and 136.040 C, which give 136.448 C (277.607 F) at the dew pressure.
 TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates) {
@@ -233,7 +234,7 @@ TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates
     };
     const Case cases[] = {
         {"R134a", 81, 80, 85, 99.5f, 110, true, {"99.50", "211.10", "99.50"}, {"98.53", "209.35", "98.53"}},
-        {"R410A", 1005, 50, 55, 70, 90, true, {"70.00", "158.00", "70.00"}, {"68.95", "156.12", "68.95"}},
+        {"R410A", 1005, 50, 55, 70, 90, true, {"70.00", "158.00", "70.00"}, {"68.95", "156.11", "68.95"}},
         {"R407C", 1004, 60, 65, 85, 110, true, {"85.00", "185.00", "85.00"}, {"84.44", "183.99", "84.44"}},
         {"R1234yf",
          5118,

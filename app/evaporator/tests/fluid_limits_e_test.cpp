@@ -345,8 +345,9 @@ evaptest::SeriesRun HeatPumpRun(const automation::Object& module, float refriger
 // (fluxen/data/refrigerants): R744's vapour table ends at its top isobar 7008433.45 Pa (0.95
 // p_crit), whose dew temperature 28.735 C (83.724 F) lies below the saturation table's last row
 // 29.942 C.  R1234yf at the dew 50 C (1302349 Pa): the isobars of 1.265 and 1.360 MPa end at
-// 136.2995 C and 136.3132 C, 136.305 C (277.349 F) at the dew pressure; R1234ze(E) at 50 C (997223
-// Pa): the isobars of 0.938 and 1.017 MPa end at 146.0953 C and 146.2775 C, 146.233 C (295.220 F).
+// 136.2995 C and 136.3132 C, 136.305 C (277.349 F) at the dew pressure, so that 277.35 F (136.3056
+// C) is written 136.31 C in SI, beyond it, and the US limit reads 277.34 F (136.30 C); R1234ze(E) at 50 C
+// (997223 Pa): the isobars of 0.938 and 1.017 MPa end at 146.0953 C and 146.2775 C, 146.233 C (295.220 F).
 TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingALimitThatRates) {
     struct Case {
         const char* refrigerant;
@@ -367,7 +368,7 @@ TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingA
         {"The dew temperature 29.30 °C" + kDew + "28.73 °C" + kChange,
          "The dew temperature 84.74 °F" + kDew + "83.72 °F" + kChange},
         {"The vapour inlet temperature 140.00 °C" + kVapour + "136.30 °C" + kChange,
-         "The vapour inlet temperature 284.00 °F" + kVapour + "277.35 °F" + kChange},
+         "The vapour inlet temperature 284.00 °F" + kVapour + "277.34 °F" + kChange},
         {"The vapour inlet temperature 147.10 °C" + kVapour + "146.23 °C" + kChange,
          "The vapour inlet temperature 296.78 °F" + kVapour + "295.22 °F" + kChange},
     };
@@ -383,7 +384,7 @@ TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingA
          false,
          {{{"140", "50"}, {"284", "122"}}},
          {refusals[1][0].c_str(), refusals[1][1].c_str()},
-         {"136.30", "277.35"}},
+         {"136.30", "277.34"}},
         {"R1234ze(E)",
          5130,
          false,
@@ -427,6 +428,40 @@ TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingA
             for (const frame::tResultRecord& r : run.result.records)
                 EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
         }
+}
+
+// One job, one verdict: a vapour inlet typed in US whose SI number the window writes beyond the
+// highest temperature the library holds at the dew pressure is refused as the same job typed in
+// SI is, though the library holds the number itself.  R1234ze(E), dew 83.8 F (28.78 C), vapour
+// 295.5 F = 146.3889 C, written 146.39 C in SI, where the vapour table ends between 146.3889 and
+// 146.39 C at that dew pressure.
+TEST_F(EvaporatorFluidLimits, AVapourInletWrittenBeyondTheTableIsRefusedInEveryUnitSystem) {
+    const automation::Object module = evaptest::Module();
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    const std::optional<int32_t> code = SelectRunRefrigerant(module, 5130, lngErr, sErrMsg);
+    ASSERT_TRUE(code);
+    // The vapour and the dew as each unit system's boxes show the job.
+    const std::pair<int16_t, std::array<std::string, 3>> typed[] = {
+        {kUS, {"295.5", "", "83.8"}},
+        {kSI, {"146.39", "", "28.78"}},
+        {kDegreesC, {"146.39", "", "28.78"}},
+    };
+    for (const auto& [units, boxesTyped] : typed) {
+        SCOPED_TRACE("unit system " + std::to_string(units));
+        int16_t unitError = 0;
+        KeptBoxes boxes;
+        sampledb::KeptNotices notices;
+        EXPECT_FALSE(CheckTypedRefrigerantStates(module, false, *code, boxesTyped, units, unitError, lngErr,
+                                                 sErrMsg, notices.sink()));
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(
+            boxes.texts[0].rfind("The vapour inlet temperature " +
+                                     std::string(units == kUS ? "295.50 °F" : "146.39 °C") + " is above",
+                                 0),
+            0u)
+            << boxes.texts[0];
+    }
 }
 
 // The heat-pump rating blocks a dew temperature above the highest of its check values (W5016,
