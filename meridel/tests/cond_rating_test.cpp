@@ -463,6 +463,18 @@ TEST(HpRatingSearch, GuessAtTheWaterOutletBlocks) {
     }
 }
 
+// A condensing zone whose water span the ratios count as none (P below 0.0001, two shells in
+// series): the correction factor is 1, the plain mean, as in the evaporating zones; the factor's
+// formula would divide 0 by 0 and end the series run with a run-time error.
+TEST(HpRatingZones, AWaterSpanCountedAsNoneTakesThePlainMean) {
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-water-span-vanishes.json");
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        const Rated r = rated_cases::RateCase(method, c);
+        EXPECT_TRUE(r.lngErr == 0 || r.lngErr == 500000) << method << ": " << r.lngErr << " " << r.sErrMsg;
+        for (float v : r.out) EXPECT_FALSE(std::isnan(v)) << method;
+    }
+}
+
 // The same model with its potassium acetate 9.4 % entering at -5 C, below its freezing point of
 // -4.22 C (between -4.007 C at 9 % and -4.549 C at 10 %, fluxen/data/brines/MKA.csv): the library
 // refuses the fluid at the entered inlet, and the model blocks with W5569 and the freezing point,
