@@ -13,9 +13,10 @@ import collections
 import sys
 
 # A record's application, with the kind of its run's values after a blank where the sweep names it
-# ("evaporator realistic", "condenser wide").
-APPLICATIONS = tuple(f'{name}{kind}' for name in ('evaporator', 'earlier', 'heatpump', 'condenser', 'desuperheater')
-                     for kind in ('\t', ' realistic\t', ' wide\t'))
+# ("evaporator realistic", "condenser wide").  "earlier", "flooded" and "lmtd" are the ratings no
+# window calls, rated on the arrays of the evaporator's and the desuperheater's runs.
+NAMES = ('evaporator', 'earlier', 'flooded', 'heatpump', 'condenser', 'desuperheater', 'lmtd')
+APPLICATIONS = tuple(f'{name}{kind}' for name in NAMES for kind in ('\t', ' realistic\t', ' wide\t'))
 
 
 def records(path):
