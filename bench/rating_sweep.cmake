@@ -22,7 +22,8 @@ set_tests_properties(bench.rating_sweep_short PROPERTIES LABELS "bench;sweep" TI
 add_component_test(rating_sweep_tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_runs_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp
-          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_verdicts.cpp
-  LIBS condenser desuperheater rating frame fluxen)
-target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_verdicts.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_flooded_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_flooded.cpp
+  LIBS evaporator condenser desuperheater rating frame fluxen)
+target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/meridel/tests)
 add_dependencies(rating_sweep_tests runtime_data product_databases)
