@@ -25,9 +25,11 @@ group counted with one example:
     explains.  An example names the first slots whose numbers differ.
 
 With --sum the outputs of --causes for several pairs of records (the seeds of a sweep) are added
-up: the ratings compared per application, the groups by cause, each with its first example.
+up: the ratings compared per application, the groups by cause, each with its first example
+headed by the name of its file.
 """
 import collections
+import os
 import struct
 import sys
 
@@ -182,6 +184,7 @@ def sum_causes(paths):
     groups = {}
     for path in paths:
         application = words = None
+        name = os.path.splitext(os.path.basename(path))[0]
         for line in open(path):
             line = line.rstrip('\n')
             if not line.startswith(' '):
@@ -191,7 +194,8 @@ def sum_causes(paths):
                 counts[application] = [a + b for a, b in zip(previous, numbers)]
                 groups.setdefault(application, {})
             elif line.startswith('      e.g.'):
-                groups[application][words][1] = groups[application][words][1] or line
+                group = groups[application][words]
+                group[1] = group[1] or line.replace('e.g.', f'e.g. {name}', 1)
             else:
                 count, _, words = line.strip().partition(' ')
                 if not count.isdigit():  # a rating in one record only
