@@ -52,9 +52,18 @@ inline void CloseProgramData() {
     frame::ResetProgramState();
 }
 
-// A module object of the program folder as a window holds it: its fluid folder set.
+// The folder the module files are loaded from: the build's program folder, or another one that
+// holds the module files of another build (the rating sweep's --modules), whose ratings are then
+// compared with the same program data, product database and fluid-property library.
+inline std::string& ModuleFolder() {
+    static std::string folder = PROGRAM_DIR;
+    return folder;
+}
+
+// A module object of the module folder as a window holds it: the fluid folder of the build's
+// program folder set.
 inline automation::Object ModuleObject(const std::string& file, const std::string& className) {
-    automation::Object module = automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + file, className);
+    automation::Object module = automation::CreateObjectFromDll(ModuleFolder() + file, className);
     int32_t lngErr = 0;
     std::string sErrMsg;
     frame::ModuleClient(module).SetWorkingFolder_CAS(std::string(PROGRAM_DIR) + "veltrop", lngErr, sErrMsg);

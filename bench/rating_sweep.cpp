@@ -13,10 +13,14 @@
 // that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
+//                [--modules FOLDER]
 //
 // --ratings: the models each application rates at least (default 5000); --only: one application
 // (evaporator, heatpump, condenser, desuperheater); --arrays: the arrays of each run-time error of
-// the evaporator window written into the folder as a JSON case of the module's rating tests.
+// the evaporator window written into the folder as a JSON case of the module's rating tests;
+// --modules: the rating modules (libmeridel.so, libfolquin.so) loaded from that folder, the
+// program data, product database and fluid-property library still the build's, so that the
+// modules of two builds are compared on the same draws.
 // Every draw is typed in SI units, in one draw of four in US units and in another one of four in
 // metric-technical units instead.
 #include <cstdio>
@@ -144,6 +148,8 @@ int main(int argc, char** argv) {
             only = argv[i + 1];
         else if (option == "--arrays")
             arrays = argv[i + 1];
+        else if (option == "--modules")
+            ModuleFolder() = std::string(argv[i + 1]) + "/";
         else {
             std::fprintf(stderr, "unknown option %s\n", option.c_str());
             return 2;

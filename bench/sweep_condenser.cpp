@@ -12,14 +12,17 @@
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
 #include "desuperheater/desup_run.h"
+#include "desuperheater/model_inputs_d.h"
 #include "desuperheater/result_record_d.h"
 #include "desuperheater/run_preparation_d.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/text_routines.h"
+#include "program_data.h"
 #include "rating/input_check.h"
 #include "sweep_choices.h"
 #include "sweep_judge.h"
+#include "sweep_rerated.h"
 #include "sweep_runs.h"
 #include "sweep_typing.h"
 #include "sweep_verdicts.h"
@@ -467,6 +470,32 @@ desuperheater::DesupRunRequest DesupShownIn(const desuperheater::DesupRunRequest
 }
 
 // One draw of the desuperheater window and its run, as CondenserDraw.
+// The desuperheater's rating by the mean temperature difference, MakeRatingDesuperheater (the
+// validation window's), on the arrays of every model of the run, the outlet temperatures the run
+// gave as first estimates taken as required: in the run's order on a module object of its own
+// with the run's fluids as the window sets them, recorded as "lmtd" lines.
+void RecordLmtdRating(const desuperheater::DesupInputs& in, const std::vector<RatedArrays>& rated,
+                      const Tally& tally, Recorder& recorder) {
+    constexpr int16_t kRefSide = 1, kBrineSide = 2;
+    static const automation::Object lmtd = CondenserModule();
+    const frame::FolquinClient folquin(lmtd);
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    if (!in.tUserFluid.boOK)
+        folquin.SetFluid_CAS(condenser::GetBrineCode_C({in.brineCode}, 0),
+                             in.sConcentration.empty()
+                                 ? calc::kUnset
+                                 : static_cast<float>(frame::LocalNumber(in.sConcentration)),
+                             kBrineSide, lngErr, sErrMsg);
+    folquin.SetFluid_CAS(in.refrigerantCode, calc::kUnset, kRefSide, lngErr, sErrMsg);
+    RecordRatings("lmtd", rated, desuperheater::kOutSlots, tally, recorder,
+                  [&](const RatedArrays& a, std::vector<float>& sngOUT, int32_t& err, std::string& msg) {
+                      std::vector<float> s = a.sngIN, c = a.sngCheckValue;
+                      folquin.Rate(frame::FolquinClient::Rating::MakeRatingDesuperheater, s, c, sngOUT, err,
+                                   msg);
+                  });
+}
+
 void DesupDraw(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db, Tally& tally,
                Recorder* recorder, std::string& shownAbout) {
     using namespace desuperheater;
@@ -656,7 +685,12 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
         in.sngDewTemp, in.sngInletPressure, {in.sngVaporTin, in.sngVaporTout}};
     about.description = describe();
     shownAbout = about.description;
-    RunAndJudge(in, RunDesupSeries, module, db, {}, about, tally, recorder);
+    const bool keep = in.rndMode && recorder;  // outside R&D mode the list keeps only some records
+    DesupRunHooks hooks;
+    KeptArrays kept;
+    if (keep) kept.keepThrough(hooks);
+    RunAndJudge(in, RunDesupSeries, module, db, hooks, about, tally, recorder);
+    if (keep) RecordLmtdRating(in, kept.rated, tally, *recorder);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "frame/program_state.h"
 #include "program_data.h"
 #include "sweep_choices.h"
+#include "sweep_flooded.h"
 #include "sweep_judge.h"
+#include "sweep_rerated.h"
 #include "sweep_runs.h"
 #include "sweep_typing.h"
 #include "sweep_verdicts.h"
@@ -198,12 +200,6 @@ std::string Describe(const EvaporatorInputs& in) {
     return s;
 }
 
-// The arrays of one model as the run handed them to the rating.
-struct RatedArrays {
-    std::string model;
-    std::vector<float> sngIN, sngCheckValue;
-};
-
 // The fluid selections of a run as the module received them: the refrigerant on its side without
 // a concentration, the secondary fluid with the typed one.
 std::vector<std::vector<float>> RunFluids(const EvaporatorInputs& in) {
@@ -224,21 +220,11 @@ void RecordEarlierRating(const EvaporatorInputs& in, const std::vector<RatedArra
     std::string sErrMsg;
     for (const std::vector<float>& f : RunFluids(in))
         meridel.SetFluid_CAS(f[1], f[2], static_cast<int16_t>(f[0]), lngErr, sErrMsg);
-    for (const RatedArrays& a : rated) {
-        frame::tResultRecord r;
-        r.sModel = a.model;
-        std::vector<float> s = a.sngIN, c = a.sngCheckValue;
-        r.sngResults.assign(evaporator::slot::bounds::kOut + 1, calc::kUnset);
-        try {
-            meridel.Rate(frame::MeridelClient::Rating::MakeEvapRating, s, c, r.sngResults, r.lngErrCode,
-                         r.sErrText);
-        } catch (const std::exception& e) {
-            const basic::ErrorInfo info = basic::errorInfoOf(e);
-            r.lngErrCode = info.number;
-            r.sErrText = info.description;
-        }
-        recorder.write(RecordedApplication("earlier", tally), tally.runs, r);
-    }
+    RecordRatings("earlier", rated, evaporator::slot::bounds::kOut + 1, tally, recorder,
+                  [&](const RatedArrays& a, std::vector<float>& sngOUT, int32_t& err, std::string& msg) {
+                      std::vector<float> s = a.sngIN, c = a.sngCheckValue;
+                      meridel.Rate(frame::MeridelClient::Rating::MakeEvapRating, s, c, sngOUT, err, msg);
+                  });
 }
 
 // The arrays of every model of the run that ended in a run-time error, one JSON case each.
@@ -470,14 +456,9 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
     tally.startRun();
     const bool keep = in.rndMode && (recorder || !tally.arraysFolder.empty());
     EvaporatorRunHooks hooks;
-    std::string model;
-    std::vector<RatedArrays> rated;
-    if (keep) {
-        hooks.progress = [&](const std::string& m) { model = m; };
-        hooks.beforeRating = [&](const std::vector<float>& s, const std::vector<float>& c) {
-            rated.push_back({model, s, c});
-        };
-    }
+    KeptArrays kept;
+    if (keep) kept.keepThrough(hooks);
+    const std::vector<RatedArrays>& rated = kept.rated;
     const float tdew = in.sngRefValue[ref::kTdew];
     JudgedRun about;
     about.queryModels = in.modelIndex > 0 ? std::vector<std::string>{in.sModel} : models;
@@ -496,7 +477,11 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
         RunAndJudge(in, RunEvaporatorSeries, module, db, hooks, about, tally, recorder);
     const std::string& inputs = about.description;
     if (!in.rndMode) return;  // outside R&D mode the list keeps only some records
-    if (recorder && evaporatorMode) RecordEarlierRating(in, rated, tally, *recorder);
+    if (recorder && evaporatorMode) {
+        RecordEarlierRating(in, rated, tally, *recorder);
+        const std::vector<std::vector<float>> fluids = RunFluids(in);
+        RecordFloodedRating(in.refrigerantCode, in.brineCode, fluids[1][2], rated, tally, *recorder);
+    }
     if (!tally.arraysFolder.empty()) WriteRunErrorArrays(in, records, rated, inputs, tally);
 }
 
