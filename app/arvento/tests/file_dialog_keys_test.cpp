@@ -89,7 +89,7 @@ class FileDialogKeysTest : public QObject {
     // byte for byte, and opening it again by keys brings the inputs back.
     void enterOnOkSavesAndOpens() {
         Program program(false, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         QWidget* w = program.main().OpenMenuWindow("mnuApplicationCondRating");
         QVERIFY(w);
         QTemporaryDir temporary;

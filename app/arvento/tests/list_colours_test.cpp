@@ -118,7 +118,7 @@ class ListColoursTest : public QObject {
     void openedListsRead() {
         QFETCH(QString, item);
         Program program(true, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         QWidget* w = program.main().OpenMenuWindow(item);
         QVERIFY(FrameOf(w));
         QStringList faults;
@@ -148,7 +148,7 @@ class ListColoursTest : public QObject {
         QFETCH(int, index);
         const ColouredList& c = kColouredLists[index];
         Program program(true, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         QWidget* w = program.main().OpenMenuWindow(c.item);
         QVERIFY(FrameOf(w));
         auto* list = w->findChild<QComboBox*>(c.list);

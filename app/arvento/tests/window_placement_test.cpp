@@ -110,7 +110,7 @@ class WindowPlacementTest : public QObject {
         QFETCH(int, screen);
         QFETCH(QSize, mainSize);
         Program program(rnd, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[screen], mainSize);
         QStringList offered;
@@ -150,7 +150,7 @@ class WindowPlacementTest : public QObject {
         QFETCH(QString, item);
         QFETCH(int, screen);
         Program program(true, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[screen]);
         QStringList items;
@@ -180,7 +180,7 @@ class WindowPlacementTest : public QObject {
     // window stays in sight.
     void unitChangeFitsTheOpenWindows() {
         Program program(true, 0, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         frame::FContainer* main = &program.main();
         FillScreen(main, kScreens[1]);
         QMdiSubWindow* frame = FrameOf(main->OpenMenuWindow("mnuApplicationCondRating"));

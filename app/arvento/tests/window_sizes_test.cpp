@@ -63,7 +63,7 @@ class WindowSizesTest : public QObject {
         QFETCH(int, screenWidth);
         QFETCH(int, screenHeight);
         Program program(true, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         g.giScreenWidthPx = static_cast<int16_t>(screenWidth);
         g.giScreenHeightPx = static_cast<int16_t>(screenHeight);
         QWidget* w = program.main().OpenMenuWindow(item);
@@ -118,7 +118,7 @@ class WindowSizesTest : public QObject {
         QFETCH(QStringList, entries);
         QFETCH(QStringList, rndBoxes);
         Program program(true, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         g.giScreenWidthPx = 1024;
         g.giScreenHeightPx = 768;
         program.main().resize(1024, 768);
@@ -154,7 +154,7 @@ class WindowSizesTest : public QObject {
     // side by side (the area scrolls to the ones beyond it).
     void tilingKeepsEveryWindowUsable() {
         Program program(true, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         program.main().resize(1024, 700);
         for (const char* item :
              {"mnuApplicationCondRating", "mnuApplicationCondChk", "mnuApplicationEvapChk",
@@ -190,7 +190,7 @@ class WindowSizesTest : public QObject {
         QFETCH(QString, item);
         QFETCH(bool, rnd);
         Program program(rnd, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         g.giScreenWidthPx = 1024;
         g.giScreenHeightPx = 768;
         program.main().resize(1920, 1080);
@@ -239,7 +239,7 @@ class WindowSizesTest : public QObject {
     // at their minimum size.
     void dialogsWholeAtOpening() {
         Program program(true, -1, kMainSize);
-        if (!program.ready()) QSKIP("the program data is not built");
+        if (!program.ready()) QFAIL("the program data is not built");
         auto check = [](QWidget& dialog, const QString& name) {
             dialog.show();
             const QStringList cut = CutControls(&dialog);

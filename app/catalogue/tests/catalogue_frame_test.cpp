@@ -127,7 +127,7 @@ class CatalogueFrameTest : public QObject {
   private slots:
     void init() {
         program_ = std::make_unique<frametest::Program>(true);
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         folder_ = frame::g.gsAppPath + "jobs/c_cat";
         fs::create_directories(folder_);
     }

@@ -39,7 +39,7 @@ class FCondTamselTest : public QObject {
     void init() {
         catalogue::RegisterCatalogueWindows();
         program_ = std::make_unique<frametest::Program>(true);
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         fs::create_directories(jobs());
         fs::copy_file(fs::path(PROGRAM_DIR) / "jobs/c_cat/Sample_IN.csv", jobs() / "Sample_IN.csv",
                       fs::copy_options::overwrite_existing);

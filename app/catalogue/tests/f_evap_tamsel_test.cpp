@@ -91,7 +91,7 @@ class FEvapTamselTest : public QObject {
 
     void loadsAsEvaporator() {
         start();
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         FEvapTamsel* w = open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Evaporator performance calculations"));
@@ -127,7 +127,7 @@ class FEvapTamselTest : public QObject {
 
     void applicationSwitchClearsTheFileRead() {
         start();
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         FEvapTamsel* w = open();
         const fs::path input = folder("e_cat") / "Built_IN.csv";
         Write(input, evapcat::Catalogue("SELBAR-E", "1", "CU", "1",
@@ -161,7 +161,7 @@ class FEvapTamselTest : public QObject {
         QFETCH(bool, evaporator);
         const evapcat::ConstructedPoint p = evapcat::Construct(evaporator, "SELBAR-E 90", 1.06f, 0.92f);
         start();
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         FEvapTamsel* w = open();
         if (!evaporator) choose(w, 1);
         const fs::path input = folder(evaporator ? "e_cat" : "h_cat") / "Built_IN.csv";
@@ -208,7 +208,7 @@ class FEvapTamselTest : public QObject {
     void theShippedSamplesRateEndToEnd() {
         QFETCH(bool, evaporator);
         start();
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         const char* application = evaporator ? "e_cat" : "h_cat";
         const fs::path sample = folder(application) / "Sample_IN.csv";
         fs::copy_file(fs::path(PROGRAM_DIR) / "jobs" / application / "Sample_IN.csv", sample,
@@ -251,7 +251,7 @@ class FEvapTamselTest : public QObject {
         QFETCH(QByteArray, text);
         QFETCH(QString, says);
         start();
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         FEvapTamsel* w = open();
         const fs::path good = folder("e_cat") / "Good_IN.csv";
         Write(good,
@@ -262,7 +262,7 @@ class FEvapTamselTest : public QObject {
 
     void fuzzedFiles() {
         start();
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         FEvapTamsel* w = open();
         const fs::path sample = folder("e_cat") / "Sample_IN.csv";
         fs::copy_file(fs::path(PROGRAM_DIR) / "jobs/e_cat/Sample_IN.csv", sample,
@@ -272,7 +272,7 @@ class FEvapTamselTest : public QObject {
 
     void tolerancesUseAPointUnderACommaLocale() {
         start();
-        if (!program_->ready()) QSKIP("the program folder is not built");
+        if (!program_->ready()) QFAIL("the program folder is not built");
         frame::g.gsDecimalSeparator = ",";
         FEvapTamsel* w = open();
         QCOMPARE(w->findChild<QLineEdit*>("txtTolQ")->text(), QString("0,1"));

@@ -58,7 +58,7 @@ class FCondFilesTest : public QObject {
 // asks for the file, its folder becomes the next start folder.
 void FCondFilesTest::windowExportOfTheDefaults() {
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QCOMPARE(Messages(program.sink), QStringList());
     QCOMPARE(Box(w, "txtBrine0")->text(), QString("200.0"));
@@ -76,7 +76,7 @@ void FCondFilesTest::windowExportOfTheDefaults() {
 // Refused files leave the window's inputs as they were; the messages are the window's own.
 void FCondFilesTest::importRefusals() {
     CondenserProgram program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const std::string folder = JobsFolder();
     FCond* w = program.openCondenser();
     // The window differs from the default file, which the bad files are made of; its
@@ -139,7 +139,7 @@ void FCondFilesTest::importRefusals() {
 // and is applied whole.
 void FCondFilesTest::importAfterAnOutOfRangeFile() {
     CondenserProgram program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const std::string folder = JobsFolder();
     FCond* w = program.openCondenser();
     const std::vector<std::string> good = CrLfLines(ReadAll(g.gsAppPath + "data/c_default.dat"));
@@ -164,7 +164,7 @@ void FCondFilesTest::importAfterAnOutOfRangeFile() {
 // A file that ends early or is missing: the failure's message, nothing applied.
 void FCondFilesTest::importFailuresAndCancel() {
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(Type(w, "txtBrine0", "300"));
     const std::string before = Exported(w, g.gsAppPath + "before.cal");
@@ -195,7 +195,7 @@ void FCondFilesTest::importFailuresAndCancel() {
 // "Set as default" writes the default file; the next window opens with those inputs.
 void FCondFilesTest::setAsDefault() {
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(Choose(w, "cboSeries", "VKA"));
     QVERIFY(Type(w, "txtBrine0", "350"));
@@ -218,7 +218,7 @@ void FCondFilesTest::setAsDefault() {
 // stored fluid in it, and the fluid the user answers there is the one the window keeps.
 void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     AnswerFluidDialog(program.sink, "Oil A", {"870", "2", "0.13", "20", ""});
     QVERIFY(Choose(w, "cboBrine", "Other fluid"));
@@ -255,7 +255,7 @@ void FCondFilesTest::defaultUserFluidAsksWithItsValues() {
 // CE-code products read c_default.dat, ASME-code products c_usadef.dat.
 void FCondFilesTest::defaultFilePerProductsVersion() {
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     QCOMPARE(program.openCondenser()->DefaultInputsPath(), g.gsAppPath + "data/c_default.dat");
     g.giProductsVersion = 1;
     FCond* w = program.openCondenser();
@@ -268,7 +268,7 @@ void FCondFilesTest::defaultFilePerProductsVersion() {
 // Without the default file every new window says so and keeps its built-in inputs.
 void FCondFilesTest::missingDefaultFile() {
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     fs::remove(g.gsAppPath + "data/c_default.dat");
     for (int i = 0; i < 2; ++i) {
         FCond* w = program.openCondenser();
@@ -287,7 +287,7 @@ void FCondFilesTest::missingDefaultFile() {
 // with the typed density and specific heat, and the values handed to the rating.
 void FCondFilesTest::userFluidChoice() {
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     AnswerFluidDialog(program.sink, "Glycol mix", {"1050", "3.6", "0.45", "4", ""});
     QVERIFY(Choose(w, "cboBrine", "Other fluid"));
@@ -344,7 +344,7 @@ void FCondFilesTest::userFluidChoice() {
 
 void FCondFilesTest::printRefusesWithoutResults() {
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     const int calls = rating::PrintDialogCallCount();
     w->findChild<QPushButton*>("cmdPrint")->click();
@@ -376,9 +376,9 @@ bool RateThreeModels(CondenserProgram& program, FCond* w) {
 // the button and the pointer come back.
 void FCondFilesTest::internalResultsOfThreeModels() {
     CondenserProgram program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
-    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    if (!ModuleRates(w)) QFAIL("the condenser rating of the module is not built yet");
     g.gsDecimalSeparator = ",";
     g.gsOtherSeparator = ".";
     QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
@@ -434,9 +434,9 @@ void FCondFilesTest::internalResultsOfThreeModels() {
 // results are refused; a printable one opens the print dialog once.
 void FCondFilesTest::printSnapshot() {
     CondenserProgram program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
-    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    if (!ModuleRates(w)) QFAIL("the condenser rating of the module is not built yet");
     QVERIFY2(RateThreeModels(program, w), qPrintable(Messages(program.sink).join("|")));
     QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
     auto& results = const_cast<std::vector<frame::tResultRecord>&>(w->Results());
@@ -479,7 +479,7 @@ void FCondFilesTest::printSnapshot() {
 void FCondFilesTest::defaultInputsRate() {
     QFETCH(int, productsVersion);
     CondenserProgram program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     if (productsVersion != 0) {
         g.giProductsVersion = static_cast<int16_t>(productsVersion);
         bool failed = false;
@@ -487,7 +487,7 @@ void FCondFilesTest::defaultInputsRate() {
         QVERIFY(!failed);
     }
     FCond* w = program.openCondenser();
-    if (!ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    if (!ModuleRates(w)) QFAIL("the condenser rating of the module is not built yet");
     w->findChild<QPushButton*>("cmdCalculate")->click();
     QVERIFY2(w->Calculated(), qPrintable(Messages(program.sink).join("|")));
     QVERIFY(!w->Results().empty() && !w->Results().front().sngResults.empty());
@@ -498,7 +498,7 @@ void FCondFilesTest::defaultInputsRate() {
 // Import keep it.
 void FCondFilesTest::pastedFluidNames() {
     CondenserProgram program(false, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     CheckPastedNamesRoundTrip<FCond>(
         program.sink, [&program] { return program.openCondenser(); },
         [](FCond* w) { return w->OtherFluid().sName; }, {"870", "2", "0.13", "20"});

@@ -191,11 +191,11 @@ class FCondRunTest : public QObject {
 void FCondRunTest::rowsWarningsAndAnEmptyList() {
     {
         CondenserProgram program(true);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         FCond* w = UserRun(program);
         QVERIFY(w);
         if (!ModuleRates(w))
-            QSKIP("the module's heat balance or MakeRatingNEW is not available in this build yet");
+            QFAIL("the module's heat balance or MakeRatingNEW is not available in this build yet");
         QTreeWidget* list = w->findChild<QTreeWidget*>("lstResult");
         // A row with a customer warning: its sign, and every warning under the model's name (R&D).
         int warned = -1;
@@ -264,10 +264,10 @@ void FCondRunTest::userRunRatesEveryModelAsTheModuleDoes() {
     std::map<std::string, std::vector<float>> byHand;
     {
         CondenserProgram program(true);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         FCond* w = program.openCondenser();
         if (!ModuleRates(w))
-            QSKIP("the module's heat balance or MakeRatingNEW is not available in this build yet");
+            QFAIL("the module's heat balance or MakeRatingNEW is not available in this build yet");
         w->findChild<QPushButton*>("cmdClose")->click();
         w = UserRun(program);
         QVERIFY(w);

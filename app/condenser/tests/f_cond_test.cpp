@@ -61,7 +61,7 @@ void FCondTest::missingReferenceFactorsEndTheRun() {
     // "Gen. corr. on Q" with a refrigerant the correction tables do not hold: the run ends at the
     // first model with its message, and the window is back as before the run.
     CondenserProgram program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     program.sink.inputAnswers = {QString("999")};
@@ -80,7 +80,7 @@ void FCondTest::missingReferenceFactorsEndTheRun() {
 
 void FCondTest::builtInDefaults() {
     CondenserProgram program(false, 2);  // shown in US units
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     struct Case {
@@ -110,7 +110,7 @@ void FCondTest::builtInDefaults() {
 void FCondTest::hiddenBoxesAreNotAskedFor() {
     // Outside R&D mode the refrigerant fouling box is hidden: empty, it keeps its stored value.
     CondenserProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     Box(w, "txtRef3")->clear();
@@ -122,7 +122,7 @@ void FCondTest::hiddenBoxesAreNotAskedFor() {
 
 void FCondTest::keysMoveTheFocus() {
     CondenserProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     QApplication::setActiveWindow(&program.main());
@@ -151,7 +151,7 @@ void FCondTest::keysMoveTheFocus() {
 
 void FCondTest::loadsFromTheMenuWithItsDefaults() {
     CondenserProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     QCOMPARE(program.sink.boxes().size(), size_t(0));
@@ -197,7 +197,7 @@ void FCondTest::loadsFromTheMenuWithItsDefaults() {
 
 void FCondTest::choicesCascade() {
     CondenserProgram program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     struct Step {
@@ -282,7 +282,7 @@ void FCondTest::choicesCascade() {
 
 void FCondTest::bubbleAndMeanTemperatures() {
     CondenserProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     // A pure refrigerant condenses at one temperature.
@@ -306,7 +306,7 @@ void FCondTest::bubbleAndMeanTemperatures() {
 
 void FCondTest::valueBoxesKeepInternalUnits() {
     CondenserProgram program(false, 2);  // US units
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     // 44.5 degrees C shown in degrees F, subcooling 3 K as 5.4 F.
@@ -335,7 +335,7 @@ void FCondTest::valueBoxesKeepInternalUnits() {
 // flow is 200 kW of water over 35.6 K at the mean 47.2 C, 4.89 m3/h (not the 30.92 of 29.4 -> 35 C).
 void FCondTest::outletLeftUnderTheAdviceIsRated() {
     CondenserProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     Click(w, "cmdCalculate");
@@ -357,9 +357,9 @@ void FCondTest::outletLeftUnderTheAdviceIsRated() {
 void FCondTest::foulingAdviceOfAHotOutlet() {
     // Leaving the outlet temperature box at 60 degrees C or more advises 0.000065 m2 K/W; below it,
     // a box holding that advised factor goes back to 0.000043.  An outlet the box refuses (above
-    // 140 C = 284 F, below -10 C = 14 F) brings no advice and leaves the factor.  In US units the box shows the factor
-    // in h ft2 F/Btu (1 h ft2 F/Btu = 0.1761102 m2 K/W) times 10000, rounded to 2 decimals, and the
-    // kept factor is that rounded text converted back.
+    // 140 C = 284 F, below -10 C = 14 F) brings no advice and leaves the factor.  In US units the box shows
+    // the factor in h ft2 F/Btu (1 h ft2 F/Btu = 0.1761102 m2 K/W) times 10000, rounded to 2 decimals, and
+    // the kept factor is that rounded text converted back.
     const QString advice =
         "If the secondary fluid outlet temperature is higher than %1 a fouling factor of "
         "%2 is suggested!";
@@ -394,7 +394,7 @@ void FCondTest::foulingAdviceOfAHotOutlet() {
     };
     for (const Case& c : cases) {
         CondenserProgram program(false, c.unit);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         FCond* w = program.openCondenser();
         QVERIFY(w);
         for (const Step& step : c.steps) {
@@ -545,7 +545,7 @@ void FCondTest::badInputsAreRefused() {
     };
     for (const Case& c : cases) {
         CondenserProgram program(c.rnd);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         FCond* w = program.openCondenser();
         QVERIFY(w);
         c.setUp(w);
@@ -563,7 +563,7 @@ void FCondTest::badInputsAreRefused() {
 
 void FCondTest::withoutModuleEveryCallRefuses() {
     CondenserProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     frame::RegisterDevelopmentProgramFolder("/nonexistent/");
     FCond* w = program.openCondenser();
     frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
@@ -582,7 +582,7 @@ void FCondTest::withoutModuleEveryCallRefuses() {
 // mode shows every box; the nozzles are customised.
 void FCondTest::tabbingThroughKeepsTheResults() {
     CondenserProgram program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
     QApplication::setActiveWindow(&program.main());

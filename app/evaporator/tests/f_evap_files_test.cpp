@@ -56,7 +56,7 @@ class FEvapFilesTest : public QObject {
 // cancelling either dialog changes nothing.
 void FEvapFilesTest::windowExportOfTheDefaults() {
     Program program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     QStringList said;
     FEvap* w = OpenWindow(program, &said);
     for (const QString& text : said) QCOMPARE(text, QString("No available models to calculate!"));
@@ -80,7 +80,7 @@ void FEvapFilesTest::windowExportOfTheDefaults() {
 // import is over afterwards.  A tag in lower case is the same tag.
 void FEvapFilesTest::importRefusals() {
     Program program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const std::string folder = JobsFolder();
     FEvap* w = OpenWindow(program);
     // The window differs from the default file, which the bad files are made of.
@@ -143,7 +143,7 @@ void FEvapFilesTest::importRefusals() {
 // Set as default writes the window's inputs to the default file; the next window opens on them.
 void FEvapFilesTest::setAsDefault() {
     Program program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = OpenWindow(program);
     QVERIFY(Choose(w, "cboModel", "SELBAR-E 190"));
     QVERIFY(Type(w, "txtBrine0", "250"));
@@ -171,7 +171,7 @@ void FEvapFilesTest::setAsDefault() {
 // the file of the version.
 void FEvapFilesTest::defaultFilePerProductsVersion() {
     Program program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     g.giProductsVersion = 1;
     FEvap* w = OpenWindow(program);
     QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" / ")));
@@ -204,7 +204,7 @@ void FEvapFilesTest::missingDefaultFile() {
     QFETCH(int, unitSystem);
     QFETCH(QList<double>, shown);
     Program program(false, unitSystem);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     fs::remove(g.gsAppPath + "data/e_default.dat");
     const char* boxes[] = {"txtBrine3", "txtBrine4", "txtBrine5", "txtRef0", "txtRef1", "txtRef2", "txtRef5"};
     for (int opening = 0; opening < 2; ++opening) {
@@ -230,9 +230,9 @@ void FEvapFilesTest::missingDefaultFile() {
 // rating whose flow follows from the typed properties, and asked again after a refused import.
 void FEvapFilesTest::userFluid() {
     Program program(false, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = OpenWindow(program);
-    if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
+    if (w->CalcModule().isNothing()) QFAIL("the calculation module is not built");
     // 870 kg/m3, 2 kJ/(kg K), 0.13 W/(m K), 3.5 mPa s, typed in the SI boxes.
     AnswerFluidDialog(program.sink, "Thermal oil", {"870", "2", "0.13", "3.5"});
     QVERIFY(Choose(w, "cboBrine", "Other fluid"));
@@ -327,10 +327,10 @@ void FEvapFilesTest::internalResults() {
     QFETCH(bool, evaporatorMode);
     QFETCH(QString, separator);
     Program program(true, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     frametest::UseSeparator(separator.toStdString());
     FEvap* w = OpenWindow(program);
-    if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
+    if (w->CalcModule().isNothing()) QFAIL("the calculation module is not built");
     if (!evaporatorMode) {
         QVERIFY(Choose(w, "cboApp", "Condenser (Heat Pump)"));
         for (auto [box, text] : {std::pair{"txtBrine0", "100"},
@@ -437,12 +437,12 @@ const QStringList kHighPressureVersion{
 // ends the switch with its message.
 void FEvapFilesTest::printAndHeatPumpSwitch() {
     Program program(true, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     // The models this switch was written against: the former sample's.
     const QString changed = samplecopy::ChangeProgramDatabases(samplecopy::FormerSample());
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
     FEvap* w = OpenWindow(program);
-    if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
+    if (w->CalcModule().isNothing()) QFAIL("the calculation module is not built");
     QPushButton* print = w->findChild<QPushButton*>("cmdPrint");
     const int calls = rating::PrintDialogCallCount();
     print->click();
@@ -570,10 +570,10 @@ void FEvapFilesTest::printAndHeatPumpSwitch() {
 void FEvapFilesTest::defaultInputsRate() {
     QFETCH(int, productsVersion);
     Program program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     g.giProductsVersion = static_cast<int16_t>(productsVersion);
     FEvap* w = OpenWindow(program);
-    if (w->CalcModule().isNothing()) QSKIP("the calculation module is not built");
+    if (w->CalcModule().isNothing()) QFAIL("the calculation module is not built");
     evaptest::Calculate(w);
     QVERIFY(!w->Results().empty());
     int rated = 0;
@@ -585,7 +585,7 @@ void FEvapFilesTest::defaultInputsRate() {
 // Import keep it.
 void FEvapFilesTest::pastedFluidNames() {
     Program program(false, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     CheckPastedNamesRoundTrip<FEvap>(
         program.sink, [&program] { return OpenWindow(program); },
         [](FEvap* w) { return w->OtherFluid().sName; }, {"870", "2", "0.13", "20"});

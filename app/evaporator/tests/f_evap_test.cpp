@@ -99,7 +99,7 @@ class FEvapTest : public QObject {
 
 void FEvapTest::evaporatorRunRatesAsTheModule() {
     Program program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = EvaporatorRun(program);
     QVERIFY(w);
     QVERIFY(w->Calculated());
@@ -151,7 +151,7 @@ void FEvapTest::evaporatorRunRatesAsTheModule() {
 
 void FEvapTest::heatPumpRunRatesAsTheModule() {
     Program program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = HeatPumpRun(program);
     QVERIFY(w);
     QVERIFY(!w->Evaporator());
@@ -181,7 +181,7 @@ void FEvapTest::listOutsideRnD() {
     std::vector<std::string> expected;
     {
         Program program(true);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         FEvap* w = EvaporatorRun(program, kCapacity, kDew);
         QVERIFY(w);
         std::vector<const frame::tResultRecord*> kept;
@@ -210,7 +210,7 @@ void FEvapTest::listOutsideRnD() {
 // in, and shown again from the kept values in SI units.
 void FEvapTest::boxesKeepModuleUnits() {
     Program program(true, 2);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = Open(program);
     QVERIFY(w);
     QVERIFY(Type(w, "txtBrine4", "44.6"));  // (44.6 - 32) / 1.8 = 7 degrees C
@@ -230,7 +230,7 @@ void FEvapTest::boxesKeepModuleUnits() {
 
 void FEvapTest::badInputs() {
     Program program(false);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     struct Case {
         const char* what;
         std::function<bool(FEvap*)> prepare;
@@ -336,7 +336,7 @@ void FEvapTest::badInputs() {
 // mode shows every box.
 void FEvapTest::tabbingThroughKeepsTheResults() {
     Program program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = Open(program);
     QVERIFY(w);
     QApplication::setActiveWindow(&program.main());
@@ -364,7 +364,7 @@ void FEvapTest::tabbingThroughKeepsTheResults() {
 // CALCULATE rates 40 -> 65 C: the flow is 100 kW of water over 25 K at the mean 52.5 C.
 void FEvapTest::heatPumpOutletLeftUnderTheAdviceIsRated() {
     Program program(true);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = HeatPumpRun(program);
     QVERIFY(w);
     QVERIFY(w->Calculated());

@@ -33,7 +33,7 @@ class DbRoutinesTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        if (!frametest::DatabasesBuilt()) QSKIP("the product databases are not built");
+        if (!frametest::DatabasesBuilt()) QFAIL("the product databases are not built");
     }
     void cleanup() { ResetProgramState(); }
 

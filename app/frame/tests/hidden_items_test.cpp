@@ -61,7 +61,7 @@ class HiddenItemsTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        if (!frametest::DatabasesBuilt()) QSKIP("the product databases are not built");
+        if (!frametest::DatabasesBuilt()) QFAIL("the product databases are not built");
     }
     void cleanup() {
         SetEndProgramHandler(nullptr);

@@ -44,7 +44,7 @@ class MessagesTest : public QObject {
 
   private slots:
     void initTestCase() {
-        if (!frametest::DatabasesBuilt()) QSKIP("the product databases are not built");
+        if (!frametest::DatabasesBuilt()) QFAIL("the product databases are not built");
         QVERIFY(program_.copyDatabases());
     }
     void cleanup() { ResetProgramState(); }

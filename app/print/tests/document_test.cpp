@@ -866,7 +866,7 @@ class DocumentTest : public QObject {
     // ---- MS Word output through LibreOffice ----
     void wordDocumentThroughLibreOffice() {
         if (QStandardPaths::findExecutable("soffice").isEmpty())
-            QSKIP("LibreOffice is not installed: scripts/setup --office installs it");
+            QFAIL("LibreOffice is not installed: scripts/setup --office installs it");
         ScriptedSink sink;
         const QString rtf = path("word.rtf");
         ReportDocument doc;

@@ -742,7 +742,7 @@ void FPrintTest::wordOutput() {
         QCOMPARE(sink.boxes().size(), size_t(1));
         QVERIFY(!fs::exists(app_ + "jobs/sheet.doc"));
         QVERIFY(fs::exists(app_ + "jobs/dummy.rtf"));
-        QSKIP("LibreOffice is not installed (scripts/setup --office)");
+        QFAIL("LibreOffice is not installed (scripts/setup --office)");
     }
     // The documents and the pictures each must hold: the logo on page 1 and on page 2.
     std::vector<std::string> docs;

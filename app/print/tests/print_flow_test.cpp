@@ -31,9 +31,9 @@ class PrintFlowTest : public QObject {
 
 void PrintFlowTest::condenserWindowToPdfAndPrinter() {
     condtest::CondenserProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     condenser::FCond* w = program.openCondenser();
-    if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+    if (!condtest::ModuleRates(w)) QFAIL("the condenser rating of the module is not built yet");
     print::cond_sheets::RegisterCondenserSheets();
     print::InstallPrintDialog();
     frame::PrinterSource printers{[] {

@@ -290,7 +290,7 @@ class SampleCatalogueFlowTest : public QObject {
 void SampleCatalogueFlowTest::everySeriesRatesAndPrints() {
     QFETCH(int, version);
     if (!condtest::CondenserProgram().ready())
-        QSKIP("the build's program data and product databases are not laid out");
+        QFAIL("the build's program data and product databases are not laid out");
     QStringList problems;
     for (const SeriesCase& c : Cases()) {
         const QString problem = RateAndPrint(c, version);
@@ -311,7 +311,7 @@ void SampleCatalogueFlowTest::defaultFilesRate() {
         QString problem;
         {
             condtest::CondenserProgram program(rnd);
-            if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+            if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
             UseProductsVersion(program, version);
             const Rated r = Rate(program, app, nullptr);
             if (r.window)
@@ -333,7 +333,7 @@ void SampleCatalogueFlowTest::defaultFilesRate() {
 void SampleCatalogueFlowTest::newEvaporatorWindowSaysNothing() {
     QFETCH(int, version);
     condtest::CondenserProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     UseProductsVersion(program, version);
     program.sink.log.clear();
     evaporator::FEvap* w = evaptest::Open(program);

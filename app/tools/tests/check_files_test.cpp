@@ -127,7 +127,7 @@ void CheckFilesTest::saveWithoutChangesKeepsTheBytes() {
     QFETCH(int, app);
     QFETCH(bool, ownTexts);
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     if (ownTexts) {
         // The same values as the program read at its start: shown boxes, hidden ones and entries
         // no box shows.
@@ -174,7 +174,7 @@ void CheckFilesTest::oneChangedBoxChangesOneLine() {
     QFETCH(QString, line);
     QFETCH(float, value);
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const std::vector<std::string> before = Lines(FileOf(app));
     std::vector<float> memory = Memory(app);
     QWidget* w = Open(program, app);
@@ -190,7 +190,7 @@ void CheckFilesTest::oneChangedBoxChangesOneLine() {
 
 void CheckFilesTest::condenserLinesOutsideTheBoxes() {
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     // Memory holds values of its own where the file has none to give, and entries past 21.
     std::vector<float>& memory = g.gsngCondCheckValues;
     QCOMPARE(memory.size(), size_t(22));
@@ -214,7 +214,7 @@ void CheckFilesTest::condenserLinesOutsideTheBoxes() {
 
 void CheckFilesTest::shortProgramArrayStopsTheSave() {
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     g.gsngCondCheckValues.resize(21);
     const std::string before = Bytes("cchk.dat");
     auto* w = program.open<FCondChk>(kCondItem);
@@ -228,7 +228,7 @@ void CheckFilesTest::shortProgramArrayStopsTheSave() {
 
 void CheckFilesTest::commaSeparator() {
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     g.gsDecimalSeparator = ",";
     g.gsOtherSeparator = ".";
     auto* w = program.open<FCondChk>(kCondItem);
@@ -262,7 +262,7 @@ void CheckFilesTest::noNumberWritesNothing() {
     QFETCH(int, box);
     QFETCH(QString, typed);
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const std::string before = Bytes(FileOf(app));
     const std::vector<float> memory = Memory(app);
     QWidget* w = Open(program, app);
@@ -298,7 +298,7 @@ void CheckFilesTest::unreadableFileKeepsTheBoxes() {
     QFETCH(QString, problem);
     QFETCH(QString, message);
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     Spoil(FileOf(app), problem);
     const std::string before = Bytes(FileOf(app));
     const std::vector<float> memory = Memory(app);
@@ -328,7 +328,7 @@ void CheckFilesTest::resetFromTheFactoryCopy() {
     QFETCH(int, box);
     QFETCH(QString, shown);
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const std::string other = Bytes(app == HeatPump ? "echk.dat" : "hchk.dat");
     const std::vector<float> otherMemory = Memory(app == HeatPump ? Evaporator : HeatPump);
     // The working file and memory differ from the factory copy before the reset.
@@ -383,7 +383,7 @@ void CheckFilesTest::badFactoryCopyChangesNothing() {
     QFETCH(QString, problem);
     QFETCH(QString, message);
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     Spoil(FactoryOf(app), problem);
     QWidget* w = Open(program, app);
     tooltest::Type(Box(w, 4), "0.02");
@@ -400,7 +400,7 @@ void CheckFilesTest::badFactoryCopyChangesNothing() {
 
 void CheckFilesTest::evaporatorCaptionsAndHiddenEntries() {
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     // A fouling entry holding -999 is shown all the same.
     std::vector<std::string> lines = Lines("echk.dat");
     lines[1] = "1,-999";
@@ -473,7 +473,7 @@ void CheckFilesTest::evaporatorCaptionsAndHiddenEntries() {
 
 void CheckFilesTest::heatPumpSaveLeavesTheEvaporator() {
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const std::string evap = Bytes("echk.dat");
     const std::vector<float> evapMemory = g.gsngEvapCheckValues;
     const std::vector<std::string> before = Lines("hchk.dat");
@@ -493,7 +493,7 @@ void CheckFilesTest::heatPumpSaveLeavesTheEvaporator() {
 
 void CheckFilesTest::brokenHeatPumpFileKeepsTheEvaporator() {
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     std::vector<std::string> lines = Lines("hchk.dat");
     lines[12] = "12,two";
     tooltest::WriteLines("hchk.dat", lines);
@@ -516,7 +516,7 @@ void CheckFilesTest::brokenHeatPumpFileKeepsTheEvaporator() {
 
 void CheckFilesTest::nextRatingTakesTheSavedValues() {
     ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kCondItem);
     tooltest::Type(Box(w, 10), "0.9");
     tooltest::Type(Box(w, 2), "6");

@@ -216,7 +216,7 @@ void FCondBrineDPTest::pointsAgainstTheModule() {
     QFETCH(bool, velocity);
     QFETCH(bool, noCorrection);
     Filled f;
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     FCondBrineDP* w = f.w;
     if (!velocity) Choose(w, "cboIn", "Flow rate");
     Tick(w, "chkNoCorr", noCorrection);
@@ -284,7 +284,7 @@ void FCondBrineDPTest::pointsAgainstTheModule() {
 
 void FCondBrineDPTest::oneModelByHand() {
     Filled f;
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     FCondBrineDP* w = f.w;
     Tick(w, "chkNoCorr", false);  // QB: a correction factor of 1.1
     Box(w, "Text20")->setText("2");
@@ -348,7 +348,7 @@ void FCondBrineDPTest::oneModelByHand() {
 
 void FCondBrineDPTest::curveAgainstOwnFit() {
     Filled f;
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     f.range("0.5", "2.5", "0.5");
     f.w->cmdCalculate_Click();
     for (const tDPModelRow& row : f.w->ModelRows()) {
@@ -486,7 +486,7 @@ void FCondBrineDPTest::inputChecks() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, message);
     Filled f(series);
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     FCondBrineDP* w = f.w;
     Choose(w, "cboBrine", fluid);
     if (fluid == "Sea water") {
@@ -527,7 +527,7 @@ void FCondBrineDPTest::walkStops() {
     QFETCH(int, rows);
     QFETCH(QString, message);
     Filled f;
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     QVERIFY(tooltest::Exec(setUp));
     f.range("0.5", "2.5", "0.5");
     f.program.sink.log.clear();
@@ -564,7 +564,7 @@ void FCondBrineDPTest::walkStops() {
 
 void FCondBrineDPTest::fluidRefused() {
     tooltest::ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     OwnModule own;
     tools::BrineDPInputs in;
     in.brineText = "Unknown";
@@ -587,7 +587,7 @@ void FCondBrineDPTest::fluidRefused() {
 
 void FCondBrineDPTest::addAndShow() {
     Filled f("QB", "QB 219-15");
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     FCondBrineDP* w = f.w;
     QVERIFY(!w->findChild<QWidget*>("fraMore")->isHidden());
     f.range("0.5", "1.5", "0.5");  // 3 points
@@ -629,7 +629,7 @@ void FCondBrineDPTest::addAndShow() {
 
 void FCondBrineDPTest::geometryBoxes() {
     Filled f("QB", "QB 219-15");
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     FCondBrineDP* w = f.w;
     auto* more = w->findChild<QCheckBox*>("chkMore");
     QVERIFY(!more->isEnabled());
@@ -654,7 +654,7 @@ void FCondBrineDPTest::geometryBoxes() {
 
 void FCondBrineDPTest::exportByteForByte() {
     Filled f;
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     QVERIFY(tooltest::Exec("DELETE FROM C_Models WHERE Series = 'QB' AND \"Index\" > 2"));
     f.range("0.5", "2", "0.5");
     f.w->cmdCalculate_Click();
@@ -713,7 +713,7 @@ void FCondBrineDPTest::exportByteForByte() {
 
 void FCondBrineDPTest::readOnlyTarget() {
     Filled f;
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     Box(f.w, "Text20")->setText("1");
     f.w->cmdCalculate_Click();
     std::filesystem::create_directories(frame::g.gsAppPath + "jobs");
@@ -730,7 +730,7 @@ void FCondBrineDPTest::readOnlyTarget() {
 
 void FCondBrineDPTest::failedLoad() {
     tooltest::ToolProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     frame::RegisterDevelopmentProgramFolder("/no/such/folder/");
     program.sink.log.clear();
     auto* w = program.open<FCondBrineDP>(kItem);
@@ -746,7 +746,7 @@ void FCondBrineDPTest::failedLoad() {
 
 void FCondBrineDPTest::screenshot() {
     Filled f("QB", "QB 219-15");
-    if (!f.ready) QSKIP("the build's program data and product databases are not laid out");
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
     f.range("0.5", "2.5", "0.5");
     f.w->cmdCalculate_Click();
     f.w->ResultList()->selectRow(2);

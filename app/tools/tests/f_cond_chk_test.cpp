@@ -88,7 +88,7 @@ class EditorProgram : public ToolProgram {
 
 void FCondChkTest::opensOnceFromTheMenu() {
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     QVERIFY(program.main().menuItem(kItem)->isVisible());
     auto* w = program.open<FCondChk>(kItem);
     QVERIFY(w);
@@ -126,7 +126,7 @@ void FCondChkTest::statusLine() {
     QFETCH(QString, setUp);
     QFETCH(QString, status);
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     if (!setUp.isEmpty()) QVERIFY(Exec(setUp));
     auto* w = program.open<FCondChk>(kItem);
     QCOMPARE(Status(w, FCondChk::kVelocity), status);
@@ -134,7 +134,7 @@ void FCondChkTest::statusLine() {
 
 void FCondChkTest::movesStopAtTheEnds() {
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kItem);
     for (int f : {FCondChk::kVelocity, FCondChk::kPressure}) {
         const QString s = Suffix(f);
@@ -169,7 +169,7 @@ void FCondChkTest::updateReachesTheRating_data() {
 void FCondChkTest::updateReachesTheRating() {
     QFETCH(QString, separator);
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     frametest::UseSeparator(separator.toStdString());
     auto* w = program.open<FCondChk>(kItem);
     QCOMPARE(Box(w, "txtFields2")->text(), "0" + separator + "5");
@@ -202,7 +202,7 @@ void FCondChkTest::updateReachesTheRating() {
 
 void FCondChkTest::cancelShowsTheStoredValue() {
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kItem);
     const QStringList before = Rows("C_PMAX", "SERIES");
     Click(w, "cmdNext1");
@@ -266,7 +266,7 @@ void FCondChkTest::refusedUpdates() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kItem);
     const QString s = Suffix(frame);
     const QStringList before = Rows(TableOf(frame), "rowid");
@@ -309,7 +309,7 @@ void FCondChkTest::resetDefault() {
     QFETCH(int, frame);
     QFETCH(QString, change);
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const QString table = TableOf(frame), order = OrderOf(frame), s = Suffix(frame);
     const QStringList factory = Rows(table + "_DEFAULT", order);
     QVERIFY(Exec(change));
@@ -328,7 +328,7 @@ void FCondChkTest::resetDefault() {
 
 void FCondChkTest::resetDropsTheRowInEdit() {
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const QStringList factory = Rows("C_PMAX_DEFAULT", "SERIES");
     QVERIFY(Exec("UPDATE C_PMAX SET DESIGNPRESSURE = 31 WHERE SERIES = 'QB'"));
     auto* w = program.open<FCondChk>(kItem);
@@ -359,7 +359,7 @@ void FCondChkTest::failedResetLeavesTheTable_data() {
 void FCondChkTest::failedResetLeavesTheTable() {
     QFETCH(int, frame);
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const QString table = TableOf(frame), s = Suffix(frame);
     auto* w = program.open<FCondChk>(kItem);
     QVERIFY(Exec("DELETE FROM " + table + " WHERE rowid = 2"));
@@ -376,7 +376,7 @@ void FCondChkTest::failedResetLeavesTheTable() {
 
 void FCondChkTest::emptyTable() {
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     QVERIFY(Exec("DELETE FROM C_PMAX"));
     QVERIFY(Exec("DELETE FROM C_VELOCITY_RANGE"));
     auto* w = program.open<FCondChk>(kItem);
@@ -397,7 +397,7 @@ void FCondChkTest::emptyTable() {
 
 void FCondChkTest::unreadableTableEndsTheLoad() {
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     QVERIFY(Exec("ALTER TABLE C_PMAX RENAME TO pmax_gone"));
     auto* w = program.open<FCondChk>(kItem);
     QVERIFY(w);
@@ -413,7 +413,7 @@ void FCondChkTest::unreadableTableEndsTheLoad() {
 
 void FCondChkTest::keysFollowTheEditing() {
     EditorProgram program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<FCondChk>(kItem);
     QApplication::setActiveWindow(&program.main());
     QVERIFY(QTest::qWaitForWindowActive(&program.main()));

@@ -108,7 +108,7 @@ void PropertyFilesTest::condensingFile_data() {
 void PropertyFilesTest::condensingFile() {
     QFETCH(QString, separator);
     ToolProgram program(0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     frametest::UseSeparator(separator.toStdString());
     StandIn<tools::FCondRPP> w;
     for (auto [box, text] : {std::pair{"txtIN0", "70"}, {"txtIN1", "40"}, {"txtIN2", "5"}})
@@ -140,7 +140,7 @@ void PropertyFilesTest::evaporatingFile_data() {
 void PropertyFilesTest::evaporatingFile() {
     QFETCH(QString, separator);
     ToolProgram program(0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     frametest::UseSeparator(separator.toStdString());
     StandIn<tools::FEvapRPP> w;
     for (auto [box, text] :
@@ -182,7 +182,7 @@ void PropertyFilesTest::brineFile_data() {
 void PropertyFilesTest::brineFile() {
     QFETCH(QString, separator);
     ToolProgram program(0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     frametest::UseSeparator(separator.toStdString());
     StandIn<tools::FBrinePP> w;
     QVERIFY(Choose(&w, "cboBrine", "Ethylene glycol"));
@@ -205,7 +205,7 @@ void PropertyFilesTest::brineFile() {
 // Before any calculation the file holds the fluid and six lines with empty values.
 void PropertyFilesTest::brineFileBeforeCalculation() {
     ToolProgram program(0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FBrinePP>("mnuApplicationBrinePP");
     const fs::path file = g.gsAppPath + "jobs/empty.csv";
     fs::create_directories(file.parent_path());
@@ -220,7 +220,7 @@ void PropertyFilesTest::brineFileBeforeCalculation() {
 // the button and the pointer come back.
 void PropertyFilesTest::failedSaveKeepsOldFile() {
     ToolProgram program(0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FBrinePP>("mnuApplicationBrinePP");
     const fs::path folder = g.gsAppPath + "locked";
     fs::create_directories(folder);
@@ -243,7 +243,7 @@ void PropertyFilesTest::failedSaveKeepsOldFile() {
 // Print puts the window's image on one page of the program's printer (here a PDF file).
 void PropertyFilesTest::printsOnePage() {
     ToolProgram program(0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
     const QString pdf = QString::fromStdString(g.gsAppPath + "print.pdf");
     {
@@ -253,7 +253,7 @@ void PropertyFilesTest::printsOnePage() {
     QCOMPARE(frametest::LastBox(program.sink), QString());
     QProcess info;
     info.start("pdfinfo", {pdf});
-    if (!info.waitForFinished() || info.exitCode() != 0) QSKIP("pdfinfo is not available");
+    if (!info.waitForFinished() || info.exitCode() != 0) QFAIL("pdfinfo is not available");
     QVERIFY2(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")),
              "not one page");
     QVERIFY(!QApplication::overrideCursor());
@@ -263,7 +263,7 @@ void PropertyFilesTest::printsOnePage() {
 // prints nothing (the PDF file the printer would write stays absent).
 void PropertyFilesTest::printWithoutAPrinter() {
     ToolProgram program(0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const QString pdf = QString::fromStdString(g.gsAppPath + "print.pdf");
     const PdfPrinting printing({}, pdf);  // no printer installed
     const std::vector<QWidget*> windows = {program.open<tools::FCondRPP>("mnuApplicationCondPP"),

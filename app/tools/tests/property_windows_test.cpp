@@ -117,7 +117,7 @@ void PropertyWindowsTest::condensingAgainstTables() {
     QFETCH(QString, fluid);
     QFETCH(int, system);
     ToolProgram program(system);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
     QVERIFY(w);
     QVERIFY(Choose(w, "cboRef", fluid));
@@ -173,7 +173,7 @@ void PropertyWindowsTest::condensingAgainstTables() {
 // W5830 is shown translated and no result is shown.
 void PropertyWindowsTest::condensingAboveCriticalPoint() {
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     g.gtCondRefrigerants.push_back({"R744", 5075, 0, 0, 0});
     auto* w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
     QVERIFY(Choose(w, "cboRef", "R744"));
@@ -195,7 +195,7 @@ void PropertyWindowsTest::condensingAboveCriticalPoint() {
 // 0 C dew, from the table enthalpies by hand.
 void PropertyWindowsTest::evaporatingInletQuality() {
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FEvapRPP>("mnuApplicationEvapPP");
     QVERIFY(w);
     QVERIFY(Choose(w, "cboRef", "R134a"));
@@ -225,7 +225,7 @@ void PropertyWindowsTest::evaporatingInletQuality() {
 // 5 K subcooling give.
 void PropertyWindowsTest::evaporatingModesAgree() {
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FEvapRPP>("mnuApplicationEvapPP");
     QVERIFY(Choose(w, "cboRef", "R134a"));
     const QStringList common{"txtIN2", "txtIN3", "txtIN4"};
@@ -310,7 +310,7 @@ void PropertyWindowsTest::evaporatingApproach() {
     QFETCH(QString, dew);
     QFETCH(QString, refusal);
     ToolProgram program(system);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FEvapRPP>("mnuApplicationEvapPP");
     QVERIFY(Choose(w, "cboRef", "R134a"));
     if (pressureMode) QVERIFY(Choose(w, "cboIN", "Pcond"));
@@ -355,7 +355,7 @@ void PropertyWindowsTest::brineAgainstTables() {
     QFETCH(QString, table);
     QFETCH(double, fraction);
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FBrinePP>("mnuApplicationBrinePP");
     QVERIFY(w);
     QVERIFY(Choose(w, "cboApp", application));
@@ -396,7 +396,7 @@ void PropertyWindowsTest::brineAgainstTables() {
 // result shown at the next change of units.
 void PropertyWindowsTest::brineBelowFreezingPoint() {
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     StandInModule::brine = {1050.0f, 3500.0f, 0.45f, 0.004f, -10.0f};
     StandIn<tools::FBrinePP> w;
     QVERIFY(Type(&w, "txtIN2", "-12"));
@@ -456,7 +456,7 @@ void PropertyWindowsTest::unitsRoundTrip_data() {
 void PropertyWindowsTest::unitsRoundTrip() {
     QFETCH(QString, item);
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::PropertyWindow>(item.toLatin1());
     QVERIFY(w);
     if (item == "mnuApplicationBrinePP") {
@@ -497,7 +497,7 @@ void PropertyWindowsTest::unitsRoundTrip() {
 // empty across a unit change and keeps its stored value.
 void PropertyWindowsTest::typingClearsResults() {
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
     QVERIFY(Type(w, "txtIN0", "70"));
     QVERIFY(Type(w, "txtIN1", "40"));
@@ -537,7 +537,7 @@ void PropertyWindowsTest::typingClearsResults() {
 // Two condensing windows opened side by side keep their own module objects, inputs and results.
 void PropertyWindowsTest::twoWindowsAreIndependent() {
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* first = program.open<tools::FCondRPP>("mnuApplicationCondPP");
     auto* second = program.open<tools::FCondRPP>("mnuApplicationCondPP");
     QVERIFY(first && second && first != second);
@@ -565,7 +565,7 @@ void PropertyWindowsTest::twoWindowsAreIndependent() {
 void PropertyWindowsTest::decimalMarks() {
     for (const char* separator : {".", ","}) {
         ToolProgram program(kSI);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         frametest::UseSeparator(separator);
         auto* w = program.open<tools::FBrinePP>("mnuApplicationBrinePP");
         for (const char* typed : {"12,5", "12.5"}) {
@@ -600,7 +600,7 @@ void PropertyWindowsTest::decimalMarks() {
 // Without its module file the window opens, says why, and Calculate refuses with the same message.
 void PropertyWindowsTest::withoutModule() {
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     frame::RegisterDevelopmentProgramFolder(g.gsAppPath + "no-modules/");
     auto* w = program.open<tools::FBrinePP>("mnuApplicationBrinePP");
     frame::RegisterDevelopmentProgramFolder(PROGRAM_DIR);
@@ -618,7 +618,7 @@ void PropertyWindowsTest::withoutModule() {
 
 void PropertyWindowsTest::screenshots() {
     ToolProgram program(kSI);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     auto* c = program.open<tools::FCondRPP>("mnuApplicationCondPP");
     for (auto [box, text] : {std::pair{"txtIN0", "70"}, {"txtIN1", "40"}, {"txtIN2", "5"}})
         QVERIFY(Type(c, box, text));

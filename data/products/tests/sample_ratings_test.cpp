@@ -119,14 +119,14 @@ TEST(SampleRatings, EveryEvaporatorModelRatesThroughTheModule) {
     EXPECT_EQ(rated, 2 * 31 - 2 * 1);  // the heat-pump-only model is not offered here
 }
 
-// Calls a rating by name; a method that answers "not available" (445) skips the test with the
-// reason, so that the series is rated as soon as the module brings the method.
-#define RATE_OR_SKIP(object, method, ...)                                               \
+// Calls a rating by name; a method that answers "not available" (445) fails the test with the
+// reason: the module must bring every method its sample series are rated with.
+#define RATE_OR_FAIL(object, method, ...)                                               \
     try {                                                                               \
         (object).call(method, __VA_ARGS__);                                             \
     } catch (const basic::RunError& e) {                                                \
         if (e.number() != basic::err::NotAvailable) throw;                              \
-        GTEST_SKIP() << method << " answers " << e.number() << " \"" << e.description() \
+        GTEST_FAIL() << method << " answers " << e.number() << " \"" << e.description() \
                      << "\": its sample series are rated when it comes";                \
     }
 
@@ -230,7 +230,7 @@ void RateCondenser(automation::Object& o, const frame::RecordSet& m, frame::DbEr
     int32_t water = 1, refrigerant = 81;
     o.call("SetFluid_CAS", refrigerant, kUnset, refrigerantSide, lngErr, sErrMsg);
     o.call("SetFluid_CAS", water, kUnset, waterSide, lngErr, sErrMsg);
-    RATE_OR_SKIP(o, "MakeRatingNEW", s, c, out, lngErr, sErrMsg);
+    RATE_OR_FAIL(o, "MakeRatingNEW", s, c, out, lngErr, sErrMsg);
     // A model large for the duty (many passes, long tubes) heats the water to within 0.5 K of the
     // refrigerant, at the given dew temperature (W5025) or at the one the search finds (W5011):
     // the rating refuses it, which is a result, not a failure.
@@ -287,7 +287,7 @@ TEST(SampleRatings, EveryHeatPumpModelRatesThroughTheModule) {
             c[13] = 130;   // highest inlet temperature
             w.sngOUT.assign(bounds::kOut + 1, 0.0f);
             w.sErrMsg.clear();
-            RATE_OR_SKIP(w.o, "MakeCondRatingNEW", s, c, w.sngOUT, w.lngErr, w.sErrMsg);
+            RATE_OR_FAIL(w.o, "MakeCondRatingNEW", s, c, w.sngOUT, w.lngErr, w.sErrMsg);
             ASSERT_FALSE(err.failed()) << err.description.toStdString();
             EXPECT_EQ(w.lngErr, 0) << model << ": " << w.sErrMsg;
             ++rated;
@@ -306,14 +306,14 @@ TEST(SampleRatings, EveryCondenserModelRatesThroughTheModule) {
     try {
         o = automation::CreateObjectFromDll(module, "cSTCondOutside");
     } catch (const basic::RunError& e) {
-        GTEST_SKIP() << "the outside-tube module is not there (" << e.number() << " " << e.description()
+        GTEST_FAIL() << "the outside-tube module is not there (" << e.number() << " " << e.description()
                      << "): the condenser sample is rated when it comes";
     }
     int32_t lngErr = 0;
     std::string sErrMsg;
     {
         std::vector<float> s(111, kUnset), c(26, 0.0f), out(202, 0.0f);
-        RATE_OR_SKIP(o, "MakeRatingNEW", s, c, out, lngErr, sErrMsg);
+        RATE_OR_FAIL(o, "MakeRatingNEW", s, c, out, lngErr, sErrMsg);
     }
     o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
     ASSERT_EQ(lngErr, 0) << sErrMsg;

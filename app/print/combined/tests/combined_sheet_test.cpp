@@ -229,7 +229,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
     QFETCH(bool, legacy);
     QFETCH(QString, notes);
     frametest::Program program(false, system);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const automation::Object module = evaptest::Module();
     const std::optional<combinedtest::RatedPair> pair = combinedtest::RatePair(module, legacy);
     QVERIFY(pair);
@@ -429,7 +429,7 @@ void CombinedSheetTest::sheetThroughThePrintDialog() {
 
 void CombinedSheetTest::blockedRecordsAreRefused() {
     frametest::Program program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     print::combined::RegisterCombinedSheets();
     print::InstallPrintDialog();
     fs::create_directories(g.gsAppPath + "jobs");
@@ -465,9 +465,9 @@ void CombinedSheetTest::blockedRecordsAreRefused() {
 
 void CombinedSheetTest::wordOutput() {
     if (QStandardPaths::findExecutable("soffice").isEmpty())
-        QSKIP("LibreOffice is not installed (scripts/setup --office)");
+        QFAIL("LibreOffice is not installed (scripts/setup --office)");
     frametest::Program program;
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const std::optional<combinedtest::RatedPair> pair = combinedtest::RatePair(evaptest::Module(), false);
     QVERIFY(pair);
     combinedtest::SetCombinedPrintData(*pair);

@@ -481,12 +481,12 @@ class CondenserPdfTest : public QObject {
         QFETCH(QString, tOut);
         QFETCH(QString, separator);
         condtest::CondenserProgram program(false, system);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         frametest::UseSeparator(separator.toStdString());
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
         condenser::FCond* w = program.openCondenser();
-        if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+        if (!condtest::ModuleRates(w)) QFAIL("the condenser rating of the module is not built yet");
         QVERIFY(RateVka(w, capacity, tIn, tOut));
         const QString name =
             QString("condenser_%1_%2%3")
@@ -528,11 +528,11 @@ class CondenserPdfTest : public QObject {
     // The legacy sheet: the condenser window's record given code 1, printed through the dialog.
     void legacySheet() {
         condtest::CondenserProgram program(false, kSi);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
         condenser::FCond* w = program.openCondenser();
-        if (!condtest::ModuleRates(w)) QSKIP("the condenser rating of the module is not built yet");
+        if (!condtest::ModuleRates(w)) QFAIL("the condenser rating of the module is not built yet");
         QVERIFY(RateVka(w, "300", "30", "35"));
         program.sink.dialogScripts.push_back(
             [](QDialog& dialog) { return dialog.reject(), dialog.result(); });
@@ -574,7 +574,7 @@ class CondenserPdfTest : public QObject {
     // 2.5 kg/s; its Print gives code 4.
     void desuperheaterSheet() {
         condtest::CondenserProgram program(true, kSi);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
         desuperheater::FDesup* w = desuptest::OpenDesup(program);
@@ -610,7 +610,7 @@ class CondenserPdfTest : public QObject {
     // A blocked record in the print snapshot: the dialog refuses, no file is written.
     void blockedRecordRefused() {
         condtest::CondenserProgram program(false, kSi);
-        if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+        if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
         print::cond_sheets::RegisterCondenserSheets();
         print::InstallPrintDialog();
         for (int16_t status : {int16_t(1), int16_t(2)}) {

@@ -181,7 +181,7 @@ void EvapSheetFlowTest::evaporatorSheet() {
     QFETCH(QString, language);
     QFETCH(QString, file);
     Program program(false, system);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     g.gboAddDrawingDefault = true;
     FEvap* w = Rate(program, true, system == 2 ? kEvaporatorBoxesUS : kEvaporatorBoxesSI);
     QVERIFY(w);
@@ -242,7 +242,7 @@ void EvapSheetFlowTest::heatPumpSheetAndKeptEvaporator() {
     // R&D mode lists every model, so that one model is found in both modes; the print dialog
     // builds the sheets for a customer all the same.
     Program program(true, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* evap = Rate(program, true, kEvaporatorBoxesSI);
     QVERIFY(evap);
     FEvap* hp = Rate(program, false, kHeatPumpBoxesSI);
@@ -297,7 +297,7 @@ void EvapSheetFlowTest::heatPumpSheetAndKeptEvaporator() {
 
 void EvapSheetFlowTest::legacySheetsFromTheOlderRatings() {
     Program program(true, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     const frame::TranslationDictionary dict = Dictionary("steng.txt");
     const auto L = [&](const char* key) { return Label(dict, key); };
     for (bool evaporatorMode : {true, false}) {
@@ -353,7 +353,7 @@ void EvapSheetFlowTest::legacySheetsFromTheOlderRatings() {
 
 void EvapSheetFlowTest::blockedRecordIsRefused() {
     Program program(false, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = Rate(program, true, kEvaporatorBoxesSI);
     QVERIFY(w);
     for (int16_t status : {1, 2}) {
@@ -379,9 +379,9 @@ void EvapSheetFlowTest::blockedRecordIsRefused() {
 // MS Word: the document LibreOffice makes of the sheet's export holds the same rows.
 void EvapSheetFlowTest::wordDocument() {
     if (QStandardPaths::findExecutable("soffice").isEmpty())
-        QSKIP("LibreOffice is not installed: scripts/setup --office installs it");
+        QFAIL("LibreOffice is not installed: scripts/setup --office installs it");
     Program program(false, 0);
-    if (!program.ready()) QSKIP("the build's program data and product databases are not laid out");
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = Rate(program, true, kEvaporatorBoxesSI);
     QVERIFY(w);
     const frame::tResultRecord rec = Selected(w);

@@ -266,7 +266,7 @@ void FloodedPrintTest::blockedRecordRefused() {
 // MS Word: the document LibreOffice makes of each sheet's export holds the sheet's rows.
 void FloodedPrintTest::wordDocuments() {
     if (QStandardPaths::findExecutable("soffice").isEmpty())
-        QSKIP("LibreOffice is not installed: scripts/setup --office installs it");
+        QFAIL("LibreOffice is not installed: scripts/setup --office installs it");
     Prepare(sheettest::kSI);
     const bool sheets[] = {false, true};  // flooded evaporator, oil heater
     std::vector<std::string> docs;
