@@ -135,10 +135,6 @@ WarningValue WarningValue::widened(int extra) const {
     return WrittenNumber{number_, form_, decimals_ + extra};
 }
 
-std::string WrittenNumber::text() const {
-    return WarningValue(*this).text();
-}
-
 bool WrittenApart(const WarningValue& a, const WarningValue& b) {
     // A unit of the last decimal, for 0 to 9 decimals.
     static constexpr double kUnitOfDecimal[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};

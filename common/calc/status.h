@@ -63,7 +63,6 @@ struct WrittenNumber {
     constexpr int fixedDecimals() const noexcept {
         return form == NumberForm::FixedDouble || form == NumberForm::FixedSingle ? decimals : -1;
     }
-    std::string text() const;
 };
 
 // A value of a warning item: text goes in as it stands, a number in the general number format,

@@ -199,8 +199,8 @@ TEST(AddWarning, DrawnPairsToldApartReadApartInOrder) {
     std::uniform_real_distribution<double> base(-50.0, 150.0);
     std::uniform_int_distribution<int> steps(1, 40);
     const auto readsApart = [](double a, double b, int decimals) {
-        return static_cast<float>(std::stod(calc::Fixed(a, decimals).text())) !=
-               static_cast<float>(std::stod(calc::Fixed(b, decimals).text()));
+        return static_cast<float>(std::stod(calc::WarningValue(calc::Fixed(a, decimals)).text())) !=
+               static_cast<float>(std::stod(calc::WarningValue(calc::Fixed(b, decimals)).text()));
     };
     int toldApart = 0;
     for (int i = 0; i < 20000; ++i) {
