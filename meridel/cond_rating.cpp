@@ -25,7 +25,6 @@
 #include "result_checks.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
-#include "zone_tfactor.h"
 
 namespace meridel {
 
@@ -319,10 +318,9 @@ bool CondRatingEngine::ZonesAndCoefficient() {
     double dt1 = Tbub - (cc_ ? Twi_ : Tbo_), dt2 = Tdry - Tboundary;
     lmtd_ = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
     if (!Ok()) return false;
-    // A water span the ratios count as none (P below 0.0001) leaves the plain mean: F = 1, as in
-    // the evaporating zones, where the factor's formula would divide 0 by 0.
-    F_ = ZoneTFactor(arrangement_, cc_ ? Twi_ : Tboundary, cc_ ? Tboundary : Tbo_, Tdry, Tbub, lngErr,
-                     sErrMsg);
+    // A water span the ratios count as none (P below 0.0001) leaves the plain mean: F = 1.
+    F_ = calc::Get_TFactor(arrangement_, cc_ ? Twi_ : Tboundary, cc_ ? Tboundary : Tbo_, Tdry, Tbub, lngErr,
+                           sErrMsg);
     if (!Ok()) return false;
     dTm_ = Checked(F_ * lmtd_);
     film_ = dTm_ / 2;

@@ -11,6 +11,7 @@
 #include "basic/rounding.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
+#include "calc/lmtd_correction.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -24,7 +25,6 @@
 #include "result_checks.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
-#include "zone_tfactor.h"
 
 namespace meridel {
 
@@ -571,13 +571,13 @@ bool EvapRatingEngine::EvaporatingZone() {
         double dt1 = Tb_ - Te_, dt2 = Tbo_ - T0_;
         lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
         if (!Ok()) return false;
-        F_ = ZoneTFactor(arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+        F_ = calc::Get_TFactor(arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
         if (!Ok()) return false;
     } else {
         double dt1 = Tbi_ - T0_, dt2 = Tb_ - Te_;
         lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
         if (!Ok()) return false;
-        F_ = ZoneTFactor(arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+        F_ = calc::Get_TFactor(arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
         if (!Ok()) return false;
     }
     dTm_ = Checked(F_ * lmtd);

@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/geometry.h"
+#include "calc/lmtd_correction.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "dp_shell.h"
@@ -18,7 +19,6 @@
 #include "result_checks.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
-#include "zone_tfactor.h"
 
 namespace meridel {
 
@@ -132,9 +132,9 @@ void EvapRatingEngine::VelocityWarnings(double v, bool earlierRules) {
 bool EvapRatingEngine::StorePassOne() {
     if (!ft_) {
         if (cc_)
-            CheckZoneTFactor(1, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+            calc::CheckTFactor(1, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
         else
-            CheckZoneTFactor(1, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+            calc::CheckTFactor(1, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
         if (!Ok()) return false;
     }
     Q_ = Qev_ + Qsh_;
@@ -241,9 +241,9 @@ bool EvapRatingEngine::FinishCurrent() {
         if (!ft_) {
             const auto X = static_cast<int16_t>(X_);
             if (cc_)
-                CheckZoneTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+                calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
             else
-                CheckZoneTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+                calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
             if (!Ok()) return false;
         }
         if (!ShellSideBlock(OutValue(out::Converged(out::kBrineMeanT)), OutValue(out::Converged(out::kWallT)),
@@ -276,9 +276,9 @@ bool EvapRatingEngine::FinishEarlier() {
         if (!ft_) {
             const auto X = static_cast<int16_t>(X_);
             if (cc_)
-                CheckZoneTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+                calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
             else
-                CheckZoneTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+                calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
             if (!Ok()) return false;
         }
         if (!ConvergedBlock(false)) return false;

@@ -23,6 +23,9 @@ bool KnownArrangement(int16_t type) {
     return type >= 0 && type <= 3;
 }
 
+// Below this size P counts as 0: the first fluid hardly changes against the inlet difference.
+constexpr double kNegligibleRatio = 0.0001;
+
 // F of one shell pass with an even number of tube passes at R and P (classical closed form);
 // `unityDigits` is the rounding at which R counts as 1.
 double OneShellF(double R, double P, int unityDigits) {
@@ -40,10 +43,18 @@ double OneShellF(double R, double P, int unityDigits) {
 
 TemperatureRatios GetTemperatureRatios(double T1, double T2, double T3, double T4) {
     TemperatureRatios r;
-    r.R = Div(T3 - T4, T2 - T1);
-    r.P = Div(T2 - T1, T3 - T1);
-    if (std::fabs(r.R) < 0.0001) r.R = 0.0;
-    if (std::fabs(r.P) < 0.0001) r.P = 0.0;
+    // A first fluid that keeps its temperature, or changes it by a P that counts as 0, has R = 0
+    // and P = 0: at P = 0 every R gives the same F, and R itself would be a division by zero or
+    // out of range.
+    const double span = T2 - T1;
+    if (span == 0) return r;
+    r.P = Div(span, T3 - T1);
+    if (std::fabs(r.P) < kNegligibleRatio) {
+        r.P = 0.0;
+        return r;
+    }
+    r.R = Div(T3 - T4, span);
+    if (std::fabs(r.R) < kNegligibleRatio) r.R = 0.0;
     return r;
 }
 
@@ -64,7 +75,9 @@ double Get_TFactor_RP(int16_t type, double R, double& P, int32_t& lngErr, std::s
             Block(lngErr, sErrMsg, "W5001", int32_t{type}, kUnset, 18);
             return;
         }
-        if (type == 0 || type == 2) {
+        // A P that counts as 0 gives F = 1, its limit for every R, where the closed forms divide
+        // 0 by 0.
+        if (type == 0 || type == 2 || std::fabs(P) < kNegligibleRatio) {
             F = 1.0;
             return;
         }

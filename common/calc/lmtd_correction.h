@@ -11,8 +11,10 @@
 
 namespace calc {
 
-// R = (T3 - T4) / (T2 - T1) and P = (T2 - T1) / (T3 - T1), each 0 when below 0.0001 in size.
-// Equal T1 and T2 (or T1 and T3) raise Division by zero.
+// R = (T3 - T4) / (T2 - T1) and P = (T2 - T1) / (T3 - T1), each 0 when below 0.0001 in size.  A
+// P that counts as 0 (a first fluid that keeps its temperature included) leaves R at 0, which it
+// does not need.  A first fluid that changes against equal inlet temperatures (T3 = T1) raises
+// Division by zero.
 struct TemperatureRatios {
     double R = 0.0;
     double P = 0.0;
@@ -22,16 +24,19 @@ TemperatureRatios GetTemperatureRatios(double T1, double T2, double T3, double T
 // The largest P an arrangement 1 or 3 can reach at R (the asymptote of the F curves).
 double GetMaxP(int16_t type, double R);
 
-// F for the four temperatures; 0 after a failure.
+// F for the four temperatures; 0 after a failure.  A P that counts as 0 gives F = 1 (every R has
+// that limit), also where the first fluid keeps its temperature.
 double Get_TFactor(int16_t type, double T1, double T2, double T3, double T4, int32_t& lngErr,
                    std::string& sErrMsg);
 
-// F for R and P.  A P at or beyond the reachable maximum is evaluated just below it and written
-// back.  An unknown arrangement blocks with W5001.
+// F for R and P.  A P below 0.0001 in size gives 1, the limit of every R.  A P at or beyond the
+// reachable maximum is evaluated just below it and written back.  An unknown arrangement blocks
+// with W5001.
 double Get_TFactor_RP(int16_t type, double R, double& P, int32_t& lngErr, std::string& sErrMsg);
 
 // Reports a temperature program beyond the reachable P: with severity 1 or less (first outer
-// pass of a rating) the warning W0803 is appended, with 2 or more it blocks with W5802.
+// pass of a rating) the warning W0803 is appended, with 2 or more it blocks with W5802.  A P that
+// counts as 0 has nothing to reach.
 void CheckTFactor(int16_t severity, int16_t type, double T1, double T2, double T3, double T4, int32_t& lngErr,
                   std::string& sErrMsg);
 

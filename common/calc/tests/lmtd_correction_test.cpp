@@ -139,9 +139,8 @@ TEST(TFactor, Failures) {
     const Case cases[] = {
         {4, 10, 20, 50, 40, 500000, "W5001_4_-1E+35_18/"},
         {-1, 10, 20, 50, 40, 500000, "W5001_-1_-1E+35_18/"},
-        {1, 10, 10, 50, 40, 11, "Division by zero\r\nGet_TFactor"},  // no change of the first fluid
+        // A first fluid that changes against equal inlet temperatures has no P.
         {1, 10, 20, 10, 5, 11, "Division by zero\r\nGet_TFactor"},
-        {1, 10, 10.001, 50, 49.999, 6, "Overflow\r\nGet_TFactor_RP"},  // P rounds to 0: 0 / 0
     };
     for (const auto& c : cases) {
         int32_t lngErr = 0;
@@ -149,6 +148,86 @@ TEST(TFactor, Failures) {
         EXPECT_EQ(Get_TFactor(c.type, c.T1, c.T2, c.T3, c.T4, lngErr, sErrMsg), 0.0);
         EXPECT_EQ(lngErr, c.lngErr);
         EXPECT_EQ(sErrMsg, c.sErrMsg);
+    }
+}
+
+// Where the first fluid keeps its temperature, or changes it by a P that counts as 0 (below
+// 0.0001 in size), F is 1, the limit of the closed forms at P -> 0 for every R: at R = 0 they give
+// ln(1 / (1 - P)) / ln(2 / (2 - 2P)) = 1 for every P, and F(R, P) = F(1 / R, R P) takes a vanishing
+// span (R -> infinity at a fixed R P) to R = 0.  Nothing is beyond the reachable P there.
+TEST(TFactor, PCountedAsZeroOrAVanishingSpanGivesOne) {
+    struct Case {
+        const char* name;
+        double T1, T2, T3, T4;
+    };
+    const Case cases[] = {
+        {"no span, R would divide by zero", 10, 10, 50, 40},
+        {"no span, no difference either", 10, 10, 10, 5},
+        {"no span on either fluid", 30, 30, 40, 40},
+        {"1 mK over 40 K: P 0.000025, R 10000", 10, 10.001, 50, 40},
+        {"1 mK over 40 K, second fluid without change (R 0)", 10, 10.001, 50, 50},
+        {"1 mK over 20 K with a second span of 0.002 K (R about 1)", 10, 10.001, 30, 29.998},
+        {"brine cooled by 0.01 mK over 6 K (R -200000)", 5, 5 - 1e-5, -1, -3},
+        {"brine cooled by 0.01 mK, refrigerant without change", 5, 5 - 1e-5, -1, -1},
+        {"water 30 -> 30.0009 against 40 C", 30, 30.0009, 40, 40},
+        {"a span far below the ratios' rule (1E-300 K)", 20, 20 + 1e-300, 60, 10},
+    };
+    for (int16_t type : {int16_t{1}, int16_t{3}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", arrangement " + std::to_string(type));
+            const TemperatureRatios r = GetTemperatureRatios(c.T1, c.T2, c.T3, c.T4);
+            EXPECT_EQ(r.P, 0.0);
+            int32_t lngErr = -1;
+            std::string sErrMsg = "W0032_1_2_18/";
+            EXPECT_EQ(Get_TFactor(type, c.T1, c.T2, c.T3, c.T4, lngErr, sErrMsg), 1.0);
+            EXPECT_EQ(lngErr, 0);
+            EXPECT_EQ(sErrMsg, "W0032_1_2_18/");
+            for (int16_t severity : {int16_t{1}, int16_t{2}}) {
+                lngErr = -1;
+                CheckTFactor(severity, type, c.T1, c.T2, c.T3, c.T4, lngErr, sErrMsg);
+                EXPECT_EQ(lngErr, 0);
+                EXPECT_EQ(sErrMsg, "W0032_1_2_18/");
+            }
+        }
+    }
+    // An unknown arrangement is told as such, whatever the span.
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    EXPECT_EQ(Get_TFactor(5, 10, 10, 50, 40, lngErr, sErrMsg), 0.0);
+    EXPECT_EQ(lngErr, 500000);
+    EXPECT_EQ(sErrMsg, "W5001_5_-1E+35_18/");
+}
+
+// F of R and P given directly: a P below 0.0001 in size gives 1 for every R, also for an R that
+// would put P beyond the reachable maximum; from 0.0001 on the closed form holds, within a few
+// parts in 10000 of 1 there (its first-order term is of the order of P).
+TEST(TFactor, RatiosGivenDirectlyAtTheRuleOfP) {
+    const double ratios[] = {0.0, 0.5, 1.0, 1.0000004, 2.0, 50.0, 1e6, -0.4};
+    for (int16_t type : {int16_t{1}, int16_t{3}}) {
+        for (double R : ratios) {
+            for (double P0 : {0.0, 0.00005, -0.00009, 0.0000999}) {
+                SCOPED_TRACE("arrangement " + std::to_string(type) + " R " + std::to_string(R) + " P " +
+                             std::to_string(P0));
+                int32_t lngErr = -1;
+                std::string sErrMsg;
+                double P = P0;
+                EXPECT_EQ(Get_TFactor_RP(type, R, P, lngErr, sErrMsg), 1.0);
+                EXPECT_EQ(lngErr, 0);
+                EXPECT_EQ(P, P0);  // nothing clamped
+            }
+        }
+    }
+    // P = 0.0001 itself, within the reach of R = 0.5 and 1: the closed form just below 1.
+    for (int16_t type : {int16_t{1}, int16_t{3}}) {
+        for (double R : {0.5, 1.0}) {
+            int32_t lngErr = -1;
+            std::string sErrMsg;
+            double P = 0.0001;
+            const double F = Get_TFactor_RP(type, R, P, lngErr, sErrMsg);
+            EXPECT_EQ(lngErr, 0);
+            EXPECT_LT(F, 1.0);
+            EXPECT_NEAR(F, 1.0, 5e-4);
+        }
     }
 }
 
