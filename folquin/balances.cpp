@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/brine_balance.h"
+#include "calc/log_mean.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -36,8 +37,6 @@ constexpr double kMaxOutletVelocity = 10;
 
 // Relative closeness of two zone differences below which the effective mean is the first one.
 constexpr double kEqualZoneDifferences = 0.001;
-// Closeness of two terminal differences below which the log mean is the first one (K).
-constexpr double kEqualTerminalDifferences = 0.01;
 
 // Density and specific heat of a liquid secondary fluid at T.
 void LiquidDensityAndCp(float T, int16_t iSide, float& rho, float& cp) {
@@ -75,19 +74,16 @@ void CalculateDT(bool counterCurrent, double Tdew, double Tu, double Tbub, doubl
 double CalculateDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
     double result = 0;
     calc::Guarded("CalculateDTML", lngErr, sErrMsg, [&] {
-        if (std::fabs(DT1 - DT2) <= kEqualTerminalDifferences) {
-            result = DT1;
-        } else if (!BlockCrossedDifferences(DT1, DT2, lngErr, sErrMsg)) {
-            result = Div(DT1 - DT2, basic::Log(Div(DT1, DT2)));
+        if (DT1 > 0 && DT2 > 0) [[likely]] {
+            result = calc::LogMean(DT1, DT2);
+            return;
         }
+        // The heat flows from the refrigerant at both ends: an end where the secondary fluid
+        // reached the refrigerant, or crossed it, leaves no mean.
+        if (!std::isfinite(DT1) || !std::isfinite(DT2)) basic::raise(basic::err::Overflow);
+        BlockNotPositive(DT1, DT2, lngErr, sErrMsg);
     });
     return result;
-}
-
-double ZoneDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
-    if (!(DT1 <= 0) && !(DT2 <= 0)) return CalculateDTML(DT1, DT2, lngErr, sErrMsg);
-    BlockNotPositive(DT1, DT2, lngErr, sErrMsg);
-    return 0;
 }
 
 double CalculateEMTD(double DT1, double DT2, double q1, double q2, int32_t& lngErr, std::string& sErrMsg) {

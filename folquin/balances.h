@@ -34,16 +34,11 @@ double BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int32_t lngCo
 void CalculateDT(bool counterCurrent, double Tdew, double Tu, double Tbub, double Ti, double& DT1,
                  double& DT2, int32_t& lngErr, std::string& sErrMsg);
 
-// Logarithmic mean of two terminal differences; DT1 when they lie within 0.01.  Differences of
-// opposite sign block as in CalculateDT and give 0; a zero difference with the other one further
-// away is a failure of the logarithm, reported under "CalculateDTML".
+// Logarithmic mean of two terminal differences, at which the heat flows from the refrigerant at
+// both ends; DT1 when they lie within 0.01.  A difference not above 0 (an end where the secondary
+// fluid reached the refrigerant, or crossed it) blocks with the code that names it, W5004 for DT1
+// or else W5005, and gives 0.  A NaN or infinite difference raises Overflow.
 double CalculateDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg);
-
-// CalculateDTML of a rating's zone, whose heat flows from the refrigerant at both ends: a terminal
-// difference not above 0 (an end where the secondary fluid reached the refrigerant, or crossed
-// it) has no logarithmic mean, and blocks with the code that names it, W5004 for DT1 or else
-// W5005, and gives 0.  A difference that passes costs a comparison.
-double ZoneDTML(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg);
 
 // Effective mean difference of two zones with duties q1 and q2 at differences DT1 and DT2: the
 // duty-weighted harmonic mean; DT1 when they lie within 0.1 % of DT1.  A zero difference is the

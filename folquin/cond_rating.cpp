@@ -360,7 +360,7 @@ bool CondRatingEngine::DewPasses() {
 bool CondRatingEngine::NextDewEstimate() {
     const double DT1 = Tdew_ - (cc_ ? ToReq_ : Ti_);
     const double DT2 = Tbub_ - (cc_ ? Ti_ : ToReq_);
-    const double lmtd = ZoneDTML(DT1, DT2, lngErr, sErrMsg);
+    const double lmtd = CalculateDTML(DT1, DT2, lngErr, sErrMsg);
     if (Blocked()) return false;
     const double area = Acond_ + Asub_, duty = Qcond_ + Qsub_;
     const double meanU = Div(duty, area * lmtd);

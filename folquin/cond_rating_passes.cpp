@@ -130,7 +130,7 @@ bool CondRatingEngine::SubcoolingZone() {
         TmeanSub_ = (guess_ + boundary_) / 2;
         DT2 = Tout_ - guess_;
     }
-    lmtdSub_ = ZoneDTML(Tbub_ - boundary_, DT2, lngErr, sErrMsg);
+    lmtdSub_ = CalculateDTML(Tbub_ - boundary_, DT2, lngErr, sErrMsg);
     if (Blocked()) return false;
 
     // The flooded tubes: start with half the lowest row and move halfway to the need until it
@@ -199,7 +199,7 @@ bool CondRatingEngine::CondensingZone() {
     // The bubble end faces the zone boundary; the dew end the outlet in counter-current flow, the
     // inlet otherwise.
     const double DT2 = Tdew_ - (cc_ ? guess_ : Ti_);
-    lmtd_ = ZoneDTML(Tbub_ - boundary_, DT2, lngErr, sErrMsg);
+    lmtd_ = CalculateDTML(Tbub_ - boundary_, DT2, lngErr, sErrMsg);
     if (Blocked()) return false;
     F_ = cc_ ? calc::Get_TFactor(arrangement_, boundary_, guess_, Tdew_, Tbub_, lngErr, sErrMsg)
              : calc::Get_TFactor(arrangement_, Ti_, boundary_, Tdew_, Tbub_, lngErr, sErrMsg);

@@ -134,7 +134,7 @@ bool CondRatingEngine::WholeExchanger(int shift, double Tdew, double To) {
     double DT1 = 0, DT2 = 0;
     CalculateDT(cc_, Tdew, To, Tbub_, Ti_, DT1, DT2, lngErr, sErrMsg);
     if (Blocked()) return false;
-    const double dtml = ZoneDTML(DT1, DT2, lngErr, sErrMsg);
+    const double dtml = CalculateDTML(DT1, DT2, lngErr, sErrMsg);
     if (Blocked()) return false;
     Out(shift + out::kMeanDT, dtml * desupFactor_);
     const double k =

@@ -8,6 +8,7 @@
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
+#include "calc/log_mean.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "property_query.h"
@@ -65,10 +66,8 @@ double cSTEvapInside::CalculateDTML(double& DT1, double& DT2, int32_t& lngErr, s
     double result = 0.0;
     calc::Guarded("CalculateDTML", lngErr, sErrMsg, [&] {
         if (DT1 * DT2 < 0) return calc::Block(lngErr, sErrMsg, "W5577", calc::kUnset, calc::kUnset, 18);
-        if (std::fabs(DT1 - DT2) > 0.01)
-            result = Div(std::fabs(DT1) - std::fabs(DT2), basic::Log(Div(DT1, DT2)));
-        else
-            result = std::fabs(DT1);
+        // Differences of one sign give the mean of their sizes; a zero one gives the limit 0.
+        result = calc::LogMean(std::fabs(DT1), std::fabs(DT2));
     });
     return result;
 }

@@ -298,6 +298,9 @@ TEST(TemperatureDifferences, TerminalDifferencesByName) {
     });
 }
 
+// The log mean of two terminal differences by name: the heat flows from the refrigerant at both
+// ends, so a difference not above 0 (a zero, a pair of negatives, a pair that crosses, one within
+// 0.01 of the other included) has no mean and blocks with the code that names it.
 TEST(TemperatureDifferences, LogMeanByName) {
     struct Case {
         double DT1, DT2, expected;
@@ -306,47 +309,39 @@ TEST(TemperatureDifferences, LogMeanByName) {
     };
     const Case cases[] = {
         {5, 5.005, 5, 0, kEarlier},  // within 0.01: no logarithm
+        {5, 5, 5, 0, kEarlier},
         {20, 5, 15 / std::log(4.0), 0, kEarlier},
-        {-4, -8, 4 / std::log(0.5), 0, kEarlier},
+        {5, 20, 15 / std::log(4.0), 0, kEarlier},
+        {0.001, 10, 9.999 / std::log(10000.0), 0, kEarlier},
         {-1, 5, 0, 500000, "W5004_-1.00_-1E+35_18/"},
         {5, -2, 0, 500000, "W5005_-2.00_-1E+35_18/"},
-        {0, 5, 0, 5, "Invalid procedure call or argument\r\nCalculateDTML"},
-        {5, 0, 0, 11, "Division by zero\r\nCalculateDTML"},
+        {0, 5, 0, 500000, "W5004_0.00_-1E+35_18/"},
+        {5, 0, 0, 500000, "W5005_0.00_-1E+35_18/"},
+        {0, 0, 0, 500000, "W5004_0.00_-1E+35_18/"},
+        {0.004, 0, 0, 500000, "W5005_0.00_-1E+35_18/"},  // within 0.01 of each other
+        {-4, -8, 0, 500000, "W5004_-4.00_-1E+35_18/"},
+        {-4, -4, 0, 500000, "W5004_-4.00_-1E+35_18/"},  // two equal negatives
+        {-4, -4.005, 0, 500000, "W5004_-4.00_-1E+35_18/"},
+        {std::nan(""), 5, 0, 6, "Overflow\r\nCalculateDTML"},
+        {5, -INFINITY, 0, 6, "Overflow\r\nCalculateDTML"},
     };
     WithDouble(SteadyWater, [&](automation::Object& o) {
         for (auto c : cases) {
-            SCOPED_TRACE(c.sErrMsg);
+            SCOPED_TRACE(std::to_string(c.DT1) + " " + std::to_string(c.DT2));
             int32_t lngErr = 7;
             std::string sErrMsg = kEarlier;
+            // The rating's direct call and the call by name are one function.
+            EXPECT_NEAR(folquin::CalculateDTML(c.DT1, c.DT2, lngErr, sErrMsg), c.expected, 1e-12);
+            EXPECT_EQ(lngErr, c.lngErr);
+            EXPECT_EQ(sErrMsg, c.sErrMsg);
+            if (!std::isfinite(c.DT1) || !std::isfinite(c.DT2)) continue;  // refused before a call by name
+            lngErr = 7;
+            sErrMsg = kEarlier;
             EXPECT_NEAR(o.call("CalculateDTML", c.DT1, c.DT2, lngErr, sErrMsg).toDouble(), c.expected, 1e-12);
             EXPECT_EQ(lngErr, c.lngErr);
             EXPECT_EQ(sErrMsg, c.sErrMsg);
         }
     });
-}
-
-// A rating zone's log mean: a difference not above 0 has none and blocks with the code that names
-// it, also a zero and a pair of negatives, which CalculateDTML by name leaves to the logarithm.
-TEST(TemperatureDifferences, ZoneLogMeanBlocksADifferenceNotAbove0) {
-    struct Case {
-        double DT1, DT2, expected;
-        int32_t lngErr;
-        std::string sErrMsg;
-    };
-    const Case cases[] = {
-        {20, 5, 15 / std::log(4.0), 0, kEarlier},       {5, 5.005, 5, 0, kEarlier},
-        {5, 0, 0, 500000, "W5005_0.00_-1E+35_18/"},     {0, 5, 0, 500000, "W5004_0.00_-1E+35_18/"},
-        {0.004, 0, 0, 500000, "W5005_0.00_-1E+35_18/"},  // within 0.01 of each other
-        {-4, -8, 0, 500000, "W5004_-4.00_-1E+35_18/"},  {5, -2, 0, 500000, "W5005_-2.00_-1E+35_18/"},
-    };
-    for (auto c : cases) {
-        SCOPED_TRACE(std::to_string(c.DT1) + " " + std::to_string(c.DT2));
-        int32_t lngErr = 7;
-        std::string sErrMsg = kEarlier;
-        EXPECT_NEAR(folquin::ZoneDTML(c.DT1, c.DT2, lngErr, sErrMsg), c.expected, 1e-12);
-        EXPECT_EQ(lngErr, c.lngErr);
-        EXPECT_EQ(sErrMsg, c.sErrMsg);
-    }
 }
 
 TEST(TemperatureDifferences, EffectiveMeanOfTwoZones) {

@@ -165,3 +165,47 @@ TEST_F(CondRatingState, OutletGuessAtTheDewTemperatureBlocksWithW5005) {
 }
 
 }  // namespace
+
+namespace {
+
+// Model QA 273-15 (4 tube passes) with R134a, dew 40 C, and water warmed 30 -> 30.001 C at
+// 10.8 m3/h (0.003 m3/s): 995.7 kg/m3 x 4178 J/kgK x 0.003 m3/s x 0.001 K = 12.5 W.  The water's
+// span in the condensing zone is far below 0.0001 of its difference to the dew temperature, where
+// the correction factor is 1 (its limit for every R), and the search for the dew temperature goes
+// on: it meets the water inlet with the 3 K of subcooling allowed long before it reaches so small a
+// duty, and the model ends with W5036, a code of its own, not a run-time error.
+class CondRatingVanishingSpan : public module_test::ModuleByName {
+  protected:
+    CondRatingVanishingSpan() : ModuleByName("libfolquin.so", "cSTCondOutside") {}
+};
+
+TEST_F(CondRatingVanishingSpan, WaterWarmedBy1mKGetsACorrectionFactorOfOne) {
+    const auto c = json_cases::ReadFile(std::string(FOLQUIN_FIXTURES) + "cond-outlet-guess-at-dew.json");
+    std::vector<float> x = c["sngIN"].floats();
+    std::vector<float> cv = c["sngCheckValue"].floats();
+    ASSERT_EQ(x[in::kTubePasses], 4.0f);
+    x[in::kRefrigerantCode] = 81;
+    x[in::kTdew] = 40;
+    x[in::kSuperheat] = 5;
+    x[in::kSubcooling] = 3;
+    x[in::kBrineInletT] = 30;
+    x[in::kBrineOutletT] = 30.001f;
+    x[in::kBrineFlow] = 0.003f;
+    x[in::kCapacity] = 12.48f;
+    for (const char* method : kRatings) {
+        SCOPED_TRACE(method);
+        Select(81, 1, -1e35f);
+        Select(1, 2, -1e35f);
+        std::vector<float> out(folquin::tCondRatingSlots::out::kSurfaceMargin + 1, 0.0f);
+        lngErr = -1;
+        o.call(method, x, cv, out, lngErr, sErrMsg);
+        // The current rating blocks with it; the older one, which appends it as a warning, rates.
+        EXPECT_EQ(lngErr, std::string(method) == "MakeRatingNEW" ? 500000 : 0) << sErrMsg;
+        const std::string last = "W5036_-1E+35_-1E+35_18/";
+        ASSERT_GE(sErrMsg.size(), last.size());
+        EXPECT_EQ(sErrMsg.substr(sErrMsg.size() - last.size()), last) << sErrMsg;
+        for (float v : out) ASSERT_TRUE(std::isfinite(v));
+    }
+}
+
+}  // namespace

@@ -62,8 +62,12 @@ TEST(CalculateDTML, LogMeanOfTheTerminalDifferences) {
         {20, 5, 15 / std::log(4.0), 0, kEarlier},
         {-4, -8, 4 / std::log(2.0), 0, kEarlier},  // 5.77, positive for two negative differences
         {5, -1, 0, 500000, "W5577_-1E+35_-1E+35_18/"},
-        {0, 5, 0, 5, "Invalid procedure call or argument\r\nCalculateDTML"},
-        {5, 0, 0, 11, "Division by zero\r\nCalculateDTML"},
+        {-4, -4.005, 4, 0, kEarlier},
+        // A zero difference gives the limit of the mean, 0, as one within 0.01 of 0 does.
+        {0, 5, 0, 0, kEarlier},
+        {5, 0, 0, 0, kEarlier},
+        {-5, 0, 0, 0, kEarlier},
+        {0, 0.005, 0, 0, kEarlier},
     };
     WithObject(NoLibraryExpected(), [&](automation::Object& o) {
         for (auto c : cases) {
