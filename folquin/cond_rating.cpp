@@ -11,6 +11,7 @@
 #include "basic/run_error.h"
 #include "calc/arrays.h"
 #include "calc/geometry.h"
+#include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "checks.h"
@@ -204,11 +205,17 @@ bool CondRatingEngine::ChecksBeforeIterations() {
     tolFilm_ = Cv(cv::kFilmDTTolerance);
     cc_ = IsCounterCurrentFlow(In(in::kTubePasses), In(in::kFlowDirection));
 
-    // The entered dew temperature's window blocks before the record asks the library for a state:
-    // near the critical point the library holds none.
+    // The entered dew temperature's window and the superheat's sign block before the record asks
+    // the library for a state: near the critical point the library holds none, nor any vapour below
+    // its dew temperature.  A superheat written equal to its limit, 0, is at that limit: the vapour
+    // enters at its dew temperature.
+    const bool superheatBelowZero = calc::Beyond(superheat_ < 0, Fixed2(superheat_), Fixed2(0.0));
+    if (!superheatBelowZero) superheat_ = std::fmax(superheat_, 0.0);
     const auto dewWithinWindow = [&](const tPhysProps& r) {
         SetDewLimits(r.TdewPmax);
-        return !CheckCondenserDew(TdewIn_, Cv(cv::kTdewMin), EnteredDewLimit(), lngErr, sErrMsg);
+        if (CheckCondenserDew(TdewIn_, Cv(cv::kTdewMin), EnteredDewLimit(), lngErr, sErrMsg)) return false;
+        if (superheatBelowZero) calc::Block(lngErr, sErrMsg, "W5010", Fixed2(superheat_), kUnset, 0);
+        return !superheatBelowZero;
     };
     if (!RefrigerantRecord(Round(reuse_, 3) > 0, TdewIn_, dewWithinWindow)) return false;
     TbubStart_ = gtRefProps.Tbub;

@@ -85,8 +85,14 @@ bool CondRatingEngine::SetUp() {
     Twi_ = In(in::kWaterInletT);
     Two_ = In(in::kWaterOutletT);
     gboUseFluidLib = IsFluidOutsideList(At(in_, in::kPolynomialSwitch), refCode);
-    const double Tdew = In(in::kTdewCond), superheat = In(in::kInletSuperheat),
+    const double Tdew = In(in::kTdewCond), enteredSuperheat = In(in::kInletSuperheat),
                  subc = In(in::kCondSubcooling);
+    // A superheat below 0 blocks before the record asks the library for a state, which it holds
+    // of no vapour below its dew temperature.  One written equal to its limit, 0, is at that
+    // limit: the vapour enters at its dew temperature.
+    const bool superheatBelowZero =
+        calc::Beyond(enteredSuperheat < 0, calc::Fixed2(enteredSuperheat), calc::Fixed2(0.0));
+    const double superheat = superheatBelowZero ? enteredSuperheat : std::fmax(enteredSuperheat, 0.0);
     gdblReuseSwitch = In(in::kReuseProperties);
     laterCase_ = gdblReuseSwitch < 0 ? int16_t{1} : basic::CInt(In(in::kPropertyCase));
 
@@ -97,9 +103,13 @@ bool CondRatingEngine::SetUp() {
     if (!reuse) {
         gtRefPhysProps.lngCode = refCode;
         // The dew temperature's window blocks before the record asks for a saturation state, which
-        // the library does not hold near the critical point.
-        CalculateRPP_CO(Tdew, superheat, subc, kPmax, 0, 0, gtRefPhysProps, lngErr, sErrMsg, 1,
-                        [&] { return !CondDewOutsideWindow(Tdew, cv_, lngErr, sErrMsg); });
+        // the library does not hold near the critical point; so does a superheat below 0.
+        CalculateRPP_CO(Tdew, superheat, subc, kPmax, 0, 0, gtRefPhysProps, lngErr, sErrMsg, 1, [&] {
+            if (CondDewOutsideWindow(Tdew, cv_, lngErr, sErrMsg)) return false;
+            if (superheatBelowZero)
+                calc::Block(lngErr, sErrMsg, "W5010", calc::Fixed2(superheat), calc::kUnset, kDifference);
+            return !superheatBelowZero;
+        });
         if (!Ok()) return false;
     }
     refProps_ = gtRefPhysProps;
@@ -158,7 +168,7 @@ bool CondRatingEngine::SetUp() {
     Out(out::kRefrigerantCode, In(in::kRefrigerantCode));
     Out(out::kWaterInletT, Twi_);
     Out(out::kArea, calc::CalculateExchangeArea(shell_.dblNT, tube_, tube_.dblSintM));
-    Out(out::kInletSuperheat, superheat);
+    Out(out::kInletSuperheat, enteredSuperheat);
     Out(out::kSubcooling, subc);
     Out(out::kWaterFouling, In(in::kWaterFouling));
     Out(out::kRefFouling, In(in::kTubeFouling));

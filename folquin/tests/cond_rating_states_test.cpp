@@ -209,3 +209,57 @@ TEST_F(CondRatingVanishingSpan, WaterWarmedBy1mKGetsACorrectionFactorOfOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The superheat's sign is judged before the record asks the library for the vapour: below 0 as
+// its item writes it, it blocks with W5010 and that value; written "0.00" it is at its limit and
+// the model rates as at 0 K (the vapour enters at its dew temperature), in both ratings.
+TEST_F(CondRatingVanishingSpan, SuperheatSignJudgedBeforeTheRecordAsItsItemWritesIt) {
+    namespace out = folquin::tCondRatingSlots::out;
+    const auto ratingAt = [&](const char* method, float superheat, std::vector<float>& results) {
+        cond_test::Duty d;
+        d.superheat = superheat;
+        std::vector<float> x = cond_test::Inputs(cond_test::ModelOf(100), d);
+        x[in::kBrineFlow] = 0.0143f;  // 300 kW from 30 to 35 C
+        std::vector<float> cv = cond_test::CheckValues();
+        Select(81, 1);
+        Select(1, 2);
+        results.assign(out::kSurfaceMargin + 1, 0.0f);
+        lngErr = -1;
+        o.call(method, x, cv, results, lngErr, sErrMsg);
+    };
+    for (const char* method : kRatings) {
+        SCOPED_TRACE(method);
+        std::vector<float> atZero;
+        ratingAt(method, 0, atZero);
+        const int32_t statusAtZero = lngErr;
+        const std::string listAtZero = sErrMsg;
+        ASSERT_EQ(statusAtZero, 0) << listAtZero;
+        for (float atLimit : {-0.001f, -0.004f, -0.0049f}) {
+            SCOPED_TRACE(atLimit);
+            std::vector<float> r;
+            ratingAt(method, atLimit, r);
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            EXPECT_EQ(sErrMsg, listAtZero);
+            EXPECT_EQ(r[out::kSuperheat], atLimit);  // the entered value, echoed
+            r[out::kSuperheat] = 0;
+            EXPECT_EQ(r, atZero);
+        }
+        const struct {
+            float superheat;
+            const char* list;
+        } below[] = {{-0.006f, "W5010_-0.01_-1E+35_0/"},
+                     {-1, "W5010_-1.00_-1E+35_0/"},
+                     {-30, "W5010_-30.00_-1E+35_0/"}};
+        for (const auto& b : below) {
+            SCOPED_TRACE(b.superheat);
+            std::vector<float> r;
+            ratingAt(method, b.superheat, r);
+            EXPECT_EQ(lngErr, 500000);
+            EXPECT_EQ(sErrMsg, b.list);
+        }
+    }
+}
+
+}  // namespace
