@@ -191,7 +191,9 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
     // The refrigerant's states as every model's rating asks them (the refrigerant is selected).
     const frame::FolquinClient folquin(module);
     const rating::CondensingRefusalText beyond = rating::CondensingRefusal(
-        {in.sngTdew, in.sngRefTin}, rating::CondensingStatesOf(folquin), request.unitSystem);
+        {in.sngTdew, in.sngRefTin},
+        rating::CondensingStatesOf(folquin, in.sngSubcooling, v.sngCheckValue[check::kDesignPressure]),
+        request.unitSystem);
     if (!beyond.text.empty()) {
         Say(notify, 0, beyond.text);
         return Stop(v, kRefBox + (beyond.dew ? 1 : 0));
@@ -228,13 +230,16 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
         int16_t brineSide = kBrineSide;
         const float result = static_cast<float>(
             folquin.BalanceBrineSide(iCase, ro, cp, code, a.ti, a.tu, a.mv, a.q, brineSide, lngErr, sErrMsg));
-        if (lngErr != 0) {
-            const std::string refusal = rating::BrineBalanceRefusal(
-                lngErr, iCase, a.ti, a.tu, rating::SecondaryFluidOf(folquin), request.unitSystem);
-            if (!refusal.empty()) {
-                Say(notify, 0, refusal);
-                return Stop(v);
-            }
+        const rating::FreezingPointAt fluid = rating::SecondaryFluidOf(folquin);
+        std::string refusal;
+        if (lngErr != 0)
+            refusal = rating::BrineBalanceRefusal(lngErr, iCase, a.ti, a.tu, fluid, request.unitSystem);
+        else if (!in.tOtherFluid.boOK)
+            refusal = rating::BalanceEndsRefusal(iCase, iCase == 1 ? result : a.ti,
+                                                 iCase == 2 ? result : a.tu, fluid, request.unitSystem);
+        if (!refusal.empty()) {
+            Say(notify, 0, refusal);
+            return Stop(v);
         }
         if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         if (iCase >= 1 && iCase <= 4) {

@@ -57,9 +57,8 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
     std::string refusal;
     if (lngErr != 0)
         refusal = rating::BrineBalanceRefusal(lngErr, iCase, a.ti, a.tu, fluid, frame::g.giUnitSystem);
-    else if (!in.boEvaporator && !in.tOtherFluid.boOK)
-        // The heat-pump rating asks for the secondary fluid first at the mean of its inlet and outlet.
-        refusal = rating::ComputedEndRefusal(iCase, iCase == 1 ? x : a.ti, iCase == 2 ? x : a.tu, fluid,
+    else if (!in.tOtherFluid.boOK)
+        refusal = rating::BalanceEndsRefusal(iCase, iCase == 1 ? x : a.ti, iCase == 2 ? x : a.tu, fluid,
                                              frame::g.giUnitSystem);
     if (!refusal.empty()) {
         frame::ShowMessage(0, refusal, "Warning!");

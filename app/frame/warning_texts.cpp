@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "basic/checked.h"
+#include "basic/number_text.h"
 #include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
@@ -55,23 +56,39 @@ std::string StoredText(const std::string& code) {
 }
 
 // The value of field k converted to the current unit system: the number and its unit label, or
-// unset (the modules' -1E35, shown as "-"); `written` is the field's own number.
+// unset (the modules' -1E35, shown as "-"); `written` is the field's own number.  A value that is
+// no finite number (the runtime's "1.#QNAN", "1.#INF" ...) keeps the module's text, and one that
+// a Single does not hold, or whose conversion it does not hold, is converted at double precision
+// (`single` false): neither has a Single to convert.
 struct ShownValue {
     bool set = false;
+    bool single = false;
     float number = 0;
     const tUnitString* cell = nullptr;
     double written = 0;
     int16_t kind = 0;
+    std::string asWritten;
 };
 
 ShownValue ConvertedValue(const std::vector<std::string>& fields, size_t k) {
     const int16_t kind = basic::CInt(basic::ToDouble(fields.at(3)));
-    const double written = basic::ToDouble(fields.at(k));
-    const float value = basic::ToSingle(written);
+    const std::string& field = fields.at(k);
+    const tUnitString* cell = &g.gtUnitStrings.at(g.giUnitSystem, kind);
+    double written = 0;
+    if (!basic::ParseDouble(field, written)) {
+        if (basic::IsNonFiniteText(field)) return {true, false, 0, cell, 0, kind, field};
+        written = basic::ToDouble(field);  // raises for a text that is no number
+    }
+    if (!basic::FitsSingle(written)) {
+        if (written <= kUnsetThreshold) return {};
+        return {true, false, 0, cell, written, kind, {}};
+    }
+    const float value = static_cast<float>(written);
     if (value <= kUnsetThreshold) return {};
+    const double exact = ExactUnitConversion(written, -1, g.giUnitSystem, kind);
+    if (std::isfinite(exact) && !basic::FitsSingle(exact)) return {true, false, 0, cell, written, kind, {}};
     int16_t errorFlag = 0;
-    return {true, UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag),
-            &g.gtUnitStrings.at(g.giUnitSystem, kind), written, kind};
+    return {true, true, UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag), cell, written, kind, {}};
 }
 
 // The converted value as plain number text with the user's separator: the display pattern decides
@@ -97,6 +114,15 @@ std::string ExactNumberPart(const ShownValue& shown, double number, int extra) {
     return text;
 }
 
+// The number part of a value alone: a Single's own text in the display pattern, a value a Single
+// does not hold converted at double precision, a value that is no finite number as written.
+std::string OwnNumberPart(const ShownValue& shown) {
+    if (!shown.asWritten.empty()) return shown.asWritten;
+    if (shown.single) return NumberPart(shown, shown.number, 0);
+    const double exact = ExactUnitConversion(shown.written, -1, g.giUnitSystem, shown.kind);
+    return std::isfinite(exact) ? ExactNumberPart(shown, exact, 0) : basic::DoubleText(shown.written);
+}
+
 // The converted value, a blank and the unit label; "-" alone for an unset value, as the data
 // sheets print it.
 std::string ValueText(const ShownValue& shown, const std::string& number) {
@@ -107,28 +133,28 @@ std::string ValueText(const ShownValue& shown, const std::string& number) {
 // (TextsApart) when they are different numbers that the display pattern shows alike.  Number
 // parts are written as a Single's own text, one text for one number; two values that those
 // texts cannot tell apart (the conversion or the seven digits bring them together) are written
-// from the item's own numbers converted at double precision.
+// from the item's own numbers converted at double precision.  A value that is no finite number
+// is told apart by its text alone.
 std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
     const ShownValue first = ConvertedValue(fields, 1);
     const ShownValue second = ConvertedValue(fields, 2);
     std::array<std::string, 2> numbers;
-    if (first.set && second.set) {
-        // Two different texts are two numbers already: nothing to tell apart.
-        numbers = {NumberPart(first, first.number, 0), NumberPart(first, second.number, 0)};
-        if (numbers[0] == numbers[1])
+    if (first.set) numbers[0] = OwnNumberPart(first);
+    if (second.set) numbers[1] = OwnNumberPart(second);
+    // Two different texts are two numbers already: nothing to tell apart.
+    if (first.set && second.set && numbers[0] == numbers[1]) {
+        if (first.single && second.single)
             numbers = TextsApart(first.number, second.number, [&](double number, int extra) {
                 return NumberPart(first, static_cast<float>(number), extra);
             });
-        if (numbers[0] == numbers[1] && first.written != second.written) {
+        if (numbers[0] == numbers[1] && first.asWritten.empty() && second.asWritten.empty() &&
+            first.written != second.written) {
             const double a = ExactUnitConversion(first.written, -1, g.giUnitSystem, first.kind);
             const double b = ExactUnitConversion(second.written, -1, g.giUnitSystem, first.kind);
             if (std::isfinite(a) && std::isfinite(b) && a != b)
                 numbers = TextsApart(
                     a, b, [&](double number, int extra) { return ExactNumberPart(first, number, extra); });
         }
-    } else {
-        if (first.set) numbers[0] = NumberPart(first, first.number, 0);
-        if (second.set) numbers[1] = NumberPart(second, second.number, 0);
     }
     return {ValueText(first, numbers[0]), ValueText(second, numbers[1])};
 }

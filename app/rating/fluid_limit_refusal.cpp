@@ -1,11 +1,14 @@
 #include "rating/fluid_limit_refusal.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
 
 #include "basic/number_text.h"
+#include "basic/parse.h"
 #include "basic/run_error.h"
+#include "calc/status.h"
 #include "calc/table_end.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
@@ -36,6 +39,8 @@ constexpr int kMostShownSteps = 100;
 
 // A gas temperature tried when no typed one is held: this far above its dew temperature (K).
 constexpr float kAboveTheDew = 1;
+// The unit system whose texts a job keeps.
+constexpr int16_t kSIUnits = 0;
 
 const char* const kChange = ": change the input data!";
 const char* const kInletName = "brine inlet temperature";
@@ -59,6 +64,23 @@ std::string DisplayPatternOf(float shownValue, int16_t quantity, int16_t unitSys
     return pattern.empty() ? frame::MagnitudePattern(shownValue) : pattern;
 }
 
+// The decimals of a display pattern ("0.00": 2); -1 for the empty pattern (chosen by magnitude)
+// and one with an exponent.
+int PatternDecimals(const std::string& pattern) {
+    if (pattern.empty() || pattern.find_first_of("Ee") != std::string::npos) return -1;
+    const size_t point = pattern.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+}
+
+// A temperature as the windows write it in SI, read back: the decimals of its display pattern
+// there (the modules' degrees C are SI's), its general text where the pattern has none.
+float WrittenInSI(float t) {
+    if (!std::isfinite(t)) return t;
+    const int decimals = PatternDecimals(DisplayPattern(frame::kTemperature, kSIUnits));
+    const calc::WarningValue written = decimals < 0 ? calc::WarningValue(t) : calc::Fixed(t, decimals);
+    return static_cast<float>(basic::ToDouble(written.text()));
+}
+
 // A value that is not a finite number reads the same in every unit: it is not converted.
 float Shown(float value, int16_t quantity, int16_t unitSystem) {
     if (!std::isfinite(value)) return value;
@@ -73,20 +95,13 @@ std::string TemperatureText(float t, int16_t unitSystem) {
            " " + UnitLabel(frame::kTemperature, unitSystem);
 }
 
-// The value and the limit as the window shows them (the quantity's display pattern in the unit
-// system), with more decimals where that pattern shows them alike.
-ApartTexts ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem) {
-    const float v = Shown(value, quantity, unitSystem);
-    return FormattedApart(v, Shown(limit, quantity, unitSystem), DisplayPatternOf(v, quantity, unitSystem));
-}
-
 // "<name> <value> <relation> <limit text>": the value and the limit told apart, with their unit.
 std::string Compared(const std::string& name, float value, const std::string& relation, float limit,
                      const std::string& limitName, int16_t unitSystem) {
-    const ApartTexts t = ShownApart(value, limit, frame::kTemperature, unitSystem);
+    const auto t = ShownApart(value, limit, frame::kTemperature, unitSystem);
     const std::string unit = UnitLabel(frame::kTemperature, unitSystem);
-    return "The " + name + " " + t.value + " " + unit + " " + relation + " " + limitName + " " + t.limit +
-           " " + unit;
+    return "The " + name + " " + t[0] + " " + unit + " " + relation + " " + limitName + " " + t[1] + " " +
+           unit;
 }
 
 // Whether the library holds a fluid at T (holds(T)); a temperature that is not a finite number is
@@ -103,9 +118,8 @@ bool HeldFinite(float T, const Holds& holds) {
 float ShownEnd(float held, float refused, const HeldAt& holds, int16_t unitSystem) {
     const float last = calc::LastAnswered(held, refused, holds);
     const float shown = Shown(last, frame::kTemperature, unitSystem);
-    const std::string pattern = DisplayPatternOf(shown, frame::kTemperature, unitSystem);
-    const size_t point = pattern.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    const int decimals =
+        std::max(0, PatternDecimals(DisplayPatternOf(shown, frame::kTemperature, unitSystem)));
     const double step = std::pow(10.0, -decimals);
     const double towardsHeld = refused > held ? -step : step;
     double candidate = std::round(shown / step) * step;
@@ -264,10 +278,12 @@ std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float t
                                  kComputed[static_cast<size_t>(iCase)], fluid, unitSystem);
 }
 
-std::string ComputedEndRefusal(int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
+std::string BalanceEndsRefusal(int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
                                int16_t unitSystem) {
-    // The mean in single precision is the temperature the library is asked for.
-    if ((iCase != 1 && iCase != 2) || fluid((ti + tu) / 2)) return {};
+    if (iCase < 1 || iCase > 4) return {};
+    // A temperature that is not a finite number is held by no table and not asked.
+    const auto holds = [&](float t) { return fluid(t).has_value(); };
+    if (HeldFinite(ti, holds) && HeldFinite(tu, holds)) return {};
     return BrineBalanceRefusal(kInvalidProperty, iCase, ti, tu, fluid, unitSystem);
 }
 
@@ -327,10 +343,11 @@ CondensingRefusalText CondensingRefusal(const CondensingTemperatures& typed, con
                                         int16_t unitSystem) {
     // A temperature is judged as the windows write it in SI, so that one job gets one verdict in
     // every unit system: the library holds the states at the number and at the number written.
+    // A temperature that is not a finite number is held by no table and never asked.
     const CondensingAt held = [&](float tdew, float tvapour) {
-        if (!heldAt(tdew, tvapour)) return false;
-        const float dewWritten = AsWrittenInSI(tdew, frame::kTemperature);
-        const float vapourWritten = AsWrittenInSI(tvapour, frame::kTemperature);
+        if (!std::isfinite(tdew) || !std::isfinite(tvapour) || !heldAt(tdew, tvapour)) return false;
+        const float dewWritten = WrittenInSI(tdew);
+        const float vapourWritten = WrittenInSI(tvapour);
         return (dewWritten == tdew && vapourWritten == tvapour) || heldAt(dewWritten, vapourWritten);
     };
     if (held(typed.tdew, typed.tvapour)) return {};
@@ -340,7 +357,8 @@ CondensingRefusalText CondensingRefusal(const CondensingTemperatures& typed, con
     if (!dewHeld(typed.tdew)) {
         std::vector<float> candidates(std::begin(kHeldDewCandidates), std::end(kHeldDewCandidates));
         const std::optional<float> start = FirstHeld(candidates, dewHeld);
-        if (!start)
+        // A NaN lies on neither side of the table: no limit is named.
+        if (!start || std::isnan(typed.tdew))
             return {"The fluid library holds no saturation state of the refrigerant at the dew temperature " +
                         TemperatureText(typed.tdew, unitSystem) + kChange,
                     true};
@@ -355,6 +373,11 @@ CondensingRefusalText CondensingRefusal(const CondensingTemperatures& typed, con
                 true};
     }
     const HeldAt vapourHeld = [&](float t) { return held(typed.tdew, t); };
+    const std::string gas = "the refrigerant's vapour at the dew pressure";
+    if (std::isnan(typed.tvapour)) {
+        const BalanceTemperature vapour{"vapour inlet temperature", typed.tvapour, true};
+        return {NoneHeld({&vapour}, {gas, vapourHeld, kNoFreezingPointBelow}, unitSystem), false};
+    }
     const bool above = typed.tvapour > typed.tdew;
     return {Compared("vapour inlet temperature", typed.tvapour, above ? "is above" : "is below",
                      ShownEnd(typed.tdew, typed.tvapour, vapourHeld, unitSystem),

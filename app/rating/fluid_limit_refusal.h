@@ -71,13 +71,15 @@ std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from
 std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
                                 const FreezingPointAt& fluid, int16_t unitSystem);
 
-// The refusal of the temperature a balance that succeeded computed (BalanceBrineSide's case iCase:
-// 1 inlet, 2 outlet temperature) when the library holds no properties of the secondary fluid at the
-// mean of the inlet ti and the outlet tu, one of them the computed one: a rating asks for the fluid
-// there, where the balance's own iteration did not ask (it moves its mean until it settles within
-// 0.1 K).  The text is BrineBalanceRefusal's for the computed end.  "" for another case or where the
-// library holds the mean: one question of `fluid`, no text.
-std::string ComputedEndRefusal(int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
+// The refusal of a balance that succeeded (BalanceBrineSide's case iCase: 1 inlet, 2 outlet
+// temperature, 3 flow, 4 capacity computed) whose inlet ti or outlet tu, typed or the one computed,
+// lies where the library holds no properties of the secondary fluid.  The balance itself asks for
+// the fluid only at the means of its passes: it takes typed ends beyond the table where it computes
+// the flow or the capacity, and computes an end beyond it from a typed one.  A fluid is judged at
+// both ends whichever box is computed, so that one state gets one verdict.  The text is
+// BrineBalanceRefusal's (the typed end named first, else the computed one).  "" for another case or
+// where the library holds both ends: two questions of `fluid`, no text.
+std::string BalanceEndsRefusal(int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
                                int16_t unitSystem);
 
 // The refusal of equal typed temperatures at both ends of a flow the balance divides by their

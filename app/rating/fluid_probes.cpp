@@ -66,13 +66,14 @@ HeldAt SaturatedStatesOf(const frame::MeridelClient& meridel, int32_t refrigeran
     };
 }
 
-CondensingAt CondensingStatesOf(const frame::FolquinClient& folquin) {
-    return [&folquin](float tdew, float tvapour) {
-        float p = 0;
+CondensingAt CondensingStatesOf(const frame::FolquinClient& folquin, float subcooling, float pmax) {
+    return [&folquin, subcooling, pmax](float tdew, float tvapour) {
+        std::vector<float> record;
         int32_t lngErr = 0;
         std::string sErrMsg;
-        folquin.CalculateTPref(tdew, calc::kUnset, 1, p, lngErr, sErrMsg);
-        return lngErr == 0 && GasHeld(folquin, /*fluidCode=*/0, p, tvapour, tdew);
+        folquin.CalculateCondensingFluidProperties(tdew, subcooling, tvapour - tdew, pmax, record, lngErr,
+                                                   sErrMsg);
+        return lngErr == 0;
     };
 }
 

@@ -27,12 +27,11 @@ HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p);
 HeldAt SaturatedStatesOf(const frame::MeridelClient& meridel, int32_t refrigerantCode);
 InletQualityOf InletQualityIn(const frame::MeridelClient& meridel, int32_t refrigerantCode);
 
-// The states of a condenser rating's refrigerant record that end first (the condensing module,
-// refrigerant on side 1): the dew pressure and, under it, the vapour entering and the vapour at
-// the dew point, one question each.  The vapour table's top isobar (0.95 of the critical
-// pressure) has its dew point below the saturation table's last row, so that the saturated and
-// subcooled states the record asks as well are held wherever these are.
-CondensingAt CondensingStatesOf(const frame::FolquinClient& folquin);
+// The refrigerant record of a condenser rating (the condensing module, refrigerant on side 1), with
+// the subcooling and the design pressure the rating hands to it: the dew pressure, the saturated
+// liquid and vapour under it, the vapour entering and the subcooled liquid leaving, as the rating
+// asks them.
+CondensingAt CondensingStatesOf(const frame::FolquinClient& folquin, float subcooling, float pmax);
 // The refrigerant record of a heat-pump rating, with the subcooling and maximum pressure the rating
 // hands to it (the evaporating module, the refrigerant's code as the module takes it): the module
 // offers no question of a single vapour state.

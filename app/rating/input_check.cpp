@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/fluid_selection.h"
@@ -48,16 +47,11 @@ bool Beyond(bool failed, float value, float limit, int16_t quantity, calc::AtLim
     return failed && calc::Beyond(failed, SIWritten(value, quantity), SIWritten(limit, quantity), atLimit);
 }
 
-float AsWrittenInSI(float value, int16_t quantity) {
-    if (!std::isfinite(value)) return value;
-    const float si = static_cast<float>(basic::ToDouble(SIWritten(value, quantity).text()));
-    return frame::UnitCoversion(si, kSIUnits, -1, quantity);
-}
-
 std::array<std::string, 2> ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem) {
-    return frame::TextsApart(frame::UnitCoversion(value, -1, unitSystem, quantity),
-                             frame::UnitCoversion(limit, -1, unitSystem, quantity),
-                             DisplayPattern(quantity, unitSystem));
+    const auto shown = [&](float v) {
+        return std::isfinite(v) ? frame::UnitCoversion(v, -1, unitSystem, quantity) : v;
+    };
+    return frame::TextsApart(shown(value), shown(limit), DisplayPattern(quantity, unitSystem));
 }
 
 std::string DifferenceBelowLowest(const std::string& between, float difference, float lowest,

@@ -37,11 +37,8 @@ bool Beyond(bool failed, float value, float limit, int16_t quantity,
 
 // A value and the limit it is compared with as a window's text shows them in the unit system:
 // converted, in the quantity's display pattern, told apart where they read alike
-// (frame::TextsApart), a zero without a sign.
-// The value as the windows write it in SI (the decimals of the quantity's display pattern there),
-// read back: the number a limit check judges.
-float AsWrittenInSI(float value, int16_t quantity);
-
+// (frame::TextsApart), a zero without a sign.  A value that is not a finite number reads the same
+// in every unit: it is not converted.
 std::array<std::string, 2> ShownApart(float value, float limit, int16_t quantity, int16_t unitSystem);
 
 // The refusal of a temperature difference below the lowest allowed, judged by the one rule and shown

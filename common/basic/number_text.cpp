@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <cmath>
+#include <limits>
 
 #include "decimal_digits.h"
 
@@ -46,6 +47,14 @@ std::string SingleText(float x) {
 
 std::string DoubleText(double x) {
     return generalText(x, 15);
+}
+
+bool IsNonFiniteText(std::string_view text) {
+    for (const double x :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()})
+        if (text == nonFiniteText(x)) return true;
+    return false;
 }
 
 std::string WithoutSignOfZero(std::string text) {

@@ -11,11 +11,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace basic {
 
 std::string SingleText(float x);
 std::string DoubleText(double x);
+
+// Whether the text is one of the runtime's texts of a number that is not finite ("1.#INF",
+// "-1.#INF", "1.#QNAN", "-1.#IND"), as SingleText and DoubleText write them.
+bool IsNonFiniteText(std::string_view text);
 
 // A number's text without the minus sign of a zero: a negative value that rounds to zero in its
 // pattern ("-0.00", "-0.0E+00"), and a negative zero, read as the zero they show.

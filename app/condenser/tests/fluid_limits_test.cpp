@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "built_module.h"
@@ -236,6 +237,17 @@ TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates
         {"R134a", 81, 80, 85, 99.5f, 110, true, {"99.50", "211.10", "99.50"}, {"98.53", "209.35", "98.53"}},
         {"R410A", 1005, 50, 55, 70, 90, true, {"70.00", "158.00", "70.00"}, {"68.95", "156.11", "68.95"}},
         {"R407C", 1004, 60, 65, 85, 110, true, {"85.00", "185.00", "85.00"}, {"84.44", "183.99", "84.44"}},
+        // R455A's top isobar, 4371809 Pa, lies above its last saturation row, 84.5 C at 4367651 Pa:
+        // the saturated liquid and vapour end there (184.10 F), below the vapour's end.
+        {"R455A",
+         5158,
+         74.52f,
+         79.52f,
+         85.3f,
+         89.52f,
+         true,
+         {"85.30", "185.54", "85.30"},
+         {"84.50", "184.10", "84.50"}},
         {"R1234yf",
          5118,
          60,
@@ -284,6 +296,18 @@ TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates
             ASSERT_FALSE(run.result.records.empty());
             for (const frame::tResultRecord& r : run.result.records)
                 EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+
+            // A last decimal beyond the limit is refused again.
+            char beyond[32];
+            std::snprintf(beyond, sizeof beyond, "%.2f", std::stod(c.limit[u]) + 0.01);
+            if (c.dewRefused)
+                steps.type(beyond, steps.typed(c.vapour, frame::kTemperature));
+            else
+                steps.type(steps.typed(c.dew, frame::kTemperature), beyond);
+            sampledb::KeptNotices again;
+            EXPECT_FALSE(
+                CheckBeforeBalance(steps.request, steps.module, sampledb::SampleDatabase(), again.sink()).ok)
+                << beyond;
         }
 }
 

@@ -56,8 +56,9 @@ class EvaporatorFluidLimits : public ratingtest::UnitTableTest {};
 // Ethanol 32.7 % (code 16) warmed from 35.6 C at 0.897 m3/h, the outlet computed: rho cp at 40 C,
 // 937.066848 x 4237.56578 at 32 % and 935.062029 x 4224.72971 at 33 %, is 3.956534e6 J/(m3 K) at
 // 32.7 %.  8680.051 W raise it by 8.8048 K, to a mean of 40.0024 C with the inlet, beyond the table's
-// end; 8600 W by 8.7236 K, to a mean of 39.9618 C.  The balance asks for the fluid at the means of
-// its passes only, the last one 0.1 K or less from the final mean, so that it computes both outlets.
+// end; 8600 W by 8.7236 K, to a mean of 39.9618 C within it and an outlet 44.32 C beyond it.  The
+// balance asks for the fluid at the means of its passes only, the last one 0.1 K or less from the
+// final mean, so that it computes both outlets: the window refuses both.
 constexpr float kEthanolCode = 16;
 constexpr const char* kEthanolConcentration = "32.7";
 constexpr float kEthanolInlet = 35.6f;
@@ -164,6 +165,22 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
          kEthanolInlet,
          0,
          kMeanBeyondTheEnd,
+         kEthanolFlow,
+         {"The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C "
+          "only: the brine outlet temperature that the brine inlet temperature 35.60 °C and the "
+          "other entered values give lies beyond: change the input data!",
+          "The fluid library holds the secondary fluid's properties from -8.92 °F to 104.00 °F "
+          "only: the brine outlet temperature that the brine inlet temperature 96.08 °F and the "
+          "other entered values give lies beyond: change the input data!"}},
+        // The outlet 44.32 C lies beyond the table's end though its mean with the inlet lies within.
+        {"computed outlet beyond the table with a mean the table holds",
+         false,
+         kEthanolCode,
+         kEthanolConcentration,
+         4,
+         kEthanolInlet,
+         0,
+         kMeanBelowTheEnd,
          kEthanolFlow,
          {"The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C "
           "only: the brine outlet temperature that the brine inlet temperature 35.60 °C and the "
@@ -560,43 +577,83 @@ TEST_F(EvaporatorFluidLimits, EveryTypedTemperatureNearTheCriticalPointRatesOrIs
             }
 }
 
-// The heat pump's end the balance computes with a mean the ethanol's table holds is taken: the
-// outlet from the inlet 35.6 C with 8600 W (44.32 C, mean 39.96 C), and the inlet with 8600 W
-// below the outlet 39.9 C, by 8.7203 K with rho cp 3.957996e6 J/(m3 K) at 35.5 C (the 32 and 33 %
-// rows either side of it).  No model of SELBAR-E with R1233zd(E) (dew 57.5 C, vapour 104.8 C)
-// rated with the first meets a library failure.
-TEST_F(EvaporatorFluidLimits, AHeatPumpEndComputedWithAMeanTheTableHoldsIsTakenAndRated) {
+// One state, one verdict whichever box the balance computes: the heat pump warming ethanol 32.7 %
+// with 100 kW.  From 30 to 42 C the outlet lies beyond the table's end 40 C (104 F), though the
+// mean 36 C lies within: refused whether the flow is computed (the typed outlet named, 42 C =
+// 107.6 F), the outlet from the flow 2.10548 l/s (the computed outlet) or the inlet from the typed
+// outlet.  From 30 to 38 C every way is taken: rho cp at the mean 34 C, 941.2774 x 4221.098 at 32 %
+// and 939.3313 x 4207.317 at 33 % (between the rows at 33.44/34.44 and 33.48/34.48 C), is
+// 3.95839e6 J/(m3 K) at 32.7 %, so that 100 kW over 8 K take 3.1578 l/s, and that flow gives the
+// outlet 38 C from the inlet 30 C and the inlet 30 C below the outlet 38 C.  SELBAR-E (R134a, dew
+// 50 C, vapour 65 C) rates the taken state without a library failure.
+TEST_F(EvaporatorFluidLimits, OneHeatPumpStateGetsOneVerdictWhicheverBoxIsComputed) {
+    constexpr float kFlowTo42 = 0.00210548f, kFlowTo38 = 0.0031578f;
+    const std::array<const char*, 2> typedOutletBeyond = {
+        "The brine outlet temperature 42.00 °C is above the highest temperature the fluid library holds "
+        "for the secondary fluid, 40.00 °C: change the input data!",
+        "The brine outlet temperature 107.60 °F is above the highest temperature the fluid library "
+        "holds for the secondary fluid, 104.00 °F: change the input data!"};
+    const std::array<const char*, 2> computedOutletBeyond = {
+        "The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C only: the "
+        "brine outlet temperature that the brine inlet temperature 30.00 °C and the other entered values "
+        "give lies beyond: change the input data!",
+        "The fluid library holds the secondary fluid's properties from -8.92 °F to 104.00 °F only: the "
+        "brine outlet temperature that the brine inlet temperature 86.00 °F and the other entered "
+        "values give lies beyond: change the input data!"};
+    struct Case {
+        const char* what;
+        int option;  // 2 flow, 3 inlet, 4 outlet temperature computed
+        float tin, tout, flow;
+        std::optional<std::array<const char*, 2>> refusal;  // nothing: taken
+        float computed, tolerance;
+    };
+    const Case cases[] = {
+        {"flow, 30 -> 42 C", 2, 30, 42, 0, typedOutletBeyond, 0, 0},
+        {"outlet from 30 C and 2.10548 l/s", 4, 30, 0, kFlowTo42, computedOutletBeyond, 0, 0},
+        {"inlet below 42 C with 2.10548 l/s", 3, 0, 42, kFlowTo42, typedOutletBeyond, 0, 0},
+        {"flow, 30 -> 38 C", 2, 30, 38, 0, std::nullopt, kFlowTo38, kFlowTo38 * 0.002f},
+        {"outlet from 30 C and 3.1578 l/s", 4, 30, 0, kFlowTo38, std::nullopt, 38, 0.03f},
+        {"inlet below 38 C with 3.1578 l/s", 3, 0, 38, kFlowTo38, std::nullopt, 30, 0.03f},
+    };
     const automation::Object module = evaptest::Module();
-    EvaporatorInputs in = evaptest::Inputs(false, module);
-    in.brineCode = kEthanolCode;
-    in.sConcentration = kEthanolConcentration;
-    in.sngBrineTin = kEthanolInlet;
-    in.sngBrineFlow = kEthanolFlow;
-    in.sngCapacity = kMeanBelowTheEnd;
-    in.refrigerantCode = 5127;
-    in.sRefrigerant = "R1233zdE";
-    in.sngRefValue = {104.8f, 0, 57.5f, 57.5f, 57.5f, 0, 0};
-    int32_t lngErr = 0;
-    std::string sErrMsg;
-    {
-        EvaporatorInputs inlet = in;
-        inlet.sngBrineTout = 39.9f;
-        KeptBoxes boxes;
-        const bool taken = CalculateThermalBalance(module, 3, inlet, inlet.sngBrineDensity, lngErr, sErrMsg);
-        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
-        ASSERT_TRUE(taken);
-        EXPECT_NEAR(inlet.sngBrineTin, 31.1797, 0.005);
-    }
-    {
-        KeptBoxes boxes;
-        const bool taken = CalculateThermalBalance(module, 4, in, in.sngBrineDensity, lngErr, sErrMsg);
-        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
-        ASSERT_TRUE(taken);
-    }
-    EXPECT_NEAR(in.sngBrineTout, 44.3236, 0.005);
-    const evaptest::SeriesRun run(in, module);
-    ASSERT_FALSE(run.result.records.empty());
-    ExpectNoLibraryText(run);
+    for (const Case& c : cases)
+        for (int16_t units : kSystems) {
+            SCOPED_TRACE(std::string(c.what) + " in unit system " + std::to_string(units));
+            frame::g.giUnitSystem = units;
+            EvaporatorInputs in = evaptest::Inputs(false, module);
+            in.brineCode = kEthanolCode;
+            in.sConcentration = kEthanolConcentration;
+            in.sngBrineTin = c.tin;
+            in.sngBrineTout = c.tout;
+            in.sngBrineFlow = c.flow;
+            in.sngCapacity = 100000;
+            in.refrigerantCode = 81;
+            in.sRefrigerant = "R134a";
+            in.sngRefValue = {65, 0, 50, 0, 0, 0, 0};
+            int32_t lngErr = 0;
+            std::string sErrMsg;
+            KeptBoxes boxes;
+            const bool taken =
+                CalculateThermalBalance(module, c.option, in, in.sngBrineDensity, lngErr, sErrMsg);
+            if (c.refusal) {
+                EXPECT_FALSE(taken);
+                ASSERT_EQ(boxes.texts.size(), 1u);
+                EXPECT_EQ(boxes.texts[0], (*c.refusal)[units == kUS ? 1 : 0]);
+                continue;
+            }
+            EXPECT_TRUE(taken);
+            EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+            const float computed = c.option == 2   ? in.sngBrineFlow
+                                   : c.option == 3 ? in.sngBrineTin
+                                                   : in.sngBrineTout;
+            EXPECT_NEAR(computed, c.computed, c.tolerance);
+            if (c.option != 4 || units != kSI) continue;
+            const evaptest::SeriesRun run(in, module);
+            ASSERT_FALSE(run.result.records.empty());
+            ExpectNoLibraryText(run);
+            for (const frame::tResultRecord& r : run.result.records)
+                EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+        }
 }
 
 }  // namespace

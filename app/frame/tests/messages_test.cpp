@@ -240,6 +240,58 @@ class MessagesTest : public QObject {
         QVERIFY(raised > 60);
     }
 
+    // Values the window's reader cannot convert as Singles: a module writes a NaN or an infinite
+    // value as the runtime's text ("1.#QNAN", "1.#INF", "-1.#INF"), which the item shows as written
+    // with its unit; a Fixed2 value beyond a Single (1E39 m/s) and a Single whose conversion lies
+    // beyond one (3E38 m/s) are converted at double precision by the unit table's factor, the foot
+    // kept as the Single 0.30480000376701355 m: 1E39 m/s is 3.28083985446533E39 ft/s and 3E38 m/s
+    // 9.84251956339598E38 ft/s (15 digits); one far below the unset marker (-1E40) is unset, "-".  Every item gets its text, no
+    // box, in SI and in US units.
+    void valuesNoSingleHoldsAreShown_data() {
+        QTest::addColumn<int>("unitSystem");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("expected");
+        const QString temperature =
+            "[W0543]Co-current flow: the refrigerant temperature %1 does not stay "
+            "above the secondary-fluid outlet temperature %2.";
+        const QString velocity = "[W0037]Secondary-fluid velocity %1 is below the recommended minimum %2.";
+        const std::string beyondSingle =
+            calc::AddWarning("", "W0037", calc::Fixed2(1e39), calc::Fixed2(0.5), 16);
+        const QString fixed2 = QString::fromStdString(beyondSingle.substr(0, beyondSingle.size() - 1));
+        QTest::newRow("NaN SI") << 0 << "W0543_1.#QNAN_30_1" << temperature.arg("1.#QNAN °C", "30 °C");
+        QTest::newRow("NaN US") << 2 << "W0543_1.#QNAN_30_1" << temperature.arg("1.#QNAN °F", "86 °F");
+        QTest::newRow("+inf SI") << 0 << "W0543_35_1.#INF_1" << temperature.arg("35 °C", "1.#INF °C");
+        QTest::newRow("+inf US") << 2 << "W0543_35_1.#INF_1" << temperature.arg("95 °F", "1.#INF °F");
+        QTest::newRow("-inf SI") << 0 << "W0543_-1.#INF_30_1" << temperature.arg("-1.#INF °C", "30 °C");
+        QTest::newRow("-inf US") << 2 << "W0543_-1.#INF_30_1" << temperature.arg("-1.#INF °F", "86 °F");
+        QTest::newRow("both NaN") << 0 << "W0543_1.#QNAN_-1.#IND_1"
+                                  << temperature.arg("1.#QNAN °C", "-1.#IND °C");
+        QTest::newRow("Fixed2 beyond a Single SI")
+            << 0 << fixed2 << velocity.arg("1000000000000000000000000000000000000000 m/s", "0.5 m/s");
+        QTest::newRow("Fixed2 beyond a Single US")
+            << 2 << fixed2 << velocity.arg("3280839854465330000000000000000000000000 ft/s", "1.64 ft/s");
+        QTest::newRow("converted beyond a Single US")
+            << 2 << "W0037_3E+38_0.5_16"
+            << velocity.arg("984251956339598000000000000000000000000 ft/s", "1.64 ft/s");
+        QTest::newRow("far below the unset marker")
+            << 0 << "W0037_-1E+40_0.5_16" << velocity.arg("-", "0.5 m/s");
+    }
+    void valuesNoSingleHoldsAreShown() {
+        QFETCH(int, unitSystem);
+        QFETCH(QString, item);
+        QFETCH(QString, expected);
+        ScriptedSink sink;
+        OpenProgram(program_, static_cast<int16_t>(unitSystem), ".");
+        // Second of three: the items around it keep their texts as well.
+        std::string list = "W0010_0_0_18/" + item.toStdString() + "/W0045_-1E+35_-1E+35_18/";
+        std::vector<std::string> texts;
+        GetMessage(list, texts);
+        QCOMPARE(texts.size(), size_t(3));
+        QCOMPARE(QString::fromStdString(texts[1]), expected);
+        QCOMPARE(texts[2], std::string("[W0045]High Pressure version needed."));
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
     void fillAndTranslate() {
         ScriptedSink sink;
         OpenProgram(program_, 0, ".");

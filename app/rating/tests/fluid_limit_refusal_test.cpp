@@ -1,5 +1,6 @@
 // The windows' refusals of fluid states beyond the library's tables, for a value that is not a
-// finite number (a computed one may be): every helper returns, names the table's own end on the
+// finite number (a computed one may be): every helper (the condensing states and the ends of a
+// balance among them) returns, names the table's own end on the
 // side of an infinite value and no limit for a NaN, never asks the library a temperature that is
 // not finite, and puts up no box, in SI and US.
 #include "rating/fluid_limit_refusal.h"
@@ -26,7 +27,8 @@ constexpr int32_t kDivisionByZero = 11;
 struct Endless {};
 
 // The module's answers, faked: a secondary fluid held from its freezing point 0 C to 100 C, a gas
-// held from 40 to 150 C, a saturation table from -70 to 100 C, an inlet quality `quality`.  Every
+// held from 40 to 150 C, a saturation table from -70 to 100 C, a condensing record, an inlet
+// quality `quality`.  Every
 // question is counted, and one of a temperature that is not finite is noted.
 struct Library {
     int asked = 0;
@@ -46,6 +48,11 @@ struct Library {
     }
     HeldAt Saturation() {
         return [this](float T) { return Holds(T, -70, 100); };
+    }
+    // A condensing record held from a dew of -70 to 100 C, with the vapour from the dew to 150 C.
+    CondensingAt Condensing() {
+        return
+            [this](float tdew, float tvapour) { return Holds(tdew, -70, 100) && Holds(tvapour, tdew, 150); };
     }
     InletQualityOf InletQuality() {
         return [this](float tdew, float tc, float dtsubc) -> std::optional<float> {
@@ -142,6 +149,27 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
                    heldLowEnd(u, -70) + change;
         };
     };
+    auto condensingDew = [](Library& l, float v, int16_t s) {
+        return CondensingRefusal({v, 90}, l.Condensing(), s).text;
+    };
+    auto condensingVapour = [](Library& l, float v, int16_t s) {
+        return CondensingRefusal({40, v}, l.Condensing(), s).text;
+    };
+    auto dewLimit = [](const std::string& which) {
+        return "the " + which +
+               " dew temperature at which the fluid library holds the saturated liquid and vapour of the "
+               "refrigerant and its vapour at the dew pressure, ";
+    };
+    auto vapourLimit = [](const std::string& which) {
+        return "the " + which +
+               " temperature at which the fluid library holds the refrigerant's vapour at the dew pressure, ";
+    };
+    // The balance's end `computed` from the typed one `from` at 20 C, beyond the table of 0 to 100 C.
+    auto computedBeyond = [&](const Units& u, const std::string& computed, const std::string& from) {
+        return "The fluid library holds the secondary fluid's properties from " + end(u, 0) + " to " +
+               end(u, 100) + " only: the brine " + computed + " temperature that the brine " + from +
+               " temperature " + end(u, 20) + " and the other entered values give lies beyond" + change;
+    };
     const Case cases[] = {
         {"brine outlet", kNaN, brineOutlet, brineNaN("brine outlet temperature")},
         {"brine outlet", kInf, brineOutlet, brineAbove("brine outlet temperature")},
@@ -215,6 +243,55 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
                     "from 0 to 1)" +
                     change;
          }},
+        {"condensing dew", kNaN, condensingDew,
+         [&](const Units& u) {
+             return "The fluid library holds no saturation state of the refrigerant at the dew temperature " +
+                    u.t("1.#QNAN") + change;
+         }},
+        {"condensing dew", kInf, condensingDew,
+         [&](const Units& u) {
+             return "The dew temperature " + u.t("1.#INF") + " is above " + dewLimit("highest") +
+                    end(u, 100) + change;
+         }},
+        {"condensing dew", -kInf, condensingDew,
+         [&](const Units& u) {
+             return "The dew temperature " + u.t("-1.#INF") + " is below " + dewLimit("lowest") +
+                    heldLowEnd(u, -70) + change;
+         }},
+        {"condensing vapour", kNaN, condensingVapour,
+         [&](const Units& u) {
+             return "The fluid library holds no properties of the refrigerant's vapour at the dew pressure "
+                    "at the "
+                    "vapour inlet temperature " +
+                    u.t("1.#QNAN") + change;
+         }},
+        {"condensing vapour", kInf, condensingVapour,
+         [&](const Units& u) {
+             return "The vapour inlet temperature " + u.t("1.#INF") + " is above " + vapourLimit("highest") +
+                    end(u, 150) + change;
+         }},
+        {"condensing vapour", -kInf, condensingVapour,
+         [&](const Units& u) {
+             return "The vapour inlet temperature " + u.t("-1.#INF") + " is below " + vapourLimit("lowest") +
+                    heldLowEnd(u, 40) + change;
+         }},
+        // The ends of a balance that succeeded: a computed end that is no number lies beyond every
+        // table, a typed one beyond the table is named.
+        {"computed outlet of the balance", kNaN,
+         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(2, 20, v, l.Brine(), s); },
+         [&](const Units& u) { return computedBeyond(u, "outlet", "inlet"); }},
+        {"computed inlet of the balance", kNaN,
+         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(1, v, 20, l.Brine(), s); },
+         [&](const Units& u) { return computedBeyond(u, "inlet", "outlet"); }},
+        {"computed inlet of the balance", -kInf,
+         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(1, v, 20, l.Brine(), s); },
+         [&](const Units& u) { return computedBeyond(u, "inlet", "outlet"); }},
+        {"typed outlet of a balance of the flow", kInf,
+         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(3, 20, v, l.Brine(), s); },
+         brineAbove("brine outlet temperature")},
+        {"typed inlet of a balance of the capacity", kNaN,
+         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(4, v, 20, l.Brine(), s); },
+         brineNaN("brine inlet temperature")},
         // Equal ends that are not numbers are not equal: nothing to say.
         {"equal ends", kNaN,
          [](Library&, float v, int16_t s) {
