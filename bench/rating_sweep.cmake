@@ -1,9 +1,10 @@
 # The rating sweep: every series and model of the sample database rated through the rating
 # windows' series runs on drawn inputs; counts of rated, blocked, run-time errors, run ends, block
 # codes and the boxes drawn.  A plain program (no Google Benchmark cases): run it by hand, see
-# README.md.  A short sweep of one seed is a test: it fails on a run-time error, a run that one
-# model's own state ends, a text that compares two values it shows equal or a draw whose verdict
-# before the run another unit system would change.
+# README.md.  A short sweep of one seed is a test: it fails on a run-time error (a library text
+# shown among them), a run that one model's own state ends, a text that compares two values it
+# shows equal or a draw whose verdict before the run another unit system, a change of unit system
+# and back or the job saved and opened again would change.
 add_executable(rating_sweep ${CMAKE_CURRENT_SOURCE_DIR}/rating_sweep.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_evaporator.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_condenser.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp

@@ -8,8 +8,8 @@
 // (the product database's messages) that none gave, and the boxes' values drawn.  Exits 1 on a
 // run-time error, a model-dependent run end, a self-contradicting text among the ratings'
 // warnings and the windows' notices and refusals (one that compares two values it shows equal,
-// "2 K is below 2 K", or shows "-0.0") or a draw whose verdict before the run another unit system
-// would change.  Seeded and repeatable; optionally writes every rating's outputs to a file, so
+// "2 K is below 2 K", or shows "-0.0") or a draw whose verdict before the run another unit system,
+// a change of unit system and back or the job saved and opened again would change.  Seeded and repeatable; optionally writes every rating's outputs to a file, so
 // that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
@@ -22,7 +22,8 @@
 // program data, product database and fluid-property library still the build's, so that the
 // modules of two builds are compared on the same draws.
 // Every draw is typed in SI units, in one draw of four in US units and in another one of four in
-// metric-technical units instead.
+// metric-technical units instead; in one draw of four a box is typed within a display step of
+// another box or of a limit, with more decimals than the box shows.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
