@@ -20,6 +20,7 @@
 
 inline void LoadProgramData(const QString& database = {}) {
     frame::SetAppPath(PROGRAM_DIR);
+    frame::GetPgmInfo();  // the stamp of the job files a run saves and opens
     frame::GetProductVersion();
     frame::GetSystemOfUnits();
     frame::GetDecimalSeparator();

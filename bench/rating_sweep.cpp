@@ -8,8 +8,8 @@
 // (the product database's messages) that none gave, and the boxes' values drawn.  Exits 1 on a
 // run-time error, a model-dependent run end, a self-contradicting text among the ratings'
 // warnings and the windows' notices and refusals (one that compares two values it shows equal,
-// "2 K is below 2 K", or shows "-0.0") or a draw whose verdict before the run another unit system
-// would change.  Seeded and repeatable; optionally writes every rating's outputs to a file, so
+// "2 K is below 2 K", or shows "-0.0") or a draw whose verdict before the run another unit system,
+// a change of unit system and back or the job saved and opened again would change.  Seeded and repeatable; optionally writes every rating's outputs to a file, so
 // that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
@@ -22,7 +22,8 @@
 // program data, product database and fluid-property library still the build's, so that the
 // modules of two builds are compared on the same draws.
 // Every draw is typed in SI units, in one draw of four in US units and in another one of four in
-// metric-technical units instead.
+// metric-technical units instead; in one draw of four a box is typed within a display step of
+// another box or of a limit, with more decimals than the box shows.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,15 +47,18 @@ namespace {
 struct Application {
     const char* name;
     std::function<automation::Object()> module;
-    std::function<void(sweep::Draws&, const automation::Object&, sweep::Tally&, sweep::Recorder*)> run;
+    std::function<void(sweep::Draws&, sweep::Draws&, const automation::Object&, sweep::Tally&,
+                       sweep::Recorder*)>
+        run;
 };
 
 // The unit systems the boxes are typed in (the program's unit systems, data/settings), and the
-// offset of the unit systems' sequences from the applications' own.
+// offsets of the unit systems' and the near boxes' sequences from the applications' own.
 constexpr int16_t kSiSystem = 0;
 constexpr int16_t kMetricSystem = 1;
 constexpr int16_t kUsSystem = 2;
 constexpr uint64_t kUnitStreams = 8;
+constexpr uint64_t kNearStreams = 12;  // the sequences of the boxes typed near another box or a limit
 
 long long L(int64_t v) {
     return static_cast<long long>(v);
@@ -77,10 +81,10 @@ void Report(const sweep::Tally& t) {
         "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld, "
         "fluid-library failures %lld, skipped %lld, failed runs %lld, runs ended before the last model "
         "%lld (models not reached %lld), model-dependent run ends %lld, self-contradicting texts %lld, "
-        "unit-dependent verdicts %lld\n",
+        "unit-dependent verdicts %lld, re-shown or opened verdicts %lld\n",
         t.application.c_str(), L(t.runs), L(t.refused), L(t.rated), L(t.blocked), L(t.runErrors),
         L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
-        L(t.modelDependentEnds), L(t.contradictions), L(t.unitDependent));
+        L(t.modelDependentEnds), L(t.contradictions), L(t.unitDependent), L(t.shownAgain));
     for (const auto& [code, count] : t.stopCodes)
         std::printf("  status 2 %-22s shared by every model %lld, model-dependent %lld\n", code.c_str(),
                     L(count.shared), L(count.modelDependent));
@@ -91,6 +95,8 @@ void Report(const sweep::Tally& t) {
         std::printf("  self-contradicting text: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.unitDependentInputs)
         std::printf("  unit-dependent verdict: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.shownAgainInputs)
+        std::printf("  re-shown or opened verdict: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.failedInputs) std::printf("  failed run: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.fluidErrorInputs)
         std::printf("  fluid-library failure: %s\n", OneLine(e).c_str());
@@ -108,7 +114,8 @@ void Report(const sweep::Tally& t) {
                                                       {"models not reached", t.notReached},
                                                       {"model-dependent run ends", t.modelDependentEnds},
                                                       {"self-contradicting texts", t.contradictions},
-                                                      {"unit-dependent verdicts", t.unitDependent}};
+                                                      {"unit-dependent verdicts", t.unitDependent},
+                                                      {"re-shown or opened verdicts", t.shownAgain}};
     for (const auto& [name, n] : totals) std::printf("total\t%s\t%s\t%lld\n", a, name, L(n));
     for (const auto& [code, n] : t.blockCodes) std::printf("code\t%s\t%s\t%lld\n", a, code.c_str(), L(n));
     for (const auto& [code, count] : t.stopCodes)
@@ -171,23 +178,20 @@ int main(int argc, char** argv) {
     }
     const Application applications[] = {
         {"evaporator", EvaporatorModule,
-         [&](sweep::Draws& d, const automation::Object& m, sweep::Tally& t, sweep::Recorder* r) {
-             sweep::EvaporatorSweepRun(true, d, m, db, t, r);
-         }},
+         [&](sweep::Draws& d, sweep::Draws& n, const automation::Object& m, sweep::Tally& t,
+             sweep::Recorder* r) { sweep::EvaporatorSweepRun(true, d, n, m, db, t, r); }},
         {"heatpump", EvaporatorModule,
-         [&](sweep::Draws& d, const automation::Object& m, sweep::Tally& t, sweep::Recorder* r) {
-             sweep::EvaporatorSweepRun(false, d, m, db, t, r);
-         }},
+         [&](sweep::Draws& d, sweep::Draws& n, const automation::Object& m, sweep::Tally& t,
+             sweep::Recorder* r) { sweep::EvaporatorSweepRun(false, d, n, m, db, t, r); }},
         {"condenser", [] { return CondenserModule(); },
-         [&](sweep::Draws& d, const automation::Object& m, sweep::Tally& t, sweep::Recorder* r) {
-             sweep::CondenserSweepRun(d, m, db, t, r);
-         }},
+         [&](sweep::Draws& d, sweep::Draws& n, const automation::Object& m, sweep::Tally& t,
+             sweep::Recorder* r) { sweep::CondenserSweepRun(d, n, m, db, t, r); }},
         {"desuperheater", [] { return CondenserModule(); },
-         [&](sweep::Draws& d, const automation::Object& m, sweep::Tally& t, sweep::Recorder* r) {
-             sweep::DesupSweepRun(d, m, db, t, r);
-         }},
+         [&](sweep::Draws& d, sweep::Draws& n, const automation::Object& m, sweep::Tally& t,
+             sweep::Recorder* r) { sweep::DesupSweepRun(d, n, m, db, t, r); }},
     };
-    // Run-time errors, model-dependent run ends, self-contradicting texts, unit-dependent verdicts.
+    // Run-time errors, model-dependent run ends, self-contradicting texts, unit-dependent verdicts,
+    // verdicts of a job re-shown or opened again.
     int64_t failures = 0;
     std::set<std::string> reached;
     uint64_t stream = 0;
@@ -198,6 +202,7 @@ int main(int argc, char** argv) {
         // The unit system of each draw from a sequence of its own, so that it takes nothing from
         // the sequence of the values.
         sweep::Draws unitDraws(seed * 16 + kUnitStreams + stream);
+        sweep::Draws nearDraws(seed * 16 + kNearStreams + stream);
         const automation::Object module = a.module();
         sweep::Tally tally;
         tally.application = a.name;
@@ -210,10 +215,11 @@ int main(int argc, char** argv) {
             const size_t system = unitDraws.index(4);
             frame::g.giUnitSystem = system == 0 ? kUsSystem : system == 1 ? kMetricSystem : kSiSystem;
             tally.unitSystem = sweep::UnitSystemName(frame::g.giUnitSystem);
-            a.run(draws, module, tally, recorder.get());
+            a.run(draws, nearDraws, module, tally, recorder.get());
         }
         Report(tally);
-        failures += tally.runErrors + tally.modelDependentEnds + tally.contradictions + tally.unitDependent;
+        failures += tally.runErrors + tally.modelDependentEnds + tally.contradictions + tally.unitDependent +
+                    tally.shownAgain;
         for (const auto& [code, n] : tally.blockCodes) reached.insert(code);
     }
     // The codes of the range no rating of this sweep gave.

@@ -8,10 +8,12 @@
 #include "condenser/condenser_queries.h"
 #include "condenser/condenser_run.h"
 #include "condenser/condenser_tables.h"
+#include "condenser/job_lines.h"
 #include "condenser/kept_values.h"
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
 #include "desuperheater/desup_run.h"
+#include "desuperheater/job_lines_d.h"
 #include "desuperheater/model_inputs_d.h"
 #include "desuperheater/result_record_d.h"
 #include "desuperheater/run_preparation_d.h"
@@ -21,6 +23,7 @@
 #include "program_data.h"
 #include "rating/input_check.h"
 #include "sweep_choices.h"
+#include "sweep_job_file.h"
 #include "sweep_judge.h"
 #include "sweep_rerated.h"
 #include "sweep_runs.h"
@@ -237,10 +240,40 @@ RunRequest ShownIn(const RunRequest& job, const frame::tFluidEntry* brine,
     return shown;
 }
 
+// The job as the condenser window shows it (see Showing): a job opened again keeps the numbers
+// its file holds.  False after a failure of the export or import.
+bool ShownAs(const Showing& showing, const RunRequest& job, const frame::tFluidEntry* brine,
+             condenser::MeanTemperatures mean, RunRequest& shown) {
+    namespace L = condenser::cond_job;
+    shown = ShownIn(job, brine, mean, showing.unitSystem);
+    if (!showing.opened) return true;
+    CondenserInputs& in = shown.inputs;
+    float* const ref[] = {&in.sngRefTin,     &in.sngTdew,  &in.sngSubcooling,
+                          &in.sngRefFouling, &mean.bubble, &mean.mean};
+    std::vector<rating::JobValue> lines(L::Count);
+    for (size_t b = 0; b < 6; ++b) {
+        if (b != 1) lines[L::BrineBox0 + b] = BoxLine(shown.texts[b], BrineKept(in, static_cast<int>(b)));
+        lines[L::RefBox0 + b] = BoxLine(shown.texts[kRef + b], *ref[b]);
+    }
+    const std::optional<std::vector<rating::JobValue>> opened =
+        SavedAndOpened(condenser::CondenserJobFormat(), lines);
+    if (!opened) return false;
+    for (int box = 0; box < 6; ++box) {
+        const size_t b = static_cast<size_t>(box);
+        if (box != 1)
+            shown.texts[b] = OpenedBox(condenser::BrineValueBox(box, brine, job.storedCheckValues).definition,
+                                       (*opened)[L::BrineBox0 + b], BrineKept(in, box), showing.unitSystem);
+        shown.texts[kRef + b] = OpenedBox(condenser::RefValueBox(box).definition, (*opened)[L::RefBox0 + b],
+                                          *ref[b], showing.unitSystem);
+    }
+    return true;
+}
+
 // One draw of the condenser window and its run; `shownAbout` describes the draw for the texts the
 // window showed.
-void CondenserDraw(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
-                   Tally& tally, Recorder* recorder, std::string& shownAbout) {
+void CondenserDraw(Draws& draws, Draws& near, const automation::Object& module,
+                   const frame::ProductDatabase& db, Tally& tally, Recorder* recorder,
+                   std::string& shownAbout) {
     RunRequest request;
     CondenserInputs& in = request.inputs;
     tally.newDraw();
@@ -344,6 +377,22 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
          atLimit ? TypeAtMost(refBox(2), static_cast<float>(subcoolingLimit), 1, units)
                  : TypeInto(refBox(2), draws.range(wide, 1, 8, 1, kLargestSubcooling), 1, units));
     tally.drew("subcooling", atLimit ? "at its limit" : "drawn");
+    // Now and then (one draw in four) a box typed again within a display step of another box or
+    // within half a step of a limit, with more decimals than it shows (TypeNear): the vapour and
+    // the dew, the smallest subcooling (1 K), the outlet at the approach below the dew, or (after
+    // the checks before the balance) the vapour at the series' largest inlet temperature.
+    const size_t nearBox = near.oneIn(4) ? near.index(4) : 4;
+    if (nearBox == 0)
+        type(kRef + 0, in.sngRefTin, TypeNear(refBox(0), in.sngTdew, 1, near, units));
+    else if (nearBox == 1)
+        type(kRef + 2, in.sngSubcooling, TypeNear(refBox(2), 1, 0.5, near, units));
+    else if (nearBox == 2)
+        type(4, in.sngBrineTout, TypeNear(brineBox(4), highest, 0.5, near, units));
+    tally.drew("near", nearBox == 0   ? "vapour within a step of the dew"
+                       : nearBox == 1 ? "subcooling within half a step of 1 K"
+                       : nearBox == 2 ? "outlet within half a step of the approach"
+                       : nearBox == 3 ? "vapour within half a step of the largest inlet temperature"
+                                      : "none");
     texts[kRef + 4] = ShownText(refBox(4), mean.bubble, units);
     texts[kRef + 5] = ShownText(refBox(5), mean.mean, units);
     shownAbout = "condenser " + TypedTexts(texts, units);
@@ -378,10 +427,13 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
     if (before.ok) {
         const float maxInlet = before.sngCheckValue[condenser::check::kMaxVapourInlet];
         const bool atInlet = draws.oneIn(8) && maxInlet > in.sngTdew && maxInlet <= kHighestRefT;
+        const bool nearInlet = nearBox == 3 && maxInlet > in.sngTdew && maxInlet < kHighestRefT;
         tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
-        if (atInlet) {
+        if (atInlet || nearInlet) {
             Settle(request, before, choice.brine);
-            type(kRef + 0, in.sngRefTin, TypeAtMost(refBox(0), maxInlet, 1, units));
+            type(kRef + 0, in.sngRefTin,
+                 nearInlet ? TypeNear(refBox(0), maxInlet, 0.5, near, units)
+                           : TypeAtMost(refBox(0), maxInlet, 1, units));
             job = request;
             shownFrom = ShownTexts().size();
             before = condenser::CheckBeforeBalance(request, module, db, Quiet());
@@ -405,9 +457,10 @@ void CondenserDraw(Draws& draws, const automation::Object& module, const frame::
     };
     JudgeUnitSystems(
         units, verdict,
-        [&](int16_t unitSystem) {
-            RunRequest shown = ShownIn(job, choice.brine, mean, unitSystem);
+        [&](const Showing& showing) {
+            RunRequest shown;
             const size_t from = ShownTexts().size();
+            if (!ShownAs(showing, job, choice.brine, mean, shown)) return VerdictOf(false, -1, from);
             const RunVerdict checked = condenser::CheckBeforeBalance(shown, module, db, Quiet());
             return StepsAfterChecks(shown, checked, choice.brine, module, db, from);
         },
@@ -469,6 +522,40 @@ desuperheater::DesupRunRequest DesupShownIn(const desuperheater::DesupRunRequest
     return shown;
 }
 
+// The job as the desuperheater window shows it (see Showing): a job opened again keeps the numbers
+// its file holds.  False after a failure of the export or import.
+bool DesupShownAs(const Showing& showing, const desuperheater::DesupRunRequest& job,
+                  const frame::tFluidEntry* brine, desuperheater::DesupRunRequest& shown) {
+    using namespace desuperheater;
+    namespace L = desup_job;
+    shown = DesupShownIn(job, brine, showing.unitSystem);
+    if (!showing.opened) return true;
+    DesupValues& kept = shown.inputs;
+    const std::vector<float>& bounds = frame::g.gsngCondCheckValues;
+    std::vector<rating::JobValue> lines(L::Count);
+    for (size_t b = 0; b < 6; ++b) {
+        const int box = static_cast<int>(b);
+        if (const DesupValueBox described = BrineValueBox_D(box, brine, bounds); described.member)
+            lines[L::BrineBox0 + b] =
+                BoxLine(shown.texts[kBrineBox + b], rating::KeptIn(kept, described.member));
+        if (const DesupValueBox described = RefValueBox_D(box); described.member)
+            lines[L::RefBox0 + b] = BoxLine(shown.texts[kRefBox + b], rating::KeptIn(kept, described.member));
+    }
+    const std::optional<std::vector<rating::JobValue>> opened = SavedAndOpened(DesupJobFormat(), lines);
+    if (!opened) return false;
+    for (size_t b = 0; b < 6; ++b) {
+        const int box = static_cast<int>(b);
+        if (const DesupValueBox described = BrineValueBox_D(box, brine, bounds); described.member)
+            shown.texts[kBrineBox + b] =
+                OpenedBox(described.definition, (*opened)[L::BrineBox0 + b],
+                          rating::KeptIn(kept, described.member), showing.unitSystem);
+        if (const DesupValueBox described = RefValueBox_D(box); described.member)
+            shown.texts[kRefBox + b] = OpenedBox(described.definition, (*opened)[L::RefBox0 + b],
+                                                 rating::KeptIn(kept, described.member), showing.unitSystem);
+    }
+    return true;
+}
+
 // One draw of the desuperheater window and its run, as CondenserDraw.
 // The desuperheater's rating by the mean temperature difference, MakeRatingDesuperheater (the
 // validation window's), on the arrays of every model of the run, the outlet temperatures the run
@@ -496,8 +583,8 @@ void RecordLmtdRating(const desuperheater::DesupInputs& in, const std::vector<Ra
                   });
 }
 
-void DesupDraw(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db, Tally& tally,
-               Recorder* recorder, std::string& shownAbout) {
+void DesupDraw(Draws& draws, Draws& near, const automation::Object& module, const frame::ProductDatabase& db,
+               Tally& tally, Recorder* recorder, std::string& shownAbout) {
     using namespace desuperheater;
     DesupRunRequest request;
     DesupInputs& in = request.inputs;
@@ -618,6 +705,16 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
     tally.drew("balance", balance == 0   ? "capacity given"
                           : balance == 1 ? "secondary-fluid flow given"
                                          : "refrigerant mass flow given");
+    // Now and then (one draw in four) a box typed again within a display step of another box or
+    // within half a step of a limit, with more decimals than it shows (TypeNear): the vapour inlet
+    // and the dew, or (after the checks before the balance) the inlet pressure at the series' design
+    // pressure or the vapour at its largest inlet temperature.
+    const size_t nearBox = near.oneIn(4) ? near.index(3) : 3;
+    if (nearBox == 0) type(kRefBox + 2, in.sngVaporTin, TypeNear(refBox(2), dew, 1, near, units));
+    tally.drew("near", nearBox == 0   ? "vapour inlet within a step of the dew"
+                       : nearBox == 1 ? "inlet pressure within half a step of the design pressure"
+                       : nearBox == 2 ? "vapour within half a step of the largest inlet temperature"
+                                      : "none");
     shownAbout = "desuperheater " + TypedTexts(texts, units);
     for (size_t box = 0; box < texts.size(); ++box)
         if (BoxRefuses(
@@ -638,12 +735,19 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
         const bool atDesign = draws.oneIn(8) && design > 0 && design <= kLargestPressure;
         const float maxInlet = v.sngCheckValue[condenser::check::kMaxVapourInlet];
         const bool atInlet = draws.oneIn(8) && maxInlet > in.sngVaporTout && maxInlet <= kHighestRefT;
+        const bool nearDesign = nearBox == 1 && design > 0 && design < kLargestPressure;
+        const bool nearInlet = nearBox == 2 && maxInlet > in.sngVaporTout && maxInlet < kHighestRefT;
         tally.drew("inlet pressure", atDesign ? "at the design pressure" : "drawn");
         tally.drew("vapour", atInlet ? "at the largest inlet temperature" : "drawn");
-        if (atDesign || atInlet) {
-            if (atDesign && !typePressure(TypeAtMost(refBox(0), design, kPressureDecimals, units)))
+        if (atDesign || atInlet || nearDesign || nearInlet) {
+            if ((atDesign || nearDesign) &&
+                !typePressure(nearDesign ? TypeNear(refBox(0), design, 0.5, near, units)
+                                         : TypeAtMost(refBox(0), design, kPressureDecimals, units)))
                 return ++tally.refused, void();
-            if (atInlet) type(kRefBox + 2, in.sngVaporTin, TypeAtMost(refBox(2), maxInlet, 1, units));
+            if (atInlet || nearInlet)
+                type(kRefBox + 2, in.sngVaporTin,
+                     nearInlet ? TypeNear(refBox(2), maxInlet, 0.5, near, units)
+                               : TypeAtMost(refBox(2), maxInlet, 1, units));
             shownAbout = "desuperheater " + TypedTexts(texts, units);
             job = request;
             shownFrom = ShownTexts().size();
@@ -667,9 +771,10 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
     };
     JudgeUnitSystems(
         units, verdict,
-        [&](int16_t unitSystem) {
-            DesupRunRequest shown = DesupShownIn(job, choice.brine, unitSystem);
+        [&](const Showing& showing) {
+            DesupRunRequest shown;
             const size_t from = ShownTexts().size();
+            if (!DesupShownAs(showing, job, choice.brine, shown)) return VerdictOf(false, -1, from);
             const DesupRunVerdict checked = CheckBeforeBalance_D(shown, module, db, Quiet());
             return DesupStepsAfterChecks(shown, checked, module, db, from);
         },
@@ -695,19 +800,19 @@ void DesupDraw(Draws& draws, const automation::Object& module, const frame::Prod
 
 }  // namespace
 
-void CondenserSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
-                       Tally& tally, Recorder* recorder) {
+void CondenserSweepRun(Draws& draws, Draws& near, const automation::Object& module,
+                       const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
     std::string shownAbout = "condenser";
     const int64_t refused = tally.refused;
-    CondenserDraw(draws, module, db, tally, recorder, shownAbout);
+    CondenserDraw(draws, near, module, db, tally, recorder, shownAbout);
     JudgeShownTexts(tally, refused, shownAbout);
 }
 
-void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
-                   Tally& tally, Recorder* recorder) {
+void DesupSweepRun(Draws& draws, Draws& near, const automation::Object& module,
+                   const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
     std::string shownAbout = "desuperheater";
     const int64_t refused = tally.refused;
-    DesupDraw(draws, module, db, tally, recorder, shownAbout);
+    DesupDraw(draws, near, module, db, tally, recorder, shownAbout);
     JudgeShownTexts(tally, refused, shownAbout);
 }
 

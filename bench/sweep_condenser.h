@@ -11,11 +11,13 @@ namespace sweep {
 // Draws the choices and values of one condenser run as a user could enter them, takes the
 // window's steps before the run (refused draws counted as such) and rates every model of the
 // drawn series through RunCondenserSeries in R&D mode, counting each model's outcome.
-void CondenserSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
-                       Tally& tally, Recorder* recorder);
+// `near` draws, from a sequence of its own (so that it shifts none of the values drawn), which box
+// is now and then typed within a display step of another box or of a limit (TypeNear).
+void CondenserSweepRun(Draws& draws, Draws& near, const automation::Object& module,
+                       const frame::ProductDatabase& db, Tally& tally, Recorder* recorder);
 
 // The same for the desuperheater window and RunDesupSeries.
-void DesupSweepRun(Draws& draws, const automation::Object& module, const frame::ProductDatabase& db,
-                   Tally& tally, Recorder* recorder);
+void DesupSweepRun(Draws& draws, Draws& near, const automation::Object& module,
+                   const frame::ProductDatabase& db, Tally& tally, Recorder* recorder);
 
 }  // namespace sweep

@@ -7,6 +7,7 @@
 #include "evaporator/evaporator_run.h"
 #include "evaporator/evaporator_tables.h"
 #include "evaporator/input_checks_e.h"
+#include "evaporator/job_lines_e.h"
 #include "evaporator/pressure_version.h"
 #include "evaporator/rating_slots.h"
 #include "evaporator/run_preparation_e.h"
@@ -19,6 +20,7 @@
 #include "program_data.h"
 #include "sweep_choices.h"
 #include "sweep_flooded.h"
+#include "sweep_job_file.h"
 #include "sweep_judge.h"
 #include "sweep_rerated.h"
 #include "sweep_runs.h"
@@ -304,6 +306,44 @@ evaporator::InputCheckData ShownIn(const evaporator::InputCheckData& d,
     return shown;
 }
 
+// The first job-file line of each group of boxes.
+size_t FirstJobLine(evaporator::BoxGroup group) {
+    using evaporator::BoxGroup;
+    namespace L = evaporator::evap_job;
+    return group == BoxGroup::Brine ? L::BrineBox0 : group == BoxGroup::Ref ? L::RefBox0 : L::OilBox0;
+}
+
+// The job shown as given (see Showing): the check's data with the boxes' texts and the kept
+// values in `kept`, a job opened again keeping the numbers its file holds; false after a failure
+// of the export or import.
+bool ShownAs(const Showing& showing, evaporator::InputCheckData& d,
+             const evaporator::EvaporatorValueBoxes& boxes, evaporator::EvaporatorInputs& kept) {
+    using namespace evaporator;
+    d = ShownIn(d, boxes, kept, showing.unitSystem);
+    if (!showing.opened) return true;
+    std::vector<rating::JobValue> lines(evap_job::Count);
+    for (BoxGroup group : kBoxGroups) {
+        const std::span<const EvapValueBox> described = boxes.of(group);
+        for (size_t i = 0; i < described.size(); ++i)
+            if (described[i].member)
+                lines[FirstJobLine(group) + i] =
+                    BoxLine(BoxText(d, group, i), rating::KeptIn(kept, described[i].member));
+    }
+    const std::optional<std::vector<rating::JobValue>> opened = SavedAndOpened(EvaporatorJobFormat(), lines);
+    if (!opened) return false;
+    for (BoxGroup group : kBoxGroups) {
+        const std::span<const EvapValueBox> described = boxes.of(group);
+        for (size_t i = 0; i < described.size(); ++i)
+            if (described[i].member)
+                BoxText(d, group, i) =
+                    OpenedBox(described[i].definition, (*opened)[FirstJobLine(group) + i],
+                              rating::KeptIn(kept, described[i].member), showing.unitSystem);
+    }
+    d.sngTdew = kept.sngRefValue[ref::kTdew];
+    d.sngBrineTout = kept.sngBrineTout;
+    return true;
+}
+
 // The window's steps before the run in the unit system of the check's data: the checks of the
 // entered values (their notices, then their refusal, shown), the heat balance of the option's
 // quantity, the refrigerant of the run, the series' check values and the balance checks, and the
@@ -343,9 +383,41 @@ StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::I
                      -1, shownFrom);
 }
 
+// Now and then (one draw in four) a refrigerant box typed again within a display step of another
+// box (the dew and the outlet, the liquid and the dew, the heat pump's vapour and dew) or within
+// half a step of a limit (the signs of the subcooling and superheat, the heat pump's dew at the
+// outlet's approach), with more decimals than it shows (TypeNear).
+void TypeNearBoxes(Draws& near, bool evaporatorMode, const evaporator::EvaporatorValueBoxes& boxes,
+                   const std::vector<float>& seriesCv, evaporator::EvaporatorInputs& in,
+                   evaporator::InputCheckData& d, int16_t units, Tally& tally) {
+    if (!near.oneIn(4)) return tally.drew("near", "none");
+    auto typeNear = [&](size_t box, double target, double steps, const char* about) {
+        const Typed typed = TypeNear(boxes.ref[box].definition, target, steps, near, units);
+        in.sngRefValue[box] = typed.kept;
+        d.texts[static_cast<size_t>(evaporator::kRefBox) + box] = typed.text;
+        tally.drew("near", about);
+    };
+    const float tdew = in.sngRefValue[ref::kTdew];
+    if (evaporatorMode) {
+        switch (near.index(4)) {
+            case 0:
+                return typeNear(ref::kTdew, in.sngBrineTout, 1, "dew within a step of the outlet");
+            case 1:
+                return typeNear(ref::kTbubbleLiquid, tdew, 1, "liquid within a step of the dew");
+            case 2:
+                return typeNear(ref::kSubcooling, 0, 0.5, "subcooling within half a step of 0");
+            default:
+                return typeNear(ref::kSuperheat, 0, 0.5, "superheat within half a step of 0");
+        }
+    }
+    if (near.oneIn(2)) return typeNear(ref::kVapourInlet, tdew, 1, "vapour within a step of the dew");
+    typeNear(ref::kTdew, in.sngBrineTout + seriesCv[12], 0.5,
+             "dew within half a step of the outlet's approach");
+}
+
 // One draw of the evaporator window in the mode and its run; `shownAbout` describes the draw for
 // the texts the window showed.
-void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object& module,
+void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automation::Object& module,
                     const frame::ProductDatabase& db, Tally& tally, Recorder* recorder,
                     std::string& shownAbout) {
     using namespace evaporator;
@@ -386,6 +458,7 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
     for (size_t i : {ref::kTbubbleLiquid, ref::kSubcooling, ref::kTdew, ref::kSuperheat, ref::kFouling})
         d.texts[static_cast<size_t>(kRefBox) + i] = type(boxes.ref[i], kRefDecimals[i]);
     for (size_t i = 0; i < kOilBoxCount; ++i) d.oilTexts[i] = type(boxes.oil[i], kOilDecimals[i]);
+    TypeNearBoxes(near, evaporatorMode, boxes, seriesCv, in, d, units, tally);
     shownAbout = Describe(in);
     const std::array<std::string, 3> refTexts = {d.texts[kRefBox + 0], d.texts[kRefBox + 1],
                                                  d.texts[kRefBox + 2]};
@@ -444,11 +517,13 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
     const StepVerdict verdict = StepsBeforeRun(in, d, cv, option, module, db, ShownTexts().size());
     JudgeUnitSystems(
         units, verdict,
-        [&](int16_t unitSystem) {
+        [&](const Showing& showing) {
             EvaporatorInputs shown = job;
+            InputCheckData data = d;
+            const size_t from = ShownTexts().size();
+            if (!ShownAs(showing, data, boxes, shown)) return VerdictOf(false, -1, from);
             std::vector<float> checkValues = jobCheckValues;
-            return StepsBeforeRun(shown, ShownIn(d, boxes, job, unitSystem), checkValues, option, module, db,
-                                  ShownTexts().size());
+            return StepsBeforeRun(shown, data, checkValues, option, module, db, from);
         },
         tally, shownAbout);
     if (verdict.refused) return ++tally.refused, void();
@@ -487,11 +562,11 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
 
 }  // namespace
 
-void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Object& module,
+void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, Draws& near, const automation::Object& module,
                         const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
     std::string shownAbout = evaporatorMode ? "evaporator" : "heat pump";
     const int64_t refused = tally.refused;
-    EvaporatorDraw(evaporatorMode, draws, module, db, tally, recorder, shownAbout);
+    EvaporatorDraw(evaporatorMode, draws, near, module, db, tally, recorder, shownAbout);
     JudgeShownTexts(tally, refused, shownAbout);
 }
 

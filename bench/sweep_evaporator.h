@@ -11,7 +11,9 @@ namespace sweep {
 // Draws the choices and values of one run as a user could enter them, takes the window's steps
 // before the run (refused draws counted as such) and rates every model of the drawn series
 // through RunEvaporatorSeries in R&D mode, counting each model's outcome.
-void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, const automation::Object& module,
+// `near` draws, from a sequence of its own (so that it shifts none of the values drawn), which box
+// is now and then typed within a display step of another box or of a limit (TypeNear).
+void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, Draws& near, const automation::Object& module,
                         const frame::ProductDatabase& db, Tally& tally, Recorder* recorder);
 
 }  // namespace sweep

@@ -188,12 +188,19 @@ void CountRating(const CapturedRating& r, Tally& tally, const std::string& input
     }
 }
 
+// Whether a notice of the run is the end of its loop at a rating's failure, followed by "End of
+// calculation".
+bool IsLoopEnd(const std::string& text) {
+    static const std::string kEnd = "End of calculation";
+    return text.size() >= kEnd.size() && text.compare(text.size() - kEnd.size(), kEnd.size(), kEnd) == 0;
+}
+
 // A fluid-library failure of the run at an entered state: when the run showed the library's text
 // (the end of its loop), the library's text for a typed value, the rating a run-time error instead.
 void CountLibraryTextShown(const RunOutline& run, const CapturedRating& r, Tally& tally,
                            const std::string& inputs) {
     for (const std::string& text : run.texts) {
-        if (text == run.errorNotice || !IsFluidLibraryText(text)) continue;
+        if (text == run.errorNotice || !IsLoopEnd(text) || !ShowsLibraryText(text)) continue;
         std::vector<std::string>& fluid = tally.fluidErrorInputs;
         if (const auto it = std::find(fluid.begin(), fluid.end(), FailureLine(r, inputs)); it != fluid.end())
             fluid.erase(it);
@@ -201,6 +208,20 @@ void CountLibraryTextShown(const RunOutline& run, const CapturedRating& r, Tally
         ++tally.runErrors;
         tally.errorInputs.push_back(inputs + " model " + r.model + ": the run showed " + text);
         return;
+    }
+}
+
+// The run's texts that show a library text and are accounted for by nothing else: neither the
+// error the run caught (counted as such) nor the end of its loop at a failed rating (counted with
+// that rating), each a run-time error.
+void CountLibraryTexts(const RunOutline& run, Tally& tally, const std::string& inputs) {
+    const bool ratingFailed =
+        std::any_of(run.ratings.begin(), run.ratings.end(),
+                    [](const CapturedRating& r) { return r.lngErr != 0 && r.lngErr != calc::kBlocking; });
+    for (const std::string& text : run.texts) {
+        if (text == run.errorNotice || !ShowsLibraryText(text) || (ratingFailed && IsLoopEnd(text))) continue;
+        ++tally.runErrors;
+        tally.errorInputs.push_back(inputs + ": the run showed " + text);
     }
 }
 
@@ -284,12 +305,18 @@ void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::
         }
 }
 
-bool IsFluidLibraryText(const std::string& text) {
-    return text.find("[FLUXEN.DLL]") != std::string::npos;
+bool ShowsLibraryText(const std::string& text) {
+    if (text.find("[FLUXEN.DLL]") != std::string::npos) return true;
+    for (const char* error : {"Error 1020", "Error 6"}) {
+        const size_t length = std::strlen(error);
+        for (size_t at = text.find(error); at != std::string::npos; at = text.find(error, at + 1))
+            if (at + length == text.size() || !IsDigit(text[at + length])) return true;
+    }
+    return false;
 }
 
 bool IsErrorText(const std::string& text) {
-    return text.rfind("Error ", 0) == 0 || IsFluidLibraryText(text);
+    return text.rfind("Error ", 0) == 0 || ShowsLibraryText(text);
 }
 
 void JudgeShownTexts(Tally& tally, int64_t refusedBefore, const std::string& inputs) {
@@ -321,6 +348,7 @@ void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, cons
             for (const std::string& code : BlockCodesOf(r.sErrMsg)) ++tally.blockCodes[code];
     }
     JudgeTexts(run.texts, tally, inputs);
+    CountLibraryTexts(run, tally, inputs);
     tally.skipped += static_cast<int64_t>(run.visited.size()) - static_cast<int64_t>(run.ratings.size());
     if (!run.errorNotice.empty()) {
         ++tally.runErrors;
@@ -340,7 +368,7 @@ void AccountRun(const RunOutline& run, const RunJudge& judge, Tally& tally, cons
         const bool shared = IsShared(run, judge, i, why);
         StopCodeCount& count = tally.stopCodes[code];
         ++(shared ? count.shared : count.modelDependent);
-        if (shared && IsFluidLibraryFailure(run.ratings[i].lngErr))
+        if (IsFluidLibraryFailure(run.ratings[i].lngErr))
             CountLibraryTextShown(run, run.ratings[i], tally, inputs);
         if (!endsRun) continue;
         ++tally.endedEarly;

@@ -88,13 +88,14 @@ bool ContradictsItself(const std::string& text);
 // Counts each self-contradicting text into the tally, listed with the inputs.
 void JudgeTexts(const std::vector<std::string>& texts, Tally& tally, const std::string& inputs);
 
-// Whether a text is one of the fluid-property library's ("[FLUXEN.DLL] You try to get an invalid
-// property!"), whatever stands around it.
-bool IsFluidLibraryText(const std::string& text);
+// Whether a text shows a library text, whatever stands around it: one of the fluid-property
+// library's ("[FLUXEN.DLL] You try to get an invalid property!"), its failure "Error 1020" or the
+// overflow "Error 6" (the whole number: not "Error 60").
+bool ShowsLibraryText(const std::string& text);
 
 // Whether a text a window showed is an error box, not a message of its own: the program's error
-// text ("Error 1020" and the description, "Error in units conversion ...") or a text of the
-// fluid-property library ("[FLUXEN.DLL] You try to get an invalid property!").
+// text ("Error 1020" and the description, "Error in units conversion ...") or one that shows a
+// library text.
 bool IsErrorText(const std::string& text);
 
 // Judges the texts a window showed during one draw (ShownTexts()): each error box is a run-time
@@ -107,9 +108,11 @@ std::vector<std::string> BlockCodesOf(const std::string& list);
 
 // Counts the run into the tally: each rating's answer, the skipped models, a run ended by a
 // status-2 answer before the last model and the models it never reached, a failed run, and each
-// status-2 answer's code as shared by every model or model-dependent.  A fluid-library failure at
-// an entered state whose library text the run showed (the end of its loop) is a run-time error,
-// not a fluid-library failure: a typed value gets the window's own answer, never the library's.  A status-2
+// status-2 answer's code as shared by every model or model-dependent.  A library text the run
+// showed is a run-time error: a fluid-library failure whose library text the run showed (the end
+// of its loop) is a run-time error, not a fluid-library failure (a typed value gets the window's
+// own answer, never the library's), and a notice of the run showing a library text that is neither
+// the end of its loop at a failed rating nor the error it caught is one of its own.  A status-2
 // answer is shared when it is
 //   - a fluid-library failure and an entered state is outside the fluid's tables (every model
 //     meets the same state), or

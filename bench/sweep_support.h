@@ -118,6 +118,8 @@ struct Tally {
     std::vector<std::string> contradictionInputs;    // the inputs and text of each
     int64_t unitDependent = 0;                       // draws another unit system would judge otherwise
     std::vector<std::string> unitDependentInputs;    // the inputs and each unit system's verdict
+    int64_t shownAgain = 0;                          // draws re-shown or opened again judged otherwise
+    std::vector<std::string> shownAgainInputs;       // the inputs and each showing's verdict
     std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
     std::vector<std::string> drawn;                  // the boxes' values of the draw under way
     std::string values;                              // the run's values: "realistic" or "wide"

@@ -1,6 +1,6 @@
 # The totals of several rating sweeps' outputs (one file each): the counts of every application
 # (the judged ones among them: run-time errors, model-dependent run ends, self-contradicting texts,
-# unit-dependent verdicts), the share of its ratings that rate, the status-2 answers by code
+# unit-dependent verdicts, re-shown or opened verdicts), the share of its ratings that rate, the status-2 answers by code
 # (shared, model-dependent), the block codes, the boxes drawn, and the codes of the block range
 # that no sweep reached.
 #   awk -f bench/sweep_totals.awk /tmp/sweeps/*.txt | sort

@@ -10,6 +10,7 @@
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "rating/fouling_advice.h"
+#include "sweep_support.h"
 
 namespace sweep {
 
@@ -94,6 +95,23 @@ Typed TypeAtMost(const rating::ValueBoxDefinition& box, float limit, int siDecim
         t = TypeShown(box, shown, unitSystem);
     }
     return t;
+}
+
+int DisplayDecimals(const rating::ValueBoxDefinition& box, float kept, int16_t unitSystem) {
+    const std::string text = ShownText(box, kept, unitSystem);
+    const size_t point = text.find_first_of(".,");
+    if (point == std::string::npos) return 0;
+    size_t end = point + 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return static_cast<int>(end - point - 1);
+}
+
+Typed TypeNear(const rating::ValueBoxDefinition& box, double target, double steps, Draws& draws,
+               int16_t unitSystem) {
+    const int shown = DisplayDecimals(box, static_cast<float>(target), unitSystem);
+    const double offset = draws.uniform(-steps, steps) * std::pow(10.0, -shown);
+    const int decimals = shown + 1 + static_cast<int>(draws.index(2));
+    return TypeShownNumber(box, ShownNumber(target, box, unitSystem) + offset, decimals, unitSystem);
 }
 
 std::string ShownText(const rating::ValueBoxDefinition& box, float kept, int16_t unitSystem) {

@@ -13,6 +13,8 @@
 
 namespace sweep {
 
+class Draws;
+
 // A text typed into a box and the value the box keeps from it (modules' units).
 struct Typed {
     std::string text;
@@ -40,6 +42,17 @@ Typed TypeShownNumber(const rating::ValueBoxDefinition& box, double shown, int d
 // The largest value typed with the decimals (as TypeInto) whose kept value is not above `limit`
 // (modules' units, as the checks compare it in 32-bit floats): a value at a check's limit exactly.
 Typed TypeAtMost(const rating::ValueBoxDefinition& box, float limit, int decimals, int16_t unitSystem);
+
+// The decimals a box shows for a value it keeps in the unit system (its display pattern's, a
+// fouling factor times 10000 with two).
+int DisplayDecimals(const rating::ValueBoxDefinition& box, float kept, int16_t unitSystem);
+
+// A value typed near `target` (modules' units), as a user types a box within a display step of
+// another box or of a limit: in the unit the box shows, up to `steps` display steps of the box
+// (DisplayDecimals) either side of the target's shown number, typed with one or two decimals more
+// than the box shows (`draws` gives the offset and the decimals).
+Typed TypeNear(const rating::ValueBoxDefinition& box, double target, double steps, Draws& draws,
+               int16_t unitSystem);
 
 // The text a box shows for a value it keeps: a derived box, or a value the heat balance computed.
 std::string ShownText(const rating::ValueBoxDefinition& box, float kept, int16_t unitSystem);

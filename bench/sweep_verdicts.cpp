@@ -9,9 +9,9 @@ namespace sweep {
 
 namespace {
 
-// "US: refused (focus on box 9) 'text'", "SI: runs".
-std::string Described(int16_t unitSystem, const StepVerdict& v) {
-    std::string s = UnitSystemName(unitSystem) + ": ";
+// "US: refused (focus on box 9) 'text'", "SI: runs", "SI re-shown: runs".
+std::string Described(const std::string& showing, const StepVerdict& v) {
+    std::string s = showing + ": ";
     if (!v.refused) return s + "runs";
     s += "refused";
     if (v.focusBox >= 0) s += " (focus on box " + std::to_string(v.focusBox) + ")";
@@ -19,16 +19,16 @@ std::string Described(int16_t unitSystem, const StepVerdict& v) {
     return s;
 }
 
-// The steps in one unit system, the program's unit system set to it meanwhile and the texts they
-// show dropped.
-StepVerdict JudgedIn(int16_t unitSystem, const Rejudge& rejudge) {
+// The steps on the job shown as given, the program's unit system set to the showing's meanwhile
+// and the texts they show dropped.
+StepVerdict JudgedIn(const Showing& showing, const Rejudge& rejudge) {
     std::vector<std::string>& shown = ShownTexts();
     const size_t before = shown.size();
     const int16_t program = frame::g.giUnitSystem;
-    frame::g.giUnitSystem = unitSystem;
+    frame::g.giUnitSystem = showing.unitSystem;
     StepVerdict v;
     try {
-        v = rejudge(unitSystem);
+        v = rejudge(showing);
     } catch (const std::exception& e) {
         const basic::ErrorInfo info = basic::errorInfoOf(e);
         v = {true, -1, rating::ErrorText(info.number, info.description)};
@@ -61,17 +61,27 @@ std::vector<int16_t> UnitSystems() {
 
 void JudgeUnitSystems(int16_t drawn, const StepVerdict& verdict, const Rejudge& rejudge, Tally& tally,
                       const std::string& inputs) {
-    std::string verdicts = Described(drawn, verdict);
+    const std::string typed = Described(UnitSystemName(drawn), verdict);
+    std::string verdicts = typed;
     bool differs = false;
     for (int16_t unitSystem : UnitSystems()) {
         if (unitSystem == drawn) continue;
-        const StepVerdict other = JudgedIn(unitSystem, rejudge);
-        verdicts += "; " + Described(unitSystem, other);
+        const StepVerdict other = JudgedIn({unitSystem, false}, rejudge);
+        verdicts += "; " + Described(UnitSystemName(unitSystem), other);
         differs = differs || !SameVerdict(verdict, other);
     }
-    if (!differs) return;
-    ++tally.unitDependent;
-    tally.unitDependentInputs.push_back(inputs + ": " + verdicts);
+    if (differs) {
+        ++tally.unitDependent;
+        tally.unitDependentInputs.push_back(inputs + ": " + verdicts);
+    }
+    // Back in the drawn unit system, the boxes show what they keep; then the job saved and opened.
+    const StepVerdict reshown = JudgedIn({drawn, false}, rejudge);
+    const StepVerdict opened = JudgedIn({drawn, true}, rejudge);
+    if (SameVerdict(verdict, reshown) && SameVerdict(verdict, opened)) return;
+    ++tally.shownAgain;
+    tally.shownAgainInputs.push_back(inputs + ": " + typed + "; " +
+                                     Described(UnitSystemName(drawn) + " re-shown", reshown) + "; " +
+                                     Described(UnitSystemName(drawn) + " opened", opened));
 }
 
 }  // namespace sweep

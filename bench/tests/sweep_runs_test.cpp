@@ -7,11 +7,14 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "condenser/run_preparation.h"
 #include "desuperheater/kept_values_d.h"
+#include "evaporator/job_lines_e.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "program_data.h"
@@ -19,6 +22,7 @@
 #include "rating/warning_classes.h"
 #include "sweep_capture.h"
 #include "sweep_choices.h"
+#include "sweep_job_file.h"
 #include "sweep_runs.h"
 #include "sweep_typing.h"
 #include "sweep_verdicts.h"
@@ -187,9 +191,9 @@ TEST(AccountRun, AFluidFailureAtAnEnteredTemperatureOutsideTheTablesIsShared) {
     EXPECT_EQ(tally.fluidErrors, 1);
 }
 
-// A fluid-library failure at an entered state whose library text the run showed at the end of its
-// loop is a run-time error of that rating; without the text shown it stays a fluid-library failure,
-// and at entered states inside the tables it is a model-dependent run end, counted as such.
+// A fluid-library failure whose library text the run showed at the end of its loop is a run-time
+// error of that rating, at entered states beyond the tables or inside them (there a model-dependent
+// run end as well); without the text shown it stays a fluid-library failure.
 TEST(AccountRun, ALibraryTextShownForAnEnteredStateIsARunTimeError) {
     const std::string library = "[FLUXEN.DLL] You try to get an invalid property!";
     const std::string loopEnd = "Error 1020\r\n" + library + "\r\nMakeRatingNEW\r\nEnd of calculation";
@@ -201,7 +205,7 @@ TEST(AccountRun, ALibraryTextShownForAnEnteredStateIsARunTimeError) {
     } cases[] = {
         {"an entered state beyond the tables, its text shown", {-10, 5}, {loopEnd}, 1, 0, 0},
         {"an entered state beyond the tables, no text shown", {-10, 5}, {}, 0, 1, 0},
-        {"entered states inside the tables, the text shown", {20, 25}, {loopEnd}, 0, 1, 1},
+        {"entered states inside the tables, the text shown", {20, 25}, {loopEnd}, 1, 0, 1},
     };
     for (const auto& c : cases) {
         RunOutline run;
@@ -222,6 +226,66 @@ TEST(AccountRun, ALibraryTextShownForAnEnteredStateIsARunTimeError) {
                         : std::vector<std::string>{};
         EXPECT_EQ(tally.errorInputs, listed) << c.about;
         EXPECT_EQ(tally.fluidErrorInputs.size(), static_cast<size_t>(c.fluidErrors)) << c.about;
+    }
+}
+
+// Library texts: the fluid-property library's, its failure 1020 and the overflow 6, wherever they
+// stand in a text; other error numbers and texts are none.
+TEST(ShowsLibraryText, TheLibrarysTextsAndErrorNumbers) {
+    const struct {
+        const char* text;
+        bool library;
+    } cases[] = {
+        {"[FLUXEN.DLL] You try to get an invalid property!", true},
+        {"Error 1020\r\n[FLUXEN.DLL] You try to get an invalid property!\r\nCalculateRPP", true},
+        {"The inlet quality (0.50) is high.\r\nError 1020", true},
+        {"Error 6\r\nOverflow\r\nGet_TFactor_RP\r\nEnd of calculation", true},
+        {"Calculation stopped: Error 6", true},
+        {"Error 60", false},
+        {"Error 10200", false},
+        {"Error 13\r\nType mismatch", false},
+        {"Superheat 0.00 K is negative.", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sweep::ShowsLibraryText(c.text), c.library) << c.text;
+}
+
+// A notice of the run that shows a library text is a run-time error of its own, unless it is the
+// end of the loop at a failed rating (counted with that rating) or the error the run caught
+// (counted as such): each library text is counted once.
+TEST(AccountRun, ALibraryTextInARunsNoticeIsARunTimeError) {
+    const std::string library = "[FLUXEN.DLL] You try to get an invalid property!";
+    const std::string loopEnd = "Error 1020\r\n" + library + "\r\nMakeRatingNEW\r\nEnd of calculation";
+    const std::string overflowEnd = "Error 6\r\nOverflow\r\nGet_TFactor_RP\r\nEnd of calculation";
+    const std::string inNotice = "The inlet quality (1.01) is higher than 1.\r\n" + library;
+    const struct {
+        const char* about;
+        std::vector<CapturedRating> ratings;
+        std::vector<std::string> notices;
+        int64_t runErrors, fluidErrors;
+    } cases[] = {
+        {"a notice with the library's text, every model rated", {Answer("A", 0)}, {inNotice}, 1, 0},
+        {"a notice with error 1020 after a rated model", {Answer("A", 0)}, {"Calculation: Error 1020"}, 1, 0},
+        {"the loop's end at an overflow, counted with its rating", {Answer("A", 6)}, {overflowEnd}, 1, 0},
+        {"the loop's end at a library failure, counted with its rating",
+         {Answer("A", 1020, library)},
+         {loopEnd},
+         1,
+         0},
+        {"a loop end's text with no rating failed", {Answer("A", 0)}, {loopEnd}, 1, 0},
+        {"the loop's end and a notice of its own", {Answer("A", 1020, library)}, {inNotice, loopEnd}, 2, 0},
+        {"notices without a library text", {Answer("A", 0)}, {"Calculating A", "End"}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        RunOutline run;
+        run.queryModels = {"A"};
+        run.visited = {"A"};
+        run.ratings = c.ratings;
+        run.texts = c.notices;
+        sweep::Tally tally;
+        sweep::AccountRun(run, Judge(), tally, "inputs");
+        EXPECT_EQ(tally.runErrors, c.runErrors) << c.about;
+        EXPECT_EQ(tally.fluidErrors, c.fluidErrors) << c.about;
+        EXPECT_EQ(tally.errorInputs.size(), static_cast<size_t>(c.runErrors)) << c.about;
     }
 }
 
@@ -492,6 +556,81 @@ TEST_F(WindowTexts, EachBoxTypedInTheUnitItShowsInUsAndMetricTechnicalUnits) {
     EXPECT_EQ(sweep::ReshownText(outlet, 35.3f, "", kUs), "");
 }
 
+// The decimals a box shows, and a box typed near a target: within the given display steps of the
+// box either side of the target as the box shows it, with one or two decimals more than it shows,
+// kept from that text.
+TEST_F(WindowTexts, ABoxTypedNearATargetWithMoreDecimalsThanItShows) {
+    const std::vector<float>& cv = frame::g.gsngCondCheckValues;
+    const rating::ValueBoxDefinition temperature = desuperheater::RefValueBox_D(2).definition;
+    const rating::ValueBoxDefinition pressure = desuperheater::RefValueBox_D(0).definition;
+    const rating::ValueBoxDefinition fouling = desuperheater::BrineValueBox_D(5, nullptr, cv).definition;
+    EXPECT_EQ(sweep::DisplayDecimals(temperature, 50.0f, kSI), 2);  // "50.00"
+    EXPECT_EQ(sweep::DisplayDecimals(fouling, 0.000086f, kSI), 2);  // "0.86"
+    const struct {
+        const char* about;
+        rating::ValueBoxDefinition box;
+        int16_t unitSystem;
+        double target;  // modules' units
+        double steps;
+        double shownTarget;  // the target in the unit shown
+        int shownDecimals;
+    } cases[] = {
+        {"50 degrees C within a step", temperature, kSI, 50, 1, 50, 2},
+        {"50 degrees C within half a step in degrees F", temperature, kUs, 50, 0.5, 122, 2},
+        {"12.34567 bar within half a step", pressure, kSI, 1234567, 0.5, 12.34567, 2},
+        {"fouling 0.86 x 10000 within a step", fouling, kSI, 0.000086, 1, 0.86, 2},
+    };
+    for (const auto& c : cases) {
+        sweep::Draws draws(7);
+        std::set<int> decimalsSeen;
+        for (int i = 0; i < 200; ++i) {
+            const sweep::Typed typed = sweep::TypeNear(c.box, c.target, c.steps, draws, c.unitSystem);
+            const size_t point = typed.text.find_first_of(".,");
+            const int decimals =
+                point == std::string::npos ? 0 : static_cast<int>(typed.text.size() - point - 1);
+            EXPECT_LE(decimals, c.shownDecimals + 2) << c.about << " " << typed.text;  // ending zeros dropped
+            decimalsSeen.insert(decimals);
+            const double typedNumber = frame::LocalNumber(typed.text);
+            EXPECT_LE(std::abs(typedNumber - c.shownTarget),
+                      c.steps * std::pow(10.0, -c.shownDecimals) + 0.5 * std::pow(10.0, -decimals) + 1e-9)
+                << c.about << " " << typed.text;
+            int16_t unitError = 0;
+            EXPECT_EQ(typed.kept,
+                      rating::StoredValue(typed.text, c.box, c.unitSystem, unitError).value_or(-1))
+                << c.about << " " << typed.text;
+        }
+        EXPECT_TRUE(decimalsSeen.count(c.shownDecimals + 1) && decimalsSeen.count(c.shownDecimals + 2))
+            << c.about;
+    }
+}
+
+// A job saved with a window's job-file table and opened again: each value box keeps the number its
+// line holds, a 32-bit float written with seven significant digits, and shows it in its display
+// pattern; an empty line leaves the box empty and its kept value as it was.
+TEST_F(WindowTexts, AJobSavedAndOpenedKeepsTheNumbersItsFileHolds) {
+    namespace L = evaporator::evap_job;
+    const rating::ValueBoxDefinition temperature = desuperheater::RefValueBox_D(2).definition;
+    const float liquid = 100.004f;
+    const float beyondSevenDigits = 100.00001f;  // 100.0000076..., written "100"
+    std::vector<rating::JobValue> lines(L::Count);
+    lines[L::RefBox0 + 0] = sweep::BoxLine("100.004", liquid);
+    lines[L::RefBox0 + 1] = sweep::BoxLine("", 3.0f);
+    lines[L::RefBox0 + 2] = sweep::BoxLine("100.00001", beyondSevenDigits);
+    const std::optional<std::vector<rating::JobValue>> opened =
+        sweep::SavedAndOpened(evaporator::EvaporatorJobFormat(), lines);
+    ASSERT_TRUE(opened.has_value()) << (sweep::ShownTexts().empty() ? "" : sweep::ShownTexts().back());
+    EXPECT_TRUE(sweep::ShownTexts().empty());  // nothing reported
+    float kept = 0;
+    EXPECT_EQ(sweep::OpenedBox(temperature, (*opened)[L::RefBox0 + 0], kept, kSI), "100.00");
+    EXPECT_EQ(kept, liquid);
+    EXPECT_EQ(sweep::OpenedBox(temperature, (*opened)[L::RefBox0 + 0], kept, kUs), "212.01");  // 212.0072 F
+    kept = 7;
+    EXPECT_EQ(sweep::OpenedBox(temperature, (*opened)[L::RefBox0 + 1], kept, kSI), "");
+    EXPECT_EQ(kept, 7.0f);
+    EXPECT_EQ(sweep::OpenedBox(temperature, (*opened)[L::RefBox0 + 2], kept, kSI), "100.00");
+    EXPECT_EQ(kept, 100.0f);
+}
+
 // The box's entry check: a value beyond its bound is refused with the range message the window
 // shows, and that text is among the texts shown.
 TEST_F(WindowTexts, ABoxRefusesBeyondItsBoundWithItsMessage) {
@@ -551,6 +690,8 @@ TEST_F(WindowTexts, AnErrorBoxOfAWindowStepIsARunTimeErrorARefusalIsNot) {
          true},
         {"a fluid-library text shown as it stands",
          [] { frame::ShowMessage(0, "[FLUXEN.DLL] Fluid not set!", "Warning!"); }, true},
+        {"a notice ending in the library's failure",
+         [] { frame::ShowMessage(0, "The inlet quality (1.01) is high.\r\nError 1020", "Warning!"); }, true},
         {"a module's block shown by a step",
          [] {
              std::string sErrMsg = "W5606_1_2_1/";
@@ -601,68 +742,112 @@ TEST_F(WindowTexts, AStepsVerdictKeepsTheirLastText) {
     EXPECT_EQ(runs.focusBox, -1);
 }
 
-// A draw's verdict judged against the steps in every other unit system: each is asked once with
-// the program's unit system set to it, the texts it shows are dropped, and a draw another unit
-// system judges otherwise (refused or not, the box of the refusal; an exception is a refusal) is
-// counted once, listed with every unit system's verdict.
-TEST_F(WindowTexts, AVerdictAnotherUnitSystemChangesIsCounted) {
+// A draw's verdict judged against the steps in every other unit system, then on the job re-shown
+// in the drawn unit system and on the job saved and opened again in it: each is asked once with the
+// program's unit system set to its own, the texts it shows are dropped; a draw another unit system
+// judges otherwise (refused or not, the box of the refusal; an exception is a refusal) is counted
+// once as unit-dependent, one the re-shown or opened job judges otherwise once as shown again,
+// each listed with its verdicts.
+TEST_F(WindowTexts, AVerdictAnotherUnitSystemOrTheJobShownAgainChangesIsCounted) {
     using sweep::StepVerdict;
     constexpr int16_t kSi = 0, kMetric = 1, kUs = 2;
     const StepVerdict runs{};
     const StepVerdict approach{true, 9, "(8.99) must be higher than 9.00 °F"};
     const StepVerdict elsewhere{true, 4, "another box"};
+    const StepVerdict library{true, -1, "Error 1020"};
     const struct {
         const char* about;
         int16_t drawn;
         StepVerdict verdict;
         std::map<int16_t, StepVerdict> others;  // a unit system missing here throws
-        std::string listed;                     // "" none
+        StepVerdict reshown, opened;
+        std::string listed;       // unit-dependent, "" none
+        std::string listedAgain;  // shown again, "" none
     } cases[] = {
-        {"every unit system lets the run start", kSi, runs, {{kMetric, runs}, {kUs, runs}}, ""},
-        {"every unit system refuses on one box", kUs, approach, {{kSi, approach}, {kMetric, approach}}, ""},
+        {"every showing lets the run start", kSi, runs, {{kMetric, runs}, {kUs, runs}}, runs, runs, "", ""},
+        {"every showing refuses on one box",
+         kUs,
+         approach,
+         {{kSi, approach}, {kMetric, approach}},
+         approach,
+         approach,
+         "",
+         ""},
         {"US refuses what SI lets run",
          kSi,
          runs,
          {{kMetric, runs}, {kUs, approach}},
+         runs,
+         runs,
          "inputs: SI: runs; Metric-technical: runs; US: refused (focus on box 9) '(8.99) must be higher than "
-         "9.00 °F'"},
+         "9.00 °F'",
+         ""},
         {"SI and metric-technical refuse on another box",
          kUs,
          approach,
          {{kSi, elsewhere}, {kMetric, elsewhere}},
+         approach,
+         approach,
          "inputs: US: refused (focus on box 9) '(8.99) must be higher than 9.00 °F'; SI: refused (focus on "
          "box "
-         "4) 'another box'; Metric-technical: refused (focus on box 4) 'another box'"},
+         "4) 'another box'; Metric-technical: refused (focus on box 4) 'another box'",
+         ""},
         {"a step raises in metric-technical units",
          kSi,
          runs,
          {{kUs, runs}},
-         "inputs: SI: runs; Metric-technical: refused 'Error 13\r\nType mismatch'; US: runs"},
+         runs,
+         runs,
+         "inputs: SI: runs; Metric-technical: refused 'Error 13\r\nType mismatch'; US: runs",
+         ""},
+        {"the re-shown job runs what the typed one refuses",
+         kSi,
+         approach,
+         {{kMetric, approach}, {kUs, approach}},
+         runs,
+         approach,
+         "",
+         "inputs: SI: refused (focus on box 9) '(8.99) must be higher than 9.00 °F'; SI re-shown: runs; SI "
+         "opened: refused (focus on box 9) '(8.99) must be higher than 9.00 °F'"},
+        {"the opened job is refused on another box",
+         kUs,
+         runs,
+         {{kSi, runs}, {kMetric, runs}},
+         runs,
+         library,
+         "",
+         "inputs: US: runs; US re-shown: runs; US opened: refused 'Error 1020'"},
     };
     for (const auto& c : cases) {
         frame::g.giUnitSystem = c.drawn;
         sweep::ShownTexts() = {"the draw's text"};
-        std::vector<int16_t> asked;
-        const sweep::Rejudge rejudge = [&](int16_t unitSystem) {
-            asked.push_back(unitSystem);
-            EXPECT_EQ(frame::g.giUnitSystem, unitSystem) << c.about;
+        std::vector<std::pair<int16_t, bool>> asked;
+        const sweep::Rejudge rejudge = [&](const sweep::Showing& showing) {
+            asked.emplace_back(showing.unitSystem, showing.opened);
+            EXPECT_EQ(frame::g.giUnitSystem, showing.unitSystem) << c.about;
             sweep::ShownTexts().push_back("a text of the steps taken again");
-            const auto it = c.others.find(unitSystem);
+            if (showing.unitSystem == c.drawn) return showing.opened ? c.opened : c.reshown;
+            const auto it = c.others.find(showing.unitSystem);
             if (it == c.others.end()) throw basic::RunError(13, "Type mismatch");
             return it->second;
         };
         sweep::Tally tally;
         sweep::JudgeUnitSystems(c.drawn, c.verdict, rejudge, tally, "inputs");
-        std::vector<int16_t> others;
+        std::vector<std::pair<int16_t, bool>> expected;
         for (int16_t u : {kSi, kMetric, kUs})
-            if (u != c.drawn) others.push_back(u);
-        EXPECT_EQ(asked, others) << c.about;
+            if (u != c.drawn) expected.emplace_back(u, false);
+        expected.emplace_back(c.drawn, false);
+        expected.emplace_back(c.drawn, true);
+        EXPECT_EQ(asked, expected) << c.about;
         EXPECT_EQ(frame::g.giUnitSystem, c.drawn) << c.about;
         EXPECT_EQ(sweep::ShownTexts(), std::vector<std::string>{"the draw's text"}) << c.about;
+        auto listed = [](const std::string& line) {
+            return line.empty() ? std::vector<std::string>{} : std::vector<std::string>{line};
+        };
         EXPECT_EQ(tally.unitDependent, c.listed.empty() ? 0 : 1) << c.about;
-        EXPECT_EQ(tally.unitDependentInputs,
-                  c.listed.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.listed})
-            << c.about;
+        EXPECT_EQ(tally.unitDependentInputs, listed(c.listed)) << c.about;
+        EXPECT_EQ(tally.shownAgain, c.listedAgain.empty() ? 0 : 1) << c.about;
+        EXPECT_EQ(tally.shownAgainInputs, listed(c.listedAgain)) << c.about;
     }
     frame::g.giUnitSystem = kSi;
 }
