@@ -43,12 +43,15 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
 }
 
 void ColourClosedList(QComboBox* combo, const QColor& background, std::optional<QColor> text) {
-    // The closed box is drawn as a button: its roles alone.  The opened list draws its items with
-    // the text and window roles, which stay the program's.
-    QPalette palette = combo->palette();
-    palette.setColor(QPalette::Button, background);
-    if (text) palette.setColor(QPalette::ButtonText, *text);
-    combo->setPalette(palette);
+    // The closed box is filled with its colour, unshaded, so its text keeps the contrast of the two
+    // colours; the opened list draws its items in the program's own colours, as every other list.
+    const QString textColour = text ? text->name() : QStringLiteral("palette(button-text)");
+    combo->setStyleSheet(QStringLiteral("QComboBox { color: %1; background-color: %2; }"
+                                        " QComboBox QAbstractItemView { color: palette(text);"
+                                        " background-color: palette(base);"
+                                        " selection-color: palette(highlighted-text);"
+                                        " selection-background-color: palette(highlight); }")
+                             .arg(textColour, background.name()));
 }
 
 QIcon ProgramPicture(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "rating/rating_window.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
@@ -159,6 +161,13 @@ void RatingWindow::UpdateUnitLabels(int16_t iTo) {
         const int quantity = tag.toInt(&ok);
         if (!ok || !g.gtUnitStrings.has(iTo, quantity)) basic::raise(basic::err::Subscript);
         label->setText(QString::fromStdString(g.gtUnitStrings.at(iTo, quantity).sLabel));
+        // As wide as the widest label of its quantity in any unit system: a change of units moves
+        // no box and does not widen the window.
+        int widest = 0;
+        for (int column = 0; column <= g.gtUnitStrings.lastColumn(); ++column)
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(
+                                          g.gtUnitStrings.at(column, quantity).sLabel)));
+        label->setMinimumWidth(widest);
     }
     lstResult->updateUnits();
 }

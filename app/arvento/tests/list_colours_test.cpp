@@ -18,23 +18,24 @@
 
 namespace {
 
-// A list a window colours: the window's menu item, the list's name and the colours of its closed
-// box.
+// A list a window colours: the window's menu item, the list's name, the colours of its closed
+// box and whether its items are written in bold type.
 struct ColouredList {
     const char* item;
     const char* list;
     QColor background;
     QColor text;
+    bool bold;
 };
 
 const ColouredList kColouredLists[] = {
-    {"mnuApplicationDesupRating", "cboBrine", QColor(0, 0, 255), QColor(255, 255, 255)},
-    {"mnuApplicationDesupRating", "cboRef", QColor(255, 0, 0), QColor(255, 255, 255)},
-    {"mnuApplicationCondWDP", "cboBrine", QColor(0, 0, 128), QColor(255, 255, 255)},
-    {"mnuApplicationCondPP", "cboRef", QColor(255, 64, 64), QColor(0, 0, 0)},
-    {"mnuApplicationEvapPP", "cboRef", QColor(0, 0, 128), QColor(255, 255, 255)},
-    {"mnuApplicationEvapRating", "cboBrine", QColor(255, 0, 0), QColor(255, 255, 255)},
-    {"mnuApplicationEvapRating", "cboRef", QColor(0, 0, 192), QColor(255, 255, 255)},
+    {"mnuApplicationDesupRating", "cboBrine", QColor(0, 0, 255), QColor(255, 255, 255), false},
+    {"mnuApplicationDesupRating", "cboRef", QColor(255, 0, 0), QColor(255, 255, 255), false},
+    {"mnuApplicationCondWDP", "cboBrine", QColor(0, 0, 128), QColor(255, 255, 255), true},
+    {"mnuApplicationCondPP", "cboRef", QColor(255, 64, 64), QColor(0, 0, 0), true},
+    {"mnuApplicationEvapPP", "cboRef", QColor(0, 0, 128), QColor(255, 255, 255), true},
+    {"mnuApplicationEvapRating", "cboBrine", QColor(255, 0, 0), QColor(255, 255, 255), false},
+    {"mnuApplicationEvapRating", "cboRef", QColor(0, 0, 192), QColor(255, 255, 255), false},
 };
 
 // The relative luminance of a colour and the contrast ratio of two (1 for equal colours, 21 for
@@ -72,12 +73,6 @@ Drawn DrawnColours(const QImage& image, const QRect& area) {
 // The contrast the text of an item needs to read clearly: the guidelines' least one for large text
 // and for the parts of a control (the highlighted item's white on the selection blue is about 3.7).
 constexpr double kReadable = 3.0;
-
-// A hue as near as a rendering shades a colour: within 20 degrees, and clearly coloured.
-bool SameHue(const QColor& drawn, const QColor& given) {
-    const int difference = std::abs(drawn.hsvHue() - given.hsvHue());
-    return drawn.hsvSaturationF() > 0.3 && std::min(difference, 360 - difference) <= 20;
-}
 
 // The list opened as a user opens it; the items it shows, each read against its background, the
 // faults described in `faults`; the rendering of the opened list in `rendering`.
@@ -142,8 +137,8 @@ class ListColoursTest : public QObject {
             QTest::newRow((QString(kColouredLists[i].item) + " " + kColouredLists[i].list).toUtf8())
                 << static_cast<int>(i);
     }
-    // The closed box shows its text in its colour on its background (as the style shades it); the
-    // opened list reads.
+    // The closed box shows its text in its colour on its background, filled and unshaded, so that
+    // the text stands out from it as much as the two colours do; the opened list reads.
     void colouredListsKeepTheirColours() {
         QFETCH(int, index);
         const ColouredList& c = kColouredLists[index];
@@ -154,16 +149,19 @@ class ListColoursTest : public QObject {
         auto* list = w->findChild<QComboBox*>(c.list);
         QVERIFY(list);
         QVERIFY(list->isVisible() && list->count() > 0);
+        QCOMPARE(list->font().bold(), c.bold);
 
         const QImage closed = list->grab().toImage();
         // The box's face, left of the arrow and inside the frame.
         const Drawn face = DrawnColours(closed, closed.rect().adjusted(3, 3, -closed.height(), -3));
-        QVERIFY2(SameHue(face.background, c.background) || face.background == c.background,
+        QVERIFY2(face.background == c.background,
                  qPrintable(face.background.name() + " for " + c.background.name()));
-        const int away = std::abs(face.text.red() - c.text.red()) +
-                         std::abs(face.text.green() - c.text.green()) +
-                         std::abs(face.text.blue() - c.text.blue());
-        QVERIFY2(away < 60, qPrintable(face.text.name() + " for " + c.text.name()));
+        const double given = Contrast(c.text, c.background);
+        const double drawn = Contrast(face.text, face.background);
+        QVERIFY2(drawn >= given - 0.1, qPrintable(QString("contrast %1 of %2 on %3 for %4")
+                                                      .arg(drawn, 0, 'f', 2)
+                                                      .arg(face.text.name(), face.background.name())
+                                                      .arg(given, 0, 'f', 2)));
 
         QStringList faults;
         QImage opened;

@@ -4,10 +4,12 @@
 // window at its opening size is kept under build/screenshots/ for review.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -82,6 +84,48 @@ class WindowSizesTest : public QObject {
         const QStringList atMinimum = CutControls(w);
         QVERIFY2(atMinimum.isEmpty(), qPrintable("cut at the minimum size:" + Listed(atMinimum)));
         if (screenWidth == 1024) frametest::SaveScreenshot(frame, "minimum_" + item);
+    }
+
+    // A change of units, as a user makes it from the Settings menu, moves no box of a rating window
+    // and leaves its frame as wide as it opened: each unit label keeps the room of its widest unit.
+    void aChangeOfUnitsMovesNoBox_data() {
+        QTest::addColumn<QString>("item");
+        for (const char* item :
+             {"mnuApplicationCondRating", "mnuApplicationDesupRating", "mnuApplicationEvapRating"})
+            QTest::newRow(item) << QString(item);
+    }
+    void aChangeOfUnitsMovesNoBox() {
+        QFETCH(QString, item);
+        Program program(true, -1, kMainSize);
+        if (!program.ready()) QFAIL("the program data is not built");
+        QWidget* w = program.main().OpenMenuWindow(item);
+        QMdiSubWindow* frame = FrameOf(w);
+        QVERIFY(frame);
+        auto places = [&] {
+            QStringList placed;
+            for (QWidget* box : w->findChildren<QWidget*>())
+                if ((qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box)) && box->isVisible())
+                    placed << QString("%1 at %2,%3 width %4")
+                                  .arg(box->objectName())
+                                  .arg(box->mapTo(w, QPoint()).x())
+                                  .arg(box->mapTo(w, QPoint()).y())
+                                  .arg(box->width());
+            return placed;
+        };
+        const QStringList before = places();
+        QVERIFY(before.size() > 10);
+        const int width = frame->width();
+        const int16_t first = g.giUnitSystem;
+        for (int system : {0, 2, 1, 0, 1, 2}) {
+            if (system == g.giUnitSystem) continue;
+            program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(system))->trigger();
+            QCOMPARE(g.giUnitSystem, int16_t(system));
+            QApplication::processEvents();
+            QCOMPARE(frame->width(), width);
+            QCOMPARE(places(), before);
+            if (system == 2) frametest::SaveScreenshot(frame, "units_us_" + item);
+        }
+        program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(first))->trigger();
     }
 
     // The R&D rating windows hold their R&D boxes within a 1024x768 screen: the condenser and the
