@@ -34,11 +34,11 @@ std::string LineText(const JobLine& line, const JobValue& value) {
         case JobLineKind::Integer:
             return IntegerText(value.number);
         case JobLineKind::Real:
-            return basic::SingleText(static_cast<float>(value.number));
+            return basic::SingleTextReadBack(static_cast<float>(value.number));
         case JobLineKind::RealOrEmpty:
-            return value.empty ? std::string() : basic::SingleText(static_cast<float>(value.number));
+            return value.empty ? std::string() : basic::SingleTextReadBack(static_cast<float>(value.number));
         case JobLineKind::RealOrMinusOne:
-            return value.empty ? IntegerText(-1) : basic::SingleText(static_cast<float>(value.number));
+            return value.empty ? IntegerText(-1) : basic::SingleTextReadBack(static_cast<float>(value.number));
     }
     return {};
 }

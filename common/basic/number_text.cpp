@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "decimal_digits.h"
+#include "parse.h"
 
 namespace basic {
 
@@ -43,6 +44,19 @@ std::string generalText(double x, int significant) {
 
 std::string SingleText(float x) {
     return generalText(x, 7);
+}
+
+std::string SingleTextReadBack(float x) {
+    std::string text = SingleText(x);
+    if (!std::isfinite(x)) return text;
+    // Read back as a file's reader reads it: the decimal text as a Double, then as a Single.
+    auto readBack = [](const std::string& t) {
+        double d = 0;
+        return ParseDouble(t, d) ? static_cast<float>(d) : std::numeric_limits<float>::quiet_NaN();
+    };
+    for (int significant = 8; readBack(text) != x && significant <= 9; ++significant)
+        text = generalText(x, significant);
+    return text;
 }
 
 std::string DoubleText(double x) {

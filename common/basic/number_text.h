@@ -17,6 +17,9 @@ namespace basic {
 
 std::string SingleText(float x);
 std::string DoubleText(double x);
+// SingleText where it reads back as the same Single; otherwise the fewest further digits (eight or
+// nine) that do, so that a file holding the text gives back the very number that was kept.
+std::string SingleTextReadBack(float x);
 
 // Whether the text is one of the runtime's texts of a number that is not finite ("1.#INF",
 // "-1.#INF", "1.#QNAN", "-1.#IND"), as SingleText and DoubleText write them.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace basic {
 namespace {
@@ -76,3 +78,22 @@ TEST(NumberText, NonFiniteValuesGetTheRuntimeTexts) {
 
 }  // namespace
 }  // namespace basic
+
+// A Single that seven digits do not give back is written with the fewest digits that do; one they
+// give back keeps its seven-digit text.
+TEST(SingleTextReadBack, GivesBackTheVerySingle) {
+    const float nextAbove100 = std::nextafter(100.0f, 200.0f);  // 100.0000076...
+    EXPECT_EQ(basic::SingleText(nextAbove100), "100");
+    EXPECT_EQ(basic::SingleTextReadBack(nextAbove100), "100.00001");
+    EXPECT_EQ(basic::SingleTextReadBack(100.004f), "100.004");
+    EXPECT_EQ(basic::SingleTextReadBack(0.1f), "0.1");
+    EXPECT_EQ(basic::SingleTextReadBack(-0.004f), "-0.004");
+    EXPECT_EQ(basic::SingleTextReadBack(16777217.0f), "16777216");
+    // 1/3 as a Single is 0.3333333432674407958984375: eight digits read back as another Single.
+    EXPECT_EQ(basic::SingleTextReadBack(1.0f / 3.0f), "0.33333334");
+    // Over many Singles of the magnitudes a job holds, the text reads back exactly.
+    for (float x = -50.0f; x < 150.0f; x = std::nextafter(x + 0.0137f, 1000.0f)) {
+        const float back = static_cast<float>(std::stod(basic::SingleTextReadBack(x)));
+        ASSERT_EQ(back, x) << basic::SingleTextReadBack(x);
+    }
+}
