@@ -621,7 +621,6 @@ void FCondTest::tabbingThroughKeepsTheResults() {
                         "txtBrine2");
 }
 
-
 // The window's default job (QA, 2P, copper, water 200 kW 29.4 -> 35 C, R134a, vapour 85 C, dew
 // 44.5 C, subcooling 3 K) with one value near a limit, entered three ways: typed in the unit system
 // shown, typed in SI and shown again in another unit system, and typed in SI, exported and opened
@@ -631,27 +630,27 @@ void FCondTest::tabbingThroughKeepsTheResults() {
 //    120.004 C; in degrees F the box shows 248.01 (120.0056 C, which its text would refuse);
 //  - the subcooling 0.9951 K is written 1.00 K and rates; 1.79118 F typed keeps 0.9951 K; in degrees
 //    F the box shows 1.79 (0.9944 K, which its text would refuse);
-//  - the vapour inlet 120.006 C is written 120.01 and is refused in the unit shown.
+//  - the vapour inlet 120.006 C is written 120.01, above the standard version's 120 C: every way
+//    the run tells that the High Temperature version is needed, and rates.
+// Each run lists models and shows no other box.
 void FCondTest::keptValuesJudgedEveryWay_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("typed");  // SI, metric-technical, US
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("units");
-    QTest::addColumn<QStringList>("refusals");  // SI, metric-technical, US; empty: it rates
+    QTest::addColumn<QStringList>("notices");  // SI, metric-technical, US; empty: none
     const struct {
         const char* name;
         const char* box;
         QStringList typed;
-        QStringList refusals;
+        QStringList notices;
     } values[] = {
         {"vapour inlet 120.004", "txtRef0", {"120.004", "120.004", "248.0072"}, {}},
         {"subcooling 0.9951", "txtRef2", {"0.9951", "0.9951", "1.79118"}, {}},
         {"vapour inlet 120.006",
          "txtRef0",
          {"120.006", "120.006", "248.0108"},
-         {"Vapor inlet temperature must be lower than 120!",
-          "Vapor inlet temperature must be lower than 120!",
-          "Vapor inlet temperature must be lower than 248!"}},
+         QStringList(3, "It is needed the High Temperature version with the required input conditions!")},
     };
     const std::pair<const char*, int> systems[] = {
         {"SI", kSI}, {"metric-technical", kMetricTechnical}, {"US", kUS}};
@@ -660,7 +659,7 @@ void FCondTest::keptValuesJudgedEveryWay_data() {
             for (const auto& [system, units] : systems)
                 if (std::string(way) == "typed" || units != kSI)
                     QTest::addRow("%s, %s in %s", v.name, way, system)
-                        << v.box << v.typed << way << units << v.refusals;
+                        << v.box << v.typed << way << units << v.notices;
 }
 
 void FCondTest::keptValuesJudgedEveryWay() {
@@ -668,7 +667,7 @@ void FCondTest::keptValuesJudgedEveryWay() {
     QFETCH(QStringList, typed);
     QFETCH(QString, way);
     QFETCH(int, units);
-    QFETCH(QStringList, refusals);
+    QFETCH(QStringList, notices);
     CondenserProgram program(false, way == "typed" ? units : kSI);
     QVERIFY(program.ready());
     FCond* w = program.openCondenser();
@@ -690,13 +689,8 @@ void FCondTest::keptValuesJudgedEveryWay() {
     const QStringList said = frametest::Messages(program.sink, before);
     frametest::SaveScreenshot(w->parentWidget(),
                               "cond_kept_" + QString(QTest::currentDataTag()).replace(' ', '_'));
-    if (refusals.isEmpty()) {
-        QVERIFY2(said.isEmpty(), qPrintable(said.join(" | ")));
-        QVERIFY2(ListedRows(w) > 0, "nothing listed");
-    } else {
-        QCOMPARE(said, QStringList{refusals[units]});
-        QCOMPARE(ListedRows(w), 0);
-    }
+    QCOMPARE(said, notices.isEmpty() ? QStringList{} : QStringList{notices[units]});
+    QVERIFY2(ListedRows(w) > 0, "nothing listed");
 }
 
 QTEST_MAIN(FCondTest)
