@@ -364,7 +364,7 @@ void CondenserDraw(Draws& draws, Draws& near, const automation::Object& module,
     tally.drew("refrigerant-side fouling", in.sngRefFouling > 0 ? "given" : "0");
     shownAbout = "condenser " + TypedTexts(texts, units);
     const condenser::MeanTemperatures mean =
-        condenser::CalculateMeanTemperatures(module, in.refrigerantCode, texts[kRef + 1], units, Quiet());
+        condenser::CalculateMeanTemperatures(module, in.refrigerantCode, in.sngTdew, Quiet());
     if (mean.outcome != condenser::MeanTemperatures::Computed) return ++tally.refused, void();
     std::vector<float> limits(condenser::check::kCondenserSlots, 0.0f);
     std::string refusal;

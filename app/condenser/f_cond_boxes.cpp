@@ -54,8 +54,9 @@ void FCond::txtBrine_LostFocus(int index) {
 }
 
 void FCond::txtRef_LostFocus(int index) {
-    if (index == 1) UpdateTmean();
     KeepTypedValue(txtRef[static_cast<size_t>(index)], RefValueBox(index));
+    // The bubble and mean temperatures of the dew temperature just kept.
+    if (index == 1) UpdateTmean();
 }
 
 void FCond::KeepTypedValue(const QLineEdit* box, const ValueBox& described) {

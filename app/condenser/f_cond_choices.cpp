@@ -193,7 +193,9 @@ void FCond::UpdateTmean() {
     if (!ModuleReady("UpdateTmean")) return;
     frame::Guarded("UpdateTmean", kForm, [this] {
         const MeanTemperatures t = CalculateMeanTemperatures(
-            objCalcModule, RefrigerantCode(), S(txtRef[1]->text()), g.giUnitSystem, rating::ShowingSink());
+            objCalcModule, RefrigerantCode(),
+            txtRef[1]->text().isEmpty() ? std::nullopt : std::optional<float>(values_.msngTdew),
+            rating::ShowingSink());
         if (t.outcome == MeanTemperatures::NoDew) {
             txtRef[4]->clear();
             txtRef[5]->clear();

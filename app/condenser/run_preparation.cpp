@@ -77,8 +77,7 @@ float GetAppPresRef(const automation::Object& module, float refrigerantCode, flo
 }
 
 MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, float refrigerantCode,
-                                           const std::string& dewText, int16_t unitSystem,
-                                           const rating::NoticeSink& notify) {
+                                           std::optional<float> dew, const rating::NoticeSink& notify) {
     MeanTemperatures t;
     int32_t lngErr = 0;
     std::string sErrMsg;
@@ -87,14 +86,11 @@ MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, flo
         frame::WriteLog("UpdateTmean", std::to_string(lngErr) + "_" + sErrMsg);
         return t;
     }
-    if (dewText.empty()) {
+    if (!dew) {
         t.outcome = MeanTemperatures::NoDew;
         return t;
     }
-    const double typed = frame::LocalNumber(dewText);
-    int16_t unitError = 0;
-    float tdew =
-        frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kTemperature, unitError);
+    float tdew = *dew;
     float pcond = calc::kUnset;
     float mean = 0, bubble = 0;
     frame::FolquinClient(module).CalculateMeanCondensingTemperature(tdew, pcond, mean, bubble, lngErr,
@@ -113,8 +109,12 @@ RunVerdict CheckEnteredValues(const RunRequest& request, const frame::ProductDat
     InputCheckData d;
     d.brineCode = in.brineCode;
     d.isMarineSeries = [&] { return IsMarineSeries(db, in.sSeries, in.sCfgCode, notify); };
-    d.texts = request.texts;
+    for (size_t box = 0; box < request.texts.size(); ++box) d.filled[box] = !request.texts[box].empty();
     d.required = request.required;
+    d.brineFouling = in.sngBrineFouling;
+    d.vapourInlet = in.sngRefTin;
+    d.dewTemperature = in.sngTdew;
+    d.subcooling = in.sngSubcooling;
     const auto& cv = request.storedCheckValues;
     d.minimumFouling = cv.size() > 5 ? cv[5] : 0;
     d.maxVapourInlet = maxVapourInlet;
@@ -150,15 +150,13 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
     }
     // An empty dew box is missing input: refused by the completeness check with its message and
     // the focus on the first empty box, not as a failed reading of the design temperature.
-    const std::string& dewText = request.texts[kRefBox + 1];
-    if (dewText.empty()) {
+    if (request.texts[kRefBox + 1].empty()) {
         const RunVerdict missing = CheckEnteredValues(request, db, 0, 0, notify);
         if (!missing.ok) return missing;
     }
-    const double typedDew = frame::LocalNumber(dewText);
-    int16_t unitError = 0;
-    const float design = rating::GetDesignTemperature(frame::UnitCoversion(
-        static_cast<float>(typedDew), request.unitSystem, -1, frame::kTemperature, unitError));
+    // The dew temperature the window keeps, not its box's text: one design pressure whatever unit
+    // system the dew is shown in.
+    const float design = rating::GetDesignTemperature(in.sngTdew);
     int32_t lngErr = 0;
     std::string sErrMsg;
     v.p = GetAppPresRef(module, in.refrigerantCode, design, 1.0f, lngErr, sErrMsg, notify);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct RunRequest {
     bool resultTicked = false;  // "Find Tdew to get the entered capacity" ticked (not grey)
     int selectedOption = -1;    // the option of the computed secondary-fluid quantity
     // The twelve value boxes as shown (txtBrine(0) .. (5), txtRef(0) .. (5)) and whether each
-    // must hold a value (enabled and visible).
+    // must hold a value (enabled and visible).  The steps read of a text only whether the box holds
+    // a value: the values they judge are the kept ones of the inputs.
     std::array<std::string, 12> texts;
     std::array<bool, 12> required{};
     std::vector<float> storedCheckValues;  // the condenser check values of the program
@@ -57,17 +59,16 @@ void SelectRefrigerant(const automation::Object& module, float refrigerantCode, 
 float GetAppPresRef(const automation::Object& module, float refrigerantCode, float temperature, float quality,
                     int32_t& lngErr, std::string& sErrMsg, const rating::NoticeSink& notify);
 
-// The bubble and mean condensing temperatures at the dew temperature typed (in the unit system
-// shown), through the module: Computed with both, NoDew for an empty dew box, Failed after a
-// module error (shown).  A dew text that is not a number raises Type mismatch.
+// The bubble and mean condensing temperatures at the dew temperature kept (degrees C; nothing for
+// an empty dew box), through the module: Computed with both, NoDew for an empty dew box, Failed
+// after a module error (shown).
 struct MeanTemperatures {
     enum Outcome { Failed, NoDew, Computed } outcome = Failed;
     float bubble = 0;
     float mean = 0;
 };
 MeanTemperatures CalculateMeanTemperatures(const automation::Object& module, float refrigerantCode,
-                                           const std::string& dewText, int16_t unitSystem,
-                                           const rating::NoticeSink& notify);
+                                           std::optional<float> dew, const rating::NoticeSink& notify);
 
 // The checks of the entered values with the vapour-inlet limits given (fouling advice first).
 RunVerdict CheckEnteredValues(const RunRequest& request, const frame::ProductDatabase& db,

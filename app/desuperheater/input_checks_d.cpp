@@ -1,13 +1,12 @@
 #include "desuperheater/input_checks_d.h"
 
-#include <algorithm>
-
 #include "basic/rounding.h"
 #include "condenser/check_values.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/fouling_advice.h"
 #include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
@@ -15,14 +14,13 @@ namespace desuperheater {
 
 namespace {
 
-using frame::LocalNumber;
 using rating::ShownTemperature;
 
 }  // namespace
 
 InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
     InputCheckVerdict v;
-    auto filled = [&](int box) { return !d.texts[static_cast<size_t>(box)].empty(); };
+    auto filled = [&](int box) { return d.filled[static_cast<size_t>(box)]; };
     if (std::string seaWater = rating::SeaWaterRefusal(d.brineCode, d.isMarineSeries); !seaWater.empty())
         return rating::Refused(v, std::move(seaWater), -1);
     if (d.concentrationEnabled && !filled(kBrineBox + 1))
@@ -57,11 +55,10 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
             v, "Too many input data: delete one input data on refrigerant side or on brine side !", -1);
     }
 
-    const double minimum = rating::ShownFouling(d.minimumFouling, d.unitSystem);
-    if (LocalNumber(d.texts[kBrineBox + 5]) < minimum)
+    if (rating::BelowSuggestedFouling(d.brineFouling, d.minimumFouling))
         v.foulingAdvice = "The entered tube side fouling factor is lower than the minimum suggested " +
-                          frame::FormatNumber(minimum, "0.00") + " " +
-                          rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
+                          frame::FormatNumber(rating::ShownFouling(d.minimumFouling, d.unitSystem), "0.00") +
+                          " " + rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
 
     // The inlet limit judged as the version rule judges it: an inlet the rule keeps in a version is
     // within that version's limit.
@@ -71,18 +68,19 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
                                    frame::LocalNumberText(ShownTemperature(d.maxVapourInlet, d.unitSystem)) +
                                    "!",
                                kRefBox + 2);
-    // Vapour at or below the dew temperature itself is no gas, however close to it: the refusal
-    // shows the dew with the decimals that tell it apart from the outlet typed, and an outlet at
-    // the dew as the dew.  An outlet the conversion from the unit shown puts at the dew, a last bit
-    // above it as typed, is at the dew.
-    if (filled(kRefBox + 3) && !(d.vapourOutlet > d.dewTemperature)) {
-        const float typed = static_cast<float>(LocalNumber(d.texts[kRefBox + 3]));
-        const float dew =
-            std::max(frame::UnitCoversion(d.dewTemperature, -1, d.unitSystem, frame::kTemperature), typed);
+    // Vapour at or below the dew temperature itself is no gas, however close to it: the limit itself
+    // is refused.  The refusal shows the dew with the decimals that tell it apart from the outlet
+    // in the unit system shown, and an outlet at the dew as the dew.
+    if (filled(kRefBox + 3) && rating::Beyond(!(d.vapourOutlet > d.dewTemperature), d.vapourOutlet,
+                                              d.dewTemperature, frame::kTemperature, calc::AtLimit::Fails)) {
+        const auto shown = [&](float value) {
+            return frame::UnitCoversion(value, -1, d.unitSystem, frame::kTemperature);
+        };
+        const float outlet = shown(d.vapourOutlet), dew = shown(d.dewTemperature);
         const std::string shownDew =
-            typed == dew
-                ? frame::LocalNumberText(typed)
-                : frame::TextsApart(typed, dew, [](double number, int extra) {
+            outlet == dew
+                ? frame::LocalNumberText(dew)
+                : frame::TextsApart(outlet, dew, [](double number, int extra) {
                       return frame::LocalNumberText(basic::Round(static_cast<float>(number), 2 + extra));
                   })[1];
         return rating::Refused(v, "Vapor outlet temperature must be higher than " + shownDew + "!",

@@ -23,20 +23,20 @@ using condenser::kRefBox;
 struct DesupCheckData {
     float brineCode = 0;  // code of the chosen secondary-fluid entry
     std::function<bool()> isMarineSeries;
-    std::array<std::string, 12> texts;  // as typed, in the user's units
+    std::array<bool, 12> filled{};      // whether each box holds a value
     bool concentrationEnabled = false;  // txtBrine(1) takes a value for this fluid
     bool refFoulingShown = false;       // txtRef(5) is enabled and visible (R&D mode)
     float minimumFouling = 0;           // stored check value 5, m2 K/W
     float maxVapourInlet = 0;           // the run's check value 10, degrees C
     float dewTemperature = 0;           // degrees C, at the inlet pressure
-    // The values the window keeps for the vapour inlet and outlet boxes, degrees C: the checks judge
-    // these, whatever unit system their texts are shown in.
+    // The values the window keeps for the boxes judged, in the modules' units (m2 K/W, degrees C):
+    // the checks judge these, whatever unit system their boxes show them in.
+    float brineFouling = 0;
     float vapourInlet = 0;
     float vapourOutlet = 0;
-    int16_t unitSystem = 0;
+    int16_t unitSystem = 0;  // of the messages
 };
 
-// A box text that is not a number raises Type mismatch.
 InputCheckVerdict CheckInputData_D(const DesupCheckData& data);
 
 // The refusal of the values after the balance (modules' units), or "" when they are plausible.

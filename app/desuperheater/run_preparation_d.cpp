@@ -54,12 +54,13 @@ DesupCheckData CheckData(const DesupRunRequest& r, float maxVapourInlet, float d
     d.isMarineSeries = [&db, series, configuration, notify] {
         return condenser::IsMarineSeries(db, series, configuration, notify);
     };
-    d.texts = r.texts;
+    for (size_t box = 0; box < r.texts.size(); ++box) d.filled[box] = !r.texts[box].empty();
     d.concentrationEnabled = r.concentrationEnabled;
     d.refFoulingShown = r.refFoulingShown;
     d.minimumFouling = r.storedCheckValues.size() > 5 ? r.storedCheckValues[5] : 0;
     d.maxVapourInlet = maxVapourInlet;
     d.dewTemperature = dew;
+    d.brineFouling = r.inputs.sngBrineFouling;
     d.vapourInlet = r.inputs.sngVaporTin;
     d.vapourOutlet = r.inputs.sngVaporTout;
     d.unitSystem = r.unitSystem;

@@ -2,6 +2,7 @@
 
 #include "basic/number_text.h"
 #include "basic/rounding.h"
+#include "calc/shown_limit.h"
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/quantity_codes.h"
@@ -24,6 +25,13 @@ double ShownNumber(const std::string& text) {
 }
 
 }  // namespace
+
+bool BelowSuggestedFouling(float fouling, float minimum) {
+    const auto written = [](float factor) {
+        return calc::Fixed(factor * static_cast<float>(kFoulingScale), 2);
+    };
+    return calc::Beyond(fouling < minimum, written(fouling), written(minimum));
+}
 
 std::optional<std::string> HotOutletFouling(int16_t box, const std::string& boxText,
                                             const std::string& foulingText, int16_t unitSystem,

@@ -17,6 +17,11 @@ inline constexpr float kFoulingHot = 0.000065f;
 inline constexpr float kFoulingSeaWater = 0.000086f;
 inline constexpr float kHotOutlet = 60.0f;
 
+// Whether a kept fouling factor (m2 K/W) is below the minimum suggested (m2 K/W), judged by the
+// one rule as the fouling box writes both in SI (times 10000, two decimals): one verdict whatever
+// unit system the box shows the factor in.
+bool BelowSuggestedFouling(float fouling, float minimum);
+
 // The fouling box's new text after the secondary-fluid box `box` (4 the outlet temperature, the
 // only one advised on) was left with `boxText`, or nothing.
 std::optional<std::string> HotOutletFouling(int16_t box, const std::string& boxText,

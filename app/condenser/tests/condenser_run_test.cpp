@@ -252,11 +252,16 @@ class VapourInletLimit : public ratingtest::UnitTableTest {};
 // 150.0111 C, beyond every version (not approved: refused at the standard limit, 248 F).
 TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
     const ratingtest::VapourInletCase cases[] = {
-        {0, "120", "", ""},      {0, "120.001", "", ""},
-        {0, "120.005", "", ""},  {0, "120.0051", "T", ""},
-        {0, "150.004", "T", ""}, {0, "150.01", "N/A", "Vapor inlet temperature must be lower than 120!"},
-        {1, "248.005", "", ""},  {1, "248.02", "T", ""},
-        {1, "302.005", "T", ""}, {1, "302.02", "N/A", "Vapor inlet temperature must be lower than 248!"},
+        {0, "120", 120, "", ""},
+        {0, "120.001", 120.001f, "", ""},
+        {0, "120.005", 120.005f, "", ""},
+        {0, "120.0051", 120.0051f, "T", ""},
+        {0, "150.004", 150.004f, "T", ""},
+        {0, "150.01", 150.01f, "N/A", "Vapor inlet temperature must be lower than 120!"},
+        {1, "248.005", 120.00278f, "", ""},
+        {1, "248.02", 120.01111f, "T", ""},
+        {1, "302.005", 150.00278f, "T", ""},
+        {1, "302.02", 150.01111f, "N/A", "Vapor inlet temperature must be lower than 248!"},
     };
     const automation::Object module = Module();
     for (const ratingtest::VapourInletCase& c : cases) {
@@ -269,7 +274,7 @@ TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
         in.sngBrineTout = 35;
         in.sngTdew = 40;
         in.sngSubcooling = 3;
-        in.sngRefTin = rating::TypedTemperature(c.inlet, c.unitSystem);  // as the window keeps it
+        in.sngRefTin = c.kept;
         request.sBrine = "Water";
         request.modelCount = 8;
         request.resultTicked = true;
@@ -284,6 +289,70 @@ TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
         sampledb::KeptNotices kept;
         const RunVerdict v = CheckBeforeBalance(request, module, sampledb::SampleDatabase(), kept.sink());
         ratingtest::ExpectInletVerdict(c, v, v.sVersion, kept, kRefBox + 0);
+    }
+}
+
+// The steps before the balance judge the values the window keeps, whatever its boxes show of them
+// after a change of unit system or an opened job file: QA, 2P, copper, R134a, water 29.4 -> 35 C,
+// 200 kW, the boxes showing the kept values at two decimals.
+//  - the vapour inlet 120.004 C is written 120.00, QA's standard limit, and passes in the standard
+//    version in every system (its US box shows 248.01 F, 120.0056 C read back);
+//  - the subcooling 0.9951 K is written 1.00 K and passes (its US box shows 1.79 F, 0.9944 K);
+//  - the dew 44.504 C designs at 44.50 C in every system (its US box shows 112.11 F, 44.50556 C read
+//    back, 44.51 C at two decimals): one approval pressure.
+TEST_F(VapourInletLimit, KeptValuesJudgedWhateverTheBoxesShow) {
+    struct Case {
+        float vapour, dew, subcooling;                    // as kept
+        std::array<std::array<const char*, 3>, 3> shown;  // vapour, dew, subcooling: SI, US, the third
+    };
+    const Case cases[] = {
+        {120.004f,
+         44.5f,
+         3,
+         {{{"120.00", "248.01", "120.00"}, {"44.50", "112.10", "44.50"}, {"3.00", "5.40", "3.00"}}}},
+        {85,
+         44.5f,
+         0.9951f,
+         {{{"85.00", "185.00", "85.00"}, {"44.50", "112.10", "44.50"}, {"1.00", "1.79", "1.00"}}}},
+        {85,
+         44.504f,
+         3,
+         {{{"85.00", "185.00", "85.00"}, {"44.50", "112.11", "44.50"}, {"3.00", "5.40", "3.00"}}}},
+    };
+    const automation::Object module = Module();
+    for (const Case& c : cases) {
+        std::array<float, 3> pressures{};
+        for (int16_t units = 0; units <= 2; ++units) {
+            SCOPED_TRACE(std::to_string(c.vapour) + " " + std::to_string(c.dew) + " " +
+                         std::to_string(c.subcooling) + " in system " + std::to_string(units));
+            const size_t u = static_cast<size_t>(units);
+            RunRequest request;
+            CondenserInputs& in = request.inputs;
+            in = Inputs("QA", "R134a", 81);
+            in.sngCapacity = 200000;
+            in.sngBrineTin = 29.4f;
+            in.sngBrineTout = 35;
+            in.sngRefTin = c.vapour;
+            in.sngTdew = c.dew;
+            in.sngSubcooling = c.subcooling;
+            request.sBrine = "Water";
+            request.modelCount = 8;
+            request.resultTicked = true;
+            request.unitSystem = units;
+            request.texts = {"200",         "",  "", "29.40", "35.00", "0.43", c.shown[0][u], c.shown[1][u],
+                             c.shown[2][u], "0", "", ""};
+            for (size_t box : {0, 3, 4, 5, 6, 7, 8}) request.required[box] = true;
+            request.storedCheckValues = CheckValues();
+            sampledb::KeptNotices kept;
+            const RunVerdict v = CheckBeforeBalance(request, module, sampledb::SampleDatabase(), kept.sink());
+            EXPECT_TRUE(v.ok);
+            EXPECT_EQ(v.sVersion, "");
+            EXPECT_EQ(kept.texts(), std::vector<std::string>{});
+            pressures[u] = v.p;
+        }
+        EXPECT_GT(pressures[0], 0);
+        EXPECT_EQ(pressures[1], pressures[0]);
+        EXPECT_EQ(pressures[2], pressures[0]);
     }
 }
 
@@ -596,8 +665,7 @@ TEST_F(CondenserRunMessages, ADewTemperatureAboveAModelsDesignPressureBlocksThat
     request.storedCheckValues = {3000, -999, -999,  -999,  -999, 0.00002f, 0.0005f, 20,   65,   -999, 120,
                                  0.8f, 0.5f, 0.01f, 0.01f, 1,    3,        3.5f,    -999, -999, -999, 120};
     sampledb::KeptNotices kept;
-    const MeanTemperatures mean =
-        CalculateMeanTemperatures(module, in.refrigerantCode, "63.2", 0, kept.sink());
+    const MeanTemperatures mean = CalculateMeanTemperatures(module, in.refrigerantCode, 63.2f, kept.sink());
     ASSERT_EQ(mean.outcome, MeanTemperatures::Computed);
     request.texts[10] = frame::LocalNumberText(mean.bubble);
     request.texts[11] = frame::LocalNumberText(mean.mean);

@@ -1,5 +1,6 @@
 // The condenser window offscreen, on the build's product database, data and calculation module:
 // its load, the cascade of choices, the value boxes and the refusals before a calculation.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -37,6 +38,18 @@ void CalculateWith(FCond* w, std::vector<std::pair<const char*, QString>> typed)
     w->findChild<QPushButton*>("cmdCalculate")->click();
 }
 
+// The unit systems of the main window's Settings menu.
+constexpr int kSI = 0;
+constexpr int kMetricTechnical = 1;
+constexpr int kUS = 2;
+
+void ChooseUnits(CondenserProgram& program, int unitSystem) {
+    QAction* item = program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(unitSystem));
+    QVERIFY(item);
+    item->trigger();
+    QCOMPARE(int(frame::g.giUnitSystem), unitSystem);
+}
+
 }  // namespace
 
 class FCondTest : public QObject {
@@ -55,6 +68,8 @@ class FCondTest : public QObject {
     void tabbingThroughKeepsTheResults();
     void builtInDefaults();
     void missingReferenceFactorsEndTheRun();
+    void keptValuesJudgedEveryWay_data();
+    void keptValuesJudgedEveryWay();
 };
 
 void FCondTest::missingReferenceFactorsEndTheRun() {
@@ -604,6 +619,78 @@ void FCondTest::tabbingThroughKeepsTheResults() {
                          {"txtDout", "32.527", "32.527", "30"},
                          {"txtNConnOut", "2", "2", "1"}},
                         "txtBrine2");
+}
+
+// The window's default job (QA, 2P, copper, water 200 kW 29.4 -> 35 C, R134a, vapour 85 C, dew
+// 44.5 C, subcooling 3 K) with one value near a limit, entered three ways: typed in the unit system
+// shown, typed in SI and shown again in another unit system, and typed in SI, exported and opened
+// from the job file in another unit system.  The checks judge the value kept, so each gets one
+// verdict every way:
+//  - the vapour inlet 120.004 C is written 120.00, QA's limit, and rates; 248.0072 F typed keeps
+//    120.004 C; in degrees F the box shows 248.01 (120.0056 C, which its text would refuse);
+//  - the subcooling 0.9951 K is written 1.00 K and rates; 1.79118 F typed keeps 0.9951 K; in degrees
+//    F the box shows 1.79 (0.9944 K, which its text would refuse);
+//  - the vapour inlet 120.006 C is written 120.01, above the standard version's 120 C: every way
+//    the run tells that the High Temperature version is needed, and rates.
+// Each run lists models and shows no other box.
+void FCondTest::keptValuesJudgedEveryWay_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("typed");  // SI, metric-technical, US
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QStringList>("notices");  // SI, metric-technical, US; empty: none
+    const struct {
+        const char* name;
+        const char* box;
+        QStringList typed;
+        QStringList notices;
+    } values[] = {
+        {"vapour inlet 120.004", "txtRef0", {"120.004", "120.004", "248.0072"}, {}},
+        {"subcooling 0.9951", "txtRef2", {"0.9951", "0.9951", "1.79118"}, {}},
+        {"vapour inlet 120.006",
+         "txtRef0",
+         {"120.006", "120.006", "248.0108"},
+         QStringList(3, "It is needed the High Temperature version with the required input conditions!")},
+    };
+    const std::pair<const char*, int> systems[] = {
+        {"SI", kSI}, {"metric-technical", kMetricTechnical}, {"US", kUS}};
+    for (const auto& v : values)
+        for (const char* way : {"typed", "shown again", "opened"})
+            for (const auto& [system, units] : systems)
+                if (std::string(way) == "typed" || units != kSI)
+                    QTest::addRow("%s, %s in %s", v.name, way, system)
+                        << v.box << v.typed << way << units << v.notices;
+}
+
+void FCondTest::keptValuesJudgedEveryWay() {
+    QFETCH(QString, box);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, way);
+    QFETCH(int, units);
+    QFETCH(QStringList, notices);
+    CondenserProgram program(false, way == "typed" ? units : kSI);
+    QVERIFY(program.ready());
+    FCond* w = program.openCondenser();
+    QVERIFY(w);
+    const int typedIn = way == "typed" ? units : kSI;
+    QVERIFY(Type(w, box.toLatin1().constData(), typed[typedIn]));
+    if (way == "shown again") ChooseUnits(program, units);
+    if (way == "opened") {
+        const std::string file = frame::g.gsAppPath + "kept_value.cal";
+        QVERIFY(w->Export2File(file));
+        ChooseUnits(program, units);
+        w = program.openCondenser();
+        QVERIFY(w);
+        QVERIFY(w->ImportFromFile(file));
+    }
+    if (QTest::currentTestFailed()) return;
+    const size_t before = program.sink.boxes().size();
+    Click(w, "cmdCalculate");
+    const QStringList said = frametest::Messages(program.sink, before);
+    frametest::SaveScreenshot(w->parentWidget(),
+                              "cond_kept_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+    QCOMPARE(said, notices.isEmpty() ? QStringList{} : QStringList{notices[units]});
+    QVERIFY2(ListedRows(w) > 0, "nothing listed");
 }
 
 QTEST_MAIN(FCondTest)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "box_check_cases.h"
 #include "calc/status.h"
 #include "rating/brine_balance.h"
@@ -13,12 +16,17 @@ namespace {
 
 class InputChecks : public ratingtest::UnitTableTest {
   protected:
-    // Complete inputs of the default window (SI): capacity 300 kW, flow computed.
+    // Complete inputs of the default window (SI): capacity 300 kW, flow computed; water 30 -> 35 C,
+    // fouling 0.000043, vapour 85 C, dew 44.5 C, subcooling 3 K.
     static InputCheckData Complete() {
         InputCheckData d;
         d.brineCode = 1;
-        d.texts = {"300", "", "", "30", "35", "0.43", "85", "44.5", "3", "0.00", "44.5", "44.5"};
+        d.filled = {true, false, false, true, true, true, true, true, true, true, true, true};
         d.required = {true, false, false, true, true, true, true, true, true, false, false, false};
+        d.brineFouling = 0.000043f;
+        d.vapourInlet = 85;
+        d.dewTemperature = 44.5f;
+        d.subcooling = 3;
         d.minimumFouling = 0.000043f;
         d.maxVapourInlet = 120;
         d.maxVapourInletSecond = 150;
@@ -42,28 +50,29 @@ TEST_F(InputChecks, RefusalsInOrder) {
              d.isMarineSeries = [] { return true; };
          },
          "", -1},
-        {"capacity missing", [](InputCheckData& d) { d.texts[0] = ""; }, "Some input data is missing!", 0},
+        {"capacity missing", [](InputCheckData& d) { d.filled[0] = false; }, "Some input data is missing!",
+         0},
         {"first missing box is named",
          [](InputCheckData& d) {
-             d.texts[4] = "";
-             d.texts[7] = "";
+             d.filled[4] = false;
+             d.filled[7] = false;
          },
          "Some input data is missing!", 4},
-        {"a box not asked for may be empty", [](InputCheckData& d) { d.texts[9] = ""; }, "", -1},
-        {"vapour inlet at the limit", [](InputCheckData& d) { d.texts[6] = "120"; }, "", -1},
-        {"vapour inlet 0.01 above", [](InputCheckData& d) { d.texts[6] = "120.01"; },
+        {"a box not asked for may be empty", [](InputCheckData& d) { d.filled[9] = false; }, "", -1},
+        {"vapour inlet at the limit", [](InputCheckData& d) { d.vapourInlet = 120; }, "", -1},
+        {"vapour inlet 0.01 above", [](InputCheckData& d) { d.vapourInlet = 120.01f; },
          "Vapor inlet temperature must be lower than 120!", 6},
         {"limit unset: the second one",
          [](InputCheckData& d) {
              d.maxVapourInlet = calc::kUnset;
-             d.texts[6] = "150.5";
+             d.vapourInlet = 150.5f;
          },
          "Vapor inlet temperature must be lower than 150!", 6},
-        {"subcooling 0.99", [](InputCheckData& d) { d.texts[8] = "0.99"; },
+        {"subcooling 0.99", [](InputCheckData& d) { d.subcooling = 0.99f; },
          "DTsubc must be at least equal to 1.00!", 8},
-        {"subcooling 1", [](InputCheckData& d) { d.texts[8] = "1"; }, "", -1},
-        {"no superheating", [](InputCheckData& d) { d.texts[6] = "44.5"; }, "", -1},
-        {"vapour 0.1 below dew", [](InputCheckData& d) { d.texts[6] = "44.4"; },
+        {"subcooling 1", [](InputCheckData& d) { d.subcooling = 1; }, "", -1},
+        {"no superheating", [](InputCheckData& d) { d.vapourInlet = 44.5f; }, "", -1},
+        {"vapour 0.1 below dew", [](InputCheckData& d) { d.vapourInlet = 44.4f; },
          "DTsuph must be higher than 0!", 6},
     };
     ratingtest::ExpectBoxChecks(cases, Complete(), [](const InputCheckData& d) { return CheckInputData(d); });
@@ -71,21 +80,86 @@ TEST_F(InputChecks, RefusalsInOrder) {
 
 TEST_F(InputChecks, FoulingAdviceAndOtherUnits) {
     InputCheckData d = Complete();
-    d.texts[5] = "0.42";
+    d.brineFouling = 0.000042f;
     const InputCheckVerdict low = CheckInputData(d);
     EXPECT_TRUE(low.ok);  // the checks go on
     EXPECT_EQ(low.foulingAdvice,
               "The entered tube side fouling factor is lower than the minimum suggested 0.000043 m²·K/W");
-    d.texts[5] = "0.43";
+    d.brineFouling = 0.000043f;
+    EXPECT_EQ(CheckInputData(d).foulingAdvice, "");
+    d.brineFouling = 0.000042f;
+    d.filled[5] = false;  // a box not asked for, left empty: no advice
+    d.required[5] = false;
     EXPECT_EQ(CheckInputData(d).foulingAdvice, "");
     // Degrees F: the limit 120 C reads 248, the least subcooling 1.80.
     d = Complete();
     d.unitSystem = 1;
-    d.texts = {"1000000", "", "", "86", "95", "2.44", "185", "112.1", "1.7", "0.00", "", ""};
+    d.subcooling = 0.9444f;  // 1.7 F
     EXPECT_EQ(CheckInputData(d).message, "DTsubc must be at least equal to 1.80!");
-    d.texts[8] = "5.4";
-    d.texts[6] = "248.5";
+    d.subcooling = 3;
+    d.vapourInlet = 120.2778f;  // 248.5 F
     EXPECT_EQ(CheckInputData(d).message, "Vapor inlet temperature must be lower than 248!");
+}
+
+// The checks judge the values the window keeps, in SI, by the one rule: what a unit system shows
+// of them plays no part.  Each value gets one verdict in SI, US and the third system, and the
+// messages speak in the unit system shown.
+//  - vapour inlet against 120 C: 120.004 C is written 120.00 in SI, at the limit, and passes
+//    (in degrees F its box shows 248.01, 120.0056 C read back, which the box's text would refuse);
+//    120.006 C is written 120.01 and is refused;
+//  - subcooling against 1 K: 0.9951 K and 0.995 K (0.99500000 as a float) are written 1.00 K and
+//    pass (in degrees F the box of 0.9951 K shows 1.79, 0.9944 K read back); 0.9949 K is written
+//    0.99 K and is refused;
+//  - superheat: the vapour 0.004 K and 0.0001 K below the dew is no gas and is refused, though
+//    its box shows the dew's own text in every system; the vapour at the dew passes;
+//  - fouling against the minimum 0.000043 m2 K/W: 0.0000426 is written 0.43 (times 10000) in SI,
+//    the minimum, and gets no advice (its US box shows 2.42 against a minimum 2.44 h ft2 F/Btu
+//    times 10000); 0.0000424 is written 0.42 and gets the advice.
+TEST_F(InputChecks, OneVerdictInEveryUnitSystem) {
+    struct Case {
+        const char* what;
+        std::function<void(InputCheckData&)> change;
+        std::array<std::string, 3> messages;  // SI, US, the third system
+        bool advised;
+    };
+    const std::string inlet = "Vapor inlet temperature must be lower than ";
+    const std::string subcooling = "DTsubc must be at least equal to ";
+    const std::string superheat = "DTsuph must be higher than 0!";
+    const Case cases[] = {
+        {"vapour inlet 120.004", [](InputCheckData& d) { d.vapourInlet = 120.004f; }, {"", "", ""}, false},
+        {"vapour inlet 120.006",
+         [](InputCheckData& d) { d.vapourInlet = 120.006f; },
+         {inlet + "120!", inlet + "248!", inlet + "120!"},
+         false},
+        {"subcooling 0.9951", [](InputCheckData& d) { d.subcooling = 0.9951f; }, {"", "", ""}, false},
+        {"subcooling 0.995", [](InputCheckData& d) { d.subcooling = 0.995f; }, {"", "", ""}, false},
+        {"subcooling 0.9949",
+         [](InputCheckData& d) { d.subcooling = 0.9949f; },
+         {subcooling + "1.00!", subcooling + "1.80!", subcooling + "1.00!"},
+         false},
+        {"vapour 0.004 K below the dew",
+         [](InputCheckData& d) { d.vapourInlet = 44.496f; },
+         {superheat, superheat, superheat},
+         false},
+        {"vapour 0.0001 K below the dew",
+         [](InputCheckData& d) { d.vapourInlet = 44.4999f; },
+         {superheat, superheat, superheat},
+         false},
+        {"vapour at the dew", [](InputCheckData& d) { d.vapourInlet = 44.5f; }, {"", "", ""}, false},
+        {"fouling 0.0000426", [](InputCheckData& d) { d.brineFouling = 0.0000426f; }, {"", "", ""}, false},
+        {"fouling 0.0000424", [](InputCheckData& d) { d.brineFouling = 0.0000424f; }, {"", "", ""}, true},
+    };
+    for (const Case& c : cases)
+        for (int16_t units = 0; units <= 2; ++units) {
+            InputCheckData d = Complete();
+            d.unitSystem = units;
+            c.change(d);
+            const InputCheckVerdict v = CheckInputData(d);
+            const std::string& message = c.messages[static_cast<size_t>(units)];
+            EXPECT_EQ(v.message, message) << c.what << " in system " << units;
+            EXPECT_EQ(v.ok, message.empty()) << c.what << " in system " << units;
+            EXPECT_EQ(!v.foulingAdvice.empty(), c.advised) << c.what << " in system " << units;
+        }
 }
 
 TEST_F(InputChecks, BalancedTemperatures) {

@@ -8,34 +8,24 @@
 
 #include <functional>
 
-#include "basic/run_error.h"
 #include "box_check_cases.h"
 #include "desup_duty.h"
-#include "rating/input_check.h"
 #include "unit_table_fixture.h"
 
 namespace desuperheater {
 namespace {
 
-// The checks with the vapour temperatures the window keeps as their boxes are left: the typed texts
-// read in the unit system shown.
-InputCheckVerdict Checked(DesupCheckData d) {
-    const auto kept = [&](size_t box) {
-        return d.texts[box].empty() ? 0.0f : rating::TypedTemperature(d.texts[box], d.unitSystem);
-    };
-    d.vapourInlet = kept(8);
-    d.vapourOutlet = kept(9);
-    return CheckInputData_D(d);
-}
-
 class DesupChecks : public ratingtest::UnitTableTest {
   protected:
-    // SI: capacity 20 kW, water 40 -> 45 C (flow computed), 20 bar, vapour 85 -> 60 C (mass flow
-    // computed); dew temperature 50.25 C.
+    // SI: capacity 20 kW, water 40 -> 45 C (flow computed), fouling 0.000043, 20 bar, vapour 85 ->
+    // 60 C (mass flow computed); dew temperature 50.25 C.
     static DesupCheckData Complete() {
         DesupCheckData d;
         d.brineCode = 1;
-        d.texts = {"20", "", "", "40", "45", "0.43", "20", "50.25", "85", "60", "", "0.00"};
+        d.filled = {true, false, false, true, true, true, true, true, true, true, false, true};
+        d.brineFouling = 0.000043f;
+        d.vapourInlet = 85;
+        d.vapourOutlet = 60;
         d.minimumFouling = 0.00002f;
         d.maxVapourInlet = 140;
         d.dewTemperature = 50.25f;
@@ -65,121 +55,173 @@ TEST_F(DesupChecks, RefusalsInOrder) {
         {"concentration given",
          [](DesupCheckData& d) {
              d.concentrationEnabled = true;
-             d.texts[1] = "30";
+             d.filled[1] = true;
          },
          "", -1},
-        {"secondary fouling", [](DesupCheckData& d) { d.texts[5] = ""; },
+        {"secondary fouling", [](DesupCheckData& d) { d.filled[5] = false; },
          "You must enter the fouling factor!", 5},
         // The refrigerant fouling box is asked for only where the user sees it (R&D mode).
-        {"refrigerant fouling hidden", [](DesupCheckData& d) { d.texts[11] = ""; }, "", -1},
+        {"refrigerant fouling hidden", [](DesupCheckData& d) { d.filled[11] = false; }, "", -1},
         {"refrigerant fouling shown",
          [](DesupCheckData& d) {
-             d.texts[11] = "";
+             d.filled[11] = false;
              d.refFoulingShown = true;
          },
          "You must enter the fouling factor!", 11},
-        {"pressure", [](DesupCheckData& d) { d.texts[6] = ""; }, "You must enter the condensing pressure!",
-         6},
+        {"pressure", [](DesupCheckData& d) { d.filled[6] = false; },
+         "You must enter the condensing pressure!", 6},
         {"four of seven",
          [](DesupCheckData& d) {
-             d.texts[0] = "";
-             d.texts[9] = "";
+             d.filled[0] = false;
+             d.filled[9] = false;
          },
          missing, -1},
-        {"capacity with the secondary side complete", [](DesupCheckData& d) { d.texts[2] = "3.4"; },
+        {"capacity with the secondary side complete", [](DesupCheckData& d) { d.filled[2] = true; },
          "If you enter the capacity, you can't enter the brine temperatures and the flow rate!", 3},
-        {"capacity with the refrigerant side complete", [](DesupCheckData& d) { d.texts[10] = "0.4"; },
+        {"capacity with the refrigerant side complete", [](DesupCheckData& d) { d.filled[10] = true; },
          "If you enter the capacity, you can't enter the refrigerant temperatures and the flow rate!", 10},
         {"six values without capacity",
          [](DesupCheckData& d) {
-             d.texts[0] = "";
-             d.texts[2] = "3.4";
-             d.texts[10] = "0.4";
+             d.filled[0] = false;
+             d.filled[2] = true;
+             d.filled[10] = true;
          },
          "Too many input data: delete one input data on refrigerant side or on brine side !", -1},
         {"capacity, secondary side and one more: too few",
          [](DesupCheckData& d) {
-             d.texts[2] = "3.4";
-             d.texts[8] = "";
-             d.texts[9] = "";
+             d.filled[2] = true;
+             d.filled[8] = false;
+             d.filled[9] = false;
          },
          missing, -1},
-        {"vapour inlet at the limit", [](DesupCheckData& d) { d.texts[8] = "140"; }, "", -1},
-        {"vapour inlet above the limit", [](DesupCheckData& d) { d.texts[8] = "140.01"; },
+        {"vapour inlet at the limit", [](DesupCheckData& d) { d.vapourInlet = 140; }, "", -1},
+        {"vapour inlet above the limit", [](DesupCheckData& d) { d.vapourInlet = 140.01f; },
          "Vapor inlet temperature must be lower than 140!", 8},
-        {"vapour outlet at the dew temperature", [](DesupCheckData& d) { d.texts[9] = "50.25"; },
+        {"vapour inlet above the limit, its box empty",
+         [](DesupCheckData& d) {
+             d.vapourInlet = 140.01f;
+             d.filled[8] = false;
+             d.filled[10] = true;
+         },
+         "", -1},
+        {"vapour outlet at the dew temperature", [](DesupCheckData& d) { d.vapourOutlet = 50.25f; },
          "Vapor outlet temperature must be higher than 50.25!", 9},
-        {"vapour outlet just above", [](DesupCheckData& d) { d.texts[9] = "50.26"; }, "", -1},
+        {"vapour outlet just above", [](DesupCheckData& d) { d.vapourOutlet = 50.26f; }, "", -1},
     };
-    ratingtest::ExpectBoxChecks(cases, Complete(), [](const DesupCheckData& d) { return Checked(d); });
+    ratingtest::ExpectBoxChecks(cases, Complete(),
+                                [](const DesupCheckData& d) { return CheckInputData_D(d); });
 }
 
 TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {
     DesupCheckData d = Complete();
-    d.texts[5] = "0.19";  // below 0.2 (x 10000)
-    InputCheckVerdict v = Checked(d);
+    d.brineFouling = 0.000019f;  // below 0.2 (x 10000)
+    InputCheckVerdict v = CheckInputData_D(d);
     EXPECT_TRUE(v.ok);
     EXPECT_EQ(v.foulingAdvice,
               "The entered tube side fouling factor is lower than the minimum suggested 0.20 m²·K/W");
-    d.texts[5] = "0.20";
-    EXPECT_EQ(Checked(d).foulingAdvice, "");
-    d.texts[5] = "x";
-    EXPECT_THROW(Checked(d), basic::RunError);
+    d.brineFouling = 0.00002f;
+    EXPECT_EQ(CheckInputData_D(d).foulingAdvice, "");
+    // In degrees F the minimum reads 0.00002 / 0.1761102 x 10000 = 1.14.
+    d.unitSystem = 1;
+    d.brineFouling = 0.000019f;
+    EXPECT_EQ(CheckInputData_D(d).foulingAdvice,
+              "The entered tube side fouling factor is lower than the minimum suggested 1.14 h·ft²·°F/Btu");
 }
 
 TEST_F(DesupChecks, TemperaturesInAnotherUnitSystem) {
     // US column: degrees F.  The dew temperature 50.25 C is 122.45 F; the limit 140 C is 284 F.
     DesupCheckData d = Complete();
     d.unitSystem = 1;
-    d.texts = {"68000", "", "", "104", "113", "2.44", "290", "122.45", "185", "122.45", "", "0.00"};
-    d.minimumFouling = 0.00002f;
-    InputCheckVerdict v = Checked(d);
+    d.vapourOutlet = 50.25f;
+    InputCheckVerdict v = CheckInputData_D(d);
     EXPECT_EQ(v.message, "Vapor outlet temperature must be higher than 122.45!");
-    d.texts[9] = "122.46";
-    EXPECT_TRUE(Checked(d).ok);
-    d.texts[8] = "284.01";
-    EXPECT_EQ(Checked(d).message, "Vapor inlet temperature must be lower than 284!");
+    d.vapourOutlet = 50.25556f;  // 122.46 F
+    EXPECT_TRUE(CheckInputData_D(d).ok);
+    d.vapourInlet = 140.00556f;  // 284.01 F
+    EXPECT_EQ(CheckInputData_D(d).message, "Vapor inlet temperature must be lower than 284!");
 }
 
 // A vapour outlet at or below the dew temperature itself is refused, however close to it: between
 // the dew as the dew box shows it (two decimals) and the dew there is no gas.  The refusal shows
-// the dew with the decimals that tell it apart from the outlet typed, and an outlet typed as the
-// dew as the dew.  US column: 47.4023 C = 117.32414 F (shown 117.32: 117.322 F, 47.40111 C, was
-// let through); 50.0029 C = 122.00522 F (shown 122.01: 122.006 F, 50.00333 C, was refused).
+// the dew with the decimals that tell it apart from the outlet in the unit shown, and an outlet at
+// the dew as the dew.  US column: 47.4023 C = 117.32414 F; the outlet 47.40111 C = 117.322 F,
+// 47.38889 C = 117.3 F, 47.40278 C = 117.325 F; 50.0029 C = 122.00522 F, the outlet 50.0025 C =
+// 122.0045 F, 50.00333 C = 122.006 F.
 TEST_F(DesupChecks, VapourOutletAtOrBelowTheDew) {
     struct Case {
         float dew;  // degrees C
         int16_t unitSystem;
-        const char* outlet;
+        float outlet;         // degrees C, as the window keeps it
         std::string message;  // empty: accepted
     };
     const std::string refusal = "Vapor outlet temperature must be higher than ";
     const Case cases[] = {
-        {47.40419f, 0, "47.401", refusal + "47.404!"},
-        {47.40419f, 0, "47.404", refusal + "47.4042!"},
-        {47.40419f, 0, "47.40419", refusal + "47.40419!"},
-        {47.40419f, 0, "47.4042", ""},
-        {50.0029f, 0, "50.001", refusal + "50.003!"},
-        {50.0029f, 0, "50", refusal + "50.003!"},
-        {50.0029f, 0, "50.01", ""},
-        {47.4023f, 1, "117.322", refusal + "117.324!"},
-        {47.4023f, 1, "117.3", refusal + "117.32!"},
-        {47.4023f, 1, "117.325", ""},
-        {50.0029f, 1, "122.005", refusal + "122.01!"},
-        {50.0029f, 1, "122.006", ""},
+        {47.40419f, 0, 47.401f, refusal + "47.404!"},
+        {47.40419f, 0, 47.404f, refusal + "47.4042!"},
+        {47.40419f, 0, 47.40419f, refusal + "47.40419!"},
+        {47.40419f, 0, 47.4042f, ""},
+        {50.0029f, 0, 50.001f, refusal + "50.003!"},
+        {50.0029f, 0, 50, refusal + "50.003!"},
+        {50.0029f, 0, 50.01f, ""},
+        {47.4023f, 1, 47.40111f, refusal + "117.324!"},
+        {47.4023f, 1, 47.38889f, refusal + "117.32!"},
+        {47.4023f, 1, 47.40278f, ""},
+        {50.0029f, 1, 50.0025f, refusal + "122.01!"},
+        {50.0029f, 1, 50.00333f, ""},
     };
     for (const Case& c : cases) {
         DesupCheckData d = Complete();
         d.unitSystem = c.unitSystem;
-        if (c.unitSystem == 1)
-            d.texts = {"68000", "", "", "104", "113", "2.44", "290", "122.45", "185", "", "", "0.00"};
         d.dewTemperature = c.dew;
-        d.texts[9] = c.outlet;
-        const InputCheckVerdict v = Checked(d);
+        d.vapourOutlet = c.outlet;
+        const InputCheckVerdict v = CheckInputData_D(d);
         EXPECT_EQ(v.message, c.message) << c.outlet << " in system " << c.unitSystem;
         EXPECT_EQ(v.ok, c.message.empty()) << c.outlet;
         EXPECT_EQ(v.focusBox, c.message.empty() ? -1 : 9) << c.outlet;
     }
+}
+
+// The checks judge the values the window keeps, in SI, by the one rule: one verdict in SI, US and
+// the third system, the messages in the unit shown.
+//  - the vapour outlet 50.0025 C against a dew of 50.002 C is gas and passes (its US box shows
+//    122.00 F, 49.99999 C read back, below the dew 122.0036 F);
+//  - the vapour inlet 140.004 C is written 140.00, the limit 140 C: it passes (US box 284.01 F);
+//  - the fouling 0.0000196 is written 0.20 (times 10000), the minimum 0.00002: no advice (its US box
+//    shows 1.11 against the minimum's 1.14); 0.0000194 is written 0.19 and gets the advice.
+TEST_F(DesupChecks, OneVerdictInEveryUnitSystem) {
+    struct Case {
+        const char* what;
+        std::function<void(DesupCheckData&)> change;
+        bool ok;
+        bool advised;
+    };
+    const Case cases[] = {
+        {"outlet just above the dew",
+         [](DesupCheckData& d) {
+             d.dewTemperature = 50.002f;
+             d.vapourOutlet = 50.0025f;
+         },
+         true, false},
+        {"outlet at the dew",
+         [](DesupCheckData& d) {
+             d.dewTemperature = 50.002f;
+             d.vapourOutlet = 50.002f;
+         },
+         false, false},
+        {"inlet 140.004", [](DesupCheckData& d) { d.vapourInlet = 140.004f; }, true, false},
+        {"inlet 140.006", [](DesupCheckData& d) { d.vapourInlet = 140.006f; }, false, false},
+        {"fouling 0.0000196", [](DesupCheckData& d) { d.brineFouling = 0.0000196f; }, true, false},
+        {"fouling 0.0000194", [](DesupCheckData& d) { d.brineFouling = 0.0000194f; }, true, true},
+    };
+    for (const Case& c : cases)
+        for (int16_t units = 0; units <= 2; ++units) {
+            DesupCheckData d = Complete();
+            d.unitSystem = units;
+            c.change(d);
+            const InputCheckVerdict v = CheckInputData_D(d);
+            EXPECT_EQ(v.ok, c.ok) << c.what << " in system " << units << ": " << v.message;
+            EXPECT_EQ(!v.foulingAdvice.empty(), c.advised) << c.what << " in system " << units;
+        }
 }
 
 TEST_F(DesupChecks, BalancedValues) {

@@ -110,13 +110,13 @@ TEST_F(RunPreparation, RefusalsBeforeTheBalance) {
 // 120.0028 C, 248.02 F = 120.0111 C, 302.02 F = 150.0111 C.
 TEST_F(RunPreparation, VapourInletJudgedAsTheVersionJudgesIt) {
     const ratingtest::VapourInletCase cases[] = {
-        {-1, "120.001", "", ""},
-        {-1, "120.005", "", ""},
-        {-1, "120.0051", "T", ""},
-        {-1, "150.01", "N/A", "Vapor inlet temperature must be lower than 120!"},
-        {1, "248.005", "", ""},
-        {1, "248.02", "T", ""},
-        {1, "302.02", "N/A", "Vapor inlet temperature must be lower than 248!"},
+        {-1, "120.001", 120.001f, "", ""},
+        {-1, "120.005", 120.005f, "", ""},
+        {-1, "120.0051", 120.0051f, "T", ""},
+        {-1, "150.01", 150.01f, "N/A", "Vapor inlet temperature must be lower than 120!"},
+        {1, "248.005", 120.00278f, "", ""},
+        {1, "248.02", 120.01111f, "T", ""},
+        {1, "302.02", 150.01111f, "N/A", "Vapor inlet temperature must be lower than 248!"},
     };
     for (const ratingtest::VapourInletCase& c : cases) {
         DesupRunRequest r = Request();
@@ -129,7 +129,7 @@ TEST_F(RunPreparation, VapourInletJudgedAsTheVersionJudgesIt) {
             r.texts[7] = "122";
         }
         r.texts[8] = c.inlet;
-        r.inputs.sngVaporTin = rating::TypedTemperature(c.inlet, c.unitSystem);  // as the window keeps it
+        r.inputs.sngVaporTin = c.kept;
         KeptNotices kept;
         const DesupRunVerdict v = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
         ratingtest::ExpectInletVerdict(c, v, v.sApprovalVersion, kept, kRefBox + 2);
@@ -186,6 +186,48 @@ TEST_F(RunPreparation, VapourOutletBetweenTheShownDewAndTheDew) {
         KeptNotices passed;
         EXPECT_TRUE(CheckBeforeBalance_D(r, module_.o, SampleDatabase(), passed.sink()).ok);
         EXPECT_TRUE(passed.notices.empty());
+    }
+}
+
+// The steps judge the values the window keeps, whatever its boxes show of them after a change of
+// unit system or an opened job file: R407C at 20 bar as kept, the boxes showing the kept values at
+// two decimals.  A vapour outlet 50.0025 C against a dew of 50.002 C is gas: in degrees F both
+// boxes show 122.00 (49.99999 C read back, below the dew), and it passes in every system.  The
+// design temperature is the kept dew at two decimals: a dew of 50.004 C designs at 50.00 C in every
+// system (its US box shows 122.01, 50.00556 C read back, 50.01 C at two decimals), so the approval
+// pressure is one in every system.
+TEST_F(RunPreparation, KeptValuesJudgedWhateverTheBoxesShow) {
+    struct Case {
+        float dew, outlet;                    // degrees C, as kept
+        std::array<const char*, 3> dewShown;  // SI, US, the third system
+        std::array<const char*, 3> outletShown;
+    };
+    const Case cases[] = {
+        {50.002f, 50.0025f, {"50.00", "122.00", "50.00"}, {"50.00", "122.00", "50.00"}},
+        {50.004f, 50.0045f, {"50.00", "122.01", "50.00"}, {"50.00", "122.01", "50.00"}},
+    };
+    for (const Case& c : cases) {
+        std::array<float, 3> pressures{};
+        for (int16_t units = 0; units <= 2; ++units) {
+            SCOPED_TRACE(std::to_string(c.outlet) + " in system " + std::to_string(units));
+            DesupRunRequest r = Request();
+            const size_t u = static_cast<size_t>(units);
+            r.unitSystem = units;
+            r.inputs.sngDewTemp = c.dew;
+            r.inputs.sngVaporTout = c.outlet;
+            r.inputs.sngRefMassFlow = 0;
+            r.texts[7] = c.dewShown[u];
+            r.texts[9] = c.outletShown[u];
+            r.texts[10] = "";  // the mass flow computed
+            KeptNotices kept;
+            const DesupRunVerdict v = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
+            EXPECT_TRUE(v.ok);
+            EXPECT_EQ(kept.texts(), std::vector<std::string>{});
+            pressures[u] = v.p;
+        }
+        EXPECT_GT(pressures[0], 0);
+        EXPECT_EQ(pressures[1], pressures[0]);
+        EXPECT_EQ(pressures[2], pressures[0]);
     }
 }
 

@@ -14,7 +14,8 @@ namespace ratingtest {
 
 struct VapourInletCase {
     int16_t unitSystem;
-    const char* inlet;
+    const char* inlet;  // as typed in the unit system
+    float kept;         // the value the window keeps of it, degrees C
     const char* version;
     std::string refusal;  // empty: accepted
 };
