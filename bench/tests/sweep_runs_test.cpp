@@ -605,13 +605,13 @@ TEST_F(WindowTexts, ABoxTypedNearATargetWithMoreDecimalsThanItShows) {
 }
 
 // A job saved with a window's job-file table and opened again: each value box keeps the number its
-// line holds, a 32-bit float written with seven significant digits, and shows it in its display
+// line holds, a 32-bit float written with the digits that give it back, and shows it in its display
 // pattern; an empty line leaves the box empty and its kept value as it was.
 TEST_F(WindowTexts, AJobSavedAndOpenedKeepsTheNumbersItsFileHolds) {
     namespace L = evaporator::evap_job;
     const rating::ValueBoxDefinition temperature = desuperheater::RefValueBox_D(2).definition;
     const float liquid = 100.004f;
-    const float beyondSevenDigits = 100.00001f;  // 100.0000076..., written "100"
+    const float beyondSevenDigits = 100.00001f;  // 100.0000076..., written "100.00001"
     std::vector<rating::JobValue> lines(L::Count);
     lines[L::RefBox0 + 0] = sweep::BoxLine("100.004", liquid);
     lines[L::RefBox0 + 1] = sweep::BoxLine("", 3.0f);
@@ -628,7 +628,7 @@ TEST_F(WindowTexts, AJobSavedAndOpenedKeepsTheNumbersItsFileHolds) {
     EXPECT_EQ(sweep::OpenedBox(temperature, (*opened)[L::RefBox0 + 1], kept, kSI), "");
     EXPECT_EQ(kept, 7.0f);
     EXPECT_EQ(sweep::OpenedBox(temperature, (*opened)[L::RefBox0 + 2], kept, kSI), "100.00");
-    EXPECT_EQ(kept, 100.0f);
+    EXPECT_EQ(kept, beyondSevenDigits);
 }
 
 // The box's entry check: a value beyond its bound is refused with the range message the window
