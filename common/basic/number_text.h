@@ -16,6 +16,9 @@ namespace basic {
 
 std::string SingleText(float x);
 std::string DoubleText(double x);
+// A Single's text with `extraDigits` more significant digits (nine in all tell every two Singles
+// apart), in the notation of its own 7-digit text's exponent range.
+std::string SingleText(float x, int extraDigits);
 
 // A number's text without the minus sign of a zero: a negative value that rounds to zero in its
 // pattern ("-0.00", "-0.0E+00"), and a negative zero, read as the zero they show.
