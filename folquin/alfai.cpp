@@ -4,6 +4,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/geometry.h"
+#include "calc/plain_limit.h"
 #include "calc/smooth_tube.h"
 #include "calc/status.h"
 #include "property_query.h"
@@ -87,8 +88,7 @@ double Get_ALFAI_S(double V, double Nt, double Np, double Tb, double Tw, double 
         const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
         const double Pr = Prandtl(f);
         const double ratio = Div(Pr, PrWall);
-        if (ratio > 10 || ratio < 0.1)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0030", calc::Fixed(ratio, 3), calc::kUnset, 18);
+        calc::WarnOutsideRange(sErrMsg, "W0030", calc::Fixed(ratio, 3), 0.1, 10, calc::kUnset, 18);
         const double Re = Reynolds(V, Nt, Np, D, f, v);
         const double Nu = calc::GnielinskiNusselt(Re, Pr, D, L, &Log10);
         alpha = basic::Checked(Nu * Pow(ratio, 0.11) * Div(f.lambda, D));
@@ -104,10 +104,8 @@ double Get_ALFAI_R(double V, double Nt, double Np, double Tb, double Tw, double 
         const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
         const double Re = Reynolds(V, Nt, Np, D, f, v);
         const double eD = Div(e, D);
-        if (beta < 25 || beta > 45)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0020", calc::Fixed(beta, 1), calc::kUnset, 37);
-        if (eD < 0.024 || eD > 0.041)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0021", calc::Fixed(eD, 3), calc::kUnset, 18);
+        calc::WarnOutsideRange(sErrMsg, "W0020", calc::Fixed(beta, 1), 25, 45, calc::kUnset, 37);
+        calc::WarnOutsideRange(sErrMsg, "W0021", calc::Fixed(eD, 3), 0.024, 0.041, calc::kUnset, 18);
         const double j = 0.00933 * Pow(Re, -0.181) * Pow(Ns, 0.285) * Pow(eD, 0.323) * Pow(beta, 0.505);
         const double n = Re <= 10000 ? 0.35 : 0.4;
         alpha = basic::Checked(j * Re * Pow(Prandtl(f), n) * Div(f.lambda, D) * ViscosityFactor(f));

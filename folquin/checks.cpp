@@ -3,6 +3,7 @@
 #include "alfae.h"
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/plain_limit.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "property_query.h"
@@ -49,9 +50,9 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
     // the item shows the subcooling.
     if (calc::Beyond(subcooling < 1, Fixed2(subcooling), Fixed2(1.0)))
         return calc::Block(lngErr, sErrMsg, "W5009", Fixed2(subcooling), int32_t{1}, 0);
-    // Outside the usual subcooling the user is told, and the remaining tests still run.
-    if (!final && (subcooling < 3 || subcooling > 5))
-        sErrMsg = calc::AddWarning(sErrMsg, "W0070", Fixed2(subcooling), int32_t{1}, 0);
+    // Outside the catalogue's subcooling, 3 to 5 K as the item writes it, the user is told, and the
+    // remaining tests still run.  The item names the range in its text and writes the limit 1.
+    if (!final) calc::WarnOutsideRange(sErrMsg, "W0070", Fixed2(subcooling), 3, 5, int32_t{1}, 0);
     if (superheat < 0) return calc::Block(lngErr, sErrMsg, "W5010", Fixed2(superheat), calc::kUnset, 0);
     if (!final && BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
     if (counterCurrent) {
@@ -202,9 +203,9 @@ void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, d
     BlockBeyond(V > maxFlow, lngErr, sErrMsg, "W5549", Single(V), Single(maxFlow), 40);
 }
 
-double FloodedTubesWithinRows(double needed, double rowsTotal, bool& beyond) {
-    beyond = calc::Beyond(needed > rowsTotal, calc::Fixed(needed, 1), calc::Fixed(rowsTotal, 1));
-    return needed > rowsTotal && !beyond ? rowsTotal : needed;
+bool BlockFloodedBeyondRows(double needed, double rowsTotal, int32_t& lngErr, std::string& sErrMsg) {
+    return BlockBeyond(needed > rowsTotal, lngErr, sErrMsg, "W5014", calc::Fixed(needed, 1),
+                       calc::Fixed(rowsTotal, 1), 18, calc::AtLimit::Fails);
 }
 
 }  // namespace folquin

@@ -89,10 +89,9 @@ void CheckNozzleVelocity(double V, double D, double limit, std::string& sErrMsg)
 void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, double vmaxNozzle, double Nt,
                   const PassCounts& c, double Np, double d, double Dn, int32_t& lngErr, std::string& sErrMsg);
 
-// The tubes a subcooling zone needs against the tubes of the lowest rows, which W5014 writes to a
-// tenth: `beyond` tells whether the need is more than the rows as written.  A need written equal to
-// the rows is all of them (the liquid level stands in the rows only); any other need is returned
-// as it is.
-double FloodedTubesWithinRows(double needed, double rowsTotal, bool& beyond);
+// The tubes a subcooling zone needs beyond the tubes of the lowest rows block with W5014, however
+// close to them: the liquid level stands in the rows only.  Both counts are written to a tenth and
+// told apart where they read alike.  True when it blocked.
+bool BlockFloodedBeyondRows(double needed, double rowsTotal, int32_t& lngErr, std::string& sErrMsg);
 
 }  // namespace folquin

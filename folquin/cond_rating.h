@@ -70,7 +70,7 @@ class CondRatingEngine : calc::RatingArrays {
     bool EndOfSearch();
     // One dew-temperature pass: the brine-outlet passes and the zones of one of them.
     bool OutletPasses();
-    void BlockBeyondBrineTable(double reached);
+    void BlockBeyondBrineTable(float reached);
     bool SubcoolingZone();
     void BlockFloodedBeyondSegment();
     bool CondensingZone();

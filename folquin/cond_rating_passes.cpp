@@ -151,19 +151,18 @@ bool CondRatingEngine::SubcoolingZone() {
         if (Blocked()) return false;
         Usub_ = OverallCoefficient(alfaIsub_, alfaEsub_);
         const double need = Div(Div(Qsub_, Usub_ * lmtdSub_), Leff_ * tube_.SextM);
-        bool beyondRows = false;
-        const double needed = FloodedTubesWithinRows(need, rowsTotal_, beyondRows);
-        const bool settled = std::fabs(flooded_ - needed) / needed < kFloodTolerance;
-        if (beyondRows || (!settled && pass >= kMaxFloodPasses)) {
+        if (BlockFloodedBeyondRows(need, rowsTotal_, lngErr, sErrMsg)) return false;
+        const bool settled = std::fabs(flooded_ - need) / need < kFloodTolerance;
+        if (!settled && pass >= kMaxFloodPasses) {
             calc::Block(lngErr, sErrMsg, "W5014", calc::Fixed(need, 1), calc::Fixed(rowsTotal_, 1), kNumber);
             return false;
         }
         if (settled) {
-            flooded_ = needed;
+            flooded_ = need;
             Asub_ = Area(flooded_);
             return true;
         }
-        flooded_ = (flooded_ + needed) / 2;
+        flooded_ = (flooded_ + need) / 2;
         liquidHeight_ = CalculateLiquidHeight(rows_, flooded_, tube_.FinE.Dtip, In(in::kHL1), shell_.VPitch,
                                               lngErr, sErrMsg);
         if (Blocked()) return false;
@@ -173,24 +172,24 @@ bool CondRatingEngine::SubcoolingZone() {
 }
 
 // The condensing duty would heat the secondary fluid to `reached`, beyond the end of its table,
-// where the library refused its properties: the model blocks with both temperatures, the one
-// reached shown to the hundredth above it; the library holds no state there, so it blocks however
-// close to the end.  A refusal within the table stays the library's error.
-void CondRatingEngine::BlockBeyondBrineTable(double reached) {
+// where the library refused its properties: the model blocks with both temperatures; the library
+// holds no state there, so it blocks however close to the end, and the item tells the two apart.
+// A refusal within the table stays the library's error.
+void CondRatingEngine::BlockBeyondBrineTable(float reached) {
     if (brineCode_ == kUserDefinedFluid) return;
     const double end = TubeSideTableEnd();
-    calc::BlockBeyond(reached > end, lngErr, sErrMsg, "W5028", calc::Fixed2(std::ceil(reached * 100) / 100),
-                      calc::Fixed2(end), calc::kind::kTemperature, calc::AtLimit::Fails);
+    calc::BlockBeyond(reached > end, lngErr, sErrMsg, "W5028", calc::Fixed2(reached), calc::Fixed2(end),
+                      calc::kind::kTemperature, calc::AtLimit::Fails);
 }
 
 // The flooded tubes do not fit in the liquid segment of the lowest rows: the zone needs more tubes
-// than that segment holds.  Each count shown to a tenth, the need rounded up and the room down, so
-// that the text never shows them equal.
+// than that segment holds, however close to it; each count is written to a tenth, told apart by the
+// item where they read alike.
 void CondRatingEngine::BlockFloodedBeyondSegment() {
     const double Dt = tube_.FinE.Dtip;
     const double room = Div(area_, kPi * Dt * Dt / 4.0);
-    calc::Block(lngErr, sErrMsg, "W5014", calc::Fixed(std::ceil(flooded_ * 10) / 10, 1),
-                calc::Fixed(std::floor(room * 10) / 10, 1), kNumber);
+    calc::BlockBeyond(true, lngErr, sErrMsg, "W5014", calc::Fixed(flooded_, 1), calc::Fixed(room, 1), kNumber,
+                      calc::AtLimit::Fails);
 }
 
 bool CondRatingEngine::CondensingZone() {

@@ -49,9 +49,10 @@ void BlockBelowSaturationTable(double Pin, double Pout, int32_t& lngErr, std::st
     const float in = basic::ToSingle(Pin), out = basic::ToSingle(Pout);
     if (!held(in)) return;
     const float lowest = calc::LastAnswered(in, out, held);
-    // JUDGE: the outlet pressure as the library takes it (a Single) against the table's lowest.
-    if (!(out < lowest)) return;
-    calc::Block(lngErr, sErrMsg, "W5031", calc::Fixed(Pout, 0), calc::Fixed(lowest, 0), kPressure);
+    // The outlet pressure as the library takes it (a Single) against the table's lowest: below it
+    // by any step blocks, both written from their own numbers, told apart where they read alike.
+    calc::BlockBeyond(out < lowest, lngErr, sErrMsg, "W5031", calc::Fixed(static_cast<double>(out), 0),
+                      calc::Fixed(static_cast<double>(lowest), 0), kPressure, calc::AtLimit::Fails);
 }
 
 }  // namespace

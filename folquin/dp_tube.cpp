@@ -7,6 +7,7 @@
 #include "basic/format.h"
 #include "calc/geometry.h"
 #include "calc/nozzle_losses.h"
+#include "calc/plain_limit.h"
 #include "calc/shown_limit.h"
 #include "calc/smooth_tube.h"
 #include "calc/status.h"
@@ -19,21 +20,13 @@ using basic::Pow;
 
 namespace {
 
-// A Reynolds number below the lowest of a friction correlation appends W0027: the number to a
-// tenth and the lowest as a whole number, judged as the item writes the number.
-void WarnBelowFrictionRange(double Re, int32_t lowest, std::string& sErrMsg) {
-    const calc::WrittenNumber shown = calc::Fixed(Re, 1);
-    if (calc::Beyond(Re < lowest, shown, calc::Fixed(lowest, 1)))
-        sErrMsg = calc::AddWarning(sErrMsg, "W0027", shown, lowest, 18);
-}
-
-// The range warnings of Webb's correlation.
+// The range warnings of Webb's correlation, each judged as its item writes the value: a value
+// written equal to an end of its range is within it.  A Reynolds number below the lowest of a
+// friction correlation appends W0027: the number to a tenth and the lowest as a whole number.
 void WebbWarnings(double Re, double eD, double beta, std::string& sErrMsg) {
-    if (beta < 25 || beta > 45)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0025", calc::Fixed(beta, 1), calc::kUnset, 37);
-    if (eD < 0.024 || eD > 0.041)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0026", calc::Fixed(eD, 3), calc::kUnset, 18);
-    WarnBelowFrictionRange(Re, 5000, sErrMsg);
+    calc::WarnOutsideRange(sErrMsg, "W0025", calc::Fixed(beta, 1), 25, 45, calc::kUnset, 37);
+    calc::WarnOutsideRange(sErrMsg, "W0026", calc::Fixed(eD, 3), 0.024, 0.041, calc::kUnset, 18);
+    calc::WarnBeyondPlainLimit(Re < 5000, sErrMsg, "W0027", calc::Fixed(Re, 1), int32_t{5000}, 18);
 }
 
 // Velocity head v^2 rho / 2.
@@ -89,7 +82,7 @@ double Get_FF_RIPPLED_Webb9(double Re, double Ns, double e, double D, double bet
 double Get_FF_RIPPLED_CSL(double Re, int32_t& lngErr, std::string& sErrMsg) {
     double f = 0.0;
     calc::Guarded("Get_FF_RIPPLED_CSL", lngErr, sErrMsg, [&] {
-        WarnBelowFrictionRange(Re, 20000, sErrMsg);
+        calc::WarnBeyondPlainLimit(Re < 20000, sErrMsg, "W0027", calc::Fixed(Re, 1), int32_t{20000}, 18);
         f = basic::Checked(2.662 * Pow(Re, -0.375) / 4.0);
     });
     return lngErr > 0 ? 0.0 : f;

@@ -5,7 +5,6 @@
 
 #include "basic/checked.h"
 #include "basic/format.h"
-#include "basic/rounding.h"
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
@@ -63,17 +62,15 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
     calc::Guarded("CalculateMeanCondensingTemperature", lngErr, sErrMsg, [&] {
         if (sngTdewIN >= -300) {
             const float Tlim = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef));
-            const float excess = sngTdewIN - Tlim;
             // The library holds no saturation beyond its limits: beyond by any step blocks.
-            if (calc::BlockBeyond(basic::Round(excess, 4) > 0, lngErr, sErrMsg, "W5830",
-                                  calc::Fixed(sngTdewIN, 2), calc::Fixed(Tlim, 2), 1, calc::AtLimit::Fails))
+            if (calc::BlockBeyond(sngTdewIN > Tlim, lngErr, sErrMsg, "W5830", calc::Fixed(sngTdewIN, 2),
+                                  calc::Fixed(Tlim, 2), 1, calc::AtLimit::Fails))
                 return;
             sngPcondIN = Single(GP(prop::SatPressure, sngTdewIN, kNotGiven, 1, kRef));
         } else {
             const float Plim = Single(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, kRef));
-            const float excess = sngPcondIN - Plim;
-            if (calc::BlockBeyond(basic::Round(excess, 4) > 0, lngErr, sErrMsg, "W5831",
-                                  calc::Fixed(sngPcondIN, 2), calc::Fixed(Plim, 2), 17, calc::AtLimit::Fails))
+            if (calc::BlockBeyond(sngPcondIN > Plim, lngErr, sErrMsg, "W5831", calc::Fixed(sngPcondIN, 2),
+                                  calc::Fixed(Plim, 2), 17, calc::AtLimit::Fails))
                 return;
             sngTdewIN = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 1, kRef));
         }

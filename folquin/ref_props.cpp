@@ -4,7 +4,6 @@
 
 #include "basic/checked.h"
 #include "basic/format.h"
-#include "basic/rounding.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "checks.h"
@@ -49,8 +48,8 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
     // are written alike.
     r.Tdew = Tdew;
     r.Tlimit = GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, S);
-    if (calc::BlockBeyond(basic::Round(r.Tdew - r.Tlimit, 4) > 0, lngErr, sErrMsg, "W5830",
-                          calc::Fixed(r.Tdew, 2), calc::Fixed(r.Tlimit, 2), 1, calc::AtLimit::Fails))
+    if (calc::BlockBeyond(r.Tdew > r.Tlimit, lngErr, sErrMsg, "W5830", calc::Fixed(r.Tdew, 2),
+                          calc::Fixed(r.Tlimit, 2), 1, calc::AtLimit::Fails))
         return;
     r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
     if (r.TdewPmax > r.Tlimit) r.TdewPmax = r.Tlimit;

@@ -8,10 +8,10 @@
 #include "basic/rounding.h"
 #include "bypass_factor.h"
 #include "calc/geometry.h"
+#include "calc/plain_limit.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "geometry_utils.h"
-#include "plain_limit.h"
 #include "property_query.h"
 #include "shell_geometry.h"
 #include "st_evap_inside.h"
@@ -116,7 +116,7 @@ void CalculateALFAE_BellDelaware(bool finned, double volumeFlow, const tRefPhysP
         if (lngErr > 0) return;
 
         const double j = jc * jl * jb * jr * js;
-        WarnBeyondPlainLimit(j < 0.5, sErrMsg, "W0504", calc::Fixed2(j), 0.5, 18);
+        calc::WarnBeyondPlainLimit(j < 0.5, sErrMsg, "W0504", calc::Fixed2(j), 0.5, 18);
 
         factors.dblAlfaE = Checked(j * hi);
         factors.dblJc = jc;
@@ -159,7 +159,7 @@ double Get_JC(double fc, double bc, int32_t& lngErr, std::string& sErrMsg) {
         const double rlm = Div(ssb + stb, sm);
         const double rs = Div(ssb, ssb + stb);
         jl = Checked(0.44 * (1 - rs) + (1 - 0.44 * (1 - rs)) * basic::Exp(-2.2 * rlm));
-        WarnBeyondPlainLimit(jl < 0.6, sErrMsg, "W0501", calc::Fixed(jl, 2), 0.6, 18);
+        calc::WarnBeyondPlainLimit(jl < 0.6, sErrMsg, "W0501", calc::Fixed(jl, 2), 0.6, 18);
     });
     return jl;
 }
@@ -191,7 +191,7 @@ double Get_JC(double fc, double bc, int32_t& lngErr, std::string& sErrMsg) {
         // The factor is held at its floor however close below it lies; only a factor written below
         // it is told.
         if (jr < 0.4) {
-            WarnBeyondPlainLimit(true, sErrMsg, "W0503", calc::Fixed(jr, 2), 0.4, 18);
+            calc::WarnBeyondPlainLimit(true, sErrMsg, "W0503", calc::Fixed(jr, 2), 0.4, 18);
             jr = 0.4;
         }
     });

@@ -8,9 +8,9 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/geometry.h"
+#include "calc/plain_limit.h"
 #include "calc/status.h"
 #include "declare.h"
-#include "plain_limit.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
 
@@ -88,10 +88,10 @@ double Get_ALFAIcon_Smooth_Cavallini(double x, double G, double d, double dT, co
         const double densityRatio = Div(rho_l, rho_v);
         // Outside the range the model was fitted to: say so and go on.
         // The diameter is named in millimetres.
-        WarnBeyondPlainLimit(d < 0.003, sErrMsg, "W0547", calc::Fixed(d * 1000.0, 2), int16_t{3}, 11);
-        WarnBeyondPlainLimit(pr > 0.74, sErrMsg, "W0548", calc::Fixed(pr, 3), 0.74, 18);
-        WarnBeyondPlainLimit(densityRatio < 4, sErrMsg, "W0549", calc::Fixed(densityRatio, 2), int16_t{4},
-                             18);
+        calc::WarnBeyondPlainLimit(d < 0.003, sErrMsg, "W0547", calc::Fixed(d * 1000.0, 2), int16_t{3}, 11);
+        calc::WarnBeyondPlainLimit(pr > 0.74, sErrMsg, "W0548", calc::Fixed(pr, 3), 0.74, 18);
+        calc::WarnBeyondPlainLimit(densityRatio < 4, sErrMsg, "W0549", calc::Fixed(densityRatio, 2),
+                                   int16_t{4}, 18);
 
         const double Gscale = Sqrt(kG * d * rho_v * (rho_l - rho_v));
         const double JG = Div(x * G, Gscale);
@@ -163,14 +163,10 @@ double Get_ALFAIcon_Rippled_Cavallini(double x, double G, const tRefPhysProps& p
         const double Pr = Div(cp_l * mu_l, k_l);
         alpha = 0.05 * Pow(ReEq, 0.8) * Pow(Pr, 0.333) * Div(k_l, d) * Pow(Rx, a) * Pow(BoH * Fr, b);
         // Outside the range the model was fitted to: say so and go on.
-        WarnBeyondPlainLimit(ReEq < 15000, sErrMsg, "W0551", calc::Fixed(ReEq, 1), int16_t{15000}, 18);
-        if (Pr < 3 || Pr > 6.5)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0552", calc::Fixed(Pr, 2), calc::kUnset, 18);
-        const double BoFr = BoH * Fr;
-        if (BoFr > 508 || BoFr < 0.3)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0553", calc::Fixed(BoFr, 2), calc::kUnset, 18);
-        if (beta < 7 || beta > 30)
-            sErrMsg = calc::AddWarning(sErrMsg, "W0554", calc::Fixed(beta, 1), calc::kUnset, 37);
+        calc::WarnBeyondPlainLimit(ReEq < 15000, sErrMsg, "W0551", calc::Fixed(ReEq, 1), int16_t{15000}, 18);
+        calc::WarnOutsideRange(sErrMsg, "W0552", calc::Fixed(Pr, 2), 3, 6.5, calc::kUnset, 18);
+        calc::WarnOutsideRange(sErrMsg, "W0553", calc::Fixed(BoH * Fr, 2), 0.3, 508, calc::kUnset, 18);
+        calc::WarnOutsideRange(sErrMsg, "W0554", calc::Fixed(beta, 1), 7, 30, calc::kUnset, 37);
     });
     return lngErr > 0 ? 0.0 : alpha;
 }

@@ -6,10 +6,10 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/geometry.h"
+#include "calc/plain_limit.h"
 #include "calc/smooth_tube.h"
 #include "calc/status.h"
 #include "declare.h"
-#include "plain_limit.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
 
@@ -24,7 +24,7 @@ using basic::Pow;
                                                          int32_t& lngErr, std::string& sErrMsg) {
     double alpha = 0.0;
     calc::Guarded("Get_ALFAIG_Smooth_DittusBoelter", lngErr, sErrMsg, [&] {
-        WarnBeyondPlainLimit(Re < 10000, sErrMsg, "W0505", calc::Fixed(Re, 1), int16_t{10000}, 18);
+        calc::WarnBeyondPlainLimit(Re < 10000, sErrMsg, "W0505", calc::Fixed(Re, 1), int16_t{10000}, 18);
         alpha = 0.023 * Pow(Re, 0.8) * Pow(Pr, 0.4) * Div(k, d);
     });
     return lngErr > 0 ? 0.0 : alpha;
@@ -41,7 +41,7 @@ double Get_ALFAIG_Smooth_Gnielinski(double k, double d, double Re, double Pr, do
 }
 
 double Get_ALFAIG_Rippled_Gnielinski(double k, double d, double Re, double Pr, std::string& sErrMsg) {
-    WarnBeyondPlainLimit(Re < 2300, sErrMsg, "W0507", calc::Fixed(Re, 1), int16_t{2300}, 18);
+    calc::WarnBeyondPlainLimit(Re < 2300, sErrMsg, "W0507", calc::Fixed(Re, 1), int16_t{2300}, 18);
     const double F = 0.308 * Pow(Re, -0.33) / 2.0;
     const double Nu = Div(F * (Re - 1000.0) * Pr, 1.0 + 12.7 * basic::Sqrt(F) * (Pow(Pr, 0.666) - 1.0));
     return Nu * Div(k, d);

@@ -4,7 +4,6 @@
 
 #include "basic/checked.h"
 #include "basic/format.h"
-#include "basic/rounding.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
 #include "calc/shown_limit.h"
@@ -26,7 +25,6 @@ namespace {
 
 using basic::At;
 using basic::Div;
-using basic::Round;
 namespace in = slots::evap_in;
 namespace cv = slots::evap_cv;
 namespace out = slots::evap_out;
@@ -111,14 +109,12 @@ void EvapRatingEngine::WriteZoneBlock(bool converged, double Tdew) {
 }
 
 void EvapRatingEngine::VelocityWarnings(double v, bool earlierRules) {
-    // Each test on the difference rounded to the item's two decimals; true when it warned.
+    // Each test judged as its item writes the velocity and the limit; true when it warned.
     auto below = [&](const char* code, double limit) {
-        return calc::WarnedBeyond(Round(v - limit, 2) < 0, sErrMsg, code, calc::Fixed2(v),
-                                  calc::Fixed2(limit), kVelocity);
+        return calc::WarnedBeyond(v < limit, sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit), kVelocity);
     };
     auto above = [&](const char* code, double limit) {
-        return calc::WarnedBeyond(Round(v - limit, 2) > 0, sErrMsg, code, calc::Fixed2(v),
-                                  calc::Fixed2(limit), kVelocity);
+        return calc::WarnedBeyond(v > limit, sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit), kVelocity);
     };
     if (earlierRules) {
         below("W0575", vLow_);

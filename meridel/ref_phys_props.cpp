@@ -61,11 +61,11 @@ double ReferenceTemperature(double dblTcrit) {
 }
 
 // True (and the status pair set to the single blocking W5830 item) when a condensing
-// temperature lies above the critical temperature, compared at 4 decimals.  The library has no
-// saturation state above the critical point: one written equal to it blocks too.
+// temperature lies above the critical temperature by any step.  The library has no saturation
+// state above the critical point: one written equal to it blocks too.
 bool AboveCritical(double dblT, double dblTcrit, int32_t& lngErr, std::string& sErrMsg) {
-    return calc::BlockBeyond(basic::Round(dblT - dblTcrit, 4) > 0, lngErr, sErrMsg, "W5830",
-                             calc::Fixed(dblT, 2), calc::Fixed(dblTcrit, 2), 1, calc::AtLimit::Fails);
+    return calc::BlockBeyond(dblT > dblTcrit, lngErr, sErrMsg, "W5830", calc::Fixed(dblT, 2),
+                             calc::Fixed(dblTcrit, 2), 1, calc::AtLimit::Fails);
 }
 
 // The fluid constants asked at one state: freezing point, critical pressure and temperature,

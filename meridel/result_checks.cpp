@@ -2,10 +2,10 @@
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/plain_limit.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "geometry_utils.h"
-#include "plain_limit.h"
 #include "tube_records.h"
 
 namespace meridel {

@@ -40,18 +40,14 @@ double Segment(double d, double phi) {
 }
 
 // A baffle hole narrower than the tube leaves a negative tube-to-baffle clearance, which no leakage
-// correlation takes: it blocks with W5544, the hole and the tube diameter, both as the
-// single-precision input array holds them (their plain 7-digit texts).  A hole as wide as the tube
-// passes (no leakage), and so does a hole narrower by less than the item writes: it is taken as
-// wide as the tube.  True when it blocked.
-bool HoleNarrowerThanTube(tBaffleGeometry& baffle, double tubeDiameter, int32_t& lngErr,
+// correlation takes: it blocks with W5544, however little narrower, with the hole and the tube
+// diameter as the single-precision input array holds them (their plain texts, with the digits that
+// tell them apart).  A hole as wide as the tube passes (no leakage).  True when it blocked.
+bool HoleNarrowerThanTube(const tBaffleGeometry& baffle, double tubeDiameter, int32_t& lngErr,
                           std::string& sErrMsg) {
-    if (!(baffle.dblDHole < tubeDiameter)) return false;
-    if (calc::BlockBeyond(true, lngErr, sErrMsg, "W5544", basic::ToSingle(baffle.dblDHole),
-                          basic::ToSingle(tubeDiameter), calc::kind::kDiameter))
-        return true;
-    baffle.dblDHole = tubeDiameter;
-    return false;
+    return calc::BlockBeyond(baffle.dblDHole < tubeDiameter, lngErr, sErrMsg, "W5544",
+                             basic::ToSingle(baffle.dblDHole), basic::ToSingle(tubeDiameter),
+                             calc::kind::kDiameter, calc::AtLimit::Fails);
 }
 
 void BellDelaware(double layout, const tTubeGeometry& tube, tBaffleGeometry& baffle, tShellGeometry& shell,

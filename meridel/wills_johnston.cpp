@@ -5,8 +5,8 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/geometry.h"
+#include "calc/plain_limit.h"
 #include "calc/status.h"
-#include "plain_limit.h"
 
 namespace meridel {
 
@@ -158,7 +158,7 @@ void Get_WJlocal(double massFlow, double frictionCF, double layout, double rho, 
             if (passes == passLimit) {
                 // No settled split: go on with the last estimate.  A change written as the tolerance
                 // is told as settled.
-                WarnBeyondPlainLimit(true, sErrMsg, "W0559", calc::Fixed(change, 3), 0.01, 18);
+                calc::WarnBeyondPlainLimit(true, sErrMsg, "W0559", calc::Fixed(change, 3), 0.01, 18);
                 break;
             }
             const double previous = x;
@@ -211,7 +211,7 @@ double Get_WJft(double massFlowCross, double crossArea, double dEq, double rho, 
     calc::Guarded("Get_WJft", lngErr, sErrMsg, [&] {
         velocity = Div(massFlowCross, rho * crossArea);
         Re = Div(velocity * rho * dEq, mu);
-        WarnBeyondPlainLimit(Re < 300, sErrMsg, "W0550", calc::Fixed(Re, 1), 300.0, 18);
+        calc::WarnBeyondPlainLimit(Re < 300, sErrMsg, "W0550", calc::Fixed(Re, 1), 300.0, 18);
         factor = Re < 1000 ? Checked(3.646 * Pow(Re, -0.1934)) : 1.0;
     });
     return factor;

@@ -22,7 +22,9 @@ std::string exponentText(int exponent) {
     return text + digits;
 }
 
-std::string generalText(double x, int significant) {
+// The general text with up to `significant` digits, in fixed notation for a decimal exponent
+// below `fixedBelow` (and from -4).
+std::string generalText(double x, int significant, int fixedBelow) {
     if (!std::isfinite(x)) return nonFiniteText(x);
     const detail::DecimalDigits d = detail::decimalDigits(x, significant);
     if (d.digits.empty()) return "0";
@@ -30,7 +32,7 @@ std::string generalText(double x, int significant) {
     std::string text = d.negative ? "-" : "";
     const int count = static_cast<int>(d.digits.size());
     const int e = d.exponent;
-    if (e < -4 || e >= significant) {
+    if (e < -4 || e >= fixedBelow) {
         text += d.digits[0];
         if (count > 1) text += '.' + d.digits.substr(1);
         return text + exponentText(e);
@@ -43,7 +45,11 @@ std::string generalText(double x, int significant) {
 }  // namespace
 
 std::string SingleText(float x) {
-    return generalText(x, 7);
+    return generalText(x, 7, 7);
+}
+
+std::string SingleText(float x, int extraDigits) {
+    return generalText(x, 7 + extraDigits, 7);
 }
 
 std::string SingleTextReadBack(float x) {
@@ -54,13 +60,12 @@ std::string SingleTextReadBack(float x) {
         double d = 0;
         return ParseDouble(t, d) ? static_cast<float>(d) : std::numeric_limits<float>::quiet_NaN();
     };
-    for (int significant = 8; readBack(text) != x && significant <= 9; ++significant)
-        text = generalText(x, significant);
+    for (int extra = 1; readBack(text) != x && extra <= 2; ++extra) text = SingleText(x, extra);
     return text;
 }
 
 std::string DoubleText(double x) {
-    return generalText(x, 15);
+    return generalText(x, 15, 15);
 }
 
 bool IsNonFiniteText(std::string_view text) {

@@ -17,6 +17,9 @@ namespace basic {
 
 std::string SingleText(float x);
 std::string DoubleText(double x);
+// A Single's text with `extraDigits` more significant digits (nine in all tell every two Singles
+// apart), in the notation of its own 7-digit text's exponent range.
+std::string SingleText(float x, int extraDigits);
 // SingleText where it reads back as the same Single; otherwise the fewest further digits (eight or
 // nine) that do, so that a file holding the text gives back the very number that was kept.
 std::string SingleTextReadBack(float x);

@@ -66,13 +66,15 @@ WarningValue WrittenAsItself(const WarningValue& v, const WarningValue& wider, i
 // Two values with the decimals that tell apart two different numbers that their texts show alike
 // (nothing where the texts are apart, the numbers equal or either not finite, whose texts are no
 // numbers to read back);
-// up to four more decimals (a 32-bit float holds about seven digits).  Texts seen to read apart
-// are not read back.  Once told apart, each goes on to the decimals that write it as its own
-// number (within the four): the program converts the values to the user's unit system and tells
-// them apart there again, which a value rounded in SI would mislead ("0.398" m/s read as 1.306
-// ft/s where the velocity 0.3977 m/s is 1.305 ft/s).  More decimals keep apart two texts that
-// read apart, and a pair that its own digits would write alike again keeps the decimals that first
-// told it apart.
+// up to four more decimals (a 32-bit float holds about seven digits); a value and a limit written
+// in one form, with the same decimals, get more where two neighbouring 32-bit floats need them
+// (nine significant digits tell any two apart).  Texts seen to read apart are not read back.
+// Once told apart, each goes on to the decimals that write it as its own number (within the four,
+// or the decimals that told them apart): the program converts the values to the user's unit
+// system and tells them apart there again, which a value rounded in SI would mislead ("0.398" m/s
+// read as 1.306 ft/s where the velocity 0.3977 m/s is 1.305 ft/s).  More decimals keep apart two
+// texts that read apart, and a pair that its own digits would write alike again keeps the decimals
+// that first told it apart.
 std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningValue& value,
                                                                 const WarningValue& limit) {
     if (!value.hasNumber() || !limit.hasNumber() || !std::isfinite(value.readBack()) ||
@@ -80,18 +82,21 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
         ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
         return std::nullopt;
     constexpr int kMostExtraDecimals = 4;
+    constexpr int kMostForNeighbours = 9;
+    const bool oneForm = value.form() == limit.form() && value.fixedDecimals() == limit.fixedDecimals();
     const auto readBack = [](const std::string& text) { return static_cast<float>(basic::ToDouble(text)); };
     const basic::TextsWidened widened = basic::WidenedUntilApart(
         [&](int extra) {
             return std::array{value.widened(extra).text(), limit.widened(extra).text()};
         },
         [&](const std::array<std::string, 2>& texts) { return readBack(texts[0]) == readBack(texts[1]); },
-        kMostExtraDecimals);
+        oneForm ? kMostForNeighbours : kMostExtraDecimals);
     if (!widened.apart) return std::nullopt;
     const int extra = widened.extra;
+    const int most = std::max(kMostExtraDecimals, extra);
     const WarningValue wider = value.widened(extra), widerLimit = limit.widened(extra);
-    std::pair own{WrittenAsItself(value, wider, extra, kMostExtraDecimals),
-                  WrittenAsItself(limit, widerLimit, extra, kMostExtraDecimals)};
+    std::pair own{WrittenAsItself(value, wider, extra, most),
+                  WrittenAsItself(limit, widerLimit, extra, most)};
     if (TextReadBack(own.first) == TextReadBack(own.second)) return std::pair{wider, widerLimit};
     return own;
 }
@@ -100,8 +105,9 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
 const std::string& WarningValue::text() const {
     if (written_) return text_;
     switch (form_) {
-        case NumberForm::Single:
-            text_ = basic::SingleText(static_cast<float>(number_));  // a zero of either sign is "0"
+        case NumberForm::Single:  // with `decimals_` more significant digits; a zero of either sign is "0"
+            text_ = decimals_ > 0 ? basic::SingleText(static_cast<float>(number_), decimals_)
+                                  : basic::SingleText(static_cast<float>(number_));
             break;
         case NumberForm::Double:
             text_ = basic::DoubleText(number_);
@@ -130,7 +136,7 @@ const std::string& WarningValue::text() const {
 
 WarningValue WarningValue::widened(int extra) const {
     if (form_ != NumberForm::FixedDouble && form_ != NumberForm::FixedSingle &&
-        form_ != NumberForm::Scientific)
+        form_ != NumberForm::Scientific && form_ != NumberForm::Single)
         return *this;
     return WrittenNumber{number_, form_, decimals_ + extra};
 }

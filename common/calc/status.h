@@ -84,6 +84,7 @@ class WarningValue {
     // The same number with more decimals; a value that is not a fixed-decimal number as it is.
     WarningValue widened(int extra) const;
     bool hasNumber() const noexcept { return form_ != NumberForm::Text; }
+    NumberForm form() const noexcept { return form_; }
     // The number as the program reads it back from the list (a 32-bit float).
     float readBack() const noexcept { return static_cast<float>(number_); }
     // The count of decimals of a fixed-decimal number, -1 for any other value.

@@ -288,6 +288,12 @@ TEST(CheckCondenserData, ValuesShownEqualToTheirLimitsPass) {
          "W0070_1.00_1_0/", ""},
         {"subcooling 0.994", [](CondenserInputs& i) { i.subcooling = 0.994; }, "W5009_0.99_1_0/",
          "W5009_0.99_1_0/"},
+        // the catalogue range 3 to 5 K, as the item writes the subcooling
+        {"subcooling 2.999", [](CondenserInputs& i) { i.subcooling = 2.999; }, "", ""},
+        {"subcooling 2.996", [](CondenserInputs& i) { i.subcooling = 2.996; }, "", ""},
+        {"subcooling 2.994", [](CondenserInputs& i) { i.subcooling = 2.994; }, "W0070_2.99_1_0/", ""},
+        {"subcooling 5.004", [](CondenserInputs& i) { i.subcooling = 5.004; }, "", ""},
+        {"subcooling 5.006", [](CondenserInputs& i) { i.subcooling = 5.006; }, "W0070_5.01_1_0/", ""},
         {"counter-current approach 0.496", [](CondenserInputs& i) { i.To = 39.504; }, "", ""},
         {"counter-current approach 0.494", [](CondenserInputs& i) { i.To = 39.506; }, "W5011_0.49_0.50_0/",
          "W5011_0.49_0.50_0/"},
@@ -345,20 +351,26 @@ TEST(CheckFoulingFactor, Bounds) {
 }
 
 // The tubes the subcooling zone needs against the 20 tubes of the lowest rows, both written to a
-// tenth: 20.04 is written 20.0, all the rows, and is taken as exactly 20 (a level above the last
-// row would stand in no row); 20.06 is written 20.1 and is beyond them; a need within the rows is
-// kept to the last bit.
-TEST(FloodedTubesWithinRows, ANeedWrittenAsTheRowsIsAllOfThem) {
+// tenth: a need up to the rows passes; any need beyond them blocks, however close (the level stands
+// in the rows only), and the item tells the two apart where a tenth writes them alike.
+TEST(BlockFloodedBeyondRows, ANeedBeyondTheRowsBlocksHoweverClose) {
     struct Case {
         double needed;
-        bool beyond;
-        double used;
+        std::string item;  // empty: passes
     };
-    for (const Case& c : {Case{19.97, false, 19.97}, Case{20, false, 20}, Case{20.04, false, 20},
-                          Case{20.06, true, 20.06}, Case{35, true, 35}}) {
-        bool beyond = !c.beyond;
-        EXPECT_EQ(folquin::FloodedTubesWithinRows(c.needed, 20, beyond), c.used) << c.needed;
-        EXPECT_EQ(beyond, c.beyond) << c.needed;
+    const Case cases[] = {
+        {19.97, ""},
+        {20, ""},
+        {20.04, "W5014_20.04_20.00_18/"},
+        {20.06, "W5014_20.1_20.0_18/"},
+        {35, "W5014_35.0_20.0_18/"},
+    };
+    for (const Case& c : cases) {
+        int32_t lngErr = -1;
+        std::string list = kEarlier;
+        EXPECT_EQ(folquin::BlockFloodedBeyondRows(c.needed, 20, lngErr, list), !c.item.empty()) << c.needed;
+        EXPECT_EQ(lngErr, c.item.empty() ? -1 : 500000) << c.needed;
+        EXPECT_EQ(list, c.item.empty() ? kEarlier : c.item) << c.needed;
     }
 }
 
@@ -460,6 +472,28 @@ TEST(CheckTubeVelocity, EveryRowIsTested) {
     EXPECT_NEAR(folquin::CheckTubeVelocity(V, 120, counts, 1, d, 0.01, 0.02, 5, 6, lngErr, list),
                 V / (A * 120), 1e-12);
     EXPECT_EQ(list, "");
+}
+
+// The slow-pass warning judged as it writes the widest pass's velocity, 0.7105 m/s written 0.71:
+// a warning velocity written 0.71 too passes, one written 0.72 warns.
+TEST(CheckTubeVelocity, ASlowPassWrittenAtTheWarningVelocityPasses) {
+    const double V = 0.01, d = 0.016;
+    const folquin::PassCounts counts{70, 50, 0, 0};
+    ASSERT_NEAR(V / (d * d * kPi / 4 * 70), 0.7105, 1e-4);
+    const std::pair<double, std::string> cases[] = {
+        {0.7106, kEarlier},  // above the velocity on the numbers
+        {0.714, kEarlier},
+        {0.7149, kEarlier},
+        {0.716, kEarlier + "W0037_0.71_0.72_16/"},
+        {0.8, kEarlier + "W0037_0.71_0.80_16/"},
+    };
+    for (const auto& [lowWarn, expected] : cases) {
+        int32_t lngErr = -1;
+        std::string list = kEarlier;
+        folquin::CheckTubeVelocity(V, 120, counts, 2, d, 0.3, lowWarn, 2.0, 3.0, lngErr, list);
+        EXPECT_EQ(lngErr, -1) << lowWarn;
+        EXPECT_EQ(list, expected) << lowWarn;
+    }
 }
 
 TEST(CheckNozzleVelocity, AppendsAboveTheLimit) {

@@ -108,8 +108,8 @@ TEST_F(CondRatingState, BalanceBeyondTheSecondaryFluidsTableBlocksWithBothTemper
 // A liquid segment of 16.6 mm (product data) in a shell of 649.1 mm: the segment holds
 // A / (pi Dtip^2 / 4) = 4.48 tubes of 25.4 mm, with the segment's area A = R^2 / 2 (b - sin b),
 // b = 2 acos(1 - h / R).  The subcooling zone starts with half the lowest row of 9, 4.5 tubes,
-// which do not fit: W5014 with the tubes the zone needs and those the segment holds, each to a
-// tenth, the need rounded up and the room down.
+// which do not fit: W5014 with the tubes the zone needs and those the segment holds, 4.5 and 4.48
+// both written 4.5 to a tenth, told apart by the item.
 TEST_F(CondRatingState, FloodedTubesBeyondTheLiquidSegmentBlockWithW5014) {
     const auto c = Fixture("cond-flooded-tubes-beyond-segment.json");
     const std::vector<float> x = c["sngIN"].floats();
@@ -122,7 +122,11 @@ TEST_F(CondRatingState, FloodedTubesBeyondTheLiquidSegmentBlockWithW5014) {
         SCOPED_TRACE(method);
         Rate(method, c);
         EXPECT_EQ(lngErr, 500000) << sErrMsg;
-        EXPECT_EQ(sErrMsg, "W5014_4.5_4.4_18/");
+        const Item item = OnlyItem(sErrMsg);
+        EXPECT_EQ(item.code, "W5014");
+        EXPECT_EQ(item.value, "4.50");
+        EXPECT_NEAR(std::stod(item.limit), room, 5e-5) << item.limit;
+        EXPECT_LT(std::stod(item.limit), 4.495) << item.limit;
         for (float v : sngOUT) ASSERT_TRUE(std::isfinite(v));
     }
 }

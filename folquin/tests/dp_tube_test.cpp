@@ -253,6 +253,24 @@ TEST(FrictionFactors, RangeEdgesAndWarnings) {
     folquin::Get_FF_RIPPLED_Webb9(4000, 30, 0.0003, 0.0165, 50, lngErr, sErrMsg);
     EXPECT_EQ(sErrMsg, "W0025_50.0_-1E+35_37/W0026_0.018_-1E+35_18/W0027_4000.0_5000_18/");
     EXPECT_EQ(lngErr, 0);
+    // The range ends as the items write the values (e / D with D = 1): an end written alike is
+    // within the range, a value written beyond it is not.
+    struct RangeCase {
+        double beta, e;
+        std::string items;
+    };
+    const RangeCase ranges[] = {
+        {24.96, 0.0236, ""},
+        {45.04, 0.0414, ""},
+        {24.94, 0.0234, "W0025_24.9_-1E+35_37/W0026_0.023_-1E+35_18/"},
+        {45.06, 0.0416, "W0025_45.1_-1E+35_37/W0026_0.042_-1E+35_18/"},
+    };
+    for (const auto& c : ranges) {
+        sErrMsg.clear();
+        folquin::Get_FF_RIPPLED_Webb6(6000, 30, c.e, 1, c.beta, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 0) << c.beta;
+        EXPECT_EQ(sErrMsg, c.items) << c.beta;
+    }
     // A Reynolds number of 0 is a division by zero, reported under the routine's name.
     EXPECT_EQ(folquin::Get_FF_SMOOTH(0, lngErr, sErrMsg), 0);
     EXPECT_EQ(lngErr, 11);

@@ -106,21 +106,21 @@ TEST_F(RefrigerantRecords, CondenserRecordFieldByField) {
 TEST_F(RefrigerantRecords, UpperTemperatureLimit) {
     struct Case {
         double Tdew;
-        bool passes;
+        std::string item;  // empty: passes
     };
-    for (const Case& c :
-         {Case{kTlimit, true}, Case{kTlimit + 0.00004, true}, Case{kTlimit + 0.0001, false}}) {
+    // Above the limit by any step blocks, with the decimals that tell the two apart.
+    for (const Case& c : {Case{kTlimit, ""}, Case{kTlimit + 0.00004, "W5830_90.00004_90.00000_1/"},
+                          Case{kTlimit + 0.0001, "W5830_90.0001_90.0000_1/"}}) {
         folquin::tPhysProps r;
         r.hIn = -7;
         sErrMsg = "W0070_2.00_1_0/";
         folquin::CalculateCondRPP(c.Tdew, 4, 10, kPmax, r, lngErr, sErrMsg);
-        if (c.passes) {
+        if (c.item.empty()) {
             EXPECT_EQ(lngErr, 0) << c.Tdew;
             EXPECT_EQ(sErrMsg, "W0070_2.00_1_0/");
         } else {
             EXPECT_EQ(lngErr, 500000);
-            // 90.0001 above the limit 90, with the decimals that tell them apart
-            EXPECT_EQ(sErrMsg, "W5830_90.0001_90.0000_1/");
+            EXPECT_EQ(sErrMsg, c.item);
             EXPECT_EQ(r.hIn, -7);  // the later fields stay as they were
         }
     }

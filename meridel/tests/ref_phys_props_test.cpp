@@ -319,13 +319,21 @@ TEST_F(Records, CondensingAboveTheCriticalTemperatureBlocks) {
         Routine routine;
         int16_t iCase;
         double T;  // condensing dew temperature: from the library for the evaporators, the argument otherwise
-        bool blocks;
+        std::string item;  // empty: passes
     };
+    // Above the critical temperature by any step blocks, each value with the decimals that tell
+    // the two apart; at it passes.
+    const std::string above4 = "W5830_80.00004_80.00000_1/", above6 = "W5830_80.00006_80.0000_1/";
     const Case cases[] = {
-        {Routine::R, 1, 80.00004, false},    {Routine::R, 1, 80.00006, true},
-        {Routine::Flood, 1, 80.00006, true}, {Routine::CO, 1, 80.00004, false},
-        {Routine::CO, 1, 80.00006, true},    {Routine::CO, 0, 95, false},  // an update does not check
-        {Routine::R, 0, 95, false},
+        {Routine::R, 1, 80, ""},
+        {Routine::R, 1, 80.00004, above4},
+        {Routine::R, 1, 80.00006, above6},
+        {Routine::Flood, 1, 80.00006, above6},
+        {Routine::CO, 1, 80, ""},
+        {Routine::CO, 1, 80.00004, above4},
+        {Routine::CO, 1, 80.00006, above6},
+        {Routine::CO, 0, 95, ""},  // an update does not check
+        {Routine::R, 0, 95, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.T);
@@ -340,11 +348,10 @@ TEST_F(Records, CondensingAboveTheCriticalTemperatureBlocks) {
             lib->answer[1] = c.T;
             FillRecord(c.routine, c.iCase, r, lngErr, sErrMsg, -5, 6, 40, 5, -1, 0, 0);
         }
-        if (c.blocks) {
+        if (!c.item.empty()) {
             EXPECT_EQ(lngErr, 500000);
-            // Earlier warnings gone; 80.00006 above 80, each with the decimals that tell them apart.
-            EXPECT_EQ(sErrMsg, "W5830_80.00006_80.0000_1/");
-            EXPECT_EQ(r.dblRhoBub, 0);  // nothing after the check is written
+            EXPECT_EQ(sErrMsg, c.item);  // earlier warnings gone
+            EXPECT_EQ(r.dblRhoBub, 0);   // nothing after the check is written
             EXPECT_EQ(r.dblHLiqRef, 0);
         } else {
             EXPECT_EQ(lngErr, 0);

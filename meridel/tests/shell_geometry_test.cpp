@@ -217,6 +217,12 @@ TEST_F(ShellGeometry, BaffleHoleNarrowerThanTheTubeBlocks) {
         {"Bell-Delaware, finned", 0, 0.0185, true, 500000, "W5544_0.0185_0.019_11/"},
         {"Wills-Johnston, plain", 1, 0.0152, false, 500000, "W5544_0.0152_0.019_11/"},
         {"Wills-Johnston, 0.01 mm narrow", 1, 0.01899, false, 500000, "W5544_0.01899_0.019_11/"},
+        // one 32-bit step narrower, 0.0189999975 against 0.0189999994: both read 0.019 in seven
+        // digits, and the item writes the digits that tell them apart
+        {"Bell-Delaware, a float step narrow", 0, 0.018999997526407242, false, 500000,
+         "W5544_0.018999998_0.018999999_11/"},
+        {"Wills-Johnston, a float step narrow", 1, 0.018999997526407242, false, 500000,
+         "W5544_0.018999998_0.018999999_11/"},
         {"Bell-Delaware, as wide as the tube", 0, 0.019, false, 0, kEarlier},
         {"Wills-Johnston, as wide as the tube", 1, 0.019, false, 0, kEarlier},
     };

@@ -150,6 +150,28 @@ TEST(TubeCondensation, LocalAndMeanCoefficients) {
     }
 }
 
+// The micro-fin correlation's liquid Prandtl range, 3 to 6.5, judged as W0552 writes the number (two
+// decimals): a number written as an end is within the range.  The liquid's specific heat is set to
+// give the Prandtl number cp mu / k.
+TEST(TubeCondensation, LiquidPrandtlWrittenAtAnEndOfItsRangePasses) {
+    const std::pair<double, std::string> cases[] = {
+        {2.996, ""},
+        {2.994, "W0552_2.99_-1E+35_18/"},
+        {6.504, ""},
+        {6.506, "W0552_6.51_-1E+35_18/"},
+    };
+    for (const auto& [Pr, warnings] : cases) {
+        Saturation s = kR134a_40;
+        s.cp_l = Pr * s.k_l / (s.mu_l / 1000.0);
+        const Case c{&s, 2, &kFinType1, 0.9, 0.1, -1, 4, 300, 5, warnings};
+        WithModule(s, [&](automation::Object& calc) {
+            const Call r = CallByName(calc, "CalculateALFAIcon", Inputs(c), 1);
+            EXPECT_EQ(r.lngErr, 0) << Pr;
+            EXPECT_EQ(r.sErrMsg, warnings) << Pr;
+        });
+    }
+}
+
 TEST(TubeCondensation, ValidityWarningsShowTheTestedLimits) {
     Saturation dense = kR134a_40;
     dense.pcrit = dense.pdew / 0.8;   // reduced pressure 0.8

@@ -191,6 +191,20 @@ TEST(AddWarning, ValuesToldApartStayApart) {
     for (const auto& c : cases) EXPECT_EQ(AddWarning("", "W0830", c.value, c.limit, 1), c.expected);
 }
 
+// Two neighbouring 32-bit floats are told apart however many digits that takes: in their plain
+// form (0.0189999975 and 0.0189999994, both 0.019 in seven digits) and written from their own
+// numbers with no decimals (603.0000610 and 603.0001221, alike up to four more decimals).
+TEST(AddWarning, NeighbouringSinglesToldApart) {
+    const float hole = std::nextafter(0.019f, 0.0f);
+    const double low = std::nextafter(603.0f, 1e9f),
+                 high = std::nextafter(std::nextafter(603.0f, 1e9f), 1e9f);
+    const ItemCase cases[] = {
+        {hole, 0.019f, "W5544_0.018999998_0.018999999_11/"},
+        {calc::Fixed(low, 0), calc::Fixed(high, 0), "W5544_603.00006_603.00012_11/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddWarning("", "W5544", c.value, c.limit, 11), c.expected);
+}
+
 // A drawn set of pairs of nearby doubles shown alike with two decimals: where some count of up to
 // four more decimals writes them as two 32-bit floats, the item's texts read as two numbers in the
 // order of the values; a widening never writes alike two values it found apart.
