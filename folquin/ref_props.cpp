@@ -6,6 +6,7 @@
 #include "basic/format.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
+#include "calc/table_end.h"
 #include "checks.h"
 #include "property_query.h"
 
@@ -115,18 +116,32 @@ double CalculateTfromHandP(double P, double h1, double h2, double T1, double T2,
             TB = GP(prop::SatTemperature, kNotGiven, P, 1, iSide);
             hB = GP(prop::HVap, kNotGiven, P, 1, iSide);
         } else {
-            // The inlet is sought: above the outlet, bracketed by steps upwards.
+            // The inlet is sought: above the outlet, bracketed by steps upwards.  A step beyond
+            // the end of the gas table stops at that end, the hottest gas the library holds: it
+            // brackets every target up to its enthalpy, and a target above lies beyond the table,
+            // which the library's refusal reports as a state it does not hold.
             target = h1;
             TB = T2;
             hB = h2;
             TA = T2 + 50.0;
+            double held = T2;
             for (int n = 1;; ++n) {
-                hA = h(TA);
+                const std::optional<double> answered = GPIfGiven(prop::HVap, TA, P, 1, iSide);
+                if (!answered) {
+                    TA = calc::LastAnswered(static_cast<float>(held), static_cast<float>(TA), [&](float T) {
+                        return GPIfGiven(prop::HVap, T, P, 1, iSide).has_value();
+                    });
+                    hA = h(TA);
+                    if (TA > TB && hA >= target) break;
+                    basic::raise(fluxen::errc::InvalidProperty);
+                }
+                hA = *answered;
                 if (n == kEvaluations) {
                     ranOut();
                     break;
                 }
                 if (hA > target) break;
+                held = TA;
                 TA += 25.0;
             }
         }

@@ -91,16 +91,26 @@ struct BalanceCall {
 const char* const kBrineComputed[] = {"", "", "flow", "brine inlet temperature", "brine outlet temperature"};
 const char* const kVapourInlet = "vapour inlet temperature";
 
+// The secondary-fluid temperatures of a balance call as the refusals name them, typed where their
+// boxes are filled.
+rating::BalanceTemperature BrineInlet(const BalanceCall& call, const std::function<bool(int)>& filled) {
+    return {"brine inlet temperature", call.ti, filled(kBrineBox + 3)};
+}
+rating::BalanceTemperature BrineOutlet(const BalanceCall& call, const std::function<bool(int)>& filled) {
+    return {"brine outlet temperature", call.tu, filled(kBrineBox + 4)};
+}
+
 // The window's refusal of typed values a failed balance could not hold, `asked` being the call as
-// it was made: equal temperatures at both ends of the flow it computes, a typed secondary-fluid or
-// vapour temperature beyond what the fluid library holds, and a temperature it computes from
-// typed ones that are held, found beyond the table on one side; "" for any other failure.
+// it was made and `answered` the call as it came back: equal temperatures at both ends of the flow
+// it computes, an inlet pressure or a typed secondary-fluid or vapour temperature beyond what the
+// fluid library holds, and a temperature it computes from typed ones that are held, found beyond
+// the table on one side; "" for any other failure.
 std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const DesupRunRequest& request,
                            const frame::FolquinClient& folquin, const BalanceCall& asked,
-                           const std::function<bool(int)>& filled) {
+                           const BalanceCall& answered, const std::function<bool(int)>& filled) {
     const int16_t units = request.unitSystem;
-    const rating::BalanceTemperature brineIn{"brine inlet temperature", asked.ti, filled(kBrineBox + 3)};
-    const rating::BalanceTemperature brineOut{"brine outlet temperature", asked.tu, filled(kBrineBox + 4)};
+    const rating::BalanceTemperature brineIn = BrineInlet(asked, filled);
+    const rating::BalanceTemperature brineOut = BrineOutlet(asked, filled);
     const rating::BalanceTemperature vapourIn{kVapourInlet, asked.rti, filled(kRefBox + 2)};
     const rating::BalanceTemperature vapourOut{"vapour outlet temperature", asked.rtu, filled(kRefBox + 3)};
     if (balance.brineBox == 2) {
@@ -114,38 +124,30 @@ std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const Des
     }
     if (lngErr == basic::err::DivisionByZero) return {};
     // The failure lies on either side: a typed temperature beyond what the library holds for the
-    // secondary fluid or for the refrigerant's gas at the inlet pressure explains it.
+    // secondary fluid, or an inlet pressure or a typed temperature beyond what it holds for the
+    // refrigerant's gas, explains it.
     const bool libraryFluid = !request.inputs.tUserFluid.boOK;
     const rating::FreezingPointAt brine = rating::SecondaryFluidOf(folquin);
     if (libraryFluid) {
         const std::string typed = rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, "", brine, units);
         if (!typed.empty()) return typed;
     }
+    const std::string pressure = rating::InletPressureRefusal(
+        lngErr, asked.pin, rating::VapourPressuresOf(folquin, asked.code), units);
+    if (!pressure.empty()) return pressure;
     const rating::HeldAt vapour = rating::VapourOf(folquin, asked.code, asked.pin);
     const std::string typed =
         rating::VapourRefusal(lngErr, vapourIn, vapourOut, request.inputs.sngDewTemp, vapour, units);
     if (!typed.empty()) return typed;
     // Every typed temperature is held: the balance left a table on the way to a temperature it
-    // computes.  The secondary fluid's side comes first: it failed when it fails alone.
-    if (libraryFluid && (balance.brineBox == 3 || balance.brineBox == 4)) {
-        BalanceCall brineSide = asked;
-        brineSide.jr = 0;
-        if (brineSide.Run(folquin).lngErr == lngErr)
-            return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, kBrineComputed[balance.brineBox],
-                                                 brine, units);
-    }
+    // computes.  The secondary fluid's side is balanced first and answers its end once it is
+    // found: without it, that side failed.
+    if (libraryFluid && (balance.brineBox == 3 || balance.brineBox == 4) && answered.y == calc::kUnset)
+        return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, kBrineComputed[balance.brineBox],
+                                             brine, units);
+    // The gas side fails only where the temperature it computes lies beyond the gas table's end.
     if (balance.refBox != 2) return {};
-    // The vapour inlet lies beyond the gas table's end when the mass flow that carries the duty
-    // from that end down to the outlet is larger than the one entered.
-    auto beyond = [&](float end) -> std::optional<bool> {
-        BalanceCall atEnd = asked;
-        atEnd.jr = 4;
-        atEnd.rti = end;
-        if (atEnd.Run(folquin).lngErr != 0) return std::nullopt;
-        // JUDGE: the mass flow at the table's end against the one entered, as computed.
-        return atEnd.z > asked.rm;
-    };
-    return rating::ComputedVapourRefusal(lngErr, vapourOut, kVapourInlet, vapour, beyond, units);
+    return rating::ComputedVapourRefusal(lngErr, vapourOut, kVapourInlet, vapour, units);
 }
 
 }  // namespace
@@ -257,13 +259,25 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         lngErr = call.lngErr;
         sErrMsg = call.sErrMsg;
         if (lngErr != 0) {
-            const std::string refusal = BalanceRefusal(lngErr, v.balance, request, folquin, asked, filled);
+            const std::string refusal =
+                BalanceRefusal(lngErr, v.balance, request, folquin, asked, call, filled);
             if (!refusal.empty()) {
                 Say(notify, 0, refusal);
                 return Stop(v);
             }
         }
         if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
+        // The balance asks a library fluid at the mean of its ends only; a rating asks it from the
+        // inlet on.
+        if (!in.tUserFluid.boOK) {
+            const std::string typed =
+                rating::TypedSecondaryFluidRefusal(BrineInlet(asked, filled), BrineOutlet(asked, filled),
+                                                   rating::SecondaryFluidOf(folquin), request.unitSystem);
+            if (!typed.empty()) {
+                Say(notify, 0, typed);
+                return Stop(v);
+            }
+        }
         const float x = call.x, y = call.y, z = call.z;
         if (v.balance.capacity > 0) v.values.sngCapacity = x;
         float DesupValues::*const brineMembers[] = {&DesupValues::sngBrineFlow, &DesupValues::sngBrineTin,

@@ -95,11 +95,13 @@ std::string TemperatureText(float t, int16_t unitSystem) {
            " " + UnitLabel(frame::kTemperature, unitSystem);
 }
 
-// "<name> <value> <relation> <limit text>": the value and the limit told apart, with their unit.
+// "<name> <value> <relation> <limit text>": the value and the limit of a temperature (or of another
+// quantity) told apart, with their unit.
 std::string Compared(const std::string& name, float value, const std::string& relation, float limit,
-                     const std::string& limitName, int16_t unitSystem) {
-    const auto t = ShownApart(value, limit, frame::kTemperature, unitSystem);
-    const std::string unit = UnitLabel(frame::kTemperature, unitSystem);
+                     const std::string& limitName, int16_t unitSystem,
+                     int16_t quantity = frame::kTemperature) {
+    const auto t = ShownApart(value, limit, quantity, unitSystem);
+    const std::string unit = UnitLabel(quantity, unitSystem);
     return "The " + name + " " + t[0] + " " + unit + " " + relation + " " + limitName + " " + t[1] + " " +
            unit;
 }
@@ -111,21 +113,20 @@ bool HeldFinite(float T, const Holds& holds) {
     return std::isfinite(T) && holds(T);
 }
 
-// The last temperature the library holds on the way from `held` to `refused`, as the window shows
-// a temperature: the nearest shown value, moved towards `held` by steps of its last decimal until
-// the library holds the value the window reads from that text.  A user who types the limit as
-// shown rates.
-float ShownEnd(float held, float refused, const HeldAt& holds, int16_t unitSystem) {
+// The last temperature (or value of another quantity) the library holds on the way from `held` to
+// `refused`, as the window shows that quantity: the nearest shown value, moved towards `held` by steps of its
+// last decimal until the library holds the value the window reads from that text.  A user who types the limit
+// as shown rates.
+float ShownEnd(float held, float refused, const HeldAt& holds, int16_t unitSystem,
+               int16_t quantity = frame::kTemperature) {
     const float last = calc::LastAnswered(held, refused, holds);
-    const float shown = Shown(last, frame::kTemperature, unitSystem);
-    const int decimals =
-        std::max(0, PatternDecimals(DisplayPatternOf(shown, frame::kTemperature, unitSystem)));
+    const float shown = Shown(last, quantity, unitSystem);
+    const int decimals = std::max(0, PatternDecimals(DisplayPatternOf(shown, quantity, unitSystem)));
     const double step = std::pow(10.0, -decimals);
     const double towardsHeld = refused > held ? -step : step;
     double candidate = std::round(shown / step) * step;
     for (int k = 0; k < kMostShownSteps; ++k, candidate += towardsHeld) {
-        const float value =
-            frame::UnitCoversion(static_cast<float>(candidate), unitSystem, -1, frame::kTemperature);
+        const float value = frame::UnitCoversion(static_cast<float>(candidate), unitSystem, -1, quantity);
         if (holds(value)) return value;
     }
     return last;
@@ -236,6 +237,15 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
            kChange;
 }
 
+std::string TypedSecondaryFluidRefusal(const BalanceTemperature& inlet, const BalanceTemperature& outlet,
+                                       const FreezingPointAt& fluid, int16_t unitSystem) {
+    const HeldAt held = [&](float t) { return fluid(t).has_value(); };
+    for (const BalanceTemperature* t : Typed(inlet, outlet))
+        if (!HeldFinite(t->value, held))
+            return SecondaryFluidRefusal(kInvalidProperty, inlet, outlet, "", fluid, unitSystem);
+    return {};
+}
+
 std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
                           float dew, const HeldAt& vapour, int16_t unitSystem) {
     if (lngErr != kInvalidProperty) return {};
@@ -252,22 +262,34 @@ std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const
 }
 
 std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from, const std::string& computed,
-                                  const HeldAt& vapour, const BeyondEnd& beyond, int16_t unitSystem) {
+                                  const HeldAt& vapour, int16_t unitSystem) {
     if (lngErr != kInvalidProperty || !from.typed || !HeldFinite(from.value, vapour)) return {};
     const float hottest = calc::LastAnswered(from.value, kBeyondEveryTable, vapour);
-    const std::optional<bool> beyondEnd = beyond(hottest);
-    if (!beyondEnd) return {};
-    const std::string gas = "the refrigerant's vapour under the inlet pressure entered";
-    const std::string given = "the " + computed + " that the " + from.name + " " +
-                              TemperatureText(from.value, unitSystem) + " and the other entered values give";
-    const std::string end = TemperatureText(hottest, unitSystem);
-    if (*beyondEnd)
-        return "The fluid library holds " + gas + " up to " + end + " only: " + given + " lies beyond" +
-               kChange;
-    return "The heat balance does not find " + given + ": it lies below " + end +
-           ", the highest temperature the fluid library holds for " + gas +
-           ", and the balance's search for it asks beyond that end: enter the " + computed +
-           " and leave another refrigerant value to the balance!";
+    return "The fluid library holds the refrigerant's vapour under the inlet pressure entered up to " +
+           TemperatureText(hottest, unitSystem) + " only: the " + computed + " that the " + from.name + " " +
+           TemperatureText(from.value, unitSystem) + " and the other entered values give lies beyond" +
+           kChange;
+}
+
+std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure& vapour,
+                                 int16_t unitSystem) {
+    if (lngErr != kInvalidProperty || std::isnan(p) || HeldFinite(p, vapour.holds)) return {};
+    std::optional<float> held;
+    for (float t : kHeldDewCandidates) {
+        const std::optional<float> dewPressure = vapour.dewPressure(t);
+        if (dewPressure && HeldFinite(*dewPressure, vapour.holds)) {
+            held = dewPressure;
+            break;
+        }
+    }
+    if (!held) return {};
+    const bool above = p > *held;
+    const float end = ShownEnd(*held, p, vapour.holds, unitSystem, frame::kPressure);
+    return Compared("inlet pressure", p, above ? "is above" : "is below", end,
+                    std::string(above ? "the highest" : "the lowest") +
+                        " pressure at which the fluid library holds the refrigerant's vapour,",
+                    unitSystem, frame::kPressure) +
+           kChange;
 }
 
 std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,

@@ -43,6 +43,13 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
                                   const BalanceTemperature& outlet, const std::string& computed,
                                   const FreezingPointAt& fluid, int16_t unitSystem);
 
+// The refusal of typed secondary-fluid temperatures (typed false for a computed one) the library
+// holds no properties of the fluid at, though the balance that asks the fluid only at their mean
+// succeeded: a rating asks the fluid from the inlet on.  The text is SecondaryFluidRefusal's; ""
+// where the library holds every typed temperature (one question of `fluid` each).
+std::string TypedSecondaryFluidRefusal(const BalanceTemperature& inlet, const BalanceTemperature& outlet,
+                                       const FreezingPointAt& fluid, int16_t unitSystem);
+
 // Whether the library holds a fluid's properties at T (degrees C).
 using HeldAt = std::function<bool(float T)>;
 
@@ -52,19 +59,27 @@ using HeldAt = std::function<bool(float T)>;
 std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
                           float dew, const HeldAt& vapour, int16_t unitSystem);
 
-// Whether the temperature a balance computes lies beyond `end`, the hottest temperature the
-// library holds for the gas: the balance's answer with `end` in its place tells; nothing when that
-// call fails too.
-using BeyondEnd = std::function<std::optional<bool>(float end)>;
-
 // The refusal of a desuperheater balance that failed with status lngErr (1020) on its way to the
 // vapour temperature it computes (`computed` names it) from the typed one `from`, every typed
-// value held: the hottest gas the library holds under the inlet pressure, and whether the
-// computed temperature lies beyond it or the balance's search passed that end on the way to a
-// temperature below it.  "" for another status, when the library does not hold `from`, or when
-// `beyond` does not tell.
+// value held: the balance finds every temperature the gas table holds, so that the one it computes
+// lies beyond the hottest gas the library holds under the inlet pressure, which the text names.
+// "" for another status or when the library does not hold `from`.
 std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from, const std::string& computed,
-                                  const HeldAt& vapour, const BeyondEnd& beyond, int16_t unitSystem);
+                                  const HeldAt& vapour, int16_t unitSystem);
+
+// A refrigerant's vapour by pressure: whether the library holds it at the pressure p (Pa), and the
+// dew pressure (Pa) of a temperature (degrees C), nothing where the library holds none.
+struct VapourByPressure {
+    std::function<bool(float p)> holds;
+    std::function<std::optional<float>(float T)> dewPressure;
+};
+
+// The refusal of a desuperheater balance that failed with status lngErr (1020) under an inlet
+// pressure p (Pa) at which the library holds no vapour of the refrigerant: the pressure and the
+// highest (or lowest) pressure at which it holds the vapour, in the unit system shown.  "" for
+// another status, a pressure at which the vapour is held (one question of `vapour`), a pressure
+// that is not a number, or a refrigerant whose vapour the library holds at no dew pressure tried.
+std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure& vapour, int16_t unitSystem);
 
 // SecondaryFluidRefusal for BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow,
 // 4 capacity computed) with the inlet and outlet temperatures of its call.

@@ -60,6 +60,24 @@ HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p) 
     return [&folquin, fluidCode, p](float t) { return GasHeld(folquin, fluidCode, p, t, t); };
 }
 
+VapourByPressure VapourPressuresOf(const frame::FolquinClient& folquin, double fluidCode) {
+    // The dew temperature of a pressure, the dew pressure of a temperature; nothing where refused.
+    const auto dewState = [&folquin](float t, float p) -> std::optional<float> {
+        float answer = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        folquin.CalculateTPref(t, p, 1, answer, lngErr, sErrMsg);
+        if (lngErr != 0) return std::nullopt;
+        return answer;
+    };
+    return {[&folquin, fluidCode, dewState](float p) {
+                const std::optional<float> dew = dewState(calc::kUnset, p);
+                constexpr float kAboveTheDew = 1;
+                return dew && GasHeld(folquin, fluidCode, p, *dew + kAboveTheDew, *dew + kAboveTheDew);
+            },
+            [dewState](float t) { return dewState(t, calc::kUnset); }};
+}
+
 HeldAt SaturatedStatesOf(const frame::MeridelClient& meridel, int32_t refrigerantCode) {
     return [inletQuality = InletQualityIn(meridel, refrigerantCode)](float t) {
         return inletQuality(t, t, 0).has_value();

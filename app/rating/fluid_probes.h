@@ -21,6 +21,12 @@ FreezingPointAt SecondaryFluidOf(const frame::FolquinClient& folquin);
 // secondary fluid of code fluidCode selected beside it.
 HeldAt VapourOf(const frame::FolquinClient& folquin, double fluidCode, float p);
 
+// The gas of the refrigerant selected in the condensing module by pressure: held at a pressure
+// where the library holds it 1 K above the dew temperature of that pressure (the vapour table's
+// first rows lie there on every isobar); the dew pressures of temperatures.  The secondary fluid
+// of code fluidCode is selected beside it.
+VapourByPressure VapourPressuresOf(const frame::FolquinClient& folquin, double fluidCode);
+
 // The refrigerant selected in the evaporating module (its code as the module takes it): its
 // saturated liquid and vapour at T as an evaporator rating asks them (the inlet quality of liquid
 // entering at T, evaporating at T), and the inlet quality.

@@ -191,6 +191,37 @@ TEST_F(DesuperheaterBalance, DutyFromOneSideFindsTheOther) {
     EXPECT_NEAR(r.Z, Qw / (h(T70) - h(T50)), 2e-3 * r.Z);
 }
 
+// R1234ze(E) at 8.3 bar leaving at 51.3 C takes the duty of 41.375 m3/h of water warmed from
+// 33.2 to 36.53 C at 2.002 kg/s; the inlet is sought.  By hand from the tables: water at the mean
+// 34.865 C (994.078 kg/m3, 4179.27 J/(kg K)) carries 159.00 kW; the vapour table's isobars of
+// 796534 and 864159 Pa, linear in pressure, give h(51.3 C) = 420.34 kJ/kg and the inlet enthalpy
+// 420.34 + 159.00 / 2.002 = 499.76 kJ/kg, reached at 126.70 C: below the isobars' ends (145.92 and
+// 145.98 C), where the search's steps from 101.3 C reach 151.3 C.  The balance ends within 0.1 % of
+// that enthalpy, 0.47 K at the gas's 1.07 kJ/(kg K).
+TEST_F(Balances, DesuperheaterInletBelowTheGasTablesEndIsFound) {
+    const Refrigerant r1234ze(5130, "R1234ze(E)");
+    Select(r1234ze.code, kRefSide);
+    Select(1, kBrineSide);
+    const float P = 830000;
+    const double hOut = Vapour(r1234ze, P, 51.3, "h");
+    EXPECT_NEAR(hOut, 420335, 1);
+    const BrineTable water("Water", 0);
+    const double Q = 41.375 / 3600 * water.at(34.865, "rho") * water.at(34.865, "cp") * 3.33;
+    EXPECT_NEAR(Q, 159001, 2);
+    const double hIn = hOut + Q / 2.002;
+    float ro = 0, cp = 0, x = 0, y = 0, z = 0, Pin = P;
+    int16_t JT = 1, JB = 0, JR = 2, sideB = kBrineSide, sideR = kRefSide;
+    int32_t code = 1;
+    sErrMsg.clear();
+    o.call("BalanceBrineSideDesup", JT, JB, JR, ro, cp, code, 33.2f, 36.53f, 41.375f / 3600, kUnset, kUnset,
+           51.3f, 2.002f, Pin, x, y, z, sideB, sideR, lngErr, sErrMsg);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_EQ(sErrMsg, "");
+    EXPECT_NEAR(x, Q, Q * 1e-3);
+    EXPECT_NEAR(z, 126.70, 0.47);
+    EXPECT_NEAR(Vapour(r1234ze, P, z, "h"), hIn, hIn * 1e-3);
+}
+
 // A library double whose density jumps between two values never lets the mean settle.
 std::shared_ptr<meridel::test::RecordingCalculator> gDouble;
 fluxen::LibraryObjects DoubleFactory() {

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <functional>
 
+#include "basic/run_error.h"
 #include "declare.h"
 #include "fluid_library_double.h"
+#include "fluxen/fluxen.h"
 #include "ref_props.h"
 
 namespace {
@@ -96,6 +98,54 @@ TEST(CalculateTfromHandP, BeyondTheSearchAndWithoutConvergence) {
         } else {
             EXPECT_GT(std::fabs(T - c.targetT), 0.01);  // the last estimate, not 0
             EXPECT_GT(T, 0);
+        }
+    }
+    folquin::gCalc.reset();
+}
+
+// A gas table that ends: the stand-in library refuses the enthalpy above Tend as the library
+// refuses a state beyond its table.  The enthalpy is linear, 1000 J/kg per K, so that false
+// position from any bracket finds the target at once; the inlet is sought from the outlet at 50 C,
+// the search stepping to 100, 125, 150 ... C.
+TEST(CalculateTfromHandP, TheSearchStopsAtTheTablesEnd) {
+    const auto h = [](double T) { return 400000 + 1000 * (T - 50); };
+    const std::string refused = "[FLUXEN.DLL] You try to get an invalid property!\r\nCalculateTfromHandP";
+    struct Case {
+        const char* what;
+        double Tend;     // the hottest gas held
+        double targetT;  // the inlet whose enthalpy is sought
+        bool found;
+    };
+    const Case cases[] = {
+        {"between the last step held (100) and the end", 120, 110, true},
+        {"just below the end", 120, 119.99, true},
+        {"at the end itself", 120, 120, true},
+        {"the end below the first step", 60, 55, true},
+        {"the end on a step", 100, 100, true},
+        {"beyond the end", 120, 121, false},
+        {"beyond an end on a step", 100, 101, false},
+        {"beyond an outlet at the end", 50, 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folquin::gCalc = std::make_shared<meridel::test::RecordingCalculator>([&](const auto& q, int) {
+            EXPECT_EQ(q.property, 13);
+            if (q.T > static_cast<float>(c.Tend))
+                throw basic::RunError(fluxen::errc::InvalidProperty, "beyond the table");
+            return h(q.T);
+        });
+        int32_t lngErr = -1;
+        std::string sErrMsg;
+        const double T =
+            folquin::CalculateTfromHandP(kP, h(c.targetT), h(50), kUnset, 50, 1, lngErr, sErrMsg);
+        if (c.found) {
+            EXPECT_EQ(lngErr, 0);
+            EXPECT_EQ(sErrMsg, "");
+            EXPECT_NEAR(T, c.targetT, 1e-4);
+        } else {
+            EXPECT_EQ(lngErr, 1020);
+            EXPECT_EQ(sErrMsg, refused);
+            EXPECT_EQ(T, 0);
         }
     }
     folquin::gCalc.reset();

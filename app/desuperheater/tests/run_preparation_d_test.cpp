@@ -9,11 +9,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "calc/status.h"
 #include "desup_fixture.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/quantity_codes.h"
+#include "frame/unit_conversion.h"
 #include "rating/input_check.h"
 #include "sample_database.h"
 #include "unit_table_fixture.h"
@@ -377,16 +380,17 @@ TEST_F(RunPreparation, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow)
 
 // An end the balance computes beyond what the fluid library holds gets the window's refusal naming
 // that end, never the library's error, in SI, US and a third system in degrees C (as the
-// metric-technical one shows temperatures).
+// metric-technical one shows temperatures); one the library holds is computed.
 // - Water entering at 95 C at 2 m3/h takes the gas's duty from 85 to 60 C (R407C at 20 bar, 2.5
 //   kg/s): about 2.5 x 25 K x 1.2 kJ/(kg K) = 75 kW, 32 K of water, an outlet near 127 C, beyond
 //   the end of water's table at 100 C (fluxen/data/brines/Water.csv, 0.5 to 100 C).
-// - R1234ze(E) at 8.3 bar leaving at 51.3 C takes 159 kW from water (41.375 m3/h, 33.2 -> 36.53
-//   C) at 2.002 kg/s: 79.4 kJ/kg above the gas at 51.3 C.  The vapour table's isobars of 796534
-//   and 864159 Pa give, linear in pressure, h(51.3 C) = 420.34 kJ/kg and the inlet enthalpy 499.76
-//   kJ/kg between h(126.3 C) = 499.33 and h(127 C) = 500.08: the inlet lies below the isobars'
-//   end (145.92 to 145.98 C), but the balance's search, in steps of 25 K from 101.3 C, asks 151.3
-//   C.  At 1.0 kg/s the inlet enthalpy is 579.34 kJ/kg, beyond the end's 520.56 kJ/kg.
+// - R1234ze(E) at 8.3 bar leaving at 51.3 C takes 159.00 kW from water (41.375 m3/h, 33.2 -> 36.53
+//   C, 994.078 kg/m3 and 4179.27 J/(kg K) at the mean) at 2.002 kg/s: 79.42 kJ/kg above the gas at
+//   51.3 C.  The vapour table's isobars of 796534 and 864159 Pa give, linear in pressure,
+//   h(51.3 C) = 420.34 kJ/kg and the inlet enthalpy 499.76 kJ/kg at 126.70 C, below the isobars'
+//   end (145.92 to 145.98 C, 520.56 kJ/kg), though the balance's steps of 25 K from 101.3 C pass
+//   it; the balance ends within 0.1 % of that enthalpy, 0.47 K at the gas's 1.07 kJ/(kg K).  At
+//   1.0 kg/s the inlet enthalpy is 579.34 kJ/kg, beyond the end.
 TEST_F(RunPreparation, AnEndTheBalanceComputesBeyondTheTablesIsRefusedByTheWindow) {
     struct System {
         int16_t units;
@@ -423,74 +427,162 @@ TEST_F(RunPreparation, AnEndTheBalanceComputesBeyondTheTablesIsRefusedByTheWindo
                                             "input data!");
 
         // The vapour inlet computed: below the gas table's end at 2.002 kg/s, beyond it at 1 kg/s.
-        const std::string gasName = "the refrigerant's vapour under the inlet pressure entered";
-        const std::string given = "the vapour inlet temperature that the vapour outlet temperature " +
-                                  text(51.3) + " " + s.unit + " and the other entered values give";
-        const struct {
-            float massFlow;
-            std::string head, tail;
-        } flows[] = {
-            {2.002f, "The heat balance does not find " + given + ": it lies below ",
-             " " + std::string(s.unit) + ", the highest temperature the fluid library holds for " + gasName +
-                 ", and the balance's search for it asks beyond that end: enter the vapour inlet "
-                 "temperature and leave another refrigerant value to the balance!"},
-            {1.0f, "The fluid library holds " + gasName + " up to ",
-             " " + std::string(s.unit) + " only: " + given + " lies beyond: change the input data!"},
-        };
         module_.Select({"", 5130, "R1234ze(E)", 830000, 0, 0, 0, 0, 0});
-        for (const auto& f : flows) {
-            SCOPED_TRACE(f.massFlow);
-            DesupRunRequest gas = Request();
-            gas.unitSystem = s.units;
-            gas.inputs.refrigerantCode = 5130;
-            gas.sRefrigerant = "R1234ze";
-            gas.inputs.sngBrineFlow = 41.375f / 3600;
-            gas.inputs.sngBrineTin = 33.2f;
-            gas.inputs.sngBrineTout = 36.53f;
-            gas.inputs.sngInletPressure = 830000;
-            gas.inputs.sngVaporTout = 51.3f;
-            gas.inputs.sngRefMassFlow = f.massFlow;
-            gas.texts = {"",       "",     "41.375", "33.2", "36.53", "0.65",
-                         "830000", "43.5", "",       "51.3", "2",     "0.00"};
-            KeptNotices refused;
-            EXPECT_FALSE(CalculateThermalBalance_D(gas, module_.o, refused.sink()).ok);
-            ASSERT_EQ(refused.notices.size(), 1u);
-            const std::string& said = refused.notices[0].text;
-            ASSERT_GT(said.size(), f.head.size() + f.tail.size());
-            EXPECT_EQ(said.substr(0, f.head.size()), f.head);
-            EXPECT_EQ(said.substr(said.size() - f.tail.size()), f.tail);
-            // The gas table's end at 8.3 bar: between the ends of its isobars.
-            const double end =
-                std::stod(said.substr(f.head.size(), said.size() - f.head.size() - f.tail.size()));
-            EXPECT_GE(end, std::floor(s.shown(145.922) * 100) / 100);
-            EXPECT_LE(end, std::ceil(s.shown(145.978) * 100) / 100);
-        }
+        auto gas = [&](float massFlow) {
+            DesupRunRequest r = Request();
+            r.unitSystem = s.units;
+            r.inputs.refrigerantCode = 5130;
+            r.sRefrigerant = "R1234ze";
+            r.inputs.sngBrineFlow = 41.375f / 3600;
+            r.inputs.sngBrineTin = 33.2f;
+            r.inputs.sngBrineTout = 36.53f;
+            r.inputs.sngInletPressure = 830000;
+            r.inputs.sngVaporTout = 51.3f;
+            r.inputs.sngRefMassFlow = massFlow;
+            r.texts = {"", "", "41.375", "33.2", "36.53", "0.65", "830000", "43.5", "", "51.3", "2", "0.00"};
+            return r;
+        };
+        KeptNotices found;
+        const DesupRunVerdict balanced = CalculateThermalBalance_D(gas(2.002f), module_.o, found.sink());
+        EXPECT_TRUE(balanced.ok);
+        EXPECT_TRUE(found.notices.empty()) << found.notices[0].text;
+        EXPECT_EQ(balanced.balance.refBox, 2);
+        EXPECT_NEAR(balanced.values.sngCapacity, 159001, 159);
+        EXPECT_NEAR(balanced.values.sngVaporTin, 126.70, 0.47);
+
+        const std::string head =
+            "The fluid library holds the refrigerant's vapour under the inlet pressure "
+            "entered up to ";
+        const std::string tail = " " + std::string(s.unit) +
+                                 " only: the vapour inlet temperature that the vapour outlet temperature " +
+                                 text(51.3) + " " + s.unit +
+                                 " and the other entered values give lies beyond: change the input data!";
+        KeptNotices refused;
+        EXPECT_FALSE(CalculateThermalBalance_D(gas(1.0f), module_.o, refused.sink()).ok);
+        ASSERT_EQ(refused.notices.size(), 1u);
+        const std::string& said = refused.notices[0].text;
+        ASSERT_GT(said.size(), head.size() + tail.size());
+        EXPECT_EQ(said.substr(0, head.size()), head);
+        EXPECT_EQ(said.substr(said.size() - tail.size()), tail);
+        // The gas table's end at 8.3 bar: between the ends of its isobars.
+        const double end = std::stod(said.substr(head.size(), said.size() - head.size() - tail.size()));
+        EXPECT_GE(end, std::floor(s.shown(145.922) * 100) / 100);
+        EXPECT_LE(end, std::ceil(s.shown(145.978) * 100) / 100);
         module_.Select({"", 1004, "R407C", 2e6, 0, 0, 0, 0, 0});
     }
 }
 
-// A vapour temperature the fluid library holds no gas properties of the refrigerant at, under the
-// inlet pressure typed, gets the window's refusal.  R407C's gas table (fluxen/data/refrigerants/
-// R407C.info, .vap.csv) reaches 4 407 339 Pa (0.95 of the critical pressure), and its isobars of
-// 1 982 480 and 2 131 824 Pa end at 181.392 and 181.354 C: at 20 bar its hottest gas lies between.
-TEST_F(RunPreparation, VapourBeyondTheRefrigerantsTableIsRefusedByTheWindow) {
-    for (int16_t units : {int16_t{0}, int16_t{1}}) {
-        SCOPED_TRACE(units == 0 ? "SI" : "US");
-        // 45 bar, above the gas table: no vapour temperature is held.  85 C = 185 F.
+// A typed secondary-fluid temperature the fluid library does not hold is refused by the window
+// though the balance, which asks the fluid at the mean of the ends only, holds it: R507A at 8.91
+// bar cooled from 135 to 11.814 C, water -3 -> 3.5 C (mean 0.25 C) taking 114.926 kW; water is held
+// from its freezing point, 0 C (32 F), on (fluxen/data/brines/Water.info).  -3 C = 26.60 F.
+TEST_F(RunPreparation, TypedSecondaryFluidBeyondItsTableIsRefusedAfterTheBalance) {
+    struct Case {
+        const char* what;
+        float tin, tout;
+        std::array<const char*, 3> refusal;  // SI, US, metric-technical ("" where the window takes it)
+    };
+    const Case cases[] = {
+        {"inlet below the freezing point",
+         -3,
+         3.5f,
+         {"The brine inlet temperature -3.00 °C is below the secondary fluid's freezing point 0.00 °C: "
+          "change the input data!",
+          "The brine inlet temperature 26.60 °F is below the secondary fluid's freezing point 32.00 °F: "
+          "change the input data!",
+          "The brine inlet temperature -3.00 °C is below the secondary fluid's freezing point 0.00 °C: "
+          "change the input data!"}},
+        {"a step below the freezing point",
+         -0.01f,
+         3.5f,
+         {"The brine inlet temperature -0.01 °C is below the secondary fluid's freezing point 0.00 °C: "
+          "change the input data!",
+          "The brine inlet temperature 31.98 °F is below the secondary fluid's freezing point 32.00 °F: "
+          "change the input data!",
+          "The brine inlet temperature -0.01 °C is below the secondary fluid's freezing point 0.00 °C: "
+          "change the input data!"}},
+        {"inlet at the freezing point", 0, 3.5f, {"", "", ""}},
+    };
+    module_.Select({"", 80, "R507A", 891000, 0, 0, 0, 0, 0});
+    for (const Case& c : cases)
+        for (int16_t units : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+            SCOPED_TRACE(std::string(c.what) + " in system " + std::to_string(units));
+            DesupRunRequest r = Request();
+            r.unitSystem = units;
+            r.inputs.refrigerantCode = 80;
+            r.sRefrigerant = "R507";
+            r.inputs.sngCapacity = 114926;
+            r.inputs.sngBrineTin = c.tin;
+            r.inputs.sngBrineTout = c.tout;
+            r.inputs.sngInletPressure = 891000;
+            r.inputs.sngDewTemp = 11.81f;
+            r.inputs.sngVaporTin = 135;
+            r.inputs.sngVaporTout = 11.814f;
+            r.texts = {"114.926", "",      "",    "-3",     "3.5", "4.22",
+                       "891000",  "11.81", "135", "11.814", "",    "1.36"};
+            KeptNotices kept;
+            const DesupRunVerdict v = CalculateThermalBalance_D(r, module_.o, kept.sink());
+            const std::string expected = c.refusal[static_cast<size_t>(units)];
+            EXPECT_EQ(v.ok, expected.empty());
+            std::vector<std::string> said;
+            for (const auto& n : kept.notices) said.push_back(n.text);
+            EXPECT_EQ(said,
+                      expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+        }
+    module_.Select({"", 1004, "R407C", 2e6, 0, 0, 0, 0, 0});
+}
+
+// An inlet pressure beyond the refrigerant's gas table is refused naming the pressure and the
+// highest pressure at which the library holds the gas, in the units of the program's table
+// (data/units.txt: bar, psi and kgf/cm2, decimals by magnitude).  R407C's gas table
+// (fluxen/data/refrigerants/R407C.info) ends at the isobar of 4 407 339 Pa, 0.95 of the critical
+// pressure: 44.07 bar, 639.2 psi, 44.94 kgf/cm2, the limit as the window writes it towards the held
+// side; 45 bar = 652.7 psi = 45.89 kgf/cm2.  Typed as the refusal names it, the gas is held and
+// cooled from 150 C by the water's duty.
+TEST_F(RunPreparation, InletPressureAboveTheGasTableIsRefusedNamingTheHighest) {
+    auto& table = frame::g.gtUnitStrings;
+    table.at(-1, frame::kPressure) = {"Pa", 1, ""};
+    table.at(0, frame::kPressure) = {"bar", 100000, ""};
+    table.at(1, frame::kPressure) = {"psi", 6894.757f, ""};
+    table.at(2, frame::kPressure) = {"kgf/cm²", 98066.5f, ""};
+    struct Case {
+        int16_t units;
+        const char *value, *limit, *unit;
+    };
+    const Case cases[] = {
+        {0, "45.00", "44.07", "bar"}, {1, "652.7", "639.2", "psi"}, {2, "45.89", "44.94", "kgf/cm²"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
         DesupRunRequest above = Request();
-        above.unitSystem = units;
+        above.unitSystem = c.units;
         above.inputs.sngInletPressure = 4500000;
-        above.texts[kRefBox + 0] = "4500000";
+        above.inputs.sngDewTemp = 86.14f;
+        above.inputs.sngVaporTin = 150;
+        above.texts[kRefBox + 2] = "150";
         KeptNotices kept;
         EXPECT_FALSE(CalculateThermalBalance_D(above, module_.o, kept.sink()).ok);
         ASSERT_EQ(kept.notices.size(), 1u);
-        EXPECT_EQ(kept.notices[0].text,
-                  units == 0
-                      ? "The fluid library holds no properties of the refrigerant's vapour under the inlet "
-                        "pressure entered at the vapour inlet temperature 85.00 °C: change the input data!"
-                      : "The fluid library holds no properties of the refrigerant's vapour under the inlet "
-                        "pressure entered at the vapour inlet temperature 185.00 °F: change the input data!");
+        EXPECT_EQ(kept.notices[0].text, "The inlet pressure " + std::string(c.value) + " " + c.unit +
+                                            " is above the highest pressure at which the fluid library holds "
+                                            "the refrigerant's vapour, " +
+                                            c.limit + " " + c.unit + ": change the input data!");
+        // At the limit as written the gas is held and the balance computes.
+        DesupRunRequest atLimit = above;
+        atLimit.inputs.sngInletPressure =
+            frame::UnitCoversion(static_cast<float>(std::stod(c.limit)), c.units, -1, frame::kPressure);
+        KeptNotices held;
+        EXPECT_TRUE(CalculateThermalBalance_D(atLimit, module_.o, held.sink()).ok)
+            << (held.notices.empty() ? "" : held.notices[0].text);
+    }
+}
 
+// A vapour temperature the fluid library holds no gas properties of the refrigerant at, under the
+// inlet pressure typed, gets the window's refusal.  R407C's isobars of 1 982 480 and 2 131 824 Pa
+// (fluxen/data/refrigerants/R407C.vap.csv) end at 181.392 and 181.354 C: at 20 bar its hottest gas
+// lies between.
+TEST_F(RunPreparation, VapourBeyondTheRefrigerantsTableIsRefusedByTheWindow) {
+    for (int16_t units : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(units == 0 ? "SI" : "US");
         // 20 bar, gas typed at 200 C (392 F), beyond the hot end of the table.
         DesupRunRequest hot = Request();
         hot.unitSystem = units;

@@ -302,9 +302,8 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         // The gas the balance computes from an outlet that is not a number: not asked.
         {"computed vapour", kNaN,
          [](Library& l, float v, int16_t s) {
-             return ComputedVapourRefusal(
-                 kInvalidProperty, {"vapour outlet temperature", v, true}, "vapour inlet temperature",
-                 l.Gas(), [&](float) -> std::optional<bool> { return ++l.asked, true; }, s);
+             return ComputedVapourRefusal(kInvalidProperty, {"vapour outlet temperature", v, true},
+                                          "vapour inlet temperature", l.Gas(), s);
          },
          [](const Units&) { return std::string(); }},
     };
