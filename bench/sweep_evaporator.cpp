@@ -277,8 +277,15 @@ constexpr int kBrineDecimals[] = {3, 1, 4, 1, 1, 2};
 constexpr int kRefDecimals[] = {1, 1, 1, 2, 2, 1, 2};
 constexpr int kOilDecimals[] = {2, 0};
 
-// The text of a box of the window (index within its group) in the check's data.
-std::string& BoxText(evaporator::InputCheckData& d, evaporator::BoxGroup group, size_t index) {
+// A job as the window holds it: what its checks judge (the values kept) and the texts its boxes
+// show (in the check data's unit system).
+struct ShownJob : evaporator::InputCheckData {
+    std::array<std::string, evaporator::kBrineBoxes + evaporator::kRefBoxes> texts;
+    std::array<std::string, evaporator::kOilBoxCount> oilTexts;
+};
+
+// The text of a box of the window (index within its group) in the job.
+std::string& BoxText(ShownJob& d, evaporator::BoxGroup group, size_t index) {
     using evaporator::BoxGroup;
     if (group == BoxGroup::Oil) return d.oilTexts[index];
     return d.texts[group == BoxGroup::Ref ? static_cast<size_t>(evaporator::kRefBox) + index : index];
@@ -286,11 +293,10 @@ std::string& BoxText(evaporator::InputCheckData& d, evaporator::BoxGroup group, 
 
 // The job's boxes as the window shows them in another unit system: every box that shows a value
 // writes the value it keeps in that system's units (the concentration stays as typed).
-evaporator::InputCheckData ShownIn(const evaporator::InputCheckData& d,
-                                   const evaporator::EvaporatorValueBoxes& boxes,
-                                   const evaporator::EvaporatorInputs& kept, int16_t unitSystem) {
+ShownJob ShownIn(const ShownJob& d, const evaporator::EvaporatorValueBoxes& boxes,
+                 const evaporator::EvaporatorInputs& kept, int16_t unitSystem) {
     using namespace evaporator;
-    InputCheckData shown = d;
+    ShownJob shown = d;
     for (BoxGroup group : kBoxGroups) {
         const std::span<const EvapValueBox> described = boxes.of(group);
         for (size_t i = 0; i < described.size(); ++i) {
@@ -304,24 +310,35 @@ evaporator::InputCheckData ShownIn(const evaporator::InputCheckData& d,
     return shown;
 }
 
+// The refrigerant boxes 0 to 2 as the window keeps them: the value of each box that shows one.
+evaporator::KeptRefValues KeptRefValuesOf(const evaporator::EvaporatorInputs& in, const ShownJob& d) {
+    evaporator::KeptRefValues kept;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (!d.texts[static_cast<size_t>(evaporator::kRefBox) + i].empty()) kept[i] = in.sngRefValue[i];
+    return kept;
+}
+
 // The window's steps before the run in the unit system of the check's data: the checks of the
 // entered values (their notices, then their refusal, shown), the heat balance of the option's
 // quantity, the refrigerant of the run, the series' check values and the balance checks, and the
 // inlet quality of the typed refrigerant temperatures; the values each settles kept in `in` and
 // in the run's check values `cv`.  The verdict of the first step that refused, with the last text
 // shown since `shownFrom`.
-StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::InputCheckData& d,
-                           std::vector<float>& cv, int option, const automation::Object& module,
-                           const frame::ProductDatabase& db, size_t shownFrom) {
+StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const ShownJob& d, std::vector<float>& cv,
+                           int option, const automation::Object& module, const frame::ProductDatabase& db,
+                           size_t shownFrom) {
     using namespace evaporator;
     InputCheckData kept = d;
+    for (size_t box = 0; box < d.texts.size(); ++box) kept.filled[box] = !d.texts[box].empty();
+    for (size_t box = 0; box < d.oilTexts.size(); ++box) kept.oilFilled[box] = !d.oilTexts[box].empty();
+    kept.sngBrineTout = in.sngBrineTout;
+    kept.sngBrineFouling = in.sngBrineFouling;
     kept.refValues = in.sngRefValue;
     const InputCheckVerdict checked = CheckInputData(kept);
     for (const std::string& notice : checked.notices) ShownTexts().push_back(notice);
     if (!checked.ok && !checked.message.empty()) ShownTexts().push_back(checked.message);
     if (!checked.ok) return VerdictOf(false, checked.focusBox, shownFrom);
     cv[6] *= checked.vapourVelocityFactor;
-    int16_t unitError = 0;
     int32_t lngErr = 0;
     std::string sErrMsg;
     float density = calc::kUnset;
@@ -336,10 +353,8 @@ StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::I
         ShownTexts().push_back(refusal);
         return VerdictOf(false, -1, shownFrom);
     }
-    const std::array<std::string, 3> refTexts = {d.texts[kRefBox + 0], d.texts[kRefBox + 1],
-                                                 d.texts[kRefBox + 2]};
-    return VerdictOf(CheckTypedRefrigerantStates(module, d.boEvaporator, *code, refTexts, d.unitSystem,
-                                                 unitError, lngErr, sErrMsg, Quiet()),
+    return VerdictOf(CheckTypedRefrigerantStates(module, d.boEvaporator, *code, KeptRefValuesOf(in, d),
+                                                 d.unitSystem, lngErr, sErrMsg, Quiet()),
                      -1, shownFrom);
 }
 
@@ -368,12 +383,11 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
     CountChoices(in, tally);
 
     const int16_t units = frame::g.giUnitSystem;
-    int16_t unitError = 0;
     int32_t lngErr = 0;
     std::string sErrMsg;
     // Each box typed in the unit it shows: the text, and the value the window keeps from it.
     const EvaporatorValueBoxes boxes = BoxesOf(in);
-    InputCheckData d;
+    ShownJob d;
     auto type = [&](const EvapValueBox& box, int decimals) {
         float& kept = rating::KeptIn(in, box.member);
         const Typed typed = TypeInto(box.definition, kept, decimals, units);
@@ -387,10 +401,8 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
         d.texts[static_cast<size_t>(kRefBox) + i] = type(boxes.ref[i], kRefDecimals[i]);
     for (size_t i = 0; i < kOilBoxCount; ++i) d.oilTexts[i] = type(boxes.oil[i], kOilDecimals[i]);
     shownAbout = Describe(in);
-    const std::array<std::string, 3> refTexts = {d.texts[kRefBox + 0], d.texts[kRefBox + 1],
-                                                 d.texts[kRefBox + 2]};
     const MeanRefTemperatures mean = CalculateMeanRefTemperatures(
-        module, evaporatorMode, in.refrigerantCode, refTexts, units, unitError, lngErr, sErrMsg);
+        module, evaporatorMode, in.refrigerantCode, KeptRefValuesOf(in, d), units, lngErr, sErrMsg);
     if (mean.outcome != MeanRefTemperatures::Computed) return ++tally.refused, void();
     in.sngRefValue[ref::kTstart] = mean.tstart;
     in.sngRefValue[ref::kTmean] = mean.tmean;
@@ -427,7 +439,6 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, const automation::Object&
     d.minimumFouling = cv[0];
     d.unitSystem = units;
     d.sSeries = in.sSeries;
-    d.sngTdew = in.sngRefValue[ref::kTdew];
     d.sngBrineTout = in.sngBrineTout;
     d.rndMode = in.rndMode;
     shownAbout = Describe(in) + " " + TypedTexts(d.texts, units);

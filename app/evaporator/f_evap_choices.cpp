@@ -322,9 +322,8 @@ void FEvap::UpdateCaption() {
 
 void FEvap::UpdateTmean() {
     if (!ModuleReady("UpdateTmean")) return;
-    const MeanRefTemperatures t =
-        CalculateMeanRefTemperatures(objCalcModule, mboEvaporator, RefrigerantCode(), RefTexts(),
-                                     g.giUnitSystem, miUnitError, lngErr, sErrMsg);
+    const MeanRefTemperatures t = CalculateMeanRefTemperatures(
+        objCalcModule, mboEvaporator, RefrigerantCode(), RefValuesKept(), g.giUnitSystem, lngErr, sErrMsg);
     if (t.outcome == MeanRefTemperatures::Missing) {
         txtRef[3]->clear();
         txtRef[4]->clear();
@@ -339,8 +338,11 @@ void FEvap::UpdateTmean() {
     mboUpdatingUnits = updating;
 }
 
-std::array<std::string, 3> FEvap::RefTexts() const {
-    return {S(txtRef[0]->text()), S(txtRef[1]->text()), S(txtRef[2]->text())};
+KeptRefValues FEvap::RefValuesKept() const {
+    KeptRefValues kept;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (!txtRef[i]->text().isEmpty()) kept[i] = values_.sngRefValue[i];
+    return kept;
 }
 
 void FEvap::ClearResults() {
