@@ -18,6 +18,7 @@
 
 using namespace windowtest;
 using namespace jobtest;
+using namespace evaptest;
 using evaporator::FEvap;
 using frame::g;
 
@@ -125,7 +126,7 @@ const JobCase kJobs[] = {
      false,
      "YR",
      "Ethylene glycol",
-     "R1234ze(E)",
+     "R1234ze",
      kSI,
      {{"txtBrine0", "100"},
       {"txtBrine3", "2"},
@@ -150,7 +151,7 @@ FEvap* OpenJobWindow(Program& program, const JobCase& c) {
 }
 
 // CALCULATE: the texts of the boxes it showed.
-QStringList Calculate(Program& program, FEvap* w) {
+QStringList CalculateSaying(Program& program, FEvap* w) {
     const size_t before = program.sink.boxes().size();
     Click(w, "cmdCalculate");
     return frametest::Messages(program.sink, before);
@@ -197,16 +198,16 @@ void KeptValuesWindowTest::oneVerdictEveryWay() {
         FEvap* w = OpenJobWindow(program, c);
         QVERIFY(w);
         for (const auto& [box, text] : c.typed) QVERIFY2(Type(w, box, text), box);
-        CheckVerdict(c, w, Calculate(program, w), "typed");
+        CheckVerdict(c, w, CalculateSaying(program, w), "typed");
         if (QTest::currentTestFailed()) return;
         QVERIFY(w->Export2File(file));
         for (int units : kSystems) {
             ChooseUnits(program, units);
-            CheckVerdict(c, w, Calculate(program, w), QString("shown in unit system %1").arg(units));
+            CheckVerdict(c, w, CalculateSaying(program, w), QString("shown in unit system %1").arg(units));
             if (QTest::currentTestFailed()) return;
         }
         ChooseUnits(program, c.typedIn);
-        CheckVerdict(c, w, Calculate(program, w), "shown again as typed");
+        CheckVerdict(c, w, CalculateSaying(program, w), "shown again as typed");
         frametest::SaveScreenshot(w->parentWidget(), QString("evap_kept_values_%1").arg(job));
     }
     for (int units : kSystems) {
@@ -216,10 +217,9 @@ void KeptValuesWindowTest::oneVerdictEveryWay() {
         FEvap* w = OpenWindow(program);
         QVERIFY(w);
         ImportByButton(program.sink, w, file);
-        QVERIFY2(frametest::Messages(program.sink).isEmpty() ||
-                     frametest::Messages(program.sink).join(" | ").contains(c.refusal),
-                 qPrintable(frametest::Messages(program.sink).join(" | ")));
-        CheckVerdict(c, w, Calculate(program, w), QString("opened in unit system %1").arg(units));
+        const QString opened = frametest::Messages(program.sink).join(" | ");
+        QVERIFY2(!opened.contains("Error") && !opened.contains("FLUXEN"), qPrintable(opened));
+        CheckVerdict(c, w, CalculateSaying(program, w), QString("opened in unit system %1").arg(units));
         if (QTest::currentTestFailed()) return;
     }
 }
