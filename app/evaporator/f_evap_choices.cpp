@@ -32,6 +32,7 @@
 #include "rating/f_other_fluid.h"
 #include "rating/fluid_choice.h"
 #include "rating/fouling_advice.h"
+#include "rating/kept_value_boxes.h"
 #include "rating/notice.h"
 #include "rating/value_boxes.h"
 
@@ -303,6 +304,7 @@ void FEvap::SetFixedDefaults() {
     ShowValue(BoxGroup::Brine, 5);
     ShowValue(BoxGroup::Ref, 6);
     txtOil[0]->setText(Q(frame::FormatNumber(values_.sngOilValue[0], "0.00")));
+    rating::NoteKeptText(txtOil[0]);
     ShowValue(BoxGroup::Oil, 1);
     SelectOption(2);
 }
