@@ -279,8 +279,15 @@ constexpr int kBrineDecimals[] = {3, 1, 4, 1, 1, 2};
 constexpr int kRefDecimals[] = {1, 1, 1, 2, 2, 1, 2};
 constexpr int kOilDecimals[] = {2, 0};
 
-// The text of a box of the window (index within its group) in the check's data.
-std::string& BoxText(evaporator::InputCheckData& d, evaporator::BoxGroup group, size_t index) {
+// A job as the window holds it: what its checks judge (the values kept) and the texts its boxes
+// show (in the check data's unit system).
+struct ShownJob : evaporator::InputCheckData {
+    std::array<std::string, evaporator::kBrineBoxes + evaporator::kRefBoxes> texts;
+    std::array<std::string, evaporator::kOilBoxCount> oilTexts;
+};
+
+// The text of a box of the window (index within its group) in the job.
+std::string& BoxText(ShownJob& d, evaporator::BoxGroup group, size_t index) {
     using evaporator::BoxGroup;
     if (group == BoxGroup::Oil) return d.oilTexts[index];
     return d.texts[group == BoxGroup::Ref ? static_cast<size_t>(evaporator::kRefBox) + index : index];
@@ -288,11 +295,10 @@ std::string& BoxText(evaporator::InputCheckData& d, evaporator::BoxGroup group, 
 
 // The job's boxes as the window shows them in another unit system: every box that shows a value
 // writes the value it keeps in that system's units (the concentration stays as typed).
-evaporator::InputCheckData ShownIn(const evaporator::InputCheckData& d,
-                                   const evaporator::EvaporatorValueBoxes& boxes,
-                                   const evaporator::EvaporatorInputs& kept, int16_t unitSystem) {
+ShownJob ShownIn(const ShownJob& d, const evaporator::EvaporatorValueBoxes& boxes,
+                 const evaporator::EvaporatorInputs& kept, int16_t unitSystem) {
     using namespace evaporator;
-    InputCheckData shown = d;
+    ShownJob shown = d;
     for (BoxGroup group : kBoxGroups) {
         const std::span<const EvapValueBox> described = boxes.of(group);
         for (size_t i = 0; i < described.size(); ++i) {
@@ -316,7 +322,7 @@ size_t FirstJobLine(evaporator::BoxGroup group) {
 // The job shown as given (see Showing): the check's data with the boxes' texts and the kept
 // values in `kept`, a job opened again keeping the numbers its file holds; false after a failure
 // of the export or import.
-bool ShownAs(const Showing& showing, evaporator::InputCheckData& d,
+bool ShownAs(const Showing& showing, ShownJob& d,
              const evaporator::EvaporatorValueBoxes& boxes, evaporator::EvaporatorInputs& kept) {
     using namespace evaporator;
     d = ShownIn(d, boxes, kept, showing.unitSystem);
@@ -339,9 +345,15 @@ bool ShownAs(const Showing& showing, evaporator::InputCheckData& d,
                     OpenedBox(described[i].definition, (*opened)[FirstJobLine(group) + i],
                               rating::KeptIn(kept, described[i].member), showing.unitSystem);
     }
-    d.sngTdew = kept.sngRefValue[ref::kTdew];
-    d.sngBrineTout = kept.sngBrineTout;
     return true;
+}
+
+// The refrigerant boxes 0 to 2 as the window keeps them: the value of each box that shows one.
+evaporator::KeptRefValues KeptRefValuesOf(const evaporator::EvaporatorInputs& in, const ShownJob& d) {
+    evaporator::KeptRefValues kept;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (!d.texts[static_cast<size_t>(evaporator::kRefBox) + i].empty()) kept[i] = in.sngRefValue[i];
+    return kept;
 }
 
 // The window's steps before the run in the unit system of the check's data: the checks of the
@@ -350,18 +362,21 @@ bool ShownAs(const Showing& showing, evaporator::InputCheckData& d,
 // inlet quality of the typed refrigerant temperatures; the values each settles kept in `in` and
 // in the run's check values `cv`.  The verdict of the first step that refused, with the last text
 // shown since `shownFrom`.
-StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::InputCheckData& d,
-                           std::vector<float>& cv, int option, const automation::Object& module,
-                           const frame::ProductDatabase& db, size_t shownFrom) {
+StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const ShownJob& d, std::vector<float>& cv,
+                           int option, const automation::Object& module, const frame::ProductDatabase& db,
+                           size_t shownFrom) {
     using namespace evaporator;
     InputCheckData kept = d;
+    for (size_t box = 0; box < d.texts.size(); ++box) kept.filled[box] = !d.texts[box].empty();
+    for (size_t box = 0; box < d.oilTexts.size(); ++box) kept.oilFilled[box] = !d.oilTexts[box].empty();
+    kept.sngBrineTout = in.sngBrineTout;
+    kept.sngBrineFouling = in.sngBrineFouling;
     kept.refValues = in.sngRefValue;
     const InputCheckVerdict checked = CheckInputData(kept);
     for (const std::string& notice : checked.notices) ShownTexts().push_back(notice);
     if (!checked.ok && !checked.message.empty()) ShownTexts().push_back(checked.message);
     if (!checked.ok) return VerdictOf(false, checked.focusBox, shownFrom);
     cv[6] *= checked.vapourVelocityFactor;
-    int16_t unitError = 0;
     int32_t lngErr = 0;
     std::string sErrMsg;
     float density = calc::kUnset;
@@ -376,10 +391,8 @@ StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::I
         ShownTexts().push_back(refusal);
         return VerdictOf(false, -1, shownFrom);
     }
-    const std::array<std::string, 3> refTexts = {d.texts[kRefBox + 0], d.texts[kRefBox + 1],
-                                                 d.texts[kRefBox + 2]};
-    return VerdictOf(CheckTypedRefrigerantStates(module, d.boEvaporator, *code, refTexts, d.unitSystem,
-                                                 unitError, lngErr, sErrMsg, Quiet()),
+    return VerdictOf(CheckTypedRefrigerantStates(module, d.boEvaporator, *code, KeptRefValuesOf(in, d),
+                                                 d.unitSystem, lngErr, sErrMsg, Quiet()),
                      -1, shownFrom);
 }
 
@@ -389,7 +402,7 @@ StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const evaporator::I
 // outlet's approach), with more decimals than it shows (TypeNear).
 void TypeNearBoxes(Draws& near, bool evaporatorMode, const evaporator::EvaporatorValueBoxes& boxes,
                    const std::vector<float>& seriesCv, evaporator::EvaporatorInputs& in,
-                   evaporator::InputCheckData& d, int16_t units, Tally& tally) {
+                   ShownJob& d, int16_t units, Tally& tally) {
     if (!near.oneIn(4)) return tally.drew("near", "none");
     auto typeNear = [&](size_t box, double target, double steps, const char* about) {
         const Typed typed = TypeNear(boxes.ref[box].definition, target, steps, near, units);
@@ -440,12 +453,11 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automa
     CountChoices(in, tally);
 
     const int16_t units = frame::g.giUnitSystem;
-    int16_t unitError = 0;
     int32_t lngErr = 0;
     std::string sErrMsg;
     // Each box typed in the unit it shows: the text, and the value the window keeps from it.
     const EvaporatorValueBoxes boxes = BoxesOf(in);
-    InputCheckData d;
+    ShownJob d;
     auto type = [&](const EvapValueBox& box, int decimals) {
         float& kept = rating::KeptIn(in, box.member);
         const Typed typed = TypeInto(box.definition, kept, decimals, units);
@@ -460,10 +472,8 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automa
     for (size_t i = 0; i < kOilBoxCount; ++i) d.oilTexts[i] = type(boxes.oil[i], kOilDecimals[i]);
     TypeNearBoxes(near, evaporatorMode, boxes, seriesCv, in, d, units, tally);
     shownAbout = Describe(in);
-    const std::array<std::string, 3> refTexts = {d.texts[kRefBox + 0], d.texts[kRefBox + 1],
-                                                 d.texts[kRefBox + 2]};
     const MeanRefTemperatures mean = CalculateMeanRefTemperatures(
-        module, evaporatorMode, in.refrigerantCode, refTexts, units, unitError, lngErr, sErrMsg);
+        module, evaporatorMode, in.refrigerantCode, KeptRefValuesOf(in, d), units, lngErr, sErrMsg);
     if (mean.outcome != MeanRefTemperatures::Computed) return ++tally.refused, void();
     in.sngRefValue[ref::kTstart] = mean.tstart;
     in.sngRefValue[ref::kTmean] = mean.tmean;
@@ -500,7 +510,6 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automa
     d.minimumFouling = cv[0];
     d.unitSystem = units;
     d.sSeries = in.sSeries;
-    d.sngTdew = in.sngRefValue[ref::kTdew];
     d.sngBrineTout = in.sngBrineTout;
     d.rndMode = in.rndMode;
     shownAbout = Describe(in) + " " + TypedTexts(d.texts, units);
@@ -519,7 +528,7 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automa
         units, verdict,
         [&](const Showing& showing) {
             EvaporatorInputs shown = job;
-            InputCheckData data = d;
+            ShownJob data = d;
             const size_t from = ShownTexts().size();
             if (!ShownAs(showing, data, boxes, shown)) return VerdictOf(false, -1, from);
             std::vector<float> checkValues = jobCheckValues;

@@ -83,18 +83,21 @@ std::optional<float> GetAppPresRef(const automation::Object& module, float refri
     return value;
 }
 
-void CheckInletQuality(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
-                       float tdew, float tc, float dtsubc, int32_t& lngErr, std::string& sErrMsg,
-                       const rating::NoticeSink& sink) {
-    if (!boEvaporator) return;
+std::optional<float> CheckInletQuality(const automation::Object& module, bool boEvaporator,
+                                       int32_t refrigerantCode, float tdew, float tc, float dtsubc,
+                                       int32_t& lngErr, std::string& sErrMsg,
+                                       const rating::NoticeSink& sink) {
+    if (!boEvaporator) return std::nullopt;
     try {
         const float limit = refrigerantCode == 1007 || refrigerantCode == 1001 ? 0.3f : 0.4f;
         float poly = 0;
         float xi = 0;
         int32_t code = refrigerantCode;
         frame::MeridelClient(module).CalculateInletQuality(tdew, tc, dtsubc, poly, code, xi, lngErr, sErrMsg);
-        // An inlet quality that "0.00" shows as the limit gets the decimals that tell them apart.
-        if (lngErr == 0 && xi > limit && sink)
+        if (lngErr != 0) return std::nullopt;
+        // An inlet quality that "0.00" shows as the limit gets the decimals that tell them apart; one
+        // above 1 is no mixture, refused by the caller.
+        if (xi > limit && xi <= 1 && sink)
             sink({0,
                   "The inlet quality (" + frame::TextsApart(xi, limit, "0.00")[0] +
                       ") is higher than the maximum suggested " + "value (" + basic::SingleText(limit) +
@@ -102,8 +105,10 @@ void CheckInletQuality(const automation::Object& module, bool boEvaporator, int3
                       "the condenser subcooling or to decrease the condensing temperature.",
                   "Warning!",
                   {}});
+        return xi;
     } catch (const std::exception& e) {
         rating::KeepCaughtError(e, 0, "CheckInletQuality", lngErr, sErrMsg, sink);
+        return std::nullopt;
     }
 }
 

@@ -73,11 +73,12 @@ void SetRefrigerant(const automation::Object& module, float refrigerantCode, int
 std::optional<float> GetAppPresRef(const automation::Object& module, float refrigerantCode, float temperature,
                                    float quality, int32_t& lngErr, std::string& sErrMsg);
 
-// Evaporator mode: the inlet quality after expansion of the liquid (module units); above 0.3
-// (refrigerants 1007 and 1001) or 0.4 a warning goes to the sink.  A failure of the call itself
-// sets the status pair after its own message.
-void CheckInletQuality(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
-                       float tdew, float tc, float dtsubc, int32_t& lngErr, std::string& sErrMsg,
-                       const rating::NoticeSink& sink);
+// Evaporator mode: the inlet quality after expansion of the liquid (module units), nothing in
+// heat-pump mode or when the call failed; above 0.3 (refrigerants 1007 and 1001) or 0.4, and up to
+// 1, a warning goes to the sink.  A failure of the call itself sets the status pair after its own
+// message.
+std::optional<float> CheckInletQuality(const automation::Object& module, bool boEvaporator,
+                                       int32_t refrigerantCode, float tdew, float tc, float dtsubc,
+                                       int32_t& lngErr, std::string& sErrMsg, const rating::NoticeSink& sink);
 
 }  // namespace evaporator

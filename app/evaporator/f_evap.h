@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "evaporator/evaporator_inputs.h"
+#include "evaporator/run_preparation_e.h"
 #include "evaporator/value_box_table.h"
 #include "frame/types.h"
 #include "frame/widget_classes.h"
@@ -121,8 +122,8 @@ class FEvap : public rating::RatingWindow {
     bool CheckInputData();
     bool CalculateThermalBalance(float& sngBrineDensity);
     bool CheckBalanceInputData();
-    // The condensing temperature, subcooling and dew temperature boxes as typed.
-    std::array<std::string, 3> RefTexts() const;
+    // The values the condensing temperature, subcooling and dew temperature boxes keep.
+    evaporator::KeptRefValues RefValuesKept() const;
 
     // Printing and the heat-pump switch (f_evap_print.cpp).
     rating::PrintChoices PrintChoicesNow() const override;

@@ -48,15 +48,17 @@ bool FEvap::Validate(BoxGroup group, int index) {
 
 void FEvap::LostFocus(BoxGroup group, int index) {
     if (group == BoxGroup::Brine && index == 1) UpdateCaption();
-    if (group == BoxGroup::Ref && (index == 2 || (mboEvaporator && (index == 0 || index == 1))))
-        UpdateTmean();
     const std::string text = S(Controls(group)[static_cast<size_t>(index)]->text());
     const EvapValueBox described = ValueBoxNow(group, index);
-    if (text.empty() || !described.member) return;
-    // A value the unit conversion could not make leaves the kept one.
-    miUnitError = 0;
-    const auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, miUnitError);
-    if (value && miUnitError == 0) rating::KeptIn(values_, described.member) = *value;
+    if (!text.empty() && described.member) {
+        // A value the unit conversion could not make leaves the kept one.
+        miUnitError = 0;
+        const auto value = rating::StoredValue(text, described.definition, g.giUnitSystem, miUnitError);
+        if (value && miUnitError == 0) rating::KeptIn(values_, described.member) = *value;
+    }
+    // The derived temperatures from the values kept, the one just typed among them.
+    if (group == BoxGroup::Ref && (index == 2 || (mboEvaporator && (index == 0 || index == 1))))
+        UpdateTmean();
 }
 
 void FEvap::txtBrine_Change(int index) {

@@ -32,6 +32,7 @@
 #include "rating/f_other_fluid.h"
 #include "rating/fluid_choice.h"
 #include "rating/fouling_advice.h"
+#include "rating/kept_value_boxes.h"
 #include "rating/notice.h"
 #include "rating/value_boxes.h"
 
@@ -303,6 +304,7 @@ void FEvap::SetFixedDefaults() {
     ShowValue(BoxGroup::Brine, 5);
     ShowValue(BoxGroup::Ref, 6);
     txtOil[0]->setText(Q(frame::FormatNumber(values_.sngOilValue[0], "0.00")));
+    rating::NoteKeptText(txtOil[0]);
     ShowValue(BoxGroup::Oil, 1);
     SelectOption(2);
 }
@@ -322,9 +324,8 @@ void FEvap::UpdateCaption() {
 
 void FEvap::UpdateTmean() {
     if (!ModuleReady("UpdateTmean")) return;
-    const MeanRefTemperatures t =
-        CalculateMeanRefTemperatures(objCalcModule, mboEvaporator, RefrigerantCode(), RefTexts(),
-                                     g.giUnitSystem, miUnitError, lngErr, sErrMsg);
+    const MeanRefTemperatures t = CalculateMeanRefTemperatures(
+        objCalcModule, mboEvaporator, RefrigerantCode(), RefValuesKept(), g.giUnitSystem, lngErr, sErrMsg);
     if (t.outcome == MeanRefTemperatures::Missing) {
         txtRef[3]->clear();
         txtRef[4]->clear();
@@ -339,8 +340,11 @@ void FEvap::UpdateTmean() {
     mboUpdatingUnits = updating;
 }
 
-std::array<std::string, 3> FEvap::RefTexts() const {
-    return {S(txtRef[0]->text()), S(txtRef[1]->text()), S(txtRef[2]->text())};
+KeptRefValues FEvap::RefValuesKept() const {
+    KeptRefValues kept;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (!txtRef[i]->text().isEmpty()) kept[i] = values_.sngRefValue[i];
+    return kept;
 }
 
 void FEvap::ClearResults() {

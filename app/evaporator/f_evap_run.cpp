@@ -106,21 +106,21 @@ bool FEvap::CheckInputData() {
     for (int i = 0; i < kBrineBoxes + kRefBoxes; ++i) {
         QLineEdit* box =
             i < kBrineBoxes ? txtBrine[static_cast<size_t>(i)] : txtRef[static_cast<size_t>(i - kRefBox)];
-        d.texts[static_cast<size_t>(i)] = S(box->text());
+        d.filled[static_cast<size_t>(i)] = !box->text().isEmpty();
         d.required[static_cast<size_t>(i)] = box->isEnabled() && !box->isHidden();
     }
-    d.oilTexts = {S(txtOil[0]->text()), S(txtOil[1]->text())};
+    for (size_t k = 0; k < txtOil.size(); ++k) d.oilFilled[k] = !txtOil[k]->text().isEmpty();
     const std::vector<float>& table = mboEvaporator ? g.gsngEvapCheckValues : g.gsngHPCheckValues;
     d.minimumFouling = table.empty() ? 0 : table[0];
     d.unitSystem = g.giUnitSystem;
     d.sSeries = S(cboSeries->currentText());
-    d.sngTdew = values_.sngRefValue[ref::kTdew];
-    d.sngBrineTout = values_.sngBrineTout;
     d.rndMode = g.gboRnDVersion;
+    d.sngBrineTout = values_.sngBrineTout;
+    d.sngBrineFouling = values_.sngBrineFouling;
     d.refValues = values_.sngRefValue;
     const InputCheckVerdict v = evaporator::CheckInputData(d);
     for (size_t k = 0; k < txtOil.size(); ++k)
-        if (txtOil[k]->text() != Q(v.oilTexts[k])) txtOil[k]->setText(Q(v.oilTexts[k]));
+        if (!v.oilTexts[k].empty()) txtOil[k]->setText(Q(v.oilTexts[k]));
     for (const std::string& notice : v.notices) Say(0, notice);
     if (sngCheckValue.size() > 6) sngCheckValue[6] *= v.vapourVelocityFactor;
     if (v.ok) return true;
@@ -186,8 +186,8 @@ void FEvap::cmdCalculate_Click() {
         if (!code) return;
         AssignSeriesCheckValues(Db(), S(cboSeries->currentText()), sngCheckValue, notify);
         if (!CheckBalanceInputData()) return;
-        if (!CheckTypedRefrigerantStates(objCalcModule, mboEvaporator, *code, RefTexts(), g.giUnitSystem,
-                                         miUnitError, lngErr, sErrMsg, notify))
+        if (!CheckTypedRefrigerantStates(objCalcModule, mboEvaporator, *code, RefValuesKept(), g.giUnitSystem,
+                                         lngErr, sErrMsg, notify))
             return;
         scope.showBusy();
         EvaporatorRunResult run = RunEvaporatorSeries(ReadInputs(), objCalcModule, Db(),

@@ -1,7 +1,6 @@
 #include "evaporator/input_checks_e.h"
 
-#include "basic/rounding.h"
-#include "basic/run_error.h"
+#include "calc/shown_limit.h"
 #include "evaporator/series_rules.h"
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
@@ -16,8 +15,15 @@ namespace {
 // Refrigerants that need steel tubes.
 constexpr float kSteelOnlyRefCodes[] = {48.0f, 5138.0f};
 constexpr float kVelocityFactorYR = 1.5f;
-
-using frame::LocalNumber;
+// The series' application limits, degrees C: the wall temperature at nominal condition of GLAVION
+// (above) and YR (from, to), the dew temperature of YS (from), and the lowest of a special selection.
+constexpr float kGlavionLowestWallT = 0;
+constexpr float kYRHighestWallT = 0;
+constexpr float kYRLowestWallT = -30;
+constexpr float kYSLowestDewT = -20;
+constexpr float kLowestSpecialT = -40;
+// The texts an empty oil box gets before an evaporator's run: no oil mass, viscosity 1.
+const char* const kOilDefaults[kOilBoxCount] = {"0", "1"};
 
 }  // namespace
 
@@ -26,33 +32,33 @@ bool CheckSeriesVSTMin(float& sngVapourVelocityMin, const std::string& sSeries, 
     const std::string unit = rating::UnitLabel(frame::kTemperature, unitSystem);
     auto shown = [&](float v) { return frame::UnitCoversion(v, -1, unitSystem, frame::kTemperature); };
     auto t = [&](float v) { return frame::FormatNumber(shown(v), "0.0") + " " + unit; };
-    // A temperature, the words comparing it with its limit and the limit: the two told apart when
-    // "0.0" shows them alike, and words that hold at equality for two that the unit shown leaves
-    // equal (a wall exactly at 0 is not above the limit, and no lower).
-    auto compared = [&](float v, const char* words, const char* wordsAtEquality, float limit) {
+    // A temperature judged beyond its limit, the words comparing them and the limit: the two told
+    // apart where "0.0" shows them alike.
+    auto compared = [&](float v, const char* words, float limit) {
         const auto texts = frame::TextsApart(shown(v), shown(limit), "0.0");
-        if (LocalNumber(texts[0]) == LocalNumber(texts[1]))
-            return texts[1] + " " + unit + wordsAtEquality + texts[1] + " " + unit;
         return texts[0] + " " + unit + words + texts[1] + " " + unit;
     };
-    const std::string contact = "Please, for special selections down to " + t(-40) + " contact HALVORN.";
+    auto beyond = [](bool failed, float v, float limit) {
+        return rating::Beyond(failed, v, limit, frame::kTemperature);
+    };
+    const std::string contact =
+        "Please, for special selections down to " + t(kLowestSpecialT) + " contact HALVORN.";
     const std::string s = UpperSeries(sSeries);
     const float wall = (sngTdew + sngBrineTout) / 2;
     const std::string atNominal = "The calculated wall temperature at nominal condition ";
     if (s == "GLAVION") {
-        if (wall > 0) return true;
-        message = atNominal + compared(wall, " is lower than the limit ", " is not above the limit ", 0) +
-                  " of the " + sSeries + " series." + "\r\n" +
-                  "Please, select YR series or check your input data.";
+        if (!beyond(!(wall > kGlavionLowestWallT), wall, kGlavionLowestWallT)) return true;
+        message = atNominal + compared(wall, " is lower than the limit ", kGlavionLowestWallT) + " of the " +
+                  sSeries + " series." + "\r\n" + "Please, select YR series or check your input data.";
         return rndMode;
     }
     if (s == "YR") {
-        if (wall > 0) {
-            message = atNominal + compared(wall, " is higher than ", " is not below ", 0) + "." + "\r\n" +
+        if (beyond(wall > kYRHighestWallT, wall, kYRHighestWallT)) {
+            message = atNominal + compared(wall, " is higher than ", kYRHighestWallT) + "." + "\r\n" +
                       "Please, select Glavion series or check your input data.";
             return rndMode;
         }
-        if (wall >= -30) {
+        if (!beyond(wall < kYRLowestWallT, wall, kYRLowestWallT)) {
             sngVapourVelocityMin = sngVapourVelocityMin * kVelocityFactorYR;
             return true;
         }
@@ -61,10 +67,10 @@ bool CheckSeriesVSTMin(float& sngVapourVelocityMin, const std::string& sSeries, 
         return rndMode;
     }
     if (s == "YS") {
-        if (!(basic::Round(sngTdew - (-20.0f), 4) < 0)) return true;
+        if (!beyond(sngTdew < kYSLowestDewT, sngTdew, kYSLowestDewT)) return true;
         message = "The nominal evaporating temperature " +
-                  compared(sngTdew, " is lower than the limit ", " is not above the limit ", -20) +
-                  " of the " + sSeries + " series." + "\r\n" + contact;
+                  compared(sngTdew, " is lower than the limit ", kYSLowestDewT) + " of the " + sSeries +
+                  " series." + "\r\n" + contact;
         return rndMode;
     }
     return true;
@@ -72,64 +78,72 @@ bool CheckSeriesVSTMin(float& sngVapourVelocityMin, const std::string& sSeries, 
 
 InputCheckVerdict CheckInputData(const InputCheckData& d) {
     InputCheckVerdict v;
-    v.oilTexts = d.oilTexts;
     // A steel-only refrigerant on other tubes stops silently.
     for (float code : kSteelOnlyRefCodes)
         if (d.refrigerantCode == code && d.sTubeMaterial != "CS" && d.sTubeMaterial != "StS")
             return rating::Refused(v, {}, -1);
     for (int box = 0; box < kBrineBoxes + kRefBoxes; ++box)
-        if (d.required[static_cast<size_t>(box)] && d.texts[static_cast<size_t>(box)].empty())
+        if (d.required[static_cast<size_t>(box)] && !d.filled[static_cast<size_t>(box)])
             return rating::Refused(v, "Some input data is missing!", box);
 
-    const double minimum = rating::ShownFouling(d.minimumFouling, d.unitSystem);
-    const std::string& fouling = d.texts[5];
-    if (!fouling.empty() && LocalNumber(fouling) < minimum)
-        v.notices.push_back("The entered shell side fouling factor is lower than the minimum suggested " +
-                            frame::FormatNumber(minimum, "0.00") + " " +
-                            rating::UnitLabel(frame::kFoulingFactor, d.unitSystem));
+    if (d.filled[kFoulingBox] && rating::Beyond(d.sngBrineFouling < d.minimumFouling, d.sngBrineFouling,
+                                                d.minimumFouling, frame::kFoulingFactor))
+        v.notices.push_back(
+            "The entered shell side fouling factor is lower than the minimum suggested " +
+            frame::FormatNumber(rating::ShownFouling(d.minimumFouling, d.unitSystem), "0.00") + " " +
+            rating::UnitLabel(frame::kFoulingFactor, d.unitSystem));
 
-    auto ref = [&](int i) { return LocalNumber(d.texts[static_cast<size_t>(kRefBox + i)]); };
+    // Each temperature test refuses its limit itself (a state the rating cannot take: vapour below
+    // its dew point, evaporation at or above the fluid's outlet, a liquid not above the evaporating
+    // temperature, a negative subcooling or superheating), whatever decimals the boxes show.
+    auto refused = [](bool failed, float value, float limit, int16_t quantity) {
+        return rating::Beyond(failed, value, limit, quantity, calc::AtLimit::Fails);
+    };
+    const auto& kept = d.refValues;
     if (!d.boEvaporator) {
-        if (ref(0) - ref(2) < 0) return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 0);
+        const float vapour = kept[ref::kVapourInlet], dew = kept[ref::kTdew];
+        if (refused(vapour < dew, vapour, dew, frame::kTemperature))
+            return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 0);
         return v;
     }
-    if (v.oilTexts[0].empty()) v.oilTexts[0] = "0";
-    if (v.oilTexts[1].empty()) v.oilTexts[1] = "1";
-    const double tbub = ref(0), subcooling = ref(1), te = ref(2), superheat = ref(5);
-    if (!d.texts[4].empty()) {
-        if (te >= LocalNumber(d.texts[4]))
+    for (size_t k = 0; k < v.oilTexts.size(); ++k)
+        if (!d.oilFilled[k]) v.oilTexts[k] = kOilDefaults[k];
+    const float tbub = kept[ref::kTbubbleLiquid], subcooling = kept[ref::kSubcooling], te = kept[ref::kTdew],
+                superheat = kept[ref::kSuperheat];
+    if (d.filled[kOutletBox]) {
+        if (refused(te >= d.sngBrineTout, te, d.sngBrineTout, frame::kTemperature))
             return rating::Refused(v,
                                    std::string("The evaporating temperature must ") +
                                        "be lower than the outlet brine temperature!",
                                    kRefBox + 2);
         float velocity = 1;
         std::string message;
-        const bool within = CheckSeriesVSTMin(velocity, d.sSeries, d.sngTdew, d.sngBrineTout, d.rndMode,
-                                              d.unitSystem, message);
+        const bool within =
+            CheckSeriesVSTMin(velocity, d.sSeries, te, d.sngBrineTout, d.rndMode, d.unitSystem, message);
         if (!message.empty()) v.notices.push_back(message);
         v.vapourVelocityFactor = velocity;
         if (!within) return rating::Refused(v, {}, -1);
     }
-    if (tbub <= te)
+    if (refused(tbub <= te, tbub, te, frame::kTemperature))
         return rating::Refused(v,
                                std::string("The entered bubble point condensing temperature must ") +
                                    "be higher than the evaporating temperature!",
                                kRefBox + 0);
-    if (subcooling < 0) return rating::Refused(v, "DTsubc must be higher than 0!", kRefBox + 1);
-    // Judged on the kept values: a subcooling that reaches the difference between the bubble and the
-    // evaporating temperatures is refused, one value one verdict in every unit system.
-    const float keptSubcooling = d.refValues[ref::kSubcooling];
-    const float keptDifference = d.refValues[ref::kTbubbleLiquid] - d.refValues[ref::kTdew];
-    if (rating::Beyond(keptSubcooling >= keptDifference, keptSubcooling, keptDifference,
-                       frame::kTemperatureDifference, calc::AtLimit::Fails))
-        return rating::Refused(v,
-                               std::string("DTsubc is not compatible with the entered condensing ") +
-                                   "and evaporating temperatures: it must be lower than " +
-                                   rating::ShownApart(keptSubcooling, keptDifference,
-                                                      frame::kTemperatureDifference, d.unitSystem)[1] +
-                                   " " + rating::UnitLabel(frame::kTemperatureDifference, d.unitSystem),
-                               kRefBox + 1);
-    if (superheat < 0) return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 5);
+    if (refused(subcooling < 0, subcooling, 0, frame::kTemperatureDifference))
+        return rating::Refused(v, "DTsubc must be higher than 0!", kRefBox + 1);
+    // A subcooling that reaches the difference between the bubble and the evaporating temperatures
+    // is refused.
+    const float difference = tbub - te;
+    if (refused(subcooling >= difference, subcooling, difference, frame::kTemperatureDifference))
+        return rating::Refused(
+            v,
+            std::string("DTsubc is not compatible with the entered condensing ") +
+                "and evaporating temperatures: it must be lower than " +
+                rating::ShownApart(subcooling, difference, frame::kTemperatureDifference, d.unitSystem)[1] +
+                " " + rating::UnitLabel(frame::kTemperatureDifference, d.unitSystem),
+            kRefBox + 1);
+    if (refused(superheat < 0, superheat, 0, frame::kTemperatureDifference))
+        return rating::Refused(v, "DTsuph must be higher than 0!", kRefBox + 5);
     return v;
 }
 

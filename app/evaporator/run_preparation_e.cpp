@@ -24,6 +24,8 @@ constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
 // The maximum pressure the heat-pump rating hands to its refrigerant record (Pa): only the dew
 // temperature there depends on it, which the record leaves unset where the library holds none.
 constexpr float kHeatPumpMaxPressure = 100000;
+// The status the fluid library leaves for a property asked of a state it does not hold.
+constexpr int32_t kInvalidProperty = 1020;
 
 // Shows the window's refusal of typed refrigerant temperatures a failed module call (status
 // lngErr) could not hold; true when it did.
@@ -70,49 +72,52 @@ float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int1
 }
 
 bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
-                                 const std::array<std::string, 3>& refTexts, int16_t unitSystem,
-                                 int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
-                                 const rating::NoticeSink& notify) {
-    const float tdew = TypedRefValue(refTexts[2], 2, unitSystem, unitError);
+                                 const KeptRefValues& kept, int16_t unitSystem, int32_t& lngErr,
+                                 std::string& sErrMsg, const rating::NoticeSink& notify) {
+    if (!kept[2] || !kept[0] || (boEvaporator && !kept[1])) return true;
+    const float tdew = *kept[2];
     if (!boEvaporator) {
         const frame::MeridelClient meridel(module);
         const rating::CondensingRefusalText refusal = rating::CondensingRefusal(
-            {tdew, TypedRefValue(refTexts[0], 0, unitSystem, unitError)},
+            {tdew, *kept[0]},
             rating::CondensingRecordOf(meridel, refrigerantCode, kHeatPumpSubcooling, kHeatPumpMaxPressure),
             unitSystem);
         if (refusal.text.empty()) return true;
         frame::ShowMessage(0, refusal.text, "Warning!");
         return false;
     }
-    const float tc = TypedRefValue(refTexts[0], 0, unitSystem, unitError);
-    const float dtsubc = TypedRefValue(refTexts[1], 1, unitSystem, unitError);
-    CheckInletQuality(module, boEvaporator, refrigerantCode, tdew, tc, dtsubc, lngErr, sErrMsg, notify);
-    if (RefusedRefrigerantState(module, refrigerantCode, {tdew, tc, dtsubc, boEvaporator}, unitSystem,
-                                lngErr))
+    const float tc = *kept[0];
+    const float dtsubc = *kept[1];
+    const rating::RefrigerantTemperatures typed{tdew, tc, dtsubc, boEvaporator};
+    const std::optional<float> quality =
+        CheckInletQuality(module, boEvaporator, refrigerantCode, tdew, tc, dtsubc, lngErr, sErrMsg, notify);
+    if (RefusedRefrigerantState(module, refrigerantCode, typed, unitSystem, lngErr)) return false;
+    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
+    // An inlet that is no mixture of liquid and vapour is a state the rating's record fails on, with
+    // the library's invalid-property status: refused as the refrigerant boxes refuse it.
+    if (quality && !(*quality >= 0 && *quality <= 1) &&
+        RefusedRefrigerantState(module, refrigerantCode, typed, unitSystem, kInvalidProperty))
         return false;
-    return !frame::CheckCalcError(lngErr, sErrMsg, true);
+    return true;
 }
 
 MeanRefTemperatures CalculateMeanRefTemperatures(const automation::Object& module, bool boEvaporator,
-                                                 float refrigerantCode,
-                                                 const std::array<std::string, 3>& refTexts,
-                                                 int16_t unitSystem, int16_t& unitError, int32_t& lngErr,
-                                                 std::string& sErrMsg) {
+                                                 float refrigerantCode, const KeptRefValues& kept,
+                                                 int16_t unitSystem, int32_t& lngErr, std::string& sErrMsg) {
     MeanRefTemperatures result;
     const std::optional<int32_t> code = SelectRunRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
     if (!code) return result;
     const std::vector<int> needed = boEvaporator ? std::vector<int>{2, 0, 1} : std::vector<int>{2};
     for (int i : needed)
-        if (refTexts[static_cast<size_t>(i)].empty()) {
+        if (!kept[static_cast<size_t>(i)]) {
             result.outcome = MeanRefTemperatures::Missing;
             return result;
         }
-    float tdew = TypedRefValue(refTexts[2], 2, unitSystem, unitError), tmean = 0, tx = 0, poly = 0, tc = 0,
-          dtsubc = 0;
+    float tdew = *kept[2], tmean = 0, tx = 0, poly = 0, tc = 0, dtsubc = 0;
     bool evaporating = boEvaporator;
     if (boEvaporator) {
-        tc = TypedRefValue(refTexts[0], 0, unitSystem, unitError);
-        dtsubc = TypedRefValue(refTexts[1], 1, unitSystem, unitError);
+        tc = *kept[0];
+        dtsubc = *kept[1];
     }
     int32_t moduleCode = *code;
     frame::MeridelClient(module).CalculateMeanRefTemperature(evaporating, tdew, tmean, tx, poly, moduleCode,

@@ -36,30 +36,35 @@ std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, fl
 // in unitError; a text that is no number raises Type mismatch.
 float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError);
 
-// The typed refrigerant temperatures before the run.  Evaporator mode: the inlet quality after the
-// expansion of the liquid at the typed condensing temperature (refTexts[0]), subcooling ([1]) and
-// dew temperature ([2]); a high quality is a notice.  Heat-pump mode: the refrigerant's record of
-// the rating at the typed dew temperature ([2]) and vapour inlet temperature ([0]), each state of
-// it asked as the rating asks it.  False after the window's refusal of typed temperatures whose
-// states the fluid library does not hold, or after another module error has been shown.
-bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
-                                 const std::array<std::string, 3>& refTexts, int16_t unitSystem,
-                                 int16_t& unitError, int32_t& lngErr, std::string& sErrMsg,
-                                 const rating::NoticeSink& notify);
+// The refrigerant boxes 0 to 2 as the window keeps them, in the modules' units: the condensing
+// temperature of the liquid (heat pump: the vapour inlet temperature), the subcooling and the dew
+// temperature; nothing for an empty box.  The probes judge these, never the texts the boxes show.
+using KeptRefValues = std::array<std::optional<float>, 3>;
 
-// The start and mean temperatures of the refrigerant (modules' units) for the typed refrigerant
-// boxes (as for CheckTypedRefrigerantStates; in heat-pump mode only the dew temperature counts).
-// Failed after the window's refusal of typed temperatures beyond the refrigerant's saturation
-// table or of an inlet that is not a two-phase mixture, or after another module error (shown).
+// The kept refrigerant temperatures before the run.  Evaporator mode: the inlet quality after the
+// expansion of the liquid at the condensing temperature ([0]) less the subcooling ([1]) to the dew
+// temperature ([2]); a quality above the suggested maximum and up to 1 is a notice, one outside 0
+// to 1 is refused in the words of the refrigerant boxes.  Heat-pump mode: the refrigerant's record
+// of the rating at the dew temperature ([2]) and vapour inlet temperature ([0]), each state of it
+// asked as the rating asks it.  False after the window's refusal of temperatures whose states the
+// fluid library does not hold, or after another module error has been shown; true without a probe
+// when a value it needs is missing (the completeness check refuses that).
+bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
+                                 const KeptRefValues& kept, int16_t unitSystem, int32_t& lngErr,
+                                 std::string& sErrMsg, const rating::NoticeSink& notify);
+
+// The start and mean temperatures of the refrigerant (modules' units) for the kept refrigerant
+// values (as for CheckTypedRefrigerantStates; in heat-pump mode only the dew temperature counts).
+// Missing when a value it needs is; failed after the window's refusal of temperatures beyond the
+// refrigerant's saturation table or of an inlet that is not a two-phase mixture, or after another
+// module error (shown).
 struct MeanRefTemperatures {
     enum Outcome { Failed, Missing, Computed } outcome = Failed;
     float tstart = 0;
     float tmean = 0;
 };
 MeanRefTemperatures CalculateMeanRefTemperatures(const automation::Object& module, bool boEvaporator,
-                                                 float refrigerantCode,
-                                                 const std::array<std::string, 3>& refTexts,
-                                                 int16_t unitSystem, int16_t& unitError, int32_t& lngErr,
-                                                 std::string& sErrMsg);
+                                                 float refrigerantCode, const KeptRefValues& kept,
+                                                 int16_t unitSystem, int32_t& lngErr, std::string& sErrMsg);
 
 }  // namespace evaporator

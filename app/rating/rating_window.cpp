@@ -46,21 +46,22 @@ void RatingWindow::WireValueBox(QLineEdit* box, std::function<bool()> validate,
                                 std::function<void()> lostFocus) {
     connect(box, &QLineEdit::textChanged, &handlers_, [box] { ForgetKeptText(box); });
     // The window's change handlers hear of the validate handler's rewrite only when it changes
-    // the value the box stands for; a rewrite of the same value leaves an untouched box untouched.
+    // the value the box stands for; a rewrite of the same value leaves an untouched box untouched,
+    // in the form the window wrote it ("5.00" stays, not "5").
     auto checked = [box, validate = std::move(validate), definition] {
         const QString before = box->text();
         const bool untouched = ShowsKeptText(box);
-        bool accepted = false;
-        {
-            const QSignalBlocker quiet(box);
-            accepted = validate();
-        }
+        QSignalBlocker quiet(box);
+        const bool accepted = validate();
         const QString after = box->text();
         if (after == before) return accepted;
-        if (!SameValue(frame::S(before), frame::S(after), definition(), g.giUnitSystem))
-            emit box->textChanged(after);
-        else if (untouched)
-            NoteKeptText(box);
+        if (SameValue(frame::S(before), frame::S(after), definition(), g.giUnitSystem)) {
+            // Written back unheard, the text the window noted with the box.
+            if (untouched) box->setText(before);
+            return accepted;
+        }
+        quiet.unblock();
+        emit box->textChanged(after);
         return accepted;
     };
     // A box left untouched keeps the value it had.

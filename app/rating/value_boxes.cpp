@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "basic/number_text.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
@@ -65,9 +66,10 @@ bool SameValue(const std::string& text, const std::string& other, const ValueBox
 std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError) {
     float shown =
         box.quantity < 0 ? value : frame::UnitCoversion(value, -1, unitSystem, box.quantity, unitError);
-    if (box.fouling) return frame::FormatNumber(shown * kFoulingScale, "0.00");
-    return frame::FormatNumber(shown,
-                               box.quantity < 0 ? std::string() : DisplayPattern(box.quantity, unitSystem));
+    // A value its decimals show as zero is written as the zero, without a sign.
+    if (box.fouling) return basic::WithoutSignOfZero(frame::FormatNumber(shown * kFoulingScale, "0.00"));
+    return basic::WithoutSignOfZero(frame::FormatNumber(
+        shown, box.quantity < 0 ? std::string() : DisplayPattern(box.quantity, unitSystem)));
 }
 
 std::string DisplayPattern(int16_t quantity, int16_t unitSystem) {

@@ -106,7 +106,7 @@ bool SameValue(const std::string& text, const std::string& other, const ValueBox
                int16_t unitSystem);
 
 // The text of a stored value in the unit system shown: its display pattern, or "0.00" times 10000
-// for a fouling box.
+// for a fouling box; a value shown as zero has no sign ("0.00", never "-0.00").
 std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);
 
 // The value typed into a box kept in its member as the box is left: nothing for an empty text, a

@@ -606,18 +606,18 @@ void FCondTest::tabbingThroughKeepsTheResults() {
     QVERIFY(Choose(w, "cboModel", "VKA417-3"));
     w->Events()->setChecked(w->findChild<QCheckBox*>("chkRefNoz"), true);
     CheckTabbingThrough(w,
-                        {{"txtBrine0", "200.0", "200", "210"},
-                         {"txtBrine3", "29.40", "29.4", "29"},
-                         {"txtBrine4", "35.00", "35", "35.5"},
-                         {"txtBrine5", "0.43", "0.43", "0.5"},
-                         {"txtRef0", "85.00", "85", "80"},
-                         {"txtRef1", "44.50", "44.5", "45"},
-                         {"txtRef2", "3.00", "3", "4"},
-                         {"txtRef3", "0.00", "0", "0.1"},
-                         {"txtDin", "85", "85", "80"},
-                         {"txtNConnIn", "1", "1", "2"},
-                         {"txtDout", "32.527", "32.527", "30"},
-                         {"txtNConnOut", "2", "2", "1"}},
+                        {{"txtBrine0", "200.0", "210"},
+                         {"txtBrine3", "29.40", "29"},
+                         {"txtBrine4", "35.00", "35.5"},
+                         {"txtBrine5", "0.43", "0.5"},
+                         {"txtRef0", "85.00", "80"},
+                         {"txtRef1", "44.50", "45"},
+                         {"txtRef2", "3.00", "4"},
+                         {"txtRef3", "0.00", "0.1"},
+                         {"txtDin", "85", "80"},
+                         {"txtNConnIn", "1", "2"},
+                         {"txtDout", "32.527", "30"},
+                         {"txtNConnOut", "2", "1"}},
                         "txtBrine2");
 }
 

@@ -218,7 +218,8 @@ void FDesupTest::foulingAdvice() {
     QVERIFY(!Type(w, "txtBrine4", "150"));
     QVERIFY(!Type(w, "txtBrine4", "1e39"));
     for (size_t i = before; i < program.sink.boxes().size(); ++i)
-        QVERIFY2(!program.sink.boxes()[i].text.startsWith("If the secondary"), qPrintable(program.sink.boxes()[i].text));
+        QVERIFY2(!program.sink.boxes()[i].text.startsWith("If the secondary"),
+                 qPrintable(program.sink.boxes()[i].text));
     QCOMPARE(Box(w, "txtBrine5")->text(), QString("0.5"));
     QCOMPARE(w->Values().sngBrineFouling, 0.00005f);
 }
@@ -364,17 +365,17 @@ void FDesupTest::tabbingThroughKeepsTheResults() {
     QVERIFY(Choose(w, "cboModel", Combo(w, "cboModel")->itemText(1)));
     // The flow (txtBrine2) and the refrigerant mass flow (txtRef4) are left empty: the run computes them.
     CheckTabbingThrough(w,
-                        {{"txtBrine0", "50.00", "50", "55"},
-                         {"txtBrine3", "40.00", "40", "39"},
-                         {"txtBrine4", "45.00", "45", "46"},
-                         {"txtBrine5", "0.43", "0.43", "0.5"},
-                         {"txtRef0", "20", "20", "21"},
-                         {"txtRef2", "85.00", "85", "90"},
-                         {"txtRef3", "60", "60", "62"},
-                         {"txtRef5", "0", "0", "0.1"},
-                         {"txtDin", "68", "68", "60"},
-                         {"txtDout", "37", "37", "40"},
-                         {"txtNConn", "1", "1", "2"}},
+                        {{"txtBrine0", "50.00", "55"},
+                         {"txtBrine3", "40.00", "39"},
+                         {"txtBrine4", "45.00", "46"},
+                         {"txtBrine5", "0.43", "0.5"},
+                         {"txtRef0", "20.00", "21"},
+                         {"txtRef2", "85.00", "90"},
+                         {"txtRef3", "60.00", "62"},
+                         {"txtRef5", "0.00", "0.1"},
+                         {"txtDin", "68", "60"},
+                         {"txtDout", "37", "40"},
+                         {"txtNConn", "1", "2"}},
                         "txtBrine2");
 }
 

@@ -21,6 +21,7 @@
 #include "rating/warning_classes.h"
 #include "replay_support.h"
 #include "series_run_support.h"
+#include "unit_table_fixture.h"
 
 namespace evaporator {
 namespace {
@@ -45,6 +46,10 @@ struct WindowCase {
     const char* code;
     float oil = 0, oilViscosity = 0.001f;  // the oil frame: % by mass, Pa s
 };
+
+// The window's checks judge their limits at the decimals of the units table: the runs of the window's
+// inputs have one.
+class EvaporatorRunModels : public ratingtest::UnitTableTest {};
 
 // The inputs as the window hands them to the run: the mode's check values with the series' own,
 // the vapour velocity of the series, the flow from the heat balance.
@@ -179,7 +184,7 @@ const WindowCase kCases[] = {
 };
 // clang-format on
 
-TEST(EvaporatorRunModels, EveryModelIsRatedOrBlockedAndTheRunReachesTheLast) {
+TEST_F(EvaporatorRunModels, EveryModelIsRatedOrBlockedAndTheRunReachesTheLast) {
     const automation::Object module = evaptest::Module();
     for (const WindowCase& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -194,7 +199,7 @@ TEST(EvaporatorRunModels, EveryModelIsRatedOrBlockedAndTheRunReachesTheLast) {
 // wider than the baffle hole of 10.2 mm the run writes for carbon-steel tubes: every model blocks
 // with W5544, the hole and the tube diameter, a code outside the stop list whose text exists, and
 // the run reaches the series' last model.
-TEST(EvaporatorRunModels, CarbonSteelTubesWiderThanTheirBaffleHoleBlockAndTheRunGoesOn) {
+TEST_F(EvaporatorRunModels, CarbonSteelTubesWiderThanTheirBaffleHoleBlockAndTheRunGoesOn) {
     const sampledb::ChangedSample changed(
         {"CREATE TEMP TABLE cs AS SELECT * FROM E_Models WHERE Series = 'YS'",
          "UPDATE cs SET TubeMaterial = 'CS'", "INSERT INTO E_Models SELECT * FROM cs"});
@@ -231,7 +236,7 @@ TEST(EvaporatorRunModels, CarbonSteelTubesWiderThanTheirBaffleHoleBlockAndTheRun
 // wherever R1270, a single substance, has its dew temperature above 13.6 C; the refrigerant
 // tables' lowest temperature -70 C (fluxen/data/refrigerants); the evaporator's highest dew
 // temperature 15 C (data/checks/echk.txt); a text without values where none is named.
-TEST(EvaporatorRunModels, BlocksOfTheSearchNameTrueValues) {
+TEST_F(EvaporatorRunModels, BlocksOfTheSearchNameTrueValues) {
     const automation::Object module = evaptest::Module();
     constexpr double kUnnamed = -1e35, kTablesLowestT = -70, kHighestDew = 15;
     for (const WindowCase& c : kCases) {
@@ -270,7 +275,7 @@ TEST(EvaporatorRunModels, BlocksOfTheSearchNameTrueValues) {
 // Co-current flow in two refrigerant passes with the R&D choices of the window: the superheating
 // zone's end at the model's own estimate of the secondary-fluid outlet lies below the freezing
 // point, where the fluid has no properties: that model blocks and the run goes on.
-TEST(EvaporatorRunModels, ACoCurrentOutletEstimateBelowFreezingBlocksTheModelOnly) {
+TEST_F(EvaporatorRunModels, ACoCurrentOutletEstimateBelowFreezingBlocksTheModelOnly) {
     const automation::Object module = evaptest::Module();
     // clang-format off
     const WindowCase c = {"co-current outlet estimate below freezing, R452B", "YR", "2", "2", 19, "0", 5131,
@@ -292,7 +297,7 @@ TEST(EvaporatorRunModels, ACoCurrentOutletEstimateBelowFreezingBlocksTheModelOnl
 // the inlet in a try block there, not with the input check's W5563: SELBAR2 200 with the
 // temperature cross (its evaporation start reaches the inlet), YR-210 as an outlet iteration that
 // cannot go on (only the outlet's margin reaches the inlet).
-TEST(EvaporatorRunModels, AtTheGivenDewTemperatureTheOutletMarginBlocksTheModelOnly) {
+TEST_F(EvaporatorRunModels, AtTheGivenDewTemperatureTheOutletMarginBlocksTheModelOnly) {
     const automation::Object module = evaptest::Module();
     for (WindowCase c : {kCases[0], kCases[1]}) {
         SCOPED_TRACE(c.what);

@@ -81,6 +81,17 @@ TEST(EvaporatorRun, InletQualityNoticeTellsTheQualityApartFromItsLimit) {
     notices.clear();
     CheckInletQuality(module, true, 81, 2, 50, 0, lngErr, sErrMsg, sink);
     EXPECT_TRUE(notices.empty());
+    // Above 1 no notice: vapour is no inlet the notice could suggest mending, its caller refuses it.
+    // R1234ze(E) saturated liquid at 108 C evaporating at -10 C, from its saturation table:
+    // (378715.364 - 186898.360) / (377247.032 - 186898.360) = 1.0077.
+    SetRefrigerant(module, 5130, code, concentration, lngErr, sErrMsg);
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    const std::optional<float> vapour =
+        CheckInletQuality(module, true, 5130, -10, 108, 0, lngErr, sErrMsg, sink);
+    EXPECT_EQ(lngErr, 0) << sErrMsg;
+    ASSERT_TRUE(vapour);
+    EXPECT_NEAR(*vapour, 1.0077, 0.001);
+    EXPECT_TRUE(notices.empty()) << notices.front().text;
 }
 
 TEST(EvaporatorRun, EvaporatorModeRatesWhatTheTablesGive) {

@@ -345,17 +345,17 @@ void FEvapTest::tabbingThroughKeepsTheResults() {
     QVERIFY(Choose(w, "cboModel", Combo(w, "cboModel")->itemText(1)));
     QVERIFY(Choose(w, "cboRef", "R407C"));
     CheckTabbingThrough(w,
-                        {{"txtBrine0", "100.0", "100", "110"},
-                         {"txtBrine3", "12.00", "12", "13"},
-                         {"txtBrine4", "7.00", "7", "6"},
-                         {"txtBrine5", "0.43", "0.43", "0.5"},
-                         {"txtRef0", "45.26", "45.26", "45"},
-                         {"txtRef1", "3.00", "3", "4"},
-                         {"txtRef2", "2.75", "2.75", "3"},
-                         {"txtRef5", "5.00", "5", "6"},
-                         {"txtRef6", "0.00", "0", "0.1"},
-                         {"txtOil0", "0.0", "0", "0.5"},
-                         {"txtOil1", "1.00", "1", "1.1"}},
+                        {{"txtBrine0", "100.0", "110"},
+                         {"txtBrine3", "12.00", "13"},
+                         {"txtBrine4", "7.00", "6"},
+                         {"txtBrine5", "0.43", "0.5"},
+                         {"txtRef0", "45.26", "45"},
+                         {"txtRef1", "3.00", "4"},
+                         {"txtRef2", "2.75", "3"},
+                         {"txtRef5", "5.00", "6"},
+                         {"txtRef6", "0.00", "0.1"},
+                         {"txtOil0", "0.0", "0.5"},
+                         {"txtOil1", "1.00", "1.1"}},
                         "txtBrine2");
 }
 

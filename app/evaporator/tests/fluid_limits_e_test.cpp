@@ -53,6 +53,17 @@ constexpr int16_t kSystems[] = {kSI, kUS, kDegreesC};
 
 class EvaporatorFluidLimits : public ratingtest::UnitTableTest {};
 
+// The values the refrigerant boxes 0 to 2 keep when typed as `texts` in the unit system; nothing for
+// an empty box.
+KeptRefValues Kept(const std::array<std::string, 3>& texts, int16_t units) {
+    KeptRefValues kept;
+    int16_t unitError = 0;
+    for (size_t box = 0; box < texts.size(); ++box)
+        if (!texts[box].empty())
+            kept[box] = TypedRefValue(texts[box], static_cast<int>(box), units, unitError);
+    return kept;
+}
+
 // Ethanol 32.7 % (code 16) warmed from 35.6 C at 0.897 m3/h, the outlet computed: rho cp at 40 C,
 // 937.066848 x 4237.56578 at 32 % and 935.062029 x 4224.72971 at 33 %, is 3.956534e6 J/(m3 K) at
 // 32.7 %.  8680.051 W raise it by 8.8048 K, to a mean of 40.0024 C with the inlet, beyond the table's
@@ -286,8 +297,6 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
         // 0 C enters below the evaporating bubble point.  R32's saturation table: h_liq 200000.013
         // J/kg at 0 C, h_liq 226842.28 and h_vap 516934.511 J/kg at 15 C; the liquid compressed to
         // the 10 C saturation pressure adds v dp, about 300 J/kg: (200300 - 226842) / 290092 = -0.09.
-        // A quality outside 0 to 1 is computed in the run's check without failing: the series run's
-        // own block W5581 judges it.
         {"liquid colder than the evaporating refrigerant",
          145,
          {{{"10", "10", "15"}, {"50", "18", "59"}}},
@@ -298,6 +307,19 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
           "-0.09 at the dew temperature 59.00 °F: the refrigerant must enter the evaporator as a "
           "mixture of liquid and vapour (quality from 0 to 1): change the input data!"},
          {nullptr, nullptr}},
+        // R1234ze(E) liquid at 108 C (226.4 F), the saturation table's last row, not subcooled,
+        // evaporating at -10 C (14 F): (h_liq(108) - h_liq(-10)) / (h_vap(-10) - h_liq(-10)) =
+        // (378715.364 - 186898.360) / (377247.032 - 186898.360) = 1.0077, vapour beyond the dew point.
+        {"liquid that enters as vapour",
+         5130,
+         {{{"108", "0", "-10"}, {"226.4", "0", "14"}}},
+         {"The liquid temperature 108.00 °C less the subcooling 0.00 K gives the inlet quality 1.01 at the "
+          "dew temperature -10.00 °C: the refrigerant must enter the evaporator as a mixture of liquid and "
+          "vapour (quality from 0 to 1): change the input data!",
+          "The liquid temperature 226.40 °F less the subcooling 0.00 °F gives the inlet quality 1.01 at the "
+          "dew temperature 14.00 °F: the refrigerant must enter the evaporator as a mixture of liquid and "
+          "vapour (quality from 0 to 1): change the input data!"},
+         {nullptr, nullptr}},
     };
     const automation::Object module = evaptest::Module();
     for (const RefrigerantCase& c : cases)
@@ -305,40 +327,40 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
             SCOPED_TRACE(std::string(c.what) + " in unit system " + std::to_string(units));
             const size_t column = units == kUS ? 1 : 0;
             const auto& t = c.texts[column];
-            int16_t unitError = 0;
             int32_t lngErr = 0;
             std::string sErrMsg;
             {
                 KeptBoxes boxes;
                 const MeanRefTemperatures mean = CalculateMeanRefTemperatures(
-                    module, true, c.refrigerantCode, {t[0], t[1], t[2]}, units, unitError, lngErr, sErrMsg);
+                    module, true, c.refrigerantCode, Kept({t[0], t[1], t[2]}, units), units, lngErr, sErrMsg);
                 EXPECT_EQ(mean.outcome, MeanRefTemperatures::Failed);
                 ASSERT_EQ(boxes.texts.size(), 1u);
                 EXPECT_EQ(boxes.texts[0], c.refusal[column]);
             }
-            if (!c.limit[column]) continue;
             const int32_t code = static_cast<int32_t>(c.refrigerantCode);
             {
-                // The run's check of the typed inlet refuses the same state with the same words.
+                // The run's check of the typed inlet refuses the same state with the same words, and
+                // shows no notice of the inlet quality.
                 KeptBoxes boxes;
                 sampledb::KeptNotices notices;
                 lngErr = 0;
-                EXPECT_FALSE(CheckTypedRefrigerantStates(module, true, code, {t[0], t[1], t[2]}, units,
-                                                         unitError, lngErr, sErrMsg, notices.sink()));
+                EXPECT_FALSE(CheckTypedRefrigerantStates(module, true, code, Kept({t[0], t[1], t[2]}, units),
+                                                         units, lngErr, sErrMsg, notices.sink()));
                 ASSERT_EQ(boxes.texts.size(), 1u);
                 EXPECT_EQ(boxes.texts[0], c.refusal[column]);
                 EXPECT_TRUE(notices.notices.empty());
             }
+            if (!c.limit[column]) continue;
             // The liquid typed as the limit reads: taken by both steps, and rated.
             const std::array<std::string, 3> atLimit = {c.limit[column], t[1], t[2]};
             KeptBoxes boxes;
             sampledb::KeptNotices notices;
             lngErr = 0;
-            EXPECT_EQ(CalculateMeanRefTemperatures(module, true, c.refrigerantCode, atLimit, units, unitError,
-                                                   lngErr, sErrMsg)
+            EXPECT_EQ(CalculateMeanRefTemperatures(module, true, c.refrigerantCode, Kept(atLimit, units),
+                                                   units, lngErr, sErrMsg)
                           .outcome,
                       MeanRefTemperatures::Computed);
-            EXPECT_TRUE(CheckTypedRefrigerantStates(module, true, code, atLimit, units, unitError, lngErr,
+            EXPECT_TRUE(CheckTypedRefrigerantStates(module, true, code, Kept(atLimit, units), units, lngErr,
                                                     sErrMsg, notices.sink()));
             EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
             ExpectNoLibraryFailure(module, c.refrigerantCode, atLimit, units);
@@ -424,8 +446,8 @@ TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingA
             {
                 KeptBoxes boxes;
                 sampledb::KeptNotices notices;
-                EXPECT_FALSE(CheckTypedRefrigerantStates(module, false, *code, {t[0], "", t[1]}, units,
-                                                         unitError, lngErr, sErrMsg, notices.sink()));
+                EXPECT_FALSE(CheckTypedRefrigerantStates(module, false, *code, Kept({t[0], "", t[1]}, units),
+                                                         units, lngErr, sErrMsg, notices.sink()));
                 ASSERT_EQ(boxes.texts.size(), 1u);
                 EXPECT_EQ(boxes.texts[0], c.refusal[column]);
                 EXPECT_TRUE(notices.notices.empty());
@@ -435,7 +457,7 @@ TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingA
                                                         c.dewRefused ? c.limit[column] : t[1]};
             KeptBoxes boxes;
             sampledb::KeptNotices notices;
-            EXPECT_TRUE(CheckTypedRefrigerantStates(module, false, *code, atLimit, units, unitError, lngErr,
+            EXPECT_TRUE(CheckTypedRefrigerantStates(module, false, *code, Kept(atLimit, units), units, lngErr,
                                                     sErrMsg, notices.sink()));
             EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
             const evaptest::SeriesRun run =
@@ -466,10 +488,9 @@ TEST_F(EvaporatorFluidLimits, AVapourInletWrittenBeyondTheTableIsRefusedInEveryU
     };
     for (const auto& [units, boxesTyped] : typed) {
         SCOPED_TRACE("unit system " + std::to_string(units));
-        int16_t unitError = 0;
         KeptBoxes boxes;
         sampledb::KeptNotices notices;
-        EXPECT_FALSE(CheckTypedRefrigerantStates(module, false, *code, boxesTyped, units, unitError, lngErr,
+        EXPECT_FALSE(CheckTypedRefrigerantStates(module, false, *code, Kept(boxesTyped, units), units, lngErr,
                                                  sErrMsg, notices.sink()));
         ASSERT_EQ(boxes.texts.size(), 1u);
         EXPECT_EQ(
@@ -520,15 +541,14 @@ struct RefrigerantSteps {
                      const std::array<std::string, 3>& texts) {
         KeptBoxes boxes;
         sampledb::KeptNotices notices;
-        int16_t unitError = 0;
         int32_t lngErr = 0;
         std::string sErrMsg;
-        const bool meanTaken = CalculateMeanRefTemperatures(module, evaporator, refrigerantCode, texts, kSI,
-                                                            unitError, lngErr, sErrMsg)
+        const bool meanTaken = CalculateMeanRefTemperatures(module, evaporator, refrigerantCode,
+                                                            Kept(texts, kSI), kSI, lngErr, sErrMsg)
                                    .outcome == MeanRefTemperatures::Computed;
         const std::optional<int32_t> code = SelectRunRefrigerant(module, refrigerantCode, lngErr, sErrMsg);
         taken = meanTaken && code &&
-                CheckTypedRefrigerantStates(module, evaporator, *code, texts, kSI, unitError, lngErr, sErrMsg,
+                CheckTypedRefrigerantStates(module, evaporator, *code, Kept(texts, kSI), kSI, lngErr, sErrMsg,
                                             notices.sink());
         shown = boxes.texts;
         for (const rating::Notice& n : notices.notices) shown.push_back(n.text);

@@ -22,35 +22,33 @@
 namespace evaporator {
 namespace {
 
-// The checks with the refrigerant values the window keeps as their boxes are left: the typed texts
-// read in the unit system shown.
-InputCheckVerdict Checked(InputCheckData d) {
-    const auto typed = [&](size_t i, int16_t quantity) {
-        const std::string& text = d.texts[static_cast<size_t>(kRefBox) + i];
-        return text.empty() ? 0.0f
-                            : frame::UnitCoversion(static_cast<float>(frame::LocalNumber(text)), d.unitSystem,
-                                                   -1, quantity);
-    };
-    d.refValues[ref::kTbubbleLiquid] = typed(ref::kTbubbleLiquid, frame::kTemperature);
-    d.refValues[ref::kSubcooling] = typed(ref::kSubcooling, frame::kTemperatureDifference);
-    d.refValues[ref::kTdew] = typed(ref::kTdew, frame::kTemperature);
-    return CheckInputData(d);
-}
-
 class EvapChecks : public ratingtest::UnitTableTest {
   protected:
-    // The default evaporator (SI): 100 kW, water 12 -> 7 degrees C, flow computed; liquid at 40
-    // degrees C with 3 K subcooling, dew temperature 2, superheating 5.
+    // The default evaporator as the window keeps it: 100 kW, water 12 -> 7 degrees C, flow
+    // computed (its box empty), fouling 2E-5 m2 K/W; liquid at 40 degrees C with 3 K subcooling,
+    // dew temperature 2, superheating 5.
     static InputCheckData Complete() {
         InputCheckData d;
         d.refrigerantCode = 1004;
         d.sTubeMaterial = "Cu";
-        d.texts = {"100", "", "", "12", "7", "0.20", "40", "3", "2", "", "", "5", "0.00"};
+        d.filled = {true, false, false, true, true, true, true, true, true, false, false, true, true};
         d.required = {true, false, false, true, true, true, true, true, true, false, false, true, true};
+        d.oilFilled = {true, true};
         d.minimumFouling = 0.00002f;
         d.sSeries = "SELBAR2";
-        d.sngTdew = 2;
         d.sngBrineTout = 7;
+        d.sngBrineFouling = 0.00002f;
+        d.refValues = {40, 3, 2, 0, 0, 5, 0};
+        return d;
+    }
+    // The heat pump: water 40 -> 45 degrees C, vapour entering at 70, dew temperature 50.
+    static InputCheckData HeatPump() {
+        InputCheckData d = Complete();
+        d.boEvaporator = false;
+        d.filled = {true, false, false, true, true, true, true, false, true, false, false, false, true};
+        d.required = {true, false, false, true, true, true, true, false, true, false, false, false, true};
+        d.sngBrineTout = 45;
+        d.refValues = {70, 0, 50, 0, 0, 0, 0};
         return d;
     }
 };
@@ -61,70 +59,200 @@ TEST_F(EvapChecks, EvaporatorRefusalsInOrder) {
         {"steel-only refrigerant on copper", [](InputCheckData& d) { d.refrigerantCode = 48; }, "", -1},
         {"first missing box",
          [](InputCheckData& d) {
-             d.texts[3] = "";
-             d.texts[8] = "";
+             d.filled[3] = false;
+             d.filled[8] = false;
          },
          "Some input data is missing!", 3},
-        {"missing refrigerant box", [](InputCheckData& d) { d.texts[11] = ""; },
+        {"missing refrigerant box", [](InputCheckData& d) { d.filled[11] = false; },
          "Some input data is missing!", 11},
         {"the computed box may be empty",
          [](InputCheckData& d) {
-             d.texts[0] = "";
+             d.filled[0] = false;
              d.required[0] = false;
          },
          "", -1},
-        {"dew at the outlet temperature", [](InputCheckData& d) { d.texts[8] = "7"; },
+        {"dew at the outlet temperature", [](InputCheckData& d) { d.refValues[ref::kTdew] = 7; },
          "The evaporating temperature must be lower than the outlet brine temperature!", 8},
-        {"bubble at the dew temperature", [](InputCheckData& d) { d.texts[6] = "2"; },
+        {"bubble at the dew temperature", [](InputCheckData& d) { d.refValues[ref::kTbubbleLiquid] = 2; },
          "The entered bubble point condensing temperature must be higher than the evaporating temperature!",
          6},
-        {"negative subcooling", [](InputCheckData& d) { d.texts[7] = "-0.1"; },
+        {"negative subcooling", [](InputCheckData& d) { d.refValues[ref::kSubcooling] = -0.1f; },
          "DTsubc must be higher than 0!", 7},
-        {"no subcooling", [](InputCheckData& d) { d.texts[7] = "0"; }, "", -1},
-        {"subcooling the whole difference", [](InputCheckData& d) { d.texts[7] = "38"; },
+        {"no subcooling", [](InputCheckData& d) { d.refValues[ref::kSubcooling] = 0; }, "", -1},
+        {"subcooling the whole difference", [](InputCheckData& d) { d.refValues[ref::kSubcooling] = 38; },
          "DTsubc is not compatible with the entered condensing and evaporating temperatures: it must be "
          "lower than "
          "38.00 K",
          7},
-        {"negative superheating", [](InputCheckData& d) { d.texts[11] = "-1"; },
+        {"negative superheating", [](InputCheckData& d) { d.refValues[ref::kSuperheat] = -1; },
          "DTsuph must be higher than 0!", 11},
-        {"no superheating", [](InputCheckData& d) { d.texts[11] = "0"; }, "", -1},
+        {"no superheating", [](InputCheckData& d) { d.refValues[ref::kSuperheat] = 0; }, "", -1},
     };
     ratingtest::ExpectBoxChecks(
-        cases, Complete(), [](const InputCheckData& d) { return Checked(d); },
+        cases, Complete(), [](const InputCheckData& d) { return CheckInputData(d); },
         [](const auto& c) { return std::string(c.what) == "steel-only refrigerant on copper"; });
     InputCheckData steel = Complete();
     steel.refrigerantCode = 5138;
     steel.sTubeMaterial = "StS";
-    EXPECT_TRUE(Checked(steel).ok);
+    EXPECT_TRUE(CheckInputData(steel).ok);
+}
+
+// Each temperature test judges the kept numbers and refuses its limit itself, so that a value a
+// hundredth or less from its limit gets the verdict of its number in every unit system, whatever
+// the boxes show of it (two decimals in degrees C and F).  By hand: 44.61 F = 7.00556 C and 44.62 F
+// = 7.01111 C, both shown 7.01 in degrees C; 100.004 C shown 100.00.
+TEST_F(EvapChecks, TemperatureTestsJudgeTheKeptNumbers) {
+    const std::string lowerThanOutlet =
+        "The evaporating temperature must be lower than the outlet brine temperature!";
+    const std::string bubble =
+        "The entered bubble point condensing temperature must be higher than the evaporating temperature!";
+    const std::string subcooling = "DTsubc must be higher than 0!";
+    const std::string superheat = "DTsuph must be higher than 0!";
+    const std::string compatible =
+        "DTsubc is not compatible with the entered condensing and evaporating temperatures: it must be lower "
+        "than ";
+    struct Case {
+        const char* what;
+        std::function<void(InputCheckData&)> change;
+        std::string message;  // "" passes
+        int focus;
+        std::array<const char*, 3> limitShown;  // the compatible subcooling's text per unit system
+    };
+    const Case cases[] = {
+        {"dew 44.61 F below the outlet 44.62 F",
+         [](InputCheckData& d) {
+             d.refValues[ref::kTdew] = (44.61f - 32) / 1.8f;
+             d.sngBrineTout = (44.62f - 32) / 1.8f;
+         },
+         "",
+         -1,
+         {}},
+        {"dew 0.001 K below the outlet",
+         [](InputCheckData& d) { d.refValues[ref::kTdew] = 6.999f; },
+         "",
+         -1,
+         {}},
+        {"dew 0.001 K above the outlet",
+         [](InputCheckData& d) { d.refValues[ref::kTdew] = 7.001f; },
+         lowerThanOutlet,
+         8,
+         {}},
+        {"bubble 0.004 K above the dew",
+         [](InputCheckData& d) {
+             d.refValues[ref::kTbubbleLiquid] = 2.004f;
+             d.refValues[ref::kSubcooling] = 0;
+         },
+         "",
+         -1,
+         {}},
+        {"bubble 0.004 K below the dew",
+         [](InputCheckData& d) { d.refValues[ref::kTbubbleLiquid] = 1.996f; },
+         bubble,
+         6,
+         {}},
+        {"subcooling -0.004 K",
+         [](InputCheckData& d) { d.refValues[ref::kSubcooling] = -0.004f; },
+         subcooling,
+         7,
+         {}},
+        {"superheating -0.004 K",
+         [](InputCheckData& d) { d.refValues[ref::kSuperheat] = -0.004f; },
+         superheat,
+         11,
+         {}},
+        // 40 - 2 = 38 K: 37.996 K is shown as 38.00 K and passes; 38.004 K does not, against the
+        // difference written apart from it (38 K = 68.4 F).
+        {"subcooling 0.004 K below the difference",
+         [](InputCheckData& d) { d.refValues[ref::kSubcooling] = 37.996f; },
+         "",
+         -1,
+         {}},
+        {"subcooling 0.004 K above the difference",
+         [](InputCheckData& d) { d.refValues[ref::kSubcooling] = 38.004f; },
+         compatible,
+         7,
+         {"38.000 K", "68.40 °F", "38.000 K"}},
+    };
+    for (const Case& c : cases)
+        for (int16_t units : {0, 1, 2}) {
+            InputCheckData d = Complete();
+            c.change(d);
+            d.unitSystem = units;
+            const InputCheckVerdict v = CheckInputData(d);
+            const std::string expected = c.limitShown[0] ? c.message + c.limitShown[units] : c.message;
+            EXPECT_EQ(v.ok, expected.empty()) << c.what << " in system " << units;
+            EXPECT_EQ(v.message, expected) << c.what << " in system " << units;
+            EXPECT_EQ(v.focusBox, c.focus) << c.what << " in system " << units;
+        }
 }
 
 TEST_F(EvapChecks, FoulingAdviceAndOilDefaults) {
+    // The advice judges the kept factor against the minimum 2E-5 m2 K/W; the text shows the minimum
+    // as the box shows a factor: 0.20 m2 K/W x 1E-4, 2E-5 / 0.1761102 = 1.1357E-4 h ft2 F/Btu.
+    struct Case {
+        float fouling;
+        int16_t units;
+        std::string advice;  // "" none
+    };
+    const std::string lower = "The entered shell side fouling factor is lower than the minimum suggested ";
+    const Case cases[] = {
+        {0.00001f, 0, lower + "0.20 m²·K/W"},
+        {0.00001f, 1, lower + "1.14 h·ft²·°F/Btu"},
+        {0.0000199f, 0, lower + "0.20 m²·K/W"},
+        {0.00002f, 0, ""},
+        {0.00002f, 1, ""},
+        {0.0000201f, 1, ""},
+    };
+    for (const Case& c : cases) {
+        InputCheckData d = Complete();
+        d.sngBrineFouling = c.fouling;
+        d.unitSystem = c.units;
+        const InputCheckVerdict v = CheckInputData(d);
+        EXPECT_TRUE(v.ok);
+        EXPECT_EQ(v.notices, c.advice.empty() ? std::vector<std::string>{} : std::vector{c.advice})
+            << c.fouling << " in system " << c.units;
+    }
+    // An empty fouling box gets no advice (it is refused as missing when it is asked for).
     InputCheckData d = Complete();
-    d.texts[5] = "0.10";  // below 0.20 (2E-5 m2 K/W times 10000)
-    InputCheckVerdict v = Checked(d);
-    EXPECT_TRUE(v.ok);
-    EXPECT_EQ(v.notices,
-              std::vector<std::string>{
-                  "The entered shell side fouling factor is lower than the minimum suggested 0.20 m²·K/W"});
-    EXPECT_EQ(v.oilTexts, (std::array<std::string, 2>{"0", "1"}));
-    d.oilTexts = {"2", "30"};
-    EXPECT_EQ(Checked(d).oilTexts, (std::array<std::string, 2>{"2", "30"}));
-    d.boEvaporator = false;
-    d.oilTexts = {"", ""};
-    EXPECT_EQ(Checked(d).oilTexts, (std::array<std::string, 2>{"", ""}));
+    d.sngBrineFouling = 0;
+    d.filled[kFoulingBox] = false;
+    d.required[kFoulingBox] = false;
+    EXPECT_TRUE(CheckInputData(d).notices.empty());
+
+    // The empty oil boxes of an evaporator get their texts, filled ones keep theirs.
+    d = Complete();
+    d.oilFilled = {false, false};
+    EXPECT_EQ(CheckInputData(d).oilTexts, (std::array<std::string, 2>{"0", "1"}));
+    d.oilFilled = {true, false};
+    EXPECT_EQ(CheckInputData(d).oilTexts, (std::array<std::string, 2>{"", "1"}));
+    d = HeatPump();
+    d.oilFilled = {false, false};
+    EXPECT_EQ(CheckInputData(d).oilTexts, (std::array<std::string, 2>{"", ""}));
 }
 
+// The heat pump's vapour may enter at its dew temperature, never below it: 49.996 and 49.999 C
+// against a dew of 50 C (both shown 50.00) are refused in every unit system.
 TEST_F(EvapChecks, HeatPumpVapourAboveDew) {
-    InputCheckData d = Complete();
-    d.boEvaporator = false;
-    d.texts = {"100", "", "", "40", "45", "0.20", "70", "", "50", "", "", "", "0.00"};
-    d.required = {true, false, false, true, true, true, true, false, true, false, false, false, true};
-    EXPECT_TRUE(Checked(d).ok);  // the hidden boxes are not asked for
-    d.texts[6] = "49.9";
-    const InputCheckVerdict v = Checked(d);
-    EXPECT_EQ(v.message, "DTsuph must be higher than 0!");
-    EXPECT_EQ(v.focusBox, 6);
+    struct Case {
+        float vapour;
+        bool ok;
+    };
+    for (const Case& c : {Case{70, true}, Case{50, true}, Case{50.001f, true}, Case{49.999f, false},
+                          Case{49.996f, false}, Case{49.9f, false}})
+        for (int16_t units : {0, 1, 2}) {
+            InputCheckData d = HeatPump();
+            d.refValues[ref::kVapourInlet] = c.vapour;
+            d.unitSystem = units;
+            const InputCheckVerdict v = CheckInputData(d);
+            EXPECT_EQ(v.ok, c.ok) << c.vapour << " in system " << units;
+            EXPECT_EQ(v.message, c.ok ? "" : "DTsuph must be higher than 0!") << c.vapour;
+            EXPECT_EQ(v.focusBox, c.ok ? -1 : 6) << c.vapour;
+        }
+    // The hidden boxes are not asked for.
+    InputCheckData d = HeatPump();
+    d.refValues[ref::kSubcooling] = -1;
+    d.refValues[ref::kSuperheat] = -1;
+    EXPECT_TRUE(CheckInputData(d).ok);
 }
 
 TEST_F(EvapChecks, SeriesLimits) {
@@ -139,10 +267,11 @@ TEST_F(EvapChecks, SeriesLimits) {
     const std::string contact = "\r\nPlease, for special selections down to -40.0 °C contact HALVORN.";
     const Case cases[] = {
         {"GLAVION", 1, 1, false, true, 2, ""},
-        {"GLAVION", -1, 1, false, false, 2,
-         "The calculated wall temperature at nominal condition 0.0 °C is not above the limit 0.0 °C of "
-         "the "
-         "GLAVION series.\r\nPlease, select YR series or check your input data."},
+        // a wall at its limit 0 is within it
+        {"GLAVION", -1, 1, false, true, 2, ""},
+        {"GLAVION", -2, 1, false, false, 2,
+         "The calculated wall temperature at nominal condition -0.5 °C is lower than the limit 0.0 °C of "
+         "the GLAVION series.\r\nPlease, select YR series or check your input data."},
         {"YR", -1, 1, false, true, 3, ""},
         {"YR", -31, -29, false, true, 3, ""},
         {"YR", 0, 1, false, false, 2,
@@ -171,50 +300,66 @@ TEST_F(EvapChecks, SeriesLimits) {
     // Fahrenheit: the limits converted.
     float velocity = 2;
     std::string message;
-    EXPECT_FALSE(CheckSeriesVSTMin(velocity, "GLAVION", -1, 1, false, 1, message));
+    EXPECT_FALSE(CheckSeriesVSTMin(velocity, "GLAVION", -2, 1, false, 1, message));
     EXPECT_EQ(
         message,
-        "The calculated wall temperature at nominal condition 32.0 °F is not above the limit 32.0 °F of the "
-        "GLAVION series.\r\nPlease, select YR series or check your input data.");
+        "The calculated wall temperature at nominal condition 31.1 °F is lower than the limit 32.0 °F of "
+        "the GLAVION series.\r\nPlease, select YR series or check your input data.");
 }
 
-// The series notices at their limits, in SI and US units: a wall or dew temperature that "0.0"
-// shows as its limit gets the decimals that tell them apart, never "-0.0", and one exactly at the
-// limit is "not above" it.  The wall is the mean of the dew and the secondary-fluid outlet; by
-// hand: (-2.3 + 2.3) / 2 = 0, (-2.3 + 2.2) / 2 = -0.05 C = 31.91 F, (-6.9 + 7) / 2 = 0.05 C =
-// 32.09 F; the dew -20.04 C = -4.072 F; 0 C = 32 F, -20 C = -4 F.
+// The series limits judged by the one rule, in SI and US units: a wall or dew temperature written as
+// its limit in SI (0.004 K from it) is within it, one written apart (0.006 K) is refused with the
+// two temperatures shown apart, never "-0.0" and never alike.  The wall is the mean of the dew and
+// the secondary-fluid outlet; by hand: (-2.008 + 2) / 2 = -0.004 C, (-2.012 + 2) / 2 = -0.006 C =
+// 31.989 F, (-1.988 + 2) / 2 = 0.006 C = 32.011 F, (-62.012 + 2) / 2 = -30.006 C; the dew
+// -20.006 C = -4.011 F; 0 C = 32 F, -20 C = -4 F.
 TEST_F(EvapChecks, SeriesNoticesAtTheirLimits) {
     struct Case {
         const char* series;
         float tdew, tout;
         int16_t unitSystem;
-        std::string said;
+        std::string said;  // "" within the limits
+        float velocity;
     };
     const std::string glavion =
         " of the GLAVION series.\r\nPlease, select YR series or check your input data.";
     const std::string yr = ".\r\nPlease, select Glavion series or check your input data.";
+    const std::string yrLow =
+        " is lower than the lower validation limit of the YR series.\r\nPlease, for "
+        "special selections down to -40.0 °C contact HALVORN.";
     const std::string ys = " of the YS series.\r\nPlease, for special selections down to ";
     const Case cases[] = {
-        {"GLAVION", -2.3f, 2.3f, 0, "0.0 °C is not above the limit 0.0 °C" + glavion},
-        {"GLAVION", -2.3f, 2.3f, 1, "32.0 °F is not above the limit 32.0 °F" + glavion},
-        {"GLAVION", -2.3f, 2.2f, 0, "-0.05 °C is lower than the limit 0.00 °C" + glavion},
-        {"GLAVION", -2.3f, 2.2f, 1, "31.9 °F is lower than the limit 32.0 °F" + glavion},
+        {"GLAVION", -2.008f, 2, 0, "", 2},
+        {"GLAVION", -2.008f, 2, 1, "", 2},
+        {"GLAVION", -2.012f, 2, 0, "-0.01 °C is lower than the limit 0.00 °C" + glavion, 2},
+        {"GLAVION", -2.012f, 2, 1, "31.99 °F is lower than the limit 32.00 °F" + glavion, 2},
+        {"GLAVION", -2.3f, 2.2f, 0, "-0.05 °C is lower than the limit 0.00 °C" + glavion, 2},
         // -17.8 C is -0.04 F: shown as the zero it rounds to, without a sign
-        {"GLAVION", -20.6f, -15.0f, 1, "0.0 °F is lower than the limit 32.0 °F" + glavion},
-        {"YR", -6.9f, 7, 0, "0.05 °C is higher than 0.00 °C" + yr},
-        {"YR", -6.9f, 7, 1, "32.1 °F is higher than 32.0 °F" + yr},
-        {"YS", -20.04f, -15, 0,
-         "-20.04 °C is lower than the limit -20.00 °C" + ys + "-40.0 °C contact HALVORN."},
-        {"YS", -20.04f, -15, 1, "-4.1 °F is lower than the limit -4.0 °F" + ys + "-40.0 °F contact HALVORN."},
+        {"GLAVION", -20.6f, -15.0f, 1, "0.0 °F is lower than the limit 32.0 °F" + glavion, 2},
+        {"YR", -1.992f, 2, 0, "", 3},
+        {"YR", -1.988f, 2, 0, "0.01 °C is higher than 0.00 °C" + yr, 2},
+        {"YR", -1.988f, 2, 1, "32.01 °F is higher than 32.00 °F" + yr, 2},
+        {"YR", -6.9f, 7, 0, "0.05 °C is higher than 0.00 °C" + yr, 2},
+        {"YR", -62.008f, 2, 0, "", 3},
+        {"YR", -62.012f, 2, 0, "-30.0 °C" + yrLow, 2},
+        {"YS", -20.004f, -15, 0, "", 2},
+        {"YS", -20.006f, -15, 0,
+         "-20.01 °C is lower than the limit -20.00 °C" + ys + "-40.0 °C contact HALVORN.", 2},
+        {"YS", -20.006f, -15, 1,
+         "-4.01 °F is lower than the limit -4.00 °F" + ys + "-40.0 °F contact HALVORN.", 2},
     };
     for (const Case& c : cases) {
         float velocity = 2;
         std::string message;
-        EXPECT_FALSE(CheckSeriesVSTMin(velocity, c.series, c.tdew, c.tout, false, c.unitSystem, message));
+        EXPECT_EQ(CheckSeriesVSTMin(velocity, c.series, c.tdew, c.tout, false, c.unitSystem, message),
+                  c.said.empty())
+            << c.series << " " << c.tdew << " in system " << c.unitSystem;
+        EXPECT_FLOAT_EQ(velocity, c.velocity) << c.series << " " << c.tdew;
         const std::string opening = c.series == std::string("YS") ? "The nominal evaporating temperature "
                                                                   : "The calculated wall temperature at "
                                                                     "nominal condition ";
-        EXPECT_EQ(message, opening + c.said) << c.series << " " << c.tout << " in system " << c.unitSystem;
+        EXPECT_EQ(message, c.said.empty() ? "" : opening + c.said)
+            << c.series << " " << c.tdew << " in system " << c.unitSystem;
     }
 }
 
@@ -222,23 +367,22 @@ TEST_F(EvapChecks, SeriesLimitInTheInputChecks) {
     // The outlet box empty (the value computed): no series check.
     InputCheckData d = Complete();
     d.sSeries = "GLAVION";
-    d.sngTdew = -3;
+    d.refValues[ref::kTdew] = -3;
     d.sngBrineTout = 2;
-    d.texts[8] = "-3";
-    InputCheckVerdict v = Checked(d);
+    InputCheckVerdict v = CheckInputData(d);
     EXPECT_FALSE(v.ok);
     EXPECT_EQ(v.message, "");
     ASSERT_EQ(v.notices.size(), 1u);
-    d.texts[4] = "";
-    d.required[4] = false;
-    v = Checked(d);
+    d.filled[kOutletBox] = false;
+    d.required[kOutletBox] = false;
+    v = CheckInputData(d);
     EXPECT_TRUE(v.ok);
     EXPECT_TRUE(v.notices.empty());
     d = Complete();
     d.sSeries = "YR";
-    d.sngTdew = -3;
+    d.refValues[ref::kTdew] = -3;
     d.sngBrineTout = 2;
-    EXPECT_FLOAT_EQ(Checked(d).vapourVelocityFactor, 1.5f);
+    EXPECT_FLOAT_EQ(CheckInputData(d).vapourVelocityFactor, 1.5f);
 }
 
 // Check values of the balance checks: superheat factor 0.5 capped at 8 K, Twi-Tdew at most 20 K

@@ -54,14 +54,10 @@ EvaporatorInputs Settled(const Case& c, const automation::Object& module, const 
     in.sngCheckValue.assign(26, 0.0f);
     std::copy(table.begin(), table.end(), in.sngCheckValue.begin());
 
-    int16_t unitError = 0;
     int32_t lngErr = 0;
     std::string sErrMsg;
-    const std::array<std::string, 3> texts = {frame::LocalNumberText(c.liquid),
-                                              frame::LocalNumberText(c.subcooling),
-                                              frame::LocalNumberText(c.tdew)};
-    const MeanRefTemperatures mean = CalculateMeanRefTemperatures(module, c.evaporator, c.refrigerantCode,
-                                                                  texts, 0, unitError, lngErr, sErrMsg);
+    const MeanRefTemperatures mean = CalculateMeanRefTemperatures(
+        module, c.evaporator, c.refrigerantCode, {c.liquid, c.subcooling, c.tdew}, 0, lngErr, sErrMsg);
     EXPECT_EQ(mean.outcome, MeanRefTemperatures::Computed) << c.what << ": " << sErrMsg;
     in.sngRefValue[ref::kTstart] = mean.tstart;
     in.sngRefValue[ref::kTmean] = mean.tmean;

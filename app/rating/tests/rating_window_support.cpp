@@ -31,7 +31,7 @@ void CheckTabbingThrough(rating::RatingWindow* w, const std::vector<LeftBox>& bo
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Tab);
         QVERIFY2(QApplication::focusWidget() != box, b.name);
-        QVERIFY2(box->text() == b.left, qPrintable(QString(b.name) + " left as " + box->text()));
+        QVERIFY2(box->text() == b.shown, qPrintable(QString(b.name) + " left as " + box->text()));
         QVERIFY2(ListedRows(w) == rows && computed->text() == result && w->Calculated(),
                  qPrintable(QString(b.name) + ": the results went"));
     }

@@ -31,19 +31,18 @@ using frametest::Type;
 // The rows of a rating window's result list.
 int ListedRows(QWidget* w);
 
-// A value box of a rating window left after a run: its name, the text it shows, the text leaving
-// it writes back, and a text of another value that still rates.
+// A value box of a rating window left after a run: its name, the text it shows, and a text of
+// another value that still rates.
 struct LeftBox {
     const char* name;
     QString shown;
-    QString left;
     QString changed;
 };
 
 // The window (active, its inputs ready to rate) rates; then tabbing through each box keeps the
-// listed results and the computed box's text, a text written back for the same value ("200.0" as
-// "200") included; typing another value and Tab clear them, and the window rates again before the
-// next box.
+// listed results, the computed box's text and the box's own text in the form the window wrote it
+// ("200.0" stays, not "200"); typing another value and Tab clear them, and the window rates again
+// before the next box.
 void CheckTabbingThrough(rating::RatingWindow* w, const std::vector<LeftBox>& boxes, const char* computedBox);
 
 // A user's entry left with Tab while the box the entry check puts up takes the focus, as the

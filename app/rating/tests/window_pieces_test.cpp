@@ -72,6 +72,28 @@ TEST_F(Units, StoredAndShownValues) {
               "37.30");
 }
 
+// A value its box's decimals show as zero is written as the zero, without a sign; a value the
+// decimals show keeps its sign.  By hand: -0.004 C is "0.00"; -17.7756 C is -0.00008 F, "0.00";
+// -1.2E-9 m2 K/W times 10000 is -1.2E-5, "0.00"; -0.005 K is -0.009 F, "-0.01".
+TEST_F(Units, ShownTextHasNoSignOnAZero) {
+    const ValueBoxDefinition temperature{frame::kTemperature, "single", {}, {}};
+    const ValueBoxDefinition difference{frame::kTemperatureDifference, "single", {}, {}};
+    const ValueBoxDefinition fouling{frame::kFoulingFactor, "single", {}, {}, true};
+    const struct {
+        float value;
+        const ValueBoxDefinition* box;
+        int16_t units;
+        const char* shown;
+    } cases[] = {
+        {-0.004f, &temperature, 0, "0.00"},  {-0.0f, &temperature, 0, "0.00"},
+        {-0.006f, &temperature, 0, "-0.01"}, {-17.7756f, &temperature, 1, "0.00"},
+        {-1.2e-9f, &fouling, 0, "0.00"},     {-0.001f, &difference, 0, "0.00"},
+        {-0.005f, &difference, 1, "-0.01"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownText(c.value, *c.box, c.units, err), c.shown) << c.value << " in system " << c.units;
+}
+
 // Two texts of a box stand for the same value when they give the same stored number: a text
 // the entry check writes back for the same number is no change of the inputs.
 TEST_F(Units, SameValueOfTwoTexts) {

@@ -1,0 +1,292 @@
+// The evaporator and heat-pump window judges the values it keeps, never the texts its boxes show
+// them with: each job entered three ways -- typed, opened from its job file, and shown again after
+// a change of unit system -- in SI, metric-technical and US gets one verdict at CALCULATE, and no
+// library text.  The boxes the window writes show their kept numbers in their display format,
+// without a sign on a zero, and keep that form while untouched.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+#include <bit>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "evap_window_support.h"
+#include "frame/program_state.h"
+#include "job_test_support.h"
+
+using namespace windowtest;
+using namespace jobtest;
+using namespace evaptest;
+using evaporator::FEvap;
+using frame::g;
+
+namespace {
+
+// The unit systems of the main window's Settings menu.
+constexpr int kSI = 0;
+constexpr int kMetricTechnical = 1;
+constexpr int kUS = 2;
+constexpr int kSystems[] = {kSI, kMetricTechnical, kUS};
+
+using Typed = std::vector<std::pair<const char*, const char*>>;
+
+void ChooseUnits(Program& program, int unitSystem) {
+    QAction* item = program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(unitSystem));
+    QVERIFY(item);
+    item->trigger();
+    QCOMPARE(int(g.giUnitSystem), unitSystem);
+}
+
+// A job of the window: its choices, the boxes typed (in `typedIn`'s units, in order) and the
+// verdict every way: refused with a text holding `refusal`, or ("" ) taken by the window's checks
+// and rated.
+struct JobCase {
+    const char* name;
+    bool heatPump;
+    const char* series;
+    const char* brine;  // nullptr: water
+    const char* refrigerant;
+    int typedIn;
+    Typed typed;
+    const char* refusal;
+};
+
+const JobCase kJobs[] = {
+    // SELBAR-E, copper, R134a, water 12 -> 7 C, dew 2 C, no subcooling, superheating 4 K: the
+    // liquid at 100.004 C lies beyond R134a's saturation table, which ends at 100 C (its critical
+    // point is 101.06 C); its box shows it 100.00 in SI after a change of units.
+    {"liquid 100.004 C beyond the saturation table",
+     false,
+     "SELBAR-E",
+     nullptr,
+     "R134a",
+     kSI,
+     {{"txtBrine3", "12"},
+      {"txtBrine4", "7"},
+      {"txtRef2", "2"},
+      {"txtRef1", "0"},
+      {"txtRef5", "4"},
+      {"txtRef0", "100.004"}},
+     "is above the highest temperature at which the fluid library holds the saturated liquid and vapour"},
+    // Typed in US: dew 44.61 F = 7.00556 C below the outlet 44.62 F = 7.01111 C, both shown 7.01 in
+    // degrees C; water from 54 F (12.22 C), superheating 2 F.
+    {"dew 44.61 F below the outlet 44.62 F",
+     false,
+     "SELBAR-E",
+     nullptr,
+     "R134a",
+     kUS,
+     {{"txtBrine3", "54"},
+      {"txtBrine4", "44.62"},
+      {"txtRef2", "44.61"},
+      {"txtRef0", "100"},
+      {"txtRef1", "5"},
+      {"txtRef5", "2"}},
+     ""},
+    // The heat pump: water 40 -> 45 C, dew 50 C, the vapour entering 0.004 K below it (both shown
+    // 50.00 in SI after a change of units), and 0.001 K below.
+    {"heat-pump vapour 49.996 C below the dew",
+     true,
+     "SELBAR-E",
+     nullptr,
+     "R134a",
+     kSI,
+     {{"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef2", "50"}, {"txtRef0", "49.996"}},
+     "DTsuph must be higher than 0!"},
+    {"heat-pump vapour 49.999 C below the dew",
+     true,
+     "SELBAR-E",
+     nullptr,
+     "R134a",
+     kSI,
+     {{"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef2", "50"}, {"txtRef0", "49.999"}},
+     "DTsuph must be higher than 0!"},
+    // Liquid 40 C, dew 2 C: a subcooling of 37.996 K stays below the difference 38 K, though its box
+    // shows it 38.00 in SI after a change of units.
+    {"subcooling 0.004 K below the difference",
+     false,
+     "SELBAR-E",
+     nullptr,
+     "R134a",
+     kSI,
+     {{"txtBrine3", "12"},
+      {"txtBrine4", "7"},
+      {"txtRef2", "2"},
+      {"txtRef0", "40"},
+      {"txtRef1", "37.996"},
+      {"txtRef5", "4"}},
+     ""},
+    // Evaporator, YR, copper, 1 circuit, counter-current, ethylene glycol 30 %, 2 -> -3 C, 100 kW,
+    // R1234ze(E), dew -10 C, no subcooling, superheating 4 K: its saturated liquid at 108 C (the
+    // table's last row) gives the inlet quality (378715.364 - 186898.360) / (377247.032 -
+    // 186898.360) = 1.0077, vapour.
+    {"liquid that enters as vapour",
+     false,
+     "YR",
+     "Ethylene glycol",
+     "R1234ze",
+     kSI,
+     {{"txtBrine0", "100"},
+      {"txtBrine3", "2"},
+      {"txtBrine4", "-3"},
+      {"txtRef2", "-10"},
+      {"txtRef1", "0"},
+      {"txtRef5", "4"},
+      {"txtRef0", "108"}},
+     "gives the inlet quality 1.01 at the dew temperature"},
+};
+
+// A window of the job's application, series, secondary fluid (30 % of a mixture) and refrigerant on
+// the default job (copper, 1 circuit, counter-current, 100 kW).
+FEvap* OpenJobWindow(Program& program, const JobCase& c) {
+    FEvap* w = OpenWindow(program);
+    if (!w || (c.heatPump && !Choose(w, "cboApp", "Condenser (Heat Pump)")) ||
+        !Choose(w, "cboSeries", c.series) ||
+        (c.brine && (!Choose(w, "cboBrine", c.brine) || !Type(w, "txtBrine1", "30"))) ||
+        !Choose(w, "cboRef", c.refrigerant))
+        return nullptr;
+    return w;
+}
+
+// CALCULATE: the texts of the boxes it showed.
+QStringList CalculateSaying(Program& program, FEvap* w) {
+    const size_t before = program.sink.boxes().size();
+    Click(w, "cmdCalculate");
+    return frametest::Messages(program.sink, before);
+}
+
+// One verdict: refused with the job's words, or taken and rated; never a library text.
+void CheckVerdict(const JobCase& c, FEvap* w, const QStringList& said, const QString& way) {
+    const QString all = way + ": " + said.join(" | ");
+    for (const QString& text : said)
+        QVERIFY2(!text.contains("Error") && !text.contains("FLUXEN") && !text.contains("CalculateRPP"),
+                 qPrintable(all));
+    if (*c.refusal) {
+        QVERIFY2(!said.isEmpty() && said.last().contains(c.refusal), qPrintable(all));
+        QVERIFY2(w->Results().empty() || w->Results().front().sModel.empty(), qPrintable(all));
+    } else {
+        QVERIFY2(w->Calculated() && !w->Results().empty() && !w->Results().front().sModel.empty(),
+                 qPrintable(all));
+    }
+}
+
+}  // namespace
+
+class KeptValuesWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void oneVerdictEveryWay_data() {
+        QTest::addColumn<int>("job");
+        for (size_t i = 0; i < std::size(kJobs); ++i) QTest::newRow(kJobs[i].name) << int(i);
+    }
+    void oneVerdictEveryWay();
+    void noSignOnAZero();
+    void untouchedBoxesKeepTheirForm();
+};
+
+void KeptValuesWindowTest::oneVerdictEveryWay() {
+    QFETCH(int, job);
+    const JobCase& c = kJobs[job];
+    const std::string folder = JobsFolder();
+    const std::string file = folder + "kept_" + std::to_string(job) + ".cal";
+    {
+        // Typed, then shown in each unit system.
+        Program program(true, c.typedIn);
+        QVERIFY(program.ready());
+        FEvap* w = OpenJobWindow(program, c);
+        QVERIFY(w);
+        for (const auto& [box, text] : c.typed) QVERIFY2(Type(w, box, text), box);
+        CheckVerdict(c, w, CalculateSaying(program, w), "typed");
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(w->Export2File(file));
+        for (int units : kSystems) {
+            ChooseUnits(program, units);
+            CheckVerdict(c, w, CalculateSaying(program, w), QString("shown in unit system %1").arg(units));
+            if (QTest::currentTestFailed()) return;
+        }
+        ChooseUnits(program, c.typedIn);
+        CheckVerdict(c, w, CalculateSaying(program, w), "shown again as typed");
+        frametest::SaveScreenshot(w->parentWidget(), QString("evap_kept_values_%1").arg(job));
+    }
+    for (int units : kSystems) {
+        // Opened from the job file.
+        Program program(true, units);
+        QVERIFY(program.ready());
+        FEvap* w = OpenWindow(program);
+        QVERIFY(w);
+        ImportByButton(program.sink, w, file);
+        const QString opened = frametest::Messages(program.sink).join(" | ");
+        QVERIFY2(!opened.contains("Error") && !opened.contains("FLUXEN"), qPrintable(opened));
+        CheckVerdict(c, w, CalculateSaying(program, w), QString("opened in unit system %1").arg(units));
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+// A dew temperature of -0.004 C: its box, after US and back, and the start and mean temperatures
+// the window writes show the zero they round to without a sign.
+void KeptValuesWindowTest::noSignOnAZero() {
+    Program program(true, kSI);
+    QVERIFY(program.ready());
+    FEvap* w = OpenWindow(program);
+    QVERIFY(w);
+    QVERIFY(Choose(w, "cboRef", "R134a"));
+    for (const auto& [box, text] : Typed{{"txtRef0", "40"}, {"txtRef1", "3"}, {"txtRef2", "-0.004"}})
+        QVERIFY2(Type(w, box, text), box);
+    // R134a evaporates at one temperature: the start and the mean lie at the dew temperature, within
+    // 0.005 K below 0 C.
+    for (const char* box : {"txtRef3", "txtRef4"}) {
+        QVERIFY2(std::abs(ShownNumber(w, box)) < 0.005, qPrintable(Box(w, box)->text()));
+        QCOMPARE(Box(w, box)->text(), QString("0.00"));
+    }
+    ChooseUnits(program, kUS);
+    QCOMPARE(Box(w, "txtRef2")->text(), QString("31.99"));
+    ChooseUnits(program, kSI);
+    for (const char* box : {"txtRef2", "txtRef3", "txtRef4"}) QCOMPARE(Box(w, box)->text(), QString("0.00"));
+    QCOMPARE(w->Values().sngRefValue[2], -0.004f);
+    frametest::SaveScreenshot(w->parentWidget(), "evap_no_sign_on_a_zero");
+}
+
+// The boxes the window writes keep their form while untouched: the default job's superheating shows
+// "5.00", and neither a visit to its box nor an edit of another box makes it "5"; a liquid
+// temperature kept at 45.255 C shows "45.26" after US and back, and a visit to its box rewrites it
+// with its own value, which leaves the box as it was and the kept number unchanged.
+void KeptValuesWindowTest::untouchedBoxesKeepTheirForm() {
+    Program program(true, kSI);
+    QVERIFY(program.ready());
+    FEvap* w = OpenWindow(program);
+    QVERIFY(w);
+    QVERIFY(frametest::ActivateAgain(&program.main()));
+    QLineEdit* superheat = Box(w, "txtRef5");
+    QCOMPARE(superheat->text(), QString("5.00"));
+    auto visit = [](QLineEdit* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+    };
+    visit(superheat);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(superheat->text(), QString("5.00"));
+    QVERIFY(Type(w, "txtRef1", "2"));
+    visit(Box(w, "txtRef1"));
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(superheat->text(), QString("5.00"));
+    QCOMPARE(w->Values().sngRefValue[5], 5.0f);
+
+    QLineEdit* liquid = Box(w, "txtRef0");
+    QVERIFY(Type(w, "txtRef0", "45.255"));
+    const float kept = w->Values().sngRefValue[0];
+    QCOMPARE(kept, 45.255f);
+    ChooseUnits(program, kUS);
+    ChooseUnits(program, kSI);
+    QCOMPARE(liquid->text(), QString("45.26"));
+    visit(liquid);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(liquid->text(), QString("45.26"));
+    QCOMPARE(std::bit_cast<uint32_t>(w->Values().sngRefValue[0]), std::bit_cast<uint32_t>(kept));
+}
+
+QTEST_MAIN(KeptValuesWindowTest)
+#include "kept_values_window_test.moc"
