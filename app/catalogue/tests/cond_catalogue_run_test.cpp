@@ -459,6 +459,11 @@ class StandIn {
         if (iCase == 2) return ti + q / (mv * rhoCp);
         return mv * std::fabs(tu - ti) * rhoCp;
     }
+    // A secondary fluid held at every temperature, without a freezing point.
+    void CalculateBrineProperties(float, std::vector<float>& res, int32_t& lngErr, std::string&) {
+        res = {1000, 4180, 0.6f, 0.001f, -300};
+        lngErr = 0;
+    }
     void CalculateTPref(float, float, float, float& value, int32_t& lngErr, std::string&) {
         value = 1500000;
         lngErr = 0;
@@ -490,6 +495,7 @@ class StandIn {
                 .method("SetFluid_CAS", &StandIn::SetFluid_CAS)
                 .method("CalculateMeanCondensingTemperature", &StandIn::CalculateMeanCondensingTemperature)
                 .method("BalanceBrineSide", &StandIn::BalanceBrineSide)
+                .method("CalculateBrineProperties", &StandIn::CalculateBrineProperties)
                 .method("CalculateTPref", &StandIn::CalculateTPref)
                 .method("MakeRatingNEW", &StandIn::MakeRatingNEW);
         return t;
