@@ -20,6 +20,8 @@
 #include "frame/module_clients.h"
 #include "frame/warning_texts.h"
 #include "rating/design_temperature.h"
+#include "rating/fluid_limit_refusal.h"
+#include "rating/fluid_probes.h"
 #include "rating/result_status.h"
 
 namespace catalogue {
@@ -36,6 +38,8 @@ constexpr size_t kCatalogueValues = 8;
 constexpr float kUnset = calc::kUnset;
 // A value of an output slot at or below this was never set by the rating.
 constexpr float kUnsetBound = -5e34f;
+// A catalogue's values are SI: its refusals are written in SI.
+constexpr int16_t kSIUnits = 0;
 
 // Input slots the run writes beyond the geometry.
 namespace slot {
@@ -216,11 +220,18 @@ void CondenserCatalogueRun::CalculateNominalData(const DataLine& d) {
     folquin.SetFluid_CAS(brine, concentration, side, lngErr, sErrMsg);
     if (lngErr != 0) EndOnModuleError(routine_);
     const float tin = sngIN[slot::kBrineTin];
+    // The secondary fluid judged as the windows judge it: a typed end beyond its table that failed
+    // the balance fails the model with the window's refusal; another module status ends the run.
+    const rating::FreezingPointAt fluid = rating::SecondaryFluidOf(folquin);
     auto balanced = [&](int16_t iCase, float tu, float mv, float duty) {
         float ro = kUnset, cp = kUnset;
         const double v =
             folquin.BalanceBrineSide(iCase, ro, cp, brine, tin, tu, mv, duty, side, lngErr, sErrMsg);
-        if (lngErr != 0) EndOnModuleError(routine_);
+        if (lngErr != 0) {
+            std::string refusal = rating::BrineBalanceRefusal(lngErr, iCase, tin, tu, fluid, kSIUnits);
+            if (!refusal.empty()) throw ModelFailure{basic::err::InvalidCall, std::move(refusal)};
+            EndOnModuleError(routine_);
+        }
         return v;
     };
     switch (balance) {
@@ -234,6 +245,12 @@ void CondenserCatalogueRun::CalculateNominalData(const DataLine& d) {
             q = static_cast<float>(balanced(4, tout, flow, kUnset));
             break;
     }
+    // Either end the rating is handed, typed or computed (the balance's case: 2 outlet, 3 flow,
+    // 4 capacity computed).
+    const int16_t computed = balance == kToutFromFlow ? 2 : balance == kFlowFromBalance ? 3 : 4;
+    if (std::string refusal = rating::BalanceEndsRefusal(computed, tin, tout, fluid, kSIUnits);
+        !refusal.empty())
+        throw ModelFailure{basic::err::InvalidCall, std::move(refusal)};
     sngIN[slot::kCapacity] = q;
     sngIN[slot::kBrineTout] = tout;
     sngIN[slot::kFlow] = flow;

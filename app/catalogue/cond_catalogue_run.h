@@ -13,8 +13,9 @@
 // design pressure, on a data line without any model and on a refrigerant or secondary-fluid code
 // beyond a 32-bit integer (Overflow); the message names the line.  A code is taken as the nearest
 // integer, halves to even.  A model
-// whose dew search does not converge, whose balance lacks a value or whose fit meets a zero
-// divisor is stored as a failed record ("Error <n>" naming the line) and the run goes on.
+// whose dew search does not converge, whose balance lacks a value or holds a secondary-fluid end
+// beyond the fluid's table (typed or computed: the window's refusal, in SI), or whose fit meets a
+// zero divisor is stored as a failed record ("Error <n>" naming the line) and the run goes on.
 #pragma once
 
 #include <array>

@@ -47,6 +47,7 @@ using ModelSlots = std::vector<std::pair<size_t, float>>;
 struct LineBalance {
     Balance balance = Balance::Missing;
     float capacity = 0, outletT = 0, flow = 0, density = calc::kUnset;
+    std::string refusal;  // Balance::Refused: the window's refusal
 };
 constexpr uint32_t kNotWritten = 0x7FC0DEADu;
 
@@ -243,6 +244,7 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                     b.capacity = sngIN[in::kCapacity];
                     b.outletT = sngIN[in::kBrineOutletT];
                     b.flow = sngIN[in::kBrineFlow];
+                    if (b.balance == Balance::Refused) b.refusal = sErrMsg;
                     lineBalance = b;
                 } else {
                     sngIN[in::kCapacity] = lineBalance->capacity;
@@ -260,6 +262,10 @@ CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& opt, const automation::
                     storeFailed(
                         "neither the capacity nor the secondary-fluid outlet temperature is given, or no "
                         "secondary-fluid flow");
+                    continue;
+                }
+                if (balance == Balance::Refused) {
+                    storeFailed(lineBalance->refusal);
                     continue;
                 }
 

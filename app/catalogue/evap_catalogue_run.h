@@ -27,8 +27,9 @@ struct EvapCatalogueHooks {
 
 // One record per model, in file and query order, with its data line.  A module error of the dew
 // search or of the balance, a failed model query or a missing correction factor ends the run early
-// (no result file) with a message naming the line.  A model whose line has no dew temperature or
-// lacks a balance value, or whose fit meets a zero divisor, is stored as a failed record ("Error
+// (no result file) with a message naming the line.  A model whose line has no dew temperature,
+// lacks a balance value or holds a secondary-fluid end beyond the fluid's table (typed or computed:
+// the window's refusal), or whose fit meets a zero divisor, is stored as a failed record ("Error
 // <n>" naming the line) and the run goes on.
 CatalogueRun RunEvapCatalogue(const EvapCatalogueInputs& inputs, const automation::Object& module,
                               const frame::ProductDatabase& db, const EvapCatalogueHooks& hooks);

@@ -57,12 +57,16 @@ void AssignThermalInputData(bool boEvap, float sngPoly, const DataFields& f, std
 enum class Balance {
     Done,     // slots 11, 13 and 14 hold the catalogue point
     Missing,  // the line lacks a value the balance needs: the model is stored as failed
+    Refused,  // the secondary fluid's table does not hold an end (the window's refusal in sErrMsg,
+              // lngErr 0): the model is stored as failed
     Failed,   // a module status in lngErr: the run ends
 };
 
 // The catalogue point of the line: capacity and outlet temperature give the flow, capacity and
 // flow the outlet temperature, outlet temperature and flow the capacity.  sngDensity: the
-// secondary fluid's density at the mean temperature.
+// secondary fluid's density at the mean temperature.  The fluid is judged at both ends the rating
+// is handed, the line's and the computed one, and at a typed end that failed the balance, as the
+// windows judge it, in SI.
 Balance CalculateNominalData(const automation::Object& module, bool boEvap, const DataFields& f,
                              std::vector<float>& sngIN, float& sngDensity, int32_t& lngErr,
                              std::string& sErrMsg);

@@ -22,6 +22,7 @@
 #include "frame/module_clients.h"
 #include "frame/warning_texts.h"
 #include "sample_database.h"
+#include "unit_table_fixture.h"
 
 namespace catalogue {
 namespace {
@@ -265,6 +266,67 @@ TEST(CondenserCatalogueRun, BalanceLackingAValueFailsTheModels) {
     }
 }
 
+// The refusals are written in SI, with the units table of the program's state.
+class CondenserCatalogueFluidLimits : public ratingtest::UnitTableTest {};
+
+// The secondary fluid judged at both ends of the balance as the window judges it, typed or
+// computed: water's table (fluxen/data/brines) holds it from its freezing point 0 C to 100 C.  A
+// line beyond fails its models with the window's refusal and the next line is rated; a balance the
+// module failed (1020, 11) on typed ends ended the run.  280 kW at 7.124 m3/h raise water from
+// 80 C by about 35 K (rho cp about 4.04e6 J/(m3 K) near 97 C), to an outlet beyond the table with
+// a mean within it.
+TEST_F(CondenserCatalogueFluidLimits, ALineBeyondTheSecondaryFluidsTableFailsItsModelsAndTheRunGoesOn) {
+    const std::string kChange = ": change the input data!";
+    const struct {
+        const char* name;
+        std::vector<double> values;
+        const char* tin;
+        std::string refusal;
+    } cases[] = {
+        {"flow from 30 to 110 C", Values(280, 110, 0.4), "30",
+         "The brine outlet temperature 110.00 °C is above the highest temperature the fluid library holds "
+         "for the secondary fluid, 100.00 °C" +
+             kChange},
+        {"outlet from 80 C at 7.124 m3/h", Values(280, -999, 0.4, 81, 40, -999, -999, 7.124), "80",
+         "The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C only: the "
+         "brine outlet temperature that the brine inlet temperature 80.00 °C and the other entered values "
+         "give lies beyond" +
+             kChange},
+        {"capacity from 30 to 105 C at 48 m3/h", Values(-999, 105, 0.4, 81, 40, -999, -999, 48), "30",
+         "The brine outlet temperature 105.00 °C is above the highest temperature the fluid library holds "
+         "for the secondary fluid, 100.00 °C" +
+             kChange},
+        {"flow from -10 to -0.4 C: the balance fails", Values(8, -0.4, 0.4), "-10",
+         "The brine inlet temperature -10.00 °C is below the secondary fluid's freezing point 0.00 °C" +
+             kChange},
+        {"flow between equal temperatures", Values(280, 30, 0.4), "30",
+         "The brine inlet and outlet temperatures are equal (30.00 °C): the flow cannot be computed "
+         "without a temperature change" +
+             kChange},
+    };
+    const automation::Object module = CondenserModule();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CondenserRun run(
+            CondenserInputs(CondenserFile(
+                CondenserHeader(), {WithField(CondenserLine("VKA323-2", c.values), ccol::kBrineTin, c.tin),
+                                    CondenserLine("VKA356-2", Values(280, 35, 0.4))})),
+            module);
+        ASSERT_TRUE(run.result.completed) << run.result.message;
+        ASSERT_EQ(run.result.records.size(), 2u);
+        const frame::tResultRecord& failed = run.result.records[0];
+        EXPECT_EQ(failed.iStatus, 2);
+        ASSERT_FALSE(failed.sWarnings.empty());
+        EXPECT_EQ(failed.sWarnings.front(), "Error 5\r\nLine 10: " + c.refusal);
+        EXPECT_EQ(failed.sngCatalogueValues, std::vector<float>(8, -999.0f));
+        // The refused line's model is never rated.
+        EXPECT_EQ(run.ratingsOf(0), 0);
+        EXPECT_EQ(run.result.records[1].sModel, "VKA356-2");
+        EXPECT_NE(run.result.records[1].iStatus, 2);
+        EXPECT_EQ(run.result.dataLines, (std::vector<size_t>{0, 1}));
+    }
+}
+
 TEST(CondenserCatalogueRun, DewTemperatureFromTheMeanCondensingTemperature) {
     // R407C glides about 7 K: the dew temperature whose mean with the bubble temperature is 40 C.
     const automation::Object module = CondenserModule();
@@ -459,6 +521,11 @@ class StandIn {
         if (iCase == 2) return ti + q / (mv * rhoCp);
         return mv * std::fabs(tu - ti) * rhoCp;
     }
+    // A secondary fluid held at every temperature, without a freezing point.
+    void CalculateBrineProperties(float, std::vector<float>& res, int32_t& lngErr, std::string&) {
+        res = {1000, 4180, 0.6f, 0.001f, -300};
+        lngErr = 0;
+    }
     void CalculateTPref(float, float, float, float& value, int32_t& lngErr, std::string&) {
         value = 1500000;
         lngErr = 0;
@@ -490,6 +557,7 @@ class StandIn {
                 .method("SetFluid_CAS", &StandIn::SetFluid_CAS)
                 .method("CalculateMeanCondensingTemperature", &StandIn::CalculateMeanCondensingTemperature)
                 .method("BalanceBrineSide", &StandIn::BalanceBrineSide)
+                .method("CalculateBrineProperties", &StandIn::CalculateBrineProperties)
                 .method("CalculateTPref", &StandIn::CalculateTPref)
                 .method("MakeRatingNEW", &StandIn::MakeRatingNEW);
         return t;

@@ -11,8 +11,10 @@
 #include "calc/status.h"
 #include "evap_catalogue_support.h"
 #include "rating/result_status.h"
+#include "rating/warning_classes.h"
 #include "replay_support.h"
 #include "sample_database.h"
+#include "unit_table_fixture.h"
 
 namespace catalogue {
 namespace {
@@ -188,6 +190,113 @@ TEST(EvapCatalogueRun, BalanceAgainstTheWaterTable) {
         EXPECT_NEAR(sngIN[14], c.sngIN14, c.sngIN14 * c.tolerance) << c.what;
         EXPECT_NEAR(density, 999.744108, 0.1) << c.what;
     }
+}
+
+// The secondary fluid judged at both ends of the balance as the window judges it, typed or
+// computed: ethanol 32.7 % (MEA table, fluxen/data/brines) ends at 40 C and freezes at
+// -22.0589017 + 0.7 x (-23.0179235 + 22.0589017) = -22.73 C.  Warmed by 100 kW from 30 to 38 C, rho
+// cp at the mean 34 C is 939.9151 x 4211.451 = 3.958416e6 J/(m3 K) (the 32 and 33 % rows either side
+// of 34 C), so that the flow is 100000 / (8 x 3.958416e6) = 3.15783e-3 m3/s (11.368 m3/h); from 30 to
+// 42 C the mean 36 C lies within the table, the outlet beyond it, and 2.10548 l/s (7.580 m3/h)
+// raise 30 C to about 42 C.  A balance the module fails (1020, 11) on typed ends gets the window's
+// refusal too.
+// The refusals are written in SI, with the units table of the program's state.
+class EvapCatalogueFluidLimits : public ratingtest::UnitTableTest {};
+
+TEST_F(EvapCatalogueFluidLimits, BalanceEndsBeyondTheTableAreRefusedAsTheWindowRefusesThem) {
+    const std::string typedOutlet42 =
+        "The brine outlet temperature 42.00 °C is above the highest temperature the fluid library holds for "
+        "the secondary fluid, 40.00 °C: change the input data!";
+    const std::string computedOutlet =
+        "The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C only: the brine "
+        "outlet temperature that the brine inlet temperature 30.00 °C and the other entered values give "
+        "lies beyond: change the input data!";
+    struct Case {
+        const char* what;
+        bool boEvap;
+        double q, tin, tu, v;  // kW, degrees C, m3/h as the line gives them
+        Balance balance;
+        std::string refusal;   // Balance::Refused
+        int computedSlot = 0;  // Balance::Done: the slot the balance computes, and its value
+        double computed = 0, tolerance = 0;
+    };
+    const Case cases[] = {
+        {"flow from 30 to 42 C", false, 100, 30, 42, -999, Balance::Refused, typedOutlet42},
+        {"outlet from 30 C at 7.580 m3/h", false, 100, 30, -999, 7.58, Balance::Refused, computedOutlet},
+        {"capacity from 30 to 42 C at 7.580 m3/h", false, -999, 30, 42, 7.58, Balance::Refused,
+         typedOutlet42},
+        {"flow from 45 to 50 C: the balance fails at the mean 47.5 C", false, 100, 45, 50, -999,
+         Balance::Refused,
+         "The brine inlet temperature 45.00 °C is above the highest temperature the fluid library holds for "
+         "the secondary fluid, 40.00 °C: change the input data!"},
+        {"flow between equal temperatures", false, 100, 30, 30, -999, Balance::Refused,
+         "The brine inlet and outlet temperatures are equal (30.00 °C): the flow cannot be computed without "
+         "a temperature change: change the input data!"},
+        {"evaporator: flow from -15 to -25 C", true, 100, -15, -25, -999, Balance::Refused,
+         "The brine outlet temperature -25.00 °C is below the secondary fluid's freezing point -22.73 °C: "
+         "change the input data!"},
+        {"flow from 30 to 38 C", false, 100, 30, 38, -999, Balance::Done, "", 14, 3.15783e-3,
+         3.15783e-3 * 0.001},
+        {"outlet from 30 C at 11.368 m3/h", false, 100, 30, -999, 11.368, Balance::Done, "", 13, 38, 0.015},
+        {"capacity from 30 to 38 C at 11.368 m3/h", false, -999, 30, 38, 11.368, Balance::Done, "", 11,
+         11.368 / 3600 * 8 * 3.958416e6, 100},
+    };
+    automation::Object module = evaptest::Module();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFields f(17, 0.0f);
+        f[2] = static_cast<float>(c.q);
+        f[3] = static_cast<float>(c.tin);
+        f[4] = static_cast<float>(c.tu);
+        f[6] = static_cast<float>(c.v);
+        f[14] = 16;  // ethanol
+        f[15] = 32.7f;
+        std::vector<float> sngIN(102, calc::kUnset);
+        AssignThermalInputData(c.boEvap, 0, f, sngIN);
+        float density = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        EXPECT_EQ(CalculateNominalData(module, c.boEvap, f, sngIN, density, lngErr, sErrMsg), c.balance);
+        EXPECT_EQ(lngErr, 0);
+        if (c.balance == Balance::Refused) {
+            EXPECT_EQ(sErrMsg, c.refusal);
+            for (int slot : {11, 13, 14}) EXPECT_EQ(sngIN[slot], calc::kUnset) << slot;
+            continue;
+        }
+        EXPECT_NEAR(sngIN[c.computedSlot], c.computed, c.tolerance);
+    }
+}
+
+// A line whose secondary fluid lies beyond its table fails its models with the window's refusal and
+// the run goes on, where a balance the module failed ended it: the heat pump warming ethanol
+// 32.7 % (table to 40 C) from 30 to 42 C, and from 45 to 50 C, then a line that rates.
+TEST_F(EvapCatalogueFluidLimits, ALineBeyondTheTableFailsItsModelsAndTheRunGoesOn) {
+    const std::string model = "SELBAR-E 90";
+    const std::vector<std::string> data = {
+        Line(model, {81, 100, 30, 42, 0, -999, 0.2, 65, 3, 50, -999, 0, 0, 16, 32.7, 0.000043}),
+        Line(model, {81, 100, 45, 50, 0, -999, 0.2, 65, 3, 55, -999, 0, 0, 16, 32.7, 0.000043}),
+        PlainLine(false, model)};
+    EvapCatalogueInputs in = Inputs(false, Catalogue("SELBAR-E", "1", "CU", "0", data));
+    in.findFactors = false;
+    RunOf run(in, evaptest::Module());
+    ASSERT_TRUE(run.result.completed) << run.result.message;
+    ASSERT_EQ(run.result.records.size(), 3u);
+    EXPECT_EQ(run.result.dataLines, (std::vector<size_t>{0, 1, 2}));
+    const std::string said[] = {
+        "Error 5\r\nLine 10: The brine outlet temperature 42.00 °C is above the highest temperature the "
+        "fluid "
+        "library holds for the secondary fluid, 40.00 °C: change the input data!",
+        "Error 5\r\nLine 11: The brine inlet temperature 45.00 °C is above the highest temperature the fluid "
+        "library holds for the secondary fluid, 40.00 °C: change the input data!"};
+    for (size_t i = 0; i < 2; ++i) {
+        const frame::tResultRecord& r = run.record(i);
+        EXPECT_EQ(r.iStatus, rating::status::kStop) << i;
+        ASSERT_FALSE(r.sWarnings.empty()) << i;
+        EXPECT_EQ(r.sWarnings.front(), said[i]);
+    }
+    // Only the last line's model is rated.
+    EXPECT_EQ(run.inputs.size(), 1u);
+    EXPECT_NE(run.record(2).iStatus, rating::status::kStop) << run.record(2).sErrText;
 }
 
 TEST(EvapCatalogueRun, ArraysFollowTheLineTheHeaderAndTheOptions) {

@@ -153,6 +153,11 @@ class StandInModule {
                 return sngMV * 1000 * cp * (sngTi - sngTu);
         }
     }
+    // A secondary fluid held at every temperature, without a freezing point.
+    void CalculateBrineProperties(float, std::vector<float>& res, int16_t&, int32_t& lngErr, std::string&) {
+        res = {1000, 4000, 0.6f, 0.001f, -300};
+        lngErr = 0;
+    }
     void Rating(std::vector<float>& sngIN, std::vector<float>&, std::vector<float>& sngOUT, int32_t& lngErr,
                 std::string& sErrMsg) {
         ++Script().ratings;
@@ -168,6 +173,7 @@ class StandInModule {
                 .method("SetFluid_CAS", &StandInModule::SetFluid_CAS)
                 .method("CalculateMeanRefTemperature", &StandInModule::CalculateMeanRefTemperature, 2)
                 .method("BalanceBrineSide", &StandInModule::BalanceBrineSide)
+                .method("CalculateBrineProperties", &StandInModule::CalculateBrineProperties)
                 .method("MakeEvapRatingNEW", &StandInModule::Rating)
                 .method("MakeCondRatingNEW", &StandInModule::Rating);
         return t;

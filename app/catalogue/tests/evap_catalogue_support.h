@@ -42,8 +42,8 @@ struct ConstructedPoint {
 ConstructedPoint Construct(bool boEvap, const std::string& model, float factor, float dpFactor);
 
 // A stand-in module: fluid selection and the balance succeed (density 1000, flow from the given
-// values), the mean refrigerant temperature is `meanOf`(dew temperature), and both ratings answer
-// through `rate`.
+// values), the secondary fluid is held at every temperature, the mean refrigerant temperature is `meanOf`(dew
+// temperature), and both ratings answer through `rate`.
 struct StandInScript {
     std::function<void(std::vector<float>& sngIN, std::vector<float>& sngOUT, int32_t& lngErr,
                        std::string& sErrMsg)>

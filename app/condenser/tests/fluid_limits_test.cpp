@@ -7,19 +7,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "built_module.h"
 #include "calc/status.h"
+#include "condenser/check_values.h"
 #include "condenser/condenser_run.h"
 #include "condenser/input_checks.h"
 #include "condenser/run_preparation.h"
 #include "fluid_limit_support.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
+#include "frame/product_rules.h"
+#include "frame/program_state.h"
 #include "frame/quantity_codes.h"
+#include "frame/startup.h"
 #include "frame/unit_conversion.h"
+#include "rating/fluid_limit_refusal.h"
+#include "rating/fluid_probes.h"
 #include "rating/input_check.h"
 #include "rating/result_record.h"
 #include "sample_database.h"
@@ -339,6 +346,109 @@ TEST_F(CondenserRefrigerantLimits, EveryDewNearTheCriticalPointRatesOrIsRefusedW
             EXPECT_TRUE(atLimit.ran) << (atLimit.kept.notices.empty() ? ""
                                                                       : atLimit.kept.notices.back().text);
             expectNoLibraryText(atLimit);
+        }
+}
+
+// The refrigerants of the condenser window's list, as the program's data file gives them.
+std::vector<frame::tFluidEntry> CondenserRefrigerants() {
+    frame::g.gsAppPath = PROGRAM_DIR;
+    std::vector<frame::tFluidEntry> list;
+    frame::ReadFluids(std::string(PROGRAM_DIR) + "data/r_con.dat", list);
+    return list;
+}
+
+// Every refrigerant of the condenser window's list at the limits its refusals name: the dew
+// temperature typed beyond every table (250 C) names the highest dew temperature, the vapour inlet
+// typed beyond every table at the dew 40 C names the hottest vapour.  Typed as the limit reads, the
+// window takes it and every model of the series is rated or blocked by a check (R&D mode, so that
+// no version rule stops the run); a last decimal beyond it is refused by the window's own text.  A
+// limit above the highest vapour inlet every version takes (the standard version's 120 C) is typed
+// at that bound instead (the dew with the vapour), which the window must take.
+TEST_F(CondenserRefrigerantLimits, EveryRefrigerantOfTheListAtItsNamedLimitsRatesAndBeyondIsRefused) {
+    const std::vector<frame::tFluidEntry> refrigerants = CondenserRefrigerants();
+    ASSERT_GE(refrigerants.size(), 20u);
+    auto noLibraryText = [](const std::vector<std::string>& texts) {
+        for (const std::string& t : texts) {
+            EXPECT_EQ(t.find("FLUXEN"), std::string::npos) << t;
+            EXPECT_NE(t.rfind("Error", 0), 0u) << t;
+        }
+    };
+    for (const frame::tFluidEntry& r : refrigerants)
+        for (int16_t units : {kSI, kUS, kDegreesC}) {
+            SCOPED_TRACE(r.sName + " in unit system " + std::to_string(units));
+            CondenserSteps steps(r.sName.c_str(), r.sngCode, 10, 15, units);
+            steps.request.inputs.rndMode = true;
+            const std::string dew40 = steps.typed(40, frame::kTemperature);
+            steps.type(dew40, steps.typed(50, frame::kTemperature));
+            sampledb::KeptNotices plain;
+            const RunVerdict at40 =
+                CheckBeforeBalance(steps.request, steps.module, sampledb::SampleDatabase(), plain.sink());
+            // Ammonia takes no copper tube, and every condenser of the product data has copper tubes:
+            // the window refuses it before any temperature.
+            if (!frame::IsTubeMaterialAllowed("CU", r.sngCode)) {
+                EXPECT_FALSE(at40.ok);
+                ASSERT_EQ(plain.notices.size(), 1u);
+                EXPECT_EQ(plain.notices[0].text.rfind("The selected refrigerant is not compatible", 0), 0u);
+                continue;
+            }
+            ASSERT_TRUE(at40.ok) << (plain.notices.empty() ? "" : plain.notices.back().text);
+            const float maxVapourInlet = at40.sngCheckValue[check::kMaxVapourInlet];
+            const frame::FolquinClient folquin(steps.module);
+            const rating::CondensingAt held =
+                rating::CondensingStatesOf(folquin, 3, at40.sngCheckValue[check::kDesignPressure]);
+            struct Limit {
+                bool dew;
+                std::string named;
+            };
+            const Limit limits[] = {
+                {true, ratingtest::NamedLimit(rating::CondensingRefusal({250, 260}, held, units).text)},
+                {false, ratingtest::NamedLimit(rating::CondensingRefusal({40, 250}, held, units).text)}};
+            for (const Limit& l : limits) {
+                SCOPED_TRACE(std::string(l.dew ? "dew " : "vapour inlet ") + l.named);
+                ASSERT_FALSE(l.named.empty());
+                const double named = std::stod(l.named);
+                // The highest vapour inlet every version takes (the standard version's bound).
+                const double bound =
+                    std::floor(frame::UnitCoversion(maxVapourInlet, -1, units, frame::kTemperature) * 100) /
+                    100;
+                const bool aboveBound = named > bound;
+                auto written = [](double t) {
+                    char text[32];
+                    std::snprintf(text, sizeof text, "%.2f", t);
+                    return std::string(text);
+                };
+                // The dew limit with the vapour 10 K (18 F) above it, as far as the bound allows.
+                const std::string vapour = written(std::min(named + (units == kUS ? 18 : 10), bound));
+                auto typeAt = [&](const std::string& t) {
+                    if (l.dew)
+                        steps.type(t, vapour);
+                    else
+                        steps.type(dew40, t);
+                };
+                const std::string text = written(std::min(named, bound));
+                typeAt(text);
+                const CondenserRun run(steps);
+                noLibraryText(run.kept.texts());
+                ASSERT_TRUE(run.ran) << (run.kept.notices.empty() ? "" : run.kept.notices.back().text);
+                ASSERT_FALSE(run.result.records.empty());
+                for (const frame::tResultRecord& record : run.result.records)
+                    EXPECT_TRUE(rating::IsWarningList(record.lngErrCode))
+                        << record.sModel << ": " << record.sErrText;
+                if (aboveBound) continue;
+                const std::string beyondText = written(named + 0.01);
+                typeAt(beyondText);
+                sampledb::KeptNotices beyond;
+                EXPECT_FALSE(
+                    CheckBeforeBalance(steps.request, steps.module, sampledb::SampleDatabase(), beyond.sink())
+                        .ok)
+                    << beyondText;
+                ASSERT_EQ(beyond.notices.size(), 1u) << beyondText;
+                noLibraryText(beyond.texts());
+                EXPECT_NE(beyond.notices[0].text.find(l.dew ? "The dew temperature "
+                                                            : "The vapour inlet temperature "),
+                          std::string::npos)
+                    << beyond.notices[0].text;
+            }
         }
 }
 

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +20,9 @@
 #include "fluid_limit_support.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
+#include "frame/startup.h"
 #include "frame/ui_sink.h"
+#include "frame/unit_conversion.h"
 #include "rating/result_record.h"
 #include "replay_support.h"
 #include "sample_database.h"
@@ -466,6 +470,79 @@ TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingA
             ASSERT_FALSE(run.result.records.empty()) << (run.texts().empty() ? "" : run.texts().front());
             for (const frame::tResultRecord& r : run.result.records)
                 EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+        }
+}
+
+// Every refrigerant of the evaporator window's list, as the program's data file gives it, in the
+// heat pump at the limits its refusals name: the dew temperature typed beyond every table (250 C)
+// names the highest dew temperature, the vapour inlet typed beyond every table names the hottest
+// vapour at a dew the tables hold (40 C, or 5 K below the dew limit where that lies lower).  Typed
+// as the limit reads, the window takes it and every model of SELBAR-E is rated or blocked by a
+// check, with no library text; a last decimal beyond it is refused by the window's own text.
+TEST_F(EvaporatorFluidLimits, EveryHeatPumpRefrigerantOfTheListAtItsNamedLimitsRatesAndBeyondIsRefused) {
+    frame::g.gsAppPath = PROGRAM_DIR;
+    std::vector<frame::tFluidEntry> refrigerants;
+    frame::ReadFluidsEvap(std::string(PROGRAM_DIR) + "data/r_eva.dat", refrigerants);
+    ASSERT_GE(refrigerants.size(), 20u);
+    const automation::Object module = evaptest::Module();
+    auto written = [](double t) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", t);
+        return std::string(text);
+    };
+    for (const frame::tFluidEntry& r : refrigerants)
+        for (int16_t units : kSystems) {
+            SCOPED_TRACE(r.sName + " in unit system " + std::to_string(units));
+            frame::g.giUnitSystem = units;
+            int32_t lngErr = 0;
+            std::string sErrMsg;
+            int16_t unitError = 0;
+            const std::optional<int32_t> code = SelectRunRefrigerant(module, r.sngCode, lngErr, sErrMsg);
+            ASSERT_TRUE(code);
+            // The window's verdict on the boxes (vapour inlet, dew), and the refusal it showed.
+            auto checked = [&](const std::string& vapour, const std::string& dew, std::string& refusal) {
+                KeptBoxes boxes;
+                sampledb::KeptNotices notices;
+                const bool taken = CheckTypedRefrigerantStates(module, false, *code, {vapour, "", dew}, units,
+                                                               unitError, lngErr, sErrMsg, notices.sink());
+                EXPECT_TRUE(notices.notices.empty());
+                EXPECT_EQ(boxes.texts.size(), taken ? 0u : 1u);
+                refusal = boxes.texts.empty() ? "" : boxes.texts[0];
+                EXPECT_EQ(refusal.find("FLUXEN"), std::string::npos) << refusal;
+                EXPECT_NE(refusal.rfind("Error", 0), 0u) << refusal;
+                return taken;
+            };
+            auto shown = [&](float celsius) {
+                return written(frame::UnitCoversion(celsius, -1, units, frame::kTemperature));
+            };
+            std::string refusal;
+            EXPECT_FALSE(checked(shown(260), shown(250), refusal));
+            const std::string dewLimit = ratingtest::NamedLimit(refusal);
+            ASSERT_FALSE(dewLimit.empty()) << refusal;
+            const float dewLimitC = TypedRefValue(dewLimit, 2, units, unitError);
+            const std::string heldDew = shown(std::min(40.0f, dewLimitC - 5));
+            EXPECT_FALSE(checked(shown(250), heldDew, refusal));
+            const std::string vapourLimit = ratingtest::NamedLimit(refusal);
+            ASSERT_FALSE(vapourLimit.empty()) << refusal;
+            const std::string tenAbove = written(std::stod(dewLimit) + (units == kUS ? 18 : 10));
+            struct Limit {
+                const char* what;
+                std::string vapour, dew, vapourBeyond, dewBeyond;
+            };
+            const Limit limits[] = {
+                {"dew", tenAbove, dewLimit, tenAbove, written(std::stod(dewLimit) + 0.01)},
+                {"vapour inlet", vapourLimit, heldDew, written(std::stod(vapourLimit) + 0.01), heldDew}};
+            for (const Limit& l : limits) {
+                SCOPED_TRACE(std::string(l.what) + " " + l.vapour + " / " + l.dew);
+                EXPECT_TRUE(checked(l.vapour, l.dew, refusal)) << refusal;
+                const evaptest::SeriesRun run =
+                    HeatPumpRun(module, r.sngCode, TypedRefValue(l.vapour, 0, units, unitError),
+                                TypedRefValue(l.dew, 2, units, unitError));
+                ASSERT_FALSE(run.result.records.empty()) << (run.texts().empty() ? "" : run.texts().front());
+                ratingtest::ExpectNoLibraryText(run.texts(), run.result.records);
+                EXPECT_FALSE(checked(l.vapourBeyond, l.dewBeyond, refusal));
+                EXPECT_EQ(refusal.rfind(std::string("The ") + l.what + " temperature ", 0), 0u) << refusal;
+            }
         }
 }
 
