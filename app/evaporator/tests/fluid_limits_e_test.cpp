@@ -496,15 +496,15 @@ TEST_F(EvaporatorFluidLimits, EveryHeatPumpRefrigerantOfTheListAtItsNamedLimitsR
             frame::g.giUnitSystem = units;
             int32_t lngErr = 0;
             std::string sErrMsg;
-            int16_t unitError = 0;
             const std::optional<int32_t> code = SelectRunRefrigerant(module, r.sngCode, lngErr, sErrMsg);
             ASSERT_TRUE(code);
             // The window's verdict on the boxes (vapour inlet, dew), and the refusal it showed.
             auto checked = [&](const std::string& vapour, const std::string& dew, std::string& refusal) {
                 KeptBoxes boxes;
                 sampledb::KeptNotices notices;
-                const bool taken = CheckTypedRefrigerantStates(module, false, *code, {vapour, "", dew}, units,
-                                                               unitError, lngErr, sErrMsg, notices.sink());
+                const bool taken =
+                    CheckTypedRefrigerantStates(module, false, *code, Kept({vapour, "", dew}, units), units,
+                                                lngErr, sErrMsg, notices.sink());
                 EXPECT_TRUE(notices.notices.empty());
                 EXPECT_EQ(boxes.texts.size(), taken ? 0u : 1u);
                 refusal = boxes.texts.empty() ? "" : boxes.texts[0];
