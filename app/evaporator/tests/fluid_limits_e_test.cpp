@@ -496,6 +496,7 @@ TEST_F(EvaporatorFluidLimits, EveryHeatPumpRefrigerantOfTheListAtItsNamedLimitsR
             frame::g.giUnitSystem = units;
             int32_t lngErr = 0;
             std::string sErrMsg;
+            int16_t unitError = 0;
             const std::optional<int32_t> code = SelectRunRefrigerant(module, r.sngCode, lngErr, sErrMsg);
             ASSERT_TRUE(code);
             // The window's verdict on the boxes (vapour inlet, dew), and the refusal it showed.
