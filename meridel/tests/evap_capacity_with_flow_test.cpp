@@ -48,15 +48,13 @@ std::vector<Rating> RateAll() {
     const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-capacity-with-flow.json");
     std::vector<Rating> ratings;
     file["cases"].ForEachMember([&](const std::string& name, const json_cases::Value& c) {
-        json_cases::Value withFluids = c;
-        withFluids.keys.push_back("fluids");
-        withFluids.items.push_back(file["fluids"]);
         const std::vector<float> sent = c["sngIN"].floats();
-        const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", withFluids);
+        const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c);
         EXPECT_EQ(r.lngErr, 0) << name << " " << r.sErrMsg;
         if (r.out.empty()) return;
-        ratings.push_back({name, r.out[out::kCalculatedQ], r.out[out::kBrineOutletT], r.out[out::kRefMassFlow],
-                           r.out[out::kRefVapourVelocity], sent[in::kBrineFlow], r.sErrMsg});
+        ratings.push_back({name, r.out[out::kCalculatedQ], r.out[out::kBrineOutletT],
+                           r.out[out::kRefMassFlow], r.out[out::kRefVapourVelocity], sent[in::kBrineFlow],
+                           r.sErrMsg});
     });
     return ratings;
 }
@@ -71,7 +69,8 @@ TEST(EvapRatingCapacityWithFlow, EveryFlowRatesAStateBothSidesCarry) {
         EXPECT_NEAR(r.massFlow * kRefrigerantDh, r.Q, kRefrigerantShare * r.Q);
         // The water carries it from 12 C to the outlet written.
         const double Tm = (12.0 + r.Tbo) / 2;
-        EXPECT_NEAR(r.flow * water.at(Tm, "rho") * water.at(Tm, "cp") * (12.0 - r.Tbo), r.Q, kWaterShare * r.Q);
+        EXPECT_NEAR(r.flow * water.at(Tm, "rho") * water.at(Tm, "cp") * (12.0 - r.Tbo), r.Q,
+                    kWaterShare * r.Q);
         // The vapour velocity is the one of that refrigerant flow, some 8.4 to 10.3 m/s: none is
         // below the 8 m/s of the low-velocity warning.
         const double v = r.Q / kRefrigerantDh / kPassArea / kDewDensity;
