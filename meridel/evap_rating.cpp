@@ -304,9 +304,13 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
 
     bool done = singlePass_;
     double checkedQ = Q_;
+    // Whether the first middle pass has been made again at the capacity its balance gave.
+    bool resized = false;
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
         if (!Tries(iterate, mayYield, unsettled)) return false;
         if (unsettled) return true;
+        // The capacity that sized the refrigerant side of this middle pass.
+        const double sized = Q_;
         if (!EvaporatingZone()) return false;
         if (X == 1 && Y == 1) T0first_ = T0_;
         if (iterate) {
@@ -330,7 +334,19 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             // The outlet stays at its given value: nothing to iterate.
             done = true;
         } else if (!singlePass_) {
-            if (std::fabs(residual) < Round(Cv(cv::kOutletTTolerance) * kLT_, 3)) {
+            const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
+            if (std::fabs(residual) < tolerance && Y == 1 && !resized &&
+                !SizedAtItsBalance(sized, tolerance)) {
+                // The first middle pass sized the refrigerant side at the required capacity,
+                // which the secondary fluid's flow need not carry: its small residual is no settled
+                // state.  It is made again, once, at the capacity its balance gives at the same
+                // outlet, and the iteration starts from there.
+                resized = true;
+                Q_ = Div((Tbi_ - Tbo_) * Q_, Tbi_ - Tbc_);
+                Y = 0;
+                continue;
+            }
+            if (std::fabs(residual) < tolerance) {
                 done = true;
                 Tbo_ = (Tbo_ + Tbc_) / 2;
             } else {
@@ -428,6 +444,14 @@ bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled)
     const double v = Div(G_, refProps_.dblRhoDew);
     if (mayYield && v < vMin_ / kVelocityFactor) unsettled = true;
     return true;
+}
+
+bool EvapRatingEngine::SizedAtItsBalance(double sized, double tolerance) const {
+    // The outlet at which the pass's own balance, Q_ over Tbi_ - Tbc_, carries the sized capacity
+    // lies at Tbi_ - (Tbi_ - Tbc_) * sized / Q_; its distance from the assumed outlet Tbo_ is
+    // compared times Q_, so that no capacity divides.  With Tbc_ at Tbi_ the sized capacity is
+    // carried only by an outlet at the inlet.
+    return std::fabs((Tbi_ - Tbo_) * Q_ - (Tbi_ - Tbc_) * sized) < tolerance * std::fabs(Q_);
 }
 
 void EvapRatingEngine::NextOutletEstimate(int Y) {

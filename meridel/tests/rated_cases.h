@@ -23,9 +23,10 @@ struct Rated {
     std::vector<float> out;
 };
 
-// The rating `method` of a case: its fluid selections ([side, code, concentration]), sngIN (or the
-// one given) and sngCheckValue.
-inline Rated RateCase(const char* method, const json_cases::Value& c, std::vector<float> sngIN = {}) {
+// The rating `method` of a case: its fluid selections ([side, code, concentration]), sngIN and
+// sngCheckValue (or the ones given).
+inline Rated RateCase(const char* method, const json_cases::Value& c, std::vector<float> sngIN = {},
+                      std::vector<float> sngCheckValue = {}) {
     evap_test::EvapWindow w;
     for (const auto& f : c["fluids"].items) {
         int16_t side = static_cast<int16_t>(f.items[0].number());
@@ -33,7 +34,8 @@ inline Rated RateCase(const char* method, const json_cases::Value& c, std::vecto
                  static_cast<float>(f.items[2].number()), side, w.lngErr, w.sErrMsg);
         if (w.lngErr != 0) return {w.lngErr, w.sErrMsg, {}};
     }
-    w.Rate(method, sngIN.empty() ? c["sngIN"].floats() : std::move(sngIN), c["sngCheckValue"].floats());
+    w.Rate(method, sngIN.empty() ? c["sngIN"].floats() : std::move(sngIN),
+           sngCheckValue.empty() ? c["sngCheckValue"].floats() : std::move(sngCheckValue));
     return {w.lngErr, w.sErrMsg, w.sngOUT};
 }
 
