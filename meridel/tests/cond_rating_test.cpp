@@ -608,7 +608,7 @@ struct OutletBeyondTables {
 // routines' fluids, so their option changes nothing).  At 154.5 kW the outlet pressure lies below
 // the tables' lowest one, 603.45 Pa.  R1234ze(E) with the built-in routines: at 575.25 kW HLIQ_T
 // was refused the liquid, at 576.25 kW TBUB_P the outlet pressure; the library alone refused that
-// liquid too.  R134a with the built-in routines at 795.5 kW.
+// liquid too.  R134a with the built-in routines at 795.5 kW: HLIQ_T.
 const OutletBeyondTables kOutletBeyondTables[] = {
     {"R1233zdE_154250W", "R1233zd(E)", 5127, 0, 20, 154250},
     {"R1233zdE_154250W_BuiltInOption", "R1233zd(E)", 5127, 1, 20, 154250},
