@@ -48,6 +48,19 @@ constexpr int kMaxBisection = 200;
 constexpr double kFrictionSteps = 4.0;
 constexpr int kDpshSize = 11, kDp2phSize = 16;
 
+// The status a built-in saturation routine leaves when the library behind it refuses the state
+// asked (its invalid-property failure).
+constexpr int32_t kStateRefused = 1020;
+
+// What a built-in saturation routine answered, or nothing when the library behind it refused the
+// state; the status is then cleared, and the caller blocks, which restarts the list.  Any other
+// failure stays in the status pair.
+std::optional<double> AnsweredByRoutine(double value, int32_t& lngErr) {
+    if (lngErr != kStateRefused) return value;
+    lngErr = 0;
+    return std::nullopt;
+}
+
 // The saturation temperature (quality X: 1 dew, 0 bubble) of the tube-side refrigerant at the
 // pressure P a pressure drop leaves; nothing when that is no state the refrigerant can be in: P not
 // above 0, or below the lowest pressure of its tables.
@@ -55,8 +68,17 @@ std::optional<double> SaturationAfterDrop(int32_t code, double P, double X, int3
                                           std::string& sErrMsg) {
     if (!(P > 0)) return std::nullopt;
     if (gboUseFluidLib) return GPIfGiven(1, kNotGiven, P, X, kTubeSide);
-    return X == 1.0 ? TubeDewTemperature(code, P, lngErr, sErrMsg)
-                    : TubeBubbleTemperature(code, P, lngErr, sErrMsg);
+    return AnsweredByRoutine(X == 1.0 ? TDEW_P(code, P, lngErr, sErrMsg) : TBUB_P(code, P, lngErr, sErrMsg),
+                             lngErr);
+}
+
+// The enthalpy of the liquid leaving the tubes at temperature T and pressure P; nothing when the
+// tables hold no such liquid: near their lowest pressure, the bubble point at the pressure a drop
+// leaves less the subcooling lies below their lowest temperature.
+std::optional<double> LiquidAfterDrop(int32_t code, double T, double P, int32_t& lngErr,
+                                      std::string& sErrMsg) {
+    if (gboUseFluidLib) return GPIfGiven(12, T, P, 0.0, kTubeSide);
+    return AnsweredByRoutine(HLIQ_T(code, T, lngErr, sErrMsg), lngErr);
 }
 
 }  // namespace
@@ -97,14 +119,12 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
         std::vector<double> dp1(kDpshSize, 0.0), dp2(kDp2phSize, 0.0);
 
         for (int pass = 1;; ++pass) {
-            double hLiquid;
-            if (gboUseFluidLib) {
-                hLiquid = GP(12, Tliquid, Pliquid, 0.0, kTubeSide);
-            } else {
-                hLiquid = HLIQ_T(code, Tliquid, lngErr, sErrMsg);
-                if (lngErr > 0) return;
-            }
-            m = Div(Q, hIn - hLiquid);
+            // The liquid leaving at the pressure the previous pass's drops left (the dew pressure
+            // on the first pass, whose liquid the property record already holds).
+            const std::optional<double> hLiquid = LiquidAfterDrop(code, Tliquid, Pliquid, lngErr, sErrMsg);
+            if (lngErr > 0) return;
+            if (!hLiquid) return NotCarried(lngErr, sErrMsg);
+            m = Div(Q, hIn - *hLiquid);
             double d = 0;
             G = GetTubeVelocity(m, bundle.dblNT, passes, inner.dblDTip, inner.dblDBase, d);
             // Over the dry zone of the previous pass; over the whole tube when there was none, as

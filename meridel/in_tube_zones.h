@@ -72,7 +72,7 @@ inline constexpr int kCond2ph = 23;  // 23 to 34: parts 1 to 12 of Get_DP2ph
 
 // Blocking code of an in-tube rating whose tubes cannot pass the refrigerant flow of the heat flow:
 // the pressure drop of that flow reaches the inlet pressure or leaves a pressure below the
-// refrigerant's tables.
+// refrigerant's tables, or one at which they hold no liquid leaving with the subcooling.
 inline constexpr const char* kDutyNotCarried = "W5543";
 // Blocks the rating with kDutyNotCarried.
 void NotCarried(int32_t& lngErr, std::string& sErrMsg);
@@ -96,7 +96,8 @@ struct tCondZoneInputs {
 // dew temperature in at most 50 repetitions (W0557).  Blocking: W5531 (the water would reach the
 // dew temperature), W5551 (the dry zone's end temperature comes within 1 K of the dew
 // temperature), W5530 (a dry zone as long as a tube), kDutyNotCarried (the pressure drop of the
-// mass flow leaves no refrigerant state).
+// mass flow leaves no refrigerant state: no dew or bubble point, or no subcooled liquid at the
+// outlet for the next pass), also with the built-in property routines.
 void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, double Tbi, double V,
                               const tRefPhysProps& water, tRefSideState& state, double outerConductance,
                               const tCondZoneInputs& zone, const tRefPhysProps& props,

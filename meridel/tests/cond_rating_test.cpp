@@ -618,4 +618,89 @@ TEST(HpRatingSuperheat, SignJudgedBeforeTheRecordAsItsItemWritesIt) {
     }
 }
 
+// SELBAR-E 60 as the evaporator window hands it over (hp-cond-outlet-liquid-below-tables.json),
+// with the refrigerant, the property source, the dew temperature and the duty of each case.
+std::vector<float> SelbarE60(const json_cases::Value& c, int32_t code, float polynomial, float Tdew,
+                             float capacity) {
+    std::vector<float> s = c["sngIN"].floats();
+    s[hin::kRefrigerantCode] = static_cast<float>(code);
+    s[hin::kPolynomialSwitch] = polynomial;
+    s[hin::kTdewCond] = Tdew;
+    s[hin::kCapacity] = capacity;
+    return s;
+}
+
+// A duty whose condensing pressure drop takes the refrigerant to the low end of its tables.
+struct OutletBeyondTables {
+    const char* name;
+    const char* refrigerant;  // the name of its tables
+    int32_t code;
+    float polynomial, Tdew, capacity;
+};
+
+// R1233zd(E) at 154.25 kW: the first pressure pass leaves 765.8 Pa at the outlet, whose bubble
+// point, -67.28 C, less the 3 K of subcooling lies below the tables' lowest temperature, -70 C:
+// the second pass asked the library for that liquid (R1233zd(E) is not one of the built-in
+// routines' fluids, so their option changes nothing).  At 154.5 kW the outlet pressure lies below
+// the tables' lowest one, 603.45 Pa.  R1234ze(E) with the built-in routines: at 575.25 kW HLIQ_T
+// was refused the liquid, at 576.25 kW TBUB_P the outlet pressure; the library alone refused that
+// liquid too.  R134a with the built-in routines at 795.5 kW: HLIQ_T.
+const OutletBeyondTables kOutletBeyondTables[] = {
+    {"R1233zdE_154250W", "R1233zd(E)", 5127, 0, 20, 154250},
+    {"R1233zdE_154250W_BuiltInOption", "R1233zd(E)", 5127, 1, 20, 154250},
+    {"R1233zdE_154500W", "R1233zd(E)", 5127, 0, 20, 154500},
+    {"R1233zdE_Dew30_219500W", "R1233zd(E)", 5127, 0, 30, 219500},
+    {"R1234zeE_575250W", "R1234ze(E)", 5130, 0, 20, 575250},
+    {"R1234zeE_575250W_BuiltIn_LiquidRefused", "R1234ze(E)", 5130, 1, 20, 575250},
+    {"R1234zeE_576250W_BuiltIn_BubblePointRefused", "R1234ze(E)", 5130, 1, 20, 576250},
+    {"R134a_795500W_BuiltIn", "R134a", 81, 1, 20, 795500},
+};
+
+class HpOutletBeyondTables : public ::testing::TestWithParam<OutletBeyondTables> {};
+
+// The tubes cannot carry that refrigerant flow: both ratings block with W5543 alone, so that a
+// series run goes on to the next model, instead of ending with the library's refusal.
+TEST_P(HpOutletBeyondTables, BlocksAsAFlowTheTubesCannotCarry) {
+    const OutletBeyondTables t = GetParam();
+    const auto c =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-outlet-liquid-below-tables.json");
+    const fluid_tables::Refrigerant r(t.code, t.refrigerant);
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        const Rated rated = Rate(method, SelbarE60(c, t.code, t.polynomial, t.Tdew, t.capacity),
+                                 c["sngCheckValue"].floats(), r);
+        EXPECT_EQ(rated.lngErr, 500000) << method << " " << rated.sErrMsg;
+        EXPECT_EQ(rated.sErrMsg, "W5543_-1E+35_-1E+35_18/") << method;
+        EXPECT_EQ(rated.out[131], kUnset) << method;
+        for (float v : rated.out) EXPECT_FALSE(std::isnan(v)) << method;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Duties, HpOutletBeyondTables, ::testing::ValuesIn(kOutletBeyondTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same model at duties that rated before the outlet was judged against the tables (the outlet
+// pressure settling in a few passes, or taking all ten at 28 kW; the library and the built-in
+// routines) gives the warning list and every output slot it gave then, bit for bit.  The fixed
+// mode's heat flow is also the water's V rho cp (t2 - t1) from the water tables and the
+// refrigerant's m (h_in - h_out) from the R1233zd(E) tables, within 1 %.
+TEST(HpOutletBeyondTables, DutiesThatRatedBeforeKeepTheirResults) {
+    const auto root =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-outlet-near-tables-rated.json");
+    root["cases"].ForEachMember([](const std::string& name, const json_cases::Value& c) {
+        rated_cases::ExpectAsRecorded(name, rated_cases::RateCase(c["method"].text.c_str(), c), c);
+    });
+    const json_cases::Value& fixed = root["cases"]["R1233zdE-119kW"];
+    const auto in = fixed["sngIN"].floats();
+    ASSERT_EQ(in[hin::kFindTdew], 0.0f);
+    const Rated r = rated_cases::RateCase("MakeCondRatingNEW", fixed);
+    ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
+    const fluid_tables::Refrigerant r1233zd(5127, "R1233zd(E)");
+    const double Q = r.out[hout::kCalculatedQ];
+    EXPECT_NEAR(WaterDuty(in[hin::kWaterFlow], in[hin::kWaterInletT], r.out[hout::kWaterOutletT]), Q,
+                0.01 * Q);
+    EXPECT_NEAR(RefrigerantDuty(r1233zd, r.out[hout::kRefMassFlow], in[hin::kTdewCond],
+                                in[hin::kInletSuperheat], r.out[hout::kTbubOutlet], in[hin::kCondSubcooling]),
+                Q, 0.01 * Q);
+}
+
 }  // namespace

@@ -345,6 +345,18 @@ const HeatPumpCase kHeatPumpCases[] = {
          in.sngRefValue = {24.5f, 0, 21.6f, 21.6f, 21.6f, 0, 0};
      },
      {"YS 273-_: W5587_8.00_8.00_1"}},
+    {"R1233zd(E), water from 1 to 17 C, 154.25 kW at dew 20 C, vapour velocities up to 1000 m/s: the "
+     "condensing pressure drop of the smallest model leaves a liquid below the refrigerant's tables",
+     [](EvaporatorInputs& in) {
+         in.refrigerantCode = 5127;
+         in.sRefrigerant = "R1233zd(E)";
+         in.sngCapacity = 154250;
+         in.sngBrineTin = 1;
+         in.sngBrineTout = 17;
+         in.sngRefValue = {35, 0, 20, 0, 0, 0, 0};
+         in.sngCheckValue[7] = 1000;
+     },
+     {"SELBAR-E 60: W5543_-1E+35_-1E+35_18"}},
     {"YR with 8 refrigerant passes, R513A, water 19.2 to 21.8 C: two shell passes at R within the rounding "
      "of 1, at the limit of their P",
      [](EvaporatorInputs& in) {
@@ -397,7 +409,8 @@ TEST(EvaporatorRun, HeatPumpModelsThatLeaveTheTablesRateOrBlockAndTheRunGoesOn) 
                 EXPECT_GT(std::stod(item[1]), 2 * std::stod(item[2]) - in.sngBrineTin) << about;
                 blocked.push_back(r.sModel + ": W5585 heated above " + item[2]);
             }
-            if (code == "W5586" || code == "W5587") blocked.push_back(r.sModel + ": " + r.sErrText);
+            if (code == "W5586" || code == "W5587" || code == "W5543")
+                blocked.push_back(r.sModel + ": " + r.sErrText);
         }
         EXPECT_EQ(blocked, c.blocked) << c.what;
     }
