@@ -1,5 +1,6 @@
 #include "frame/form_controls.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include "frame/program_state.h"
 
@@ -43,15 +45,21 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
 }
 
 void ColourClosedList(QComboBox* combo, const QColor& background, std::optional<QColor> text) {
-    // The closed box is filled with its colour, unshaded, so its text keeps the contrast of the two
-    // colours; the opened list draws its items in the program's own colours, as every other list.
-    const QString textColour = text ? text->name() : QStringLiteral("palette(button-text)");
-    combo->setStyleSheet(QStringLiteral("QComboBox { color: %1; background-color: %2; }"
-                                        " QComboBox QAbstractItemView { color: palette(text);"
-                                        " background-color: palette(base);"
-                                        " selection-color: palette(highlighted-text);"
-                                        " selection-background-color: palette(highlight); }")
-                             .arg(textColour, background.name()));
+    // The closed box is filled with its colours, flat (a border of its own makes the style sheet
+    // draw the whole face), so its text keeps the contrast of the two colours.  The opened list
+    // draws its items in the program's own colours, as every other list: an item delegate that
+    // follows the style sheet, and the list's rule with the program's palette.
+    const QPalette program = QApplication::palette();
+    const QString textColour = (text ? *text : program.color(QPalette::ButtonText)).name();
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
+    combo->setStyleSheet(QStringLiteral("QComboBox { color: %1; background-color: %2;"
+                                        " border: 1px solid %3; border-radius: 2px; padding: 1px 18px 1px 3px; }"
+                                        " QComboBox QAbstractItemView { color: %4; background-color: %5;"
+                                        " selection-color: %6; selection-background-color: %7; }")
+                             .arg(textColour, background.name(), program.color(QPalette::Dark).name(),
+                                  program.color(QPalette::Text).name(), program.color(QPalette::Base).name(),
+                                  program.color(QPalette::HighlightedText).name(),
+                                  program.color(QPalette::Highlight).name()));
 }
 
 QIcon ProgramPicture(const std::string& name) {

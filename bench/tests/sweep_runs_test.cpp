@@ -648,6 +648,15 @@ TEST_F(WindowTexts, ABoxRefusesBeyondItsBoundWithItsMessage) {
 TEST_F(WindowTexts, AWindowsNoticesAndRefusalsAreCapturedAndJudged) {
     condenser::RunRequest request;
     request.texts = {"50", "", "", "29.4", "35", "0.1", "120.1", "40", "3", "0", "", ""};
+    // The values the window keeps for those boxes (modules' units): the checks judge these.
+    condenser::CondenserInputs& kept = request.inputs;
+    kept.sngCapacity = 50000;
+    kept.sngBrineTin = 29.4f;
+    kept.sngBrineTout = 35;
+    kept.sngBrineFouling = 0.1e-4f;
+    kept.sngRefTin = 120.1f;
+    kept.sngTdew = 40;
+    kept.sngSubcooling = 3;
     request.storedCheckValues = frame::g.gsngCondCheckValues;
     const condenser::RunVerdict v =
         condenser::CheckEnteredValues(request, *frame::g.gdbProducts, 120, 120, sweep::Quiet());

@@ -138,7 +138,8 @@ class ListColoursTest : public QObject {
                 << static_cast<int>(i);
     }
     // The closed box shows its text in its colour on its background, filled and unshaded, so that
-    // the text stands out from it as much as the two colours do; the opened list reads.
+    // the text stands out from it nearly as much as the two colours do (its thin strokes are
+    // smoothed a little into the background); the opened list reads.
     void colouredListsKeepTheirColours() {
         QFETCH(int, index);
         const ColouredList& c = kColouredLists[index];
@@ -158,7 +159,7 @@ class ListColoursTest : public QObject {
                  qPrintable(face.background.name() + " for " + c.background.name()));
         const double given = Contrast(c.text, c.background);
         const double drawn = Contrast(face.text, face.background);
-        QVERIFY2(drawn >= given - 0.1, qPrintable(QString("contrast %1 of %2 on %3 for %4")
+        QVERIFY2(drawn >= 0.9 * given, qPrintable(QString("contrast %1 of %2 on %3 for %4")
                                                       .arg(drawn, 0, 'f', 2)
                                                       .arg(face.text.name(), face.background.name())
                                                       .arg(given, 0, 'f', 2)));

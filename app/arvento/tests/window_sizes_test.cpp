@@ -112,6 +112,7 @@ class WindowSizesTest : public QObject {
                                   .arg(box->width());
             return placed;
         };
+        QTest::qWait(100);
         const QStringList before = places();
         QVERIFY(before.size() > 10);
         const int width = frame->width();
@@ -120,9 +121,8 @@ class WindowSizesTest : public QObject {
             if (system == g.giUnitSystem) continue;
             program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(system))->trigger();
             QCOMPARE(g.giUnitSystem, int16_t(system));
-            QApplication::processEvents();
+            QTRY_COMPARE(places(), before);
             QCOMPARE(frame->width(), width);
-            QCOMPARE(places(), before);
             if (system == 2) frametest::SaveScreenshot(frame, "units_us_" + item);
         }
         program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(first))->trigger();

@@ -88,7 +88,8 @@ TEST(SingleTextReadBack, GivesBackTheVerySingle) {
     EXPECT_EQ(basic::SingleTextReadBack(100.004f), "100.004");
     EXPECT_EQ(basic::SingleTextReadBack(0.1f), "0.1");
     EXPECT_EQ(basic::SingleTextReadBack(-0.004f), "-0.004");
-    EXPECT_EQ(basic::SingleTextReadBack(16777217.0f), "16777216");
+    EXPECT_EQ(basic::SingleText(16777216.0f), "1.677722E+07");
+    EXPECT_EQ(basic::SingleTextReadBack(16777216.0f), "1.6777216E+07");
     // 1/3 as a Single is 0.3333333432674407958984375: eight digits read back as another Single.
     EXPECT_EQ(basic::SingleTextReadBack(1.0f / 3.0f), "0.33333334");
     // Over many Singles of the magnitudes a job holds, the text reads back exactly.
