@@ -343,11 +343,13 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
     std::optional<float> x;
     if (std::isfinite(typed.dtsubc)) x = inletQuality(typed.tdew, typed.tc, typed.dtsubc);
     if (x && *x >= 0 && *x <= 1) return {};
+    // The subcooling written apart from zero where its pattern would show a nonzero one as 0.
     const float subcooling = Shown(typed.dtsubc, frame::kTemperatureDifference, unitSystem);
     const std::string liquid =
         "liquid temperature " + TemperatureText(typed.tc, unitSystem) + " less the subcooling " +
-        frame::FormatNumber(subcooling,
-                            DisplayPatternOf(subcooling, frame::kTemperatureDifference, unitSystem)) +
+        FormattedApart(subcooling, 0.0f,
+                       DisplayPatternOf(subcooling, frame::kTemperatureDifference, unitSystem))
+            .value +
         " " + UnitLabel(frame::kTemperatureDifference, unitSystem);
     // Both saturation states are held, but not the liquid the inlet state is worked out from (a
     // liquid close to the critical point).

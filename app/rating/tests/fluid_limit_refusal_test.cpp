@@ -243,6 +243,21 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
                     "from 0 to 1)" +
                     change;
          }},
+        // A subcooling a little below 0 is written apart from zero, never as "-0.00".
+        {"inlet quality of a negative subcooling", -0.004f,
+         [](Library& l, float v, int16_t s) {
+             l.quality = 1.2f;
+             return RefrigerantRefusal(kInvalidProperty, {5, 40, v, true}, l.Saturation(), l.InletQuality(),
+                                       s);
+         },
+         [&](const Units& u) {
+             return "The liquid temperature " + end(u, 40) + " less the subcooling " +
+                    u.d(u.system == 1 ? "-0.01" : "-0.004") + " gives the inlet quality 1.20 at the dew " +
+                    "temperature " + end(u, 5) +
+                    ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality "
+                    "from 0 to 1)" +
+                    change;
+         }},
         {"condensing dew", kNaN, condensingDew,
          [&](const Units& u) {
              return "The fluid library holds no saturation state of the refrigerant at the dew temperature " +
