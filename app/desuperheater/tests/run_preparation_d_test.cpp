@@ -309,7 +309,7 @@ TEST_F(RunPreparation, ApprovalMessagesAfterTheBalance) {
         settled.sApprovalVersion = c.version;
         settled.sApprovalMessage = c.message;
         KeptNotices kept;
-        const DesupRunVerdict v = CheckAfterBalance_D(r, settled, SampleDatabase(), kept.sink());
+        const DesupRunVerdict v = CheckAfterBalance_D(r, settled, {}, SampleDatabase(), kept.sink());
         EXPECT_EQ(v.ok, c.ok) << c.version << c.message;
         if (c.shown.empty()) {
             EXPECT_TRUE(kept.notices.empty());
