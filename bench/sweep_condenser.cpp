@@ -493,7 +493,7 @@ StepVerdict DesupStepsAfterChecks(desuperheater::DesupRunRequest& request,
     if (!balanced.ok) return VerdictOf(false, balanced.focusBox, shownFrom);
     DesupInputs& in = request.inputs;
     static_cast<DesupValues&>(in) = balanced.values;
-    const DesupRunVerdict after = CheckAfterBalance_D(request, before, db, Quiet());
+    const DesupRunVerdict after = CheckAfterBalance_D(request, before, balanced.balance, db, Quiet());
     if (after.ok) {
         in.sngCheckValue = after.sngCheckValue;
         in.sApprovalVersion = after.sApprovalVersion;

@@ -106,7 +106,7 @@ void FDesup::cmdCalculate_Click() {
         if (!balanced.ok) return;
         ShowBalance(balanced);
         request = ReadRunRequest();
-        if (!settle(v = CheckAfterBalance_D(request, v, Db(), notify))) return;
+        if (!settle(v = CheckAfterBalance_D(request, v, balanced.balance, Db(), notify))) return;
 
         scope.showBusy();
         DesupInputs in = ReadInputs();

@@ -297,8 +297,14 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
 }
 
 DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerdict v,
-                                    const frame::ProductDatabase& db, const rating::NoticeSink& notify) {
+                                    const BalanceCase& balanced, const frame::ProductDatabase& db,
+                                    const rating::NoticeSink& notify) {
     const DesupInputs& in = request.inputs;
+    // The version is decided on the vapour inlet the models are rated at: one the balance computed
+    // is known only now (before the balance its box was empty, its kept value one of an earlier run).
+    if (balanced.refBox == 2)
+        condenser::CheckHPVersion_C(db, v.sngCheckValue, in.sSeries, in.sngVaporTin, v.p, v.sApprovalVersion,
+                                    v.sApprovalMessage, notify);
     try {
         const float approach = request.storedCheckValues.size() > 13 ? request.storedCheckValues[13] : 0;
         const std::string refusal = CheckBalanceInputData_D(in, approach, request.unitSystem);

@@ -59,10 +59,13 @@ DesupRunVerdict CheckBeforeBalance_D(const DesupRunRequest& request, const autom
 DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const automation::Object& module,
                                           const rating::NoticeSink& notify);
 
-// After the balance (the request holding the balanced values, the verdict the settled ones): the
-// balanced values and the version conflict of the secondary-fluid outlet at the approval pressure.
+// After the balance (the request holding the balanced values, the verdict the settled ones,
+// `balanced` what the balance computed): the balanced values, the version of a vapour inlet the
+// balance computed (decided before the balance on the inlet typed only), and the version conflict of
+// the secondary-fluid outlet at the approval pressure.
 DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerdict settled,
-                                    const frame::ProductDatabase& db, const rating::NoticeSink& notify);
+                                    const BalanceCase& balanced, const frame::ProductDatabase& db,
+                                    const rating::NoticeSink& notify);
 
 // The dew temperature at the inlet pressure typed (in the unit system shown), through the module:
 // Computed with its value, NoPressure for an empty box, Failed after a module error (shown).  A

@@ -5,19 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "calc/status.h"
 #include "desup_fixture.h"
+#include "desuperheater/desup_run.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
+#include "frame/startup.h"
 #include "frame/unit_conversion.h"
 #include "rating/input_check.h"
+#include "rating/result_record.h"
 #include "sample_database.h"
 #include "unit_table_fixture.h"
 #include "vapour_inlet_cases.h"
@@ -309,7 +314,7 @@ TEST_F(RunPreparation, ApprovalMessagesAfterTheBalance) {
         settled.sApprovalVersion = c.version;
         settled.sApprovalMessage = c.message;
         KeptNotices kept;
-        const DesupRunVerdict v = CheckAfterBalance_D(r, settled, SampleDatabase(), kept.sink());
+        const DesupRunVerdict v = CheckAfterBalance_D(r, settled, {}, SampleDatabase(), kept.sink());
         EXPECT_EQ(v.ok, c.ok) << c.version << c.message;
         if (c.shown.empty()) {
             EXPECT_TRUE(kept.notices.empty());
@@ -574,6 +579,160 @@ TEST_F(RunPreparation, InletPressureAboveTheGasTableIsRefusedNamingTheHighest) {
         EXPECT_TRUE(CalculateThermalBalance_D(atLimit, module_.o, held.sink()).ok)
             << (held.notices.empty() ? "" : held.notices[0].text);
     }
+}
+
+// The refrigerants of the desuperheater window's list, as the program's data file gives them.
+std::vector<frame::tFluidEntry> DesupRefrigerants() {
+    std::vector<frame::tFluidEntry> list;
+    frame::ReadFluids(std::string(PROGRAM_DIR) + "data/r_des.dat", list);
+    return list;
+}
+
+// Every refrigerant of the window's list at the highest inlet pressure its refusal names.  Water 5
+// -> 10 C takes 50 kW; the inlet pressure typed at the box's bound, 48 bar, is refused where the
+// refrigerant's vapour table ends below it, naming its top isobar (fluxen/data/refrigerants/*.info,
+// p_max_table, 0.95 of the critical pressure) written towards the held side: R134a 3856312.56 Pa
+// 38.56 bar, R407C 44.07, R410A 4656169.27 Pa 46.56, R404A 3548143.39 Pa 35.48, R507A 3519634.85
+// Pa 35.19, R448A 4374921.88 Pa 43.74, R449A 4290691.85 Pa 42.90, R513A 3472339.3 Pa 34.72,
+// R1234ze(E) 3453127 Pa 34.53, R290 4038607.06 Pa 40.38; R32 (5493512.84 Pa), R452B (4984002.23
+// Pa), R454B and DR5 (5038903.9 Pa) and R744 (7008433.45 Pa) are held at 48 bar, ammonia takes no
+// copper tube.  At the limit as written (or 48 bar) the gas 10 K above the dew enters 20 K hotter,
+// at most at 120 C, the highest vapour inlet every version of QA takes: the steps take it and QA 273-15 rates
+// or is blocked by a code; a last decimal beyond the limit is refused again.
+TEST_F(RunPreparation, EveryRefrigerantOfTheListAtTheHighestInletPressureItsRefusalNames) {
+    auto& table = frame::g.gtUnitStrings;
+    table.at(-1, frame::kPressure) = {"Pa", 1, ""};
+    table.at(0, frame::kPressure) = {"bar", 100000, ""};
+    table.at(1, frame::kPressure) = {"psi", 6894.757f, ""};
+    table.at(2, frame::kPressure) = {"kgf/cm²", 98066.5f, ""};
+    const std::map<std::string, double> topIsobar = {
+        {"R134a", 3856312.56}, {"R407C", 4407339.28}, {"R410A", 4656169.27}, {"R404A", 3548143.39},
+        {"R507", 3519634.85},  {"R448A", 4374921.88}, {"R449A", 4290691.85}, {"R513A", 3472339.3},
+        {"R1234ze", 3453127},  {"R290", 4038607.06},  {"R32", 5493512.84},   {"R452B", 4984002.23},
+        {"R454B", 5038903.9},  {"DR5", 5038903.9},    {"CO2", 7008433.45}};
+    const std::array<const char*, 3> unit = {"bar", "psi", "kgf/cm²"};
+    const std::array<double, 3> factor = {100000, 6894.757, 98066.5};
+    const std::vector<frame::tFluidEntry> refrigerants = DesupRefrigerants();
+    ASSERT_EQ(refrigerants.size(), 16u);
+    auto noLibraryText = [](const std::vector<std::string>& texts) {
+        for (const std::string& t : texts) {
+            EXPECT_EQ(t.find("FLUXEN"), std::string::npos) << t;
+            EXPECT_NE(t.rfind("Error", 0), 0u) << t;
+        }
+    };
+    for (const frame::tFluidEntry& f : refrigerants)
+        for (int16_t units : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+            SCOPED_TRACE(f.sName + " in " + unit[static_cast<size_t>(units)]);
+            const size_t u = static_cast<size_t>(units);
+            auto request = [&](float p, float dew) {
+                DesupRunRequest r = Request();
+                r.unitSystem = units;
+                r.sRefrigerant = f.sName;
+                r.inputs.sSeries = "QA";
+                r.inputs.sModel = "QA 273-15";
+                r.inputs.sConfigCode = "2P";
+                r.inputs.modelIndex = 1;
+                r.inputs.rndMode = true;
+                r.inputs.refrigerantCode = f.sngCode;
+                r.inputs.sngCapacity = 50000;
+                r.inputs.sngBrineTin = 5;
+                r.inputs.sngBrineTout = 10;
+                r.inputs.sngInletPressure = p;
+                r.inputs.sngDewTemp = dew;
+                r.inputs.sngVaporTout = dew + 10;
+                r.inputs.sngVaporTin = std::min(dew + 30, 120.0f);
+                r.texts = {"50", "", "", "5", "10", "0.43", "p", "dew", "in", "out", "", "0.00"};
+                return r;
+            };
+            if (f.sngCode == 48) {
+                KeptNotices kept;
+                EXPECT_FALSE(
+                    CheckBeforeBalance_D(request(4800000, 50), module_.o, SampleDatabase(), kept.sink()).ok);
+                continue;
+            }
+            ASSERT_EQ(topIsobar.count(f.sName), 1u);
+            const double top = topIsobar.at(f.sName);
+            std::string named;
+            if (top < 4800000) {
+                // The box's bound typed: refused naming the top isobar.
+                KeptNotices atBound;
+                const DesupRunVerdict bound =
+                    CalculateThermalBalance_D(request(4800000, 60), module_.o, atBound.sink());
+                EXPECT_FALSE(bound.ok);
+                ASSERT_EQ(atBound.notices.size(), 1u);
+                const std::string& text = atBound.notices[0].text;
+                const std::string head = "The inlet pressure " +
+                                         frame::FormatNumber(static_cast<float>(4800000 / factor[u]),
+                                                             units == 1 ? "0.0" : "0.00") +
+                                         " " + unit[u] +
+                                         " is above the highest pressure at which the fluid library holds "
+                                         "the refrigerant's vapour, ";
+                const std::string tail = std::string(" ") + unit[u] + ": change the input data!";
+                ASSERT_EQ(text.substr(0, head.size()), head) << text;
+                ASSERT_GT(text.size(), head.size() + tail.size());
+                EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+                named = text.substr(head.size(), text.size() - head.size() - tail.size());
+                // The top isobar written towards the held side, to the last decimal shown.
+                const double step = units == 1 ? 0.1 : 0.01;
+                EXPECT_LE(std::stod(named), top / factor[u] + 1e-9);
+                EXPECT_GT(std::stod(named), top / factor[u] - step - 1e-9);
+                if (units == 0) {
+                    char expected[32];
+                    std::snprintf(expected, sizeof expected, "%.2f", std::floor(top / 1000) / 100);
+                    EXPECT_EQ(named, expected);
+                }
+                // A last decimal beyond the limit is refused again.
+                char beyond[32];
+                std::snprintf(beyond, sizeof beyond, units == 1 ? "%.1f" : "%.2f", std::stod(named) + step);
+                KeptNotices again;
+                EXPECT_FALSE(CalculateThermalBalance_D(
+                                 request(frame::UnitCoversion(static_cast<float>(std::stod(beyond)), units,
+                                                              -1, frame::kPressure),
+                                         60),
+                                 module_.o, again.sink())
+                                 .ok)
+                    << beyond;
+                ASSERT_EQ(again.notices.size(), 1u) << beyond;
+                EXPECT_NE(again.notices[0].text.find("is above the highest pressure"), std::string::npos)
+                    << again.notices[0].text;
+            } else {
+                // 48 bar as the box takes it, to the last decimal shown below the bound.
+                char bound[32];
+                std::snprintf(
+                    bound, sizeof bound, units == 1 ? "%.1f" : "%.2f",
+                    std::floor(4800000 / factor[u] * (units == 1 ? 10 : 100)) / (units == 1 ? 10 : 100));
+                named = bound;
+            }
+            if (HasFatalFailure()) return;
+
+            // Typed as named: the dew at that pressure, the gas 10 K above it, every step passes and
+            // the model is rated or blocked by a code.
+            KeptNotices kept;
+            const DewTemperature dew =
+                UpdateDewTemperature_D(module_.o, f.sngCode, named, units, kept.sink());
+            ASSERT_EQ(dew.outcome, DewTemperature::Computed);
+            DesupRunRequest r = request(
+                frame::UnitCoversion(static_cast<float>(std::stod(named)), units, -1, frame::kPressure),
+                dew.value);
+            const DesupRunVerdict before = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
+            ASSERT_TRUE(before.ok) << (kept.notices.empty() ? "" : kept.notices.back().text);
+            const DesupRunVerdict balanced = CalculateThermalBalance_D(r, module_.o, kept.sink());
+            ASSERT_TRUE(balanced.ok) << (kept.notices.empty() ? "" : kept.notices.back().text);
+            static_cast<DesupValues&>(r.inputs) = balanced.values;
+            const DesupRunVerdict after =
+                CheckAfterBalance_D(r, before, balanced.balance, SampleDatabase(), kept.sink());
+            ASSERT_TRUE(after.ok) << (kept.notices.empty() ? "" : kept.notices.back().text);
+            DesupInputs in = r.inputs;
+            in.sngCheckValue = after.sngCheckValue;
+            DesupRunHooks hooks;
+            hooks.notify = kept.sink();
+            const DesupRunResult run = RunDesupSeries(in, module_.o, SampleDatabase(), hooks);
+            ASSERT_EQ(run.records.size(), 1u);
+            EXPECT_EQ(run.records[0].sModel, "QA 273-15");
+            EXPECT_TRUE(rating::IsWarningList(run.records[0].lngErrCode)) << run.records[0].sErrText;
+            noLibraryText(kept.texts());
+            noLibraryText({run.records[0].sErrText});
+        }
 }
 
 // A vapour temperature the fluid library holds no gas properties of the refrigerant at, under the
