@@ -600,25 +600,14 @@ void FCondTest::tabbingThroughKeepsTheResults() {
     if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FCond* w = program.openCondenser();
     QVERIFY(w);
-    QApplication::setActiveWindow(&program.main());
-    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
-    QVERIFY(Choose(w, "cboSeries", "VKA"));
-    QVERIFY(Choose(w, "cboModel", "VKA417-3"));
+    QVERIFY(ActiveOnModel(program, w, "VKA", "VKA417-3"));
     w->Events()->setChecked(w->findChild<QCheckBox*>("chkRefNoz"), true);
-    CheckTabbingThrough(w,
-                        {{"txtBrine0", "200.0", "210"},
-                         {"txtBrine3", "29.40", "29"},
-                         {"txtBrine4", "35.00", "35.5"},
-                         {"txtBrine5", "0.43", "0.5"},
-                         {"txtRef0", "85.00", "80"},
-                         {"txtRef1", "44.50", "45"},
-                         {"txtRef2", "3.00", "4"},
-                         {"txtRef3", "0.00", "0.1"},
-                         {"txtDin", "85", "80"},
-                         {"txtNConnIn", "1", "2"},
-                         {"txtDout", "32.527", "30"},
-                         {"txtNConnOut", "2", "1"}},
-                        "txtBrine2");
+    const std::vector<LeftBox> boxes = {
+        {"txtBrine0", "200.0", "210"}, {"txtBrine3", "29.40", "29"}, {"txtBrine4", "35.00", "35.5"},
+        {"txtBrine5", "0.43", "0.5"},  {"txtRef0", "85.00", "80"},   {"txtRef1", "44.50", "45"},
+        {"txtRef2", "3.00", "4"},      {"txtRef3", "0.00", "0.1"},   {"txtDin", "85", "80"},
+        {"txtNConnIn", "1", "2"},      {"txtDout", "32.527", "30"},  {"txtNConnOut", "2", "1"}};
+    CheckTabbingThrough(w, boxes, "txtBrine2");
 }
 
 // The window's default job (QA, 2P, copper, water 200 kW 29.4 -> 35 C, R134a, vapour 85 C, dew

@@ -238,38 +238,24 @@ TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates
         const char* refrigerant;
         float refCode, tin, tout, dew, vapour;
         bool dewRefused;
-        std::array<const char*, 3> typed, limit;  // the refused value and the limit: SI, US, degrees C
+        // The refused value and the limit: SI (and the system in degrees C, which shows the same), US.
+        std::array<const char*, 2> typed, limit;
     };
     const Case cases[] = {
-        {"R134a", 81, 80, 85, 99.5f, 110, true, {"99.50", "211.10", "99.50"}, {"98.53", "209.35", "98.53"}},
-        {"R410A", 1005, 50, 55, 70, 90, true, {"70.00", "158.00", "70.00"}, {"68.95", "156.11", "68.95"}},
-        {"R407C", 1004, 60, 65, 85, 110, true, {"85.00", "185.00", "85.00"}, {"84.44", "183.99", "84.44"}},
+        {"R134a", 81, 80, 85, 99.5f, 110, true, {"99.50", "211.10"}, {"98.53", "209.35"}},
+        {"R410A", 1005, 50, 55, 70, 90, true, {"70.00", "158.00"}, {"68.95", "156.11"}},
+        {"R407C", 1004, 60, 65, 85, 110, true, {"85.00", "185.00"}, {"84.44", "183.99"}},
         // R455A's top isobar, 4371809 Pa, lies above its last saturation row, 84.5 C at 4367651 Pa:
         // the saturated liquid and vapour end there (184.10 F), below the vapour's end.
-        {"R455A",
-         5158,
-         74.52f,
-         79.52f,
-         85.3f,
-         89.52f,
-         true,
-         {"85.30", "185.54", "85.30"},
-         {"84.50", "184.10", "84.50"}},
-        {"R1234yf",
-         5118,
-         60,
-         65,
-         85,
-         140,
-         false,
-         {"140.00", "284.00", "140.00"},
-         {"136.44", "277.60", "136.44"}},
+        {"R455A", 5158, 74.52f, 79.52f, 85.3f, 89.52f, true, {"85.30", "185.54"}, {"84.50", "184.10"}},
+        {"R1234yf", 5118, 60, 65, 85, 140, false, {"140.00", "284.00"}, {"136.44", "277.60"}},
     };
     const std::array<const char*, 3> unit = {"°C", "°F", "°C"};
     for (const Case& c : cases)
         for (int16_t units : {kSI, kUS, kDegreesC}) {
             SCOPED_TRACE(std::string(c.refrigerant) + " in unit system " + std::to_string(units));
             const size_t u = static_cast<size_t>(units);
+            const size_t column = units == kUS ? 1 : 0;
             CondenserSteps steps(c.refrigerant, c.refCode, c.tin, c.tout, units);
             steps.type(steps.typed(c.dew, frame::kTemperature), steps.typed(c.vapour, frame::kTemperature));
             sampledb::KeptNotices kept;
@@ -287,17 +273,17 @@ TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates
                                "dew pressure, ";
             EXPECT_EQ(kept.notices[0].text,
                       std::string("The ") +
-                          (c.dewRefused ? "dew temperature " : "vapour inlet temperature ") + c.typed[u] +
-                          " " + unit[u] + " is above the highest " + limitWords + c.limit[u] + " " + unit[u] +
-                          ": change the input data!");
+                          (c.dewRefused ? "dew temperature " : "vapour inlet temperature ") +
+                          c.typed[column] + " " + unit[u] + " is above the highest " + limitWords +
+                          c.limit[column] + " " + unit[u] + ": change the input data!");
 
             // Typed as the limit reads, every model is rated or blocked by a check: no library failure.
             // R&D mode lets the run go on where the conditions need a version the series lacks.
             steps.request.inputs.rndMode = true;
             if (c.dewRefused)
-                steps.type(c.limit[u], steps.typed(c.vapour, frame::kTemperature));
+                steps.type(c.limit[column], steps.typed(c.vapour, frame::kTemperature));
             else
-                steps.type(steps.typed(c.dew, frame::kTemperature), c.limit[u]);
+                steps.type(steps.typed(c.dew, frame::kTemperature), c.limit[column]);
             CondenserRun run(steps);
             ASSERT_TRUE(run.ran) << (run.kept.notices.empty() ? "" : run.kept.notices[0].text);
             ASSERT_FALSE(run.result.records.empty());
@@ -306,7 +292,7 @@ TEST_F(CondenserRefrigerantLimits, BeyondTheTablesIsRefusedNamingALimitThatRates
 
             // A last decimal beyond the limit is refused again.
             char beyond[32];
-            std::snprintf(beyond, sizeof beyond, "%.2f", std::stod(c.limit[u]) + 0.01);
+            std::snprintf(beyond, sizeof beyond, "%.2f", std::stod(c.limit[column]) + 0.01);
             if (c.dewRefused)
                 steps.type(beyond, steps.typed(c.vapour, frame::kTemperature));
             else

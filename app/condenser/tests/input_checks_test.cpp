@@ -151,10 +151,8 @@ TEST_F(InputChecks, OneVerdictInEveryUnitSystem) {
     };
     for (const Case& c : cases)
         for (int16_t units = 0; units <= 2; ++units) {
-            InputCheckData d = Complete();
-            d.unitSystem = units;
-            c.change(d);
-            const InputCheckVerdict v = CheckInputData(d);
+            const InputCheckVerdict v =
+                ratingtest::VerdictInUnits(Complete(), units, c.change, CheckInputData);
             const std::string& message = c.messages[static_cast<size_t>(units)];
             EXPECT_EQ(v.message, message) << c.what << " in system " << units;
             EXPECT_EQ(v.ok, message.empty()) << c.what << " in system " << units;

@@ -359,24 +359,14 @@ void FDesupTest::tabbingThroughKeepsTheResults() {
     QVERIFY(program.ready());
     FDesup* w = desuptest::OpenDesup(program);
     QVERIFY(w);
-    QApplication::setActiveWindow(&program.main());
-    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
-    QVERIFY(Choose(w, "cboSeries", "VKA"));
-    QVERIFY(Choose(w, "cboModel", Combo(w, "cboModel")->itemText(1)));
+    QVERIFY(ActiveOnModel(program, w, "VKA", nullptr));
     // The flow (txtBrine2) and the refrigerant mass flow (txtRef4) are left empty: the run computes them.
-    CheckTabbingThrough(w,
-                        {{"txtBrine0", "50.00", "55"},
-                         {"txtBrine3", "40.00", "39"},
-                         {"txtBrine4", "45.00", "46"},
-                         {"txtBrine5", "0.43", "0.5"},
-                         {"txtRef0", "20.00", "21"},
-                         {"txtRef2", "85.00", "90"},
-                         {"txtRef3", "60.00", "62"},
-                         {"txtRef5", "0.00", "0.1"},
-                         {"txtDin", "68", "60"},
-                         {"txtDout", "37", "40"},
-                         {"txtNConn", "1", "2"}},
-                        "txtBrine2");
+    const std::vector<LeftBox> boxes = {
+        {"txtBrine0", "50.00", "55"}, {"txtBrine3", "40.00", "39"}, {"txtBrine4", "45.00", "46"},
+        {"txtBrine5", "0.43", "0.5"}, {"txtRef0", "20.00", "21"},   {"txtRef2", "85.00", "90"},
+        {"txtRef3", "60.00", "62"},   {"txtRef5", "0.00", "0.1"},   {"txtDin", "68", "60"},
+        {"txtDout", "37", "40"},      {"txtNConn", "1", "2"}};
+    CheckTabbingThrough(w, boxes, "txtBrine2");
 }
 
 QTEST_MAIN(FDesupTest)

@@ -215,10 +215,8 @@ TEST_F(DesupChecks, OneVerdictInEveryUnitSystem) {
     };
     for (const Case& c : cases)
         for (int16_t units = 0; units <= 2; ++units) {
-            DesupCheckData d = Complete();
-            d.unitSystem = units;
-            c.change(d);
-            const InputCheckVerdict v = CheckInputData_D(d);
+            const InputCheckVerdict v =
+                ratingtest::VerdictInUnits(Complete(), units, c.change, CheckInputData_D);
             EXPECT_EQ(v.ok, c.ok) << c.what << " in system " << units << ": " << v.message;
             EXPECT_EQ(!v.foulingAdvice.empty(), c.advised) << c.what << " in system " << units;
         }

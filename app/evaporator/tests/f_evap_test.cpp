@@ -339,24 +339,14 @@ void FEvapTest::tabbingThroughKeepsTheResults() {
     if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     FEvap* w = Open(program);
     QVERIFY(w);
-    QApplication::setActiveWindow(&program.main());
-    QVERIFY(QTest::qWaitForWindowActive(&program.main()));
-    QVERIFY(Choose(w, "cboSeries", "SELBAR-E"));
-    QVERIFY(Choose(w, "cboModel", Combo(w, "cboModel")->itemText(1)));
+    QVERIFY(ActiveOnModel(program, w, "SELBAR-E", nullptr));
     QVERIFY(Choose(w, "cboRef", "R407C"));
-    CheckTabbingThrough(w,
-                        {{"txtBrine0", "100.0", "110"},
-                         {"txtBrine3", "12.00", "13"},
-                         {"txtBrine4", "7.00", "6"},
-                         {"txtBrine5", "0.43", "0.5"},
-                         {"txtRef0", "45.26", "45"},
-                         {"txtRef1", "3.00", "4"},
-                         {"txtRef2", "2.75", "3"},
-                         {"txtRef5", "5.00", "6"},
-                         {"txtRef6", "0.00", "0.1"},
-                         {"txtOil0", "0.0", "0.5"},
-                         {"txtOil1", "1.00", "1.1"}},
-                        "txtBrine2");
+    const std::vector<LeftBox> boxes = {
+        {"txtBrine0", "100.0", "110"}, {"txtBrine3", "12.00", "13"}, {"txtBrine4", "7.00", "6"},
+        {"txtBrine5", "0.43", "0.5"},  {"txtRef0", "45.26", "45"},   {"txtRef1", "3.00", "4"},
+        {"txtRef2", "2.75", "3"},      {"txtRef5", "5.00", "6"},     {"txtRef6", "0.00", "0.1"},
+        {"txtOil0", "0.0", "0.5"},     {"txtOil1", "1.00", "1.1"}};
+    CheckTabbingThrough(w, boxes, "txtBrine2");
 }
 
 // The value a box shows is the value rated.  After the heat-pump run (water, 100 kW, 40 -> 45 C) only

@@ -93,6 +93,28 @@ struct BalanceCase {
 };
 
 TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow) {
+    // Heat pump, the ethanol warmed from 35.6 C at 0.897 m3/h carrying `capacity`, the outlet
+    // computed: refused naming the range the library holds.  The fluid freezes at -22.7305 C (the
+    // cubic through 31 to 34 %), and the library holds it down to 1 mK below that: -22.7315 C =
+    // -8.9166 F; the table ends at 40 C = 104 F.  35.6 C = 96.08 F.
+    auto ethanol = [](const char* what, float capacity) {
+        return BalanceCase{
+            what,
+            false,
+            kEthanolCode,
+            kEthanolConcentration,
+            4,
+            kEthanolInlet,
+            0,
+            capacity,
+            kEthanolFlow,
+            {"The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C "
+             "only: the brine outlet temperature that the brine inlet temperature 35.60 °C and the "
+             "other entered values give lies beyond: change the input data!",
+             "The fluid library holds the secondary fluid's properties from -8.92 °F to 104.00 °F "
+             "only: the brine outlet temperature that the brine inlet temperature 96.08 °F and the "
+             "other entered values give lies beyond: change the input data!"}};
+    };
     const BalanceCase cases[] = {
         // The mean -17.5 C lies below the freezing point; the outlet is the typed value beyond it.
         // -25 C = -13 F; -14.5757779 C = 5.7636 F.
@@ -168,41 +190,11 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
           "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F "
           "only: the brine outlet temperature that the brine inlet temperature 41.00 °F and the "
           "other entered values give lies beyond: change the input data!"}},
-        // Heat pump: the balance computes the outlet, 44.40 C, without failing, but the rating asks
-        // for the fluid at its mean with the inlet, 40.0024 C, beyond the table's end 40 C = 104 F.
-        // The fluid freezes at -22.7305 C (the cubic through 31 to 34 %), and the library holds it
-        // down to 1 mK below that: -22.7315 C = -8.9166 F.  35.6 C = 96.08 F.
-        {"computed outlet whose mean with the inlet lies beyond the table",
-         false,
-         kEthanolCode,
-         kEthanolConcentration,
-         4,
-         kEthanolInlet,
-         0,
-         kMeanBeyondTheEnd,
-         kEthanolFlow,
-         {"The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C "
-          "only: the brine outlet temperature that the brine inlet temperature 35.60 °C and the "
-          "other entered values give lies beyond: change the input data!",
-          "The fluid library holds the secondary fluid's properties from -8.92 °F to 104.00 °F "
-          "only: the brine outlet temperature that the brine inlet temperature 96.08 °F and the "
-          "other entered values give lies beyond: change the input data!"}},
+        // The balance computes the outlet, 44.40 C, without failing, but the rating asks for the fluid
+        // at its mean with the inlet, 40.0024 C, beyond the table's end.
+        ethanol("computed outlet whose mean with the inlet lies beyond the table", kMeanBeyondTheEnd),
         // The outlet 44.32 C lies beyond the table's end though its mean with the inlet lies within.
-        {"computed outlet beyond the table with a mean the table holds",
-         false,
-         kEthanolCode,
-         kEthanolConcentration,
-         4,
-         kEthanolInlet,
-         0,
-         kMeanBelowTheEnd,
-         kEthanolFlow,
-         {"The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C "
-          "only: the brine outlet temperature that the brine inlet temperature 35.60 °C and the "
-          "other entered values give lies beyond: change the input data!",
-          "The fluid library holds the secondary fluid's properties from -8.92 °F to 104.00 °F "
-          "only: the brine outlet temperature that the brine inlet temperature 96.08 °F and the "
-          "other entered values give lies beyond: change the input data!"}},
+        ethanol("computed outlet beyond the table with a mean the table holds", kMeanBelowTheEnd),
     };
     const automation::Object module = evaptest::Module();
     for (const BalanceCase& c : cases)
@@ -234,7 +226,7 @@ struct RefrigerantCase {
     const char* what;
     float refrigerantCode;
     std::array<std::array<const char*, 3>, 2> texts;
-    std::array<const char*, 2> refusal;
+    std::array<std::string, 2> refusal;
     // The limit the refusal names as typed from it (degrees C, degrees F); none for a refusal of
     // the inlet quality.
     std::array<const char*, 2> limit;
@@ -259,44 +251,38 @@ TEST_F(EvaporatorFluidLimits, RefrigerantBeyondItsSaturationTableIsRefusedByTheW
     const char* const kAboveSaturated =
         " is above the highest temperature at which the fluid library holds the saturated liquid and vapour "
         "of the refrigerant, ";
-    auto saturated = [&](const char* liquid, const char* limit, const char* unit) {
-        return "The liquid temperature " + std::string(liquid) + " " + unit + kAboveSaturated + limit + " " +
-               unit + ": change the input data!";
-    };
+    // A liquid typed beyond the refrigerant's saturation table, `texts` in degrees C and F: refused
+    // with the liquid as `shown` and the table's end as `limit` (degrees C, degrees F).
+    auto beyondTheTable =
+        [&](const char* what, float code, const std::array<std::array<const char*, 3>, 2>& texts,
+            const std::array<const char*, 2>& shown, const std::array<const char*, 2>& limit) {
+            const char* units[] = {"°C", "°F"};
+            std::array<std::string, 2> refusal;
+            for (size_t i = 0; i < 2; ++i)
+                refusal[i] = "The liquid temperature " + std::string(shown[i]) + " " + units[i] +
+                             kAboveSaturated + limit[i] + " " + units[i] + ": change the input data!";
+            return RefrigerantCase{what, code, texts, refusal, limit};
+        };
     // The saturation tables (fluxen/data/refrigerants) end about 1 K below the critical point:
     // R1234ze(E) at 108 C = 226.4 F (critical 109.363 C), R134a at 100 C = 212 F (critical
     // 101.062 C), R32 at 77 C = 170.6 F (critical 78.105 C).
-    const std::string refusals[][2] = {
-        {saturated("134.40", "108.00", "°C"), saturated("273.92", "226.40", "°F")},
-        {saturated("100.50", "100.00", "°C"), saturated("212.90", "212.00", "°F")},
-        {saturated("101.00", "100.00", "°C"), saturated("213.80", "212.00", "°F")},
-        {saturated("78.00", "77.00", "°C"), saturated("172.40", "170.60", "°F")},
-    };
     const RefrigerantCase cases[] = {
         // R1234ze(E) liquid at 134.4 C (273.92 F), 3 K subcooled, evaporating at 2 C (35.6 F).
-        {"R1234ze(E) liquid above the critical temperature",
-         5130,
-         {{{"134.4", "3", "2"}, {"273.92", "5.4", "35.6"}}},
-         {refusals[0][0].c_str(), refusals[0][1].c_str()},
-         {"108.00", "226.40"}},
+        beyondTheTable("R1234ze(E) liquid above the critical temperature", 5130,
+                       {{{"134.4", "3", "2"}, {"273.92", "5.4", "35.6"}}}, {"134.40", "273.92"},
+                       {"108.00", "226.40"}),
         // R134a liquid at 100.5 C (212.9 F) and 101 C (213.8 F), below the critical temperature and
         // beyond the table, not subcooled, evaporating at 2 C.
-        {"R134a liquid between the table's end and the critical point",
-         81,
-         {{{"100.5", "0", "2"}, {"212.9", "0", "35.6"}}},
-         {refusals[1][0].c_str(), refusals[1][1].c_str()},
-         {"100.00", "212.00"}},
-        {"R134a liquid next to the critical point",
-         81,
-         {{{"101", "0", "2"}, {"213.8", "0", "35.6"}}},
-         {refusals[2][0].c_str(), refusals[2][1].c_str()},
-         {"100.00", "212.00"}},
+        beyondTheTable("R134a liquid between the table's end and the critical point", 81,
+                       {{{"100.5", "0", "2"}, {"212.9", "0", "35.6"}}}, {"100.50", "212.90"},
+                       {"100.00", "212.00"}),
+        beyondTheTable("R134a liquid next to the critical point", 81,
+                       {{{"101", "0", "2"}, {"213.8", "0", "35.6"}}}, {"101.00", "213.80"},
+                       {"100.00", "212.00"}),
         // R32 liquid at 78 C (172.4 F), 0.1 K below its critical temperature 78.1 C, not subcooled.
-        {"R32 liquid next to the critical point",
-         145,
-         {{{"78", "0", "-18.1"}, {"172.4", "0", "-0.58"}}},
-         {refusals[3][0].c_str(), refusals[3][1].c_str()},
-         {"77.00", "170.60"}},
+        beyondTheTable("R32 liquid next to the critical point", 145,
+                       {{{"78", "0", "-18.1"}, {"172.4", "0", "-0.58"}}}, {"78.00", "172.40"},
+                       {"77.00", "170.60"}),
         // R32 liquid at 10 C (50 F) subcooled by 10 K (18 F), evaporating at 15 C (59 F): liquid at
         // 0 C enters below the evaporating bubble point.  R32's saturation table: h_liq 200000.013
         // J/kg at 0 C, h_liq 226842.28 and h_vap 516934.511 J/kg at 15 C; the liquid compressed to

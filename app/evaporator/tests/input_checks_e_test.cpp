@@ -114,59 +114,34 @@ TEST_F(EvapChecks, TemperatureTestsJudgeTheKeptNumbers) {
     struct Case {
         const char* what;
         std::function<void(InputCheckData&)> change;
-        std::string message;  // "" passes
-        int focus;
-        std::array<const char*, 3> limitShown;  // the compatible subcooling's text per unit system
+        std::string message = "";  // "" passes
+        int focus = -1;
+        std::array<const char*, 3> limitShown = {};  // the compatible subcooling's text per unit system
     };
     const Case cases[] = {
         {"dew 44.61 F below the outlet 44.62 F",
          [](InputCheckData& d) {
              d.refValues[ref::kTdew] = (44.61f - 32) / 1.8f;
              d.sngBrineTout = (44.62f - 32) / 1.8f;
-         },
-         "",
-         -1,
-         {}},
-        {"dew 0.001 K below the outlet",
-         [](InputCheckData& d) { d.refValues[ref::kTdew] = 6.999f; },
-         "",
-         -1,
-         {}},
-        {"dew 0.001 K above the outlet",
-         [](InputCheckData& d) { d.refValues[ref::kTdew] = 7.001f; },
-         lowerThanOutlet,
-         8,
-         {}},
+         }},
+        {"dew 0.001 K below the outlet", [](InputCheckData& d) { d.refValues[ref::kTdew] = 6.999f; }},
+        {"dew 0.001 K above the outlet", [](InputCheckData& d) { d.refValues[ref::kTdew] = 7.001f; },
+         lowerThanOutlet, 8},
         {"bubble 0.004 K above the dew",
          [](InputCheckData& d) {
              d.refValues[ref::kTbubbleLiquid] = 2.004f;
              d.refValues[ref::kSubcooling] = 0;
-         },
-         "",
-         -1,
-         {}},
-        {"bubble 0.004 K below the dew",
-         [](InputCheckData& d) { d.refValues[ref::kTbubbleLiquid] = 1.996f; },
-         bubble,
-         6,
-         {}},
-        {"subcooling -0.004 K",
-         [](InputCheckData& d) { d.refValues[ref::kSubcooling] = -0.004f; },
-         subcooling,
-         7,
-         {}},
-        {"superheating -0.004 K",
-         [](InputCheckData& d) { d.refValues[ref::kSuperheat] = -0.004f; },
-         superheat,
-         11,
-         {}},
+         }},
+        {"bubble 0.004 K below the dew", [](InputCheckData& d) { d.refValues[ref::kTbubbleLiquid] = 1.996f; },
+         bubble, 6},
+        {"subcooling -0.004 K", [](InputCheckData& d) { d.refValues[ref::kSubcooling] = -0.004f; },
+         subcooling, 7},
+        {"superheating -0.004 K", [](InputCheckData& d) { d.refValues[ref::kSuperheat] = -0.004f; },
+         superheat, 11},
         // 40 - 2 = 38 K: 37.996 K is shown as 38.00 K and passes; 38.004 K does not, against the
         // difference written apart from it (38 K = 68.4 F).
         {"subcooling 0.004 K below the difference",
-         [](InputCheckData& d) { d.refValues[ref::kSubcooling] = 37.996f; },
-         "",
-         -1,
-         {}},
+         [](InputCheckData& d) { d.refValues[ref::kSubcooling] = 37.996f; }},
         {"subcooling 0.004 K above the difference",
          [](InputCheckData& d) { d.refValues[ref::kSubcooling] = 38.004f; },
          compatible,
@@ -175,10 +150,8 @@ TEST_F(EvapChecks, TemperatureTestsJudgeTheKeptNumbers) {
     };
     for (const Case& c : cases)
         for (int16_t units : {0, 1, 2}) {
-            InputCheckData d = Complete();
-            c.change(d);
-            d.unitSystem = units;
-            const InputCheckVerdict v = CheckInputData(d);
+            const InputCheckVerdict v =
+                ratingtest::VerdictInUnits(Complete(), units, c.change, CheckInputData);
             const std::string expected = c.limitShown[0] ? c.message + c.limitShown[units] : c.message;
             EXPECT_EQ(v.ok, expected.empty()) << c.what << " in system " << units;
             EXPECT_EQ(v.message, expected) << c.what << " in system " << units;

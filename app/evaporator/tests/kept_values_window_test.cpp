@@ -39,103 +39,77 @@ void ChooseUnits(Program& program, int unitSystem) {
     QCOMPARE(int(g.giUnitSystem), unitSystem);
 }
 
-// A job of the window: its choices, the boxes typed (in `typedIn`'s units, in order) and the
-// verdict every way: refused with a text holding `refusal`, or ("" ) taken by the window's checks
-// and rated.
+// A job of the window: its choices (by default the evaporator, SELBAR-E, water and R134a), the boxes
+// typed (in `typedIn`'s units, in order) and the verdict every way: refused with a text holding
+// `refusal`, or ("" ) taken by the window's checks and rated.
 struct JobCase {
     const char* name;
-    bool heatPump;
-    const char* series;
-    const char* brine;  // nullptr: water
-    const char* refrigerant;
-    int typedIn;
+    bool heatPump = false;
+    const char* series = "SELBAR-E";
+    const char* brine = nullptr;  // nullptr: water
+    const char* refrigerant = "R134a";
+    int typedIn = kSI;
     Typed typed;
-    const char* refusal;
+    const char* refusal = "";
 };
+
+// The boxes typed, in order: `first`, then `then`.
+Typed Then(Typed first, const Typed& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+// The evaporator's water 12 -> 7 C evaporating R134a at 2 C, typed first.
+const Typed kChilledWater = {{"txtBrine3", "12"}, {"txtBrine4", "7"}, {"txtRef2", "2"}};
 
 const JobCase kJobs[] = {
     // SELBAR-E, copper, R134a, water 12 -> 7 C, dew 2 C, no subcooling, superheating 4 K: the
     // liquid at 100.004 C lies beyond R134a's saturation table, which ends at 100 C (its critical
     // point is 101.06 C); its box shows it 100.00 in SI after a change of units.
-    {"liquid 100.004 C beyond the saturation table",
-     false,
-     "SELBAR-E",
-     nullptr,
-     "R134a",
-     kSI,
-     {{"txtBrine3", "12"},
-      {"txtBrine4", "7"},
-      {"txtRef2", "2"},
-      {"txtRef1", "0"},
-      {"txtRef5", "4"},
-      {"txtRef0", "100.004"}},
-     "is above the highest temperature at which the fluid library holds the saturated liquid and vapour"},
+    {.name = "liquid 100.004 C beyond the saturation table",
+     .typed = Then(kChilledWater, {{"txtRef1", "0"}, {"txtRef5", "4"}, {"txtRef0", "100.004"}}),
+     .refusal =
+         "is above the highest temperature at which the fluid library holds the saturated liquid and vapour"},
     // Typed in US: dew 44.61 F = 7.00556 C below the outlet 44.62 F = 7.01111 C, both shown 7.01 in
     // degrees C; water from 54 F (12.22 C), superheating 2 F.
-    {"dew 44.61 F below the outlet 44.62 F",
-     false,
-     "SELBAR-E",
-     nullptr,
-     "R134a",
-     kUS,
-     {{"txtBrine3", "54"},
-      {"txtBrine4", "44.62"},
-      {"txtRef2", "44.61"},
-      {"txtRef0", "100"},
-      {"txtRef1", "5"},
-      {"txtRef5", "2"}},
-     ""},
+    {.name = "dew 44.61 F below the outlet 44.62 F",
+     .typedIn = kUS,
+     .typed = {{"txtBrine3", "54"},
+               {"txtBrine4", "44.62"},
+               {"txtRef2", "44.61"},
+               {"txtRef0", "100"},
+               {"txtRef1", "5"},
+               {"txtRef5", "2"}}},
     // The heat pump: water 40 -> 45 C, dew 50 C, the vapour entering 0.004 K below it (both shown
     // 50.00 in SI after a change of units), and 0.001 K below.
-    {"heat-pump vapour 49.996 C below the dew",
-     true,
-     "SELBAR-E",
-     nullptr,
-     "R134a",
-     kSI,
-     {{"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef2", "50"}, {"txtRef0", "49.996"}},
-     "DTsuph must be higher than 0!"},
-    {"heat-pump vapour 49.999 C below the dew",
-     true,
-     "SELBAR-E",
-     nullptr,
-     "R134a",
-     kSI,
-     {{"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef2", "50"}, {"txtRef0", "49.999"}},
-     "DTsuph must be higher than 0!"},
+    {.name = "heat-pump vapour 49.996 C below the dew",
+     .heatPump = true,
+     .typed = {{"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef2", "50"}, {"txtRef0", "49.996"}},
+     .refusal = "DTsuph must be higher than 0!"},
+    {.name = "heat-pump vapour 49.999 C below the dew",
+     .heatPump = true,
+     .typed = {{"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef2", "50"}, {"txtRef0", "49.999"}},
+     .refusal = "DTsuph must be higher than 0!"},
     // Liquid 40 C, dew 2 C: a subcooling of 37.996 K stays below the difference 38 K, though its box
     // shows it 38.00 in SI after a change of units.
-    {"subcooling 0.004 K below the difference",
-     false,
-     "SELBAR-E",
-     nullptr,
-     "R134a",
-     kSI,
-     {{"txtBrine3", "12"},
-      {"txtBrine4", "7"},
-      {"txtRef2", "2"},
-      {"txtRef0", "40"},
-      {"txtRef1", "37.996"},
-      {"txtRef5", "4"}},
-     ""},
+    {.name = "subcooling 0.004 K below the difference",
+     .typed = Then(kChilledWater, {{"txtRef0", "40"}, {"txtRef1", "37.996"}, {"txtRef5", "4"}})},
     // Evaporator, YR, copper, 1 circuit, counter-current, ethylene glycol 30 %, 2 -> -3 C, 100 kW,
     // R1234ze(E), dew -10 C, no subcooling, superheating 4 K: its saturated liquid at 108 C (the
     // table's last row) gives the inlet quality (378715.364 - 186898.360) / (377247.032 -
     // 186898.360) = 1.0077, vapour.
-    {"liquid that enters as vapour",
-     false,
-     "YR",
-     "Ethylene glycol",
-     "R1234ze",
-     kSI,
-     {{"txtBrine0", "100"},
-      {"txtBrine3", "2"},
-      {"txtBrine4", "-3"},
-      {"txtRef2", "-10"},
-      {"txtRef1", "0"},
-      {"txtRef5", "4"},
-      {"txtRef0", "108"}},
-     "gives the inlet quality 1.01 at the dew temperature"},
+    {.name = "liquid that enters as vapour",
+     .series = "YR",
+     .brine = "Ethylene glycol",
+     .refrigerant = "R1234ze",
+     .typed = {{"txtBrine0", "100"},
+               {"txtBrine3", "2"},
+               {"txtBrine4", "-3"},
+               {"txtRef2", "-10"},
+               {"txtRef1", "0"},
+               {"txtRef5", "4"},
+               {"txtRef0", "108"}},
+     .refusal = "gives the inlet quality 1.01 at the dew temperature"},
 };
 
 // A window of the job's application, series, secondary fluid (30 % of a mixture) and refrigerant on

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -34,6 +35,15 @@ void ExpectBoxChecks(
         EXPECT_EQ(v.message, c.message) << c.what;
         EXPECT_EQ(v.focusBox, c.focus) << c.what;
     }
+}
+
+// The verdict of `check` on the complete inputs `d` shown in the unit system `units` and changed by
+// `change`.
+template <class Data, class Check>
+auto VerdictInUnits(Data d, int16_t units, const std::function<void(Data&)>& change, Check check) {
+    d.unitSystem = units;
+    change(d);
+    return check(d);
 }
 
 }  // namespace ratingtest

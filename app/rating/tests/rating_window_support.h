@@ -2,8 +2,10 @@
 // they open in, the user's gestures on them, and the tabbing-through check of their value boxes.
 #pragma once
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <cmath>
 #include <vector>
@@ -38,6 +40,15 @@ struct LeftBox {
     QString shown;
     QString changed;
 };
+
+// The program's main window made active and the window on the series `series` and its model
+// `model` (nullptr: the first model the series lists): false where a step fails.
+template <class Window>
+bool ActiveOnModel(Program& program, Window* w, const char* series, const char* model) {
+    QApplication::setActiveWindow(&program.main());
+    return QTest::qWaitForWindowActive(&program.main()) && Choose(w, "cboSeries", series) &&
+           Choose(w, "cboModel", model ? QString(model) : Combo(w, "cboModel")->itemText(1));
+}
 
 // The window (active, its inputs ready to rate) rates; then tabbing through each box keeps the
 // listed results, the computed box's text and the box's own text in the form the window wrote it
