@@ -38,17 +38,10 @@ void CalculateWith(FCond* w, std::vector<std::pair<const char*, QString>> typed)
     w->findChild<QPushButton*>("cmdCalculate")->click();
 }
 
-// The unit systems of the main window's Settings menu.
-constexpr int kSI = 0;
-constexpr int kMetricTechnical = 1;
-constexpr int kUS = 2;
-
-void ChooseUnits(CondenserProgram& program, int unitSystem) {
-    QAction* item = program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(unitSystem));
-    QVERIFY(item);
-    item->trigger();
-    QCOMPARE(int(frame::g.giUnitSystem), unitSystem);
-}
+using frametest::ChooseUnits;
+using frametest::kMetricTechnical;
+using frametest::kSI;
+using frametest::kUS;
 
 }  // namespace
 

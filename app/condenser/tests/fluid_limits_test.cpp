@@ -25,6 +25,7 @@
 #include "frame/quantity_codes.h"
 #include "frame/startup.h"
 #include "frame/unit_conversion.h"
+#include "program_fluid_list.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
 #include "rating/input_check.h"
@@ -337,10 +338,7 @@ TEST_F(CondenserRefrigerantLimits, EveryDewNearTheCriticalPointRatesOrIsRefusedW
 
 // The refrigerants of the condenser window's list, as the program's data file gives them.
 std::vector<frame::tFluidEntry> CondenserRefrigerants() {
-    frame::g.gsAppPath = PROGRAM_DIR;
-    std::vector<frame::tFluidEntry> list;
-    frame::ReadFluids(std::string(PROGRAM_DIR) + "data/r_con.dat", list);
-    return list;
+    return ratingtest::ProgramFluidList("r_con.dat");
 }
 
 // Every refrigerant of the condenser window's list at the limits its refusals name: the dew

@@ -23,19 +23,12 @@ using frame::g;
 
 namespace {
 
-// The unit systems of the main window's Settings menu.
-constexpr int kSI = 0;
-constexpr int kMetricTechnical = 1;
-constexpr int kUS = 2;
-constexpr int kSystems[] = {kSI, kMetricTechnical, kUS};
+using frametest::ChooseUnits;
+using frametest::kMetricTechnical;
+using frametest::kSI;
+using frametest::kUS;
+constexpr const int (&kSystems)[3] = frametest::kUnitSystems;
 const char* const kSystemNames[] = {"SI", "metric-technical", "US"};
-
-void ChooseUnits(Program& program, int unitSystem) {
-    QAction* item = program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(unitSystem));
-    QVERIFY(item);
-    item->trigger();
-    QCOMPARE(int(g.giUnitSystem), unitSystem);
-}
 
 // A value typed into a box, in the modules' units: degrees C, Pa, W, m3/s, kg/s, m2 K/W.
 struct Typed {

@@ -21,6 +21,7 @@
 #include "frame/quantity_codes.h"
 #include "frame/startup.h"
 #include "frame/unit_conversion.h"
+#include "program_fluid_list.h"
 #include "rating/input_check.h"
 #include "rating/result_record.h"
 #include "sample_database.h"
@@ -583,9 +584,7 @@ TEST_F(RunPreparation, InletPressureAboveTheGasTableIsRefusedNamingTheHighest) {
 
 // The refrigerants of the desuperheater window's list, as the program's data file gives them.
 std::vector<frame::tFluidEntry> DesupRefrigerants() {
-    std::vector<frame::tFluidEntry> list;
-    frame::ReadFluids(std::string(PROGRAM_DIR) + "data/r_des.dat", list);
-    return list;
+    return ratingtest::ProgramFluidList("r_des.dat");
 }
 
 // Every refrigerant of the window's list at the highest inlet pressure its refusal names.  Water 5

@@ -24,20 +24,13 @@ using frame::g;
 
 namespace {
 
-// The unit systems of the main window's Settings menu.
-constexpr int kSI = 0;
-constexpr int kMetricTechnical = 1;
-constexpr int kUS = 2;
-constexpr int kSystems[] = {kSI, kMetricTechnical, kUS};
+using frametest::ChooseUnits;
+using frametest::kMetricTechnical;
+using frametest::kSI;
+using frametest::kUS;
+constexpr const int (&kSystems)[3] = frametest::kUnitSystems;
 
 using Typed = std::vector<std::pair<const char*, const char*>>;
-
-void ChooseUnits(Program& program, int unitSystem) {
-    QAction* item = program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(unitSystem));
-    QVERIFY(item);
-    item->trigger();
-    QCOMPARE(int(g.giUnitSystem), unitSystem);
-}
 
 // A job of the window: its choices (by default the evaporator, SELBAR-E, water and R134a), the boxes
 // typed (in `typedIn`'s units, in order) and the verdict every way: refused with a text holding

@@ -1,6 +1,7 @@
 #include "test_program.h"
 
 #include <QAction>
+#include <QtTest>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,13 @@ QList<QWidget*> Program::windowsAfter(const char* item) {
 
 void Maximise(QWidget* w) {
     if (w && w->parentWidget()) w->parentWidget()->showMaximized();
+}
+
+void ChooseUnits(Program& program, int unitSystem) {
+    QAction* item = program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(unitSystem));
+    QVERIFY(item);
+    item->trigger();
+    QCOMPARE(int(frame::g.giUnitSystem), unitSystem);
 }
 
 }  // namespace frametest

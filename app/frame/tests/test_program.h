@@ -50,4 +50,13 @@ class Program {
 // Shows the frame of a window maximised (nothing for none).
 void Maximise(QWidget* w);
 
+// The unit systems of the main window's Settings menu.
+inline constexpr int kSI = 0;
+inline constexpr int kMetricTechnical = 1;
+inline constexpr int kUS = 2;
+inline constexpr int kUnitSystems[] = {kSI, kMetricTechnical, kUS};
+
+// Chooses a unit system from the main window's Settings menu, as a user does.
+void ChooseUnits(Program& program, int unitSystem);
+
 }  // namespace frametest

@@ -29,16 +29,9 @@ namespace {
 using CondProgram = condtest::CondenserProgram;
 using Typed = std::vector<std::pair<const char*, const char*>>;
 
-// The unit systems of the main window's Settings menu.
-constexpr int kSI = 0;
-constexpr int kUS = 2;
-
-void ChooseUnits(CondProgram& program, int unitSystem) {
-    QAction* item = program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(unitSystem));
-    QVERIFY(item);
-    item->trigger();
-    QCOMPARE(int(g.giUnitSystem), unitSystem);
-}
+using frametest::ChooseUnits;
+using frametest::kSI;
+using frametest::kUS;
 
 // Types into each box as a user does (its text replaced by keys) and leaves it with Tab.
 void TypeAndTab(QWidget* w, const Typed& typed) {
