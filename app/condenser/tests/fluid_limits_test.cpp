@@ -25,7 +25,6 @@
 #include "frame/quantity_codes.h"
 #include "frame/startup.h"
 #include "frame/unit_conversion.h"
-#include "program_fluid_list.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
 #include "rating/input_check.h"
@@ -351,12 +350,6 @@ std::vector<frame::tFluidEntry> CondenserRefrigerants() {
 TEST_F(CondenserRefrigerantLimits, EveryRefrigerantOfTheListAtItsNamedLimitsRatesAndBeyondIsRefused) {
     const std::vector<frame::tFluidEntry> refrigerants = CondenserRefrigerants();
     ASSERT_GE(refrigerants.size(), 20u);
-    auto noLibraryText = [](const std::vector<std::string>& texts) {
-        for (const std::string& t : texts) {
-            EXPECT_EQ(t.find("FLUXEN"), std::string::npos) << t;
-            EXPECT_NE(t.rfind("Error", 0), 0u) << t;
-        }
-    };
     for (const frame::tFluidEntry& r : refrigerants)
         for (int16_t units : {kSI, kUS, kDegreesC}) {
             SCOPED_TRACE(r.sName + " in unit system " + std::to_string(units));
@@ -412,7 +405,7 @@ TEST_F(CondenserRefrigerantLimits, EveryRefrigerantOfTheListAtItsNamedLimitsRate
                 const std::string text = written(std::min(named, bound));
                 typeAt(text);
                 const CondenserRun run(steps);
-                noLibraryText(run.kept.texts());
+                ratingtest::ExpectNoLibraryText(run.kept.texts());
                 ASSERT_TRUE(run.ran) << (run.kept.notices.empty() ? "" : run.kept.notices.back().text);
                 ASSERT_FALSE(run.result.records.empty());
                 for (const frame::tResultRecord& record : run.result.records)
@@ -427,7 +420,7 @@ TEST_F(CondenserRefrigerantLimits, EveryRefrigerantOfTheListAtItsNamedLimitsRate
                         .ok)
                     << beyondText;
                 ASSERT_EQ(beyond.notices.size(), 1u) << beyondText;
-                noLibraryText(beyond.texts());
+                ratingtest::ExpectNoLibraryText(beyond.texts());
                 EXPECT_NE(beyond.notices[0].text.find(l.dew ? "The dew temperature "
                                                             : "The vapour inlet temperature "),
                           std::string::npos)

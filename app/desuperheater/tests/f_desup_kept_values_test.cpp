@@ -15,6 +15,7 @@
 #include "job_test_support.h"
 #include "rating/result_record.h"
 
+using namespace frametest;
 using namespace windowtest;
 using namespace jobtest;
 using namespace desuptest;
@@ -23,11 +24,7 @@ using frame::g;
 
 namespace {
 
-using frametest::ChooseUnits;
-using frametest::kMetricTechnical;
-using frametest::kSI;
-using frametest::kUS;
-constexpr const int (&kSystems)[3] = frametest::kUnitSystems;
+constexpr const int (&kSystems)[3] = kUnitSystems;
 const char* const kSystemNames[] = {"SI", "metric-technical", "US"};
 
 // A value typed into a box, in the modules' units: degrees C, Pa, W, m3/s, kg/s, m2 K/W.
@@ -122,6 +119,12 @@ std::vector<Typed> R1234zeJob() {
             {"txtRef0", 830000},          {"txtRef3", 51.3},   {"txtRef4", 2.002}};
 }
 
+// A job of QA with R407C at 20 bar (VapourInletJob), its verdict as in Job.
+Job VapourInletCase(const char* name, double inlet, const std::array<QString, 3>& refusal,
+                    const std::array<QStringList, 3>& notices) {
+    return {name, "2", "QA", "-- ALL --", "R407C", VapourInletJob(inlet), NAN, refusal, notices};
+}
+
 const std::vector<Job>& Jobs() {
     static const std::vector<Job> jobs = {
         // R407C's dew line (fluxen/data/refrigerants/R407C.sat.csv) runs from 1987768.66 Pa at 50
@@ -146,53 +149,15 @@ const std::vector<Job>& Jobs() {
          {}},
         // QA takes a vapour inlet up to 120 C in its standard version and up to 150 C in its High
         // Temperature version; a value written equal to its limit (two decimals) is at it.
-        {"vapour inlet 119.996 C",
-         "2",
-         "QA",
-         "-- ALL --",
-         "R407C",
-         VapourInletJob(119.996),
-         NAN,
-         {"", "", ""},
-         {}},
-        {"vapour inlet 120.004 C",
-         "2",
-         "QA",
-         "-- ALL --",
-         "R407C",
-         VapourInletJob(120.004),
-         NAN,
-         {"", "", ""},
-         {}},
-        {"vapour inlet 149.996 C",
-         "2",
-         "QA",
-         "-- ALL --",
-         "R407C",
-         VapourInletJob(149.996),
-         NAN,
-         {"", "", ""},
-         Everywhere(VersionNeeded())},
-        {"vapour inlet 150.004 C",
-         "2",
-         "QA",
-         "-- ALL --",
-         "R407C",
-         VapourInletJob(150.004),
-         NAN,
-         {"", "", ""},
-         Everywhere(VersionNeeded())},
-        {"vapour inlet 150.006 C",
-         "2",
-         "QA",
-         "-- ALL --",
-         "R407C",
-         VapourInletJob(150.006),
-         NAN,
-         {"Vapor inlet temperature must be lower than 120!",
-          "Vapor inlet temperature must be lower than 120!",
-          "Vapor inlet temperature must be lower than 248!"},
-         {}},
+        VapourInletCase("vapour inlet 119.996 C", 119.996, {"", "", ""}, {}),
+        VapourInletCase("vapour inlet 120.004 C", 120.004, {"", "", ""}, {}),
+        VapourInletCase("vapour inlet 149.996 C", 149.996, {"", "", ""}, Everywhere(VersionNeeded())),
+        VapourInletCase("vapour inlet 150.004 C", 150.004, {"", "", ""}, Everywhere(VersionNeeded())),
+        VapourInletCase("vapour inlet 150.006 C", 150.006,
+                        {"Vapor inlet temperature must be lower than 120!",
+                         "Vapor inlet temperature must be lower than 120!",
+                         "Vapor inlet temperature must be lower than 248!"},
+                        {}),
         // R1234ze(E) at 8.3 bar leaving at 51.3 C takes 159.00 kW from water (41.375 m3/h, 33.2 ->
         // 36.53 C, 994.078 kg/m3 and 4179.27 J/(kg K) at the mean, fluxen/data/brines/Water.csv) at
         // 2.002 kg/s: 79.42 kJ/kg above the gas at 51.3 C.  The vapour table's isobars of 796534 and

@@ -16,12 +16,12 @@
 #include "calc/status.h"
 #include "desup_fixture.h"
 #include "desuperheater/desup_run.h"
+#include "fluid_limit_support.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/startup.h"
 #include "frame/unit_conversion.h"
-#include "program_fluid_list.h"
 #include "rating/input_check.h"
 #include "rating/result_record.h"
 #include "sample_database.h"
@@ -538,6 +538,15 @@ TEST_F(RunPreparation, TypedSecondaryFluidBeyondItsTableIsRefusedAfterTheBalance
     module_.Select({"", 1004, "R407C", 2e6, 0, 0, 0, 0, 0});
 }
 
+// The pressure units of the program's table (data/units.txt): bar, psi and kgf/cm2.
+void PressureUnits() {
+    auto& table = frame::g.gtUnitStrings;
+    table.at(-1, frame::kPressure) = {"Pa", 1, ""};
+    table.at(0, frame::kPressure) = {"bar", 100000, ""};
+    table.at(1, frame::kPressure) = {"psi", 6894.757f, ""};
+    table.at(2, frame::kPressure) = {"kgf/cm²", 98066.5f, ""};
+}
+
 // An inlet pressure beyond the refrigerant's gas table is refused naming the pressure and the
 // highest pressure at which the library holds the gas, in the units of the program's table
 // (data/units.txt: bar, psi and kgf/cm2, decimals by magnitude).  R407C's gas table
@@ -546,11 +555,7 @@ TEST_F(RunPreparation, TypedSecondaryFluidBeyondItsTableIsRefusedAfterTheBalance
 // side; 45 bar = 652.7 psi = 45.89 kgf/cm2.  Typed as the refusal names it, the gas is held and
 // cooled from 150 C by the water's duty.
 TEST_F(RunPreparation, InletPressureAboveTheGasTableIsRefusedNamingTheHighest) {
-    auto& table = frame::g.gtUnitStrings;
-    table.at(-1, frame::kPressure) = {"Pa", 1, ""};
-    table.at(0, frame::kPressure) = {"bar", 100000, ""};
-    table.at(1, frame::kPressure) = {"psi", 6894.757f, ""};
-    table.at(2, frame::kPressure) = {"kgf/cm²", 98066.5f, ""};
+    PressureUnits();
     struct Case {
         int16_t units;
         const char *value, *limit, *unit;
@@ -599,11 +604,7 @@ std::vector<frame::tFluidEntry> DesupRefrigerants() {
 // at most at 120 C, the highest vapour inlet every version of QA takes: the steps take it and QA 273-15 rates
 // or is blocked by a code; a last decimal beyond the limit is refused again.
 TEST_F(RunPreparation, EveryRefrigerantOfTheListAtTheHighestInletPressureItsRefusalNames) {
-    auto& table = frame::g.gtUnitStrings;
-    table.at(-1, frame::kPressure) = {"Pa", 1, ""};
-    table.at(0, frame::kPressure) = {"bar", 100000, ""};
-    table.at(1, frame::kPressure) = {"psi", 6894.757f, ""};
-    table.at(2, frame::kPressure) = {"kgf/cm²", 98066.5f, ""};
+    PressureUnits();
     const std::map<std::string, double> topIsobar = {
         {"R134a", 3856312.56}, {"R407C", 4407339.28}, {"R410A", 4656169.27}, {"R404A", 3548143.39},
         {"R507", 3519634.85},  {"R448A", 4374921.88}, {"R449A", 4290691.85}, {"R513A", 3472339.3},
@@ -613,12 +614,6 @@ TEST_F(RunPreparation, EveryRefrigerantOfTheListAtTheHighestInletPressureItsRefu
     const std::array<double, 3> factor = {100000, 6894.757, 98066.5};
     const std::vector<frame::tFluidEntry> refrigerants = DesupRefrigerants();
     ASSERT_EQ(refrigerants.size(), 16u);
-    auto noLibraryText = [](const std::vector<std::string>& texts) {
-        for (const std::string& t : texts) {
-            EXPECT_EQ(t.find("FLUXEN"), std::string::npos) << t;
-            EXPECT_NE(t.rfind("Error", 0), 0u) << t;
-        }
-    };
     for (const frame::tFluidEntry& f : refrigerants)
         for (int16_t units : {int16_t{0}, int16_t{1}, int16_t{2}}) {
             SCOPED_TRACE(f.sName + " in " + unit[static_cast<size_t>(units)]);
@@ -729,8 +724,8 @@ TEST_F(RunPreparation, EveryRefrigerantOfTheListAtTheHighestInletPressureItsRefu
             ASSERT_EQ(run.records.size(), 1u);
             EXPECT_EQ(run.records[0].sModel, "QA 273-15");
             EXPECT_TRUE(rating::IsWarningList(run.records[0].lngErrCode)) << run.records[0].sErrText;
-            noLibraryText(kept.texts());
-            noLibraryText({run.records[0].sErrText});
+            ratingtest::ExpectNoLibraryText(kept.texts());
+            ratingtest::ExpectNoLibraryText({run.records[0].sErrText});
         }
 }
 

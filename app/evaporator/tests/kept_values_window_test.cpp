@@ -16,6 +16,7 @@
 #include "frame/program_state.h"
 #include "job_test_support.h"
 
+using namespace frametest;
 using namespace windowtest;
 using namespace jobtest;
 using namespace evaptest;
@@ -24,11 +25,7 @@ using frame::g;
 
 namespace {
 
-using frametest::ChooseUnits;
-using frametest::kMetricTechnical;
-using frametest::kSI;
-using frametest::kUS;
-constexpr const int (&kSystems)[3] = frametest::kUnitSystems;
+constexpr const int (&kSystems)[3] = kUnitSystems;
 
 using Typed = std::vector<std::pair<const char*, const char*>>;
 

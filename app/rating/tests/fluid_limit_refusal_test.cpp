@@ -164,6 +164,36 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         return "the " + which +
                " temperature at which the fluid library holds the refrigerant's vapour at the dew pressure, ";
     };
+    // The inlet quality the library gives (`quality`) of the liquid at 40 C less `subcooling` (the
+    // value tried where it is NaN) evaporating at 5 C, and the refusal of a quality outside 0 to 1
+    // with the subcooling and the quality as written.
+    auto inletQuality = [](float subcooling, float quality) {
+        return [=](Library& l, float v, int16_t s) {
+            l.quality = std::isnan(quality) ? v : quality;
+            return RefrigerantRefusal(kInvalidProperty,
+                                      {5, 40, std::isnan(subcooling) ? v : subcooling, true}, l.Saturation(),
+                                      l.InletQuality(), s);
+        };
+    };
+    auto qualityRefused = [&](const char* siSubcooling, const char* usSubcooling, const char* quality) {
+        return [=, &end](const Units& u) {
+            return "The liquid temperature " + end(u, 40) + " less the subcooling " +
+                   u.d(u.system == 0 ? siSubcooling : usSubcooling) + " gives the inlet quality " + quality +
+                   " at the dew temperature " + end(u, 5) +
+                   ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality "
+                   "from 0 to 1)" +
+                   change;
+        };
+    };
+    // The typed `what` temperature written `shown` beyond the limit the words name, held at `at` C
+    // (the highest above it, the lowest below it).
+    auto beyondLimit = [&](const std::string& what, const char* shown, const std::string& words, double at) {
+        const bool above = shown[0] != '-';
+        return [=, &end, &heldLowEnd](const Units& u) {
+            return "The " + what + " temperature " + u.t(shown) + (above ? " is above " : " is below ") +
+                   words + (above ? end(u, at) : heldLowEnd(u, at)) + change;
+        };
+    };
     // The balance's end `computed` from the typed one `from` at 20 C, beyond the table of 0 to 100 C.
     auto computedBeyond = [&](const Units& u, const std::string& computed, const std::string& from) {
         return "The fluid library holds the secondary fluid's properties from " + end(u, 0) + " to " +
@@ -229,50 +259,17 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
                     end(u, 40) + " less the subcooling " + u.d("1.#INF") +
                     ", from which the evaporator's inlet state is worked out" + change;
          }},
-        {"inlet quality", kNaN,
-         [](Library& l, float v, int16_t s) {
-             l.quality = v;
-             return RefrigerantRefusal(kInvalidProperty, {5, 40, 3, true}, l.Saturation(), l.InletQuality(),
-                                       s);
-         },
-         [&](const Units& u) {
-             return "The liquid temperature " + end(u, 40) + " less the subcooling " +
-                    u.d(u.system == 0 ? "3.00" : "5.40") + " gives the inlet quality 1.#QNAN at the dew " +
-                    "temperature " + end(u, 5) +
-                    ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality "
-                    "from 0 to 1)" +
-                    change;
-         }},
+        {"inlet quality", kNaN, inletQuality(3, kNaN), qualityRefused("3.00", "5.40", "1.#QNAN")},
         // A subcooling a little below 0 is written apart from zero, never as "-0.00".
-        {"inlet quality of a negative subcooling", -0.004f,
-         [](Library& l, float v, int16_t s) {
-             l.quality = 1.2f;
-             return RefrigerantRefusal(kInvalidProperty, {5, 40, v, true}, l.Saturation(), l.InletQuality(),
-                                       s);
-         },
-         [&](const Units& u) {
-             return "The liquid temperature " + end(u, 40) + " less the subcooling " +
-                    u.d(u.system == 1 ? "-0.01" : "-0.004") + " gives the inlet quality 1.20 at the dew " +
-                    "temperature " + end(u, 5) +
-                    ": the refrigerant must enter the evaporator as a mixture of liquid and vapour (quality "
-                    "from 0 to 1)" +
-                    change;
-         }},
+        {"inlet quality of a negative subcooling", -0.004f, inletQuality(kNaN, 1.2f),
+         qualityRefused("-0.004", "-0.01", "1.20")},
         {"condensing dew", kNaN, condensingDew,
          [&](const Units& u) {
              return "The fluid library holds no saturation state of the refrigerant at the dew temperature " +
                     u.t("1.#QNAN") + change;
          }},
-        {"condensing dew", kInf, condensingDew,
-         [&](const Units& u) {
-             return "The dew temperature " + u.t("1.#INF") + " is above " + dewLimit("highest") +
-                    end(u, 100) + change;
-         }},
-        {"condensing dew", -kInf, condensingDew,
-         [&](const Units& u) {
-             return "The dew temperature " + u.t("-1.#INF") + " is below " + dewLimit("lowest") +
-                    heldLowEnd(u, -70) + change;
-         }},
+        {"condensing dew", kInf, condensingDew, beyondLimit("dew", "1.#INF", dewLimit("highest"), 100)},
+        {"condensing dew", -kInf, condensingDew, beyondLimit("dew", "-1.#INF", dewLimit("lowest"), -70)},
         {"condensing vapour", kNaN, condensingVapour,
          [&](const Units& u) {
              return "The fluid library holds no properties of the refrigerant's vapour at the dew pressure "
@@ -281,15 +278,9 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
                     u.t("1.#QNAN") + change;
          }},
         {"condensing vapour", kInf, condensingVapour,
-         [&](const Units& u) {
-             return "The vapour inlet temperature " + u.t("1.#INF") + " is above " + vapourLimit("highest") +
-                    end(u, 150) + change;
-         }},
+         beyondLimit("vapour inlet", "1.#INF", vapourLimit("highest"), 150)},
         {"condensing vapour", -kInf, condensingVapour,
-         [&](const Units& u) {
-             return "The vapour inlet temperature " + u.t("-1.#INF") + " is below " + vapourLimit("lowest") +
-                    heldLowEnd(u, 40) + change;
-         }},
+         beyondLimit("vapour inlet", "-1.#INF", vapourLimit("lowest"), 40)},
         // The ends of a balance that succeeded: a computed end that is no number lies beyond every
         // table, a typed one beyond the table is named.
         {"computed outlet of the balance", kNaN,

@@ -1,6 +1,6 @@
 // What the windows' tests of typed refrigerant temperatures near the critical point share: the
-// refrigerants and where their tables end, the limit a refusal names, and the test that no text
-// is the fluid library's and no model failed.
+// refrigerants and where their tables end, the limit a refusal names, the test that no text is the
+// fluid library's and no model failed, and a window's refrigerant list as the program folder holds it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/program_state.h"
+#include "frame/startup.h"
 #include "frame/types.h"
 #include "rating/result_record.h"
 
@@ -38,13 +40,23 @@ inline std::string NamedLimit(const std::string& refusal) {
 
 // No text a window showed is the fluid library's or an error's, and no model's rating failed.
 inline void ExpectNoLibraryText(const std::vector<std::string>& texts,
-                                const std::vector<frame::tResultRecord>& records) {
+                                const std::vector<frame::tResultRecord>& records = {}) {
     for (const std::string& t : texts) {
         EXPECT_EQ(t.find("FLUXEN"), std::string::npos) << t;
         EXPECT_NE(t.rfind("Error", 0), 0u) << t;
     }
     for (const frame::tResultRecord& r : records)
         EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
+}
+
+// The entries of data/<file> of the build's program folder, read as the program reads them.  The
+// folder's settings give the scheme its data files are written in, so they are the program's own
+// whatever folder a test runs in.
+inline std::vector<frame::tFluidEntry> ProgramFluidList(const std::string& file) {
+    frame::g.gsAppPath = PROGRAM_DIR;
+    std::vector<frame::tFluidEntry> list;
+    frame::ReadFluids(std::string(PROGRAM_DIR) + "data/" + file, list);
+    return list;
 }
 
 }  // namespace ratingtest
