@@ -160,7 +160,9 @@ TEST(TubeCondensation, LiquidPrandtlWrittenAtAnEndOfItsRangePasses) {
         {6.504, ""},
         {6.506, "W0552_6.51_-1E+35_18/"},
     };
-    for (const auto& [Pr, warnings] : cases) {
+    for (const auto& row : cases) {
+        const double Pr = row.first;
+        const std::string warnings = row.second;
         Saturation s = kR134a_40;
         s.cp_l = Pr * s.k_l / (s.mu_l / 1000.0);
         const Case c{&s, 2, &kFinType1, 0.9, 0.1, -1, 4, 300, 5, warnings};
