@@ -84,11 +84,6 @@ double TubeDewTemperature(int32_t code, double P, int32_t& lngErr, std::string& 
     return TDEW_P(code, P, lngErr, sErrMsg);
 }
 
-double TubeBubbleTemperature(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
-    if (gboUseFluidLib) return GP(1, kNotGiven, P, 0.0, 2);
-    return TBUB_P(code, P, lngErr, sErrMsg);
-}
-
 double TubeVapourEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
     if (gboUseFluidLib) return GP(13, kNotGiven, P, 1.0, 2);
     return HVAP_P(code, P, lngErr, sErrMsg);
