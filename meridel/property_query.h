@@ -46,9 +46,8 @@ double TDEW_P(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMs
 double TBUB_P(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg, int16_t iSide = 2);
 
 // The saturated vapour of the tube-side refrigerant (side 2) at a pressure, its temperature and
-// enthalpy: from the library, or
-// from the built-in routines above when gboUseFluidLib is false (0 with lngErr set when one of
-// them fails).
+// enthalpy: from the library, or from the built-in routines above when gboUseFluidLib is false (0
+// with lngErr set when one of them fails).
 double TubeDewTemperature(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
 double TubeVapourEnthalpy(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
 double TubeLiquidEnthalpy(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
