@@ -112,8 +112,21 @@ class WindowSizesTest : public QObject {
                                   .arg(box->width());
             return placed;
         };
-        QTest::qWait(100);
-        const QStringList before = places();
+        // The places once the layouts have answered every pending request and the places stay as
+        // they are over three looks 50 ms apart.
+        auto settled = [&] {
+            QStringList last;
+            int unchanged = 0;
+            for (int i = 0; i < 100 && unchanged < 3; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QTest::qWait(50);
+                const QStringList now = places();
+                unchanged = now == last ? unchanged + 1 : 0;
+                last = now;
+            }
+            return last;
+        };
+        const QStringList before = settled();
         QVERIFY(before.size() > 10);
         const int width = frame->width();
         const int16_t first = g.giUnitSystem;
@@ -121,7 +134,7 @@ class WindowSizesTest : public QObject {
             if (system == g.giUnitSystem) continue;
             program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(system))->trigger();
             QCOMPARE(g.giUnitSystem, int16_t(system));
-            QTRY_COMPARE(places(), before);
+            QCOMPARE(settled(), before);
             QCOMPARE(frame->width(), width);
             if (system == 2) frametest::SaveScreenshot(frame, "units_us_" + item);
         }
