@@ -128,6 +128,37 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
         }
 }
 
+// An end the balance computes is judged as a typed one: water warmed from 95 C at 1 m3/h by 7 kW
+// (rho cp about 962 x 4210 J/(m3 K) near 98 C) leaves at about 101.2 C, beyond the table's end at
+// 100 C, while the mean of its passes, about 98.1 C, lies within it, so that the balance itself
+// computes it without failing.  The window refuses it with its own text, naming the outlet, in every
+// unit system, and the rating is never asked for the fluid there.
+TEST_F(CondenserFluidLimits, AComputedOutletBeyondTheTableIsRefusedByTheWindow) {
+    const automation::Object module = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
+    for (int16_t units : {kSI, kUS, int16_t{2}}) {
+        SCOPED_TRACE("unit system " + std::to_string(units));
+        RunRequest request;
+        CondenserInputs& in = request.inputs;
+        in.brineCode = 1;
+        in.sngBrineTin = 95;
+        in.sngCapacity = 7000;
+        in.sngBrineFlow = 1.0f / 3600;
+        request.selectedOption = 4;
+        request.unitSystem = units;
+        sampledb::KeptNotices kept;
+        const RunVerdict v = BalanceSecondaryFluid(request, module, kept.sink());
+        EXPECT_FALSE(v.ok);
+        EXPECT_EQ(v.balancedOption, -1);
+        ASSERT_EQ(kept.notices.size(), 1u);
+        const std::string& text = kept.notices[0].text;
+        EXPECT_NE(text.find("brine outlet temperature"), std::string::npos) << text;
+        EXPECT_NE(text.find(units == kUS ? "212.00 °F" : "100.00 °C"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+        EXPECT_EQ(text.find("FLUXEN"), std::string::npos) << text;
+        EXPECT_EQ(kept.notices[0].style, 0);
+    }
+}
+
 }  // namespace
 }  // namespace condenser
 

@@ -62,6 +62,21 @@ TEST_F(InputChecks, RefusalsInOrder) {
         {"vapour inlet at the limit", [](InputCheckData& d) { d.vapourInlet = 120; }, "", -1},
         {"vapour inlet 0.01 above", [](InputCheckData& d) { d.vapourInlet = 120.01f; },
          "Vapor inlet temperature must be lower than 120!", 6},
+        // A limit of more decimals than the item writes (a check value edited so): 120.004 C and
+        // 119.996 C are both written 120.00, though they differ by 0.008 K, which two decimals
+        // would round to 0.01; 120.006 C is written 120.01, beyond it.
+        {"vapour inlet written at a limit of three decimals",
+         [](InputCheckData& d) {
+             d.maxVapourInlet = 119.996f;
+             d.vapourInlet = 120.004f;
+         },
+         "", -1},
+        {"vapour inlet written beyond a limit of three decimals",
+         [](InputCheckData& d) {
+             d.maxVapourInlet = 119.996f;
+             d.vapourInlet = 120.006f;
+         },
+         "Vapor inlet temperature must be lower than 120!", 6},
         {"limit unset: the second one",
          [](InputCheckData& d) {
              d.maxVapourInlet = calc::kUnset;
