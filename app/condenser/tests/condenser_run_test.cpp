@@ -302,11 +302,15 @@ TEST_F(VapourInletLimit, IsJudgedAsTheVersionJudgesIt) {
 //    back, 44.51 C at two decimals): one approval pressure;
 //  - the dew 60.004 C, above the lowest design temperature of 55 C, designs at 60.00 C in every
 //    system (its US box shows 140.01 F, 60.00556 C read back, 60.01 C at two decimals): one
-//    approval pressure, where the box's text would give another.
+//    approval pressure, where the box's text would give another;
+//  - vapour below its dew temperature is no gas, however close to it: the vapour 60 C against the
+//    dew 60.004 C, both boxes showing 60.00 in SI and the third system (140.00 and 140.01 F in US),
+//    is refused in every system; the vapour 60.004 C against the dew 60 C passes.
 TEST_F(VapourInletLimit, KeptValuesJudgedWhateverTheBoxesShow) {
     struct Case {
         float vapour, dew, subcooling;                    // as kept
         std::array<std::array<const char*, 3>, 3> shown;  // vapour, dew, subcooling: SI, US, the third
+        const char* refusal = "";                         // in every system; "": the steps pass
     };
     const Case cases[] = {
         {120.004f,
@@ -325,6 +329,15 @@ TEST_F(VapourInletLimit, KeptValuesJudgedWhateverTheBoxesShow) {
          60.004f,
          3,
          {{{"85.00", "185.00", "85.00"}, {"60.00", "140.01", "60.00"}, {"3.00", "5.40", "3.00"}}}},
+        {60,
+         60.004f,
+         3,
+         {{{"60.00", "140.00", "60.00"}, {"60.00", "140.01", "60.00"}, {"3.00", "5.40", "3.00"}}},
+         "DTsuph must be higher than 0!"},
+        {60.004f,
+         60,
+         3,
+         {{{"60.00", "140.01", "60.00"}, {"60.00", "140.00", "60.00"}, {"3.00", "5.40", "3.00"}}}},
     };
     const automation::Object module = Module();
     for (const Case& c : cases) {
@@ -352,62 +365,18 @@ TEST_F(VapourInletLimit, KeptValuesJudgedWhateverTheBoxesShow) {
             request.storedCheckValues = CheckValues();
             sampledb::KeptNotices kept;
             const RunVerdict v = CheckBeforeBalance(request, module, sampledb::SampleDatabase(), kept.sink());
-            EXPECT_TRUE(v.ok);
+            const bool refused = *c.refusal != '\0';
+            EXPECT_EQ(v.ok, !refused);
+            EXPECT_EQ(v.focusBox, refused ? kRefBox + 0 : -1);
             EXPECT_EQ(v.sVersion, "");
-            EXPECT_EQ(kept.texts(), std::vector<std::string>{});
+            EXPECT_EQ(kept.texts(),
+                      refused ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
             pressures[u] = v.p;
         }
         EXPECT_GT(pressures[0], 0);
         EXPECT_EQ(pressures[1], pressures[0]);
         EXPECT_EQ(pressures[2], pressures[0]);
     }
-}
-
-// The superheat is judged on the kept dew and vapour inlet, whatever their boxes show: vapour below
-// its dew temperature is no gas, however close to it.  QA, 2P, copper, R134a, water 29.4 -> 35 C,
-// 200 kW, subcooling 3 K, the boxes showing the kept values at two decimals.
-//  - vapour 60 C against the dew 60.004 C: both boxes show 60.00 in SI and metric-technical
-//    (140.00 and 140.01 F in US), and the superheat -0.004 K is refused in every system;
-//  - vapour 60.004 C against the dew 60 C: the superheat 0.004 K passes in every system.
-TEST_F(VapourInletLimit, SuperheatJudgedOnTheKeptValues) {
-    struct Case {
-        float vapour, dew;                                // as kept
-        std::array<std::array<const char*, 3>, 2> shown;  // vapour, dew: SI, US, the third system
-        bool refused;
-    };
-    const Case cases[] = {
-        {60, 60.004f, {{{"60.00", "140.00", "60.00"}, {"60.00", "140.01", "60.00"}}}, true},
-        {60.004f, 60, {{{"60.00", "140.01", "60.00"}, {"60.00", "140.00", "60.00"}}}, false},
-    };
-    const automation::Object module = Module();
-    for (const Case& c : cases)
-        for (int16_t units = 0; units <= 2; ++units) {
-            SCOPED_TRACE(std::to_string(c.vapour) + " " + std::to_string(c.dew) + " in system " +
-                         std::to_string(units));
-            const size_t u = static_cast<size_t>(units);
-            RunRequest request;
-            CondenserInputs& in = request.inputs;
-            in = Inputs("QA", "R134a", 81);
-            in.sngCapacity = 200000;
-            in.sngBrineTin = 29.4f;
-            in.sngBrineTout = 35;
-            in.sngRefTin = c.vapour;
-            in.sngTdew = c.dew;
-            request.sBrine = "Water";
-            request.modelCount = 8;
-            request.resultTicked = true;
-            request.unitSystem = units;
-            request.texts = {"200",         "",     "",  "29.40", "35.00", "0.43", c.shown[0][u],
-                             c.shown[1][u], "3.00", "0", "",      ""};
-            for (size_t box : {0, 3, 4, 5, 6, 7, 8}) request.required[box] = true;
-            request.storedCheckValues = CheckValues();
-            sampledb::KeptNotices kept;
-            const RunVerdict v = CheckBeforeBalance(request, module, sampledb::SampleDatabase(), kept.sink());
-            EXPECT_EQ(v.ok, !c.refused);
-            EXPECT_EQ(kept.texts(), c.refused ? std::vector<std::string>{"DTsuph must be higher than 0!"}
-                                              : std::vector<std::string>{});
-            EXPECT_EQ(v.focusBox, c.refused ? kRefBox + 0 : -1);
-        }
 }
 
 TEST(CondenserRun, SeaWaterAndThePropertySwitch) {

@@ -41,7 +41,7 @@ struct Case {
     const char* what;
     float brineCode;
     const char* concentration;
-    int option;  // 0 capacity, 2 flow
+    int option;  // 0 capacity, 2 flow, 4 outlet temperature
     float tin, tout, capacity, flow;
     std::array<const char*, 2> refusal;  // SI, US
 };
@@ -91,6 +91,24 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
           "-14.58 °C: change the input data!",
           "The brine inlet temperature -4.00 °F is below the secondary fluid's freezing point 5.76 "
           "°F: change the input data!"}},
+        // Water warmed from 95 C at 1 m3/h by 7 kW (rho cp about 962 x 4210 J/(m3 K) near 98 C),
+        // the outlet computed: it leaves at about 101.2 C, beyond the table's end, while the mean
+        // of the balance's passes, about 98.1 C, lies within it, so that the balance itself
+        // computes it without failing.  95 C = 203 F.
+        {"computed outlet beyond the table's end",
+         1,
+         "",
+         4,
+         95,
+         0,
+         7000,
+         1.0f / 3600,
+         {"The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C only: "
+          "the brine outlet temperature that the brine inlet temperature 95.00 °C and the other "
+          "entered values give lies beyond: change the input data!",
+          "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F only: "
+          "the brine outlet temperature that the brine inlet temperature 203.00 °F and the other "
+          "entered values give lies beyond: change the input data!"}},
         {"equal temperatures where the flow is computed",
          1,
          "",
@@ -126,37 +144,6 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
             EXPECT_EQ(kept.notices[0].text, c.refusal[units == kSI ? 0 : 1]);
             EXPECT_EQ(kept.notices[0].style, 0);
         }
-}
-
-// An end the balance computes is judged as a typed one: water warmed from 95 C at 1 m3/h by 7 kW
-// (rho cp about 962 x 4210 J/(m3 K) near 98 C) leaves at about 101.2 C, beyond the table's end at
-// 100 C, while the mean of its passes, about 98.1 C, lies within it, so that the balance itself
-// computes it without failing.  The window refuses it with its own text, naming the outlet, in every
-// unit system, and the rating is never asked for the fluid there.
-TEST_F(CondenserFluidLimits, AComputedOutletBeyondTheTableIsRefusedByTheWindow) {
-    const automation::Object module = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
-    for (int16_t units : {kSI, kUS, int16_t{2}}) {
-        SCOPED_TRACE("unit system " + std::to_string(units));
-        RunRequest request;
-        CondenserInputs& in = request.inputs;
-        in.brineCode = 1;
-        in.sngBrineTin = 95;
-        in.sngCapacity = 7000;
-        in.sngBrineFlow = 1.0f / 3600;
-        request.selectedOption = 4;
-        request.unitSystem = units;
-        sampledb::KeptNotices kept;
-        const RunVerdict v = BalanceSecondaryFluid(request, module, kept.sink());
-        EXPECT_FALSE(v.ok);
-        EXPECT_EQ(v.balancedOption, -1);
-        ASSERT_EQ(kept.notices.size(), 1u);
-        const std::string& text = kept.notices[0].text;
-        EXPECT_NE(text.find("brine outlet temperature"), std::string::npos) << text;
-        EXPECT_NE(text.find(units == kUS ? "212.00 °F" : "100.00 °C"), std::string::npos) << text;
-        EXPECT_EQ(text.find("Error"), std::string::npos) << text;
-        EXPECT_EQ(text.find("FLUXEN"), std::string::npos) << text;
-        EXPECT_EQ(kept.notices[0].style, 0);
-    }
 }
 
 }  // namespace

@@ -204,7 +204,9 @@ TEST_F(RunPreparation, VapourOutletBetweenTheShownDewAndTheDew) {
 // boxes show 122.00 (49.99999 C read back, below the dew), and it passes in every system.  The
 // design temperature is the kept dew at two decimals: a dew of 50.004 C designs at 50.00 C in every
 // system (its US box shows 122.01, 50.00556 C read back, 50.01 C at two decimals), so the approval
-// pressure is one in every system.
+// pressure is one in every system.  Below the lowest design temperature of 55 C every dew designs at
+// 55 C; a dew of 60.004 C designs at 60.00 C in every system (its US box shows 140.01, 60.00556 C
+// read back, 60.01 C at two decimals), where the box's text would give another pressure.
 TEST_F(RunPreparation, KeptValuesJudgedWhateverTheBoxesShow) {
     struct Case {
         float dew, outlet;                    // degrees C, as kept
@@ -214,6 +216,7 @@ TEST_F(RunPreparation, KeptValuesJudgedWhateverTheBoxesShow) {
     const Case cases[] = {
         {50.002f, 50.0025f, {"50.00", "122.00", "50.00"}, {"50.00", "122.00", "50.00"}},
         {50.004f, 50.0045f, {"50.00", "122.01", "50.00"}, {"50.00", "122.01", "50.00"}},
+        {60.004f, 60.0045f, {"60.00", "140.01", "60.00"}, {"60.00", "140.01", "60.00"}},
     };
     for (const Case& c : cases) {
         std::array<float, 3> pressures{};

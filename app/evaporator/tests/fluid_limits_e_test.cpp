@@ -190,6 +190,25 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
           "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F "
           "only: the brine outlet temperature that the brine inlet temperature 41.00 °F and the "
           "other entered values give lies beyond: change the input data!"}},
+        // Evaporator, water cooled from 2 C at 1 m3/h by 3.5 kW (rho cp about 1000 x 4210 J/(m3 K)):
+        // the outlet the balance computes, about -1.0 C, lies below water's freezing point, while the
+        // mean of its passes, about 0.5 C, lies within the table, so that the balance itself computes
+        // it without failing.  2 C = 35.6 F.
+        {"computed outlet below the freezing point, the balance's mean above it",
+         true,
+         1,
+         "",
+         4,
+         2,
+         0,
+         3500,
+         1.0f / 3600,
+         {"The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C "
+          "only: the brine outlet temperature that the brine inlet temperature 2.00 °C and the "
+          "other entered values give lies beyond: change the input data!",
+          "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F "
+          "only: the brine outlet temperature that the brine inlet temperature 35.60 °F and the "
+          "other entered values give lies beyond: change the input data!"}},
         // The balance computes the outlet, 44.40 C, without failing, but the rating asks for the fluid
         // at its mean with the inlet, 40.0024 C, beyond the table's end.
         ethanol("computed outlet whose mean with the inlet lies beyond the table", kMeanBeyondTheEnd),
