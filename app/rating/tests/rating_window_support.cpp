@@ -47,6 +47,13 @@ void CheckTabbingThrough(rating::RatingWindow* w, const std::vector<LeftBox>& bo
     }
 }
 
+void VisitAndTab(QLineEdit* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != box);
+}
+
 double ShownNumber(QWidget* w, const char* name) {
     double value = NAN;
     QLineEdit* box = Box(w, name);

@@ -67,6 +67,9 @@ void TabAwayUnderABoxAndCalculate(Program& program, rating::RatingWindow* w, con
 // The number a box of the window shows (NAN when it shows none).
 double ShownNumber(QWidget* w, const char* name);
 
+// A click into the box and Tab, nothing typed, as a user visits a box.
+void VisitAndTab(QLineEdit* box);
+
 // The inputs a window rates hold what its secondary-fluid boxes show (SI units): the inlet and
 // outlet temperatures, the fouling factor (shown times 10000) and the flow (m3/h, to the box's last
 // digit).

@@ -44,14 +44,6 @@ void TypeAndTab(QWidget* w, const Typed& typed) {
     }
 }
 
-// A click into the box and Tab, nothing typed.
-void VisitAndTab(QLineEdit* box) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-    QCOMPARE(QApplication::focusWidget(), box);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != box);
-}
-
 // What a run rated: each record's model, status and output values, the values compared by their
 // bits.
 struct Rated {
