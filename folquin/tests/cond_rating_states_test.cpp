@@ -131,6 +131,34 @@ TEST_F(CondRatingState, FloodedTubesBeyondTheLiquidSegmentBlockWithW5014) {
     }
 }
 
+// The tubes a subcooling zone needs beyond the tubes of the lowest rows block, however close to
+// them: the liquid stands in those rows only.  100 tubes (cond_test::ModelOf) whose six lowest rows
+// hold three tubes each, 18 in all; R134a, water 30 -> 35 C (its flow from the table at 32.5 C),
+// 300 kW, dew 40 C searched, subcooling 7.25 K: the zone needs 18.03 tubes, which a tenth writes 18.0
+// as it writes the rows; the item tells the two apart.
+TEST_F(CondRatingState, AFloodedNeedJustBeyondTheLowestRowsBlocksWithW5014) {
+    cond_test::Model m = cond_test::ModelOf(100);
+    m.rows.assign(6, 3);
+    cond_test::Duty d;
+    d.subcooling = 7.25f;
+    const meridel::test::BrineTable water("Water", 0);
+    d.flow = static_cast<float>(d.capacity / (water.at(32.5, "rho") * water.at(32.5, "cp") * (d.To - d.Ti)));
+    Select(d.refrigerant, 1);
+    Select(1, 2);
+    std::vector<float> x = cond_test::Inputs(m, d), cv = cond_test::CheckValues();
+    sngOUT.assign(folquin::tCondRatingSlots::out::kSurfaceMargin + 1, 0.0f);
+    lngErr = -1;
+    sErrMsg.clear();
+    o.call("MakeRatingNEW", x, cv, sngOUT, lngErr, sErrMsg);
+    EXPECT_EQ(lngErr, 500000) << sErrMsg;
+    const Item item = OnlyItem(sErrMsg);
+    EXPECT_EQ(item.code, "W5014");
+    EXPECT_GT(std::stod(item.value), 18) << item.value;
+    EXPECT_LT(std::stod(item.value), 18.05) << item.value;
+    EXPECT_EQ(std::stod(item.limit), 18) << item.limit;
+    for (float v : sngOUT) ASSERT_TRUE(std::isfinite(v));
+}
+
 // R410A and water 43.80 -> 45.20 C on a model far larger than its 11.3 kW: the first pass's
 // capped duty heats the water to the dew temperature, and the outlet search's next guess lands on
 // it, where the condensing zone has no temperature difference at the water outlet.  Both ratings

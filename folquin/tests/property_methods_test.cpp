@@ -103,6 +103,29 @@ TEST_F(PropertyMethods, MeanCondensingTemperatureBeyondTheLimits) {
     }
 }
 
+// A dew temperature beyond the critical temperature by any step blocks with W5830 before the
+// library is asked for the saturation there: R134a's critical temperature 101.061967 C, as a Single
+// 101.06197, and the Singles one and two steps above it (7.6e-6 K apart), which two decimals write
+// alike.  The dew and pressure are left as given.
+TEST_F(PropertyMethods, MeanCondensingTemperatureOneStepBeyondTheCriticalPointBlocks) {
+    Select(81, kRefSide);
+    const float critical = static_cast<float>(101.061967);
+    const float beyond[] = {std::nextafter(critical, 200.0f),
+                            std::nextafter(std::nextafter(critical, 200.0f), 200.0f)};
+    for (const float dew : beyond) {
+        SCOPED_TRACE(dew - critical);
+        float Tdew = dew, P = kUnset, Tmean = 7, Tbub = 8;
+        sErrMsg.clear();
+        lngErr = 0;
+        o.call("CalculateMeanCondensingTemperature", Tdew, P, Tmean, Tbub, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        EXPECT_EQ(sErrMsg.rfind("W5830_", 0), 0u) << sErrMsg;
+        EXPECT_EQ(sErrMsg.find("FLUXEN"), std::string::npos) << sErrMsg;
+        EXPECT_EQ(Tdew, dew);
+        EXPECT_EQ(P, kUnset);
+    }
+}
+
 TEST_F(PropertyMethods, BrineProperties) {
     struct Case {
         int32_t code;

@@ -274,6 +274,24 @@ class TubeSide : public folquin_test::MathLibraryTest {
         return Re * mu / (rho * D) * (kPi * D * D / 4) * (Nt / Np);
     }
 
+    // A fluid of water's density, conductivity and heat capacity at every temperature, whose
+    // viscosity (mPa s) is `wall` at the wall temperature 5 C and `bulk` elsewhere: the Prandtl
+    // ratio of bulk and wall is bulk / wall.
+    static std::shared_ptr<meridel::test::RecordingCalculator> ViscosityRatioFluid(double bulk, double wall) {
+        return std::make_shared<meridel::test::RecordingCalculator>([bulk, wall](const auto& q, int) {
+            switch (q.property) {
+                case 2:
+                    return 1000.0;
+                case 4:
+                    return 0.6;
+                case 6:
+                    return 4180.0;
+                default:
+                    return q.T == 5.0f ? wall : bulk;
+            }
+        });
+    }
+
     Water water;
     std::shared_ptr<meridel::test::RecordingCalculator> calculator;
     int32_t lngErr = -1;
@@ -403,23 +421,37 @@ TEST_F(TubeSide, RangeWarningsInformOnly) {
         EXPECT_EQ(sErrMsg, c.expected) << c.beta << " " << c.e;
     }
     // A wall fluid 25 times as viscous: the Prandtl ratio 0.04 is told, the coefficient computed.
-    folquin::gCalc = std::make_shared<meridel::test::RecordingCalculator>([](const auto& q, int) {
-        switch (q.property) {
-            case 2:
-                return 1000.0;
-            case 4:
-                return 0.6;
-            case 6:
-                return 4180.0;
-            default:
-                return q.T == 5.0f ? 20.0 : 0.8;
-        }
-    });
+    folquin::gCalc = ViscosityRatioFluid(0.8, 20);
     double v = 0;
     sErrMsg.clear();
     EXPECT_GT(folquin::Get_ALFAI_S(0.01, Nt, Np, Tb, 5, D, L, -1, 0, 0, 0, v, lngErr, sErrMsg), 0);
     EXPECT_EQ(lngErr, 0);
     EXPECT_EQ(sErrMsg, "W0030_0.040_-1E+35_18/");
+}
+
+// The Prandtl ratio of the smooth tube is judged as W0030 writes it, to three decimals: a wall fluid
+// whose viscosity makes the ratio 10.0004 or 0.09996 is written 10.000 and 0.100, the ends of the
+// range 0.1 to 10, and told nothing; 10.0006 and 0.0994 are written beyond them.
+TEST_F(TubeSide, PrandtlRatioJudgedAsItsItemWritesIt) {
+    struct Case {
+        double bulkViscosity, wallViscosity;  // mPa s, the bulk at Tb, the wall at 5 C
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0.800032, 0.08, ""},
+        {0.0079968, 0.08, ""},
+        {0.800048, 0.08, "W0030_10.001_-1E+35_18/"},
+        {0.007952, 0.08, "W0030_0.099_-1E+35_18/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bulkViscosity / c.wallViscosity);
+        folquin::gCalc = ViscosityRatioFluid(c.bulkViscosity, c.wallViscosity);
+        double v = 0;
+        sErrMsg.clear();
+        EXPECT_GT(folquin::Get_ALFAI_S(0.01, Nt, Np, Tb, 5, D, L, -1, 0, 0, 0, v, lngErr, sErrMsg), 0);
+        EXPECT_EQ(lngErr, 0);
+        EXPECT_EQ(sErrMsg, c.expected);
+    }
 }
 
 }  // namespace
