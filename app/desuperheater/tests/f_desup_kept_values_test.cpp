@@ -14,6 +14,7 @@
 #include "frame/program_state.h"
 #include "job_test_support.h"
 #include "rating/result_record.h"
+#include "test_support.h"
 
 using namespace frametest;
 using namespace windowtest;
@@ -330,9 +331,11 @@ class FDesupKeptValuesTest : public QObject {
 void FDesupKeptValuesTest::oneVerdictEveryWay_data() {
     QTest::addColumn<int>("job");
     QTest::addColumn<int>("typedIn");
+    size_t row = 0;
     for (size_t i = 0; i < Jobs().size(); ++i)
         for (int system : kSystems)
-            QTest::addRow("%s, typed in %s", Jobs()[i].name, kSystemNames[system]) << int(i) << system;
+            if (frametest::RowInPart(row++))
+                QTest::addRow("%s, typed in %s", Jobs()[i].name, kSystemNames[system]) << int(i) << system;
 }
 
 void FDesupKeptValuesTest::oneVerdictEveryWay() {

@@ -247,4 +247,15 @@ void AnswerFileDialog(ScriptedSink& sink, const std::filesystem::path& file) {
     });
 }
 
+bool RowInPart(size_t row) {
+    const QByteArray part = qgetenv("ARVENTO_TEST_PART");
+    if (part.isEmpty()) return true;
+    const QList<QByteArray> numbers = part.split('/');
+    bool partRead = false, countRead = false;
+    const size_t k = numbers.size() == 2 ? numbers[0].toULong(&partRead) : 0;
+    const size_t n = numbers.size() == 2 ? numbers[1].toULong(&countRead) : 0;
+    if (!partRead || !countRead || k < 1 || k > n) return false;
+    return row % n == k - 1;
+}
+
 }  // namespace frametest

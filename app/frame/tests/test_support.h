@@ -99,4 +99,11 @@ void UseSeparator(const std::string& separator);
 // Answers the next file dialog as a user does: the file's folder opened, its name typed, OK.
 void AnswerFileDialog(ScriptedSink& sink, const std::filesystem::path& file);
 
+// Whether this process runs data row `row` of a test function.  ctest runs a program split in parts
+// (add_qt_test's PARTS n) once per part, with ARVENTO_TEST_PART="k/n" (k from 1 to n): each part
+// runs the rows whose index leaves k - 1 divided by n, so that the parts together run every row
+// once, each well within the time of one test on a loaded machine.  A program run without the
+// variable runs every row; a variable that names no part of its count runs none.
+bool RowInPart(size_t row);
+
 }  // namespace frametest

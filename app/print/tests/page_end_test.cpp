@@ -189,7 +189,8 @@ class PageEndTest : public QObject {
 
     void everySheetAgreesAsItsLinesCrossThePageEnd_data() {
         QTest::addColumn<int>("index");
-        for (size_t i = 0; i < Sheets().size(); ++i) QTest::newRow(Sheets()[i].name) << static_cast<int>(i);
+        for (size_t i = 0; i < Sheets().size(); ++i)
+            if (frametest::RowInPart(i)) QTest::newRow(Sheets()[i].name) << static_cast<int>(i);
     }
 
     void everySheetAgreesAsItsLinesCrossThePageEnd() {
@@ -231,6 +232,8 @@ class PageEndTest : public QObject {
     // heat-pump warnings grow until they run onto the next page.  On the way there is a step where
     // the notes heading alone opens the second page.
     void combinedSheetInUsUnitsThroughThePreview() {
+        // The step after the sheets' rows: one part of a run split in parts takes it.
+        if (!frametest::RowInPart(Sheets().size())) return;
         frametest::ScriptedSink sink;
         evapsheettest::PrepareProgram(dict_, condsheettest::kUs);
         g.gsPrintNotes = {"", "", ""};
