@@ -868,6 +868,7 @@ class DocumentTest : public QObject {
         if (QStandardPaths::findExecutable("soffice").isEmpty())
             QFAIL("LibreOffice is not installed: scripts/setup --office installs it");
         ScriptedSink sink;
+        const printtest::OfficeTimeForTools loadedMachine;
         const QString rtf = path("word.rtf");
         ReportDocument doc;
         doc.setRtfExport(rtf.toStdString());

@@ -12,10 +12,18 @@
 
 namespace printtest {
 
+OfficeTimeForTools::OfficeTimeForTools() {
+    print::SetOfficeTimeoutMs(kToolTimeoutMs);
+}
+
+OfficeTimeForTools::~OfficeTimeForTools() {
+    print::SetOfficeTimeoutMs(0);
+}
+
 bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output) {
     QProcess p;
     p.start(program, arguments);
-    if (!p.waitForStarted() || !p.waitForFinished(180000)) return false;
+    if (!p.waitForStarted() || !p.waitForFinished(kToolTimeoutMs)) return false;
     if (output) *output = p.readAllStandardOutput();
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }

@@ -12,8 +12,23 @@
 
 namespace printtest {
 
+// The longest an outside program may run in a test: LibreOffice's first start with a fresh profile
+// takes some 5 s on an idle machine and a minute or more on one the whole test suite loads.
+inline constexpr int kToolTimeoutMs = 180000;
+
+// While it lives, the program's own conversions through LibreOffice (print::ConvertWithOffice) may
+// run as long as a tool of the tests, kToolTimeoutMs, in place of the program's limit for its users
+// (print::kOfficeTimeoutMs), which comes back after.
+class OfficeTimeForTools {
+  public:
+    OfficeTimeForTools();
+    ~OfficeTimeForTools();
+    OfficeTimeForTools(const OfficeTimeForTools&) = delete;
+    OfficeTimeForTools& operator=(const OfficeTimeForTools&) = delete;
+};
+
 // Runs a program with arguments (no shell); its standard output.  Fails the calling test through
-// the returned flag when it cannot run or ends with an error.
+// the returned flag when it cannot run, outlasts kToolTimeoutMs or ends with an error.
 bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
 
 struct PdfWord {
