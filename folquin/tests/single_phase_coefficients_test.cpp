@@ -420,37 +420,28 @@ TEST_F(TubeSide, RangeWarningsInformOnly) {
         EXPECT_GT(alpha, 0);
         EXPECT_EQ(sErrMsg, c.expected) << c.beta << " " << c.e;
     }
-    // A wall fluid 25 times as viscous: the Prandtl ratio 0.04 is told, the coefficient computed.
-    folquin::gCalc = ViscosityRatioFluid(0.8, 20);
-    double v = 0;
-    sErrMsg.clear();
-    EXPECT_GT(folquin::Get_ALFAI_S(0.01, Nt, Np, Tb, 5, D, L, -1, 0, 0, 0, v, lngErr, sErrMsg), 0);
-    EXPECT_EQ(lngErr, 0);
-    EXPECT_EQ(sErrMsg, "W0030_0.040_-1E+35_18/");
-}
-
-// The Prandtl ratio of the smooth tube is judged as W0030 writes it, to three decimals: a wall fluid
-// whose viscosity makes the ratio 10.0004 or 0.09996 is written 10.000 and 0.100, the ends of the
-// range 0.1 to 10, and told nothing; 10.0006 and 0.0994 are written beyond them.
-TEST_F(TubeSide, PrandtlRatioJudgedAsItsItemWritesIt) {
-    struct Case {
-        double bulkViscosity, wallViscosity;  // mPa s, the bulk at Tb, the wall at 5 C
+    // The Prandtl ratio of the smooth tube, that of the bulk's and the wall's viscosities (mPa s),
+    // the wall at 5 C, judged as W0030 writes it, to three decimals: a wall fluid 25 times as
+    // viscous (0.04) is told, the coefficient computed; ratios of 10.0004 and 0.09996 are written
+    // 10.000 and 0.100, the ends of the range 0.1 to 10, and told nothing; 10.0006 and 0.0994 are
+    // written beyond them.
+    const struct {
+        double bulk, wall;
         std::string expected;
-    };
-    const Case cases[] = {
+    } ratios[] = {
+        {0.8, 20, "W0030_0.040_-1E+35_18/"},
         {0.800032, 0.08, ""},
         {0.0079968, 0.08, ""},
         {0.800048, 0.08, "W0030_10.001_-1E+35_18/"},
         {0.007952, 0.08, "W0030_0.099_-1E+35_18/"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bulkViscosity / c.wallViscosity);
-        folquin::gCalc = ViscosityRatioFluid(c.bulkViscosity, c.wallViscosity);
+    for (const auto& r : ratios) {
+        folquin::gCalc = ViscosityRatioFluid(r.bulk, r.wall);
         double v = 0;
         sErrMsg.clear();
         EXPECT_GT(folquin::Get_ALFAI_S(0.01, Nt, Np, Tb, 5, D, L, -1, 0, 0, 0, v, lngErr, sErrMsg), 0);
         EXPECT_EQ(lngErr, 0);
-        EXPECT_EQ(sErrMsg, c.expected);
+        EXPECT_EQ(sErrMsg, r.expected) << r.bulk / r.wall;
     }
 }
 
