@@ -868,7 +868,7 @@ class DocumentTest : public QObject {
         if (QStandardPaths::findExecutable("soffice").isEmpty())
             QFAIL("LibreOffice is not installed: scripts/setup --office installs it");
         ScriptedSink sink;
-        const printtest::OfficeTimeForTools loadedMachine;
+        printtest::GiveOfficeTheToolsTime();
         const QString rtf = path("word.rtf");
         ReportDocument doc;
         doc.setRtfExport(rtf.toStdString());

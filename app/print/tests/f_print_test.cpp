@@ -744,7 +744,7 @@ void FPrintTest::wordOutput() {
         QVERIFY(fs::exists(app_ + "jobs/dummy.rtf"));
         QFAIL("LibreOffice is not installed (scripts/setup --office)");
     }
-    const printtest::OfficeTimeForTools loadedMachine;
+    printtest::GiveOfficeTheToolsTime();
     // The documents and the pictures each must hold: the logo on page 1 and on page 2.
     std::vector<std::string> docs;
     std::vector<int> pictures;

@@ -12,12 +12,8 @@
 
 namespace printtest {
 
-OfficeTimeForTools::OfficeTimeForTools() {
+void GiveOfficeTheToolsTime() {
     print::SetOfficeTimeoutMs(kToolTimeoutMs);
-}
-
-OfficeTimeForTools::~OfficeTimeForTools() {
-    print::SetOfficeTimeoutMs(0);
 }
 
 bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output) {

@@ -16,16 +16,10 @@ namespace printtest {
 // takes some 5 s on an idle machine and a minute or more on one the whole test suite loads.
 inline constexpr int kToolTimeoutMs = 180000;
 
-// While it lives, the program's own conversions through LibreOffice (print::ConvertWithOffice) may
-// run as long as a tool of the tests, kToolTimeoutMs, in place of the program's limit for its users
-// (print::kOfficeTimeoutMs), which comes back after.
-class OfficeTimeForTools {
-  public:
-    OfficeTimeForTools();
-    ~OfficeTimeForTools();
-    OfficeTimeForTools(const OfficeTimeForTools&) = delete;
-    OfficeTimeForTools& operator=(const OfficeTimeForTools&) = delete;
-};
+// The program's own conversions through LibreOffice (print::ConvertWithOffice) given as long as a
+// tool of the tests, kToolTimeoutMs, in place of the program's limit for its users
+// (print::kOfficeTimeoutMs), for the rest of the test program.
+void GiveOfficeTheToolsTime();
 
 // Runs a program with arguments (no shell); its standard output.  Fails the calling test through
 // the returned flag when it cannot run, outlasts kToolTimeoutMs or ends with an error.

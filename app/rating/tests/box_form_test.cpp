@@ -57,6 +57,56 @@ const FormCase kCases[] = {
      "txtBrine3", "39"},
 };
 
+// The window of the case, opened on its default job in SI, through the visits and the edits.
+void CheckFormKept(const FormCase& c) {
+    qInfo("The %s window", c.name);
+    CondProgram program(true, kSI);
+    QVERIFY(program.ready());
+    rating::RatingWindow* w = c.open(program);
+    QVERIFY(w);
+    QVERIFY(frametest::ActivateAgain(&program.main()));
+
+    // Every box the window wrote, visited in turn, keeps its text.
+    const std::map<QString, QString> written = VisitableTexts(w);
+    QVERIFY(written.size() >= 4);
+    for (const auto& [name, text] : written) {
+        VisitAndTab(Box(w, qPrintable(name)));
+        if (QTest::currentTestFailed()) return;
+    }
+    QCOMPARE(VisitableTexts(w), written);
+
+    // A kept value shown rounded: the visit leaves the text and the kept number.
+    QLineEdit* box = Box(w, c.box);
+    QVERIFY(box);
+    frametest::TypeKeys(box, c.typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    const float kept = c.kept(w);
+    QCOMPARE(kept, QString(c.typed).toFloat());
+    ChooseUnits(program, kUS);
+    ChooseUnits(program, kSI);
+    QCOMPARE(box->text(), QString(c.shown));
+    const std::map<QString, QString> shown = VisitableTexts(w);
+    VisitAndTab(box);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(box->text(), QString(c.shown));
+    QCOMPARE(std::bit_cast<uint32_t>(c.kept(w)), std::bit_cast<uint32_t>(kept));
+
+    // A value typed into another box rewrites none of the others.
+    QLineEdit* other = Box(w, c.other);
+    QVERIFY(other);
+    frametest::TypeKeys(other, c.otherTyped);
+    QTest::keyClick(other, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != other);
+    std::map<QString, QString> after = VisitableTexts(w);
+    QCOMPARE(after[c.other], QString(c.otherTyped));
+    after.erase(c.other);
+    std::map<QString, QString> expected = shown;
+    expected.erase(c.other);
+    QCOMPARE(after, expected);
+    QCOMPARE(std::bit_cast<uint32_t>(c.kept(w)), std::bit_cast<uint32_t>(kept));
+    frametest::SaveScreenshot(w->parentWidget(), QString("box_form_") + c.name);
+}
+
 }  // namespace
 
 class BoxFormTest : public QObject {
@@ -64,58 +114,11 @@ class BoxFormTest : public QObject {
   private slots:
     void initTestCase() { desuperheater::RegisterDesupWindows(); }
 
-    void untouchedBoxesKeepTheirForm_data() {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < std::size(kCases); ++i) QTest::newRow(kCases[i].name) << int(i);
-    }
     void untouchedBoxesKeepTheirForm() {
-        QFETCH(int, index);
-        const FormCase& c = kCases[index];
-        CondProgram program(true, kSI);
-        QVERIFY(program.ready());
-        rating::RatingWindow* w = c.open(program);
-        QVERIFY(w);
-        QVERIFY(frametest::ActivateAgain(&program.main()));
-
-        // Every box the window wrote, visited in turn, keeps its text.
-        const std::map<QString, QString> written = VisitableTexts(w);
-        QVERIFY(written.size() >= 4);
-        for (const auto& [name, text] : written) {
-            VisitAndTab(Box(w, qPrintable(name)));
+        for (const FormCase& c : kCases) {
+            CheckFormKept(c);
             if (QTest::currentTestFailed()) return;
         }
-        QCOMPARE(VisitableTexts(w), written);
-
-        // A kept value shown rounded: the visit leaves the text and the kept number.
-        QLineEdit* box = Box(w, c.box);
-        QVERIFY(box);
-        frametest::TypeKeys(box, c.typed);
-        QTest::keyClick(box, Qt::Key_Tab);
-        const float kept = c.kept(w);
-        QCOMPARE(kept, QString(c.typed).toFloat());
-        ChooseUnits(program, kUS);
-        ChooseUnits(program, kSI);
-        QCOMPARE(box->text(), QString(c.shown));
-        const std::map<QString, QString> shown = VisitableTexts(w);
-        VisitAndTab(box);
-        if (QTest::currentTestFailed()) return;
-        QCOMPARE(box->text(), QString(c.shown));
-        QCOMPARE(std::bit_cast<uint32_t>(c.kept(w)), std::bit_cast<uint32_t>(kept));
-
-        // A value typed into another box rewrites none of the others.
-        QLineEdit* other = Box(w, c.other);
-        QVERIFY(other);
-        frametest::TypeKeys(other, c.otherTyped);
-        QTest::keyClick(other, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != other);
-        std::map<QString, QString> after = VisitableTexts(w);
-        QCOMPARE(after[c.other], QString(c.otherTyped));
-        after.erase(c.other);
-        std::map<QString, QString> expected = shown;
-        expected.erase(c.other);
-        QCOMPARE(after, expected);
-        QCOMPARE(std::bit_cast<uint32_t>(c.kept(w)), std::bit_cast<uint32_t>(kept));
-        frametest::SaveScreenshot(w->parentWidget(), QString("box_form_") + c.name);
     }
 };
 

@@ -478,7 +478,7 @@ void CombinedSheetTest::wordOutput() {
     printtest::SaveChoices choices;
     choices.printType = kCombinedType;
     choices.word = true;
-    const printtest::OfficeTimeForTools loadedMachine;
+    printtest::GiveOfficeTheToolsTime();
     printtest::ScriptSave(program.sink, choices, QString::fromStdString(g.gsAppPath + "jobs"), "combined");
     const size_t boxes = program.sink.boxes().size();
     rating::OpenPrintDialog();

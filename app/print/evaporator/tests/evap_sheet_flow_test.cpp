@@ -386,7 +386,7 @@ void EvapSheetFlowTest::wordDocument() {
     QVERIFY(w);
     const frame::tResultRecord rec = Selected(w);
     HandToPrinting(w, rec, 7);
-    const printtest::OfficeTimeForTools loadedMachine;
+    printtest::GiveOfficeTheToolsTime();
     const std::string doc = SaveAsPdf(program, "English", 0, "evaporator_word", true);
     QVERIFY(!doc.empty());
     QFile doc97(QString::fromStdString(doc));
