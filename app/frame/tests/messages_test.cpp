@@ -36,6 +36,21 @@ void OpenProgram(const TempProgram& program, int16_t unitSystem, const std::stri
     g.gdbProducts = db;
 }
 
+// The item (one, with its "/") read in SI, metric-technical and US: its two values never read
+// alike.
+void CheckShownApartInEverySystem(std::string list) {
+    list.pop_back();
+    const std::vector<std::string> fields = SplitText(list, '_');
+    for (int16_t units = 0; units <= 2; ++units) {
+        g.giUnitSystem = units;
+        const std::string text = FillMessageValues("%V|%V", fields);
+        const size_t bar = text.find('|');
+        QVERIFY2(text.substr(7, bar - 7) != text.substr(bar + 1),
+                 (list + ": " + text + " in system " + std::to_string(units)).c_str());
+    }
+    g.giUnitSystem = 0;
+}
+
 }  // namespace
 
 class MessagesTest : public QObject {
@@ -226,16 +241,8 @@ class MessagesTest : public QObject {
                 std::string list;
                 if (!calc::BlockBeyond(value > l.limit, lngErr, list, "W5550", v, m, l.kind)) continue;
                 ++raised;
-                list.pop_back();
-                const std::vector<std::string> fields = SplitText(list, '_');
-                for (int16_t units = 0; units <= 2; ++units) {
-                    g.giUnitSystem = units;
-                    const std::string text = FillMessageValues("%V|%V", fields);
-                    const size_t bar = text.find('|');
-                    QVERIFY2(text.substr(7, bar - 7) != text.substr(bar + 1),
-                             (text + " in system " + std::to_string(units)).c_str());
-                }
-                g.giUnitSystem = 0;
+                CheckShownApartInEverySystem(list);
+                if (QTest::currentTestFailed()) return;
             }
         }
         QVERIFY(raised > 60);
@@ -352,20 +359,11 @@ class MessagesTest : public QObject {
                 for (int kind : {0, 1, 16, 17, 18}) {
                     if ((sign < 0 && value >= 1e35f) || (kind == 1 && value < 1e-20f)) continue;
                     const float a = sign * value, b = std::nextafter(a, 0.0f);
-                    std::string list = calc::AddWarning("", "W0037", a, b, kind);
-                    list.pop_back();
-                    const std::vector<std::string> fields = SplitText(list, '_');
-                    for (int16_t units = 0; units <= 2; ++units) {
-                        g.giUnitSystem = units;
-                        const std::string text = FillMessageValues("%V|%V", fields);
-                        const size_t bar = text.find('|');
-                        QVERIFY2(text.substr(7, bar - 7) != text.substr(bar + 1),
-                                 (list + ": " + text + " in system " + std::to_string(units)).c_str());
-                        ++pairs;
-                    }
-                    g.giUnitSystem = 0;
+                    CheckShownApartInEverySystem(calc::AddWarning("", "W0037", a, b, kind));
+                    if (QTest::currentTestFailed()) return;
+                    ++pairs;
                 }
-        QCOMPARE(pairs, (10 * 2 * 5 - 2 * 5 - 2) * 3);
+        QCOMPARE(pairs, 10 * 2 * 5 - 2 * 5 - 2);
         QCOMPARE(sink.log.size(), size_t(0));
     }
 
