@@ -105,11 +105,12 @@ const JobCase kJobs[] = {
                {"txtRef5", "4"},
                {"txtRef0", "108"}},
      .refusal = "gives the inlet quality 1.01 at the dew temperature"},
-    // YS, copper, 2 circuits, counter-current, water 12 -> 7 C, 64.45 kW, R600a, dew 2.49166989 C
-    // (the Single 2.49166989), liquid 35.5 C, subcooling 3 K, superheating 5.7050004 K: YS permits
-    // 0.6 x (12 - 2.49166989) = 5.70499807 K in Singles (5.7049980 K), which the superheating
-    // passes by a few Single steps.  In degrees F the two are 10.2690001 and 10.2689972 (x 1.8 in
-    // Singles), one seven-digit text, 10.269: the refusal writes them from their exact values.
+    // YS, copper, 2 circuits, counter-current, water 12 -> 7 C, 64.45 kW, R600a, dew 2.49166989 C,
+    // liquid 35.5 C, subcooling 3 K, superheating typed 5.7050004 K (its box keeps the Single of
+    // 5.705, 5.70499992): YS permits 0.6 x (12 - 2.49166989) = 5.70499849 K in Singles, which the
+    // superheating passes by six Single steps, written 5.71 against 5.70 in K.  In degrees F
+    // (divided by 0.5555556 in Singles) the two are 10.2689991 and 10.2689972, one seven-digit text,
+    // 10.269: the refusal writes them from their exact values, four decimals more.
     {.name = "superheating a few Single steps above the permitted",
      .series = "YS",
      .refrigerant = "R600a",
@@ -126,7 +127,7 @@ const JobCase kJobs[] = {
                    "change the input data!",
                    "The entered superheating level (5.71 K) is higher than the maximum permitted 5.70 K: "
                    "change the input data!",
-                   "The entered superheating level (10.269000 °F) is higher than the maximum permitted "
+                   "The entered superheating level (10.268999 °F) is higher than the maximum permitted "
                    "10.268997 °F: change the input data!"}},
 };
 
