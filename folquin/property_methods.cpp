@@ -5,6 +5,7 @@
 
 #include "basic/checked.h"
 #include "basic/format.h"
+#include "calc/condensing_limits.h"
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
@@ -63,15 +64,11 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
         if (sngTdewIN >= -300) {
             const float Tlim = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             // The library holds no saturation beyond its limits: beyond by any step blocks.
-            if (calc::BlockBeyond(sngTdewIN > Tlim, lngErr, sErrMsg, "W5830", calc::Fixed(sngTdewIN, 2),
-                                  calc::Fixed(Tlim, 2), 1, calc::AtLimit::Fails))
-                return;
+            if (calc::BlockAtCriticalTemperature(sngTdewIN, Tlim, lngErr, sErrMsg)) return;
             sngPcondIN = Single(GP(prop::SatPressure, sngTdewIN, kNotGiven, 1, kRef));
         } else {
             const float Plim = Single(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, kRef));
-            if (calc::BlockBeyond(sngPcondIN > Plim, lngErr, sErrMsg, "W5831", calc::Fixed(sngPcondIN, 2),
-                                  calc::Fixed(Plim, 2), 17, calc::AtLimit::Fails))
-                return;
+            if (calc::BlockAtPressureLimit(sngPcondIN, Plim, lngErr, sErrMsg)) return;
             sngTdewIN = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 1, kRef));
         }
         sngTbub = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 0, kRef));

@@ -4,6 +4,7 @@
 
 #include "basic/checked.h"
 #include "basic/format.h"
+#include "calc/condensing_limits.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "calc/table_end.h"
@@ -49,9 +50,7 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
     // are written alike.
     r.Tdew = Tdew;
     r.Tlimit = GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, S);
-    if (calc::BlockBeyond(r.Tdew > r.Tlimit, lngErr, sErrMsg, "W5830", calc::Fixed(r.Tdew, 2),
-                          calc::Fixed(r.Tlimit, 2), 1, calc::AtLimit::Fails))
-        return;
+    if (calc::BlockAtCriticalTemperature(r.Tdew, r.Tlimit, lngErr, sErrMsg)) return;
     r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
     if (r.TdewPmax > r.Tlimit) r.TdewPmax = r.Tlimit;
     if (beforeStates && !beforeStates(r)) return;

@@ -12,7 +12,7 @@
 namespace folquin {
 
 // Condenser record from the dew temperature, subcooling, superheat and the maximum (design)
-// pressure.  A dew temperature above the fluid's upper temperature limit (by 0.0001 K or more)
+// pressure.  A dew temperature at or above the fluid's upper temperature limit (by any step)
 // blocks with W5830 before any saturation state is asked for; the record then holds only Tdew and
 // Tlimit.  `beforeStates`, when given, is asked next with the record holding Tdew, Tlimit and
 // TdewPmax (the dew temperature at Pmax, at most Tlimit): a rating's own checks of the dew

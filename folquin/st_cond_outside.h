@@ -19,7 +19,7 @@ class cSTCondOutside {
 
     // Refrigerant (fluid slot 1) saturation: the dew temperature from the condensing pressure or
     // the other way round (whichever is given: a dew temperature of at least -300), the bubble and
-    // the mean condensing temperature.  W5830 / W5831 beyond the fluid's limits.
+    // the mean condensing temperature.  W5830 / W5831 at or beyond the fluid's limits.
     void CalculateMeanCondensingTemperature(float& sngTdewIN, float& sngPcondIN, float& sngTmean,
                                             float& sngTbub, int32_t& lngErr, std::string& sErrMsg);
     // Appends the warning sWar when the dew temperature drops by more than 1 K from dblPin to dblPout.

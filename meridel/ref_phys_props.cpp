@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/condensing_limits.h"
 #include "calc/fluid_selection.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -58,14 +59,6 @@ using calc::kind::kNumber;
 double ReferenceTemperature(double dblTcrit) {
     constexpr double kTref = 35.0;
     return basic::Round(kTref - dblTcrit, 4) > 0 ? dblTcrit - 10.0 : kTref;
-}
-
-// True (and the status pair set to the single blocking W5830 item) when a condensing
-// temperature lies above the critical temperature by any step.  The library has no saturation
-// state above the critical point: one written equal to it blocks too.
-bool AboveCritical(double dblT, double dblTcrit, int32_t& lngErr, std::string& sErrMsg) {
-    return calc::BlockBeyond(dblT > dblTcrit, lngErr, sErrMsg, "W5830", calc::Fixed(dblT, 2),
-                             calc::Fixed(dblTcrit, 2), 1, calc::AtLimit::Fails);
 }
 
 // The fluid constants asked at one state: freezing point, critical pressure and temperature,
@@ -162,11 +155,11 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
             // condenses at all, so it is asked first: above it the library has no saturation
             // pressure to give, only the critical one, and the condensing test would pass.
             FluidConstants(dblTdew, kNotGiven, flooded ? kNotGiven : kLiquid, side, r);
-            if (AboveCritical(dblTCbub, r.dblTcrit, lngErr, sErrMsg)) return;
+            if (calc::BlockAtCriticalTemperature(dblTCbub, r.dblTcrit, lngErr, sErrMsg)) return;
             const double Pc = GP(prop::SatPressure, dblTCbub, kNotGiven, kLiquid, side);
             const double Tref = ReferenceTemperature(r.dblTcrit);
             const double Tcd = GP(prop::SatTemperature, kNotGiven, Pc, kVapour, side);
-            if (AboveCritical(Tcd, r.dblTcrit, lngErr, sErrMsg)) return;
+            if (calc::BlockAtCriticalTemperature(Tcd, r.dblTcrit, lngErr, sErrMsg)) return;
 
             const double Pref = GP(prop::SatPressure, Tref, kNotGiven, kLiquid, side);
             if (gboUseFluidLib) {
@@ -332,7 +325,7 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
             // Above the critical temperature the library has no saturation state to give: the
             // test comes before the first question about one.
             FluidConstants(dblTdew, kNotGiven, kNotGiven, side, r);
-            if (AboveCritical(dblTdew, r.dblTcrit, lngErr, sErrMsg)) return;
+            if (calc::BlockAtCriticalTemperature(dblTdew, r.dblTcrit, lngErr, sErrMsg)) return;
             if (beforeStates && !beforeStates()) return;
         }
         r.dblPdewCond = GP(prop::SatPressure, dblTdew, kNotGiven, kVapour, side);

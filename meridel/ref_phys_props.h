@@ -111,7 +111,7 @@ void NoteRefPhysPropsFill(RefPropsFiller filler, int32_t lngCode, std::initializ
 
 // The routines that fill the record.  Each clears lngErr, reports a failure through the status
 // pair under its own name and leaves the record partly written; a blocking W5830 (a condensing
-// temperature above the critical temperature) restarts sErrMsg.  iCase 1 computes the full set;
+// temperature at or above the critical temperature) restarts sErrMsg.  iCase 1 computes the full set;
 // any other iCase updates only the fields that follow the dew temperature and the inlet and
 // outlet states, and relies on the rest still holding an earlier full call's values.  Pressure
 // differences are in Pa; 0 or less means none.

@@ -87,12 +87,40 @@ std::string WidenedPattern(std::string pattern, int extra) {
     return pattern;
 }
 
-std::string FormatWidened(float value, const std::string& pattern, int extra) {
+namespace {
+
+template <class T>
+std::string Widened(T value, const std::string& pattern, int extra) {
     if (extra == 0) return FormatNumber(value, pattern);
-    return FormatNumber(value, WidenedPattern(pattern.empty() ? MagnitudePattern(value) : pattern, extra));
+    return FormatNumber(
+        value,
+        WidenedPattern(pattern.empty() ? MagnitudePattern(static_cast<float>(value)) : pattern, extra));
 }
 
-std::array<std::string, 2> TextsApart(double value, double other, const NumberText& text) {
+}  // namespace
+
+std::string FormatWidened(float value, const std::string& pattern, int extra) {
+    return Widened(value, pattern, extra);
+}
+
+std::string FormatWidened(double value, const std::string& pattern, int extra) {
+    return Widened(value, pattern, extra);
+}
+
+int ExtraDecimalsForDigits(double value, const std::string& pattern, int digits) {
+    if (value == 0 || !std::isfinite(value)) return 0;
+    const std::string chosen = pattern.empty() ? MagnitudePattern(static_cast<float>(value)) : pattern;
+    const size_t exponent = chosen.find_first_of("Ee");
+    const size_t end = exponent == std::string::npos ? chosen.size() : exponent;
+    const size_t point = chosen.find('.');
+    const int decimals = point == std::string::npos || point > end ? 0 : static_cast<int>(end - point - 1);
+    // The place of the first significant digit: 0 for the units, 1 for the tenths ...
+    const int first =
+        exponent == std::string::npos ? -static_cast<int>(std::floor(std::log10(std::fabs(value)))) : 0;
+    return std::max(0, digits - 1 + first - decimals);
+}
+
+std::array<std::string, 2> TextsApart(double value, double other, const NumberText& text, int most) {
     // Texts seen to read apart are not read back: two plain decimals of up to 15 digits.
     constexpr int kDoubleDigits = 15;
     const std::string& separator = g.gsDecimalSeparator;
@@ -108,7 +136,7 @@ std::array<std::string, 2> TextsApart(double value, double other, const NumberTe
                              [&](int extra) {
                                  return std::array{text(value, extra), text(other, extra)};
                              },
-                             readAlike, kMostExtraDecimals)
+                             readAlike, most)
                              .texts;
     // A value its decimals show as zero is shown as the zero, without a sign.
     for (std::string& t : texts) t = basic::WithoutSignOfZero(std::move(t));
@@ -116,9 +144,18 @@ std::array<std::string, 2> TextsApart(double value, double other, const NumberTe
 }
 
 std::array<std::string, 2> TextsApart(float value, float other, const std::string& pattern) {
-    return TextsApart(value, other, [&](double number, int extra) {
-        return FormatWidened(static_cast<float>(number), pattern, extra);
-    });
+    // Every text of a Single is made from its own seven digits: two Singles those digits write
+    // alike are written from their exact values, which more decimals tell apart.
+    if (value == other || basic::SingleText(value) != basic::SingleText(other))
+        return TextsApart(value, other, [&](double number, int extra) {
+            return FormatWidened(static_cast<float>(number), pattern, extra);
+        });
+    const double larger =
+        std::max(std::fabs(static_cast<double>(value)), std::fabs(static_cast<double>(other)));
+    const int most =
+        std::max(kMostExtraDecimals, ExtraDecimalsForDigits(larger, pattern, kSingleApartDigits));
+    return TextsApart(
+        value, other, [&](double number, int extra) { return FormatWidened(number, pattern, extra); }, most);
 }
 
 int16_t CountLeadingZeros(const std::string& text) {

@@ -26,21 +26,33 @@ std::string MagnitudePattern(float value);
 // A display pattern with `extra` more decimals: "0.00" gives "0.000", "0" gives "0.0",
 // "0.00E+00" gives "0.000E+00".
 std::string WidenedPattern(std::string pattern, int extra);
-// FormatNumber in the pattern (or the automatic one) with `extra` more decimals.
+// FormatNumber in the pattern (or the automatic one) with `extra` more decimals; a Double with
+// its own fifteen digits.
 std::string FormatWidened(float value, const std::string& pattern, int extra);
+std::string FormatWidened(double value, const std::string& pattern, int extra);
 
 // The most decimals added to tell apart two numbers shown alike: a 32-bit float's digits.
 inline constexpr int kMostExtraDecimals = 7;
+// The significant digits that tell any two 32-bit floats apart.
+inline constexpr int kSingleApartDigits = 9;
+
+// The more decimals by which the pattern (the automatic one where it is empty) writes `digits`
+// significant digits of the value: its decimals, or its mantissa's in exponent form; 0 for a zero
+// or a value that is no finite number.
+int ExtraDecimalsForDigits(double value, const std::string& pattern, int digits);
 
 // The text of a number with `extra` more decimals than it usually has.
 using NumberText = std::function<std::string(double number, int extra)>;
 // The texts of a value and the value it is compared with: the one step by which every text of the
 // windows that compares two values writes them.  Two different numbers whose texts read as one
 // number ("0.40" and "0.40", "-0.0" and "0.0") get the fewest more decimals that tell them apart
-// (at most seven), so that a text comparing them never says "below", "above", "lower" or "higher"
+// (at most `most`), so that a text comparing them never says "below", "above", "lower" or "higher"
 // between two numbers it shows equal; a number shown as zero has no sign.
-std::array<std::string, 2> TextsApart(double value, double other, const NumberText& text);
-// The same with FormatNumber in a display pattern widened as needed.
+std::array<std::string, 2> TextsApart(double value, double other, const NumberText& text,
+                                      int most = kMostExtraDecimals);
+// The same with FormatNumber in a display pattern widened as needed.  Two Singles whose own
+// seven-digit texts are one (10.2690001 and 10.2689972) are written from their exact values, with
+// up to the decimals of nine significant digits, which tell any two Singles apart.
 std::array<std::string, 2> TextsApart(float value, float other, const std::string& pattern);
 
 // Number of "0" characters in front of the first other character; 0 for "" and for "000".

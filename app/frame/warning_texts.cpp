@@ -1,6 +1,7 @@
 #include "frame/warning_texts.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -91,19 +92,9 @@ ShownValue ConvertedValue(const std::vector<std::string>& fields, size_t k) {
     return {true, true, UnitCoversion(value, -1, g.giUnitSystem, kind, errorFlag), cell, written, kind, {}};
 }
 
-// The converted value as plain number text with the user's separator: the display pattern decides
-// the digits, `extra` more decimals on request; its trailing zeros go again.
-std::string NumberPart(const ShownValue& shown, float number, int extra) {
-    return LocalNumberText(basic::ToSingle(LocalNumber(FormatWidened(number, shown.cell->sFormat, extra))));
-}
-
-// A number at double precision in the display pattern with `extra` more decimals, its trailing
-// zeros dropped: past the seven digits of a 32-bit float.
-std::string ExactNumberPart(const ShownValue& shown, double number, int extra) {
-    const std::string& pattern = shown.cell->sFormat;
-    std::string text = FormatNumber(
-        number,
-        WidenedPattern(pattern.empty() ? MagnitudePattern(static_cast<float>(number)) : pattern, extra));
+// A number text in fixed notation with the user's separator without the zeros that end its
+// decimals (and a separator left bare); a text in exponent form as it is.
+std::string WithoutEndingZeros(std::string text) {
     if (text.find_first_of("Ee") != std::string::npos) return text;
     const std::string separator = WithDecimalSeparator(".");
     if (text.find(separator) == std::string::npos) return text;
@@ -112,6 +103,22 @@ std::string ExactNumberPart(const ShownValue& shown, double number, int extra) {
         text.compare(text.size() - separator.size(), separator.size(), separator) == 0)
         text.resize(text.size() - separator.size());
     return text;
+}
+
+// The converted value as plain number text with the user's separator: the display pattern decides
+// the digits, `extra` more decimals on request; its trailing zeros go again (the Single's own text
+// of the number shown).  A number the pattern rounds beyond the largest Single (3.403E+38) keeps
+// its text.
+std::string NumberPart(const ShownValue& shown, float number, int extra) {
+    const std::string text = FormatWidened(number, shown.cell->sFormat, extra);
+    const double read = LocalNumber(text);
+    return basic::FitsSingle(read) ? LocalNumberText(static_cast<float>(read)) : WithoutEndingZeros(text);
+}
+
+// A number at double precision in the display pattern with `extra` more decimals, its trailing
+// zeros dropped: past the seven digits of a 32-bit float.
+std::string ExactNumberPart(const ShownValue& shown, double number, int extra) {
+    return WithoutEndingZeros(FormatWidened(number, shown.cell->sFormat, extra));
 }
 
 // The number part of a value alone: a Single's own text in the display pattern, a value a Single
@@ -151,9 +158,17 @@ std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
             first.written != second.written) {
             const double a = ExactUnitConversion(first.written, -1, g.giUnitSystem, first.kind);
             const double b = ExactUnitConversion(second.written, -1, g.giUnitSystem, first.kind);
-            if (std::isfinite(a) && std::isfinite(b) && a != b)
+            if (std::isfinite(a) && std::isfinite(b) && a != b) {
+                // The decimals go as far as fifteen digits of the larger, a Double's: two values
+                // the module wrote apart (with up to nine digits) read apart however small they are.
+                constexpr int kDoubleDigits = 15;
+                const int most =
+                    std::max(kMostExtraDecimals, ExtraDecimalsForDigits(std::max(std::fabs(a), std::fabs(b)),
+                                                                        first.cell->sFormat, kDoubleDigits));
                 numbers = TextsApart(
-                    a, b, [&](double number, int extra) { return ExactNumberPart(first, number, extra); });
+                    a, b, [&](double number, int extra) { return ExactNumberPart(first, number, extra); },
+                    most);
+            }
         }
     }
     return {ValueText(first, numbers[0]), ValueText(second, numbers[1])};

@@ -26,7 +26,18 @@ bool FitsTextLine(const std::string& text) {
     return text.find_first_of(",\"\r\n") == std::string::npos;
 }
 
-std::string LineText(const JobLine& line, const JobValue& value) {
+// The text of a Real line: the Single's text that gives it back.  A number no Single holds (beyond
+// about 3.4E+38, an infinity, not a number) would be written as a text the reader refuses: the job
+// is refused before anything is written, with the line (counted from 1) and the number named.
+std::string RealText(double x, size_t fileLine) {
+    if (!basic::FitsSingle(x))
+        basic::raise(basic::err::Overflow, "Line " + std::to_string(fileLine) + " of the job holds " +
+                                               basic::DoubleText(x) +
+                                               ", a number a job file cannot hold: the job is not saved.");
+    return basic::SingleTextReadBack(static_cast<float>(x));
+}
+
+std::string LineText(const JobLine& line, const JobValue& value, size_t fileLine) {
     switch (line.kind) {
         case JobLineKind::Text:
             if (!FitsTextLine(value.text)) basic::raise(basic::err::InvalidCall);
@@ -34,11 +45,11 @@ std::string LineText(const JobLine& line, const JobValue& value) {
         case JobLineKind::Integer:
             return IntegerText(value.number);
         case JobLineKind::Real:
-            return basic::SingleTextReadBack(static_cast<float>(value.number));
+            return RealText(value.number, fileLine);
         case JobLineKind::RealOrEmpty:
-            return value.empty ? std::string() : basic::SingleTextReadBack(static_cast<float>(value.number));
+            return value.empty ? std::string() : RealText(value.number, fileLine);
         case JobLineKind::RealOrMinusOne:
-            return value.empty ? IntegerText(-1) : basic::SingleTextReadBack(static_cast<float>(value.number));
+            return value.empty ? IntegerText(-1) : RealText(value.number, fileLine);
     }
     return {};
 }
@@ -102,9 +113,10 @@ std::string JobFileText(const JobFormat& format, const std::string& stamp,
                         const std::vector<JobValue>& values) {
     if (values.size() != format.lines.size()) basic::raise(basic::err::InvalidCall);
     std::string text = stamp + "\r\n" + format.tag + "\r\n";
+    size_t fileLine = 2;
     for (size_t i = 0; i < format.lines.size(); ++i) {
         if (!JobLinePresent(format, values, i)) continue;
-        text += LineText(format.lines[i], values[i]);
+        text += LineText(format.lines[i], values[i], ++fileLine);
         text += "\r\n";
     }
     return text;

@@ -64,6 +64,8 @@ bool JobLinePresent(const JobFormat& format, const std::vector<JobValue>& values
 
 // The whole file: stamp, tag, then one line per present line of the table.  A Text value
 // holding "," or a double quote would shift every later line: it raises Invalid procedure call.
+// A Real value no Single holds (beyond about 3.4E+38, infinite or not a number), which the reader
+// would refuse, raises Overflow with the line and the number named.
 std::string JobFileText(const JobFormat& format, const std::string& stamp,
                         const std::vector<JobValue>& values);
 

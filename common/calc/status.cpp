@@ -63,6 +63,21 @@ WarningValue WrittenAsItself(const WarningValue& v, const WarningValue& wider, i
     return v.widened(most);
 }
 
+// Whether both values are Singles written with fixed decimals of their own seven digits, which
+// those digits write alike (101.062004 and 101.061966): no count of their decimals tells them apart.
+bool SingleDigitsAlike(const WarningValue& a, const WarningValue& b) {
+    return a.form() == NumberForm::FixedSingle && b.form() == NumberForm::FixedSingle &&
+           basic::SingleText(a.readBack()) == basic::SingleText(b.readBack());
+}
+
+// A Single with fixed decimals written from its exact value instead (fifteen digits).
+WarningValue ExactDecimals(const WarningValue& v) {
+    return WrittenNumber{v.number(), NumberForm::FixedDouble, v.fixedDecimals()};
+}
+
+std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningValue& value,
+                                                                const WarningValue& limit);
+
 // Two values with the decimals that tell apart two different numbers that their texts show alike
 // (nothing where the texts are apart, the numbers equal or either not finite, whose texts are no
 // numbers to read back);
@@ -81,6 +96,7 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
         !std::isfinite(limit.readBack()) || value.readBack() == limit.readBack() ||
         ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
         return std::nullopt;
+    if (SingleDigitsAlike(value, limit)) return TextsApart(ExactDecimals(value), ExactDecimals(limit));
     constexpr int kMostExtraDecimals = 4;
     constexpr int kMostForNeighbours = 9;
     const bool oneForm = value.form() == limit.form() && value.fixedDecimals() == limit.fixedDecimals();

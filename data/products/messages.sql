@@ -255,6 +255,6 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5805', 'Dew temperature %V is above the highest allowed %V.'),
 ('W5820', 'Refrigerant inlet nozzle velocity %V is above the limit %V.'),
 ('W5821', 'Refrigerant outlet nozzle velocity %V is above the limit %V.'),
-('W5830', 'Condensing temperature %V is above the critical temperature %V.'),
-('W5831', 'Condensing pressure %V is above the limit %V.'),
+('W5830', 'Condensing temperature %V is at or above the critical temperature %V.'),
+('W5831', 'Condensing pressure %V is at or above the limit %V.'),
 ('W5835', 'Temperature %V is not above the freezing point %V.');

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "automation/create_object.h"
 #include "fluid_library_double.h"
@@ -83,10 +84,19 @@ TEST_F(PropertyMethods, MeanCondensingTemperatureBeyondTheLimits) {
         std::string sErrMsg;
     };
     const Case cases[] = {
-        // above the critical temperature 101.061967 (as a Single 101.06197)
+        // above the critical temperature 101.061967 (as a Single 101.061966)
         {101.07f, kUnset, 500000, "W5830_101.07_101.06_1/"},
+        // a step above it: 101.062006 (as a Single 101.062004) and 101.061966 have one seven-digit
+        // text, 101.062; written from their exact values, five decimals tell them apart
+        {101.062006f, kUnset, 500000, "W5830_101.06200_101.06197_1/"},
+        // the critical temperature itself is refused: the library holds no saturation there
+        {101.061967f, kUnset, 500000, "W5830_101.06_101.06_1/"},
         // above the critical pressure 4059276.37 (as a Single 4059276.25, written with 7 digits)
         {kUnset, 4.1e6f, 500000, "W5831_4100000.00_4059276.00_17/"},
+        // the pressure limit itself, and half a pascal above it (4059276.75, whose seven digits
+        // write it 4059277)
+        {kUnset, 4059276.37f, 500000, "W5831_4059276.00_4059276.00_17/"},
+        {kUnset, 4059276.75f, 500000, "W5831_4059277.00_4059276.00_17/"},
         // -300 is a dew temperature, which the library has no saturation for
         {-300.0f, 1e6f, 1020,
          "[FLUXEN.DLL] You try to get an invalid property!\r\nCalculateMeanCondensingTemperature"},
@@ -100,6 +110,14 @@ TEST_F(PropertyMethods, MeanCondensingTemperatureBeyondTheLimits) {
         EXPECT_EQ(sErrMsg, c.sErrMsg);
         EXPECT_EQ(Tmean, 7);
         EXPECT_EQ(Tbub, 8);
+    }
+    // A Single below either limit is no W5830 or W5831 (whatever the library then makes of it).
+    for (const auto& [Tdew, P] : {std::pair{std::nextafter(101.061967f, 0.0f), kUnset},
+                                  std::pair{kUnset, std::nextafter(4059276.37f, 0.0f)}}) {
+        float t = Tdew, p = P, Tmean = 7, Tbub = 8;
+        sErrMsg = start;
+        o.call("CalculateMeanCondensingTemperature", t, p, Tmean, Tbub, lngErr, sErrMsg);
+        EXPECT_EQ(sErrMsg.find("W583"), std::string::npos) << Tdew << " " << P << ": " << sErrMsg;
     }
 }
 

@@ -108,8 +108,10 @@ TEST_F(RefrigerantRecords, UpperTemperatureLimit) {
         double Tdew;
         std::string item;  // empty: passes
     };
-    // Above the limit by any step blocks, with the decimals that tell the two apart.
-    for (const Case& c : {Case{kTlimit, ""}, Case{kTlimit + 0.00004, "W5830_90.00004_90.00000_1/"},
+    // The limit itself and above it by any step block, with the decimals that tell the two apart;
+    // a step below passes.
+    for (const Case& c : {Case{std::nextafter(kTlimit, 0.0), ""}, Case{kTlimit, "W5830_90.00_90.00_1/"},
+                          Case{kTlimit + 0.00004, "W5830_90.00004_90.00000_1/"},
                           Case{kTlimit + 0.0001, "W5830_90.0001_90.0000_1/"}}) {
         folquin::tPhysProps r;
         r.hIn = -7;

@@ -304,6 +304,23 @@ TEST_F(PropertyMethods, RecordEdgesByName) {
         }
     }
 
+    // R744 condensing at its critical temperature 30.9782 C (the Single 30.9782009 carries no
+    // decimal more) is refused, written equal to it, which its text "at or above" holds; a Single
+    // below it is no W5830.
+    Select(r744.code, kTube);
+    code = r744.code;
+    for (const float Tdew : {tc744, std::nextafter(tc744, 0.0f)}) {
+        sErrMsg.clear();
+        o.call("CalculateCondensingFluidProperties", Tdew, 3.0f, 20.0f, 1e7f, 0.0f, 0.0f, poly, code, res,
+               lngErr, sErrMsg);
+        if (Tdew == tc744) {
+            EXPECT_EQ(lngErr, 500000);
+            EXPECT_EQ(sErrMsg, "W5830_30.98_30.98_1/");
+        } else {
+            EXPECT_EQ(sErrMsg.find("W5830"), std::string::npos) << sErrMsg;
+        }
+    }
+
     // The step count of a local value is not used: 2.5 gives the value of a whole count.
     Select(R134a().code, kTube);
     local(2.5)(res);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -321,15 +322,20 @@ TEST_F(Records, CondensingAboveTheCriticalTemperatureBlocks) {
         double T;  // condensing dew temperature: from the library for the evaporators, the argument otherwise
         std::string item;  // empty: passes
     };
-    // Above the critical temperature by any step blocks, each value with the decimals that tell
-    // the two apart; at it passes.
+    // At the critical temperature (the library holds no saturation there) and above it by any step
+    // blocks, each value with the decimals that tell the two apart; a step below passes.
     const std::string above4 = "W5830_80.00004_80.00000_1/", above6 = "W5830_80.00006_80.0000_1/";
+    const std::string at = "W5830_80.00_80.00_1/";
+    const double below = std::nextafter(80.0, 0.0);
     const Case cases[] = {
-        {Routine::R, 1, 80, ""},
+        {Routine::R, 1, below, ""},
+        {Routine::R, 1, 80, at},
         {Routine::R, 1, 80.00004, above4},
         {Routine::R, 1, 80.00006, above6},
+        {Routine::Flood, 1, 80, at},
         {Routine::Flood, 1, 80.00006, above6},
-        {Routine::CO, 1, 80, ""},
+        {Routine::CO, 1, below, ""},
+        {Routine::CO, 1, 80, at},
         {Routine::CO, 1, 80.00004, above4},
         {Routine::CO, 1, 80.00006, above6},
         {Routine::CO, 0, 95, ""},  // an update does not check

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
+#include <array>
 #include <bit>
 #include <functional>
 #include <utility>
@@ -41,6 +42,10 @@ struct JobCase {
     int typedIn = kSI;
     Typed typed;
     const char* refusal = "";
+    const char* circuits = nullptr;  // nullptr: the default job's
+    // The refusal whole in each unit system it is shown in (SI, metric-technical, US); nullptr: any
+    // text holding `refusal`.
+    std::array<const char*, 3> refusalIn{};
 };
 
 // The boxes typed, in order: `first`, then `then`.
@@ -100,6 +105,30 @@ const JobCase kJobs[] = {
                {"txtRef5", "4"},
                {"txtRef0", "108"}},
      .refusal = "gives the inlet quality 1.01 at the dew temperature"},
+    // YS, copper, 2 circuits, counter-current, water 12 -> 7 C, 64.45 kW, R600a, dew 2.49166989 C,
+    // liquid 35.5 C, subcooling 3 K, superheating typed 5.7050004 K (its box keeps the Single of
+    // 5.705, 5.70499992): YS permits 0.6 x (12 - 2.49166989) = 5.70499849 K in Singles, which the
+    // superheating passes by six Single steps, written 5.71 against 5.70 in K.  In degrees F
+    // (divided by 0.5555556 in Singles) the two are 10.2689991 and 10.2689972, one seven-digit text,
+    // 10.269: the refusal writes them from their exact values, four decimals more.
+    {.name = "superheating a few Single steps above the permitted",
+     .series = "YS",
+     .refrigerant = "R600a",
+     .typed = {{"txtBrine0", "64.45"},
+               {"txtBrine3", "12"},
+               {"txtBrine4", "7"},
+               {"txtRef2", "2.49166989"},
+               {"txtRef0", "35.5"},
+               {"txtRef1", "3"},
+               {"txtRef5", "5.7050004"}},
+     .refusal = "The entered superheating level",
+     .circuits = "2",
+     .refusalIn = {"The entered superheating level (5.71 K) is higher than the maximum permitted 5.70 K: "
+                   "change the input data!",
+                   "The entered superheating level (5.71 K) is higher than the maximum permitted 5.70 K: "
+                   "change the input data!",
+                   "The entered superheating level (10.268999 °F) is higher than the maximum permitted "
+                   "10.268997 °F: change the input data!"}},
 };
 
 // A window of the job's application, series, secondary fluid (30 % of a mixture) and refrigerant on
@@ -107,7 +136,7 @@ const JobCase kJobs[] = {
 FEvap* OpenJobWindow(Program& program, const JobCase& c) {
     FEvap* w = OpenWindow(program);
     if (!w || (c.heatPump && !Choose(w, "cboApp", "Condenser (Heat Pump)")) ||
-        !Choose(w, "cboSeries", c.series) ||
+        !Choose(w, "cboSeries", c.series) || (c.circuits && !Choose(w, "cboNC", c.circuits)) ||
         (c.brine && (!Choose(w, "cboBrine", c.brine) || !Type(w, "txtBrine1", "30"))) ||
         !Choose(w, "cboRef", c.refrigerant))
         return nullptr;
@@ -121,7 +150,8 @@ QStringList CalculateSaying(Program& program, FEvap* w) {
     return frametest::Messages(program.sink, before);
 }
 
-// One verdict: refused with the job's words, or taken and rated; never a library text.
+// One verdict: refused with the job's words (in the unit system shown), or taken and rated; never a
+// library text.
 void CheckVerdict(const JobCase& c, FEvap* w, const QStringList& said, const QString& way) {
     const QString all = way + ": " + said.join(" | ");
     for (const QString& text : said)
@@ -129,6 +159,8 @@ void CheckVerdict(const JobCase& c, FEvap* w, const QStringList& said, const QSt
                  qPrintable(all));
     if (*c.refusal) {
         QVERIFY2(!said.isEmpty() && said.last().contains(c.refusal), qPrintable(all));
+        if (const char* whole = c.refusalIn.at(static_cast<size_t>(g.giUnitSystem)))
+            QCOMPARE(said.last(), QString(whole));
         QVERIFY2(w->Results().empty() || w->Results().front().sModel.empty(), qPrintable(all));
     } else {
         QVERIFY2(w->Calculated() && !w->Results().empty() && !w->Results().front().sModel.empty(),

@@ -3,6 +3,7 @@
 // and the product rules with the real fluid groups (GetPEDFluid1).
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "basic/run_error.h"
@@ -33,6 +34,21 @@ void OpenProgram(const TempProgram& program, int16_t unitSystem, const std::stri
     const DbError err = db->open(QString::fromStdString(program.file("data/stgen.db")));
     QVERIFY2(!err.failed(), qPrintable(err.description));
     g.gdbProducts = db;
+}
+
+// The item (one, with its "/") read in SI, metric-technical and US: its two values never read
+// alike.
+void CheckShownApartInEverySystem(std::string list) {
+    list.pop_back();
+    const std::vector<std::string> fields = SplitText(list, '_');
+    for (int16_t units = 0; units <= 2; ++units) {
+        g.giUnitSystem = units;
+        const std::string text = FillMessageValues("%V|%V", fields);
+        const size_t bar = text.find('|');
+        QVERIFY2(text.substr(7, bar - 7) != text.substr(bar + 1),
+                 (list + ": " + text + " in system " + std::to_string(units)).c_str());
+    }
+    g.giUnitSystem = 0;
 }
 
 }  // namespace
@@ -225,16 +241,8 @@ class MessagesTest : public QObject {
                 std::string list;
                 if (!calc::BlockBeyond(value > l.limit, lngErr, list, "W5550", v, m, l.kind)) continue;
                 ++raised;
-                list.pop_back();
-                const std::vector<std::string> fields = SplitText(list, '_');
-                for (int16_t units = 0; units <= 2; ++units) {
-                    g.giUnitSystem = units;
-                    const std::string text = FillMessageValues("%V|%V", fields);
-                    const size_t bar = text.find('|');
-                    QVERIFY2(text.substr(7, bar - 7) != text.substr(bar + 1),
-                             (text + " in system " + std::to_string(units)).c_str());
-                }
-                g.giUnitSystem = 0;
+                CheckShownApartInEverySystem(list);
+                if (QTest::currentTestFailed()) return;
             }
         }
         QVERIFY(raised > 60);
@@ -245,8 +253,8 @@ class MessagesTest : public QObject {
     // with its unit; a Fixed2 value beyond a Single (1E39 m/s) and a Single whose conversion lies
     // beyond one (3E38 m/s) are converted at double precision by the unit table's factor, the foot
     // kept as the Single 0.30480000376701355 m: 1E39 m/s is 3.28083985446533E39 ft/s and 3E38 m/s
-    // 9.84251956339598E38 ft/s (15 digits); one far below the unset marker (-1E40) is unset, "-".  Every item gets its text, no
-    // box, in SI and in US units.
+    // 9.84251956339598E38 ft/s (15 digits); one far below the unset marker (-1E40) is unset, "-".  Every item
+    // gets its text, no box, in SI and in US units.
     void valuesNoSingleHoldsAreShown_data() {
         QTest::addColumn<int>("unitSystem");
         QTest::addColumn<QString>("item");
@@ -289,6 +297,73 @@ class MessagesTest : public QObject {
         QCOMPARE(texts.size(), size_t(3));
         QCOMPARE(QString::fromStdString(texts[1]), expected);
         QCOMPARE(texts[2], std::string("[W0045]High Pressure version needed."));
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
+    // Neighbouring Singles as the modules write them apart (up to nine digits): the item shows what
+    // the module wrote, converted, apart, and never raises.  -0.0039999997 and -0.0040000002 C are
+    // 31.99280000054 and 31.99279999964 F exactly (F = 32 + 1.8 C), apart at nine decimals;
+    // 101.06200 and 101.06197 C (R134a condensing a step above its critical temperature as folquin
+    // writes it) are 213.9116 and 213.911546 F; two numbers near the largest Single in exponent form
+    // (3.402723E+38 and 3.402724E+38) are written with the mantissa digits that tell them apart, the
+    // text 3.403E+38 on the way there no longer read as a Single.
+    void neighboursTheModulesWriteAreShownApart_data() {
+        QTest::addColumn<int>("unitSystem");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("expected");
+        const QString critical =
+            "[W5830]Condensing temperature %1 is at or above the critical temperature %2.";
+        const QString velocity = "[W0037]Secondary-fluid velocity %1 is below the recommended minimum %2.";
+        for (int units : {0, 1})
+            QTest::newRow(qPrintable(QString("below 1E-03, system %1").arg(units)))
+                << units << "W5830_-0.0039999997_-0.0040000002_1"
+                << critical.arg("-0.0039999997 °C", "-0.0040000002 °C");
+        QTest::newRow("below 1E-03 US")
+            << 2 << "W5830_-0.0039999997_-0.0040000002_1" << critical.arg("31.992800001 °F", "31.9928 °F");
+        QTest::newRow("R134a critical SI")
+            << 0 << "W5830_101.06200_101.06197_1" << critical.arg("101.062 °C", "101.06197 °C");
+        QTest::newRow("R134a critical US")
+            << 2 << "W5830_101.06200_101.06197_1" << critical.arg("213.9116 °F", "213.9115 °F");
+        for (int units : {0, 2})
+            QTest::newRow(qPrintable(QString("near the largest Single, system %1").arg(units)))
+                << units << "W0037_3.402723E+38_3.402724E+38_18"
+                << velocity.arg("3.402723E+38 -", "3.402724E+38 -");
+    }
+    void neighboursTheModulesWriteAreShownApart() {
+        QFETCH(int, unitSystem);
+        QFETCH(QString, item);
+        QFETCH(QString, expected);
+        ScriptedSink sink;
+        OpenProgram(program_, static_cast<int16_t>(unitSystem), ".");
+        std::string list = item.toStdString() + "/";
+        std::vector<std::string> texts;
+        GetMessage(list, texts);
+        QCOMPARE(texts.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(texts[0]), expected);
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
+    // Every two neighbouring Singles of every magnitude, from 1E-30 to the largest, as the modules
+    // write them (the general text, up to nine digits), of a temperature, a difference, a velocity, a
+    // pressure and a plain number: read without a box and shown apart in every unit system.  Aside:
+    // a negative value at or below the unset marker (-1E+35, shown "-"), and a temperature of
+    // 1E-30 C, which is 32 F in every floating-point number.
+    void everyNeighbourPairIsShownApart() {
+        ScriptedSink sink;
+        OpenProgram(program_, 0, ".");
+        int pairs = 0;
+        for (float value :
+             {1e-30f, 3.3e-7f, 0.0040000002f, 0.39999998f, 7.0000005f, 101.062004f, 4059276.5f, 1.2345678e20f,
+              3.402723e38f, std::nextafter(std::numeric_limits<float>::max(), 0.0f)})
+            for (float sign : {1.0f, -1.0f})
+                for (int kind : {0, 1, 16, 17, 18}) {
+                    if ((sign < 0 && value >= 1e35f) || (kind == 1 && value < 1e-20f)) continue;
+                    const float a = sign * value, b = std::nextafter(a, 0.0f);
+                    CheckShownApartInEverySystem(calc::AddWarning("", "W0037", a, b, kind));
+                    if (QTest::currentTestFailed()) return;
+                    ++pairs;
+                }
+        QCOMPARE(pairs, 10 * 2 * 5 - 2 * 5 - 2);
         QCOMPARE(sink.log.size(), size_t(0));
     }
 

@@ -236,6 +236,20 @@ class UnitsTest : public QObject {
             row("equal", 5, 5, "0.00", "5.00", "5.00");
             row("apart", 4.9f, 5, "0.00", "4.90", "5.00");
             row("automatic pattern", 0.52049f, 0.5201f, "", "0.5205", "0.5201");
+            // Two Singles whose own seven digits are one (10.269 and 10.26900, -0.004 twice, 1E-05
+            // twice) are written from their exact values: 10.269000053 and 10.268997192 F,
+            // -0.00400000019 and -0.00399999972 C, 9.99999975E-06 and 1.00000007E-05 (shown 9.9999997E-06
+            // and 1.0000001E-05); the same
+            // Single twice keeps the pattern.
+            row("neighbours of one seven-digit text", 10.2690001f, 10.2689972f, "0.00", "10.269000",
+                "10.268997");
+            row("neighbours below 1E-03", -0.0040000002f, -0.0039999997f, "0.00", "-0.0040000002",
+                "-0.0039999997");
+            row("neighbours in exponent form", 1e-5f, std::nextafter(1e-5f, 1.0f), "", "9.9999997E-06",
+                "1.0000001E-05");
+            row("one Single twice", 10.2690001f, 10.2690001f, "0.00", "10.27", "10.27");
+            row("near the largest Single", 3.402723E+38f, 3.402724E+38f, "0.00E+00", "3.402723E+38",
+                "3.402724E+38");
         }
     }
     void textsApart() {

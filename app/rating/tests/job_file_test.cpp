@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "basic/number_text.h"
 #include "basic/run_error.h"
 #include "condenser/job_lines.h"
 #include "desuperheater/job_lines_d.h"
@@ -148,6 +150,57 @@ TEST(JobFile, FileRoundTripGoesThroughATemporaryNameAndKeepsTheOldFileOnFailure)
     EXPECT_EQ(ReadAll(path), Golden("cond_user_fluid.cal"));
     EXPECT_THROW(WriteJobFile(dir / "missing" / "job.cal", CondenserJobFormat(), kStamp, AllModelsJob()),
                  basic::RunError);
+    fs::remove_all(dir);
+}
+
+// What the writer writes its reader reads: a kept number that a Single holds, from the smallest
+// to the largest, is written with the digits that give it back; one that no Single holds (beyond
+// 3.4028235E+38 by more than half a step, infinite, not a number) would be written "1.#INF" or
+// "1.#QNAN", which the reader refuses: the job is refused before anything is written, with the line
+// and the number named, and the old file stays.
+TEST(JobFile, WhatTheWriterWritesItsReaderReads) {
+    const float largest = std::numeric_limits<float>::max();
+    const size_t line = L::RefBox0 + 1;  // the dew temperature, a Real line
+    const double taken[] = {40,
+                            0.1f,
+                            -273.15f,
+                            largest,
+                            -largest,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min(),
+                            3.40282356e38,  // above the largest Single by less than half a step
+                            1e-50};         // below the smallest: a Single holds it as 0
+    for (const double x : taken) {
+        std::vector<JobValue> v = AllModelsJob();
+        v[line] = JobValue::Number(x);
+        std::string text;
+        ASSERT_NO_THROW(text = JobFileText(CondenserJobFormat(), kStamp, v)) << x;
+        const JobReadResult read = ParseJobFile(text, CondenserJobFormat(), AcceptAll);
+        ASSERT_EQ(read.outcome, JobReadOutcome::Read);
+        EXPECT_EQ(static_cast<float>(read.values[line].number), static_cast<float>(x)) << x;
+    }
+    size_t fileLine = 2;
+    for (size_t i = 0; i <= line; ++i) fileLine += JobLinePresent(CondenserJobFormat(), AllModelsJob(), i);
+    const fs::path dir = fs::path(testing::TempDir()) / "job_file_beyond_a_single";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path path = dir / "job.cal";
+    WriteJobFile(path, CondenserJobFormat(), kStamp, AllModelsJob());
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double x : {1e39, -1e39, 3.40282357e38, inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        std::vector<JobValue> v = AllModelsJob();
+        v[line] = JobValue::Number(x);
+        try {
+            WriteJobFile(path, CondenserJobFormat(), kStamp, v);
+            ADD_FAILURE() << "written: " << x;
+        } catch (const basic::RunError& e) {
+            EXPECT_EQ(e.number(), basic::err::Overflow) << x;
+            EXPECT_EQ(e.description(), "Line " + std::to_string(fileLine) + " of the job holds " +
+                                           basic::DoubleText(x) +
+                                           ", a number a job file cannot hold: the job is not saved.");
+        }
+        EXPECT_EQ(ReadAll(path), Golden("cond_all_models.cal")) << x;
+    }
     fs::remove_all(dir);
 }
 

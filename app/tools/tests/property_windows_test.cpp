@@ -184,9 +184,9 @@ void PropertyWindowsTest::condensingAboveCriticalPoint() {
     QVERIFY(!w->Calculated());
     const QString message = frametest::LastBox(program.sink);
     // The critical temperature of carbon dioxide is 30.98 C (R744.info: T_crit=30.9782).
-    QVERIFY2(
-        message.startsWith("[W5830]Condensing temperature 35 °C is above the critical temperature 30.98 °C."),
-        qPrintable(message));
+    QVERIFY2(message.startsWith(
+                 "[W5830]Condensing temperature 35 °C is at or above the critical temperature 30.98 °C."),
+             qPrintable(message));
     for (const char* column : {"txtLiq", "txtBub", "txtDew", "txtVap", "txtGen"})
         for (int r = 0; r < 6; ++r) QCOMPARE(Text(w, QString("%1%2").arg(column).arg(r)), QString());
 }

@@ -205,6 +205,23 @@ TEST(AddWarning, NeighbouringSinglesToldApart) {
     for (const auto& c : cases) EXPECT_EQ(AddWarning("", "W5544", c.value, c.limit, 11), c.expected);
 }
 
+// Two Singles with fixed decimals whose own seven-digit texts are one (101.062004 and 101.061966,
+// both 101.062; -0.00400000019 and -0.00399999972, both -0.004; 7.00000048 and 7, both 7) are
+// written from their exact values, which tell them apart: R134a condensing a step above its
+// critical temperature as folquin judges it.  Singles whose seven digits differ (101.0625 and
+// 101.0615) keep the texts of those digits, and one Single twice its two decimals.
+TEST(AddWarning, FixedSinglesOfOneSevenDigitTextToldApart) {
+    const ItemCase cases[] = {
+        {calc::Fixed(101.062006f, 2), calc::Fixed(101.061967f, 2), "W5830_101.06200_101.06197_1/"},
+        {calc::Fixed(-0.0039999997f, 2), calc::Fixed(-0.0040000002f, 2),
+         "W5830_-0.0039999997_-0.0040000002_1/"},
+        {calc::Fixed(std::nextafter(7.0f, 8.0f), 2), calc::Fixed(7.0f, 2), "W5830_7.0000005_7.0000000_1/"},
+        {calc::Fixed(101.0625f, 2), calc::Fixed(101.0615f, 2), "W5830_101.0625_101.0615_1/"},
+        {calc::Fixed(101.062f, 2), calc::Fixed(101.062f, 2), "W5830_101.06_101.06_1/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddWarning("", "W5830", c.value, c.limit, 1), c.expected);
+}
+
 // A drawn set of pairs of nearby doubles shown alike with two decimals: where some count of up to
 // four more decimals writes them as two 32-bit floats, the item's texts read as two numbers in the
 // order of the values; a widening never writes alike two values it found apart.
