@@ -96,14 +96,11 @@ void FCond::CheckJobValues(const std::vector<JobValue>& v) const {
     for (size_t line : {L::ChkSuph, L::ChkSubc, L::ChkResult, L::ChkPhysProp})
         rating::CheckCheckValue(v[line].number);
     rating::CheckNumberText(v[L::BrineBox0 + 1]);
-    // Every number a box takes, judged as its box judges it (the boxes' bounds do not depend on
-    // the lists).
-    std::vector<rating::JobBoxLine> lines;
-    rating::AddKeptValueLines(lines, L::BrineBox0, txtBrine.size(),
-                              [](int i) { return BrineValueBox(i, nullptr, g.gsngCondCheckValues); });
-    rating::AddKeptValueLines(lines, L::RefBox0, txtRef.size(), &RefValueBox);
-    rating::CheckJobBoxValues(v, lines, g.giUnitSystem);
-    rating::CheckNozzleLines(v, L::NozzleDin, NozzleBoxes());
+    // Every number a box takes, judged as its box judges it (the bounds do not depend on the
+    // lists but for the concentration's, which is kept as typed).
+    rating::CheckCondenserFamilyLines(
+        v, L::BrineBox0, [](int i) { return BrineValueBox(i, nullptr, g.gsngCondCheckValues); }, L::RefBox0,
+        txtRef.size(), &RefValueBox, L::NozzleDin, NozzleBoxes(), g.giUnitSystem);
 }
 
 bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {

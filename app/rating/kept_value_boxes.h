@@ -15,6 +15,7 @@
 
 #include "rating/job_file.h"
 #include "rating/job_inputs.h"
+#include "rating/ref_nozzles.h"
 #include "rating/value_boxes.h"
 
 namespace rating {
@@ -86,6 +87,20 @@ void AddKeptValueLines(std::vector<JobBoxLine>& lines, size_t first, size_t coun
         const auto box = describe(static_cast<int>(i));
         if (box.member) lines.push_back({first + i, box.definition});
     }
+}
+
+// The value lines of a condenser-family job file judged as their boxes judge them: the six
+// secondary-fluid boxes from `brineFirst` on (`brine(i)`), the `refCount` refrigerant boxes from
+// `refFirst` on (`ref(i)`) and the nozzle lines from `nozzleFirst` on.
+template <class Brine, class Ref>
+void CheckCondenserFamilyLines(const std::vector<JobValue>& values, size_t brineFirst, const Brine& brine,
+                               size_t refFirst, size_t refCount, const Ref& ref, size_t nozzleFirst,
+                               const std::vector<NozzleBox>& nozzles, int16_t unitSystem) {
+    std::vector<JobBoxLine> lines;
+    AddKeptValueLines(lines, brineFirst, 6, brine);
+    AddKeptValueLines(lines, refFirst, refCount, ref);
+    CheckJobBoxValues(values, lines, unitSystem);
+    CheckNozzleLines(values, nozzleFirst, nozzles);
 }
 
 // The kept value of a box as a job-file line; an empty box or one kept as typed is an empty line.
