@@ -96,6 +96,11 @@ void FCond::CheckJobValues(const std::vector<JobValue>& v) const {
     for (size_t line : {L::ChkSuph, L::ChkSubc, L::ChkResult, L::ChkPhysProp})
         rating::CheckCheckValue(v[line].number);
     rating::CheckNumberText(v[L::BrineBox0 + 1]);
+    // Every number a box takes, judged as its box judges it (the bounds do not depend on the
+    // lists but for the concentration's, which is kept as typed).
+    rating::CheckCondenserFamilyLines(
+        v, L::BrineBox0, [](int i) { return BrineValueBox(i, nullptr, g.gsngCondCheckValues); }, L::RefBox0,
+        txtRef.size(), &RefValueBox, L::NozzleDin, NozzleBoxes(), g.giUnitSystem);
 }
 
 bool FCond::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {

@@ -92,6 +92,11 @@ void FDesup::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::Flow].number, cboFlow->count());
     rating::CheckListIndex(v[L::CorrIndex].number, cboCorr->count());
     rating::CheckNumberText(v[L::BrineBox0 + 1]);
+    // Every number a box takes, judged as its box judges it (the bounds do not depend on the
+    // lists but for the concentration's, which is kept as typed).
+    rating::CheckCondenserFamilyLines(
+        v, L::BrineBox0, [](int i) { return BrineValueBox_D(i, nullptr, g.gsngCondCheckValues); }, L::RefBox0,
+        txtRef.size(), &RefValueBox_D, L::NozzleDin, NozzleBoxes(), g.giUnitSystem);
 }
 
 bool FDesup::ApplyJobValues(const std::vector<JobValue>& v, bool restoring, std::string& failure) {

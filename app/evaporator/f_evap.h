@@ -82,6 +82,8 @@ class FEvap : public rating::RatingWindow {
     // fluid chosen.
     std::span<QLineEdit* const> Controls(BoxGroup group) const;
     EvaporatorValueBoxes ValueBoxesNow() const;
+    // The boxes as described in application `application` (an index of cboApp, -1: none).
+    EvaporatorValueBoxes ValueBoxesOf(int application) const;
     EvapValueBox ValueBoxNow(BoxGroup group, int index) const;
     bool Validate(BoxGroup group, int index);
     void LostFocus(BoxGroup group, int index);

@@ -26,13 +26,17 @@ std::span<QLineEdit* const> FEvap::Controls(BoxGroup group) const {
 }
 
 EvaporatorValueBoxes FEvap::ValueBoxesNow() const {
-    BoxLimits limits{&g.gsngEvapCheckValues, &g.gsngHPCheckValues, 0, 0, cboApp->currentIndex() >= 0};
+    return ValueBoxesOf(cboApp->currentIndex());
+}
+
+EvaporatorValueBoxes FEvap::ValueBoxesOf(int application) const {
+    BoxLimits limits{&g.gsngEvapCheckValues, &g.gsngHPCheckValues, 0, 0, application >= 0};
     const int brine = cboBrine->currentIndex();
     if (brine >= 0 && static_cast<size_t>(brine) < g.gtEvapBrines.size()) {
         limits.concMin = g.gtEvapBrines[static_cast<size_t>(brine)].sngConcMin;
         limits.concMax = g.gtEvapBrines[static_cast<size_t>(brine)].sngConcMax;
     }
-    return ValueBoxesFor(cboApp->currentIndex() != 1, limits);
+    return ValueBoxesFor(application != 1, limits);
 }
 
 EvapValueBox FEvap::ValueBoxNow(BoxGroup group, int index) const {

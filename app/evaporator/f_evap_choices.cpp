@@ -304,7 +304,7 @@ void FEvap::SetFixedDefaults() {
     ShowValue(BoxGroup::Brine, 5);
     ShowValue(BoxGroup::Ref, 6);
     txtOil[0]->setText(Q(frame::FormatNumber(values_.sngOilValue[0], "0.00")));
-    rating::NoteKeptText(txtOil[0]);
+    rating::NoteKeptValue(txtOil[0], values_.sngOilValue[0]);
     ShowValue(BoxGroup::Oil, 1);
     SelectOption(2);
 }

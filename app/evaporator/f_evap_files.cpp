@@ -78,6 +78,16 @@ void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::CorrIndex].number, cboCorr->count());
     for (size_t line : {L::ChkPoly, L::ChkResult}) rating::CheckCheckValue(v[line].number);
     rating::CheckNumberText(v[L::BrineBox0 + 1]);
+    // Every number a box takes, judged as its box judges it in the file's application.
+    const EvaporatorValueBoxes boxes = ValueBoxesOf(static_cast<int>(v[L::Application].number));
+    std::vector<rating::JobBoxLine> lines;
+    const std::pair<BoxGroup, size_t> rows[] = {
+        {BoxGroup::Brine, L::BrineBox0}, {BoxGroup::Ref, L::RefBox0}, {BoxGroup::Oil, L::OilBox0}};
+    for (const auto& [group, first] : rows)
+        rating::AddKeptValueLines(lines, first, boxes.of(group).size(), [&, group = group](int i) {
+            return boxes.of(group)[static_cast<size_t>(i)];
+        });
+    rating::CheckJobBoxValues(v, lines, g.giUnitSystem);
 }
 
 // A value line into its box: the box emptied, then (for a number) the kept value set and shown

@@ -2,140 +2,18 @@
 
 #include <QLineEdit>
 #include <QPalette>
-#include <algorithm>
-#include <cctype>
 
-#include "basic/checked.h"
-#include "basic/rounding.h"
-#include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/types.h"
 #include "frame/ui_sink.h"
 
 namespace frame {
 
-namespace {
-
-size_t CharacterCount(const std::string& text) {
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-bool IsWholeType(const std::string& type) {
-    return type == "integer" || type == "long";
-}
-
-// The value as the type holds it; false when it does not fit the type.
-bool ToType(const std::string& type, double typed, double& value, std::string& text) {
-    try {
-        if (type == "integer") {
-            value = basic::CInt(typed);
-            text = std::to_string(static_cast<int>(value));
-        } else if (type == "long") {
-            value = basic::CLng(typed);
-            text = std::to_string(static_cast<long>(value));
-        } else if (type == "single") {
-            const float single = basic::ToSingle(typed);
-            value = single;
-            text = LocalNumberText(single);
-        } else {
-            value = typed;
-            text = LocalNumberText(typed);
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-std::string ShownBound(const std::string& type, double bound) {
-    if (type == "single") return FormatNumber(static_cast<float>(bound), "");
-    return LocalNumberText(bound);
-}
-
-// True when the value violates the bound: below a minimum (`lower`) or above a maximum.
-bool Violates(const std::string& type, double value, double bound, const std::string& mode, bool lower) {
-    if (IsWholeType(type)) {
-        if (lower) return mode == "S" ? value <= bound : value < bound;
-        return mode == "S" ? value >= bound : value > bound;
-    }
-    // Within half a thousandth of the bound counts as on the bound.
-    const double d = basic::Round(value - bound, 3);
-    if (lower) return mode == "S" ? d <= 0 : d < 0;
-    return mode == "S" ? d >= 0 : d > 0;
-}
-
-bool Tested(const std::optional<double>& bound, const std::string& mode) {
-    return bound.has_value() && (mode == "S" || mode == "L");
-}
-
-}  // namespace
-
-EntryVerdict CheckEntry(const std::string& text, const EntryRules& rules) {
-    EntryVerdict verdict;
-    verdict.text = text;
-    if (text.empty()) return verdict;
-    if (rules.kind == "string") {
-        if (rules.maxLength && CharacterCount(text) > static_cast<size_t>(*rules.maxLength)) {
-            verdict.accepted = false;
-            verdict.failure = RangeFailure{"str", "", std::to_string(*rules.maxLength)};
-        }
-        return verdict;
-    }
-    if (rules.kind != "numeric") return verdict;
-    double typed = 0;
-    if (!ParseLocalNumber(text, typed)) {
-        verdict.accepted = false;
-        verdict.beepOnly = true;
-        return verdict;
-    }
-    const std::string& type = rules.type;
-    if (!IsWholeType(type) && type != "single" && type != "double") return verdict;
-    double value = 0;
-    if (!ToType(type, typed, value, verdict.text)) {
-        verdict.accepted = false;
-        verdict.beepOnly = true;
-        return verdict;
-    }
-    if (Tested(rules.minimum, rules.minimumMode) &&
-        Violates(type, value, *rules.minimum, rules.minimumMode, true)) {
-        verdict.accepted = false;
-        verdict.failure = RangeFailure{rules.minimumMode, "min", ShownBound(type, *rules.minimum)};
-    } else if (Tested(rules.maximum, rules.maximumMode) &&
-               Violates(type, value, *rules.maximum, rules.maximumMode, false)) {
-        verdict.accepted = false;
-        verdict.failure = RangeFailure{rules.maximumMode, "max", ShownBound(type, *rules.maximum)};
-    }
-    return verdict;
-}
-
-std::string RangeMessageText(const std::string& mode, const std::string& bound, const std::string& value) {
-    const std::string m = Upper(mode);
-    const bool lower = Upper(bound) == "MIN";
-    if (m == "STR") return "You can enter not more than " + value + " characters";
-    if (m == "S")
-        return (lower ? "Input value must be higher than " : "Input value must be lower than ") + value;
-    if (m == "L")
-        return (lower ? "Input value must be higher than or equal to "
-                      : "Input value must be lower than or equal to ") +
-               value;
-    return {};
-}
-
-bool ShowRangeMessage(const std::string& mode, const std::string& bound, const std::string& value) {
-    Beep();
-    const std::string text = RangeMessageText(mode, bound, value);
-    if (!text.empty()) ShowMessage(0, text, "Warning!");
-    return false;
-}
-
 bool ValidateTextBox(QLineEdit* box, const EntryRules& rules) {
-    const EntryVerdict verdict = CheckEntry(box->text().toStdString(), rules);
+    return ApplyVerdict(box, CheckEntry(box->text().toStdString(), rules));
+}
+
+bool ApplyVerdict(QLineEdit* box, const EntryVerdict& verdict) {
     const QString text = QString::fromStdString(verdict.text);
     if (text != box->text()) box->setText(text);
     if (verdict.accepted) return true;

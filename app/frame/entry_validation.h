@@ -41,6 +41,12 @@ struct EntryVerdict {
 
 EntryVerdict CheckEntry(const std::string& text, const EntryRules& rules);
 
+// The bound a number (of the rules' type, in the unit the rules' bounds are in) violates, or
+// nothing: the one judgement of a box's bounds, for a typed text (CheckEntry) and for a value a
+// window keeps or a job file brings.  Within half a thousandth of a bound counts as on it; a
+// value that is not finite lies beyond its bound.
+std::optional<RangeFailure> BoundFailure(double value, const EntryRules& rules);
+
 // The message text for a bound; empty for a mode other than "str", "S" and "L" (any case).
 std::string RangeMessageText(const std::string& mode, const std::string& bound, const std::string& value);
 // Beeps, shows the range message (style 0, "Warning!") and answers False.
@@ -48,6 +54,8 @@ bool ShowRangeMessage(const std::string& mode, const std::string& bound, const s
 
 // The check on a box: the rewritten text goes back into it, a refusal beeps or shows its message.
 bool ValidateTextBox(QLineEdit* box, const EntryRules& rules);
+// A verdict applied to its box as ValidateTextBox applies CheckEntry's.
+bool ApplyVerdict(QLineEdit* box, const EntryVerdict& verdict);
 
 // Enables the concentration box of a fluid that takes a concentration and clears a value outside
 // its limits (or no number); greys, clears and disables it for a fluid without one.

@@ -43,27 +43,55 @@ bool ConvertTemperature(float value, int16_t fromColumn, int16_t toColumn, float
 
 }  // namespace
 
+namespace {
+
+enum class Converted { Done, UnknownScale, Failed };
+
+// The 32-bit conversion of a value that is set; a failure of the table or of the 32-bit range
+// (an error raised on the way) is Failed.
+Converted Convert(float value, int16_t fromColumn, int16_t toColumn, int16_t quantity, float& result) {
+    try {
+        if (quantity == kTemperature)
+            return ConvertTemperature(value, fromColumn, toColumn, result) ? Converted::Done
+                                                                           : Converted::UnknownScale;
+        const double fromFactor = g.gtUnitStrings.at(fromColumn, quantity).sngFactor;
+        const double toFactor = g.gtUnitStrings.at(toColumn, quantity).sngFactor;
+        // An empty cell of either column has factor 0: no conversion is possible.
+        if (fromFactor == 0) return Converted::Failed;
+        result = basic::ToSingle(basic::Div(basic::ToSingle(fromFactor * value), toFactor));
+        return Converted::Done;
+    } catch (const std::exception&) {
+        return Converted::Failed;
+    }
+}
+
+}  // namespace
+
 float UnitCoversion(float value, int16_t fromColumn, int16_t toColumn, int16_t quantity, int16_t& errorFlag) {
     if (value <= kUnsetThreshold) return kUnsetValue;
-    try {
-        if (quantity == kTemperature) {
-            float result = 0;
-            if (ConvertTemperature(value, fromColumn, toColumn, result)) return result;
+    float result = 0;
+    switch (Convert(value, fromColumn, toColumn, quantity, result)) {
+        case Converted::Done:
+            return result;
+        case Converted::UnknownScale:
             errorFlag = 1;
             ShowMessage(0, "Temperature conversion: quantity " + std::to_string(quantity) + " not known!",
                         "Warning!", {}, {}, {}, "UnitCoversion");
             return kUnsetValue;
-        }
-        const double fromFactor = g.gtUnitStrings.at(fromColumn, quantity).sngFactor;
-        const double toFactor = g.gtUnitStrings.at(toColumn, quantity).sngFactor;
-        // An empty cell of either column has factor 0: no conversion is possible.
-        if (fromFactor == 0) basic::raise(basic::err::DivisionByZero);
-        return basic::ToSingle(basic::Div(basic::ToSingle(fromFactor * value), toFactor));
-    } catch (const std::exception&) {
-        ShowMessage(0, "Error in units conversion - quantity " + std::to_string(quantity), "Warning!", {}, {},
-                    {}, "UnitCoversion");
-        return 0;
+        case Converted::Failed:
+            break;
     }
+    ShowMessage(0, "Error in units conversion - quantity " + std::to_string(quantity), "Warning!", {}, {}, {},
+                "UnitCoversion");
+    return 0;
+}
+
+std::optional<float> QuietUnitConversion(float value, int16_t fromColumn, int16_t toColumn,
+                                         int16_t quantity) {
+    if (value <= kUnsetThreshold) return kUnsetValue;
+    float result = 0;
+    if (Convert(value, fromColumn, toColumn, quantity, result) != Converted::Done) return std::nullopt;
+    return result;
 }
 
 double ExactUnitConversion(double value, int16_t fromColumn, int16_t toColumn, int16_t quantity) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace frame {
 
@@ -21,6 +22,9 @@ inline constexpr float kUnsetThreshold = -5E34f;
 float UnitCoversion(float value, int16_t fromColumn, int16_t toColumn, int16_t quantity, int16_t& errorFlag);
 // The same for callers that do not look at the flag.
 float UnitCoversion(float value, int16_t fromColumn, int16_t toColumn, int16_t quantity);
+
+// The same 32-bit conversion without a message: nothing where UnitCoversion would show one.
+std::optional<float> QuietUnitConversion(float value, int16_t fromColumn, int16_t toColumn, int16_t quantity);
 
 // The same conversion at double precision, for texts that must tell apart two values the 32-bit
 // conversion brings together; NaN where the table gives no conversion.  Shows no message.

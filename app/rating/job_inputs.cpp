@@ -1,7 +1,9 @@
 #include "rating/job_inputs.h"
 
 #include <exception>
+#include <utility>
 
+#include "basic/number_text.h"
 #include "basic/parse.h"
 #include "basic/run_error.h"
 #include "calc/fluid_selection.h"
@@ -27,6 +29,25 @@ class FlagScope {
     bool& flag_;
     bool before_;
 };
+
+// The line of the file that holds line `index` of the table: the stamp and the tag come first,
+// and a line the file does not hold is not counted.
+size_t FileLine(const JobFormat& format, const std::vector<JobValue>& values, size_t index) {
+    size_t line = 2;
+    for (size_t i = 0; i <= index; ++i)
+        if (JobLinePresent(format, values, i)) ++line;
+    return line;
+}
+
+std::string RefusedValueText(const JobValueRefused& refused, const JobFormat& format,
+                             const std::vector<JobValue>& values) {
+    const frame::RangeFailure& f = refused.failure;
+    std::string bound = frame::RangeMessageText(f.mode, f.bound, f.value);
+    if (!refused.unit.empty()) bound += " " + refused.unit;
+    return "Line " + std::to_string(FileLine(format, values, refused.line)) + " of the file holds " +
+           basic::SingleTextReadBack(static_cast<float>(refused.number)) + ", which its box does not take (" +
+           bound + "). Importing data is not possible!";
+}
 
 }  // namespace
 
@@ -84,6 +105,31 @@ void CheckNumberText(const JobValue& value) {
         basic::raise(basic::err::TypeMismatch);
 }
 
+JobValueRefused::JobValueRefused(size_t line_, double number_, frame::RangeFailure failure_,
+                                 std::string unit_)
+    : std::runtime_error("job value refused"),
+      line(line_),
+      number(number_),
+      failure(std::move(failure_)),
+      unit(std::move(unit_)) {}
+
+void CheckJobBoxValues(const std::vector<JobValue>& values, const std::vector<JobBoxLine>& boxes,
+                       int16_t unitSystem) {
+    int16_t unitError = 0;
+    for (const JobBoxLine& box : boxes) {
+        const JobValue& value = values.at(box.line);
+        if (value.empty) continue;
+        const frame::EntryVerdict verdict =
+            KeptValueVerdict(static_cast<float>(value.number), {}, box.definition, unitSystem, unitError);
+        if (verdict.failure)
+            throw JobValueRefused(box.line, value.number, *verdict.failure,
+                                  // A fouling box shows its factor times 10000: no unit of the quantity.
+                                  box.definition.quantity < 0 || box.definition.fouling
+                                      ? std::string()
+                                      : UnitLabel(box.definition.quantity, unitSystem));
+    }
+}
+
 std::string NotAvailableToImport(const std::string& kind, const std::string& value) {
     return kind + value + " is not available to calculate. Importing data is not possible!";
 }
@@ -114,6 +160,9 @@ bool ImportJobValues(const std::string& path, const JobFormat& format, JobInputs
     try {
         read = ReadJobFile(path, format, frame::BadImportedFile);
         if (read.outcome == JobReadOutcome::Read) window.CheckJobValues(read.values);
+    } catch (const JobValueRefused& refused) {
+        frame::ShowMessage(0, RefusedValueText(refused, format, read.values), "Warning!");
+        return false;
     } catch (const std::exception&) {
         frame::ReportError(basic::currentErrorInfo(), "ImportFromFile", {}, 1);
         return false;

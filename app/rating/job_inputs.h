@@ -8,11 +8,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "frame/entry_validation.h"
 #include "frame/types.h"
 #include "rating/job_file.h"
+#include "rating/value_boxes.h"
 
 namespace rating {
 
@@ -46,6 +50,28 @@ void CheckListIndex(double index, int count);
 void CheckCheckValue(double value);
 // A text line standing for a number (the concentration) is empty or a number: else Type mismatch.
 void CheckNumberText(const JobValue& value);
+
+// A line of a read file that a value box takes, with the box's definition for the file's choices.
+struct JobBoxLine {
+    size_t line = 0;  // index in the window's line table
+    ValueBoxDefinition definition;
+};
+
+// A number of a read file that the box of its line refuses: the file is refused whole.
+class JobValueRefused : public std::runtime_error {
+  public:
+    JobValueRefused(size_t line, double number, frame::RangeFailure failure, std::string unit);
+    size_t line;  // index in the window's line table
+    double number;
+    frame::RangeFailure failure;
+    std::string unit;  // the unit label of the bound, or empty
+};
+
+// Each number of the lines judged as its box judges the value it keeps, in the unit system shown
+// (KeptValueVerdict); an empty line keeps nothing and passes.  Raises JobValueRefused for the
+// first one refused.
+void CheckJobBoxValues(const std::vector<JobValue>& values, const std::vector<JobBoxLine>& boxes,
+                       int16_t unitSystem);
 
 // The message of a list that lacks what the file names ("The series ", "X").
 std::string NotAvailableToImport(const std::string& kind, const std::string& value);
@@ -83,10 +109,11 @@ std::string ProgramStamp();
 bool ExportJobValues(const std::string& path, const JobFormat& format, const JobInputs& window);
 
 // Reads, checks and applies a job file to the window; false after a reported refusal or failure,
-// the window's inputs as before.  `importing` (the window's flag) is set during the import of a
-// file the user chose, so the imported fluid record is kept; for the default file it stays as
-// the caller set it, so the fluid choice may ask for the fluid.  It is set while the inputs go
-// back, and returns to its value afterwards.
+// the window's inputs as before.  A number a box refuses (JobValueRefused from the window's
+// checks) is named with its line of the file and the box's bound.  `importing` (the window's flag) is set
+// during the import of a file the user chose, so the imported fluid record is kept; for the default file it
+// stays as the caller set it, so the fluid choice may ask for the fluid.  It is set while the inputs go back,
+// and returns to its value afterwards.
 bool ImportJobValues(const std::string& path, const JobFormat& format, JobInputs& window, bool& importing,
                      bool chosenByUser);
 

@@ -75,7 +75,7 @@ void RatingWindow::WireValueBox(QLineEdit* box, std::function<bool()> validate,
     events_->onLeave(
         box,
         [this, box, definition = std::move(definition)] {
-            return EntryAccepted(box->text().toStdString(), definition(), g.giUnitSystem, miUnitError);
+            return BoxVerdict(box, definition(), g.giUnitSystem, miUnitError).accepted;
         },
         std::move(left));
 }
@@ -184,21 +184,13 @@ void RatingWindow::ClearList() {
 // Value boxes
 
 bool RatingWindow::EntryValid(QLineEdit* box, const ValueBoxDefinition& definition) {
-    return frame::ValidateTextBox(box, EntryRulesFor(definition, g.giUnitSystem, miUnitError));
+    return frame::ApplyVerdict(box, BoxVerdict(box, definition, g.giUnitSystem, miUnitError));
 }
 
 bool RatingWindow::ValidateBox(QLineEdit* box, const ValueBoxDefinition& definition) {
     const bool ok = EntryValid(box, definition);
     if (!ok) frame::SelectAllText(box);
     return ok;
-}
-
-ValueBoxDefinition RatingWindow::NozzleDefinition(bool count) {
-    ValueBoxDefinition s;
-    s.type = count ? "integer" : "single";
-    s.lower = BoxBound::Fixed(0, "S");
-    s.upper = BoxBound::Fixed(count ? 10 : 1000, "L");
-    return s;
 }
 
 int RatingWindow::CheckedOption(const std::array<QRadioButton*, 6>& options) {

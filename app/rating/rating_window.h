@@ -147,12 +147,10 @@ class RatingWindow : public QWidget, protected JobInputs, protected RatingButton
     // The list emptied after a change of the inputs: no rows, no model on the counter, no record.
     void ClearList();
 
-    // The entry check of a value box in the unit system shown, and with the text selected when it
-    // is refused.
+    // The entry check of a value box in the unit system shown (BoxVerdict: an untouched box on its
+    // kept value, a typed text as typed), and with the text selected when it is refused.
     bool EntryValid(QLineEdit* box, const ValueBoxDefinition& definition);
     bool ValidateBox(QLineEdit* box, const ValueBoxDefinition& definition);
-    // A nozzle box takes a size in (0, 1000] mm or a count in (0, 10].
-    static ValueBoxDefinition NozzleDefinition(bool count);
     // The refrigerant nozzle boxes of the window, in the order of their job lines (none by default).
     virtual std::vector<NozzleBox> NozzleBoxes() const;
     // The check of secondary-fluid box `index` as it is left: its entry check; then, for an

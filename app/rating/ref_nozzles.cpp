@@ -7,6 +7,7 @@
 #include "frame/number_format.h"
 #include "frame/qt_text.h"
 #include "rating/job_controls.h"
+#include "rating/job_inputs.h"
 
 namespace rating {
 
@@ -28,6 +29,36 @@ bool FillNozzleBoxes(const std::vector<JobValue>& values, size_t first, const st
         boxes[i].box->setText(NozzleText(value.number, boxes[i].count));
     }
     return any;
+}
+
+ValueBoxDefinition NozzleDefinition(bool count) {
+    ValueBoxDefinition s;
+    s.type = count ? "integer" : "single";
+    s.lower = BoxBound::Fixed(0, "S");
+    s.upper = BoxBound::Fixed(count ? 10 : 1000, "L");
+    return s;
+}
+
+void CheckNozzleLines(const std::vector<JobValue>& values, size_t first,
+                      const std::vector<NozzleBox>& boxes) {
+    int16_t unitError = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const JobValue& value = values[first + i];
+        if (value.empty) continue;
+        const frame::EntryRules rules = EntryRulesFor(NozzleDefinition(boxes[i].count), 0, unitError);
+        std::optional<frame::RangeFailure> failure;
+        try {
+            const frame::EntryVerdict verdict =
+                frame::CheckEntry(frame::S(NozzleText(value.number, boxes[i].count)), rules);
+            // A text the box's type cannot hold lies beyond its upper bound.
+            if (!verdict.accepted)
+                failure = verdict.failure ? verdict.failure : frame::BoundFailure(HUGE_VAL, rules);
+        } catch (const std::exception&) {
+            // A count beyond the whole numbers has no text.
+            failure = frame::BoundFailure(HUGE_VAL, rules);
+        }
+        if (failure) throw JobValueRefused(first + i, value.number, *failure, {});
+    }
 }
 
 ModelNozzles ModelNozzlesOf(float inletDiameter, float outletDiameter, int16_t configuration) {

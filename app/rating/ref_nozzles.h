@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rating/job_file.h"
+#include "rating/value_boxes.h"
 
 class QLineEdit;
 
@@ -30,6 +31,12 @@ void PutNozzleLines(std::vector<JobValue>& values, size_t first, const std::vect
 // The nozzle lines of a job file into their boxes: a line that is not empty shows its value in its
 // box (NozzleText); an empty line leaves the box as it is.  True when a line held a nozzle.
 bool FillNozzleBoxes(const std::vector<JobValue>& values, size_t first, const std::vector<NozzleBox>& boxes);
+
+// A nozzle box takes a size in (0, 1000] mm or a count in (0, 10].
+ValueBoxDefinition NozzleDefinition(bool count);
+// The nozzle lines of a read file judged as their boxes judge the text FillNozzleBoxes writes
+// into them; raises JobValueRefused for the first one refused.
+void CheckNozzleLines(const std::vector<JobValue>& values, size_t first, const std::vector<NozzleBox>& boxes);
 
 // The nozzles of a model from the catalogue's inlet and outlet diameters (m): in mm to three
 // decimals, one inlet, the outlet split over two connections of the same total area for the

@@ -1,5 +1,6 @@
 #include "rating/value_boxes.h"
 
+#include <cmath>
 #include <utility>
 
 #include "basic/number_text.h"
@@ -44,6 +45,28 @@ frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSyste
     rules.maximum = BoundValue(box.upper, box, unitSystem, unitError);
     if (box.upper) rules.maximumMode = box.upper->mode;
     return rules;
+}
+
+std::optional<float> ShownNumber(float value, const ValueBoxDefinition& box, int16_t unitSystem) {
+    std::optional<float> shown =
+        box.quantity < 0 ? value : frame::QuietUnitConversion(value, -1, unitSystem, box.quantity);
+    if (shown && box.fouling) *shown *= kFoulingScale;
+    return shown;
+}
+
+frame::EntryVerdict KeptValueVerdict(float value, const std::string& text, const ValueBoxDefinition& box,
+                                     int16_t unitSystem, int16_t& unitError) {
+    const frame::EntryRules rules = EntryRulesFor(box, unitSystem, unitError);
+    frame::EntryVerdict verdict;
+    verdict.text = text;
+    const std::optional<float> shown = ShownNumber(value, box, unitSystem);
+    const bool outsideLower = !shown && !rules.maximum;
+    verdict.failure = frame::BoundFailure(shown          ? double(*shown)
+                                          : outsideLower ? -HUGE_VAL
+                                                         : HUGE_VAL,
+                                          rules);
+    verdict.accepted = !verdict.failure;
+    return verdict;
 }
 
 std::optional<float> StoredValue(const std::string& text, const ValueBoxDefinition& box, int16_t unitSystem,

@@ -95,6 +95,18 @@ float KeptIn(const Values& values, KeptFloat<Values> member) {
 // The entry check of the box in the unit system shown.
 frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError);
 
+// The number a box shows of a kept value (modules' units) in the unit system, unrounded: the value
+// converted as the box's bounds are (times 10000 for a fouling box); nothing where the conversion
+// gives none (a value beyond the 32-bit range in the unit shown).  Shows no message.
+std::optional<float> ShownNumber(float value, const ValueBoxDefinition& box, int16_t unitSystem);
+
+// The entry check of a value the window keeps (or a job file brings) for the box, in the unit
+// system shown: the number it shows of it judged by frame::BoundFailure against the bounds the
+// box judges a typed text by; a value the unit shown cannot hold lies beyond the upper bound (the
+// lower one for a box without an upper one).  The verdict's text is `text`, the box's as it is.
+frame::EntryVerdict KeptValueVerdict(float value, const std::string& text, const ValueBoxDefinition& box,
+                                     int16_t unitSystem, int16_t& unitError);
+
 // The value a box text stands for, in the modules' units; nothing for an empty text or one that
 // is not a number (the validate handler refuses it before the box is left).
 std::optional<float> StoredValue(const std::string& text, const ValueBoxDefinition& box, int16_t unitSystem,

@@ -135,8 +135,9 @@ void FCondFilesTest::importRefusals() {
 }
 
 // An import speaks only of the file it reads: after a file whose condensing temperature lies
-// beyond the refrigerant (its derived temperatures refused with a box), a good file shows no box
-// and is applied whole.
+// beyond the refrigerant but within its box (its derived temperatures refused with a box), a good
+// file shows no box and is applied whole.  A file whose dew lies beyond its box (99999 C against
+// 160 C) is refused whole, naming its line.
 void FCondFilesTest::importAfterAnOutOfRangeFile() {
     CondenserProgram program(true);
     if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
@@ -146,12 +147,22 @@ void FCondFilesTest::importAfterAnOutOfRangeFile() {
     const size_t dewLine = 23;  // from 0, in a file without the user-defined fluid
     QCOMPARE(good[dewLine], std::string("44.5"));
     std::vector<std::string> hot = good;
-    hot[dewLine] = "99999";
+    hot[dewLine] = "150";
     WriteAll(folder + "hot.cal", Joined(hot));
     WriteAll(folder + "good.cal", Joined(good));
+    std::vector<std::string> beyond = good;
+    beyond[dewLine] = "99999";
+    WriteAll(folder + "beyond.cal", Joined(beyond));
+
+    const size_t before = program.sink.boxes().size();
+    ImportByButton(program.sink, w, folder + "beyond.cal");
+    QCOMPARE(Messages(program.sink, before),
+             QStringList("Line 24 of the file holds 99999, which its box does not take (Input value must be "
+                         "lower than or equal to 160.0 °C). Importing data is not possible!"));
+    QCOMPARE(w->Values().msngTdew, 44.5f);
 
     ImportByButton(program.sink, w, folder + "hot.cal");
-    QCOMPARE(w->Values().msngTdew, 99999.0f);
+    QCOMPARE(w->Values().msngTdew, 150.0f);
 
     const size_t shown = program.sink.boxes().size();
     ImportByButton(program.sink, w, folder + "good.cal");

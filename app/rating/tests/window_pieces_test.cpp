@@ -11,6 +11,7 @@
 #include "frame/ui_sink.h"
 #include "rating/capacity_range.h"
 #include "rating/fouling_advice.h"
+#include "rating/job_inputs.h"
 #include "rating/ref_nozzles.h"
 #include "rating/series_run.h"
 #include "rating/value_boxes.h"
@@ -52,6 +53,70 @@ TEST_F(Units, BoxBoundsFollowTheUnitSystem) {
                                BoxBound::Internal(0.000344, "L"), true};
     EXPECT_NEAR(*EntryRulesFor(fouling, 0, err).maximum, 3.44, 1e-5);
     EXPECT_NEAR(*EntryRulesFor(fouling, 1, err).maximum, 0.000344 / 0.1761102 * 10000, 1e-4);
+}
+
+// A kept value is judged as its box shows it, unrounded: 5498 kW is 5498 / 0.2930711 =
+// 18,759,740 Btu/h, written "1.88E+07", which as typed reads back beyond the bound of 5500 kW
+// (18,766,560 Btu/h); the kept value itself is within it in every unit system, and so is the
+// bound itself; 5500.1 kW is beyond it in every one; a value no unit can show (3.4028235E+38
+// m2K/W times 10000) lies beyond the upper bound.
+TEST_F(Units, KeptValuesJudgedAsTheBoxShowsThemUnrounded) {
+    const ValueBoxDefinition capacity{frame::kCapacity, "single", BoxBound::Fixed(0, "S"),
+                                      BoxBound::Internal(5500000, "L")};
+    const ValueBoxDefinition fouling{frame::kFoulingFactor, "single", BoxBound::Fixed(0, "L"),
+                                     BoxBound::Internal(0.0005, "L"), true};
+    ASSERT_EQ(ShownText(5498000, capacity, 1, err), "1.88E+07");
+    EXPECT_FALSE(frame::CheckEntry("1.88E+07", EntryRulesFor(capacity, 1, err)).accepted);
+    struct Case {
+        const ValueBoxDefinition* box;
+        float kept;
+        bool accepted;
+    };
+    const Case cases[] = {{&capacity, 5498000, true},        {&capacity, 5500000, true},
+                          {&capacity, 5500100, false},       {&capacity, 0, false},
+                          {&fouling, 0.0005f, true},         {&fouling, 0.000501f, false},
+                          {&fouling, 3.4028235E+38f, false}, {&fouling, 0, true},
+                          {&fouling, -0.00001f, false}};
+    for (const Case& c : cases)
+        for (int16_t system : {0, 1, 2}) {
+            const frame::EntryVerdict v = KeptValueVerdict(c.kept, "shown", *c.box, system, err);
+            EXPECT_EQ(v.accepted, c.accepted) << c.kept << " in system " << system;
+            EXPECT_EQ(v.failure.has_value(), !c.accepted) << c.kept << " in system " << system;
+            EXPECT_EQ(v.text, "shown");
+        }
+    const frame::EntryVerdict beyond = KeptValueVerdict(3.4028235E+38f, "", fouling, 1, err);
+    ASSERT_TRUE(beyond.failure);
+    EXPECT_EQ(beyond.failure->bound, "max");
+}
+
+// The import's check: each number of the lines judged as its box judges a kept value; an empty
+// line passes; the first number refused names its line and the bound.
+TEST_F(Units, JobNumbersBeyondABoxAreRefused) {
+    const ValueBoxDefinition capacity{frame::kCapacity, "single", BoxBound::Fixed(0, "S"),
+                                      BoxBound::Internal(5500000, "L")};
+    const std::vector<JobBoxLine> boxes = {{1, capacity}, {2, capacity}};
+    EXPECT_NO_THROW(
+        CheckJobBoxValues({JobValue::Text("x"), JobValue::Number(5500000), JobValue::Empty()}, boxes, 1));
+    try {
+        CheckJobBoxValues({JobValue::Text("x"), JobValue::Number(1), JobValue::Number(3.4028235E+38)}, boxes,
+                          0);
+        ADD_FAILURE() << "not refused";
+    } catch (const JobValueRefused& refused) {
+        EXPECT_EQ(refused.line, 2u);
+        EXPECT_EQ(refused.failure.bound, "max");
+        EXPECT_EQ(refused.failure.value, "5500");
+        EXPECT_EQ(refused.unit, "kW");
+    }
+    // A nozzle line as the text its box shows: 1000.0004 mm is "1000" to the box, 11 connections
+    // too many.
+    const std::vector<NozzleBox> nozzles = {{nullptr, false}, {nullptr, true}};
+    EXPECT_NO_THROW(CheckNozzleLines({JobValue::Number(1000.0004), JobValue::Number(10)}, 0, nozzles));
+    EXPECT_THROW(CheckNozzleLines({JobValue::Number(1000), JobValue::Number(11)}, 0, nozzles),
+                 JobValueRefused);
+    EXPECT_THROW(CheckNozzleLines({JobValue::Number(3.4028235E+38), JobValue::Empty()}, 0, nozzles),
+                 JobValueRefused);
+    EXPECT_THROW(CheckNozzleLines({JobValue::Empty(), JobValue::Number(3.4028235E+38)}, 0, nozzles),
+                 JobValueRefused);
 }
 
 TEST_F(Units, StoredAndShownValues) {

@@ -1,0 +1,213 @@
+// A value box judged on the value it keeps, in the four rating windows (condenser, desuperheater,
+// evaporator, heat pump), offscreen:
+//  - a value at its box's bound (or one whose text the box shows rounded beyond it) typed in SI is
+//    taken, and so is the untouched box left after a change to each unit system and after the
+//    job is opened from its file in each unit system: no refusal, the focus moves on, the kept
+//    values stay bit for bit (the window's job file the same);
+//  - a job file holding a number beyond a box's bounds is refused whole with a message naming its
+//    line, the inputs as they were, and no change of units then fails to convert it.
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cond_window_support.h"
+#include "desup_window_support.h"
+#include "evap_window_support.h"
+#include "frame/program_state.h"
+#include "job_test_support.h"
+
+using namespace windowtest;
+using namespace jobtest;
+
+namespace {
+
+using CondProgram = condtest::CondenserProgram;
+using frametest::ChooseUnits;
+using frametest::kMetricTechnical;
+using frametest::kSI;
+using frametest::kUS;
+
+rating::RatingWindow* Condenser(CondProgram& program) {
+    return program.openCondenser();
+}
+
+rating::RatingWindow* Desuperheater(CondProgram& program) {
+    desuperheater::FDesup* w = desuptest::OpenDesup(program);
+    program.sink.log.clear();
+    return w && Choose(w, "cboRef", "R32") ? w : nullptr;
+}
+
+rating::RatingWindow* Evaporator(CondProgram& program, bool heatPump) {
+    evaporator::FEvap* w = evaptest::OpenWindow(program);
+    if (!w || (heatPump && !Choose(w, "cboApp", "Condenser (Heat Pump)")) ||
+        !Choose(w, "cboSeries", "SELBAR-E") || !Choose(w, "cboTubeMat", "CU") ||
+        !Choose(w, "cboRef", "R134a"))
+        return nullptr;
+    return w;
+}
+
+rating::RatingWindow* DX(CondProgram& program) {
+    return Evaporator(program, false);
+}
+rating::RatingWindow* HeatPump(CondProgram& program) {
+    return Evaporator(program, true);
+}
+
+// A box typed in SI with a value at its bound, or one whose text in another unit system reads
+// back beyond the bound.
+struct BoundCase {
+    const char* name;
+    std::function<rating::RatingWindow*(CondProgram&)> open;
+    const char* box;
+    const char* typed;
+};
+
+// The fouling boxes take at most 5E-4 m2K/W (shown times 10000: 5.815 in h m2 C/kcal, shown
+// "5.82"); the condenser's refrigerant side 3.44E-4; the desuperheater's inlet pressure 48 bar
+// (48.9465 kgf/cm2, shown "48.95"; 696.18 psi, shown "696.2"); the capacity 5500 kW, where 5498 kW
+// is 18,759,676 Btu/h, shown "1.88E+07", which reads back 5,509.8 kW.
+const BoundCase kBoundCases[] = {
+    {"evaporator shell-side fouling", DX, "txtBrine5", "5"},
+    {"evaporator refrigerant-side fouling", DX, "txtRef6", "5"},
+    {"heat-pump shell-side fouling", HeatPump, "txtBrine5", "5"},
+    {"condenser water-side fouling", Condenser, "txtBrine5", "5"},
+    {"condenser refrigerant-side fouling", Condenser, "txtRef3", "3.44"},
+    {"condenser capacity", Condenser, "txtBrine0", "5498"},
+    {"desuperheater water-side fouling", Desuperheater, "txtBrine5", "5"},
+    {"desuperheater inlet pressure", Desuperheater, "txtRef0", "48"},
+    {"desuperheater capacity", Desuperheater, "txtBrine0", "5498"},
+};
+
+constexpr std::pair<const char*, int> kUnits[] = {
+    {"SI", kSI}, {"metric-technical", kMetricTechnical}, {"US", kUS}};
+
+// A click into the box and Tab, nothing typed: true when the focus moved on.
+bool VisitAndTab(QLineEdit* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    if (QApplication::focusWidget() != box) return false;
+    QTest::keyClick(box, Qt::Key_Tab);
+    return QApplication::focusWidget() != box;
+}
+
+// The lines of a job file whose number is replaced, and the file written.
+void WriteWithLine(const std::string& job, size_t line, const std::string& text, const std::string& file) {
+    std::vector<std::string> lines = CrLfLines(job);
+    QVERIFY(line >= 1 && line <= lines.size());
+    lines[line - 1] = text;
+    WriteAll(file, Joined(lines));
+}
+
+// A job file with a number beyond a box's bounds on one line (from 1).
+struct BeyondCase {
+    const char* name;
+    std::function<rating::RatingWindow*(CondProgram&)> open;
+    size_t line;
+};
+
+const BeyondCase kBeyondCases[] = {
+    {"evaporator refrigerant-side fouling", DX, 29},
+    {"condenser dew", Condenser, 24},
+    {"desuperheater inlet pressure", Desuperheater, 17},
+};
+
+}  // namespace
+
+class BoxBoundsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { desuperheater::RegisterDesupWindows(); }
+
+    void keptValueAtItsBoundIsTakenEveryWay_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("units");
+        for (size_t i = 0; i < std::size(kBoundCases); ++i)
+            for (const auto& [name, units] : kUnits)
+                QTest::addRow("%s, %s", kBoundCases[i].name, name) << int(i) << units;
+    }
+    void keptValueAtItsBoundIsTakenEveryWay() {
+        QFETCH(int, index);
+        QFETCH(int, units);
+        const BoundCase& c = kBoundCases[index];
+        CondProgram program(true, kSI);
+        QVERIFY(program.ready());
+        rating::RatingWindow* w = c.open(program);
+        QVERIFY(w);
+        QVERIFY(frametest::ActivateAgain(&program.main()));
+        program.sink.log.clear();
+        QLineEdit* box = Box(w, c.box);
+        QVERIFY(box && box->isEnabled());
+        frametest::TypeKeys(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != box, qPrintable(Messages(program.sink).join(" | ")));
+        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+        const std::string folder = JobsFolder();
+        const std::string kept = Exported(w, folder + "typed.cal");
+
+        // Re-shown in the unit system and left untouched.
+        ChooseUnits(program, units);
+        QVERIFY(frametest::ActivateAgain(&program.main()));
+        const QString shown = box->text();
+        QVERIFY2(VisitAndTab(box), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+        QVERIFY2(Messages(program.sink).isEmpty(),
+                 qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+        COMPARE_FILES(Exported(w, folder + "reshown.cal"), kept);
+
+        // Opened from its file in the unit system and left untouched.
+        rating::RatingWindow* second = c.open(program);
+        QVERIFY(second);
+        QVERIFY(frametest::ActivateAgain(&program.main()));
+        program.sink.log.clear();
+        ImportByButton(program.sink, second, folder + "typed.cal");
+        // The window's advice on a high fouling factor may come; no refusal, no failed conversion.
+        for (const QString& said : Messages(program.sink))
+            QVERIFY2(!said.startsWith("Input value") && !said.contains("Error") && !said.contains("Line "),
+                     qPrintable(said));
+        program.sink.log.clear();
+        QLineEdit* opened = Box(second, c.box);
+        QVERIFY2(VisitAndTab(opened), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+        COMPARE_FILES(Exported(second, folder + "opened.cal"), kept);
+    }
+
+    // The file refused whole: one message naming the line, the inputs as they were (the same file
+    // exported), and a change of units after it converts every box.
+    void numberBeyondABoxIsRefusedWhole_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("units");
+        for (size_t i = 0; i < std::size(kBeyondCases); ++i)
+            for (const auto& [name, units] : kUnits)
+                QTest::addRow("%s, %s", kBeyondCases[i].name, name) << int(i) << units;
+    }
+    void numberBeyondABoxIsRefusedWhole() {
+        QFETCH(int, index);
+        QFETCH(int, units);
+        const BeyondCase& c = kBeyondCases[index];
+        CondProgram program(true, units);
+        QVERIFY(program.ready());
+        rating::RatingWindow* w = c.open(program);
+        QVERIFY(w);
+        program.sink.log.clear();
+        const std::string folder = JobsFolder();
+        const std::string before = Exported(w, folder + "before.cal");
+        WriteWithLine(before, c.line, "3.4028235E+38", folder + "beyond.cal");
+        if (QTest::currentTestFailed()) return;
+        ImportByButton(program.sink, w, folder + "beyond.cal");
+        const QStringList said = Messages(program.sink);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(
+                     QString("Line %1 of the file holds 3.4028235E+38, which its box does not take (")
+                         .arg(c.line)),
+                 qPrintable(said[0]));
+        QVERIFY(!w->Importing());
+        COMPARE_FILES(Exported(w, folder + "after.cal"), before);
+        program.sink.log.clear();
+        for (const auto& [name, other] : kUnits) ChooseUnits(program, other);
+        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+    }
+};
+
+QTEST_MAIN(BoxBoundsTest)
+#include "box_bounds_test.moc"
