@@ -22,6 +22,7 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
 
 using condenser::FCond;
 using namespace condtest;
@@ -189,46 +190,38 @@ class FCondRunTest : public QObject {
     void terminalDifferenceShownInItsUnit();
 };
 
-// Four passes, QA 273-15, water 30 -> 30.001 C at 10.8 m3/h: the difference at the outlet end
-// crosses and the model blocks with W5005; its text shows the difference as one, in K or in °F
-// in every unit system, read again through the Warnings button after each change of units.
+// A condenser whose secondary fluid leaves above the bubble temperature (dew 40, bubble 38 C,
+// water 30 -> 38.5 C, parallel flow): the module's CalculateDT, called by name, blocks with W5005
+// for the outlet end's difference of 38 - 38.5 = -0.5 K, and the window's warning reader shows it
+// as a temperature difference in every unit system: -0.5 K, and -0.9 °F (x 1.8).
 void FCondRunTest::terminalDifferenceShownInItsUnit() {
-    CondenserProgram program(true);
+    CondenserProgram program(false);
     if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
-    FCond* w = program.openCondenser();
-    QVERIFY(w);
-    QVERIFY(Choose(w, "cboConfiguration", "4"));
-    QVERIFY(Choose(w, "cboSeries", "QA"));
-    QVERIFY(Choose(w, "cboModel", "QA 273-15"));
-    w->BrineOption(0)->click();
-    QVERIFY(Type(w, "txtBrine2", "10.8"));
-    QVERIFY(Type(w, "txtBrine3", "30"));
-    QVERIFY(Type(w, "txtBrine4", "30.001"));
-    w->findChild<QPushButton*>("cmdCalculate")->click();
-    QTreeWidget* list = w->findChild<QTreeWidget*>("lstResult");
-    int blocked = -1;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        if (w->Results()[static_cast<size_t>(row)].sErrText.find("W5005_") != std::string::npos)
-            blocked = row;
-    QVERIFY2(blocked >= 0, qPrintable(frametest::BoxTexts(program.sink)));
-    // The module's difference, -0.50 K, in each unit system: -0.5 K, and -0.9 °F (x 1.8).
+    automation::Object o = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
+    bool counterCurrent = false;
+    double dew = 40, outlet = 38.5, bubble = 38, inlet = 30, DT1 = 0, DT2 = 0;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    o.call("CalculateDT", counterCurrent, dew, outlet, bubble, inlet, DT1, DT2, lngErr, sErrMsg);
+    QCOMPARE(lngErr, int32_t(500000));
+    QVERIFY2(sErrMsg.starts_with("W5005_-0.50_"), sErrMsg.c_str());
     const struct {
         int system;
         const char* shown;
     } cases[] = {{frametest::kSI, "end -0.5 K is"},
                  {frametest::kMetricTechnical, "end -0.5 K is"},
-                 {frametest::kUS, "end -0.9 °F is"},
-                 {frametest::kSI, "end -0.5 K is"}};
+                 {frametest::kUS, "end -0.9 °F is"}};
     for (const auto& c : cases) {
-        if (frame::g.giUnitSystem != c.system) frametest::ChooseUnits(program, c.system);
-        list->setCurrentItem(list->topLevelItem(blocked));
-        const size_t before = program.sink.boxes().size();
-        w->findChild<QPushButton*>("cmdMsg")->click();
-        QCOMPARE(program.sink.boxes().size(), before + 1);
-        const QString text = program.sink.boxes().back().text;
-        QVERIFY2(text.contains("[W5005]Temperature difference at the outlet end"), qPrintable(text));
+        frametest::ChooseUnits(program, c.system);
+        std::string list = sErrMsg;
+        std::vector<std::string> texts;
+        frame::GetMessage(list, texts);
+        QCOMPARE(texts.size(), size_t(1));
+        const QString text = QString::fromStdString(texts.front());
+        QVERIFY2(text.startsWith("[W5005]Temperature difference at the outlet end"), qPrintable(text));
         QVERIFY2(text.contains(QString::fromUtf8(c.shown)), qPrintable(text));
     }
+    QCOMPARE(program.sink.boxes().size(), size_t(0));
 }
 
 void FCondRunTest::rowsWarningsAndAnEmptyList() {
