@@ -48,9 +48,9 @@ void LiquidDensityAndCp(float T, int16_t iSide, float& rho, float& cp) {
 // 0, else W5005.
 void BlockNotPositive(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
     if (DT1 <= 0)
-        calc::Block(lngErr, sErrMsg, "W5004", Fixed2(DT1), kUnset, kNumber);
+        calc::Block(lngErr, sErrMsg, "W5004", Fixed2(DT1), kUnset, kDifference);
     else
-        calc::Block(lngErr, sErrMsg, "W5005", Fixed2(DT2), kUnset, kNumber);
+        calc::Block(lngErr, sErrMsg, "W5005", Fixed2(DT2), kUnset, kDifference);
 }
 
 // Blocks for terminal differences of opposite sign (BlockNotPositive).

@@ -21,7 +21,6 @@ using calc::kUnset;
 
 // Kinds of the warning items: a temperature difference, a plain number.
 using calc::kind::kDifference;
-using calc::kind::kNumber;
 
 // Beyond this residual a secant is tried; closer to the goal the quarter step is safer.
 constexpr double kSecantResidual = 0.1;
@@ -127,7 +126,7 @@ void cSTEvapInside::CalculateDT(bool& boCounterCurrent, double& rTdew, double& w
         // Differences of equal sign, or a zero difference, describe a possible exchanger.
         if (DT1 * DT2 >= 0) return;
         lngErr = calc::kBlocking;
-        if (DT1 <= 0) sErrMsg = calc::AddWarning("", "W5504", Fixed2(DT1), kUnset, kNumber);
-        if (DT2 <= 0) sErrMsg = calc::AddWarning("", "W5503", Fixed2(DT2), kUnset, kNumber);
+        if (DT1 <= 0) sErrMsg = calc::AddWarning("", "W5504", Fixed2(DT1), kUnset, kDifference);
+        if (DT2 <= 0) sErrMsg = calc::AddWarning("", "W5503", Fixed2(DT2), kUnset, kDifference);
     });
 }

@@ -1,6 +1,6 @@
 #include "catalogue/result_file.h"
 
-#include "basic/format.h"
+#include "basic/format_shown.h"
 #include "basic/number_text.h"
 #include "basic/replace_file.h"
 
@@ -27,7 +27,7 @@ ResultLine& ResultLine::general(float x) {
 }
 
 ResultLine& ResultLine::pattern(double x, std::string_view digits) {
-    add(basic::Format(x, digits));
+    add(basic::FormatShown(x, digits));
     return *this;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "basic/format.h"
+#include "basic/format_shown.h"
 #include "basic/number_text.h"
 #include "basic/parse.h"
 #include "basic/run_error.h"
@@ -46,7 +46,7 @@ std::string FormatValue(T value, const std::string& pattern) {
     std::string chosen = pattern;
     try {
         if (chosen.empty()) chosen = AutomaticPattern(basic::SingleText(static_cast<float>(value)));
-        return WithDecimalSeparator(basic::Format(value, chosen));
+        return WithDecimalSeparator(basic::FormatShown(value, chosen));
     } catch (const std::exception&) {
         ReportFormatError(basic::currentErrorInfo(), basic::DoubleText(static_cast<double>(value)), pattern);
         return {};

@@ -18,6 +18,7 @@
 #include "frame/quantity_codes.h"
 #include "frame/ui_sink.h"
 #include "frame/unit_conversion.h"
+#include "frame/unit_labels.h"
 #include "frame/window_routines.h"
 
 namespace rating {
@@ -171,12 +172,7 @@ void FOtherFluid::showEvent(QShowEvent* event) {
 
 void FOtherFluid::UpdateUnits(qint16 /*iFrom*/, qint16 iTo) {
     frame::Guarded("/UpdateUnits", [&] {
-        for (QLabel* label : labUnit_) {
-            const QVariant tag = label->property("Tag");
-            if (!tag.isValid()) continue;
-            label->setText(
-                QString::fromStdString(g.gtUnitStrings.at(iTo, static_cast<int16_t>(tag.toInt())).sLabel));
-        }
+        for (QLabel* label : labUnit_) frame::ShowUnitLabel(label, iTo);
         for (int i = 0; i < kValueCount; ++i) {
             if (txtVal_[i]->text().isEmpty()) continue;
             const int16_t q = kQuantities[i];

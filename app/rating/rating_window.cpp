@@ -20,6 +20,7 @@
 #include "frame/qt_text.h"
 #include "frame/result_list.h"
 #include "frame/result_ordering.h"
+#include "frame/unit_labels.h"
 #include "frame/warning_texts.h"
 #include "frame/window_routines.h"
 #include "rating/box_entry.h"
@@ -155,21 +156,7 @@ void RatingWindow::UpdateUnits(qint16, qint16 iTo) {
 }
 
 void RatingWindow::UpdateUnitLabels(int16_t iTo) {
-    for (QLabel* label : findChildren<QLabel*>()) {
-        const QString tag = label->property("Tag").toString();
-        if (tag.isEmpty()) continue;
-        bool ok = false;
-        const int quantity = tag.toInt(&ok);
-        if (!ok || !g.gtUnitStrings.has(iTo, quantity)) basic::raise(basic::err::Subscript);
-        label->setText(QString::fromStdString(g.gtUnitStrings.at(iTo, quantity).sLabel));
-        // As wide as the widest label of its quantity in any unit system: a change of units moves
-        // no box and does not widen the window.
-        int widest = 0;
-        for (int column = 0; column <= g.gtUnitStrings.lastColumn(); ++column)
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(QString::fromStdString(
-                                          g.gtUnitStrings.at(column, quantity).sLabel)));
-        label->setMinimumWidth(widest);
-    }
+    for (QLabel* label : findChildren<QLabel*>()) frame::ShowUnitLabel(label, iTo);
     lstResult->updateUnits();
 }
 

@@ -1,5 +1,5 @@
 // The export of the tube-side pressure drops: every point of every row, 42 fields a line.
-#include "basic/format.h"
+#include "basic/format_shown.h"
 #include "basic/number_text.h"
 #include "basic/replace_file.h"
 #include "frame/number_format.h"
@@ -13,7 +13,7 @@ constexpr const char* kLineEnd = "\r\n";
 
 // A number with the pattern, or the one its magnitude chooses when the pattern is empty.
 std::string Number(float value, const std::string& pattern) {
-    return basic::Format(value, pattern.empty() ? frame::MagnitudePattern(value) : pattern);
+    return basic::FormatShown(value, pattern.empty() ? frame::MagnitudePattern(value) : pattern);
 }
 
 std::string PointLine(const tDPModelRow& row, size_t p) {

@@ -284,7 +284,7 @@ void FCondBrineDP::build() {
     connect(cmdShow, &QPushButton::clicked, &handlers_, [this] { cmdShow_Click(); });
     connect(cmdWarning, &QPushButton::clicked, &handlers_, [this] { cmdWarning_Click(); });
     connect(cmdSave, &QPushButton::clicked, &handlers_, [this] { cmdSave_Click(); });
-    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { close(); });
+    connect(cmdClose, &QPushButton::clicked, &handlers_, [this] { frame::CloseChildWindow(this); });
     connect(lstResult, &frame::ResultList::rowSelected, &handlers_,
             [this](int row) { lstResult_ItemClick(row + 1); });
 }

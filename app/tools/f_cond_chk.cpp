@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "condenser/condenser_queries.h"
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/message.h"
 #include "frame/program_state.h"
@@ -309,7 +310,7 @@ void FCondChk::cmdSetDefault_Click(int f) {
 }
 
 void FCondChk::cmdClose_Click() {
-    close();
+    frame::CloseChildWindow(this);
 }
 
 }  // namespace tools

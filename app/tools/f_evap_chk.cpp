@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "frame/form_controls.h"
 #include "frame/form_events.h"
 #include "frame/message.h"
 #include "frame/program_state.h"
@@ -119,7 +120,7 @@ void FEvapChk::optApp_Click(int index) {
 }
 
 void FEvapChk::cmdClose_Click() {
-    close();
+    frame::CloseChildWindow(this);
 }
 
 }  // namespace tools

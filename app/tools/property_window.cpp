@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include "frame/qt_text.h"
 #include "frame/ui_sink.h"
 #include "frame/unit_conversion.h"
+#include "frame/unit_labels.h"
 #include "frame/window_routines.h"
 #include "rating/notice.h"
 
@@ -204,13 +204,7 @@ void PropertyWindow::ClearResults() {
 void PropertyWindow::UpdateUnits(qint16, qint16 iTo) {
     boUpdatingUnits = true;
     frame::Guarded(property("Tag").toString().toStdString() + "/UpdateUnits", [&] {
-        for (QLabel* label : findChildren<QLabel*>()) {
-            const QString tag = label->property("Tag").toString();
-            if (tag.isEmpty()) continue;
-            const int quantity = tag.toInt();
-            if (!g.gtUnitStrings.has(iTo, quantity)) basic::raise(basic::err::Subscript);
-            label->setText(Q(g.gtUnitStrings.at(iTo, quantity).sLabel));
-        }
+        for (QLabel* label : findChildren<QLabel*>()) frame::ShowUnitLabel(label, iTo);
         ShowValues(iTo);
     });
     boUpdatingUnits = false;
@@ -295,10 +289,7 @@ void PropertyWindow::cmdPrint_Click() {
 }
 
 void PropertyWindow::cmdClose_Click() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    frame::CloseChildWindow(this);
 }
 
 }  // namespace tools

@@ -1,4 +1,5 @@
 #include "format.h"
+#include "format_shown.h"
 
 #include <cmath>
 #include <optional>
@@ -112,6 +113,14 @@ std::string Format(double x, std::string_view pattern) {
 std::string Format(float x, std::string_view pattern) {
     if (pattern.empty()) return SingleText(x);
     return formatDigits(x, 7, pattern);
+}
+
+std::string FormatShown(double x, std::string_view pattern) {
+    return WithoutSignOfZero(Format(x, pattern));
+}
+
+std::string FormatShown(float x, std::string_view pattern) {
+    return WithoutSignOfZero(Format(x, pattern));
 }
 
 }  // namespace basic

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "basic/format_shown.h"
 #include "basic/number_text.h"
 #include "basic/parse.h"
 #include "basic/texts_apart.h"
@@ -132,20 +133,17 @@ const std::string& WarningValue::text() const {
             text_ = std::to_string(static_cast<int32_t>(number_));
             break;
         case NumberForm::FixedDouble:
-            text_ = basic::Format(number_, DecimalPattern(decimals_));
+            text_ = basic::FormatShown(number_, DecimalPattern(decimals_));
             break;
         case NumberForm::FixedSingle:
-            text_ = basic::Format(static_cast<float>(number_), DecimalPattern(decimals_));
+            text_ = basic::FormatShown(static_cast<float>(number_), DecimalPattern(decimals_));
             break;
         case NumberForm::Scientific:
-            text_ = basic::Format(number_, ScientificPattern(decimals_));
+            text_ = basic::FormatShown(number_, ScientificPattern(decimals_));
             break;
         case NumberForm::Text:
             break;
     }
-    // A number its pattern shows as zero is shown without a sign.
-    if (form_ != NumberForm::Text && !text_.empty() && text_[0] == '-')
-        text_ = basic::WithoutSignOfZero(std::move(text_));
     written_ = true;
     return text_;
 }

@@ -190,7 +190,7 @@ TEST_F(CondRatingState, OutletGuessAtTheDewTemperatureBlocksWithW5005) {
             SCOPED_TRACE(std::string(method) + " " + k.what);
             Rate(method, c, x);
             EXPECT_EQ(lngErr, 500000) << sErrMsg;
-            EXPECT_EQ(sErrMsg, "W5005_0.00_-1E+35_18/");
+            EXPECT_EQ(sErrMsg, "W5005_0.00_-1E+35_0/");
             for (float v : sngOUT) ASSERT_TRUE(std::isfinite(v));
         }
     }

@@ -40,8 +40,8 @@ TEST(CalculateDT, TerminalDifferencesByName) {
         {true, 15.0, 7.0, 14.0, 12.0, -3.0, -7.0, 0, earlier},
         {false, 7.0, 7.0, 0.5, 12.0, 11.5, 0.0, 0, earlier},
         // a cross blocks with a fresh list naming the difference that is not positive
-        {true, 13.0, 7.0, 4.0, 12.0, -1.0, 3.0, 500000, "W5504_-1.00_-1E+35_18/"},
-        {false, 8.5, 7.0, 0.5, 12.0, 11.5, -1.5, 500000, "W5503_-1.50_-1E+35_18/"},
+        {true, 13.0, 7.0, 4.0, 12.0, -1.0, 3.0, 500000, "W5504_-1.00_-1E+35_0/"},
+        {false, 8.5, 7.0, 0.5, 12.0, 11.5, -1.5, 500000, "W5503_-1.50_-1E+35_0/"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(std::to_string(c.Tdew) + (c.counterCurrent ? " counter" : " co"));

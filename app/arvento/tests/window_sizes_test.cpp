@@ -91,7 +91,8 @@ class WindowSizesTest : public QObject {
     void aChangeOfUnitsMovesNoBox_data() {
         QTest::addColumn<QString>("item");
         for (const char* item :
-             {"mnuApplicationCondRating", "mnuApplicationDesupRating", "mnuApplicationEvapRating"})
+             {"mnuApplicationCondRating", "mnuApplicationDesupRating", "mnuApplicationEvapRating",
+              "mnuApplicationBrinePP", "mnuApplicationCondPP", "mnuApplicationEvapPP"})
             QTest::newRow(item) << QString(item);
     }
     void aChangeOfUnitsMovesNoBox() {
@@ -130,7 +131,8 @@ class WindowSizesTest : public QObject {
         QVERIFY(before.size() > 10);
         const int width = frame->width();
         const int16_t first = g.giUnitSystem;
-        for (int system : {0, 2, 1, 0, 1, 2}) {
+        // SI, metric-technical, US and SI again, then the other way round.
+        for (int system : {0, 1, 2, 0, 2, 1, 0}) {
             if (system == g.giUnitSystem) continue;
             program.main().menuItem(QString("mnuSetUnitsItem_%1").arg(system))->trigger();
             QCOMPARE(g.giUnitSystem, int16_t(system));

@@ -15,6 +15,7 @@
 #include "catalogue/f_cond_tamsel.h"
 #include "frame/program_state.h"
 #include "malformed_files.h"
+#include "signed_zero.h"
 #include "test_program.h"
 #include "user_gestures.h"
 
@@ -98,8 +99,11 @@ class FCondTamselTest : public QObject {
             const auto f = catalogue::SplitFields(lines[i]);
             QVERIFY(f.size() >= 80);  // the warnings from column 80 on
             QCOMPARE(f[78], std::string());
-            for (const std::string& field : f)
+            for (const std::string& field : f) {
                 QVERIFY2(field.find("E+35") == std::string::npos, lines[i].c_str());
+                // A deviation that rounds to zero is written as the zero, without a sign.
+                QVERIFY2(!cattest::IsSignedZero(field), lines[i].c_str());
+            }
             QVERIFY2(std::fabs(std::stod(f[50])) <= 0.1, lines[i].c_str());
             QVERIFY2(std::fabs(std::stod(f[52])) <= 0.1, lines[i].c_str());
         }

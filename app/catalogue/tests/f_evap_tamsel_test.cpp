@@ -20,6 +20,7 @@
 #include "evap_catalogue_support.h"
 #include "frame/program_state.h"
 #include "malformed_files.h"
+#include "signed_zero.h"
 #include "test_program.h"
 #include "user_gestures.h"
 
@@ -231,8 +232,12 @@ class FEvapTamselTest : public QObject {
         for (const frame::tResultRecord& r : w->Results())
             QVERIFY2(r.iStatus < 1,
                      (r.sModel + ": " + (r.sWarnings.empty() ? "" : r.sWarnings.front())).c_str());
-        for (size_t i = 10; i < 12; ++i)
+        for (size_t i = 10; i < 12; ++i) {
             QVERIFY2(lines[i].find("E+35") == std::string::npos, lines[i].c_str());
+            // A deviation that rounds to zero is written as the zero, without a sign.
+            for (const std::string& field : SplitAt(lines[i], ","))
+                QVERIFY2(!cattest::IsSignedZero(field), lines[i].c_str());
+        }
         QVERIFY(report(w).startsWith("Calculation Report:"));
         frametest::SaveScreenshot(w->parentWidget(), evaporator ? "f_evap_tamsel_sample_evaporator"
                                                                 : "f_evap_tamsel_sample_heat_pump");

@@ -22,6 +22,7 @@
 #include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/unit_conversion.h"
+#include "frame/warning_texts.h"
 
 using condenser::FCond;
 using namespace condtest;
@@ -186,7 +187,42 @@ class FCondRunTest : public QObject {
   private slots:
     void userRunRatesEveryModelAsTheModuleDoes();
     void rowsWarningsAndAnEmptyList();
+    void terminalDifferenceShownInItsUnit();
 };
+
+// A condenser whose secondary fluid leaves above the bubble temperature (dew 40, bubble 38 C,
+// water 30 -> 38.5 C, parallel flow): the module's CalculateDT, called by name, blocks with W5005
+// for the outlet end's difference of 38 - 38.5 = -0.5 K, and the window's warning reader shows it
+// as a temperature difference in every unit system: -0.5 K, and -0.9 °F (x 1.8).
+void FCondRunTest::terminalDifferenceShownInItsUnit() {
+    CondenserProgram program(false);
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
+    automation::Object o = testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
+    bool counterCurrent = false;
+    double dew = 40, outlet = 38.5, bubble = 38, inlet = 30, DT1 = 0, DT2 = 0;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    o.call("CalculateDT", counterCurrent, dew, outlet, bubble, inlet, DT1, DT2, lngErr, sErrMsg);
+    QCOMPARE(lngErr, int32_t(500000));
+    QVERIFY2(sErrMsg.starts_with("W5005_-0.50_"), sErrMsg.c_str());
+    const struct {
+        int system;
+        const char* shown;
+    } cases[] = {{frametest::kSI, "end -0.5 K is"},
+                 {frametest::kMetricTechnical, "end -0.5 K is"},
+                 {frametest::kUS, "end -0.9 °F is"}};
+    for (const auto& c : cases) {
+        frametest::ChooseUnits(program, c.system);
+        std::string list = sErrMsg;
+        std::vector<std::string> texts;
+        frame::GetMessage(list, texts);
+        QCOMPARE(texts.size(), size_t(1));
+        const QString text = QString::fromStdString(texts.front());
+        QVERIFY2(text.startsWith("[W5005]Temperature difference at the outlet end"), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8(c.shown)), qPrintable(text));
+    }
+    QCOMPARE(program.sink.boxes().size(), size_t(0));
+}
 
 void FCondRunTest::rowsWarningsAndAnEmptyList() {
     {

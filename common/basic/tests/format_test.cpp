@@ -1,4 +1,5 @@
 #include "basic/format.h"
+#include "basic/format_shown.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,31 @@ TEST(Format, SingleIsRoundedFromItsOwnSevenDigitText) {
     EXPECT_EQ(Format(7.99f, "0.00"), "7.99");
     EXPECT_EQ(Format(-1e35f, "0.0##E+00"), "-1.0E+35");
     EXPECT_EQ(Format(0.1f, ""), "0.1");
+}
+
+TEST(Format, ShownWithoutASignOnAZero) {
+    const struct {
+        double x;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {-0.001, "0.00", "0.00"},      // Format writes "-0.00"
+        {-0.0049999, "0.00", "0.00"},  // the largest that rounds to zero
+        {-0.005, "0.00", "-0.01"},     // a half goes away from zero: not a zero
+        {-0.04, "0.0", "0.0"},
+        {-0.4, "0", "0"},
+        {-0.0, "0.00", "0.00"},
+        {-1e-9, "0.00E+00", "-1.00E-09"},
+        {-1e-300, "0.0##E+00", "-1.0E-300"},
+        {-1234.5, "0.00", "-1234.50"},
+        {-1e35, "0.0##E+00", "-1.0E+35"},
+        {-0.001, "", "-0.001"},  // the general text has no zero to hide the sign
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatShown(c.x, c.pattern), c.text)
+            << "FormatShown(" << c.x << ", \"" << c.pattern << "\")";
+    EXPECT_EQ(FormatShown(-0.001f, "0.00"), "0.00");
+    EXPECT_EQ(FormatShown(-2.675f, "0.00"), "-2.68");  // from the Single's own text, as Format
 }
 
 TEST(Format, IntegersFormatAsDoubles) {
