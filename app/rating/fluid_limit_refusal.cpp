@@ -141,10 +141,15 @@ std::vector<const BalanceTemperature*> Typed(const BalanceTemperature& inlet,
     return typed;
 }
 
-std::vector<float> Values(const std::vector<const BalanceTemperature*>& typed) {
-    std::vector<float> values;
-    for (const BalanceTemperature* t : typed) values.push_back(t->value);
-    return values;
+// Where the search for the end of a fluid's table starts: the first of the typed temperatures,
+// their mean and `fallback` that the library holds; nothing where it holds none.
+std::optional<float> SearchStart(const std::vector<const BalanceTemperature*>& typed, float fallback,
+                                 const HeldAt& holds) {
+    std::vector<float> candidates;
+    for (const BalanceTemperature* t : typed) candidates.push_back(t->value);
+    if (typed.size() == 2) candidates.push_back((typed[0]->value + typed[1]->value) / 2);
+    candidates.push_back(fallback);
+    return FirstHeld(candidates, holds);
 }
 
 // The refusal when the library holds the fluid at none of the typed temperatures.
@@ -203,10 +208,7 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
     AskedFluid asked{"the secondary fluid", [&](float t) { return fluid(t).has_value(); },
                      kNoFreezingPointBelow};
     const std::vector<const BalanceTemperature*> typed = Typed(inlet, outlet);
-    std::vector<float> candidates = Values(typed);
-    if (typed.size() == 2) candidates.push_back((inlet.value + outlet.value) / 2);
-    candidates.push_back(kRoomTemperature);
-    const std::optional<float> held = FirstHeld(candidates, asked.holds);
+    const std::optional<float> held = SearchStart(typed, kRoomTemperature, asked.holds);
     if (!held) return NoneHeld(typed, asked, unitSystem);
     asked.freezingPoint = *fluid(*held);
     if (std::string refusal = FirstBeyond(typed, *held, asked, unitSystem); !refusal.empty()) return refusal;
@@ -229,10 +231,7 @@ std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const
                            kNoFreezingPointBelow};
     const std::vector<const BalanceTemperature*> typed = Typed(inlet, outlet);
     if (typed.empty()) return {};
-    std::vector<float> candidates = Values(typed);
-    if (typed.size() == 2) candidates.push_back((inlet.value + outlet.value) / 2);
-    candidates.push_back(dew + kAboveTheDew);
-    const std::optional<float> held = FirstHeld(candidates, asked.holds);
+    const std::optional<float> held = SearchStart(typed, dew + kAboveTheDew, asked.holds);
     if (!held) return NoneHeld(typed, asked, unitSystem);
     return FirstBeyond(typed, *held, asked, unitSystem);
 }

@@ -87,17 +87,14 @@ TEST_F(InputChecks, FoulingAdviceAndOtherUnits) {
               "The entered tube side fouling factor is lower than the minimum suggested 0.000043 m²·K/W");
     d.brineFouling = 0.000043f;
     EXPECT_EQ(CheckInputData(d).foulingAdvice, "");
-    // Below the minimum 2E-5 m2 K/W but written 0.20 (x 10000) in SI as the minimum: no advice in
-    // any unit system, as at the minimum.
-    d.minimumFouling = 0.00002f;
-    for (float fouling : {0.0000199f, 0.00001996f, 0.00002f})
-        for (int16_t units : {0, 1, 2}) {
-            d.brineFouling = fouling;
-            d.unitSystem = units;
-            EXPECT_EQ(CheckInputData(d).foulingAdvice, "") << fouling << " in system " << units;
-        }
-    d.unitSystem = 0;
-    d.minimumFouling = 0.000043f;
+    ratingtest::ExpectNoAdviceWrittenAtTheMinimum(
+        d,
+        [](InputCheckData& data, float fouling, int16_t units) {
+            data.minimumFouling = 0.00002f;
+            data.brineFouling = fouling;
+            data.unitSystem = units;
+        },
+        [](const InputCheckData& data) { return CheckInputData(data).foulingAdvice; });
     d.brineFouling = 0.000042f;
     d.filled[5] = false;  // a box not asked for, left empty: no advice
     d.required[5] = false;

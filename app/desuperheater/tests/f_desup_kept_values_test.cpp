@@ -4,9 +4,11 @@
 // gets one verdict at CALCULATE, and no library text.
 #include <QtTest>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "desup_kept_jobs.h"
+#include "desup_window_support.h"
 #include "test_program.h"
 
 using namespace desupjobs;
@@ -184,6 +186,7 @@ class FDesupKeptValuesTest : public QObject {
   private slots:
     void oneVerdictEveryWay_data();
     void oneVerdictEveryWay();
+    void dewFromTheKeptPressure();
 };
 
 void FDesupKeptValuesTest::oneVerdictEveryWay_data() {
@@ -198,6 +201,28 @@ void FDesupKeptValuesTest::oneVerdictEveryWay() {
     QFETCH(int, job);
     QFETCH(int, typedIn);
     JudgeEveryWay(Jobs()[static_cast<size_t>(job)], typedIn);
+}
+
+// The dew the window keeps comes from the inlet pressure it keeps, never from the text its box shows
+// it with: R407C at 20.0004 bar typed in SI (its dew line runs from 1987768.66 Pa at 50 C to
+// 2012445.56 Pa at 50.5 C, fluxen/data/refrigerants/R407C.sat.csv: 50.2486 C), shown in US as 290.1
+// psi (2000169 Pa read back, a dew 0.0026 K higher), gets the same dew when another refrigerant and
+// R407C again are chosen there.
+void FDesupKeptValuesTest::dewFromTheKeptPressure() {
+    frametest::Program program(true, frametest::kSI);
+    QVERIFY(program.ready());
+    desuperheater::FDesup* w = desuptest::OpenDesup(program);
+    QVERIFY(w);
+    QVERIFY(windowtest::Choose(w, "cboRef", "R407C"));
+    QVERIFY(windowtest::Type(w, "txtRef0", "20.0004"));
+    const float dew = w->Values().sngDewTemp;
+    QVERIFY2(std::abs(dew - 50.2486f) < 0.05f, qPrintable(QString::number(dew, 'f', 5)));
+    frametest::ChooseUnits(program, frametest::kUS);
+    QCOMPARE(windowtest::Box(w, "txtRef0")->text(), QString("290.1"));
+    QVERIFY(windowtest::Choose(w, "cboRef", "R134a"));
+    QVERIFY(windowtest::Choose(w, "cboRef", "R407C"));
+    QCOMPARE(w->Values().sngDewTemp, dew);
+    QCOMPARE(program.sink.unscripted, 0);
 }
 
 QTEST_MAIN(FDesupKeptValuesTest)

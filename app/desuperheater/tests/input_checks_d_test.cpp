@@ -119,15 +119,13 @@ TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {
     EXPECT_TRUE(v.ok);
     EXPECT_EQ(v.foulingAdvice,
               "The entered tube side fouling factor is lower than the minimum suggested 0.20 m²·K/W");
-    // Below the minimum 2E-5 m2 K/W but written 0.20 (x 10000) in SI as the minimum: no advice in
-    // any unit system, as at the minimum.
-    for (float fouling : {0.0000199f, 0.00001996f, 0.00002f})
-        for (int16_t units : {0, 1, 2}) {
-            d.brineFouling = fouling;
-            d.unitSystem = units;
-            EXPECT_EQ(CheckInputData_D(d).foulingAdvice, "") << fouling << " in system " << units;
-        }
-    d.unitSystem = 0;
+    ratingtest::ExpectNoAdviceWrittenAtTheMinimum(
+        d,
+        [](DesupCheckData& data, float fouling, int16_t units) {
+            data.brineFouling = fouling;
+            data.unitSystem = units;
+        },
+        [](const DesupCheckData& data) { return CheckInputData_D(data).foulingAdvice; });
     // In degrees F the minimum reads 0.00002 / 0.1761102 x 10000 = 1.14.
     d.unitSystem = 1;
     d.brineFouling = 0.000019f;
