@@ -217,9 +217,12 @@ void KeptValuesWindowTest::foulingAdviceEveryWay() {
     QFETCH(int, fouling);
     QFETCH(int, typedIn);
     const foulingtest::FoulingCase& f = foulingtest::kFoulingCases[fouling];
-    JobCase c{.name = f.name,
-              .typedIn = typedIn,
-              .typed = Then(kChilledWater, {{"txtRef0", "40"}, {"txtRef1", "3"}, {"txtRef5", "4"}})};
+    // In degrees F: 53.6 -> 44.6 F, dew 35.6 F, liquid 104 F, subcooling 5.4 F, superheating 7.2 F.
+    const Typed job = typedIn == kUS
+                          ? Typed{{"txtBrine3", "53.6"}, {"txtBrine4", "44.6"}, {"txtRef2", "35.6"},
+                                  {"txtRef0", "104"},    {"txtRef1", "5.4"},    {"txtRef5", "7.2"}}
+                          : Then(kChilledWater, {{"txtRef0", "40"}, {"txtRef1", "3"}, {"txtRef5", "4"}});
+    JobCase c{.name = f.name, .typedIn = typedIn, .typed = job};
     const QByteArray typed = foulingtest::TypedFouling(f.factor, typedIn).toLatin1();
     c.typed.push_back({"txtBrine5", typed.constData()});
     JudgeEveryWay(c, JobsFolder() + "fouling_" + std::to_string(fouling) + ".cal",
