@@ -20,6 +20,7 @@ using frame::g;
 namespace {
 
 constexpr const int (&kSystems)[3] = kUnitSystems;
+const char* const kSystemNames[] = {"SI", "metric-technical", "US"};
 
 const char* const kThermalBoxes[] = {"txtBrine0", "txtBrine2", "txtBrine3", "txtBrine4",
                                      "txtRef2",   "txtRef3",   "txtRef4"};
@@ -156,6 +157,20 @@ void JudgeEveryWay(const Job& c, int typedIn) {
         if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(program.sink.unscripted, 0);
+}
+
+void AddRows(const std::vector<Job>& jobs) {
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("typedIn");
+    for (size_t i = 0; i < jobs.size(); ++i)
+        for (int system : kSystems)
+            QTest::addRow("%s, typed in %s", jobs[i].name, kSystemNames[system]) << int(i) << system;
+}
+
+void JudgeRow(const std::vector<Job>& jobs) {
+    QFETCH(int, job);
+    QFETCH(int, typedIn);
+    JudgeEveryWay(jobs[static_cast<size_t>(job)], typedIn);
 }
 
 }  // namespace desupjobs

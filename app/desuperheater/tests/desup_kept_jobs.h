@@ -12,9 +12,6 @@
 
 namespace desupjobs {
 
-// The names of the unit systems, by their index in the Settings menu.
-inline const char* const kSystemNames[] = {"SI", "metric-technical", "US"};
-
 // A value typed into a box, in the modules' units: degrees C, Pa, W, m3/s, kg/s, m2 K/W.
 struct Typed {
     const char* box;
@@ -56,5 +53,11 @@ std::vector<Typed> VapourInletJob(double inlet);
 // thermal boxes emptied) and judged at CALCULATE; shown in each other unit system and back, and
 // opened from its job file in each unit system, judged again.
 void JudgeEveryWay(const Job& job, int typedIn);
+
+// The rows of a test's data function: each job typed in each unit system (columns "job" and
+// "typedIn").
+void AddRows(const std::vector<Job>& jobs);
+// The job of the current row judged every way (JudgeEveryWay).
+void JudgeRow(const std::vector<Job>& jobs);
 
 }  // namespace desupjobs

@@ -12,7 +12,6 @@
 #include "test_program.h"
 
 using namespace desupjobs;
-using frametest::kUnitSystems;
 
 namespace {
 
@@ -184,24 +183,10 @@ const std::vector<Job>& Jobs() {
 class FDesupKeptValuesTest : public QObject {
     Q_OBJECT
   private slots:
-    void oneVerdictEveryWay_data();
-    void oneVerdictEveryWay();
+    void oneVerdictEveryWay_data() { AddRows(Jobs()); }
+    void oneVerdictEveryWay() { JudgeRow(Jobs()); }
     void dewFromTheKeptPressure();
 };
-
-void FDesupKeptValuesTest::oneVerdictEveryWay_data() {
-    QTest::addColumn<int>("job");
-    QTest::addColumn<int>("typedIn");
-    for (size_t i = 0; i < Jobs().size(); ++i)
-        for (int system : kUnitSystems)
-            QTest::addRow("%s, typed in %s", Jobs()[i].name, kSystemNames[system]) << int(i) << system;
-}
-
-void FDesupKeptValuesTest::oneVerdictEveryWay() {
-    QFETCH(int, job);
-    QFETCH(int, typedIn);
-    JudgeEveryWay(Jobs()[static_cast<size_t>(job)], typedIn);
-}
 
 // The dew the window keeps comes from the inlet pressure it keeps, never from the text its box shows
 // it with: R407C at 20.0004 bar typed in SI (its dew line runs from 1987768.66 Pa at 50 C to

@@ -102,18 +102,8 @@ const std::vector<Job>& Jobs() {
 class FDesupSecondaryFluidTest : public QObject {
     Q_OBJECT
   private slots:
-    void oneVerdictEveryWay_data() {
-        QTest::addColumn<int>("job");
-        QTest::addColumn<int>("typedIn");
-        for (size_t i = 0; i < Jobs().size(); ++i)
-            for (int system : kUnitSystems)
-                QTest::addRow("%s, typed in %s", Jobs()[i].name, kSystemNames[system]) << int(i) << system;
-    }
-    void oneVerdictEveryWay() {
-        QFETCH(int, job);
-        QFETCH(int, typedIn);
-        JudgeEveryWay(Jobs()[static_cast<size_t>(job)], typedIn);
-    }
+    void oneVerdictEveryWay_data() { AddRows(Jobs()); }
+    void oneVerdictEveryWay() { JudgeRow(Jobs()); }
 };
 
 QTEST_MAIN(FDesupSecondaryFluidTest)
