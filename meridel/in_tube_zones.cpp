@@ -48,15 +48,11 @@ constexpr int kMaxBisection = 200;
 constexpr double kFrictionSteps = 4.0;
 constexpr int kDpshSize = 11, kDp2phSize = 16;
 
-// The status a built-in saturation routine leaves when the library behind it refuses the state
-// asked (its invalid-property failure).
-constexpr int32_t kStateRefused = 1020;
-
 // What a built-in saturation routine answered, or nothing when the library behind it refused the
-// state; the status is then cleared, and the caller blocks, which restarts the list.  Any other
-// failure stays in the status pair.
+// state (calc::kPropertyNotHeld); the status is then cleared, and the caller blocks, which restarts the list.
+// Any other failure stays in the status pair.
 std::optional<double> AnsweredByRoutine(double value, int32_t& lngErr) {
-    if (lngErr != kStateRefused) return value;
+    if (lngErr != calc::kPropertyNotHeld) return value;
     lngErr = 0;
     return std::nullopt;
 }

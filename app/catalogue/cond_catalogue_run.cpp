@@ -18,6 +18,7 @@
 #include "condenser/run_preparation.h"
 #include "database/record_fields.h"
 #include "frame/module_clients.h"
+#include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/design_temperature.h"
 #include "rating/fluid_limit_refusal.h"
@@ -38,8 +39,6 @@ constexpr size_t kCatalogueValues = 8;
 constexpr float kUnset = calc::kUnset;
 // A value of an output slot at or below this was never set by the rating.
 constexpr float kUnsetBound = -5e34f;
-// A catalogue's values are SI: its refusals are written in SI.
-constexpr int16_t kSIUnits = 0;
 
 // Input slots the run writes beyond the geometry.
 namespace slot {
@@ -220,37 +219,26 @@ void CondenserCatalogueRun::CalculateNominalData(const DataLine& d) {
     folquin.SetFluid_CAS(brine, concentration, side, lngErr, sErrMsg);
     if (lngErr != 0) EndOnModuleError(routine_);
     const float tin = sngIN[slot::kBrineTin];
-    // The secondary fluid judged as the windows judge it: a typed end beyond its table that failed
-    // the balance fails the model with the window's refusal; another module status ends the run.
-    const rating::FreezingPointAt fluid = rating::SecondaryFluidOf(folquin);
-    auto balanced = [&](int16_t iCase, float tu, float mv, float duty) {
-        float ro = kUnset, cp = kUnset;
-        const double v =
-            folquin.BalanceBrineSide(iCase, ro, cp, brine, tin, tu, mv, duty, side, lngErr, sErrMsg);
-        if (lngErr != 0) {
-            std::string refusal = rating::BrineBalanceRefusal(lngErr, iCase, tin, tu, fluid, kSIUnits);
-            if (!refusal.empty()) throw ModelFailure{basic::err::InvalidCall, std::move(refusal)};
-            EndOnModuleError(routine_);
-        }
-        return v;
-    };
-    switch (balance) {
-        case kFlowFromBalance:
-            flow = static_cast<float>(balanced(3, tout, kUnset, q));
-            break;
-        case kToutFromFlow:
-            tout = static_cast<float>(basic::Round(balanced(2, kUnset, flow, q), 2));
-            break;
-        case kCapacityFromFlow:
-            q = static_cast<float>(balanced(4, tout, flow, kUnset));
-            break;
-    }
-    // Either end the rating is handed, typed or computed (the balance's case: 2 outlet, 3 flow,
-    // 4 capacity computed).
+    // BalanceBrineSide's case: 2 outlet, 3 flow, 4 capacity computed.
     const int16_t computed = balance == kToutFromFlow ? 2 : balance == kFlowFromBalance ? 3 : 4;
-    if (std::string refusal = rating::BalanceEndsRefusal(computed, tin, tout, fluid, kSIUnits);
+    const float argTu = computed == 2 ? kUnset : tout;
+    float ro = kUnset, cp = kUnset;
+    int16_t iCase = computed;
+    const double v = folquin.BalanceBrineSide(iCase, ro, cp, brine, tin, argTu, computed == 3 ? kUnset : flow,
+                                              computed == 4 ? kUnset : q, side, lngErr, sErrMsg);
+    if (lngErr == 0) {
+        if (computed == 3) flow = static_cast<float>(v);
+        if (computed == 2) tout = static_cast<float>(basic::Round(v, 2));
+        if (computed == 4) q = static_cast<float>(v);
+    }
+    // The secondary fluid judged as the windows judge it: a typed end beyond its table that failed
+    // the balance, or either end the rating is handed, typed or computed, fails the model with the
+    // window's refusal; another module status ends the run.
+    if (std::string refusal = rating::BalanceRefusal(lngErr, computed, tin, argTu, tout,
+                                                     rating::SecondaryFluidOf(folquin), frame::kSIUnits);
         !refusal.empty())
         throw ModelFailure{basic::err::InvalidCall, std::move(refusal)};
+    if (lngErr != 0) EndOnModuleError(routine_);
     sngIN[slot::kCapacity] = q;
     sngIN[slot::kBrineTout] = tout;
     sngIN[slot::kFlow] = flow;

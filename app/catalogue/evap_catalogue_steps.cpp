@@ -11,6 +11,7 @@
 #include "evaporator/rating_slots.h"
 #include "evaporator/series_rules.h"
 #include "frame/module_clients.h"
+#include "frame/unit_conversion.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
 
@@ -24,8 +25,6 @@ namespace cv = evaporator::slot::cv;
 
 constexpr float kMatchTolerance = 0.05f;  // %, "Match input temp."
 constexpr float kFlowMargin = 0.9999f;
-// A catalogue's values are SI: its refusals are written in SI.
-constexpr int16_t kSIUnits = 0;
 
 // Data fields of a line.
 enum Field {
@@ -179,16 +178,13 @@ Balance CalculateNominalData(const automation::Object& module, bool boEvap, cons
                                                                 argQ, side, evaporating, lngErr, sErrMsg));
     // The secondary fluid judged as the windows judge it: a typed end beyond its table that failed
     // the balance, else either end the rating is handed, typed or computed.
-    const rating::FreezingPointAt fluid = rating::SecondaryFluidOf(meridel, kEvapBrineSide);
-    std::string refusal;
-    if (lngErr != 0) {
-        refusal = rating::BrineBalanceRefusal(lngErr, iCase, ti, argTu, fluid, kSIUnits);
-    } else {
+    if (lngErr == 0) {
         if (iCase == 3) v = x;
         if (iCase == 2) tu = static_cast<float>(basic::Round(x, 2));
         if (iCase == 4) q = x;
-        refusal = rating::BalanceEndsRefusal(iCase, ti, tu, fluid, kSIUnits);
     }
+    const std::string refusal = rating::BalanceRefusal(
+        lngErr, iCase, ti, argTu, tu, rating::SecondaryFluidOf(meridel, kEvapBrineSide), frame::kSIUnits);
     if (!refusal.empty()) {
         lngErr = 0;
         sErrMsg = refusal;

@@ -12,7 +12,6 @@ namespace condenser {
 
 namespace {
 
-constexpr float kFoulingScale = 10000.0f;
 constexpr float kLowestSubcooling = 1.0f;  // K
 constexpr float kLowestDewMargin = 0.5f;   // K between the dew temperature and the brine outlet
 
@@ -28,12 +27,9 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
         if (d.required[static_cast<size_t>(box)] && !d.filled[static_cast<size_t>(box)])
             return rating::Refused(v, "Some input data is missing!", box);
 
-    if (d.filled[kBrineBox + 5] && rating::BelowSuggestedFouling(d.brineFouling, d.minimumFouling))
+    if (d.filled[kBrineBox + 5])
         v.foulingAdvice =
-            "The entered tube side fouling factor is lower than the minimum suggested " +
-            frame::FormatNumber(rating::ShownFouling(d.minimumFouling, d.unitSystem) / kFoulingScale,
-                                "0.000000") +
-            " " + rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
+            rating::FoulingAdvice(d.brineFouling, d.minimumFouling, {"tube", false}, d.unitSystem);
 
     const float maximum =
         ShownTemperature(d.maxVapourInlet, d.unitSystem) < -274 ? d.maxVapourInletSecond : d.maxVapourInlet;

@@ -228,13 +228,10 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
         int16_t brineSide = kBrineSide;
         const float result = static_cast<float>(
             folquin.BalanceBrineSide(iCase, ro, cp, code, a.ti, a.tu, a.mv, a.q, brineSide, lngErr, sErrMsg));
-        const rating::FreezingPointAt fluid = rating::SecondaryFluidOf(folquin);
-        std::string refusal;
-        if (lngErr != 0)
-            refusal = rating::BrineBalanceRefusal(lngErr, iCase, a.ti, a.tu, fluid, request.unitSystem);
-        else if (!in.tOtherFluid.boOK)
-            refusal = rating::BalanceEndsRefusal(iCase, iCase == 1 ? result : a.ti,
-                                                 iCase == 2 ? result : a.tu, fluid, request.unitSystem);
+        const std::string refusal = rating::BalanceRefusal(
+            lngErr, iCase, a.ti, a.tu, result,
+            in.tOtherFluid.boOK ? rating::FreezingPointAt{} : rating::SecondaryFluidOf(folquin),
+            request.unitSystem);
         if (!refusal.empty()) {
             Say(notify, 0, refusal);
             return Stop(v);

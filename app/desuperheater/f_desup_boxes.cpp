@@ -68,8 +68,9 @@ void FDesup::txtBrine_LostFocus(int index) {
 }
 
 void FDesup::txtRef_LostFocus(int index) {
-    if (index == 0) UpdateDewTemperature();
     KeepTypedValue(txtRef[static_cast<size_t>(index)], RefBox(index));
+    // The dew at the pressure just kept.
+    if (index == 0) UpdateDewTemperature();
 }
 
 }  // namespace desuperheater

@@ -175,8 +175,10 @@ void FDesup::cboRef_Click() {
 
 void FDesup::UpdateDewTemperature() {
     if (objCalcModule.isNothing()) return;  // the load has reported it
-    const DewTemperature dew = UpdateDewTemperature_D(objCalcModule, RefrigerantCode(), S(txtRef[0]->text()),
-                                                      g.giUnitSystem, rating::ShowingSink());
+    const DewTemperature dew = UpdateDewTemperature_D(
+        objCalcModule, RefrigerantCode(),
+        txtRef[0]->text().isEmpty() ? std::nullopt : std::optional<float>(values_.sngInletPressure),
+        rating::ShowingSink());
     if (dew.outcome == DewTemperature::NoPressure) {
         txtRef[1]->clear();
     } else if (dew.outcome == DewTemperature::Computed) {

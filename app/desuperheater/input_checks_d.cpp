@@ -55,10 +55,7 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
             v, "Too many input data: delete one input data on refrigerant side or on brine side !", -1);
     }
 
-    if (rating::BelowSuggestedFouling(d.brineFouling, d.minimumFouling))
-        v.foulingAdvice = "The entered tube side fouling factor is lower than the minimum suggested " +
-                          frame::FormatNumber(rating::ShownFouling(d.minimumFouling, d.unitSystem), "0.00") +
-                          " " + rating::UnitLabel(frame::kFoulingFactor, d.unitSystem);
+    v.foulingAdvice = rating::FoulingAdvice(d.brineFouling, d.minimumFouling, {"tube", true}, d.unitSystem);
 
     // The inlet limit judged as the version rule judges it: an inlet the rule keeps in a version is
     // within that version's limit.

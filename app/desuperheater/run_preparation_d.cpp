@@ -19,6 +19,7 @@
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "rating/brine_balance.h"
 #include "rating/call_status.h"
 #include "rating/design_temperature.h"
 #include "rating/fluid_limit_refusal.h"
@@ -267,16 +268,15 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
             }
         }
         if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
-        // The balance asks a library fluid at the mean of its ends only; a rating asks it from the
-        // inlet on.
-        if (!in.tUserFluid.boOK) {
-            const std::string typed =
-                rating::TypedSecondaryFluidRefusal(BrineInlet(asked, filled), BrineOutlet(asked, filled),
-                                                   rating::SecondaryFluidOf(folquin), request.unitSystem);
-            if (!typed.empty()) {
-                Say(notify, 0, typed);
-                return Stop(v);
-            }
+        // The secondary fluid's ends, typed or computed, judged as every window judges a balance
+        // (the brine box computed is the option of the same index in the other windows).
+        const std::string ends = rating::BalanceRefusal(
+            lngErr, rating::BalanceCase(v.balance.brineBox), asked.ti, asked.tu, call.y,
+            in.tUserFluid.boOK ? rating::FreezingPointAt{} : rating::SecondaryFluidOf(folquin),
+            request.unitSystem);
+        if (!ends.empty()) {
+            Say(notify, 0, ends);
+            return Stop(v);
         }
         const float x = call.x, y = call.y, z = call.z;
         if (v.balance.capacity > 0) v.values.sngCapacity = x;
@@ -335,24 +335,19 @@ DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerd
 }
 
 DewTemperature UpdateDewTemperature_D(const automation::Object& module, float refrigerantCode,
-                                      const std::string& pressureText, int16_t unitSystem,
-                                      const rating::NoticeSink& notify) {
+                                      std::optional<float> pressure, const rating::NoticeSink& notify) {
     DewTemperature t;
     int32_t lngErr = 0;
     std::string sErrMsg;
     const frame::FolquinClient folquin(module);
     folquin.SetFluid_CAS(refrigerantCode, calc::kUnset, kRefSide, lngErr, sErrMsg);
     if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return t;
-    if (pressureText.empty()) {
+    if (!pressure) {
         t.outcome = DewTemperature::NoPressure;
         return t;
     }
-    const double typed = frame::LocalNumber(pressureText);
-    int16_t unitError = 0;
-    const float p =
-        frame::UnitCoversion(static_cast<float>(typed), unitSystem, -1, frame::kPressure, unitError);
     float dew = 0;
-    folquin.CalculateTPref(calc::kUnset, p, 1.0f, dew, lngErr, sErrMsg);
+    folquin.CalculateTPref(calc::kUnset, *pressure, 1.0f, dew, lngErr, sErrMsg);
     if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return t;
     t.outcome = DewTemperature::Computed;
     t.value = dew;

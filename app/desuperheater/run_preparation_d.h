@@ -2,13 +2,14 @@
 // widgets: the selection rules, the design temperature and its approval pressure, the check values
 // of the run with the series' pressure version and the sea-water derating, the checks of the
 // entered values, the heat balance of both sides, the checks of the balanced values and the
-// version conflict; and the dew temperature at the inlet pressure the window shows.  Each step
+// version conflict; and the dew temperature at the inlet pressure the window keeps.  Each step
 // answers a verdict: whether the run goes on, the box that gets the focus, and the values it
 // settled.  Messages leave through the notice sink in the order the user sees them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,15 +68,15 @@ DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerd
                                     const BalanceCase& balanced, const frame::ProductDatabase& db,
                                     const rating::NoticeSink& notify);
 
-// The dew temperature at the inlet pressure typed (in the unit system shown), through the module:
-// Computed with its value, NoPressure for an empty box, Failed after a module error (shown).  A
-// pressure text that is not a number raises Type mismatch.
+// The dew temperature at the inlet pressure the window keeps (Pa; nothing for an empty box),
+// through the module: Computed with its value, NoPressure without a pressure, Failed after a
+// module error (shown).  The kept pressure, not its box's text: one dew whatever unit system the
+// pressure is shown in.
 struct DewTemperature {
     enum Outcome { Failed, NoPressure, Computed } outcome = Failed;
     float value = 0;
 };
 DewTemperature UpdateDewTemperature_D(const automation::Object& module, float refrigerantCode,
-                                      const std::string& pressureText, int16_t unitSystem,
-                                      const rating::NoticeSink& notify);
+                                      std::optional<float> pressure, const rating::NoticeSink& notify);
 
 }  // namespace desuperheater

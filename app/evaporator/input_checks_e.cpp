@@ -5,6 +5,7 @@
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/fouling_advice.h"
 #include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
@@ -86,12 +87,11 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
         if (d.required[static_cast<size_t>(box)] && !d.filled[static_cast<size_t>(box)])
             return rating::Refused(v, "Some input data is missing!", box);
 
-    if (d.filled[kFoulingBox] && rating::Beyond(d.sngBrineFouling < d.minimumFouling, d.sngBrineFouling,
-                                                d.minimumFouling, frame::kFoulingFactor))
-        v.notices.push_back(
-            "The entered shell side fouling factor is lower than the minimum suggested " +
-            frame::FormatNumber(rating::ShownFouling(d.minimumFouling, d.unitSystem), "0.00") + " " +
-            rating::UnitLabel(frame::kFoulingFactor, d.unitSystem));
+    if (d.filled[kFoulingBox])
+        if (std::string advice =
+                rating::FoulingAdvice(d.sngBrineFouling, d.minimumFouling, {"shell", true}, d.unitSystem);
+            !advice.empty())
+            v.notices.push_back(std::move(advice));
 
     // Each temperature test refuses its limit itself (a state the rating cannot take: vapour below
     // its dew point, evaporation at or above the fluid's outlet, a liquid not above the evaporating

@@ -1,6 +1,7 @@
 #include "evaporator/run_preparation_e.h"
 
 #include "basic/run_error.h"
+#include "calc/status.h"
 #include "evaporator/corrective_factors_e.h"
 #include "evaporator/evaporator_queries.h"
 #include "evaporator/evaporator_run.h"
@@ -24,8 +25,6 @@ constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
 // The maximum pressure the heat-pump rating hands to its refrigerant record (Pa): only the dew
 // temperature there depends on it, which the record leaves unset where the library holds none.
 constexpr float kHeatPumpMaxPressure = 100000;
-// The status the fluid library leaves for a property asked of a state it does not hold.
-constexpr int32_t kInvalidProperty = 1020;
 
 // Shows the window's refusal of typed refrigerant temperatures a failed module call (status
 // lngErr) could not hold; true when it did.
@@ -66,11 +65,6 @@ std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, fl
     return code;
 }
 
-float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError) {
-    return frame::UnitCoversion(static_cast<float>(frame::LocalNumber(text)), unitSystem, -1,
-                                RefBoxQuantity(static_cast<size_t>(index)), unitError);
-}
-
 bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvaporator, int32_t refrigerantCode,
                                  const KeptRefValues& kept, int16_t unitSystem, int32_t& lngErr,
                                  std::string& sErrMsg, const rating::NoticeSink& notify) {
@@ -96,7 +90,7 @@ bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvapor
     // An inlet that is no mixture of liquid and vapour is a state the rating's record fails on, with
     // the library's invalid-property status: refused as the refrigerant boxes refuse it.
     if (quality && !(*quality >= 0 && *quality <= 1) &&
-        RefusedRefrigerantState(module, refrigerantCode, typed, unitSystem, kInvalidProperty))
+        RefusedRefrigerantState(module, refrigerantCode, typed, unitSystem, calc::kPropertyNotHeld))
         return false;
     return true;
 }

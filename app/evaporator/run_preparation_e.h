@@ -32,10 +32,6 @@ void AssignSeriesCheckValues(const frame::ProductDatabase& db, const std::string
 std::optional<int32_t> SelectRunRefrigerant(const automation::Object& module, float refrigerantCode,
                                             int32_t& lngErr, std::string& sErrMsg);
 
-// A refrigerant box's text (shown in unitSystem) in the modules' units, the conversion's error flag
-// in unitError; a text that is no number raises Type mismatch.
-float TypedRefValue(const std::string& text, int index, int16_t unitSystem, int16_t& unitError);
-
 // The refrigerant boxes 0 to 2 as the window keeps them, in the modules' units: the condensing
 // temperature of the liquid (heat pump: the vapour inlet temperature), the subcooling and the dew
 // temperature; nothing for an empty box.  The probes judge these, never the texts the boxes show.

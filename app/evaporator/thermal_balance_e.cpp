@@ -53,13 +53,10 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
     bool evaporating = in.boEvaporator;
     const float x = static_cast<float>(meridel.BalanceBrineSide(
         iCase, sngBrineDensity, cp, code, a.ti, a.tu, a.mv, a.q, side, evaporating, lngErr, sErrMsg));
-    const rating::FreezingPointAt fluid = rating::SecondaryFluidOf(meridel, kBrineSide);
-    std::string refusal;
-    if (lngErr != 0)
-        refusal = rating::BrineBalanceRefusal(lngErr, iCase, a.ti, a.tu, fluid, frame::g.giUnitSystem);
-    else if (!in.tOtherFluid.boOK)
-        refusal = rating::BalanceEndsRefusal(iCase, iCase == 1 ? x : a.ti, iCase == 2 ? x : a.tu, fluid,
-                                             frame::g.giUnitSystem);
+    const std::string refusal = rating::BalanceRefusal(
+        lngErr, iCase, a.ti, a.tu, x,
+        in.tOtherFluid.boOK ? rating::FreezingPointAt{} : rating::SecondaryFluidOf(meridel, kBrineSide),
+        frame::g.giUnitSystem);
     if (!refusal.empty()) {
         frame::ShowMessage(0, refusal, "Warning!");
         return false;

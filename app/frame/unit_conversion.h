@@ -7,6 +7,10 @@
 
 namespace frame {
 
+// The unit system of column 0, SI: the one whose numbers a job file keeps and the modules' texts
+// are written in.
+inline constexpr int16_t kSIUnits = 0;
+
 // The unset marker of the input and result arrays; a value at or below kUnsetThreshold counts as
 // unset and is never converted.
 inline constexpr float kUnsetValue = -1E35f;

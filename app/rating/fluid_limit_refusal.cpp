@@ -20,8 +20,6 @@ namespace rating {
 
 namespace {
 
-// The fluid library's status for a property it does not hold at the state asked.
-constexpr int32_t kInvalidProperty = 1020;
 // Far below every table of the library (degrees C).
 constexpr float kBelowEveryTable = -1000;
 // Far beyond the hot end of every fluid table of the library (degrees C).
@@ -39,8 +37,6 @@ constexpr int kMostShownSteps = 100;
 
 // A gas temperature tried when no typed one is held: this far above its dew temperature (K).
 constexpr float kAboveTheDew = 1;
-// The unit system whose texts a job keeps.
-constexpr int16_t kSIUnits = 0;
 
 const char* const kChange = ": change the input data!";
 const char* const kInletName = "brine inlet temperature";
@@ -64,21 +60,10 @@ std::string DisplayPatternOf(float shownValue, int16_t quantity, int16_t unitSys
     return pattern.empty() ? frame::MagnitudePattern(shownValue) : pattern;
 }
 
-// The decimals of a display pattern ("0.00": 2); -1 for the empty pattern (chosen by magnitude)
-// and one with an exponent.
-int PatternDecimals(const std::string& pattern) {
-    if (pattern.empty() || pattern.find_first_of("Ee") != std::string::npos) return -1;
-    const size_t point = pattern.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
-}
-
-// A temperature as the windows write it in SI, read back: the decimals of its display pattern
-// there (the modules' degrees C are SI's), its general text where the pattern has none.
+// A temperature as the windows write it in SI, read back.
 float WrittenInSI(float t) {
     if (!std::isfinite(t)) return t;
-    const int decimals = PatternDecimals(DisplayPattern(frame::kTemperature, kSIUnits));
-    const calc::WarningValue written = decimals < 0 ? calc::WarningValue(t) : calc::Fixed(t, decimals);
-    return static_cast<float>(basic::ToDouble(written.text()));
+    return static_cast<float>(basic::ToDouble(SIWritten(t, frame::kTemperature).text()));
 }
 
 // A value that is not a finite number reads the same in every unit: it is not converted.
@@ -156,10 +141,15 @@ std::vector<const BalanceTemperature*> Typed(const BalanceTemperature& inlet,
     return typed;
 }
 
-std::vector<float> Values(const std::vector<const BalanceTemperature*>& typed) {
-    std::vector<float> values;
-    for (const BalanceTemperature* t : typed) values.push_back(t->value);
-    return values;
+// Where the search for the end of a fluid's table starts: the first of the typed temperatures,
+// their mean and `fallback` that the library holds; nothing where it holds none.
+std::optional<float> SearchStart(const std::vector<const BalanceTemperature*>& typed, float fallback,
+                                 const HeldAt& holds) {
+    std::vector<float> candidates;
+    for (const BalanceTemperature* t : typed) candidates.push_back(t->value);
+    if (typed.size() == 2) candidates.push_back((typed[0]->value + typed[1]->value) / 2);
+    candidates.push_back(fallback);
+    return FirstHeld(candidates, holds);
 }
 
 // The refusal when the library holds the fluid at none of the typed temperatures.
@@ -214,14 +204,11 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
                                   const FreezingPointAt& fluid, int16_t unitSystem) {
     if (lngErr == basic::err::DivisionByZero)
         return EqualEndsRefusal(lngErr, "brine", inlet, outlet, computed, unitSystem);
-    if (lngErr != kInvalidProperty) return {};
+    if (lngErr != calc::kPropertyNotHeld) return {};
     AskedFluid asked{"the secondary fluid", [&](float t) { return fluid(t).has_value(); },
                      kNoFreezingPointBelow};
     const std::vector<const BalanceTemperature*> typed = Typed(inlet, outlet);
-    std::vector<float> candidates = Values(typed);
-    if (typed.size() == 2) candidates.push_back((inlet.value + outlet.value) / 2);
-    candidates.push_back(kRoomTemperature);
-    const std::optional<float> held = FirstHeld(candidates, asked.holds);
+    const std::optional<float> held = SearchStart(typed, kRoomTemperature, asked.holds);
     if (!held) return NoneHeld(typed, asked, unitSystem);
     asked.freezingPoint = *fluid(*held);
     if (std::string refusal = FirstBeyond(typed, *held, asked, unitSystem); !refusal.empty()) return refusal;
@@ -237,33 +224,21 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
            kChange;
 }
 
-std::string TypedSecondaryFluidRefusal(const BalanceTemperature& inlet, const BalanceTemperature& outlet,
-                                       const FreezingPointAt& fluid, int16_t unitSystem) {
-    const HeldAt held = [&](float t) { return fluid(t).has_value(); };
-    for (const BalanceTemperature* t : Typed(inlet, outlet))
-        if (!HeldFinite(t->value, held))
-            return SecondaryFluidRefusal(kInvalidProperty, inlet, outlet, "", fluid, unitSystem);
-    return {};
-}
-
 std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
                           float dew, const HeldAt& vapour, int16_t unitSystem) {
-    if (lngErr != kInvalidProperty) return {};
+    if (lngErr != calc::kPropertyNotHeld) return {};
     const AskedFluid asked{"the refrigerant's vapour under the inlet pressure entered", vapour,
                            kNoFreezingPointBelow};
     const std::vector<const BalanceTemperature*> typed = Typed(inlet, outlet);
     if (typed.empty()) return {};
-    std::vector<float> candidates = Values(typed);
-    if (typed.size() == 2) candidates.push_back((inlet.value + outlet.value) / 2);
-    candidates.push_back(dew + kAboveTheDew);
-    const std::optional<float> held = FirstHeld(candidates, asked.holds);
+    const std::optional<float> held = SearchStart(typed, dew + kAboveTheDew, asked.holds);
     if (!held) return NoneHeld(typed, asked, unitSystem);
     return FirstBeyond(typed, *held, asked, unitSystem);
 }
 
 std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from, const std::string& computed,
                                   const HeldAt& vapour, int16_t unitSystem) {
-    if (lngErr != kInvalidProperty || !from.typed || !HeldFinite(from.value, vapour)) return {};
+    if (lngErr != calc::kPropertyNotHeld || !from.typed || !HeldFinite(from.value, vapour)) return {};
     const float hottest = calc::LastAnswered(from.value, kBeyondEveryTable, vapour);
     return "The fluid library holds the refrigerant's vapour under the inlet pressure entered up to " +
            TemperatureText(hottest, unitSystem) + " only: the " + computed + " that the " + from.name + " " +
@@ -273,7 +248,7 @@ std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from
 
 std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure& vapour,
                                  int16_t unitSystem) {
-    if (lngErr != kInvalidProperty || std::isnan(p) || HeldFinite(p, vapour.holds)) return {};
+    if (lngErr != calc::kPropertyNotHeld || std::isnan(p) || HeldFinite(p, vapour.holds)) return {};
     std::optional<float> held;
     for (float t : kHeldDewCandidates) {
         const std::optional<float> dewPressure = vapour.dewPressure(t);
@@ -292,26 +267,28 @@ std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure
            kChange;
 }
 
-std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
-                                const FreezingPointAt& fluid, int16_t unitSystem) {
+std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, float result,
+                           const FreezingPointAt& fluid, int16_t unitSystem) {
     static const std::array<const char*, 5> kComputed = {"", kInletName, kOutletName, "flow", "capacity"};
     if (iCase < 1 || iCase > 4) return {};
+    if (lngErr == 0) {
+        if (!fluid) return {};
+        if (iCase == 1) ti = result;
+        if (iCase == 2) tu = result;
+        // A temperature that is not a finite number is held by no table and not asked.
+        const auto holds = [&](float t) { return fluid(t).has_value(); };
+        if (HeldFinite(ti, holds) && HeldFinite(tu, holds)) return {};
+        lngErr = calc::kPropertyNotHeld;
+    } else if (!fluid && lngErr != basic::err::DivisionByZero) {
+        return {};
+    }
     return SecondaryFluidRefusal(lngErr, {kInletName, ti, iCase != 1}, {kOutletName, tu, iCase != 2},
                                  kComputed[static_cast<size_t>(iCase)], fluid, unitSystem);
 }
 
-std::string BalanceEndsRefusal(int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
-                               int16_t unitSystem) {
-    if (iCase < 1 || iCase > 4) return {};
-    // A temperature that is not a finite number is held by no table and not asked.
-    const auto holds = [&](float t) { return fluid(t).has_value(); };
-    if (HeldFinite(ti, holds) && HeldFinite(tu, holds)) return {};
-    return BrineBalanceRefusal(kInvalidProperty, iCase, ti, tu, fluid, unitSystem);
-}
-
 std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const HeldAt& saturated,
                                const InletQualityOf& inletQuality, int16_t unitSystem) {
-    if (lngErr != kInvalidProperty) return {};
+    if (lngErr != calc::kPropertyNotHeld) return {};
     const std::string refrigerant = "the refrigerant";
     struct Saturated {
         const char* name;

@@ -43,13 +43,6 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
                                   const BalanceTemperature& outlet, const std::string& computed,
                                   const FreezingPointAt& fluid, int16_t unitSystem);
 
-// The refusal of typed secondary-fluid temperatures (typed false for a computed one) the library
-// holds no properties of the fluid at, though the balance that asks the fluid only at their mean
-// succeeded: a rating asks the fluid from the inlet on.  The text is SecondaryFluidRefusal's; ""
-// where the library holds every typed temperature (one question of `fluid` each).
-std::string TypedSecondaryFluidRefusal(const BalanceTemperature& inlet, const BalanceTemperature& outlet,
-                                       const FreezingPointAt& fluid, int16_t unitSystem);
-
 // Whether the library holds a fluid's properties at T (degrees C).
 using HeldAt = std::function<bool(float T)>;
 
@@ -81,21 +74,24 @@ struct VapourByPressure {
 // that is not a number, or a refrigerant whose vapour the library holds at no dew pressure tried.
 std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure& vapour, int16_t unitSystem);
 
-// SecondaryFluidRefusal for BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow,
-// 4 capacity computed) with the inlet and outlet temperatures of its call.
-std::string BrineBalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu,
-                                const FreezingPointAt& fluid, int16_t unitSystem);
-
-// The refusal of a balance that succeeded (BalanceBrineSide's case iCase: 1 inlet, 2 outlet
-// temperature, 3 flow, 4 capacity computed) whose inlet ti or outlet tu, typed or the one computed,
-// lies where the library holds no properties of the secondary fluid.  The balance itself asks for
-// the fluid only at the means of its passes: it takes typed ends beyond the table where it computes
-// the flow or the capacity, and computes an end beyond it from a typed one.  A fluid is judged at
-// both ends whichever box is computed, so that one state gets one verdict.  The text is
-// BrineBalanceRefusal's (the typed end named first, else the computed one).  "" for another case or
-// where the library holds both ends: two questions of `fluid`, no text.
-std::string BalanceEndsRefusal(int16_t iCase, float ti, float tu, const FreezingPointAt& fluid,
-                               int16_t unitSystem);
+// The one verdict on a secondary-fluid balance, whichever window, catalogue or option makes it:
+// BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow, 4 capacity computed),
+// asked with the inlet ti and the outlet tu (the computed one unset), that answered status lngErr
+// and `result`.
+//  - A failed balance: SecondaryFluidRefusal of the typed ends (a temperature beyond what the
+//    library holds for the fluid, equal ends of a flow the balance divides by their difference,
+//    else the end it computes from a typed one it holds lies beyond the table); "" where the
+//    typed values do not explain the failure (the caller shows the module's error).
+//  - A balance that succeeded: either end, typed or the one computed (`result` for case 1 or 2),
+//    where the library holds no properties of the fluid.  The balance asks the fluid only at the
+//    means of its passes: it takes typed ends beyond the table where it computes the flow or the
+//    capacity, and computes an end beyond it from a typed one; a rating asks the fluid from the
+//    inlet on.  The text is the failed balance's (the typed end named first, else the computed
+//    one); "" where the library holds both ends: two questions of `fluid`, no text.
+// An empty `fluid` is a fluid of the user's own, held at every temperature: only equal ends are
+// refused.
+std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, float result,
+                           const FreezingPointAt& fluid, int16_t unitSystem);
 
 // The refusal of equal typed temperatures at both ends of a flow the balance divides by their
 // difference (`what` names the pair: "brine", "vapour"), for status 11 (division by zero); ""

@@ -12,36 +12,21 @@
 
 namespace rating {
 
-namespace {
-
-constexpr float kFoulingScale = 10000.0f;
-
-}  // namespace
-
 double ShownTemperature(float limit, int16_t unitSystem) {
     return basic::Round(frame::UnitCoversion(limit, -1, unitSystem, frame::kTemperature), 2);
 }
 
-double ShownFouling(float limit, int16_t unitSystem) {
-    return basic::Round(frame::UnitCoversion(limit, -1, unitSystem, frame::kFoulingFactor) * kFoulingScale,
-                        2);
-}
-
-namespace {
-
-constexpr int16_t kSIUnits = 0;
-
-// The number of a value of the quantity as the window writes it in SI: the decimals of its display
-// pattern there, or its general text where the pattern is chosen by magnitude or has an exponent.
-calc::WarningValue SIWritten(float value, int16_t quantity) {
-    const float si = frame::UnitCoversion(value, -1, kSIUnits, quantity);
-    const std::string pattern = DisplayPattern(quantity, kSIUnits);
+int PatternDecimals(const std::string& pattern) {
+    if (pattern.empty() || pattern.find_first_of("Ee") != std::string::npos) return -1;
     const size_t point = pattern.find('.');
-    if (pattern.empty() || pattern.find_first_of("Ee") != std::string::npos) return calc::WarningValue(si);
-    return calc::Fixed(si, point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1));
+    return point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
 }
 
-}  // namespace
+calc::WarningValue SIWritten(float value, int16_t quantity) {
+    const float si = frame::UnitCoversion(value, -1, frame::kSIUnits, quantity);
+    const int decimals = PatternDecimals(DisplayPattern(quantity, frame::kSIUnits));
+    return decimals < 0 ? calc::WarningValue(si) : calc::WarningValue(calc::Fixed(si, decimals));
+}
 
 bool Beyond(bool failed, float value, float limit, int16_t quantity, calc::AtLimit atLimit) {
     return failed && calc::Beyond(failed, SIWritten(value, quantity), SIWritten(limit, quantity), atLimit);
@@ -60,11 +45,6 @@ std::string DifferenceBelowLowest(const std::string& between, float difference, 
     const auto shown = ShownApart(difference, lowest, frame::kTemperatureDifference, unitSystem);
     return "The difference between " + between + " (" + shown[0] + ") must be higher than " + shown[1] + " " +
            UnitLabel(frame::kTemperatureDifference, unitSystem) + ": change the input data!";
-}
-
-float TypedTemperature(const std::string& text, int16_t unitSystem) {
-    return frame::UnitCoversion(static_cast<float>(frame::LocalNumber(text)), unitSystem, -1,
-                                frame::kTemperature);
 }
 
 std::string SeaWaterRefusal(float brineCode, const std::function<bool()>& isMarineSeries) {

@@ -25,9 +25,15 @@ Verdict Refused(Verdict verdict, std::string message, int box) {
 
 // A temperature limit (degrees C) in the unit system shown, rounded to two decimals.
 double ShownTemperature(float limit, int16_t unitSystem);
-// A fouling-factor limit (m2 K/W) as its box shows it (times 10000) in the unit system shown,
-// rounded to two decimals.
-double ShownFouling(float limit, int16_t unitSystem);
+
+// The decimals of a display pattern ("0.00": 2); -1 for the empty pattern (chosen by magnitude)
+// and one with an exponent.
+int PatternDecimals(const std::string& pattern);
+
+// The number of a value of the quantity (in the modules' units) as the window writes it in SI: the
+// decimals of its display pattern there, or its general text where the pattern is chosen by
+// magnitude or has an exponent.
+calc::WarningValue SIWritten(float value, int16_t quantity);
 
 // A window's limit test judged by the modules' one rule (calc::Beyond) on the SI number at the
 // decimals the window shows the quantity with in SI, whatever unit system is shown: one value, one
@@ -46,10 +52,6 @@ std::array<std::string, 2> ShownApart(float value, float limit, int16_t quantity
 // "The difference between <between> (<difference>) must be higher than <lowest> <unit>: ...".
 std::string DifferenceBelowLowest(const std::string& between, float difference, float lowest,
                                   int16_t unitSystem);
-
-// A temperature box's text as the window keeps it, in degrees C: the number as typed in the
-// unit system shown, converted.  A text that is not a number raises Type mismatch.
-float TypedTemperature(const std::string& text, int16_t unitSystem);
 
 // The refusal of sea water on a series that is not marine (asked only for sea water; no
 // question: not marine), or "".

@@ -20,9 +20,13 @@ namespace calc {
 inline constexpr int32_t kBlocking = 500000;
 inline constexpr float kUnset = -1e35f;
 
+// The status the fluid-property library's failure leaves when it holds no property at the state
+// asked ("You try to get an invalid property!").
+inline constexpr int32_t kPropertyNotHeld = 1020;
+
 // A status the fluid-property library's failures leave (1000, 1010, 1020, 1030).
 inline bool IsFluidLibraryFailure(int32_t lngErr) {
-    return lngErr == 1000 || lngErr == 1010 || lngErr == 1020 || lngErr == 1030;
+    return lngErr == 1000 || lngErr == 1010 || lngErr == kPropertyNotHeld || lngErr == 1030;
 }
 
 // The status a failure of number `errorNumber` leaves (HandleError): 1000, 1010, 1020 or 1030 for

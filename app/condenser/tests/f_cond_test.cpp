@@ -14,6 +14,7 @@
 #include "cond_window_support.h"
 #include "database/product_database.h"
 #include "fluid_table.h"
+#include "fouling_advice_cases.h"
 #include "frame/form_events.h"
 #include "frame/module_object.h"
 #include "frame/program_state.h"
@@ -613,7 +614,10 @@ void FCondTest::tabbingThroughKeepsTheResults() {
 //  - the subcooling 0.9951 K is written 1.00 K and rates; 1.79118 F typed keeps 0.9951 K; in degrees
 //    F the box shows 1.79 (0.9944 K, which its text would refuse);
 //  - the vapour inlet 120.006 C is written 120.01, above the standard version's 120 C: every way
-//    the run tells that the High Temperature version is needed, and rates.
+//    the run tells that the High Temperature version is needed, and rates;
+//  - the tube-side fouling factors of fouling_advice_cases.h against the minimum 2E-5 m2 K/W: one
+//    written 0.20 (x 10000) in SI, as the minimum, gets no advice in any unit system; 1.949E-5 gets
+//    the advice, its minimum written apart from the factor where the box would show both alike.
 // Each run lists models and shows no other box.
 void FCondTest::keptValuesJudgedEveryWay_data() {
     QTest::addColumn<QString>("box");
@@ -636,12 +640,24 @@ void FCondTest::keptValuesJudgedEveryWay_data() {
     };
     const std::pair<const char*, int> systems[] = {
         {"SI", kSI}, {"metric-technical", kMetricTechnical}, {"US", kUS}};
-    for (const auto& v : values)
+    auto rows = [&](const char* name, const char* box, const QStringList& typed, const QStringList& notices) {
         for (const char* way : {"typed", "shown again", "opened"})
             for (const auto& [system, units] : systems)
                 if (std::string(way) == "typed" || units != kSI)
-                    QTest::addRow("%s, %s in %s", v.name, way, system)
-                        << v.box << v.typed << way << units << v.notices;
+                    QTest::addRow("%s, %s in %s", name, way, system)
+                        << box << typed << way << units << notices;
+    };
+    for (const auto& v : values) rows(v.name, v.box, v.typed, v.notices);
+    // The tube-side fouling factor against the minimum suggested, the advice writing the minimum as
+    // the factor itself.
+    for (const foulingtest::FoulingCase& f : foulingtest::kFoulingCases) {
+        QStringList typed, notices;
+        for (const auto& [system, units] : systems) {
+            typed.push_back(foulingtest::TypedFouling(f.factor, units));
+            if (f.advised) notices.push_back(foulingtest::Advice("tube", false, units));
+        }
+        rows(f.name, "txtBrine5", typed, notices);
+    }
 }
 
 void FCondTest::keptValuesJudgedEveryWay() {

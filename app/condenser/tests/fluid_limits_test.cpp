@@ -29,6 +29,7 @@
 #include "rating/fluid_probes.h"
 #include "rating/input_check.h"
 #include "rating/result_record.h"
+#include "rating/value_boxes.h"
 #include "sample_database.h"
 #include "unit_table_fixture.h"
 
@@ -190,6 +191,13 @@ struct CondenserSteps {
     std::string typed(float value, int16_t quantity) const {
         return frame::LocalNumberText(frame::UnitCoversion(value, -1, request.unitSystem, quantity));
     }
+    // A fouling factor as its box shows it.
+    std::string foulingText(float factor) const {
+        int16_t unitError = 0;
+        return rating::ShownText(
+            factor, rating::DefinitionOf(frame::kFoulingFactor, std::nullopt, std::nullopt, true),
+            request.unitSystem, unitError);
+    }
     // The boxes as typed: capacity, concentration, flow, inlet, outlet, fouling; vapour inlet, dew
     // temperature, subcooling, refrigerant fouling; the window keeps what it reads from them.
     void type(const std::string& dew, const std::string& vapour) {
@@ -199,15 +207,15 @@ struct CondenserSteps {
                          "",
                          typed(in.sngBrineTin, frame::kTemperature),
                          typed(in.sngBrineTout, frame::kTemperature),
-                         frame::LocalNumberText(rating::ShownFouling(in.sngBrineFouling, request.unitSystem)),
+                         foulingText(in.sngBrineFouling),
                          vapour,
                          dew,
                          typed(in.sngSubcooling, frame::kTemperatureDifference),
                          "0",
                          "",
                          ""};
-        in.sngRefTin = rating::TypedTemperature(vapour, request.unitSystem);
-        in.sngTdew = rating::TypedTemperature(dew, request.unitSystem);
+        in.sngRefTin = ratingtest::KeptTemperature(vapour, request.unitSystem);
+        in.sngTdew = ratingtest::KeptTemperature(dew, request.unitSystem);
     }
 };
 

@@ -102,6 +102,14 @@ TEST_F(InputChecks, FoulingAdviceAndOtherUnits) {
               "The entered tube side fouling factor is lower than the minimum suggested 0.000043 m²·K/W");
     d.brineFouling = 0.000043f;
     EXPECT_EQ(CheckInputData(d).foulingAdvice, "");
+    ratingtest::ExpectNoAdviceWrittenAtTheMinimum(
+        d,
+        [](InputCheckData& data, float fouling, int16_t units) {
+            data.minimumFouling = 0.00002f;
+            data.brineFouling = fouling;
+            data.unitSystem = units;
+        },
+        [](const InputCheckData& data) { return CheckInputData(data).foulingAdvice; });
     d.brineFouling = 0.000042f;
     d.filled[5] = false;  // a box not asked for, left empty: no advice
     d.required[5] = false;

@@ -119,8 +119,13 @@ TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {
     EXPECT_TRUE(v.ok);
     EXPECT_EQ(v.foulingAdvice,
               "The entered tube side fouling factor is lower than the minimum suggested 0.20 m²·K/W");
-    d.brineFouling = 0.00002f;
-    EXPECT_EQ(CheckInputData_D(d).foulingAdvice, "");
+    ratingtest::ExpectNoAdviceWrittenAtTheMinimum(
+        d,
+        [](DesupCheckData& data, float fouling, int16_t units) {
+            data.brineFouling = fouling;
+            data.unitSystem = units;
+        },
+        [](const DesupCheckData& data) { return CheckInputData_D(data).foulingAdvice; });
     // In degrees F the minimum reads 0.00002 / 0.1761102 x 10000 = 1.14.
     d.unitSystem = 1;
     d.brineFouling = 0.000019f;

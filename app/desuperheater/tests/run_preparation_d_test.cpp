@@ -167,7 +167,7 @@ TEST_F(RunPreparation, VapourOutletBetweenTheShownDewAndTheDew) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressure);
         KeptNotices kept;
-        const DewTemperature dew = UpdateDewTemperature_D(module_.o, 81, c.pressure, -1, kept.sink());
+        const DewTemperature dew = UpdateDewTemperature_D(module_.o, 81, std::stof(c.pressure), kept.sink());
         ASSERT_EQ(dew.outcome, DewTemperature::Computed);
         EXPECT_NEAR(dew.value, c.tableDew, 1e-3);
         EXPECT_GT(dew.value, std::stof(c.outlet));
@@ -331,9 +331,9 @@ TEST_F(RunPreparation, ApprovalMessagesAfterTheBalance) {
 
 TEST_F(RunPreparation, DewTemperature) {
     KeptNotices kept;
-    const DewTemperature none = UpdateDewTemperature_D(module_.o, 1004, "", -1, kept.sink());
+    const DewTemperature none = UpdateDewTemperature_D(module_.o, 1004, std::nullopt, kept.sink());
     EXPECT_EQ(none.outcome, DewTemperature::NoPressure);
-    const DewTemperature dew = UpdateDewTemperature_D(module_.o, 1004, "2000000", -1, kept.sink());
+    const DewTemperature dew = UpdateDewTemperature_D(module_.o, 1004, 2000000.0f, kept.sink());
     ASSERT_EQ(dew.outcome, DewTemperature::Computed);
     // The dew line of the R407C tables at 20 bar: between 50 C (1987769 Pa) and 50.5 C (2012446 Pa).
     EXPECT_NEAR(dew.value, 50 + 0.5 * (2000000 - 1987768.66) / (2012445.56 - 1987768.66), 0.05);
@@ -705,12 +705,11 @@ TEST_F(RunPreparation, EveryRefrigerantOfTheListAtTheHighestInletPressureItsRefu
             // Typed as named: the dew at that pressure, the gas 10 K above it, every step passes and
             // the model is rated or blocked by a code.
             KeptNotices kept;
-            const DewTemperature dew =
-                UpdateDewTemperature_D(module_.o, f.sngCode, named, units, kept.sink());
+            const float pressure =
+                frame::UnitCoversion(static_cast<float>(std::stod(named)), units, -1, frame::kPressure);
+            const DewTemperature dew = UpdateDewTemperature_D(module_.o, f.sngCode, pressure, kept.sink());
             ASSERT_EQ(dew.outcome, DewTemperature::Computed);
-            DesupRunRequest r = request(
-                frame::UnitCoversion(static_cast<float>(std::stod(named)), units, -1, frame::kPressure),
-                dew.value);
+            DesupRunRequest r = request(pressure, dew.value);
             const DesupRunVerdict before = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());
             ASSERT_TRUE(before.ok) << (kept.notices.empty() ? "" : kept.notices.back().text);
             const DesupRunVerdict balanced = CalculateThermalBalance_D(r, module_.o, kept.sink());
@@ -764,7 +763,7 @@ TEST_F(RunPreparation, VapourBeyondTheRefrigerantsTableIsRefusedByTheWindow) {
         // Typed as the refusal names it, the vapour is held and the balance computes.
         const std::string named = text.substr(head.size(), text.size() - head.size() - tail.size());
         hot.texts[kRefBox + 2] = named;
-        hot.inputs.sngVaporTin = rating::TypedTemperature(named, units);
+        hot.inputs.sngVaporTin = ratingtest::KeptTemperature(named, units);
         KeptNotices atEnd;
         EXPECT_TRUE(CalculateThermalBalance_D(hot, module_.o, atEnd.sink()).ok)
             << (atEnd.notices.empty() ? "" : atEnd.notices[0].text);

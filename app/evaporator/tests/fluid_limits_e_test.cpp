@@ -17,6 +17,7 @@
 #include "calc/status.h"
 #include "evaporator/run_preparation_e.h"
 #include "evaporator/thermal_balance_e.h"
+#include "evaporator/value_box_table.h"
 #include "fluid_limit_support.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
@@ -24,6 +25,7 @@
 #include "frame/ui_sink.h"
 #include "frame/unit_conversion.h"
 #include "rating/result_record.h"
+#include "rating/value_boxes.h"
 #include "replay_support.h"
 #include "sample_database.h"
 #include "series_run_support.h"
@@ -57,14 +59,19 @@ constexpr int16_t kSystems[] = {kSI, kUS, kDegreesC};
 
 class EvaporatorFluidLimits : public ratingtest::UnitTableTest {};
 
+// The value the refrigerant box `box` keeps when `text` is typed into it in the unit system, as the
+// window stores it.
+float TypedRef(const std::string& text, size_t box, int16_t units) {
+    int16_t unitError = 0;
+    return rating::StoredValue(text, ValueBoxesFor(true, {}).ref[box].definition, units, unitError).value();
+}
+
 // The values the refrigerant boxes 0 to 2 keep when typed as `texts` in the unit system; nothing for
 // an empty box.
 KeptRefValues Kept(const std::array<std::string, 3>& texts, int16_t units) {
     KeptRefValues kept;
-    int16_t unitError = 0;
     for (size_t box = 0; box < texts.size(); ++box)
-        if (!texts[box].empty())
-            kept[box] = TypedRefValue(texts[box], static_cast<int>(box), units, unitError);
+        if (!texts[box].empty()) kept[box] = TypedRef(texts[box], box, units);
     return kept;
 }
 
@@ -257,9 +264,7 @@ void ExpectNoLibraryFailure(const automation::Object& module, float refrigerantC
                             const std::array<std::string, 3>& texts, int16_t units) {
     EvaporatorInputs in = evaptest::Inputs(true, module);
     in.refrigerantCode = refrigerantCode;
-    int16_t unitError = 0;
-    for (size_t box = 0; box < 3; ++box)
-        in.sngRefValue[box] = TypedRefValue(texts[box], static_cast<int>(box), units, unitError);
+    for (size_t box = 0; box < 3; ++box) in.sngRefValue[box] = TypedRef(texts[box], box, units);
     const evaptest::SeriesRun run(in, module);
     ASSERT_FALSE(run.result.records.empty());
     for (const frame::tResultRecord& r : run.result.records)
@@ -446,7 +451,6 @@ TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingA
             SCOPED_TRACE(std::string(c.refrigerant) + " in unit system " + std::to_string(units));
             const size_t column = units == kUS ? 1 : 0;
             const auto& t = c.typed[column];
-            int16_t unitError = 0;
             int32_t lngErr = 0;
             std::string sErrMsg;
             const std::optional<int32_t> code =
@@ -469,9 +473,8 @@ TEST_F(EvaporatorFluidLimits, HeatPumpRefrigerantBeyondTheTablesIsRefusedNamingA
             EXPECT_TRUE(CheckTypedRefrigerantStates(module, false, *code, Kept(atLimit, units), units, lngErr,
                                                     sErrMsg, notices.sink()));
             EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
-            const evaptest::SeriesRun run =
-                HeatPumpRun(module, c.refrigerantCode, TypedRefValue(atLimit[0], 0, units, unitError),
-                            TypedRefValue(atLimit[2], 2, units, unitError));
+            const evaptest::SeriesRun run = HeatPumpRun(
+                module, c.refrigerantCode, TypedRef(atLimit[0], 0, units), TypedRef(atLimit[2], 2, units));
             ASSERT_FALSE(run.result.records.empty()) << (run.texts().empty() ? "" : run.texts().front());
             for (const frame::tResultRecord& r : run.result.records)
                 EXPECT_TRUE(rating::IsWarningList(r.lngErrCode)) << r.sModel << ": " << r.sErrText;
@@ -501,7 +504,6 @@ TEST_F(EvaporatorFluidLimits, EveryHeatPumpRefrigerantOfTheListAtItsNamedLimitsR
             frame::g.giUnitSystem = units;
             int32_t lngErr = 0;
             std::string sErrMsg;
-            int16_t unitError = 0;
             const std::optional<int32_t> code = SelectRunRefrigerant(module, r.sngCode, lngErr, sErrMsg);
             ASSERT_TRUE(code);
             // The window's verdict on the boxes (vapour inlet, dew), and the refusal it showed.
@@ -525,7 +527,7 @@ TEST_F(EvaporatorFluidLimits, EveryHeatPumpRefrigerantOfTheListAtItsNamedLimitsR
             EXPECT_FALSE(checked(shown(260), shown(250), refusal));
             const std::string dewLimit = ratingtest::NamedLimit(refusal);
             ASSERT_FALSE(dewLimit.empty()) << refusal;
-            const float dewLimitC = TypedRefValue(dewLimit, 2, units, unitError);
+            const float dewLimitC = TypedRef(dewLimit, 2, units);
             const std::string heldDew = shown(std::min(40.0f, dewLimitC - 5));
             EXPECT_FALSE(checked(shown(250), heldDew, refusal));
             const std::string vapourLimit = ratingtest::NamedLimit(refusal);
@@ -542,8 +544,7 @@ TEST_F(EvaporatorFluidLimits, EveryHeatPumpRefrigerantOfTheListAtItsNamedLimitsR
                 SCOPED_TRACE(std::string(l.what) + " " + l.vapour + " / " + l.dew);
                 EXPECT_TRUE(checked(l.vapour, l.dew, refusal)) << refusal;
                 const evaptest::SeriesRun run =
-                    HeatPumpRun(module, r.sngCode, TypedRefValue(l.vapour, 0, units, unitError),
-                                TypedRefValue(l.dew, 2, units, unitError));
+                    HeatPumpRun(module, r.sngCode, TypedRef(l.vapour, 0, units), TypedRef(l.dew, 2, units));
                 ASSERT_FALSE(run.result.records.empty()) << (run.texts().empty() ? "" : run.texts().front());
                 ratingtest::ExpectNoLibraryText(run.texts(), run.result.records);
                 EXPECT_FALSE(checked(l.vapourBeyond, l.dewBeyond, refusal));
@@ -646,12 +647,10 @@ struct RefrigerantSteps {
 TEST_F(EvaporatorFluidLimits, EveryTypedTemperatureNearTheCriticalPointRatesOrIsRefusedWithALimitThatRates) {
     const automation::Object module = evaptest::Module();
     auto run = [&](bool evaporator, float code, const std::array<std::string, 3>& texts) {
-        int16_t unitError = 0;
         EvaporatorInputs in = evaptest::Inputs(evaporator, module);
         in.refrigerantCode = code;
         for (size_t box = 0; box < 3; ++box)
-            if (!texts[box].empty())
-                in.sngRefValue[box] = TypedRefValue(texts[box], static_cast<int>(box), kSI, unitError);
+            if (!texts[box].empty()) in.sngRefValue[box] = TypedRef(texts[box], box, kSI);
         return evaptest::SeriesRun(in, module);
     };
     for (const ratingtest::NearCritical& f : ratingtest::kNearCritical)

@@ -160,8 +160,11 @@ TEST_F(EvapChecks, TemperatureTestsJudgeTheKeptNumbers) {
 }
 
 TEST_F(EvapChecks, FoulingAdviceAndOilDefaults) {
-    // The advice judges the kept factor against the minimum 2E-5 m2 K/W; the text shows the minimum
-    // as the box shows a factor: 0.20 m2 K/W x 1E-4, 2E-5 / 0.1761102 = 1.1357E-4 h ft2 F/Btu.
+    // The advice judges the kept factor against the minimum 2E-5 m2 K/W as the box writes both in
+    // SI (times 10000, two decimals): 1.99E-5 and 1.996E-5 are written 0.20, as the minimum, and get
+    // no advice in any unit system; 1.94E-5, written 0.19, gets it in every one.  The text shows the
+    // minimum as the box shows a factor: 0.20 m2 K/W x 1E-4, 2E-5 / 0.1761102 = 1.1357E-4 h ft2
+    // F/Btu.
     struct Case {
         float fouling;
         int16_t units;
@@ -171,9 +174,18 @@ TEST_F(EvapChecks, FoulingAdviceAndOilDefaults) {
     const Case cases[] = {
         {0.00001f, 0, lower + "0.20 m²·K/W"},
         {0.00001f, 1, lower + "1.14 h·ft²·°F/Btu"},
-        {0.0000199f, 0, lower + "0.20 m²·K/W"},
+        {0.0000194f, 0, lower + "0.20 m²·K/W"},
+        {0.0000194f, 1, lower + "1.14 h·ft²·°F/Btu"},
+        {0.0000194f, 2, lower + "0.20 m²·K/W"},
+        {0.0000199f, 0, ""},
+        {0.0000199f, 1, ""},
+        {0.0000199f, 2, ""},
+        {0.00001996f, 0, ""},
+        {0.00001996f, 1, ""},
+        {0.00001996f, 2, ""},
         {0.00002f, 0, ""},
         {0.00002f, 1, ""},
+        {0.00002f, 2, ""},
         {0.0000201f, 1, ""},
     };
     for (const Case& c : cases) {

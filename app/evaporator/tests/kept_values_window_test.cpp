@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "evap_window_support.h"
+#include "fouling_advice_cases.h"
 #include "frame/program_state.h"
 #include "job_test_support.h"
 
@@ -178,15 +179,25 @@ class KeptValuesWindowTest : public QObject {
         for (size_t i = 0; i < std::size(kJobs); ++i) QTest::newRow(kJobs[i].name) << int(i);
     }
     void oneVerdictEveryWay();
+    void foulingAdviceEveryWay_data() {
+        QTest::addColumn<int>("fouling");
+        QTest::addColumn<int>("typedIn");
+        for (size_t i = 0; i < std::size(foulingtest::kFoulingCases); ++i)
+            for (int units : kSystems)
+                QTest::addRow("%s, typed in system %d", foulingtest::kFoulingCases[i].name, units)
+                    << int(i) << units;
+    }
+    void foulingAdviceEveryWay();
     void noSignOnAZero();
     void untouchedBoxesKeepTheirForm();
 };
 
-void KeptValuesWindowTest::oneVerdictEveryWay() {
-    QFETCH(int, job);
-    const JobCase& c = kJobs[job];
-    const std::string folder = JobsFolder();
-    const std::string file = folder + "kept_" + std::to_string(job) + ".cal";
+namespace {
+
+// The job typed, shown in each unit system and again as typed, then opened from its job file in
+// each unit system, CALCULATE judged by `judge` each way with the texts of the boxes it showed.
+using Judge = std::function<void(FEvap*, const QStringList&, const QString& way)>;
+void JudgeEveryWay(const JobCase& c, const std::string& file, const Judge& judge) {
     {
         // Typed, then shown in each unit system.
         Program program(true, c.typedIn);
@@ -194,17 +205,18 @@ void KeptValuesWindowTest::oneVerdictEveryWay() {
         FEvap* w = OpenJobWindow(program, c);
         QVERIFY(w);
         for (const auto& [box, text] : c.typed) QVERIFY2(Type(w, box, text), box);
-        CheckVerdict(c, w, CalculateSaying(program, w), "typed");
+        judge(w, CalculateSaying(program, w), "typed");
         if (QTest::currentTestFailed()) return;
         QVERIFY(w->Export2File(file));
         for (int units : kSystems) {
             ChooseUnits(program, units);
-            CheckVerdict(c, w, CalculateSaying(program, w), QString("shown in unit system %1").arg(units));
+            judge(w, CalculateSaying(program, w), QString("shown in unit system %1").arg(units));
             if (QTest::currentTestFailed()) return;
         }
         ChooseUnits(program, c.typedIn);
-        CheckVerdict(c, w, CalculateSaying(program, w), "shown again as typed");
-        frametest::SaveScreenshot(w->parentWidget(), QString("evap_kept_values_%1").arg(job));
+        judge(w, CalculateSaying(program, w), "shown again as typed");
+        frametest::SaveScreenshot(w->parentWidget(),
+                                  "evap_kept_" + QString(QTest::currentDataTag()).replace(' ', '_'));
     }
     for (int units : kSystems) {
         // Opened from the job file.
@@ -215,9 +227,47 @@ void KeptValuesWindowTest::oneVerdictEveryWay() {
         ImportByButton(program.sink, w, file);
         const QString opened = frametest::Messages(program.sink).join(" | ");
         QVERIFY2(!opened.contains("Error") && !opened.contains("FLUXEN"), qPrintable(opened));
-        CheckVerdict(c, w, CalculateSaying(program, w), QString("opened in unit system %1").arg(units));
+        judge(w, CalculateSaying(program, w), QString("opened in unit system %1").arg(units));
         if (QTest::currentTestFailed()) return;
     }
+}
+
+}  // namespace
+
+void KeptValuesWindowTest::oneVerdictEveryWay() {
+    QFETCH(int, job);
+    const JobCase& c = kJobs[job];
+    JudgeEveryWay(
+        c, JobsFolder() + "kept_" + std::to_string(job) + ".cal",
+        [&c](FEvap* w, const QStringList& said, const QString& way) { CheckVerdict(c, w, said, way); });
+}
+
+// The shell-side fouling factor typed in each unit system into the evaporator's job (water 12 -> 7
+// C, R134a, dew 2 C, liquid 40 C, subcooling 3 K, superheating 4 K): advised where it is written
+// below the minimum in SI, in the words of the unit system shown, and rated.
+void KeptValuesWindowTest::foulingAdviceEveryWay() {
+    QFETCH(int, fouling);
+    QFETCH(int, typedIn);
+    const foulingtest::FoulingCase& f = foulingtest::kFoulingCases[fouling];
+    // In degrees F: 53.6 -> 44.6 F, dew 35.6 F, liquid 104 F, subcooling 5.4 F, superheating 7.2 F.
+    const Typed job = typedIn == kUS
+                          ? Typed{{"txtBrine3", "53.6"}, {"txtBrine4", "44.6"}, {"txtRef2", "35.6"},
+                                  {"txtRef0", "104"},    {"txtRef1", "5.4"},    {"txtRef5", "7.2"}}
+                          : Then(kChilledWater, {{"txtRef0", "40"}, {"txtRef1", "3"}, {"txtRef5", "4"}});
+    JobCase c{.name = f.name, .typedIn = typedIn, .typed = job};
+    const QByteArray typed = foulingtest::TypedFouling(f.factor, typedIn).toLatin1();
+    c.typed.push_back({"txtBrine5", typed.constData()});
+    JudgeEveryWay(c, JobsFolder() + "fouling_" + std::to_string(fouling) + ".cal",
+                  [&](FEvap* w, const QStringList& said, const QString& way) {
+                      CheckVerdict(c, w, said, way);
+                      QStringList advice;
+                      for (const QString& text : said)
+                          if (text.contains("fouling factor")) advice.push_back(text);
+                      const QStringList expected =
+                          f.advised ? QStringList{foulingtest::Advice("shell", true, g.giUnitSystem)}
+                                    : QStringList{};
+                      QVERIFY2(advice == expected, qPrintable(way + ": " + said.join(" | ")));
+                  });
 }
 
 // A dew temperature of -0.004 C: its box, after US and back, and the start and mean temperatures

@@ -46,4 +46,17 @@ auto VerdictInUnits(Data d, int16_t units, const std::function<void(Data&)>& cha
     return check(d);
 }
 
+// The fouling factors below the minimum 2E-5 m2 K/W that a fouling box writes 0.20 (x 10000) in SI,
+// as the minimum, and the minimum itself: the advice `advice(data)` of a window's check gives none
+// for any of them in any unit system (0, 1, 2), the data's factor and unit system set through
+// `set(data, factor, units)`, its minimum 2E-5.
+template <class Data, class Set, class Advice>
+void ExpectNoAdviceWrittenAtTheMinimum(Data d, const Set& set, const Advice& advice) {
+    for (float fouling : {0.0000199f, 0.00001996f, 0.00002f})
+        for (int16_t units : {0, 1, 2}) {
+            set(d, fouling, units);
+            EXPECT_EQ(advice(d), "") << fouling << " in system " << units;
+        }
+}
+
 }  // namespace ratingtest

@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 
+#include "calc/status.h"
 #include "frame/ui_sink.h"
 #include "unit_table_fixture.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr int32_t kInvalidProperty = 1020;
 constexpr int32_t kDivisionByZero = 11;
 
 // A search the library is asked more than this many questions in does not end.
@@ -111,21 +111,23 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         std::function<std::string(const Units&)> expected;
     };
     auto brineOutlet = [](Library& l, float v, int16_t s) {
-        return SecondaryFluidRefusal(kInvalidProperty, {"brine inlet temperature", 20, true},
+        return SecondaryFluidRefusal(calc::kPropertyNotHeld, {"brine inlet temperature", 20, true},
                                      {"brine outlet temperature", v, true}, "", l.Brine(), s);
     };
     auto brineInletOfTheBalance = [](Library& l, float v, int16_t s) {
-        return BrineBalanceRefusal(kInvalidProperty, 2, v, 0, l.Brine(), s);
+        return BalanceRefusal(calc::kPropertyNotHeld, 2, v, 0, 0, l.Brine(), s);
     };
     auto vapourInlet = [](Library& l, float v, int16_t s) {
-        return VapourRefusal(kInvalidProperty, {"vapour inlet temperature", v, true},
+        return VapourRefusal(calc::kPropertyNotHeld, {"vapour inlet temperature", v, true},
                              {"vapour outlet temperature", 60, true}, 45, l.Gas(), s);
     };
     auto dew = [](Library& l, float v, int16_t s) {
-        return RefrigerantRefusal(kInvalidProperty, {v, 0, 0, false}, l.Saturation(), l.InletQuality(), s);
+        return RefrigerantRefusal(calc::kPropertyNotHeld, {v, 0, 0, false}, l.Saturation(), l.InletQuality(),
+                                  s);
     };
     auto liquid = [](Library& l, float v, int16_t s) {
-        return RefrigerantRefusal(kInvalidProperty, {5, v, 3, true}, l.Saturation(), l.InletQuality(), s);
+        return RefrigerantRefusal(calc::kPropertyNotHeld, {5, v, 3, true}, l.Saturation(), l.InletQuality(),
+                                  s);
     };
     const std::string secondary = "the highest temperature the fluid library holds for the secondary fluid, ";
     const std::string gas = "the refrigerant's vapour under the inlet pressure entered";
@@ -170,7 +172,7 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
     auto inletQuality = [](float subcooling, float quality) {
         return [=](Library& l, float v, int16_t s) {
             l.quality = std::isnan(quality) ? v : quality;
-            return RefrigerantRefusal(kInvalidProperty,
+            return RefrigerantRefusal(calc::kPropertyNotHeld,
                                       {5, 40, std::isnan(subcooling) ? v : subcooling, true}, l.Saturation(),
                                       l.InletQuality(), s);
         };
@@ -230,7 +232,7 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         // A dew temperature the balance does not ask: every typed vapour temperature is held.
         {"dew of the vapour", kNaN,
          [](Library& l, float v, int16_t s) {
-             return VapourRefusal(kInvalidProperty, {"vapour inlet temperature", 90, true},
+             return VapourRefusal(calc::kPropertyNotHeld, {"vapour inlet temperature", 90, true},
                                   {"vapour outlet temperature", 60, true}, v, l.Gas(), s);
          },
          [](const Units&) { return std::string(); }},
@@ -251,8 +253,8 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         // A subcooling that is not finite leaves no liquid to work the inlet from: not asked.
         {"subcooling", kInf,
          [](Library& l, float v, int16_t s) {
-             return RefrigerantRefusal(kInvalidProperty, {5, 40, v, true}, l.Saturation(), l.InletQuality(),
-                                       s);
+             return RefrigerantRefusal(calc::kPropertyNotHeld, {5, 40, v, true}, l.Saturation(),
+                                       l.InletQuality(), s);
          },
          [&](const Units& u) {
              return "The fluid library holds no liquid state of the refrigerant at the liquid temperature " +
@@ -284,19 +286,25 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         // The ends of a balance that succeeded: a computed end that is no number lies beyond every
         // table, a typed one beyond the table is named.
         {"computed outlet of the balance", kNaN,
-         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(2, 20, v, l.Brine(), s); },
+         [](Library& l, float v, int16_t s) {
+             return BalanceRefusal(0, 2, 20, calc::kUnset, v, l.Brine(), s);
+         },
          [&](const Units& u) { return computedBeyond(u, "outlet", "inlet"); }},
         {"computed inlet of the balance", kNaN,
-         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(1, v, 20, l.Brine(), s); },
+         [](Library& l, float v, int16_t s) {
+             return BalanceRefusal(0, 1, calc::kUnset, 20, v, l.Brine(), s);
+         },
          [&](const Units& u) { return computedBeyond(u, "inlet", "outlet"); }},
         {"computed inlet of the balance", -kInf,
-         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(1, v, 20, l.Brine(), s); },
+         [](Library& l, float v, int16_t s) {
+             return BalanceRefusal(0, 1, calc::kUnset, 20, v, l.Brine(), s);
+         },
          [&](const Units& u) { return computedBeyond(u, "inlet", "outlet"); }},
         {"typed outlet of a balance of the flow", kInf,
-         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(3, 20, v, l.Brine(), s); },
+         [](Library& l, float v, int16_t s) { return BalanceRefusal(0, 3, 20, v, 0, l.Brine(), s); },
          brineAbove("brine outlet temperature")},
         {"typed inlet of a balance of the capacity", kNaN,
-         [](Library& l, float v, int16_t s) { return BalanceEndsRefusal(4, v, 20, l.Brine(), s); },
+         [](Library& l, float v, int16_t s) { return BalanceRefusal(0, 4, v, 20, 0, l.Brine(), s); },
          brineNaN("brine inlet temperature")},
         // Equal ends that are not numbers are not equal: nothing to say.
         {"equal ends", kNaN,
@@ -308,7 +316,7 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         // The gas the balance computes from an outlet that is not a number: not asked.
         {"computed vapour", kNaN,
          [](Library& l, float v, int16_t s) {
-             return ComputedVapourRefusal(kInvalidProperty, {"vapour outlet temperature", v, true},
+             return ComputedVapourRefusal(calc::kPropertyNotHeld, {"vapour outlet temperature", v, true},
                                           "vapour inlet temperature", l.Gas(), s);
          },
          [](const Units&) { return std::string(); }},

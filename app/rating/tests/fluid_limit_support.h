@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/program_state.h"
+#include "frame/quantity_codes.h"
 #include "frame/startup.h"
 #include "frame/types.h"
 #include "rating/result_record.h"
+#include "rating/value_boxes.h"
 
 namespace ratingtest {
 
@@ -36,6 +39,15 @@ inline std::string NamedLimit(const std::string& refusal) {
     size_t begin = end;
     while (begin > 0 && refusal[begin - 1] != ' ') --begin;
     return refusal.substr(begin, end - begin);
+}
+
+// The temperature a box keeps (degrees C) when `text` is typed into it in the unit system, as the
+// windows store a typed value.
+inline float KeptTemperature(const std::string& text, int16_t unitSystem) {
+    int16_t unitError = 0;
+    return rating::StoredValue(text, rating::DefinitionOf(frame::kTemperature, std::nullopt, std::nullopt),
+                               unitSystem, unitError)
+        .value();
 }
 
 // No text a window showed is the fluid library's or an error's, and no model's rating failed.
