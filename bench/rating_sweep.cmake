@@ -9,8 +9,9 @@ add_executable(rating_sweep ${CMAKE_CURRENT_SOURCE_DIR}/rating_sweep.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_evaporator.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_condenser.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_verdicts.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_flooded.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_job_file.cpp)
-target_link_libraries(rating_sweep PRIVATE evaporator condenser desuperheater frame fluxen)
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_flooded.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_job_file.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_by_name.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_items.cpp)
+target_link_libraries(rating_sweep PRIVATE evaporator condenser desuperheater desuperheater_window rating frame fluxen)
 set_target_properties(rating_sweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 target_compile_definitions(rating_sweep PRIVATE PROGRAM_DIR="${PROGRAM_DIR}/")
 target_include_directories(rating_sweep PRIVATE ${PROJECT_SOURCE_DIR}/meridel/tests)  # flood_model.h
@@ -25,6 +26,8 @@ add_component_test(rating_sweep_tests
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_verdicts.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_flooded_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_flooded.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_job_file.cpp
-  LIBS evaporator condenser desuperheater rating frame fluxen)
+          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_by_name.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_items.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_hunt_test.cpp
+  LIBS evaporator condenser desuperheater desuperheater_window rating frame fluxen)
 target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/meridel/tests)
 add_dependencies(rating_sweep_tests runtime_data product_databases)
