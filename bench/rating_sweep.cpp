@@ -91,7 +91,8 @@ void Report(const sweep::Tally& t) {
         "fluid-library failures %lld, skipped %lld, failed runs %lld, runs ended before the last model "
         "%lld (models not reached %lld), model-dependent run ends %lld, self-contradicting texts %lld, "
         "unit-dependent verdicts %lld, re-shown or opened verdicts %lld, boxes refused when left %lld, "
-        "ratings by name %lld (faults %lld), flow scans %lld (non-convergence blocks beside a rated flow %lld), "
+        "ratings by name %lld (faults %lld), flow scans %lld (non-convergence blocks beside a rated flow "
+        "%lld), "
         "items compared with the list %lld (shown otherwise %lld)\n",
         t.application.c_str(), L(t.runs), L(t.refused), L(t.rated), L(t.blocked), L(t.runErrors),
         L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
@@ -121,28 +122,29 @@ void Report(const sweep::Tally& t) {
     for (const std::string& e : t.fluidErrorInputs)
         std::printf("  fluid-library failure: %s\n", OneLine(e).c_str());
     const char* a = t.application.c_str();
-    const std::pair<const char*, int64_t> totals[] = {{"runs", t.runs},
-                                                      {"draws refused", t.refused},
-                                                      {"ratings", t.ratings()},
-                                                      {"rated", t.rated},
-                                                      {"blocked", t.blocked},
-                                                      {"run-time errors", t.runErrors},
-                                                      {"fluid-library failures", t.fluidErrors},
-                                                      {"skipped", t.skipped},
-                                                      {"failed runs", t.failedRuns},
-                                                      {"runs ended before the last model", t.endedEarly},
-                                                      {"models not reached", t.notReached},
-                                                      {"model-dependent run ends", t.modelDependentEnds},
-                                                      {"self-contradicting texts", t.contradictions},
-                                                      {"unit-dependent verdicts", t.unitDependent},
-                                                      {"re-shown or opened verdicts", t.shownAgain},
-                                                      {"boxes refused when left", t.leftRefused},
-                                                      {"ratings by name", t.byNameRatings},
-                                                      {"by-name faults", t.byNameFaults},
-                                                      {"flow scans", t.flowScans},
-                                                      {"non-convergence blocks beside a rated flow", t.flowBlocks},
-                                                      {"items compared with the list", t.itemsCompared},
-                                                      {"items shown otherwise than the list", t.itemsOtherwise}};
+    const std::pair<const char*, int64_t> totals[] = {
+        {"runs", t.runs},
+        {"draws refused", t.refused},
+        {"ratings", t.ratings()},
+        {"rated", t.rated},
+        {"blocked", t.blocked},
+        {"run-time errors", t.runErrors},
+        {"fluid-library failures", t.fluidErrors},
+        {"skipped", t.skipped},
+        {"failed runs", t.failedRuns},
+        {"runs ended before the last model", t.endedEarly},
+        {"models not reached", t.notReached},
+        {"model-dependent run ends", t.modelDependentEnds},
+        {"self-contradicting texts", t.contradictions},
+        {"unit-dependent verdicts", t.unitDependent},
+        {"re-shown or opened verdicts", t.shownAgain},
+        {"boxes refused when left", t.leftRefused},
+        {"ratings by name", t.byNameRatings},
+        {"by-name faults", t.byNameFaults},
+        {"flow scans", t.flowScans},
+        {"non-convergence blocks beside a rated flow", t.flowBlocks},
+        {"items compared with the list", t.itemsCompared},
+        {"items shown otherwise than the list", t.itemsOtherwise}};
     for (const auto& [name, n] : totals) std::printf("total\t%s\t%s\t%lld\n", a, name, L(n));
     for (const auto& [code, n] : t.blockCodes) std::printf("code\t%s\t%s\t%lld\n", a, code.c_str(), L(n));
     for (const auto& [code, count] : t.stopCodes)
@@ -167,7 +169,9 @@ std::set<std::string> BlockRange(const frame::ProductDatabase& db) {
 // The new judgements' counts of a tally that make the sweep fail, less those named unjudged.
 int64_t HuntFailures(const sweep::Tally& t, const std::string& unjudged) {
     const std::string list = "," + unjudged + ",";
-    auto judged = [&](const char* name) { return list.find("," + std::string(name) + ",") == std::string::npos; };
+    auto judged = [&](const char* name) {
+        return list.find("," + std::string(name) + ",") == std::string::npos;
+    };
     return (judged("by-name") ? t.byNameFaults : 0) + (judged("left") ? t.leftRefused : 0) +
            (judged("flows") ? t.flowBlocks : 0) + (judged("items") ? t.itemsOtherwise : 0);
 }

@@ -31,11 +31,11 @@ namespace ccv = folquin::tCondRatingSlots::cv;
 namespace din = folquin::tDesupRatingSlots::in;
 namespace dcv = folquin::tDesupRatingSlots::cv;
 
-constexpr double kStep = 0.01;                                 // one written step of a two-decimal item
-constexpr double kSigns[] = {0, -0.001, -0.004, -0.006};       // a signed difference at its sign
-constexpr double kLiquidAboveDew = 5;                          // the DX liquid above the dew temperature
-constexpr double kCondenserApproach = 0.5;                     // the condenser outlet below the dew
-constexpr double kSmallestSubcooling = 1;                      // the condenser's subcooling
+constexpr double kStep = 0.01;                            // one written step of a two-decimal item
+constexpr double kSigns[] = {0, -0.001, -0.004, -0.006};  // a signed difference at its sign
+constexpr double kLiquidAboveDew = 5;                     // the DX liquid above the dew temperature
+constexpr double kCondenserApproach = 0.5;                // the condenser outlet below the dew
+constexpr double kSmallestSubcooling = 1;                 // the condenser's subcooling
 constexpr size_t kMeridelOut = meridel::slots::evap_bounds::kOut + 1;
 constexpr size_t kCondenserOut = folquin::tCondRatingSlots::bounds::kOut + 1;
 constexpr size_t kDesupOut = folquin::tDesupRatingSlots::bounds::kOut + 1;
@@ -45,13 +45,13 @@ double At(const std::vector<float>& v, size_t k) {
 }
 
 JudgedInput Signed(const char* name, size_t slot, std::vector<std::string> codes) {
-    return {name, slot, std::move(codes), true, [](const std::vector<float>&, const std::vector<float>&) {
-                return std::vector<double>{};
-            }};
+    return {name, slot, std::move(codes), true,
+            [](const std::vector<float>&, const std::vector<float>&) { return std::vector<double>{}; }};
 }
 
-JudgedInput Limited(const char* name, size_t slot, std::vector<std::string> codes,
-                    std::function<std::vector<double>(const std::vector<float>&, const std::vector<float>&)> limits) {
+JudgedInput Limited(
+    const char* name, size_t slot, std::vector<std::string> codes,
+    std::function<std::vector<double>(const std::vector<float>&, const std::vector<float>&)> limits) {
     return {name, slot, std::move(codes), false, std::move(limits)};
 }
 
@@ -71,7 +71,8 @@ std::string ValueText(double v) {
 
 std::string ByNameMethod::about() const {
     std::string s = method;
-    for (const auto& [slot, value] : presets) s += " (slot " + std::to_string(slot) + " = " + ValueText(value) + ")";
+    for (const auto& [slot, value] : presets)
+        s += " (slot " + std::to_string(slot) + " = " + ValueText(value) + ")";
     return s;
 }
 
@@ -176,8 +177,8 @@ std::vector<float> ValuesAt(const JudgedInput& input, const std::vector<float>& 
     return values;
 }
 
-CapturedRating RateByName(const automation::Object& module, const std::string& method, std::vector<float> sngIN,
-                          std::vector<float> sngCheckValue, size_t outSlots) {
+CapturedRating RateByName(const automation::Object& module, const std::string& method,
+                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots) {
     CapturedRating r;
     std::vector<float> sngOUT(outSlots, calc::kUnset);
     try {
@@ -216,10 +217,11 @@ std::string ByNameFault(const CapturedRating& answer, float value, const JudgedI
                answer.sErrMsg;
     for (const std::string& text : texts)
         if (ContradictsItself(text)) return "a self-contradicting text: " + text;
-    if (input.signedDifference && value < 0 && answer.lngErr == 0) return "a negative " + input.name + " rates";
+    if (input.signedDifference && value < 0 && answer.lngErr == 0)
+        return "a negative " + input.name + " rates";
     if (written && atWritten && AnswerVerdict(*atWritten) != AnswerVerdict(answer))
-        return "the item writes " + ValueText(*written) + ", at which the rating " + AnswerVerdict(*atWritten) +
-               " (" + atWritten->sErrMsg + ")";
+        return "the item writes " + ValueText(*written) + ", at which the rating " +
+               AnswerVerdict(*atWritten) + " (" + atWritten->sErrMsg + ")";
     return {};
 }
 
@@ -228,10 +230,12 @@ std::set<std::string> NonConvergenceCodes(const frame::ProductDatabase& db) {
     frame::DbError err;
     frame::RecordSet rs = frame::fetchAll(
         db.connection(),
-        QStringLiteral("SELECT CODE FROM Messages WHERE CODE LIKE 'W5%' AND TEXT LIKE '%did not converge%'"), {},
-        err);
+        QStringLiteral(
+            "SELECT CODE FROM Messages WHERE CODE LIKE 'W5%' AND Message LIKE '%did not converge%'"),
+        {}, err);
     if (err.failed()) return codes;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) codes.insert(rs.text(QStringLiteral("CODE"), err).toStdString());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        codes.insert(rs.text(QStringLiteral("CODE"), err).toStdString());
     return codes;
 }
 
@@ -246,7 +250,8 @@ std::vector<size_t> NonConvergenceBesideRated(const std::vector<CapturedRating>&
     auto rates = [&](size_t i) { return i < answers.size() && answers[i].lngErr == 0; };
     std::vector<size_t> blocks;
     for (size_t i = 0; i < answers.size(); ++i) {
-        if (answers[i].lngErr != calc::kBlocking || !codes.count(FirstBlockCode(answers[i].sErrMsg))) continue;
+        if (answers[i].lngErr != calc::kBlocking || !codes.count(FirstBlockCode(answers[i].sErrMsg)))
+            continue;
         if ((i > 0 && rates(i - 1)) || rates(i + 1)) blocks.push_back(i);
     }
     return blocks;
@@ -290,9 +295,9 @@ void RateAtLimits(const automation::Object& module, const ByNameMethod& m, const
             const std::string fault = ByNameFault(answer, value, input, TextsOf(answer), written, atWritten);
             if (fault.empty()) continue;
             ++tally.byNameFaults;
-            tally.byNameInputs.push_back(inputs + " model " + a.model + ": " + m.about() + " " + input.name + " " +
-                                         ValueText(value) + " (slot " + std::to_string(input.slot) + "): " +
-                                         AnswerVerdict(answer) + " " + answer.sErrMsg + ": " + fault);
+            tally.byNameInputs.push_back(inputs + " model " + a.model + ": " + m.about() + " " + input.name +
+                                         " " + ValueText(value) + " (slot " + std::to_string(input.slot) +
+                                         "): " + AnswerVerdict(answer) + " " + answer.sErrMsg + ": " + fault);
         }
     }
 }
@@ -312,8 +317,8 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const Ra
     const std::vector<size_t> blocks = NonConvergenceBesideRated(answers, hunt.nonConvergence);
     if (blocks.empty()) return;
     tally.flowBlocks += static_cast<int64_t>(blocks.size());
-    std::string line = inputs + " model " + a.model + ": " + m.about() + " at flow " + ValueText(base[m.flowSlot]) +
-                       " times";
+    std::string line = inputs + " model " + a.model + ": " + m.about() + " at flow " +
+                       ValueText(base[m.flowSlot]) + " times";
     for (size_t i = 0; i < answers.size(); ++i)
         line += " " + ValueText(factors[i]) + ": " + AnswerVerdict(answers[i]) +
                 (answers[i].lngErr == calc::kBlocking ? " " + answers[i].sErrMsg : std::string()) + ";";
@@ -323,11 +328,16 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const Ra
 }  // namespace
 
 void HuntModel(const automation::Object& module, const std::vector<ByNameMethod>& methods,
-               const std::vector<RatedArrays>& rated, Hunt& hunt, Tally& tally, const std::string& inputs) {
+               const std::vector<RatedArrays>& rated, const std::vector<frame::tResultRecord>& records,
+               Hunt& hunt, Tally& tally, const std::string& inputs) {
     if (rated.empty() || methods.empty()) return;
     const RatedArrays& a = rated[hunt.draws.index(rated.size())];
     for (const ByNameMethod& m : methods) RateAtLimits(module, m, a, tally, inputs);
-    ScanFlows(module, methods.front(), a, hunt, tally, inputs);
+    for (const RatedArrays& r : rated)
+        if (std::any_of(records.begin(), records.end(), [&](const frame::tResultRecord& record) {
+                return record.sModel == r.model && record.lngErrCode == 0;
+            }))
+            ScanFlows(module, methods.front(), r, hunt, tally, inputs);
 }
 
 }  // namespace sweep

@@ -16,6 +16,7 @@
 
 #include "automation/object.h"
 #include "database/product_database.h"
+#include "frame/types.h"
 #include "sweep_capture.h"
 #include "sweep_rerated.h"
 #include "sweep_support.h"
@@ -60,8 +61,8 @@ std::vector<float> ValuesAt(const JudgedInput& input, const std::vector<float>& 
 
 // A method rated by name on copies of the arrays into an output array of `outSlots` preset with the
 // unset marker: its status pair, or the number and text of an error it raised.
-CapturedRating RateByName(const automation::Object& module, const std::string& method, std::vector<float> sngIN,
-                          std::vector<float> sngCheckValue, size_t outSlots);
+CapturedRating RateByName(const automation::Object& module, const std::string& method,
+                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots);
 
 // The first value of the first item of a list whose code is one of `codes`, as the item writes
 // it ("W5562_0.00_-1E+35_0/" gives 0); none when no item has such a code or its value is no number.
@@ -104,9 +105,11 @@ struct Hunt {
 };
 
 // One model of a run's arrays (drawn with the hunt's draws) rated by name through every method
-// at its inputs' limits, then by the first method over the flow factors, on `module` (a module
-// object with the run's fluids set), counted into the tally with `inputs` for the faults' lines.
+// at its inputs' limits, then each model its run rated (`records`, the run's records) by the
+// first method over the flow factors, on `module` (the run's module object, its fluids as the
+// run set them), counted into the tally with `inputs` for the faults' lines.
 void HuntModel(const automation::Object& module, const std::vector<ByNameMethod>& methods,
-               const std::vector<RatedArrays>& rated, Hunt& hunt, Tally& tally, const std::string& inputs);
+               const std::vector<RatedArrays>& rated, const std::vector<frame::tResultRecord>& records,
+               Hunt& hunt, Tally& tally, const std::string& inputs);
 
 }  // namespace sweep

@@ -468,9 +468,10 @@ void CondenserDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Obje
             std::vector<ShownBox> left;
             for (size_t box = 0; box < shown.texts.size(); ++box)
                 if (box != 1)
-                    left.push_back({box, box < kRef ? brineBox(static_cast<int>(box))
-                                                    : refBox(static_cast<int>(box - kRef)),
-                                    shown.texts[box]});
+                    left.push_back(
+                        {box,
+                         box < kRef ? brineBox(static_cast<int>(box)) : refBox(static_cast<int>(box - kRef)),
+                         shown.texts[box]});
             v.leftRefusals = LeftRefusals(left, showing.unitSystem);
             return v;
         },
@@ -494,7 +495,7 @@ void CondenserDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Obje
         RunAndJudge(in, condenser::RunCondenserSeries, module, db, hooks, about, tally, recorder);
     JudgeItemsAgainstList(records, condenser::CondenserResultColumns(), tally, about.description);
     static const std::vector<ByNameMethod> methods = CondenserMethods();
-    if (hunting) HuntModel(module, methods, kept.rated, hunt, tally, about.description);
+    if (hunting) HuntModel(module, methods, kept.rated, records, hunt, tally, about.description);
 }
 
 // The desuperheater window's steps after the checks before the balance answered `before`: the
@@ -797,8 +798,9 @@ void DesupDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& 
             StepVerdict v = DesupStepsAfterChecks(shown, checked, module, db, from);
             std::vector<ShownBox> left;
             for (size_t box = 0; box < shown.texts.size(); ++box)
-                left.push_back({box, box < kRefBox ? brineBox(static_cast<int>(box))
-                                                   : refBox(static_cast<int>(box - kRefBox)),
+                left.push_back({box,
+                                box < kRefBox ? brineBox(static_cast<int>(box))
+                                              : refBox(static_cast<int>(box - kRefBox)),
                                 shown.texts[box]});
             v.leftRefusals = LeftRefusals(left, showing.unitSystem);
             return v;
@@ -824,7 +826,7 @@ void DesupDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& 
         RunAndJudge(in, RunDesupSeries, module, db, hooks, about, tally, recorder);
     JudgeItemsAgainstList(records, DesupResultColumns(), tally, about.description);
     static const std::vector<ByNameMethod> methods = DesupMethods();
-    if (hunting) HuntModel(module, methods, kept.rated, hunt, tally, about.description);
+    if (hunting) HuntModel(module, methods, kept.rated, records, hunt, tally, about.description);
     if (keep) RecordLmtdRating(in, kept.rated, tally, *recorder);
 }
 

@@ -339,8 +339,8 @@ size_t FirstJobLine(evaporator::BoxGroup group) {
 // The job shown as given (see Showing): the check's data with the boxes' texts and the kept
 // values in `kept`, a job opened again keeping the numbers its file holds; false after a failure
 // of the export or import.
-bool ShownAs(const Showing& showing, ShownJob& d,
-             const evaporator::EvaporatorValueBoxes& boxes, evaporator::EvaporatorInputs& kept) {
+bool ShownAs(const Showing& showing, ShownJob& d, const evaporator::EvaporatorValueBoxes& boxes,
+             evaporator::EvaporatorInputs& kept) {
     using namespace evaporator;
     d = ShownIn(d, boxes, kept, showing.unitSystem);
     if (!showing.opened) return true;
@@ -418,8 +418,8 @@ StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const ShownJob& d, 
 // half a step of a limit (the signs of the subcooling and superheat, the heat pump's dew at the
 // outlet's approach), with more decimals than it shows (TypeNear).
 void TypeNearBoxes(Draws& near, bool evaporatorMode, const evaporator::EvaporatorValueBoxes& boxes,
-                   const std::vector<float>& seriesCv, evaporator::EvaporatorInputs& in,
-                   ShownJob& d, int16_t units, Tally& tally) {
+                   const std::vector<float>& seriesCv, evaporator::EvaporatorInputs& in, ShownJob& d,
+                   int16_t units, Tally& tally) {
     if (!near.oneIn(4)) return tally.drew("near", "none");
     auto typeNear = [&](size_t box, double target, double steps, const char* about) {
         const Typed typed = TypeNear(boxes.ref[box].definition, target, steps, near, units);
@@ -584,7 +584,8 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, Hunt& hunt,
     if (hunting) {
         static const std::vector<ByNameMethod> evaporatorMethods = EvaporatorMethods();
         static const std::vector<ByNameMethod> heatPumpMethods = HeatPumpMethods();
-        HuntModel(module, evaporatorMode ? evaporatorMethods : heatPumpMethods, rated, hunt, tally, inputs);
+        HuntModel(module, evaporatorMode ? evaporatorMethods : heatPumpMethods, rated, records, hunt, tally,
+                  inputs);
     }
     if (!in.rndMode) return;  // outside R&D mode the list keeps only some records
     if (recorder && evaporatorMode) {

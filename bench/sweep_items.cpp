@@ -76,7 +76,8 @@ std::vector<std::string> ItemsShownOtherwise(const frame::tResultRecord& record,
             continue;  // a field the window cannot read: judged where the texts are shown
         }
         shownItem = shownItem.substr(shownItem.find(']') + 1);
-        const std::string cell = frame::ShownCellValue(restated->value(record), rating::ListColumnOf(*restated, true));
+        const std::string cell =
+            frame::ShownCellValue(restated->value(record), rating::ListColumnOf(*restated, true));
         double itemNumber = 0, cellNumber = 0;
         int itemDecimals = 0, cellDecimals = 0;
         if (!ShownNumber(shownItem, itemNumber, itemDecimals) || !ShownNumber(cell, cellNumber, cellDecimals))
@@ -98,7 +99,8 @@ void JudgeItemsAgainstList(const std::vector<frame::tResultRecord>& records,
         for (const frame::tResultRecord& r : records)
             for (const std::string& line : ItemsShownOtherwise(r, columns, tally.itemsCompared)) {
                 ++tally.itemsOtherwise;
-                tally.itemsOtherwiseInputs.push_back(inputs + " in " + UnitSystemName(unitSystem) + ": " + line);
+                tally.itemsOtherwiseInputs.push_back(inputs + " in " + UnitSystemName(unitSystem) + ": " +
+                                                     line);
             }
     }
     frame::g.giUnitSystem = program;

@@ -31,7 +31,7 @@ StepVerdict JudgedIn(const Showing& showing, const Rejudge& rejudge) {
         v = rejudge(showing);
     } catch (const std::exception& e) {
         const basic::ErrorInfo info = basic::errorInfoOf(e);
-        v = {true, -1, rating::ErrorText(info.number, info.description), {}};
+        v = {true, -1, rating::ErrorText(info.number, info.description)};
     }
     frame::g.giUnitSystem = program;
     shown.resize(before);
@@ -66,7 +66,8 @@ void JudgeUnitSystems(int16_t drawn, const StepVerdict& verdict, const Rejudge& 
     bool differs = false;
     std::string left;  // the boxes each showing refuses as they are left
     auto leave = [&left](const std::string& showing, const StepVerdict& v) {
-        for (const std::string& box : v.leftRefusals) left += (left.empty() ? "" : "; ") + showing + ": " + box;
+        for (const std::string& box : v.leftRefusals)
+            left += (left.empty() ? "" : "; ") + showing + ": " + box;
     };
     for (int16_t unitSystem : UnitSystems()) {
         if (unitSystem == drawn) continue;

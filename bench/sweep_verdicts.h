@@ -23,7 +23,7 @@ struct StepVerdict {
     std::string text;   // the last text the steps showed ("" none)
     // The boxes of the job as shown that refuse their text as they are left, each "box N 'text':
     // the range message" (LeftRefusals); none for the draw as typed, whose boxes passed.
-    std::vector<std::string> leftRefusals;
+    std::vector<std::string> leftRefusals = {};
 };
 
 // The verdict of steps that answered `ok` (a refusal with the focus on `focusBox`), with the last

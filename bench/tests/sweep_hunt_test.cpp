@@ -47,7 +47,7 @@ TEST(NonConvergenceBesideRated, ABlockBesideARatedFlow) {
         {"a block by another code", {Rated(), other, Rated()}, {}},
         {"every flow blocked", {nc, nc, nc}, {}},
         {"beside failures only", {library, nc, other}, {}},
-        {"the non-convergence code after another item", {Rated(), Blocked("W0575_1_2_16/W5537_-1E+35_-1E+35_0/")}, {}},
+        {"the block's code after a warning", {Rated(), Blocked("W0575_1_2_16/W5537_-1E+35_-1E+35_0/")}, {1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sweep::NonConvergenceBesideRated(c.answers, kNonConvergence), c.faults) << c.about;
@@ -93,23 +93,59 @@ TEST(ByNameFault, EachFaultOfARatingAtALimit) {
         std::optional<CapturedRating> atWritten;
         const char* fault;  // the start of the fault's text, "" none
     } cases[] = {
-        {"a library failure", library, -0.004f, &superheat, {}, std::nullopt, std::nullopt,
+        {"a library failure",
+         library,
+         -0.004f,
+         &superheat,
+         {},
+         std::nullopt,
+         std::nullopt,
          "a run-time error where a check should answer: 1020"},
-        {"a negative superheat that rates", Rated(), -0.001f, &superheat, {}, std::nullopt, std::nullopt,
+        {"a negative superheat that rates",
+         Rated(),
+         -0.001f,
+         &superheat,
+         {},
+         std::nullopt,
+         std::nullopt,
          "a negative superheat rates"},
         {"a superheat of 0 that rates", Rated(), 0.0f, &superheat, {}, std::nullopt, std::nullopt, ""},
-        {"blocked, written apart from 0", Blocked("W5010_-0.004_0_1/"), -0.004f, &superheat, {}, -0.004,
-         std::nullopt, ""},
-        {"blocked, written 0.00, which rates", Blocked("W5010_0.00_0_1/"), -0.004f, &superheat, {}, 0.0, Rated(),
+        {"blocked, written apart from 0",
+         Blocked("W5010_-0.004_0_1/"),
+         -0.004f,
+         &superheat,
+         {},
+         -0.004,
+         std::nullopt,
+         ""},
+        {"blocked, written 0.00, which rates",
+         Blocked("W5010_0.00_0_1/"),
+         -0.004f,
+         &superheat,
+         {},
+         0.0,
+         Rated(),
          "the item writes 0, at which the rating rates"},
-        {"blocked, written 0.00, which blocks as well", Blocked("W5010_0.00_0_1/"), -0.004f, &superheat, {}, 0.0,
-         Blocked("W5010_0.00_0_1/"), ""},
-        {"a dew written at its limit", Blocked("W5560_-40.00_-40.00_1/"), -40.004f, &dew,
-         {"[W5560]Dew temperature -40.00 °C is below the lowest allowed -40.00 °C."}, -40.0, Rated(),
+        {"blocked, written 0.00, which blocks as well",
+         Blocked("W5010_0.00_0_1/"),
+         -0.004f,
+         &superheat,
+         {},
+         0.0,
+         Blocked("W5010_0.00_0_1/"),
+         ""},
+        {"a dew written at its limit",
+         Blocked("W5560_-40.00_-40.00_1/"),
+         -40.004f,
+         &dew,
+         {"[W5560]Dew temperature -40.00 °C is below the lowest allowed -40.00 °C."},
+         -40.0,
+         Rated(),
          "a self-contradicting text"},
     };
     for (const auto& c : cases) {
-        const std::string fault = sweep::ByNameFault(c.answer, c.value, *c.input, c.texts, c.written, c.atWritten);
+        const std::string fault =
+            sweep::ByNameFault(c.answer, c.value, *c.input, c.texts, c.written, c.atWritten);
         if (std::string(c.fault).empty())
             EXPECT_EQ(fault, "") << c.about;
         else
@@ -120,15 +156,16 @@ TEST(ByNameFault, EachFaultOfARatingAtALimit) {
 // A signed difference at its sign and 0.01 either side of 0; a limit exactly and one written step
 // either side of it as its item writes it.
 TEST(ValuesAt, TheSignAndEachLimitWithAWrittenStepEitherSide) {
-    const sweep::JudgedInput superheat = {"superheat", 1, {"W5010"}, true,
-                                          [](const std::vector<float>&, const std::vector<float>&) {
-                                              return std::vector<double>{};
-                                          }};
+    const sweep::JudgedInput superheat = {
+        "superheat", 1, {"W5010"}, true, [](const std::vector<float>&, const std::vector<float>&) {
+            return std::vector<double>{};
+        }};
     EXPECT_EQ(sweep::ValuesAt(superheat, {}, {}),
               (std::vector<float>{0, -0.001f, -0.004f, -0.006f, -0.01f, 0.01f}));
-    const sweep::JudgedInput dew = {"dew", 1, {}, false, [](const std::vector<float>& in, const std::vector<float>& cv) {
-                                        return std::vector<double>{cv[0], in[0] + 5.004};
-                                    }};
+    const sweep::JudgedInput dew = {
+        "dew", 1, {}, false, [](const std::vector<float>& in, const std::vector<float>& cv) {
+            return std::vector<double>{cv[0], in[0] + 5.004};
+        }};
     EXPECT_EQ(sweep::ValuesAt(dew, {2}, {-40}),
               (std::vector<float>{-40, -40.01f, -39.99f, 7.004f, 6.99f, 7.01f}));
 }
@@ -166,7 +203,8 @@ TEST_F(HuntData, ABoxLeftBeyondItsBoundIsRefused) {
     const std::vector<sweep::ShownBox> boxes = {{0, five, "5.00"}, {3, five, "5.82"}, {4, five, ""}};
     const std::vector<std::string> refused = sweep::LeftRefusals(boxes, 0);
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].rfind("box 3 '5.82': Input value must be lower than or equal to 5", 0), 0u) << refused[0];
+    EXPECT_EQ(refused[0].rfind("box 3 '5.82': Input value must be lower than or equal to 5", 0), 0u)
+        << refused[0];
     EXPECT_TRUE(sweep::ShownTexts().empty());
 }
 
@@ -177,7 +215,8 @@ TEST_F(HuntData, ABoxRefusedWhenLeftIsCountedOncePerDraw) {
     for (bool refusedReshown : {false, true}) {
         const sweep::Rejudge rejudge = [&](const sweep::Showing& showing) {
             sweep::StepVerdict v;
-            if (refusedReshown && !showing.opened && showing.unitSystem == 0) v.leftRefusals = {"box 5 '5.82': no"};
+            if (refusedReshown && !showing.opened && showing.unitSystem == 0)
+                v.leftRefusals = {"box 5 '5.82': no"};
             if (refusedReshown && showing.opened) v.leftRefusals = {"box 5 '5.82': no"};
             return v;
         };
@@ -185,9 +224,9 @@ TEST_F(HuntData, ABoxRefusedWhenLeftIsCountedOncePerDraw) {
         sweep::JudgeUnitSystems(0, runs, rejudge, tally, "inputs");
         EXPECT_EQ(tally.shownAgain, 0);
         EXPECT_EQ(tally.leftRefused, refusedReshown ? 1 : 0);
-        if (refusedReshown)
-            EXPECT_EQ(tally.leftRefusedInputs,
-                      std::vector<std::string>{"inputs: SI re-shown: box 5 '5.82': no; SI opened: box 5 '5.82': no"});
+        const std::vector<std::string> listed = {
+            "inputs: SI re-shown: box 5 '5.82': no; SI opened: box 5 '5.82': no"};
+        EXPECT_EQ(tally.leftRefusedInputs, refusedReshown ? listed : std::vector<std::string>{});
     }
 }
 
