@@ -14,6 +14,7 @@
 #include "rating/result_columns.h"
 #include "sweep_by_name.h"
 #include "sweep_items.h"
+#include "sweep_test_data.h"
 #include "sweep_typing.h"
 #include "sweep_verdicts.h"
 
@@ -171,22 +172,7 @@ TEST(ValuesAt, TheSignAndEachLimitWithAWrittenStepEitherSide) {
 }
 
 // The program's data: units, the product database and its messages.
-class HuntData : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        frame::SetUiSink(&sink_);
-        LoadProgramData();
-        frame::g.giUnitSystem = 0;
-    }
-    static void TearDownTestSuite() {
-        CloseProgramData();
-        frame::SetUiSink(nullptr);
-    }
-    void SetUp() override { sweep::ShownTexts().clear(); }
-    static sweep::QuietSink sink_;
-};
-
-sweep::QuietSink HuntData::sink_;
+class HuntData : public SweepProgramData {};
 
 // The block codes whose message says that an iteration did not converge, and none other.
 TEST_F(HuntData, TheNonConvergenceCodesOfTheMessageTable) {
