@@ -9,18 +9,26 @@
 // run-time error, a model-dependent run end, a self-contradicting text among the ratings'
 // warnings and the windows' notices and refusals (one that compares two values it shows equal,
 // "2 K is below 2 K", or shows "-0.0") or a draw whose verdict before the run another unit system,
-// a change of unit system and back or the job saved and opened again would change.  Seeded and repeatable; optionally writes every rating's outputs to a file, so
-// that two builds can be compared rating by rating.
+// a change of unit system and back or the job saved and opened again would change.  Also exits 1
+// on a box of a job re-shown, shown in another unit system or opened that refuses its untouched
+// text as it is left, on an item that shows another number than the list for the same value, and
+// on a fault of the ratings called by name (sweep_by_name.h): at their inputs' limits, and a block
+// by a non-convergence code beside a flow that rates.  Seeded and repeatable; optionally writes
+// every rating's outputs to a file, so that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
-//                [--modules FOLDER]
+//                [--modules FOLDER] [--hunt N] [--unjudged LIST]
 //
 // --ratings: the models each application rates at least (default 5000); --only: one application
 // (evaporator, heatpump, condenser, desuperheater); --arrays: the arrays of each run-time error of
 // the evaporator window written into the folder as a JSON case of the module's rating tests;
 // --modules: the rating modules (libmeridel.so, libfolquin.so) loaded from that folder, the
 // program data, product database and fluid-property library still the build's, so that the
-// modules of two builds are compared on the same draws.
+// modules of two builds are compared on the same draws; --hunt: one started run in N (default 16,
+// 0 none) rates one of its models by name at its inputs' limits and over a range of flows;
+// --unjudged: counts, comma-separated, that are reported but do not make the sweep exit 1
+// ("by-name", "left", "flows", "items": the by-name faults, the boxes refused when left, the
+// non-convergence blocks beside a rated flow, the items shown otherwise than the list).
 // Every draw is typed in SI units, in one draw of four in US units and in another one of four in
 // metric-technical units instead; in one draw of four a box is typed within a display step of
 // another box or of a limit, with more decimals than the box shows.
@@ -47,7 +55,7 @@ namespace {
 struct Application {
     const char* name;
     std::function<automation::Object()> module;
-    std::function<void(sweep::Draws&, sweep::Draws&, const automation::Object&, sweep::Tally&,
+    std::function<void(sweep::Draws&, sweep::Draws&, sweep::Hunt&, const automation::Object&, sweep::Tally&,
                        sweep::Recorder*)>
         run;
 };
@@ -57,6 +65,7 @@ struct Application {
 constexpr int16_t kSiSystem = 0;
 constexpr int16_t kMetricSystem = 1;
 constexpr int16_t kUsSystem = 2;
+constexpr uint64_t kHuntStreams = 4;  // the sequences of the ratings by name
 constexpr uint64_t kUnitStreams = 8;
 constexpr uint64_t kNearStreams = 12;  // the sequences of the boxes typed near another box or a limit
 
@@ -81,10 +90,15 @@ void Report(const sweep::Tally& t) {
         "%-14s runs %lld, draws refused %lld, models rated %lld, blocked %lld, run-time errors %lld, "
         "fluid-library failures %lld, skipped %lld, failed runs %lld, runs ended before the last model "
         "%lld (models not reached %lld), model-dependent run ends %lld, self-contradicting texts %lld, "
-        "unit-dependent verdicts %lld, re-shown or opened verdicts %lld\n",
+        "unit-dependent verdicts %lld, re-shown or opened verdicts %lld, boxes refused when left %lld, "
+        "ratings by name %lld (faults %lld), flow scans %lld (non-convergence blocks beside a rated flow "
+        "%lld), "
+        "items compared with the list %lld (shown otherwise %lld)\n",
         t.application.c_str(), L(t.runs), L(t.refused), L(t.rated), L(t.blocked), L(t.runErrors),
         L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
-        L(t.modelDependentEnds), L(t.contradictions), L(t.unitDependent), L(t.shownAgain));
+        L(t.modelDependentEnds), L(t.contradictions), L(t.unitDependent), L(t.shownAgain), L(t.leftRefused),
+        L(t.byNameRatings), L(t.byNameFaults), L(t.flowScans), L(t.flowBlocks), L(t.itemsCompared),
+        L(t.itemsOtherwise));
     for (const auto& [code, count] : t.stopCodes)
         std::printf("  status 2 %-22s shared by every model %lld, model-dependent %lld\n", code.c_str(),
                     L(count.shared), L(count.modelDependent));
@@ -97,25 +111,40 @@ void Report(const sweep::Tally& t) {
         std::printf("  unit-dependent verdict: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.shownAgainInputs)
         std::printf("  re-shown or opened verdict: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.leftRefusedInputs)
+        std::printf("  box refused when left: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.byNameInputs) std::printf("  by-name fault: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.flowBlockInputs)
+        std::printf("  non-convergence block beside a rated flow: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.itemsOtherwiseInputs)
+        std::printf("  item shown otherwise: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.failedInputs) std::printf("  failed run: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.fluidErrorInputs)
         std::printf("  fluid-library failure: %s\n", OneLine(e).c_str());
     const char* a = t.application.c_str();
-    const std::pair<const char*, int64_t> totals[] = {{"runs", t.runs},
-                                                      {"draws refused", t.refused},
-                                                      {"ratings", t.ratings()},
-                                                      {"rated", t.rated},
-                                                      {"blocked", t.blocked},
-                                                      {"run-time errors", t.runErrors},
-                                                      {"fluid-library failures", t.fluidErrors},
-                                                      {"skipped", t.skipped},
-                                                      {"failed runs", t.failedRuns},
-                                                      {"runs ended before the last model", t.endedEarly},
-                                                      {"models not reached", t.notReached},
-                                                      {"model-dependent run ends", t.modelDependentEnds},
-                                                      {"self-contradicting texts", t.contradictions},
-                                                      {"unit-dependent verdicts", t.unitDependent},
-                                                      {"re-shown or opened verdicts", t.shownAgain}};
+    const std::pair<const char*, int64_t> totals[] = {
+        {"runs", t.runs},
+        {"draws refused", t.refused},
+        {"ratings", t.ratings()},
+        {"rated", t.rated},
+        {"blocked", t.blocked},
+        {"run-time errors", t.runErrors},
+        {"fluid-library failures", t.fluidErrors},
+        {"skipped", t.skipped},
+        {"failed runs", t.failedRuns},
+        {"runs ended before the last model", t.endedEarly},
+        {"models not reached", t.notReached},
+        {"model-dependent run ends", t.modelDependentEnds},
+        {"self-contradicting texts", t.contradictions},
+        {"unit-dependent verdicts", t.unitDependent},
+        {"re-shown or opened verdicts", t.shownAgain},
+        {"boxes refused when left", t.leftRefused},
+        {"ratings by name", t.byNameRatings},
+        {"by-name faults", t.byNameFaults},
+        {"flow scans", t.flowScans},
+        {"non-convergence blocks beside a rated flow", t.flowBlocks},
+        {"items compared with the list", t.itemsCompared},
+        {"items shown otherwise than the list", t.itemsOtherwise}};
     for (const auto& [name, n] : totals) std::printf("total\t%s\t%s\t%lld\n", a, name, L(n));
     for (const auto& [code, n] : t.blockCodes) std::printf("code\t%s\t%s\t%lld\n", a, code.c_str(), L(n));
     for (const auto& [code, count] : t.stopCodes)
@@ -137,12 +166,23 @@ std::set<std::string> BlockRange(const frame::ProductDatabase& db) {
     return codes;
 }
 
+// The new judgements' counts of a tally that make the sweep fail, less those named unjudged.
+int64_t HuntFailures(const sweep::Tally& t, const std::string& unjudged) {
+    const std::string list = "," + unjudged + ",";
+    auto judged = [&](const char* name) {
+        return list.find("," + std::string(name) + ",") == std::string::npos;
+    };
+    return (judged("by-name") ? t.byNameFaults : 0) + (judged("left") ? t.leftRefused : 0) +
+           (judged("flows") ? t.flowBlocks : 0) + (judged("items") ? t.itemsOtherwise : 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     uint64_t seed = 1;
     int64_t ratings = 5000;
-    std::string record, only, arrays;
+    std::string record, only, arrays, unjudged;
+    size_t huntEvery = 16;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--seed")
@@ -155,6 +195,10 @@ int main(int argc, char** argv) {
             only = argv[i + 1];
         else if (option == "--arrays")
             arrays = argv[i + 1];
+        else if (option == "--hunt")
+            huntEvery = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (option == "--unjudged")
+            unjudged = argv[i + 1];
         else if (option == "--modules")
             ModuleFolder() = std::string(argv[i + 1]) + "/";
         else {
@@ -178,18 +222,19 @@ int main(int argc, char** argv) {
     }
     const Application applications[] = {
         {"evaporator", EvaporatorModule,
-         [&](sweep::Draws& d, sweep::Draws& n, const automation::Object& m, sweep::Tally& t,
-             sweep::Recorder* r) { sweep::EvaporatorSweepRun(true, d, n, m, db, t, r); }},
+         [&](sweep::Draws& d, sweep::Draws& n, sweep::Hunt& h, const automation::Object& m, sweep::Tally& t,
+             sweep::Recorder* r) { sweep::EvaporatorSweepRun(true, d, n, h, m, db, t, r); }},
         {"heatpump", EvaporatorModule,
-         [&](sweep::Draws& d, sweep::Draws& n, const automation::Object& m, sweep::Tally& t,
-             sweep::Recorder* r) { sweep::EvaporatorSweepRun(false, d, n, m, db, t, r); }},
+         [&](sweep::Draws& d, sweep::Draws& n, sweep::Hunt& h, const automation::Object& m, sweep::Tally& t,
+             sweep::Recorder* r) { sweep::EvaporatorSweepRun(false, d, n, h, m, db, t, r); }},
         {"condenser", [] { return CondenserModule(); },
-         [&](sweep::Draws& d, sweep::Draws& n, const automation::Object& m, sweep::Tally& t,
-             sweep::Recorder* r) { sweep::CondenserSweepRun(d, n, m, db, t, r); }},
+         [&](sweep::Draws& d, sweep::Draws& n, sweep::Hunt& h, const automation::Object& m, sweep::Tally& t,
+             sweep::Recorder* r) { sweep::CondenserSweepRun(d, n, h, m, db, t, r); }},
         {"desuperheater", [] { return CondenserModule(); },
-         [&](sweep::Draws& d, sweep::Draws& n, const automation::Object& m, sweep::Tally& t,
-             sweep::Recorder* r) { sweep::DesupSweepRun(d, n, m, db, t, r); }},
+         [&](sweep::Draws& d, sweep::Draws& n, sweep::Hunt& h, const automation::Object& m, sweep::Tally& t,
+             sweep::Recorder* r) { sweep::DesupSweepRun(d, n, h, m, db, t, r); }},
     };
+    const std::set<std::string> nonConvergence = sweep::NonConvergenceCodes(db);
     // Run-time errors, model-dependent run ends, self-contradicting texts, unit-dependent verdicts,
     // verdicts of a job re-shown or opened again.
     int64_t failures = 0;
@@ -203,6 +248,9 @@ int main(int argc, char** argv) {
         // the sequence of the values.
         sweep::Draws unitDraws(seed * 16 + kUnitStreams + stream);
         sweep::Draws nearDraws(seed * 16 + kNearStreams + stream);
+        sweep::Hunt hunt(seed * 16 + kHuntStreams + stream);
+        hunt.every = huntEvery;
+        hunt.nonConvergence = nonConvergence;
         const automation::Object module = a.module();
         sweep::Tally tally;
         tally.application = a.name;
@@ -215,11 +263,11 @@ int main(int argc, char** argv) {
             const size_t system = unitDraws.index(4);
             frame::g.giUnitSystem = system == 0 ? kUsSystem : system == 1 ? kMetricSystem : kSiSystem;
             tally.unitSystem = sweep::UnitSystemName(frame::g.giUnitSystem);
-            a.run(draws, nearDraws, module, tally, recorder.get());
+            a.run(draws, nearDraws, hunt, module, tally, recorder.get());
         }
         Report(tally);
         failures += tally.runErrors + tally.modelDependentEnds + tally.contradictions + tally.unitDependent +
-                    tally.shownAgain;
+                    tally.shownAgain + HuntFailures(tally, unjudged);
         for (const auto& [code, n] : tally.blockCodes) reached.insert(code);
     }
     // The codes of the range no rating of this sweep gave.

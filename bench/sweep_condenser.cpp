@@ -13,6 +13,7 @@
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
 #include "desuperheater/desup_run.h"
+#include "desuperheater/desup_tables.h"
 #include "desuperheater/job_lines_d.h"
 #include "desuperheater/model_inputs_d.h"
 #include "desuperheater/result_record_d.h"
@@ -23,6 +24,7 @@
 #include "program_data.h"
 #include "rating/input_check.h"
 #include "sweep_choices.h"
+#include "sweep_items.h"
 #include "sweep_job_file.h"
 #include "sweep_judge.h"
 #include "sweep_rerated.h"
@@ -271,7 +273,7 @@ bool ShownAs(const Showing& showing, const RunRequest& job, const frame::tFluidE
 
 // One draw of the condenser window and its run; `shownAbout` describes the draw for the texts the
 // window showed.
-void CondenserDraw(Draws& draws, Draws& near, const automation::Object& module,
+void CondenserDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& module,
                    const frame::ProductDatabase& db, Tally& tally, Recorder* recorder,
                    std::string& shownAbout) {
     RunRequest request;
@@ -462,7 +464,16 @@ void CondenserDraw(Draws& draws, Draws& near, const automation::Object& module,
             const size_t from = ShownTexts().size();
             if (!ShownAs(showing, job, choice.brine, mean, shown)) return VerdictOf(false, -1, from);
             const RunVerdict checked = condenser::CheckBeforeBalance(shown, module, db, Quiet());
-            return StepsAfterChecks(shown, checked, choice.brine, module, db, from);
+            StepVerdict v = StepsAfterChecks(shown, checked, choice.brine, module, db, from);
+            std::vector<ShownBox> left;
+            for (size_t box = 0; box < shown.texts.size(); ++box)
+                if (box != 1)
+                    left.push_back(
+                        {box,
+                         box < kRef ? brineBox(static_cast<int>(box)) : refBox(static_cast<int>(box - kRef)),
+                         shown.texts[box]});
+            v.leftRefusals = LeftRefusals(left, showing.unitSystem);
+            return v;
         },
         tally, describe() + " " + TypedTexts(job.texts, units));
     if (verdict.refused) return ++tally.refused, void();
@@ -476,7 +487,15 @@ void CondenserDraw(Draws& draws, Draws& near, const automation::Object& module,
                      {in.sngRefTin}};
     about.description = describe();
     shownAbout = about.description;
-    RunAndJudge(in, condenser::RunCondenserSeries, module, db, {}, about, tally, recorder);
+    const bool hunting = hunt.due();
+    condenser::CondenserRunHooks hooks;
+    KeptArrays kept;
+    if (hunting) kept.keepThrough(hooks);
+    const std::vector<frame::tResultRecord> records =
+        RunAndJudge(in, condenser::RunCondenserSeries, module, db, hooks, about, tally, recorder);
+    JudgeItemsAgainstList(records, condenser::CondenserResultColumns(), tally, about.description);
+    static const std::vector<ByNameMethod> methods = CondenserMethods();
+    if (hunting) HuntModel(module, methods, kept.rated, records, hunt, tally, about.description);
 }
 
 // The desuperheater window's steps after the checks before the balance answered `before`: the
@@ -583,8 +602,8 @@ void RecordLmtdRating(const desuperheater::DesupInputs& in, const std::vector<Ra
                   });
 }
 
-void DesupDraw(Draws& draws, Draws& near, const automation::Object& module, const frame::ProductDatabase& db,
-               Tally& tally, Recorder* recorder, std::string& shownAbout) {
+void DesupDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& module,
+               const frame::ProductDatabase& db, Tally& tally, Recorder* recorder, std::string& shownAbout) {
     using namespace desuperheater;
     DesupRunRequest request;
     DesupInputs& in = request.inputs;
@@ -776,7 +795,15 @@ void DesupDraw(Draws& draws, Draws& near, const automation::Object& module, cons
             const size_t from = ShownTexts().size();
             if (!DesupShownAs(showing, job, choice.brine, shown)) return VerdictOf(false, -1, from);
             const DesupRunVerdict checked = CheckBeforeBalance_D(shown, module, db, Quiet());
-            return DesupStepsAfterChecks(shown, checked, module, db, from);
+            StepVerdict v = DesupStepsAfterChecks(shown, checked, module, db, from);
+            std::vector<ShownBox> left;
+            for (size_t box = 0; box < shown.texts.size(); ++box)
+                left.push_back({box,
+                                box < kRefBox ? brineBox(static_cast<int>(box))
+                                              : refBox(static_cast<int>(box - kRefBox)),
+                                shown.texts[box]});
+            v.leftRefusals = LeftRefusals(left, showing.unitSystem);
+            return v;
         },
         tally, describe() + " " + TypedTexts(job.texts, units));
     if (verdict.refused) return ++tally.refused, void();
@@ -791,28 +818,33 @@ void DesupDraw(Draws& draws, Draws& near, const automation::Object& module, cons
     about.description = describe();
     shownAbout = about.description;
     const bool keep = in.rndMode && recorder;  // outside R&D mode the list keeps only some records
+    const bool hunting = hunt.due();
     DesupRunHooks hooks;
     KeptArrays kept;
-    if (keep) kept.keepThrough(hooks);
-    RunAndJudge(in, RunDesupSeries, module, db, hooks, about, tally, recorder);
+    if (keep || hunting) kept.keepThrough(hooks);
+    const std::vector<frame::tResultRecord> records =
+        RunAndJudge(in, RunDesupSeries, module, db, hooks, about, tally, recorder);
+    JudgeItemsAgainstList(records, DesupResultColumns(), tally, about.description);
+    static const std::vector<ByNameMethod> methods = DesupMethods();
+    if (hunting) HuntModel(module, methods, kept.rated, records, hunt, tally, about.description);
     if (keep) RecordLmtdRating(in, kept.rated, tally, *recorder);
 }
 
 }  // namespace
 
-void CondenserSweepRun(Draws& draws, Draws& near, const automation::Object& module,
+void CondenserSweepRun(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& module,
                        const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
     std::string shownAbout = "condenser";
     const int64_t refused = tally.refused;
-    CondenserDraw(draws, near, module, db, tally, recorder, shownAbout);
+    CondenserDraw(draws, near, hunt, module, db, tally, recorder, shownAbout);
     JudgeShownTexts(tally, refused, shownAbout);
 }
 
-void DesupSweepRun(Draws& draws, Draws& near, const automation::Object& module,
+void DesupSweepRun(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& module,
                    const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
     std::string shownAbout = "desuperheater";
     const int64_t refused = tally.refused;
-    DesupDraw(draws, near, module, db, tally, recorder, shownAbout);
+    DesupDraw(draws, near, hunt, module, db, tally, recorder, shownAbout);
     JudgeShownTexts(tally, refused, shownAbout);
 }
 

@@ -4,6 +4,7 @@
 
 #include "automation/object.h"
 #include "database/product_database.h"
+#include "sweep_by_name.h"
 #include "sweep_support.h"
 
 namespace sweep {
@@ -12,12 +13,14 @@ namespace sweep {
 // window's steps before the run (refused draws counted as such) and rates every model of the
 // drawn series through RunCondenserSeries in R&D mode, counting each model's outcome.
 // `near` draws, from a sequence of its own (so that it shifts none of the values drawn), which box
-// is now and then typed within a display step of another box or of a limit (TypeNear).
-void CondenserSweepRun(Draws& draws, Draws& near, const automation::Object& module,
+// is now and then typed within a display step of another box or of a limit (TypeNear).  Every
+// run's listed items are compared with the list (JudgeItemsAgainstList); in a run the hunt finds
+// due, one model is rated by name at its inputs' limits and over a range of flows (HuntModel).
+void CondenserSweepRun(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& module,
                        const frame::ProductDatabase& db, Tally& tally, Recorder* recorder);
 
 // The same for the desuperheater window and RunDesupSeries.
-void DesupSweepRun(Draws& draws, Draws& near, const automation::Object& module,
+void DesupSweepRun(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& module,
                    const frame::ProductDatabase& db, Tally& tally, Recorder* recorder);
 
 }  // namespace sweep

@@ -20,6 +20,7 @@
 #include "program_data.h"
 #include "sweep_choices.h"
 #include "sweep_flooded.h"
+#include "sweep_items.h"
 #include "sweep_job_file.h"
 #include "sweep_judge.h"
 #include "sweep_rerated.h"
@@ -312,6 +313,22 @@ ShownJob ShownIn(const ShownJob& d, const evaporator::EvaporatorValueBoxes& boxe
     return shown;
 }
 
+// Every value box of the job as shown, numbered in the order of the job's texts (the oil boxes
+// after the secondary-fluid and refrigerant boxes).
+std::vector<ShownBox> ShownBoxes(ShownJob& d, const evaporator::EvaporatorValueBoxes& boxes) {
+    using namespace evaporator;
+    std::vector<ShownBox> shown;
+    for (BoxGroup group : kBoxGroups) {
+        const std::span<const EvapValueBox> described = boxes.of(group);
+        const size_t first = group == BoxGroup::Brine ? 0
+                             : group == BoxGroup::Ref ? static_cast<size_t>(kRefBox)
+                                                      : d.texts.size();
+        for (size_t i = 0; i < described.size(); ++i)
+            shown.push_back({first + i, described[i].definition, BoxText(d, group, i)});
+    }
+    return shown;
+}
+
 // The first job-file line of each group of boxes.
 size_t FirstJobLine(evaporator::BoxGroup group) {
     using evaporator::BoxGroup;
@@ -322,8 +339,8 @@ size_t FirstJobLine(evaporator::BoxGroup group) {
 // The job shown as given (see Showing): the check's data with the boxes' texts and the kept
 // values in `kept`, a job opened again keeping the numbers its file holds; false after a failure
 // of the export or import.
-bool ShownAs(const Showing& showing, ShownJob& d,
-             const evaporator::EvaporatorValueBoxes& boxes, evaporator::EvaporatorInputs& kept) {
+bool ShownAs(const Showing& showing, ShownJob& d, const evaporator::EvaporatorValueBoxes& boxes,
+             evaporator::EvaporatorInputs& kept) {
     using namespace evaporator;
     d = ShownIn(d, boxes, kept, showing.unitSystem);
     if (!showing.opened) return true;
@@ -401,8 +418,8 @@ StepVerdict StepsBeforeRun(evaporator::EvaporatorInputs& in, const ShownJob& d, 
 // half a step of a limit (the signs of the subcooling and superheat, the heat pump's dew at the
 // outlet's approach), with more decimals than it shows (TypeNear).
 void TypeNearBoxes(Draws& near, bool evaporatorMode, const evaporator::EvaporatorValueBoxes& boxes,
-                   const std::vector<float>& seriesCv, evaporator::EvaporatorInputs& in,
-                   ShownJob& d, int16_t units, Tally& tally) {
+                   const std::vector<float>& seriesCv, evaporator::EvaporatorInputs& in, ShownJob& d,
+                   int16_t units, Tally& tally) {
     if (!near.oneIn(4)) return tally.drew("near", "none");
     auto typeNear = [&](size_t box, double target, double steps, const char* about) {
         const Typed typed = TypeNear(boxes.ref[box].definition, target, steps, near, units);
@@ -430,9 +447,9 @@ void TypeNearBoxes(Draws& near, bool evaporatorMode, const evaporator::Evaporato
 
 // One draw of the evaporator window in the mode and its run; `shownAbout` describes the draw for
 // the texts the window showed.
-void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automation::Object& module,
-                    const frame::ProductDatabase& db, Tally& tally, Recorder* recorder,
-                    std::string& shownAbout) {
+void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, Hunt& hunt,
+                    const automation::Object& module, const frame::ProductDatabase& db, Tally& tally,
+                    Recorder* recorder, std::string& shownAbout) {
     using namespace evaporator;
     EvaporatorInputs in;
     in.boEvaporator = evaporatorMode;
@@ -532,13 +549,16 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automa
             const size_t from = ShownTexts().size();
             if (!ShownAs(showing, data, boxes, shown)) return VerdictOf(false, -1, from);
             std::vector<float> checkValues = jobCheckValues;
-            return StepsBeforeRun(shown, data, checkValues, option, module, db, from);
+            StepVerdict v = StepsBeforeRun(shown, data, checkValues, option, module, db, from);
+            v.leftRefusals = LeftRefusals(ShownBoxes(data, boxes), showing.unitSystem);
+            return v;
         },
         tally, shownAbout);
     if (verdict.refused) return ++tally.refused, void();
 
     tally.startRun();
-    const bool keep = in.rndMode && (recorder || !tally.arraysFolder.empty());
+    const bool hunting = hunt.due();
+    const bool keep = hunting || (in.rndMode && (recorder || !tally.arraysFolder.empty()));
     EvaporatorRunHooks hooks;
     KeptArrays kept;
     if (keep) kept.keepThrough(hooks);
@@ -560,6 +580,13 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automa
     const std::vector<frame::tResultRecord> records =
         RunAndJudge(in, RunEvaporatorSeries, module, db, hooks, about, tally, recorder);
     const std::string& inputs = about.description;
+    JudgeItemsAgainstList(records, EvaporatorResultColumns(), tally, inputs);
+    if (hunting) {
+        static const std::vector<ByNameMethod> evaporatorMethods = EvaporatorMethods();
+        static const std::vector<ByNameMethod> heatPumpMethods = HeatPumpMethods();
+        HuntModel(module, evaporatorMode ? evaporatorMethods : heatPumpMethods, rated, records, hunt, tally,
+                  inputs);
+    }
     if (!in.rndMode) return;  // outside R&D mode the list keeps only some records
     if (recorder && evaporatorMode) {
         RecordEarlierRating(in, rated, tally, *recorder);
@@ -571,11 +598,12 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, const automa
 
 }  // namespace
 
-void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, Draws& near, const automation::Object& module,
-                        const frame::ProductDatabase& db, Tally& tally, Recorder* recorder) {
+void EvaporatorSweepRun(bool evaporatorMode, Draws& draws, Draws& near, Hunt& hunt,
+                        const automation::Object& module, const frame::ProductDatabase& db, Tally& tally,
+                        Recorder* recorder) {
     std::string shownAbout = evaporatorMode ? "evaporator" : "heat pump";
     const int64_t refused = tally.refused;
-    EvaporatorDraw(evaporatorMode, draws, near, module, db, tally, recorder, shownAbout);
+    EvaporatorDraw(evaporatorMode, draws, near, hunt, module, db, tally, recorder, shownAbout);
     JudgeShownTexts(tally, refused, shownAbout);
 }
 

@@ -120,6 +120,17 @@ struct Tally {
     std::vector<std::string> unitDependentInputs;    // the inputs and each unit system's verdict
     int64_t shownAgain = 0;                          // draws re-shown or opened again judged otherwise
     std::vector<std::string> shownAgainInputs;       // the inputs and each showing's verdict
+    int64_t leftRefused = 0;                         // draws with a box refused as it is left untouched
+    std::vector<std::string> leftRefusedInputs;      // the inputs and each showing's refused boxes
+    int64_t byNameRatings = 0;                       // ratings by name at the inputs' limits
+    int64_t byNameFaults = 0;                        // of those, faults (see sweep_by_name.h)
+    std::vector<std::string> byNameInputs;           // the arrays' run, method, input and answer of each
+    int64_t flowScans = 0;                           // models rated again over a range of flows
+    int64_t flowBlocks = 0;                          // non-convergence blocks beside a rated flow
+    std::vector<std::string> flowBlockInputs;        // the run, model and every flow's answer of each
+    int64_t itemsCompared = 0;                       // items compared with the list's number
+    int64_t itemsOtherwise = 0;                      // items that show another number than the list
+    std::vector<std::string> itemsOtherwiseInputs;   // the inputs, item and list cell of each
     std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
     std::vector<std::string> drawn;                  // the boxes' values of the draw under way
     std::string values;                              // the run's values: "realistic" or "wide"

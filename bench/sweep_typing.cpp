@@ -163,4 +163,17 @@ bool BoxRefuses(const rating::ValueBoxDefinition& box, const std::string& text, 
     return true;
 }
 
+std::vector<std::string> LeftRefusals(std::span<const ShownBox> boxes, int16_t unitSystem) {
+    std::vector<std::string> refused;
+    for (const ShownBox& box : boxes) {
+        if (box.text.empty()) continue;
+        const size_t shown = ShownTexts().size();
+        if (!BoxRefuses(box.definition, box.text, unitSystem)) continue;
+        const std::string message = ShownTexts().size() > shown ? ShownTexts().back() : std::string();
+        ShownTexts().resize(shown);
+        refused.push_back("box " + std::to_string(box.index) + " '" + box.text + "': " + message);
+    }
+    return refused;
+}
+
 }  // namespace sweep

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "rating/value_boxes.h"
 
@@ -85,5 +86,18 @@ void AskFoulingAdvice(float brineCode, const std::string& outletText, const std:
 // Whether the box's entry check refuses the text; its range message is shown (and so among the
 // texts shown).
 bool BoxRefuses(const rating::ValueBoxDefinition& box, const std::string& text, int16_t unitSystem);
+
+// A box of a shown job as it is left: its number in the window's box order, its description and
+// the text it shows.
+struct ShownBox {
+    size_t index = 0;
+    rating::ValueBoxDefinition definition;
+    std::string text;
+};
+
+// Every box of a shown job that shows a text left as a user tabs through the window, touched or
+// not: the window's entry check as its leave handler asks it, in the unit system shown.  Each box
+// that refuses its text as "box N 'text': the range message".
+std::vector<std::string> LeftRefusals(std::span<const ShownBox> boxes, int16_t unitSystem);
 
 }  // namespace sweep

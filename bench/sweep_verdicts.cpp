@@ -64,9 +64,15 @@ void JudgeUnitSystems(int16_t drawn, const StepVerdict& verdict, const Rejudge& 
     const std::string typed = Described(UnitSystemName(drawn), verdict);
     std::string verdicts = typed;
     bool differs = false;
+    std::string left;  // the boxes each showing refuses as they are left
+    auto leave = [&left](const std::string& showing, const StepVerdict& v) {
+        for (const std::string& box : v.leftRefusals)
+            left += (left.empty() ? "" : "; ") + showing + ": " + box;
+    };
     for (int16_t unitSystem : UnitSystems()) {
         if (unitSystem == drawn) continue;
         const StepVerdict other = JudgedIn({unitSystem, false}, rejudge);
+        leave(UnitSystemName(unitSystem), other);
         verdicts += "; " + Described(UnitSystemName(unitSystem), other);
         differs = differs || !SameVerdict(verdict, other);
     }
@@ -77,6 +83,12 @@ void JudgeUnitSystems(int16_t drawn, const StepVerdict& verdict, const Rejudge& 
     // Back in the drawn unit system, the boxes show what they keep; then the job saved and opened.
     const StepVerdict reshown = JudgedIn({drawn, false}, rejudge);
     const StepVerdict opened = JudgedIn({drawn, true}, rejudge);
+    leave(UnitSystemName(drawn) + " re-shown", reshown);
+    leave(UnitSystemName(drawn) + " opened", opened);
+    if (!left.empty()) {
+        ++tally.leftRefused;
+        tally.leftRefusedInputs.push_back(inputs + ": " + left);
+    }
     if (SameVerdict(verdict, reshown) && SameVerdict(verdict, opened)) return;
     ++tally.shownAgain;
     tally.shownAgainInputs.push_back(inputs + ": " + typed + "; " +

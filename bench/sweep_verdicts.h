@@ -21,6 +21,9 @@ struct StepVerdict {
     bool refused = false;
     int focusBox = -1;  // the box of a refusal (-1 none)
     std::string text;   // the last text the steps showed ("" none)
+    // The boxes of the job as shown that refuse their text as they are left, each "box N 'text':
+    // the range message" (LeftRefusals); none for the draw as typed, whose boxes passed.
+    std::vector<std::string> leftRefusals = {};
 };
 
 // The verdict of steps that answered `ok` (a refusal with the focus on `focusBox`), with the last
@@ -51,7 +54,9 @@ std::vector<int16_t> UnitSystems();
 // meanwhile; the texts those steps show are not the draw's and are dropped, and an exception they
 // raise is their refusal.  A draw another unit system judges otherwise is counted once as
 // unit-dependent, one the re-shown or the opened job judges otherwise once as shown again, each
-// listed with the inputs and its verdicts.
+// listed with the inputs and its verdicts.  A draw any of whose showings (another unit system,
+// re-shown, opened) has a box that refuses its untouched text as it is left is counted once as a
+// box refused when left, listed with the inputs and each such box.
 void JudgeUnitSystems(int16_t drawn, const StepVerdict& verdict, const Rejudge& rejudge, Tally& tally,
                       const std::string& inputs);
 

@@ -119,16 +119,19 @@ QString ResultList::unitText(int column) const {
 QString ResultList::shownText(const ResultCell& cell, const ResultColumn& column, bool withoutResults) const {
     if (column.rndOnly && !g.gboRnDVersion && !withoutResults) return {};
     if (!cell.isValue) return QString::fromStdString(cell.textValue);
-    if (cell.internalValue <= kUnsetThreshold) return QString::fromStdString(column.unsetText);
-    if (column.quantity < 0 || column.unconverted)
-        return QString::fromStdString(FormatNumber(cell.internalValue, column.format));
-    const float shown = UnitCoversion(cell.internalValue, -1, g.giUnitSystem, column.quantity);
+    return QString::fromStdString(ShownCellValue(cell.internalValue, column));
+}
+
+std::string ShownCellValue(float internalValue, const ResultColumn& column) {
+    if (internalValue <= kUnsetThreshold) return column.unsetText;
+    if (column.quantity < 0 || column.unconverted) return FormatNumber(internalValue, column.format);
+    const float shown = UnitCoversion(internalValue, -1, g.giUnitSystem, column.quantity);
     std::string pattern = column.format;
     if (column.unitPattern)
         pattern = g.gtUnitStrings.has(g.giUnitSystem, column.quantity)
                       ? g.gtUnitStrings.at(g.giUnitSystem, column.quantity).sFormat
                       : std::string();
-    return QString::fromStdString(FormatNumber(shown, pattern));
+    return FormatNumber(shown, pattern);
 }
 
 void ResultList::renderRow(int row) {

@@ -41,6 +41,10 @@ struct ResultCell {
     std::string textValue;
 };
 
+// The text of a value cell (in the modules' units) in the column, in the unit system shown: the
+// unset text for an unset value, else the value converted and written in the column's pattern.
+std::string ShownCellValue(float internalValue, const ResultColumn& column);
+
 class ResultList : public QWidget {
     Q_OBJECT
   public:

@@ -7,21 +7,23 @@
 
 namespace rating {
 
+frame::ResultColumn ListColumnOf(const ResultColumnDefinition& c, bool rndMode) {
+    frame::ResultColumn column;
+    const bool shown = !c.rndOnly || rndMode;
+    column.title = shown ? QString(c.title) : QString(" ");
+    column.quantity = shown ? c.quantity : int16_t(-1);
+    column.rndOnly = c.rndOnly;
+    column.format = c.pattern;
+    column.unitPattern = column.format.empty();
+    column.unconverted = c.unconverted;
+    column.unsetText = "-";
+    return column;
+}
+
 void SetResultColumns(frame::ResultList* list, const std::vector<ResultColumnDefinition>& definitions,
                       bool rndMode) {
     std::vector<frame::ResultColumn> columns;
-    for (const ResultColumnDefinition& c : definitions) {
-        frame::ResultColumn column;
-        const bool shown = !c.rndOnly || rndMode;
-        column.title = shown ? QString(c.title) : QString(" ");
-        column.quantity = shown ? c.quantity : int16_t(-1);
-        column.rndOnly = c.rndOnly;
-        column.format = c.pattern;
-        column.unitPattern = column.format.empty();
-        column.unconverted = c.unconverted;
-        column.unsetText = "-";
-        columns.push_back(column);
-    }
+    for (const ResultColumnDefinition& c : definitions) columns.push_back(ListColumnOf(c, rndMode));
     list->setColumns(std::move(columns));
 }
 

@@ -8,11 +8,12 @@
 #include "frame/types.h"
 #include "rating/result_columns.h"
 
-namespace frame {
-class ResultList;
-}
+#include "frame/result_list.h"
 
 namespace rating {
+
+// The list's column of a definition, as the list shows it in R&D mode or outside it.
+frame::ResultColumn ListColumnOf(const ResultColumnDefinition& definition, bool rndMode);
 
 void SetResultColumns(frame::ResultList* list, const std::vector<ResultColumnDefinition>& columns,
                       bool rndMode);

@@ -24,6 +24,7 @@
 #include "sweep_choices.h"
 #include "sweep_job_file.h"
 #include "sweep_runs.h"
+#include "sweep_test_data.h"
 #include "sweep_typing.h"
 #include "sweep_verdicts.h"
 
@@ -423,22 +424,7 @@ TEST(AccountRun, BlockCodesAndSelfContradictingTexts) {
 
 // The program's data (units, check values, product database) and a message sink that keeps the
 // boxes' texts among the texts shown; nothing is written.
-class WindowTexts : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        frame::SetUiSink(&sink_);
-        LoadProgramData();
-        frame::g.giUnitSystem = 0;
-    }
-    static void TearDownTestSuite() {
-        CloseProgramData();
-        frame::SetUiSink(nullptr);
-    }
-    void SetUp() override { sweep::ShownTexts().clear(); }
-    static sweep::QuietSink sink_;
-};
-
-sweep::QuietSink WindowTexts::sink_;
+class WindowTexts : public SweepProgramData {};
 
 constexpr int16_t kSI = 0, kMetric = 1, kUs = 2;
 

@@ -1,0 +1,115 @@
+// The ratings of the modules called by name on the arrays a window's run handed one of its models,
+// as a caller of the module calls them: every rating method of the application's module with each
+// input the module judges drawn at its limit, one written step (0.01) either side and, for a
+// signed difference (superheat, subcooling), at its sign; and the first method again over a range
+// of secondary-fluid flows.  Faults: a run-time error (a library failure among them) where an
+// input check should have answered, a self-contradicting text, a negative signed difference that
+// rates, a verdict that the value an item writes for its input would change, and a block by a
+// non-convergence code beside a flow that rates.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "automation/object.h"
+#include "database/product_database.h"
+#include "frame/types.h"
+#include "sweep_capture.h"
+#include "sweep_rerated.h"
+#include "sweep_support.h"
+
+namespace sweep {
+
+// An input a module's checks judge: its slot in sngIN, the block codes whose item writes its
+// value first, whether it is a signed difference (negative: a state that cannot exist, to be
+// blocked) and its limits given the arrays (inputs, check values).
+struct JudgedInput {
+    std::string name;
+    size_t slot = 0;
+    std::vector<std::string> codes;
+    bool signedDifference = false;
+    std::function<std::vector<double>(const std::vector<float>& sngIN, const std::vector<float>& cv)> limits;
+};
+
+// A rating method called by name, with the slots it is called with set (the dew search on or off),
+// its output array's size, the slot of the secondary-fluid flow and the inputs it judges.
+struct ByNameMethod {
+    std::string method;
+    std::vector<std::pair<size_t, float>> presets;
+    size_t outSlots = 0;
+    size_t flowSlot = 0;
+    std::vector<JudgedInput> inputs;
+    std::string about() const;  // "MakeCondRatingNEW (slot 25 = 1)"
+};
+
+// The methods of each application's module on its window's arrays: the DX evaporator (current and
+// earlier rating), the heat-pump condenser (current and earlier, each with and without the dew
+// search), the condenser (current and earlier) and the desuperheater (effectiveness-NTU and mean
+// temperature difference).  The first is the one the window calls.
+std::vector<ByNameMethod> EvaporatorMethods();
+std::vector<ByNameMethod> HeatPumpMethods();
+std::vector<ByNameMethod> CondenserMethods();
+std::vector<ByNameMethod> DesupMethods();
+
+// The values an input is rated at: each limit and one written step (0.01) either side; a signed
+// difference also at 0, -0.001, -0.004 and -0.006 and 0.01 either side of 0.
+std::vector<float> ValuesAt(const JudgedInput& input, const std::vector<float>& sngIN,
+                            const std::vector<float>& cv);
+
+// A method rated by name on copies of the arrays into an output array of `outSlots` preset with the
+// unset marker: its status pair, or the number and text of an error it raised.
+CapturedRating RateByName(const automation::Object& module, const std::string& method,
+                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots);
+
+// The first value of the first item of a list whose code is one of `codes`, as the item writes
+// it ("W5562_0.00_-1E+35_0/" gives 0); none when no item has such a code or its value is no number.
+std::optional<double> WrittenValue(const std::string& list, const std::vector<std::string>& codes);
+
+// The verdict of an answer: its lngErr and its first block code.
+std::string AnswerVerdict(const CapturedRating& answer);
+
+// What is wrong with the answer of a rating at `value` of the input ("" nothing): a run-time error
+// or library failure (any lngErr but 0 and 500000), a text of its list (`texts`, as the window
+// shows them) that contradicts itself, a negative signed difference rated, or a verdict other than
+// that of the same rating at the value its item writes (`atWritten`, rated there when the item
+// writes another value than the one rated).
+std::string ByNameFault(const CapturedRating& answer, float value, const JudgedInput& input,
+                        const std::vector<std::string>& texts, const std::optional<double>& written,
+                        const std::optional<CapturedRating>& atWritten);
+
+// The block codes of the modules that say an iteration did not converge: the W5 rows of the
+// product database's message table whose text says "did not converge".
+std::set<std::string> NonConvergenceCodes(const frame::ProductDatabase& db);
+
+// The flow factors of a scan: 0.6 to 1.8 times the flow, in steps of 0.1.
+std::vector<double> FlowFactors();
+
+// Of the answers of one model at rising flows, the indices of the blocks by a non-convergence
+// code beside a flow that rates.
+std::vector<size_t> NonConvergenceBesideRated(const std::vector<CapturedRating>& answers,
+                                              const std::set<std::string>& codes);
+
+// What the sweep hunts with beside the windows' runs: a sequence of draws of its own (so that it
+// shifts none of the values drawn), one started run in `every` (0 never) whose models, one drawn
+// among them, are rated by name, and the non-convergence codes.
+struct Hunt {
+    explicit Hunt(uint64_t seed) : draws(seed) {}
+    Draws draws;
+    size_t every = 16;
+    std::set<std::string> nonConvergence;
+    // Whether the run about to start is hunted in (one draw per started run).
+    bool due() { return every > 0 && draws.oneIn(every); }
+};
+
+// One model of a run's arrays (drawn with the hunt's draws) rated by name through every method
+// at its inputs' limits, then each model its run rated (`records`, the run's records) by the
+// first method over the flow factors, on `module` (the run's module object, its fluids as the
+// run set them), counted into the tally with `inputs` for the faults' lines.
+void HuntModel(const automation::Object& module, const std::vector<ByNameMethod>& methods,
+               const std::vector<RatedArrays>& rated, const std::vector<frame::tResultRecord>& records,
+               Hunt& hunt, Tally& tally, const std::string& inputs);
+
+}  // namespace sweep

@@ -1,0 +1,253 @@
+// The rating sweep's hunting judgements: a non-convergence block beside a rated flow, the faults of
+// a rating by name at an input's limit, the values an input is rated at, a box of a shown job
+// refused as it is left, and an item that shows another number than the list for its value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/status.h"
+#include "frame/program_state.h"
+#include "program_data.h"
+#include "rating/result_columns.h"
+#include "sweep_by_name.h"
+#include "sweep_items.h"
+#include "sweep_test_data.h"
+#include "sweep_typing.h"
+#include "sweep_verdicts.h"
+
+namespace {
+
+using sweep::CapturedRating;
+
+CapturedRating Rated() {
+    return {"A", 0, "W0575_7.50_8.00_16/"};
+}
+CapturedRating Blocked(const std::string& list) {
+    return {"A", calc::kBlocking, list};
+}
+
+const std::set<std::string> kNonConvergence = {"W5034", "W5537", "W5554", "W5555"};
+
+// A block by a non-convergence code is a fault where a neighbouring flow rates, not where its
+// neighbours are blocked or fail too, and a block by another code is never one.
+TEST(NonConvergenceBesideRated, ABlockBesideARatedFlow) {
+    const CapturedRating nc = Blocked("W5537_-1E+35_-1E+35_0/");
+    const CapturedRating other = Blocked("W5545_1_2_18/");
+    const CapturedRating library = {"A", 1020, "[FLUXEN.DLL] You try to get an invalid property!"};
+    const struct {
+        const char* about;
+        std::vector<CapturedRating> answers;
+        std::vector<size_t> faults;
+    } cases[] = {
+        {"between two rated flows", {Rated(), Rated(), nc, Rated()}, {2}},
+        {"from a flow on, the first beside the last rated", {Rated(), nc, nc, nc}, {1}},
+        {"up to a flow, the last beside the first rated", {nc, nc, Rated()}, {1}},
+        {"a block by another code", {Rated(), other, Rated()}, {}},
+        {"every flow blocked", {nc, nc, nc}, {}},
+        {"beside failures only", {library, nc, other}, {}},
+        {"the block's code after a warning", {Rated(), Blocked("W0575_1_2_16/W5537_-1E+35_-1E+35_0/")}, {1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sweep::NonConvergenceBesideRated(c.answers, kNonConvergence), c.faults) << c.about;
+}
+
+TEST(FlowFactors, FromSixTenthsToOneAndEightTenthsInTenths) {
+    const std::vector<double> f = sweep::FlowFactors();
+    ASSERT_EQ(f.size(), 13u);
+    EXPECT_DOUBLE_EQ(f.front(), 0.6);
+    EXPECT_DOUBLE_EQ(f[4], 1.0);
+    EXPECT_DOUBLE_EQ(f.back(), 1.8);
+}
+
+TEST(WrittenValue, TheFirstValueOfTheInputsItem) {
+    const struct {
+        const char* list;
+        std::vector<std::string> codes;
+        std::optional<double> value;
+    } cases[] = {
+        {"W5562_0.00_-1E+35_0/", {"W5562"}, 0.0},
+        {"W0070_6.00_3_1/W5010_-0.004_0_1/", {"W5010"}, -0.004},
+        {"W5009_0.99_1.00_1/", {"W5009", "W5562"}, 0.99},
+        {"W5560_-40.01_-40_1/", {"W5010"}, std::nullopt},
+        {"W5010_-_0_1/", {"W5010"}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sweep::WrittenValue(c.list, c.codes), c.value) << c.list;
+}
+
+// The faults of a rating by name: a library failure where a check should answer, a text that
+// contradicts itself, a negative superheat that rates, and a verdict the value its item writes
+// would change; a negative value written apart from 0 that blocks is none.
+TEST(ByNameFault, EachFaultOfARatingAtALimit) {
+    const sweep::JudgedInput superheat = {"superheat", 19, {"W5010"}, true, {}};
+    const sweep::JudgedInput dew = {"dew temperature", 18, {"W5560", "W5561"}, false, {}};
+    const CapturedRating library = {"A", 1020, "[FLUXEN.DLL] You try to get an invalid property!"};
+    const struct {
+        const char* about;
+        CapturedRating answer;
+        float value;
+        const sweep::JudgedInput* input;
+        std::vector<std::string> texts;
+        std::optional<double> written;
+        std::optional<CapturedRating> atWritten;
+        const char* fault;  // the start of the fault's text, "" none
+    } cases[] = {
+        {"a library failure",
+         library,
+         -0.004f,
+         &superheat,
+         {},
+         std::nullopt,
+         std::nullopt,
+         "a run-time error where a check should answer: 1020"},
+        {"a negative superheat that rates",
+         Rated(),
+         -0.001f,
+         &superheat,
+         {},
+         std::nullopt,
+         std::nullopt,
+         "a negative superheat rates"},
+        {"a superheat of 0 that rates", Rated(), 0.0f, &superheat, {}, std::nullopt, std::nullopt, ""},
+        {"blocked, written apart from 0",
+         Blocked("W5010_-0.004_0_1/"),
+         -0.004f,
+         &superheat,
+         {},
+         -0.004,
+         std::nullopt,
+         ""},
+        {"blocked, written 0.00, which rates",
+         Blocked("W5010_0.00_0_1/"),
+         -0.004f,
+         &superheat,
+         {},
+         0.0,
+         Rated(),
+         "the item writes 0, at which the rating rates"},
+        {"blocked, written 0.00, which blocks as well",
+         Blocked("W5010_0.00_0_1/"),
+         -0.004f,
+         &superheat,
+         {},
+         0.0,
+         Blocked("W5010_0.00_0_1/"),
+         ""},
+        {"a dew written at its limit",
+         Blocked("W5560_-40.00_-40.00_1/"),
+         -40.004f,
+         &dew,
+         {"[W5560]Dew temperature -40.00 °C is below the lowest allowed -40.00 °C."},
+         -40.0,
+         Rated(),
+         "a self-contradicting text"},
+    };
+    for (const auto& c : cases) {
+        const std::string fault =
+            sweep::ByNameFault(c.answer, c.value, *c.input, c.texts, c.written, c.atWritten);
+        if (std::string(c.fault).empty())
+            EXPECT_EQ(fault, "") << c.about;
+        else
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << c.about << ": " << fault;
+    }
+}
+
+// A signed difference at its sign and 0.01 either side of 0; a limit exactly and one written step
+// either side of it as its item writes it.
+TEST(ValuesAt, TheSignAndEachLimitWithAWrittenStepEitherSide) {
+    const sweep::JudgedInput superheat = {
+        "superheat", 1, {"W5010"}, true, [](const std::vector<float>&, const std::vector<float>&) {
+            return std::vector<double>{};
+        }};
+    EXPECT_EQ(sweep::ValuesAt(superheat, {}, {}),
+              (std::vector<float>{0, -0.001f, -0.004f, -0.006f, -0.01f, 0.01f}));
+    const sweep::JudgedInput dew = {
+        "dew", 1, {}, false, [](const std::vector<float>& in, const std::vector<float>& cv) {
+            return std::vector<double>{cv[0], in[0] + 5.004};
+        }};
+    EXPECT_EQ(sweep::ValuesAt(dew, {2}, {-40}),
+              (std::vector<float>{-40, -40.01f, -39.99f, 7.004f, 6.99f, 7.01f}));
+}
+
+// The program's data: units, the product database and its messages.
+class HuntData : public SweepProgramData {};
+
+// The block codes whose message says that an iteration did not converge, and none other.
+TEST_F(HuntData, TheNonConvergenceCodesOfTheMessageTable) {
+    const std::set<std::string> codes = sweep::NonConvergenceCodes(*frame::g.gdbProducts);
+    for (const char* code : {"W5034", "W5537", "W5554", "W5555"}) EXPECT_TRUE(codes.count(code)) << code;
+    for (const char* code : {"W5545", "W5010", "W5586", "W0537"}) EXPECT_FALSE(codes.count(code)) << code;
+}
+
+// A box the window shows beyond its bound refuses as it is left, with its range message; one
+// within its bound or empty does not.
+TEST_F(HuntData, ABoxLeftBeyondItsBoundIsRefused) {
+    rating::ValueBoxDefinition five;
+    five.upper = rating::BoxBound::Fixed(5, "L");
+    const std::vector<sweep::ShownBox> boxes = {{0, five, "5.00"}, {3, five, "5.82"}, {4, five, ""}};
+    const std::vector<std::string> refused = sweep::LeftRefusals(boxes, 0);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].rfind("box 3 '5.82': Input value must be lower than or equal to 5", 0), 0u)
+        << refused[0];
+    EXPECT_TRUE(sweep::ShownTexts().empty());
+}
+
+// A draw whose re-shown or opened job has a box refused as it is left is counted once, listed
+// with each showing's boxes; the verdicts of the steps stay as they were.
+TEST_F(HuntData, ABoxRefusedWhenLeftIsCountedOncePerDraw) {
+    const sweep::StepVerdict runs;
+    for (bool refusedReshown : {false, true}) {
+        const sweep::Rejudge rejudge = [&](const sweep::Showing& showing) {
+            sweep::StepVerdict v;
+            if (refusedReshown && !showing.opened && showing.unitSystem == 0)
+                v.leftRefusals = {"box 5 '5.82': no"};
+            if (refusedReshown && showing.opened) v.leftRefusals = {"box 5 '5.82': no"};
+            return v;
+        };
+        sweep::Tally tally;
+        sweep::JudgeUnitSystems(0, runs, rejudge, tally, "inputs");
+        EXPECT_EQ(tally.shownAgain, 0);
+        EXPECT_EQ(tally.leftRefused, refusedReshown ? 1 : 0);
+        const std::vector<std::string> listed = {
+            "inputs: SI re-shown: box 5 '5.82': no; SI opened: box 5 '5.82': no"};
+        EXPECT_EQ(tally.leftRefusedInputs, refusedReshown ? listed : std::vector<std::string>{});
+    }
+}
+
+// An item that restates the list's velocity: 7.406 m/s written "7.41" by the item; in SI both show
+// 7.41, in US the item's 7.41 m/s shows 24.31 ft/s where the list's 7.406 m/s shows 24.30.  An item
+// whose value no column holds is not compared.
+TEST_F(HuntData, AnItemShowingAnotherNumberThanTheList) {
+    constexpr size_t kVelocitySlot = 3;
+    constexpr int16_t kVelocity = 16;
+    const std::vector<rating::ResultColumnDefinition> columns = {
+        {"Model", -1, rating::ResultSource::Model, {}},
+        {"Velocity", kVelocity, rating::ResultSource::Value, rating::SlotOf(kVelocitySlot)},
+    };
+    frame::tResultRecord r;
+    r.sModel = "M";
+    r.iStatus = 0;
+    r.sngResults = {0, 0, 0, 7.406f};
+    r.sErrText = "W0575_7.41_8.00_16/W0576_9.99_12.00_16/";
+    for (int16_t unitSystem : {0, 1, 2}) {
+        frame::g.giUnitSystem = unitSystem;
+        int64_t compared = 0;
+        const std::vector<std::string> otherwise = sweep::ItemsShownOtherwise(r, columns, compared);
+        EXPECT_EQ(compared, 1) << unitSystem;
+        if (unitSystem == 2)
+            EXPECT_EQ(otherwise, std::vector<std::string>{
+                                     "M W0575_7.41_8.00_16 shows 24.31 ft/s, the list 24.30 (Velocity)"});
+        else
+            EXPECT_TRUE(otherwise.empty()) << unitSystem << ": " << otherwise.front();
+    }
+    sweep::Tally tally;
+    frame::g.giUnitSystem = 0;
+    sweep::JudgeItemsAgainstList({r}, columns, tally, "inputs");
+    EXPECT_EQ(tally.itemsCompared, 3);
+    EXPECT_EQ(tally.itemsOtherwise, 1);
+    EXPECT_EQ(frame::g.giUnitSystem, 0);
+}
+
+}  // namespace
