@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "basic/run_error.h"
+#include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "database/product_database.h"
 #include "frame/job_stamp.h"
@@ -13,6 +14,7 @@
 #include "frame/program_state.h"
 #include "frame/startup.h"
 #include "frame/warning_texts.h"
+#include "negative_signs.h"
 #include "test_support.h"
 
 using namespace frame;
@@ -240,13 +242,46 @@ class MessagesTest : public QObject {
         QVERIFY(raised > 60);
     }
 
+    // A superheat or a subcooling below 0, however little, is refused by the modules' one sign
+    // check; the message text shows it negative in every unit system, never "0.00" or "-0.00" for a
+    // value the module refused as below 0.
+    void refusedSignsShownNegative() {
+        ScriptedSink sink;
+        const struct {
+            bool (*check)(double, int32_t&, std::string&);
+            const char* text;  // of the message table, up to the value
+        } signs[] = {{calc::BlockNegativeSuperheat, "[W5010]Superheat -"},
+                     {calc::BlockNegativeSubcooling, "[W5562]Subcooling -"}};
+        for (int16_t units = 0; units <= 2; ++units) {
+            OpenProgram(program_, units, ".");
+            for (const auto& sign : signs)
+                for (const auto& n : sign_cases::kNegatives) {
+                    int32_t lngErr = 0;
+                    std::string list;
+                    QVERIFY(sign.check(n.value, lngErr, list));
+                    std::vector<std::string> texts;
+                    GetMessage(list, texts);
+                    QCOMPARE(texts.size(), size_t(1));
+                    const QString text = QString::fromStdString(texts[0]);
+                    const QString context = text + " in system " + QString::number(units);
+                    QVERIFY2(text.startsWith(sign.text), qPrintable(context));
+                    QVERIFY2(text.endsWith(" is negative."), qPrintable(context));
+                    const QString number =
+                        text.mid(static_cast<int>(std::string(sign.text).size()) - 1).section(' ', 0, 0);
+                    bool read = false;
+                    QVERIFY2(number.toDouble(&read) < 0 && read, qPrintable(context));
+                }
+        }
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
     // Values the window's reader cannot convert as Singles: a module writes a NaN or an infinite
     // value as the runtime's text ("1.#QNAN", "1.#INF", "-1.#INF"), which the item shows as written
     // with its unit; a Fixed2 value beyond a Single (1E39 m/s) and a Single whose conversion lies
     // beyond one (3E38 m/s) are converted at double precision by the unit table's factor, the foot
     // kept as the Single 0.30480000376701355 m: 1E39 m/s is 3.28083985446533E39 ft/s and 3E38 m/s
-    // 9.84251956339598E38 ft/s (15 digits); one far below the unset marker (-1E40) is unset, "-".  Every item gets its text, no
-    // box, in SI and in US units.
+    // 9.84251956339598E38 ft/s (15 digits); one far below the unset marker (-1E40) is unset, "-".  Every item
+    // gets its text, no box, in SI and in US units.
     void valuesNoSingleHoldsAreShown_data() {
         QTest::addColumn<int>("unitSystem");
         QTest::addColumn<QString>("item");
