@@ -53,7 +53,6 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
     // Outside the catalogue's subcooling, 3 to 5 K as the item writes it, the user is told, and the
     // remaining tests still run.  The item names the range in its text and writes the limit 1.
     if (!final) calc::WarnOutsideRange(sErrMsg, "W0070", Fixed2(subcooling), 3, 5, int32_t{1}, 0);
-    if (superheat < 0) return calc::Block(lngErr, sErrMsg, "W5010", Fixed2(superheat), calc::kUnset, 0);
     if (!final && BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
     if (counterCurrent) {
         const double approach = Tdew - To;

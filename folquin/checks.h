@@ -23,10 +23,12 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
 
 // Before the iterations of the condenser ratings: the dew temperature within its window (W5015,
 // W5016), the vapour inlet against CV(10) (W5021), a subcooling of at least 1 K (W5009; outside
-// 3 .. 5 K the warning W0070 is appended and the tests go on), a negative superheat (W5010), a
-// secondary fluid that is not warmed (W5008), the approach of the outlet (W5011 counter-current:
-// Tdew - To; W5012 co-current: Tbub - subcooling - To; below 0.5 K) and the subcooling against
-// CV(11) times the difference between Tbub and the secondary fluid (W5022).
+// 3 .. 5 K the warning W0070 is appended and the tests go on), a secondary fluid that is not
+// warmed (W5008), the approach of the outlet (W5011 counter-current: Tdew - To; W5012 co-current:
+// Tbub - subcooling - To; below 0.5 K) and the subcooling against CV(11) times the difference
+// between Tbub and the secondary fluid (W5022).  The signs of the superheat and the subcooling
+// are judged before, ahead of the refrigerant record (calc::BlockNegativeSuperheat,
+// calc::BlockNegativeSubcooling).
 void CheckCondenserData(double Ti, double To, double Tdew, double Tbub, double subcooling, double superheat,
                         double lowest, double highest, const std::vector<float>& CV, bool counterCurrent,
                         int32_t& lngErr, std::string& sErrMsg);

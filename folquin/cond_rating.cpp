@@ -11,6 +11,7 @@
 #include "basic/run_error.h"
 #include "calc/arrays.h"
 #include "calc/geometry.h"
+#include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
@@ -205,17 +206,18 @@ bool CondRatingEngine::ChecksBeforeIterations() {
     tolFilm_ = Cv(cv::kFilmDTTolerance);
     cc_ = IsCounterCurrentFlow(In(in::kTubePasses), In(in::kFlowDirection));
 
-    // The entered dew temperature's window and the superheat's sign block before the record asks
-    // the library for a state: near the critical point the library holds none, nor any vapour below
-    // its dew temperature.  A superheat written equal to its limit, 0, is at that limit: the vapour
-    // enters at its dew temperature.
-    const bool superheatBelowZero = calc::Beyond(superheat_ < 0, Fixed2(superheat_), Fixed2(0.0));
-    if (!superheatBelowZero) superheat_ = std::fmax(superheat_, 0.0);
+    // The signs of the superheat and the subcooling block before the record asks the library for
+    // the vapour and the liquid, states it holds of neither beyond the saturation line; the entered
+    // dew temperature's window blocks before the record asks for a saturation state, which the
+    // library does not hold near the critical point.
+    if (calc::BlockNegativeSuperheat(superheat_, lngErr, sErrMsg) ||
+        calc::BlockNegativeSubcooling(subcooling_, lngErr, sErrMsg))
+        return false;
+    // A zero of either sign is 0 K: the vapour enters at its dew temperature.
+    superheat_ += 0.0;
     const auto dewWithinWindow = [&](const tPhysProps& r) {
         SetDewLimits(r.TdewPmax);
-        if (CheckCondenserDew(TdewIn_, Cv(cv::kTdewMin), EnteredDewLimit(), lngErr, sErrMsg)) return false;
-        if (superheatBelowZero) calc::Block(lngErr, sErrMsg, "W5010", Fixed2(superheat_), kUnset, 0);
-        return !superheatBelowZero;
+        return !CheckCondenserDew(TdewIn_, Cv(cv::kTdewMin), EnteredDewLimit(), lngErr, sErrMsg);
     };
     if (!RefrigerantRecord(Round(reuse_, 3) > 0, TdewIn_, dewWithinWindow)) return false;
     TbubStart_ = gtRefProps.Tbub;

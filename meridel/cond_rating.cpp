@@ -11,6 +11,7 @@
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
+#include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
@@ -87,12 +88,13 @@ bool CondRatingEngine::SetUp() {
     gboUseFluidLib = IsFluidOutsideList(At(in_, in::kPolynomialSwitch), refCode);
     const double Tdew = In(in::kTdewCond), enteredSuperheat = In(in::kInletSuperheat),
                  subc = In(in::kCondSubcooling);
-    // A superheat below 0 blocks before the record asks the library for a state, which it holds
-    // of no vapour below its dew temperature.  One written equal to its limit, 0, is at that
-    // limit: the vapour enters at its dew temperature.
-    const bool superheatBelowZero =
-        calc::Beyond(enteredSuperheat < 0, calc::Fixed2(enteredSuperheat), calc::Fixed2(0.0));
-    const double superheat = superheatBelowZero ? enteredSuperheat : std::fmax(enteredSuperheat, 0.0);
+    // The signs of the superheat and the subcooling block before the record asks the library for
+    // the vapour and the liquid, states it holds of neither beyond the saturation line.
+    if (calc::BlockNegativeSuperheat(enteredSuperheat, lngErr, sErrMsg) ||
+        calc::BlockNegativeSubcooling(subc, lngErr, sErrMsg))
+        return false;
+    // Every cycle takes the superheat entered, a zero of either sign as 0 K.
+    const double superheat = enteredSuperheat + 0.0;
     gdblReuseSwitch = In(in::kReuseProperties);
     laterCase_ = gdblReuseSwitch < 0 ? int16_t{1} : basic::CInt(In(in::kPropertyCase));
 
@@ -103,13 +105,9 @@ bool CondRatingEngine::SetUp() {
     if (!reuse) {
         gtRefPhysProps.lngCode = refCode;
         // The dew temperature's window blocks before the record asks for a saturation state, which
-        // the library does not hold near the critical point; so does a superheat below 0.
-        CalculateRPP_CO(Tdew, superheat, subc, kPmax, 0, 0, gtRefPhysProps, lngErr, sErrMsg, 1, [&] {
-            if (CondDewOutsideWindow(Tdew, cv_, lngErr, sErrMsg)) return false;
-            if (superheatBelowZero)
-                calc::Block(lngErr, sErrMsg, "W5010", calc::Fixed2(superheat), calc::kUnset, kDifference);
-            return !superheatBelowZero;
-        });
+        // the library does not hold near the critical point.
+        CalculateRPP_CO(Tdew, superheat, subc, kPmax, 0, 0, gtRefPhysProps, lngErr, sErrMsg, 1,
+                        [&] { return !CondDewOutsideWindow(Tdew, cv_, lngErr, sErrMsg); });
         if (!Ok()) return false;
     }
     refProps_ = gtRefPhysProps;
@@ -225,10 +223,10 @@ bool CondRatingEngine::Cycle(int k) {
     Q_ = Qreq_;
     Tbo_ = Two_;
     Tbal_ = Two_;
-    state_.dblTin = guess_ + In(in::kInletSuperheat);
+    state_.dblTin = guess_ + state_.dblDTsuph;
     if (k > 1) {
-        CalculateRPP_CO(guess_, In(in::kInletSuperheat), In(in::kCondSubcooling), kPmax, 0, 0, refProps_,
-                        lngErr, sErrMsg, laterCase_);
+        CalculateRPP_CO(guess_, state_.dblDTsuph, In(in::kCondSubcooling), kPmax, 0, 0, refProps_, lngErr,
+                        sErrMsg, laterCase_);
         if (!Ok())
             return BlockOutsideTables(kSearchBeyondTables, calc::Fixed2(guess_), calc::kUnset, kTemperature);
         state_.dblTBub = refProps_.dblTBub;

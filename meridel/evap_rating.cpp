@@ -12,6 +12,7 @@
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
+#include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -103,6 +104,12 @@ bool EvapRatingEngine::SetUp() {
     Tbi_ = brine_.dblTBrineIn;
     Tbog_ = brine_.dblTBrineOut;
 
+    // The signs of the subcooling and the superheat block before the record asks the library for
+    // the liquid and the vapour, states it holds of neither beyond the saturation line.
+    if (calc::BlockNegativeSubcooling(ref_.dblDTsubc, lngErr, sErrMsg) ||
+        calc::BlockNegativeSuperheat(ref_.dblDTsuph, lngErr, sErrMsg))
+        return false;
+
     // The refrigerant property record: computed, or the one the previous rating left.
     gdblReuseSwitch = In(in::kReuseProperties);
     laterCase_ = gdblReuseSwitch < 0 ? int16_t{1} : basic::CInt(In(in::kPropertyCase));
@@ -142,8 +149,7 @@ bool EvapRatingEngine::SetUp() {
 
     // Operating point.
     const double Tdew = In(in::kTdew);
-    CheckEvapInputData(Tbi_, Tbog_, Tdew, In(in::kSubcooling), In(in::kSuperheat), In(in::kLiquidTbub), cv_,
-                       cc_, lngErr, sErrMsg);
+    CheckEvapInputData(Tbi_, Tbog_, Tdew, In(in::kSuperheat), In(in::kLiquidTbub), cv_, cc_, lngErr, sErrMsg);
     if (!Ok()) return false;
     CheckFreezingPointShell(((Tbog_ + Tbi_) / 2 + Tdew) / 2, brineCode_, brineProps_.dblTFreeze, true, lngErr,
                             sErrMsg, false, false);

@@ -11,6 +11,7 @@
 #include "basic/rounding.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
+#include "calc/refrigerant_signs.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "dp_tube.h"
@@ -76,7 +77,9 @@ void cSTEvapInside::MakeFloodRating(Floats& sngIN, Floats& sngCheckValue, Floats
     const double F = IN(in::kBrineFlow);
     const double Tliquid = IN(in::kLiquidTbub), subcooling = IN(in::kSubcooling);
 
-    CheckFloodInputData(Ti, To, Tdew, subcooling, Tliquid, sngCheckValue, lngErr, sErrMsg);
+    // The subcooling's sign blocks before any question about the liquid.
+    if (calc::BlockNegativeSubcooling(subcooling, lngErr, sErrMsg)) return;
+    CheckFloodInputData(Ti, To, Tdew, Tliquid, sngCheckValue, lngErr, sErrMsg);
     if (blocked()) return;
     CheckFloodCapacityRange(Q, CV(cv::kCatalogueQLow), CV(cv::kCatalogueQHigh), lngErr, sErrMsg);
     if (blocked()) return;

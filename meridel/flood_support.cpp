@@ -172,7 +172,7 @@ void CheckFloodCapacityRange(double Q, double lower, double upper, int32_t& lngE
 }
 
 void GetFloodBrineProperties(double meanT, tRefPhysProps& brine) {
-    if (RoundsToZero(brine.lngCode - kUserFluid, 3)) return;
+    if (brine.lngCode == kUserFluid) return;
     const double T = basic::ToSingle(meanT);
     brine.dblRhoLiq = GP(2, T, kNotGiven, 0.0, kTubeSide);
     brine.dblMuLiq = GP(8, T, kNotGiven, 0.0, kTubeSide) / kViscosityScale;

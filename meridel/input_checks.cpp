@@ -19,7 +19,6 @@ using basic::ToSingle;
 using calc::AtLimit;
 using calc::Block;
 using calc::BlockBeyond;
-using calc::kUnset;
 
 // Kinds of the warning items: a temperature difference, a temperature, a secondary-fluid flow.
 using calc::kind::kDifference;
@@ -44,8 +43,8 @@ bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr
            BlockBeyond(dew > maximum, lngErr, sErrMsg, "W5561", Fixed2(Tdew), Fixed2(maximum), kTemperature);
 }
 
-// The tests that the DX and the flooded evaporator share after the dew window and the
-// subcooling: brine cooled, liquid warm enough, outlet approach.  True when it blocked.
+// The tests that the DX and the flooded evaporator share after the dew window: brine cooled,
+// liquid warm enough, outlet approach.  True when it blocked.
 bool EvaporatorTemperaturesBlocked(double Ti, double Tu, double Tdew, double liquidTemperature,
                                    const std::vector<float>& cv, int32_t& lngErr, std::string& sErrMsg) {
     // A secondary fluid leaving at its inlet temperature is not cooled at all.
@@ -59,22 +58,6 @@ bool EvaporatorTemperaturesBlocked(double Ti, double Tu, double Tdew, double liq
     const float minApproach = At(cv, 12);
     return BlockBeyond(ToSingle(approach) < minApproach, lngErr, sErrMsg, "W5566", Fixed2(approach),
                        Fixed2(minApproach), kDifference);
-}
-
-bool NegativeSubcooling(double subcooling, int32_t& lngErr, std::string& sErrMsg) {
-    if (subcooling < 0) {
-        Block(lngErr, sErrMsg, "W5562", Fixed2(subcooling), kUnset, kDifference);
-        return true;
-    }
-    return false;
-}
-
-bool NegativeSuperheating(double superheating, int32_t& lngErr, std::string& sErrMsg) {
-    if (superheating < 0) {
-        Block(lngErr, sErrMsg, "W5010", Fixed2(superheating), kUnset, kDifference);
-        return true;
-    }
-    return false;
 }
 
 // Codes of the freezing-point items for one setting of the switches.
@@ -110,13 +93,11 @@ void CheckFreezingPoint(int16_t iSide, double T, int32_t lngCode, double userFre
 
 }  // namespace
 
-void CheckEvapInputData(double Ti, double Tu, double Tdew, double subcooling, double superheating,
-                        double liquidTemperature, const std::vector<float>& sngCheckValue,
-                        bool counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
+void CheckEvapInputData(double Ti, double Tu, double Tdew, double superheating, double liquidTemperature,
+                        const std::vector<float>& sngCheckValue, bool counterCurrent, int32_t& lngErr,
+                        std::string& sErrMsg) {
     const auto& cv = sngCheckValue;
     if (DewOutsideWindow(Tdew, At(cv, 10), At(cv, 11), lngErr, sErrMsg)) return;
-    if (NegativeSubcooling(subcooling, lngErr, sErrMsg)) return;
-    if (NegativeSuperheating(superheating, lngErr, sErrMsg)) return;
     if (EvaporatorTemperaturesBlocked(Ti, Tu, Tdew, liquidTemperature, cv, lngErr, sErrMsg)) return;
     // The superheat is limited by the temperature difference at the refrigerant outlet end.
     const double outletEndDifference = counterCurrent ? Ti - Tdew : Tu - Tdew;
@@ -135,11 +116,10 @@ void CheckSatTemperatureLimits(double Tdew, float minimum, float maximum, int32_
     DewOutsideWindow(Tdew, minimum, maximum, lngErr, sErrMsg);
 }
 
-void CheckFloodInputData(double Ti, double Tu, double Tdew, double subcooling, double liquidTemperature,
+void CheckFloodInputData(double Ti, double Tu, double Tdew, double liquidTemperature,
                          const std::vector<float>& sngCheckValue, int32_t& lngErr, std::string& sErrMsg) {
     const auto& cv = sngCheckValue;
     if (DewOutsideWindow(Tdew, At(cv, 10), At(cv, 11), lngErr, sErrMsg)) return;
-    if (NegativeSubcooling(subcooling, lngErr, sErrMsg)) return;
     EvaporatorTemperaturesBlocked(Ti, Tu, Tdew, liquidTemperature, cv, lngErr, sErrMsg);
 }
 
@@ -172,7 +152,6 @@ void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double sup
     if (BlockBeyond(ToSingle(inlet) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(inlet), Fixed2(maxInlet),
                     kTemperature))
         return;
-    if (NegativeSuperheating(superheating, lngErr, sErrMsg)) return;
     // A secondary fluid leaving at its inlet temperature is not heated at all.
     if (BlockBeyond(Tu <= Ti, lngErr, sErrMsg, "W5008", Fixed2(Tu), Fixed2(Ti), kTemperature, AtLimit::Fails))
         return;

@@ -16,23 +16,23 @@
 namespace meridel {
 
 // DX evaporator: the dew temperature against the window of check values 10 and 11 (W5560,
-// W5561), negative subcooling (W5562) or superheating (W5010), a secondary fluid that is not
-// cooled (W5563), liquid less than 5 K above the dew temperature (W5564), an outlet approach
-// below check value 12 (W5566), and a superheat beyond check value 8 times the difference
-// between the dew temperature and the secondary fluid at the refrigerant outlet end: the inlet
-// in counter-current flow, else the outlet (W5565), or a superheat that reaches that difference
-// itself, which leaves the superheating zone no temperature difference (W5580).  Every result
-// blocks.
-void CheckEvapInputData(double Ti, double Tu, double Tdew, double subcooling, double superheating,
-                        double liquidTemperature, const std::vector<float>& sngCheckValue,
-                        bool counterCurrent, int32_t& lngErr, std::string& sErrMsg);
+// W5561), a secondary fluid that is not cooled (W5563), liquid less than 5 K above the dew temperature
+// (W5564), an outlet approach below check value 12 (W5566), and a superheat beyond check value 8 times the
+// difference between the dew temperature and the secondary fluid at the refrigerant outlet end: the inlet in
+// counter-current flow, else the outlet (W5565), or a superheat that reaches that difference itself, which
+// leaves the superheating zone no temperature difference (W5580).  Every result blocks.  The signs of the
+// subcooling and the superheat are judged before, ahead of the refrigerant record
+// (calc::BlockNegativeSubcooling, calc::BlockNegativeSuperheat).
+void CheckEvapInputData(double Ti, double Tu, double Tdew, double superheating, double liquidTemperature,
+                        const std::vector<float>& sngCheckValue, bool counterCurrent, int32_t& lngErr,
+                        std::string& sErrMsg);
 
 // A dew temperature found by a rating against its window (W5560, W5561; blocking).
 void CheckSatTemperatureLimits(double Tdew, float minimum, float maximum, int32_t& lngErr,
                                std::string& sErrMsg);
 
 // Flooded evaporator: the tests of CheckEvapInputData without those of the superheat.
-void CheckFloodInputData(double Ti, double Tu, double Tdew, double subcooling, double liquidTemperature,
+void CheckFloodInputData(double Ti, double Tu, double Tdew, double liquidTemperature,
                          const std::vector<float>& sngCheckValue, int32_t& lngErr, std::string& sErrMsg);
 
 // A value above its limit blocks with W5550 (kind 40: the secondary-fluid flow), both numbers
@@ -49,10 +49,12 @@ bool CondDewOutsideWindow(double Tdew, const std::vector<float>& sngCheckValue, 
                           std::string& sErrMsg);
 
 // In-tube condenser: the dew temperature against check values 10 and 11 (W5015, W5016), the
-// refrigerant inlet against check value 13 (W5021), negative superheating (W5010), a secondary
-// fluid that is not warmed (W5008), and the approach of the secondary-fluid outlet to the
-// refrigerant below check value 12: to the dew temperature in counter-current flow (W5011),
-// else to the bubble temperature Tb (W5570).  Every result blocks.
+// refrigerant inlet against check value 13 (W5021), a secondary fluid that is not warmed
+// (W5008), and the approach of the secondary-fluid outlet to the refrigerant below check value
+// 12: to the dew temperature in counter-current flow (W5011), else to the bubble temperature Tb
+// (W5570).  Every result blocks.  The signs of the superheat and the subcooling are judged
+// before, ahead of the refrigerant record (calc::BlockNegativeSuperheat,
+// calc::BlockNegativeSubcooling).
 void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double superheating,
                         const std::vector<float>& sngCheckValue, bool counterCurrent, int32_t& lngErr,
                         std::string& sErrMsg);

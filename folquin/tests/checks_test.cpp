@@ -101,10 +101,6 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
          [](CondenserInputs& i) { i.subcooling = 6; },
          {-1, kEarlier + "W0070_6.00_1_0/"},
          {-1, kEarlier}},
-        {"negative superheat after the subcooling warning",
-         [](CondenserInputs& i) { i.subcooling = 2, i.superheat = -0.5; },
-         {500000, "W5010_-0.50_-1E+35_0/"},
-         {500000, "W5010_-0.50_-1E+35_0/"}},
         // Only before the iterations: the secondary fluid must be warmed.
         {"outlet not above the inlet",
          [](CondenserInputs& i) { i.To = 20; },

@@ -12,6 +12,7 @@
 #include "cond_model.h"
 #include "json_cases.h"
 #include "module_by_name.h"
+#include "negative_signs.h"
 
 namespace {
 
@@ -244,54 +245,55 @@ TEST_F(CondRatingVanishingSpan, WaterWarmedBy1mKGetsACorrectionFactorOfOne) {
 
 namespace {
 
-// The superheat's sign is judged before the record asks the library for the vapour: below 0 as
-// its item writes it, it blocks with W5010 and that value; written "0.00" it is at its limit and
-// the model rates as at 0 K (the vapour enters at its dew temperature), in both ratings.
-TEST_F(CondRatingVanishingSpan, SuperheatSignJudgedBeforeTheRecordAsItsItemWritesIt) {
+// The signs of the superheat and the subcooling are judged before the record asks the library for
+// the vapour and the liquid: below 0, however little, they block with W5010 and W5562, the item
+// writing the value apart from the limit 0 ("-0.004" where two decimals would write "0.00" or
+// "-0.00"), where the library once failed on the subcooling.  At 0 and just above it the superheat
+// rates and is echoed as entered, and the subcooling goes on to its own lower limit, 1 K (W5009),
+// in both ratings.
+TEST_F(CondRatingVanishingSpan, SignsJudgedBeforeTheRecord) {
     namespace out = folquin::tCondRatingSlots::out;
-    const auto ratingAt = [&](const char* method, float superheat, std::vector<float>& results) {
-        cond_test::Duty d;
-        d.superheat = superheat;
-        std::vector<float> x = cond_test::Inputs(cond_test::ModelOf(100), d);
+    const auto ratingAt = [&](const char* method, int slot, float value, std::vector<float>& results) {
+        std::vector<float> x = cond_test::Inputs(cond_test::ModelOf(100), cond_test::Duty{});
         x[in::kBrineFlow] = 0.0143f;  // 300 kW from 30 to 35 C
+        x[static_cast<std::size_t>(slot)] = value;
         std::vector<float> cv = cond_test::CheckValues();
         Select(81, 1);
         Select(1, 2);
         results.assign(out::kSurfaceMargin + 1, 0.0f);
         lngErr = -1;
+        sErrMsg.clear();
         o.call(method, x, cv, results, lngErr, sErrMsg);
     };
-    for (const char* method : kRatings) {
-        SCOPED_TRACE(method);
-        std::vector<float> atZero;
-        ratingAt(method, 0, atZero);
-        const int32_t statusAtZero = lngErr;
-        const std::string listAtZero = sErrMsg;
-        ASSERT_EQ(statusAtZero, 0) << listAtZero;
-        for (float atLimit : {-0.001f, -0.004f, -0.0049f}) {
-            SCOPED_TRACE(atLimit);
-            std::vector<float> r;
-            ratingAt(method, atLimit, r);
-            EXPECT_EQ(lngErr, 0) << sErrMsg;
-            EXPECT_EQ(sErrMsg, listAtZero);
-            EXPECT_EQ(r[out::kSuperheat], atLimit);  // the entered value, echoed
-            r[out::kSuperheat] = 0;
-            EXPECT_EQ(r, atZero);
+    const struct {
+        const char* what;
+        int slot;
+        const char* code;
+    } signs[] = {{"superheat", in::kSuperheat, "W5010"}, {"subcooling", in::kSubcooling, "W5562"}};
+    for (const char* method : kRatings)
+        for (const auto& sign : signs) {
+            SCOPED_TRACE(std::string(method) + " " + sign.what);
+            for (const auto& b : sign_cases::kNegatives) {
+                SCOPED_TRACE(b.value);
+                std::vector<float> r;
+                ratingAt(method, sign.slot, b.value, r);
+                EXPECT_EQ(lngErr, 500000);
+                EXPECT_EQ(sErrMsg, sign.code + std::string(b.item));
+            }
+            for (float passing : {0.0f, 0.004f}) {
+                SCOPED_TRACE(passing);
+                std::vector<float> r;
+                ratingAt(method, sign.slot, passing, r);
+                if (sign.slot == in::kSuperheat) {
+                    ASSERT_EQ(lngErr, 0) << sErrMsg;
+                    EXPECT_EQ(sErrMsg.find("W5010"), std::string::npos) << sErrMsg;
+                    EXPECT_EQ(r[out::kSuperheat], passing);  // the entered value, echoed
+                } else {
+                    EXPECT_EQ(lngErr, 500000);
+                    EXPECT_EQ(sErrMsg, "W5009_0.00_1_0/");
+                }
+            }
         }
-        const struct {
-            float superheat;
-            const char* list;
-        } below[] = {{-0.006f, "W5010_-0.01_-1E+35_0/"},
-                     {-1, "W5010_-1.00_-1E+35_0/"},
-                     {-30, "W5010_-30.00_-1E+35_0/"}};
-        for (const auto& b : below) {
-            SCOPED_TRACE(b.superheat);
-            std::vector<float> r;
-            ratingAt(method, b.superheat, r);
-            EXPECT_EQ(lngErr, 500000);
-            EXPECT_EQ(sErrMsg, b.list);
-        }
-    }
 }
 
 }  // namespace

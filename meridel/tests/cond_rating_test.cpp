@@ -582,42 +582,6 @@ TEST(HpRatingSearch, EveryFluidLibraryFailureOfTheSearchBlocks) {
 
 namespace {
 
-// The superheat's sign is judged before the record asks the library for the vapour: below 0 as
-// its item writes it, it blocks with W5010 and that value; written "0.00" it is at its limit and
-// the model rates as at 0 K (the vapour enters at its dew temperature), in both ratings.
-TEST(HpRatingSuperheat, SignJudgedBeforeTheRecordAsItsItemWritesIt) {
-    const auto ratingAt = [](const char* method, float superheat) {
-        HpDuty d = kBase;
-        d.superheat = superheat;
-        return Rate(method, HpInputs(Model{}, d), HpCheckValues());
-    };
-    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
-        SCOPED_TRACE(method);
-        const Rated atZero = ratingAt(method, 0);
-        ASSERT_EQ(atZero.lngErr, 0) << atZero.sErrMsg;
-        for (float atLimit : {-0.001f, -0.004f, -0.0049f}) {
-            SCOPED_TRACE(atLimit);
-            Rated r = ratingAt(method, atLimit);
-            EXPECT_EQ(r.lngErr, 0) << r.sErrMsg;
-            EXPECT_EQ(r.sErrMsg, atZero.sErrMsg);
-            EXPECT_EQ(r.out[hout::kInletSuperheat], atLimit);  // the entered value, echoed
-            r.out[hout::kInletSuperheat] = 0;
-            EXPECT_EQ(r.out, atZero.out);
-        }
-        const struct {
-            float superheat;
-            const char* list;
-        } below[] = {
-            {-0.006f, "W5010_-0.01_-1E+35_"}, {-1, "W5010_-1.00_-1E+35_"}, {-30, "W5010_-30.00_-1E+35_"}};
-        for (const auto& b : below) {
-            SCOPED_TRACE(b.superheat);
-            const Rated r = ratingAt(method, b.superheat);
-            EXPECT_EQ(r.lngErr, 500000);
-            EXPECT_EQ(r.sErrMsg.rfind(b.list, 0), 0u) << r.sErrMsg;
-        }
-    }
-}
-
 // SELBAR-E 60 as the evaporator window hands it over (hp-cond-outlet-liquid-below-tables.json),
 // with the refrigerant, the property source, the dew temperature and the duty of each case.
 std::vector<float> SelbarE60(const json_cases::Value& c, int32_t code, float polynomial, float Tdew,

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "automation/create_object.h"
 #include "basic/run_error.h"
 #include "declare.h"
 #include "flood_support.h"
+#include "fluid_library_double.h"
 
 namespace {
 
@@ -216,6 +219,47 @@ TEST(CopyFloodInputToOutput, PrintoutCopies) {
     CopyFloodInputToOutput(in, out);
     EXPECT_EQ(out[164], kUnset);
     EXPECT_EQ(out[165], 0.0f);
+}
+
+// The secondary fluid's properties at the mean temperature come from the library for every fluid
+// code but the user-defined one, whose properties the caller set: the code is compared as it is,
+// at the ends of its range too, where a difference from 9999 would overflow (the test program traps
+// a signed overflow in the flooded support).
+TEST(GetFloodBrineProperties, EveryCodeButTheUserFluidAsksTheLibrary) {
+    const struct {
+        int32_t code;
+        bool asks;
+    } cases[] = {{9999, false},
+                 {1, true},
+                 {9998, true},
+                 {-9999, true},
+                 {std::numeric_limits<int32_t>::max(), true},
+                 {std::numeric_limits<int32_t>::min(), true},
+                 {std::numeric_limits<int32_t>::min() + 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        // Each property answers its own number: density 2, viscosity 8 mPa s, specific heat 6,
+        // conductivity 4, freezing point 20.
+        auto library = std::make_shared<test::RecordingCalculator>(
+            [](const test::Query& q, int) { return static_cast<double>(q.property); });
+        gCalc = library;
+        tRefPhysProps brine;
+        brine.lngCode = c.code;
+        brine.dblRhoLiq = -1;
+        GetFloodBrineProperties(10.0, brine);
+        gCalc.reset();
+        // The user-defined fluid keeps what the caller set (the record's defaults here).
+        EXPECT_EQ(library->queries.size(), c.asks ? 5u : 0u);
+        for (const test::Query& q : library->queries) {
+            EXPECT_EQ(q.T, 10.0f);
+            EXPECT_EQ(q.iSide, 2);
+        }
+        EXPECT_EQ(brine.dblRhoLiq, c.asks ? 2 : -1);
+        EXPECT_EQ(brine.dblMuLiq, c.asks ? 0.008 : 0);
+        EXPECT_EQ(brine.dblCpLiq, c.asks ? 6 : 0);
+        EXPECT_EQ(brine.dblLambdaLiq, c.asks ? 4 : 0);
+        EXPECT_EQ(brine.dblTFreeze, c.asks ? 20 : 0);
+    }
 }
 
 }  // namespace

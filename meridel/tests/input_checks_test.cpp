@@ -75,7 +75,7 @@ struct PointCase {
 };
 
 struct EvapPoint {
-    double Ti = 12, Tu = 7, Tdew = 2, subcooling = 3, superheating = 5, liquid = 40;
+    double Ti = 12, Tu = 7, Tdew = 2, superheating = 5, liquid = 40;
     bool counterCurrent = true;
 };
 
@@ -89,10 +89,6 @@ TEST(CheckEvapInputData, EachLimit) {
         {"dew at the highest", [](EvapPoint& p) { p.Ti = 30, p.Tu = 20, p.Tdew = 15; }, kPasses},
         {"dew above", [](EvapPoint& p) { p.Ti = 30, p.Tu = 20, p.Tdew = 15.01; },
          Blocks("W5561_15.01_15.00_1/")},
-        {"no subcooling", [](EvapPoint& p) { p.subcooling = 0; }, kPasses},
-        {"negative subcooling", [](EvapPoint& p) { p.subcooling = -0.01; }, Blocks("W5562_-0.01_-1E+35_0/")},
-        {"negative superheating", [](EvapPoint& p) { p.superheating = -0.5; },
-         Blocks("W5010_-0.50_-1E+35_0/")},
         {"brine not cooled", [](EvapPoint& p) { p.Ti = 7; }, Blocks("W5563_7.00_7.00_1/")},
         {"liquid 5 K above dew", [](EvapPoint& p) { p.liquid = 7; }, kPasses},
         {"liquid too cold", [](EvapPoint& p) { p.liquid = 6.99; }, Blocks("W5564_4.99_5.00_0/")},
@@ -102,15 +98,14 @@ TEST(CheckEvapInputData, EachLimit) {
         {"superheat above", [](EvapPoint& p) { p.superheating = 5.01; }, Blocks("W5565_5.01_5.00_0/")},
         {"same superheat in co-current flow", [](EvapPoint& p) { p.counterCurrent = false; },
          Blocks("W5565_5.00_2.50_0/")},
-        {"first failing test wins", [](EvapPoint& p) { p.Tdew = -31, p.subcooling = -1; },
+        {"first failing test wins", [](EvapPoint& p) { p.Tdew = -31, p.Ti = 7; },
          Blocks("W5560_-31.00_-30.00_1/")},
     };
     const auto cv = CheckValues();
     for (const auto& c : cases) {
         const auto p = c.point();
         ExpectCheck(c.expected, c.name, [&](int32_t& e, std::string& m) {
-            CheckEvapInputData(p.Ti, p.Tu, p.Tdew, p.subcooling, p.superheating, p.liquid, cv,
-                               p.counterCurrent, e, m);
+            CheckEvapInputData(p.Ti, p.Tu, p.Tdew, p.superheating, p.liquid, cv, p.counterCurrent, e, m);
         });
     }
 }
@@ -140,7 +135,7 @@ TEST(CheckEvapInputData, SuperheatReachingTheOutletEndDifference) {
         std::vector<float> cv = CheckValues();
         cv[8] = c.factor;
         ExpectCheck(c.expected, c.name, [&](int32_t& e, std::string& m) {
-            CheckEvapInputData(12, 7, 2, 3, c.superheating, 40, cv, c.counterCurrent, e, m);
+            CheckEvapInputData(12, 7, 2, c.superheating, 40, cv, c.counterCurrent, e, m);
         });
     }
 }
@@ -149,7 +144,7 @@ TEST(CheckEvapInputData, ShortCheckValueArrayIsRaised) {
     const std::vector<float> cv(10, 0.0f);
     int32_t lngErr = 0;
     std::string sErrMsg;
-    EXPECT_EQ(errorOf([&] { CheckEvapInputData(12, 7, 2, 3, 5, 40, cv, true, lngErr, sErrMsg); }), 9);
+    EXPECT_EQ(errorOf([&] { CheckEvapInputData(12, 7, 2, 5, 40, cv, true, lngErr, sErrMsg); }), 9);
 }
 
 TEST(CheckSatTemperatureLimits, Window) {
@@ -172,24 +167,23 @@ TEST(CheckSatTemperatureLimits, Window) {
 TEST(CheckFloodInputData, EachLimit) {
     struct Case {
         const char* name;
-        double Ti, Tu, Tdew, subcooling, liquid;
+        double Ti, Tu, Tdew, liquid;
         Outcome expected;
     };
     const Case cases[] = {
-        {"inside every limit", 12, 7, 2, 3, 40, kPasses},
-        {"dew below", 12, 7, -30.01, 3, 40, Blocks("W5560_-30.01_-30.00_1/")},
-        {"dew above", 30, 20, 15.01, 3, 40, Blocks("W5561_15.01_15.00_1/")},
-        {"negative subcooling", 12, 7, 2, -0.01, 40, Blocks("W5562_-0.01_-1E+35_0/")},
-        {"brine not cooled", 7, 7, 2, 3, 40, Blocks("W5563_7.00_7.00_1/")},
-        {"liquid 5 K above dew", 12, 7, 2, 3, 7, kPasses},
-        {"liquid too cold", 12, 7, 2, 3, 6.99, Blocks("W5564_4.99_5.00_0/")},
-        {"approach at the limit", 12, 5, 2, 3, 40, kPasses},
-        {"approach too small", 12, 4.99, 2, 3, 40, Blocks("W5566_2.99_3.00_0/")},
+        {"inside every limit", 12, 7, 2, 40, kPasses},
+        {"dew below", 12, 7, -30.01, 40, Blocks("W5560_-30.01_-30.00_1/")},
+        {"dew above", 30, 20, 15.01, 40, Blocks("W5561_15.01_15.00_1/")},
+        {"brine not cooled", 7, 7, 2, 40, Blocks("W5563_7.00_7.00_1/")},
+        {"liquid 5 K above dew", 12, 7, 2, 7, kPasses},
+        {"liquid too cold", 12, 7, 2, 6.99, Blocks("W5564_4.99_5.00_0/")},
+        {"approach at the limit", 12, 5, 2, 40, kPasses},
+        {"approach too small", 12, 4.99, 2, 40, Blocks("W5566_2.99_3.00_0/")},
     };
     const auto cv = CheckValues();
     for (const auto& c : cases)
         ExpectCheck(c.expected, c.name, [&](int32_t& e, std::string& m) {
-            CheckFloodInputData(c.Ti, c.Tu, c.Tdew, c.subcooling, c.liquid, cv, e, m);
+            CheckFloodInputData(c.Ti, c.Tu, c.Tdew, c.liquid, cv, e, m);
         });
 }
 
@@ -246,7 +240,6 @@ TEST(CheckCondInputData, EachLimit) {
         {"dew above", [](CondPoint& p) { p.Tdew = 60.01; }, Blocks("W5016_60.01_60.00_1/")},
         {"inlet at the highest", [](CondPoint& p) { p.superheating = 60; }, kPasses},
         {"inlet above", [](CondPoint& p) { p.superheating = 60.01; }, Blocks("W5021_100.01_100.00_1/")},
-        {"negative superheating", [](CondPoint& p) { p.superheating = -1; }, Blocks("W5010_-1.00_-1E+35_0/")},
         {"water not warmed", [](CondPoint& p) { p.Tu = 25; }, Blocks("W5008_25.00_25.00_1/")},
         // counter-current: the approach tested and reported is dew - outlet
         {"approach to dew at the limit", [](CondPoint& p) { p.Tu = 38; }, kPasses},
@@ -298,10 +291,10 @@ TEST(InputChecks, ValuesShownEqualToTheirLimitsPass) {
     cond[10] = 20.0f;
     cond[11] = 60.0f;
     cond[12] = 2.0f;
-    // DX: Ti 12, Tu, Tdew, subcooling 3, superheat, liquid, counter-current.
+    // DX: Ti 12, Tu, Tdew, superheat, liquid, counter-current.
     auto dx = [&](double Tu, double Tdew, double superheat, double liquid) -> Check {
         return [=](int32_t& e, std::string& m) {
-            CheckEvapInputData(12, Tu, Tdew, 3, superheat, liquid, ev, true, e, m);
+            CheckEvapInputData(12, Tu, Tdew, superheat, liquid, ev, true, e, m);
         };
     };
     // Heat-pump condenser: Ti 10, Tu, Tdew, Tb, superheat.
@@ -314,10 +307,10 @@ TEST(InputChecks, ValuesShownEqualToTheirLimitsPass) {
         {"W5560 dew 0.004 below the lowest", dx(7, -30.004, 5, 40), kPasses},
         {"W5560 dew 0.006 below the lowest", dx(7, -30.006, 5, 40), Blocks("W5560_-30.01_-30.00_1/")},
         {"W5561 dew 0.004 above the highest",
-         [&](int32_t& e, std::string& m) { CheckEvapInputData(30, 20, 15.004, 3, 5, 40, ev, true, e, m); },
+         [&](int32_t& e, std::string& m) { CheckEvapInputData(30, 20, 15.004, 5, 40, ev, true, e, m); },
          kPasses},
         {"W5561 dew 0.006 above the highest",
-         [&](int32_t& e, std::string& m) { CheckEvapInputData(30, 20, 15.006, 3, 5, 40, ev, true, e, m); },
+         [&](int32_t& e, std::string& m) { CheckEvapInputData(30, 20, 15.006, 5, 40, ev, true, e, m); },
          Blocks("W5561_15.01_15.00_1/")},
         {"W5564 liquid 4.996 above the dew", dx(7, 2, 5, 6.996), kPasses},
         {"W5564 liquid 4.994 above the dew", dx(7, 2, 5, 6.994), Blocks("W5564_4.99_5.00_0/")},

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "basic/run_error.h"
+#include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "database/product_database.h"
 #include "frame/job_stamp.h"
@@ -14,6 +15,7 @@
 #include "frame/program_state.h"
 #include "frame/startup.h"
 #include "frame/warning_texts.h"
+#include "negative_signs.h"
 #include "test_support.h"
 
 using namespace frame;
@@ -246,6 +248,39 @@ class MessagesTest : public QObject {
             }
         }
         QVERIFY(raised > 60);
+    }
+
+    // A superheat or a subcooling below 0, however little, is refused by the modules' one sign
+    // check; the message text shows it negative in every unit system, never "0.00" or "-0.00" for a
+    // value the module refused as below 0.
+    void refusedSignsShownNegative() {
+        ScriptedSink sink;
+        const struct {
+            bool (*check)(double, int32_t&, std::string&);
+            const char* text;  // of the message table, up to the value
+        } signs[] = {{calc::BlockNegativeSuperheat, "[W5010]Superheat -"},
+                     {calc::BlockNegativeSubcooling, "[W5562]Subcooling -"}};
+        for (int16_t units = 0; units <= 2; ++units) {
+            OpenProgram(program_, units, ".");
+            for (const auto& sign : signs)
+                for (const auto& n : sign_cases::kNegatives) {
+                    int32_t lngErr = 0;
+                    std::string list;
+                    QVERIFY(sign.check(n.value, lngErr, list));
+                    std::vector<std::string> texts;
+                    GetMessage(list, texts);
+                    QCOMPARE(texts.size(), size_t(1));
+                    const QString text = QString::fromStdString(texts[0]);
+                    const QString context = text + " in system " + QString::number(units);
+                    QVERIFY2(text.startsWith(sign.text), qPrintable(context));
+                    QVERIFY2(text.endsWith(" is negative."), qPrintable(context));
+                    const QString number =
+                        text.mid(static_cast<int>(std::string(sign.text).size()) - 1).section(' ', 0, 0);
+                    bool read = false;
+                    QVERIFY2(number.toDouble(&read) < 0 && read, qPrintable(context));
+                }
+        }
+        QCOMPARE(sink.log.size(), size_t(0));
     }
 
     // Values the window's reader cannot convert as Singles: a module writes a NaN or an infinite
