@@ -335,12 +335,12 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             done = true;
         } else if (!singlePass_) {
             const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
-            if (std::fabs(residual) < tolerance && Y == 1 && !resized &&
-                !SizedAtItsBalance(sized, tolerance)) {
+            if (Y == 1 && !resized && !SizedAtItsBalance(sized, tolerance)) {
                 // The first middle pass sized the refrigerant side at the required capacity,
-                // which the secondary fluid's flow need not carry: its small residual is no settled
-                // state.  It is made again, once, at the capacity its balance gives at the same
-                // outlet, and the iteration starts from there.
+                // which the secondary fluid's flow need not carry: its residual, small or large,
+                // belongs to no state of this flow, and no later outlet estimate may stand on it.
+                // It is made again, once, at the capacity its balance gives at the same outlet,
+                // and the iteration starts from there.
                 resized = true;
                 Q_ = Div((Tbi_ - Tbo_) * Q_, Tbi_ - Tbc_);
                 Y = 0;
