@@ -335,14 +335,14 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             done = true;
         } else if (!singlePass_) {
             const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
-            if (Y == 1 && !resized && !SizedAtItsBalance(sized, tolerance)) {
+            if (Y == 1 && !resized && !SizedAtItsBalance(Tbi_, Tbo_, Tbc_, Q_, sized, tolerance)) {
                 // The first middle pass sized the refrigerant side at the required capacity,
                 // which the secondary fluid's flow need not carry: its residual, small or large,
                 // belongs to no state of this flow, and no later outlet estimate may stand on it.
                 // It is made again, once, at the capacity its balance gives at the same outlet,
                 // and the iteration starts from there.
                 resized = true;
-                Q_ = Div((Tbi_ - Tbo_) * Q_, Tbi_ - Tbc_);
+                Q_ = DutyAtOutlet(Tbi_, Tbo_, Tbc_, Q_);
                 Y = 0;
                 continue;
             }
@@ -352,7 +352,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             } else {
                 NextOutletEstimate(Y);
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
-                Q_ = Div((Tbi_ - Tbo_) * At(hQ_, Y), Tbi_ - At(hTbc_, Y));
+                Q_ = DutyAtOutlet(Tbi_, Tbo_, At(hTbc_, Y), At(hQ_, Y));
                 if (Tbo_ <= T0_) {
                     // Evaporation starting at or above the secondary-fluid inlet leaves no outlet
                     // between them: the step's duty would be zero or negative and the next pass's
@@ -444,14 +444,6 @@ bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled)
     const double v = Div(G_, refProps_.dblRhoDew);
     if (mayYield && v < vMin_ / kVelocityFactor) unsettled = true;
     return true;
-}
-
-bool EvapRatingEngine::SizedAtItsBalance(double sized, double tolerance) const {
-    // The outlet at which the pass's own balance, Q_ over Tbi_ - Tbc_, carries the sized capacity
-    // lies at Tbi_ - (Tbi_ - Tbc_) * sized / Q_; its distance from the assumed outlet Tbo_ is
-    // compared times Q_, so that no capacity divides.  With Tbc_ at Tbi_ the sized capacity is
-    // carried only by an outlet at the inlet.
-    return std::fabs((Tbi_ - Tbo_) * Q_ - (Tbi_ - Tbc_) * sized) < tolerance * std::fabs(Q_);
 }
 
 void EvapRatingEngine::NextOutletEstimate(int Y) {

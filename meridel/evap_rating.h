@@ -80,10 +80,6 @@ class EvapRatingEngine : RatingArrays {
     void CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status, std::string& list);
     bool CountVelocity(double Q);
     bool SettledVelocity(double Q, bool mayYield, bool& unsettled);
-    // Whether the capacity `sized` that sized the refrigerant side of a middle pass is the one the
-    // pass's secondary-fluid balance carries at its assumed outlet, within `tolerance` (K) on
-    // that outlet.
-    bool SizedAtItsBalance(double sized, double tolerance) const;
     void NextOutletEstimate(int Y);
     bool EvaporatingZone();
     bool StorePassOne();

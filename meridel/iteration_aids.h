@@ -8,10 +8,12 @@
 // division by zero, an index outside a history) is raised to the calling rating as a basic::RunError.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "basic/checked.h"
 #include "calc/arrays.h"
 #include "calc/bracket_search.h"
 #include "ref_phys_props.h"
@@ -57,6 +59,27 @@ using calc::PassHistory;
 // the quarter step is taken instead.
 void InterpolateZeroResidual(int16_t n, const PassHistory& c, const PassHistory& g, const PassHistory& r,
                              double& calculated, double& guess, bool damping, double glide);
+
+// The outlet iterations of the secondary fluid (DX evaporator, heat-pump condenser, desuperheater)
+// rate each pass at a capacity that sizes its refrigerant side; the pass's secondary-fluid balance
+// takes the capacity it rated, `rated`, from `inlet` to `balance`.
+//
+// The capacity that balance carries with the fluid's outlet at `outlet` (the fluid's properties
+// those of the pass): `rated` scaled by the outlet's share of the balance's span.
+inline double DutyAtOutlet(double inlet, double outlet, double balance, double rated) {
+    return basic::Div((outlet - inlet) * rated, balance - inlet);
+}
+
+// Whether `sized`, the capacity that sized the refrigerant side of the pass, is the one that balance
+// carries at the pass's assumed `outlet`, within `tolerance` (K) on that outlet: only such a pass's
+// residual belongs to a state of the fluid's flow.  The outlet at which the balance carries `sized`
+// lies at inlet + (balance - inlet) * sized / rated; its distance from `outlet` is compared times
+// `rated`, so that no capacity divides.  With the balance at the inlet the sized capacity is carried
+// only by an outlet at the inlet.
+inline bool SizedAtItsBalance(double inlet, double outlet, double balance, double rated, double sized,
+                              double tolerance) {
+    return std::fabs((outlet - inlet) * rated - (balance - inlet) * sized) < tolerance * std::fabs(rated);
+}
 
 // Echoes the inputs of a rating into its result array (131 to 202).  dxOrder true puts the
 // refrigerant connections (sngIN 37, 38) into sngOUT 144, 145 as the DX ratings do; false swaps
