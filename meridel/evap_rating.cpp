@@ -255,7 +255,14 @@ bool EvapRatingEngine::OuterLoop() {
 bool EvapRatingEngine::Pass(int X) {
     const std::string listAtStart = sErrMsg;
     bool unsettled = false;
-    if (!PassAt(X, X == 1, unsettled)) return false;
+    firstPass_ = {};
+    if (!PassAt(X, X == 1, unsettled)) {
+        if (!firstPass_.Retrying()) return false;
+        // The outlet iteration ended without settling from a first pass its balance did not carry:
+        // it is made again from the start, that pass made again at its balance's capacity.
+        sErrMsg = listAtStart;
+        if (!PassAt(X, X == 1, unsettled)) return false;
+    }
     if (!unsettled) return true;
     // The first pass of a search found no state at the given dew temperature that its checks
     // accept: that dew temperature is rated again at the required capacity, as every later pass
@@ -304,8 +311,6 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
 
     bool done = singlePass_;
     double checkedQ = Q_;
-    // Whether the first middle pass has been made again at the capacity its balance gave.
-    bool resized = false;
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
         if (!Tries(iterate, mayYield, unsettled)) return false;
         if (unsettled) return true;
@@ -335,13 +340,13 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             done = true;
         } else if (!singlePass_) {
             const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
-            if (Y == 1 && !resized && !SizedAtItsBalance(Tbi_, Tbo_, Tbc_, Q_, sized, tolerance)) {
+            if (Y == 1 && firstPass_.Remake(std::fabs(residual) < tolerance, Tbi_, Tbo_, Tbc_, Q_, sized,
+                                            tolerance)) {
                 // The first middle pass sized the refrigerant side at the required capacity,
-                // which the secondary fluid's flow need not carry: its residual, small or large,
-                // belongs to no state of this flow, and no later outlet estimate may stand on it.
-                // It is made again, once, at the capacity its balance gives at the same outlet,
-                // and the iteration starts from there.
-                resized = true;
+                // which the secondary fluid's flow need not carry: a small residual of it is no
+                // settled state (nor, on the retry of an iteration that did not settle, a large
+                // one).  It is made again, once, at the capacity its balance gives at the same
+                // outlet, and the iteration starts from there.
                 Q_ = DutyAtOutlet(Tbi_, Tbo_, Tbc_, Q_);
                 Y = 0;
                 continue;
@@ -371,6 +376,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                     unsettled = true;
                     return true;
                 }
+                // Without a block: Pass makes the iteration again from a remade first pass.
+                if (firstPass_.RetryAfterUnsettled()) return false;
                 calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }

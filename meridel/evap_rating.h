@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "evap_zones.h"
+#include "iteration_aids.h"
 #include "rating_arrays.h"
 #include "ref_phys_props.h"
 #include "shell_records.h"
@@ -135,6 +136,8 @@ class EvapRatingEngine : RatingArrays {
     bool ft_ = false;
     int16_t crossCount_ = 0;  // W5533 counter
     int16_t velocityCount_ = 0;
+    // The first middle pass of the outlet iteration and its retry from that pass made again.
+    FirstPassRemake firstPass_;
     double enthalpyRatio_ = 0;
 
     // Zone results of the latest try.

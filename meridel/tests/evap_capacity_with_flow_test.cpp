@@ -42,19 +42,15 @@ constexpr double kWaterShare = 0.005;
 // The flows, in hundredths of the duty's flow (the fixture's case f1.00).
 constexpr int kFirstFlow = 100, kLastFlow = 140;
 
-// The capacities (kW, written to 0.1) of the flows whose first pass was already sized at what its
-// balance carries (the duty's flow) or was made again at it (its residual met the outlet test):
-// they keep them.
+// The capacities (kW, written to 0.1) of flows whose outlet iteration settled before its first
+// pass was made again whatever its residual: that retry belongs only to an iteration that does not
+// settle otherwise, so they keep them, bit for bit.
 struct Kept {
     int flow;
     double kW;
 };
-constexpr Kept kKept[] = {{100, 633.0}, {118, 760.5}, {119, 769.0}, {120, 776.2}};
-// The capacities these flows rated while the outlet iteration still started from the residual of
-// a first pass sized at the duty: the iteration now settles on another state within its outlet
-// tolerance, which moves the capacity by less than that tolerance's share of the span (0.8 %).
-constexpr Kept kWithinTolerance[] = {{105, 667.7}, {110, 704.1}, {115, 739.6}};
-constexpr double kOutletShare = 0.008;
+constexpr Kept kKept[] = {{100, 633.0}, {105, 667.7}, {110, 704.1}, {115, 739.6},
+                          {118, 760.5}, {119, 769.0}, {120, 776.2}};
 
 struct Rating {
     int percent;
@@ -147,11 +143,6 @@ TEST_P(EvapRatingCapacityWithFlowBefore, TheFlowsThatRatedBeforeKeepTheirCapacit
         const Rating& r = ratings().at(static_cast<std::size_t>(kept.flow - kFirstFlow));
         SCOPED_TRACE(r.percent);
         EXPECT_EQ(std::round(r.Q / 100) / 10, kept.kW);
-    }
-    for (const Kept& kept : kWithinTolerance) {
-        const Rating& r = ratings().at(static_cast<std::size_t>(kept.flow - kFirstFlow));
-        SCOPED_TRACE(r.percent);
-        EXPECT_NEAR(r.Q / 1000, kept.kW, kOutletShare * kept.kW);
     }
 }
 

@@ -19,14 +19,13 @@ using namespace evap_test;
 // The R717 model of the fixture with the duty's water flow, its required capacity raised to 650 kW:
 // the design velocity, 8.58 m/s, lies above every lower limit below, and the model rates some
 // 633 kW at its given dew temperature, so the search lowers the dew temperature.  The outlet
-// iteration of the first pass, whose sizing capacity the water's balance does not carry and which is
-// made again at the one it does, counts at least three capacities whose velocity lies below
-// 8.36 m/s and settles on one written 8.36 m/s (between 8.359 and 8.3595 on the numbers).
+// iteration of the first pass counts five capacities whose velocity lies below 8.354 m/s and
+// settles on one written 8.35 m/s (between 8.35 and 8.354 on the numbers).
 constexpr float kRequired = 650000;
 
 struct Case {
     float lowerLimit;  // check value 6, m/s
-    // Rated at the given dew temperature only: blocks with W5574 writing the velocity 8.36.
+    // Rated at the given dew temperature only: blocks with W5574 writing the velocity 8.35.
     bool blocksAlone;
     // With the search: the first pass gives way.
     bool yields;
@@ -36,9 +35,9 @@ const Case kCases[] = {
     // Settled above the limit: the first pass stands.
     {8.35f, false, false},
     // Below the limit on the numbers, written at it: no block, but the first pass gives way.
-    {8.36f, false, true},
+    {8.354f, false, true},
     // Written below the limit: the rating alone blocks, the first pass of a search gives way.
-    {8.37f, true, true},
+    {8.36f, true, true},
 };
 
 TEST(EvapRatingFirstPass, GivesWayWhereItsSettledVelocityLiesBeyondTheLimitOnTheNumbers) {
@@ -54,7 +53,7 @@ TEST(EvapRatingFirstPass, GivesWayWhereItsSettledVelocityLiesBeyondTheLimitOnThe
         sngIN[in::kSearchTdew] = 0;
         const rated_cases::Rated alone = rated_cases::RateCase("MakeEvapRatingNEW", c, sngIN, checks);
         EXPECT_EQ(alone.lngErr, k.blocksAlone ? 500000 : 0) << alone.sErrMsg;
-        EXPECT_EQ(alone.sErrMsg.rfind("W5574_8.36_", 0) == 0, k.blocksAlone) << alone.sErrMsg;
+        EXPECT_EQ(alone.sErrMsg.rfind("W5574_8.35_", 0) == 0, k.blocksAlone) << alone.sErrMsg;
 
         sngIN[in::kSearchTdew] = 1;
         const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c, sngIN, checks);
