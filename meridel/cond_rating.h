@@ -17,8 +17,8 @@
 
 #include "calc/status.h"
 #include "evap_rating.h"
-#include "iteration_aids.h"
 #include "in_tube_zones.h"
+#include "iteration_aids.h"
 #include "rating_arrays.h"
 #include "ref_phys_props.h"
 #include "shell_records.h"

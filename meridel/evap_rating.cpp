@@ -340,8 +340,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             done = true;
         } else if (!singlePass_) {
             const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
-            if (Y == 1 && firstPass_.Remake(std::fabs(residual) < tolerance, Tbi_, Tbo_, Tbc_, Q_, sized,
-                                            tolerance)) {
+            if (Y == 1 &&
+                firstPass_.Remake(std::fabs(residual) < tolerance, Tbi_, Tbo_, Tbc_, Q_, sized, tolerance)) {
                 // The first middle pass sized the refrigerant side at the required capacity,
                 // which the secondary fluid's flow need not carry: a small residual of it is no
                 // settled state (nor, on the retry of an iteration that did not settle, a large

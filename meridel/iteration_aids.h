@@ -96,8 +96,8 @@ class FirstPassRemake {
     // iteration's own rule would make it again on the first attempt.  Whether it is made again now:
     // on the first attempt where that rule holds, on the retry wherever, and only where its balance
     // does not carry `sized` within `tolerance` (K) on the outlet; at most once per attempt.
-    bool Remake(bool firstAttemptRule, double inlet, double outlet, double balance, double rated, double sized,
-                double tolerance) {
+    bool Remake(bool firstAttemptRule, double inlet, double outlet, double balance, double rated,
+                double sized, double tolerance) {
         if (remade_) return false;
         first_ = {inlet, outlet, balance, rated, sized, tolerance};
         recorded_ = true;

@@ -51,6 +51,9 @@ struct Kept {
 };
 constexpr Kept kKept[] = {{100, 633.0}, {105, 667.7}, {110, 704.1}, {115, 739.6},
                           {118, 760.5}, {119, 769.0}, {120, 776.2}};
+// The flows that blocked before: an independent re-computation, whose first pass is made again
+// wherever its balance does not carry its sizing capacity, rates them at these capacities.
+constexpr Kept kRecomputed[] = {{121, 783.4}, {140, 901.2}};
 
 struct Rating {
     int percent;
@@ -140,6 +143,11 @@ using EvapRatingCapacityWithFlowBefore = EvapRatingCapacityWithFlow;
 
 TEST_P(EvapRatingCapacityWithFlowBefore, TheFlowsThatRatedBeforeKeepTheirCapacities) {
     for (const Kept& kept : kKept) {
+        const Rating& r = ratings().at(static_cast<std::size_t>(kept.flow - kFirstFlow));
+        SCOPED_TRACE(r.percent);
+        EXPECT_EQ(std::round(r.Q / 100) / 10, kept.kW);
+    }
+    for (const Kept& kept : kRecomputed) {
         const Rating& r = ratings().at(static_cast<std::size_t>(kept.flow - kFirstFlow));
         SCOPED_TRACE(r.percent);
         EXPECT_EQ(std::round(r.Q / 100) / 10, kept.kW);
