@@ -250,11 +250,29 @@ bool CondRatingEngine::Cycle(int k) {
 }
 
 bool CondRatingEngine::WaterPasses(int k) {
+    const double Q = Q_, Tbo = Tbo_, Tbal = Tbal_;
+    const std::string atStart = sErrMsg;
+    FirstPassRemake first;
+    if (WaterPassesFrom(k, first)) return true;
+    if (!first.Retrying()) return false;
+    // The water's outlet iteration ended without settling from a first pass whose balance did not
+    // carry the capacity that sized it: it is made again from the start, that pass made again at
+    // its balance's capacity.
+    Q_ = Q;
+    Tbo_ = Tbo;
+    Tbal_ = Tbal;
+    sErrMsg = atStart;
+    return WaterPassesFrom(k, first);
+}
+
+bool CondRatingEngine::WaterPassesFrom(int k, FirstPassRemake& first) {
     // The water leaves below the vapour entering in counter-current flow and below the liquid
     // leaving (at most the bubble temperature of the dew pressure) in parallel flow.
     OutletBisection halving(Twi_, cc_ ? state_.dblTin : state_.dblTBub);
     for (int j = 1; j <= kMaxWaterPasses; ++j) {
         const std::string before = sErrMsg;
+        // The capacity that sizes the refrigerant side of this pass.
+        const double sized = Q_;
         if (!ZonesAndCoefficient()) {
             // A blocked pass blocks the rating, unless it rated an estimate of the halving: that
             // estimate asked the model for more than it carries, so the balance lies below it.
@@ -277,6 +295,12 @@ bool CondRatingEngine::WaterPasses(int k) {
             if (!Ok())
                 return BlockBrineBeyondTables(Twi_ + Div(Q_, double{At(in_, in::kWaterFlow)} * rho * cp));
             halving.Carried(Q_, Tbal_);
+            // The first pass stands on the first attempt, whatever its residual.
+            if (j == 1 && first.Remake(false, Twi_, Tbo_, Tbal_, Q_, sized, Cv(cv::kOutletTTolerance))) {
+                Q_ = halving.DutyAt(Tbo_);
+                j = 0;
+                continue;
+            }
             if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
             Q1_ = Q_;
         }
@@ -295,6 +319,8 @@ bool CondRatingEngine::WaterPasses(int k) {
         if (j == kMaxWaterPasses) {
             const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);
             if (std::fabs(residual) > tolerance || At(hDev_, kMaxWaterPasses) * At(hDev_, 1) < 0) {
+                // Without a block: WaterPasses makes the iteration again from a remade first pass.
+                if (k == 1 && first.RetryAfterUnsettled()) return false;
                 calc::Block(lngErr, sErrMsg, "W5555", calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }

@@ -18,6 +18,7 @@
 #include "calc/status.h"
 #include "evap_rating.h"
 #include "in_tube_zones.h"
+#include "iteration_aids.h"
 #include "rating_arrays.h"
 #include "ref_phys_props.h"
 #include "shell_records.h"
@@ -48,6 +49,8 @@ class CondRatingEngine : RatingArrays {
     bool Cycles();
     bool Cycle(int k);
     bool WaterPasses(int k);
+    // One attempt of the water's outlet iteration of cycle k; `first` keeps its first pass.
+    bool WaterPassesFrom(int k, FirstPassRemake& first);
     bool ZonesAndCoefficient();
     bool WriteBlock(bool final);
     bool NextGuess(int k, bool& stop);

@@ -261,7 +261,14 @@ bool EvapRatingEngine::OuterLoop() {
 bool EvapRatingEngine::Pass(int X) {
     const std::string listAtStart = sErrMsg;
     bool unsettled = false;
-    if (!PassAt(X, X == 1, unsettled)) return false;
+    firstPass_ = {};
+    if (!PassAt(X, X == 1, unsettled)) {
+        if (!firstPass_.Retrying()) return false;
+        // The outlet iteration ended without settling from a first pass its balance did not carry:
+        // it is made again from the start, that pass made again at its balance's capacity.
+        sErrMsg = listAtStart;
+        if (!PassAt(X, X == 1, unsettled)) return false;
+    }
     if (!unsettled) return true;
     // The first pass of a search found no state at the given dew temperature that its checks
     // accept: that dew temperature is rated again at the required capacity, as every later pass
@@ -310,8 +317,6 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
 
     bool done = singlePass_;
     double checkedQ = Q_;
-    // Whether the first middle pass has been made again at the capacity its balance gave.
-    bool resized = false;
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
         if (!Tries(iterate, mayYield, unsettled)) return false;
         if (unsettled) return true;
@@ -341,14 +346,14 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             done = true;
         } else if (!singlePass_) {
             const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
-            if (std::fabs(residual) < tolerance && Y == 1 && !resized &&
-                !SizedAtItsBalance(sized, tolerance)) {
+            if (Y == 1 &&
+                firstPass_.Remake(std::fabs(residual) < tolerance, Tbi_, Tbo_, Tbc_, Q_, sized, tolerance)) {
                 // The first middle pass sized the refrigerant side at the required capacity,
-                // which the secondary fluid's flow need not carry: its small residual is no settled
-                // state.  It is made again, once, at the capacity its balance gives at the same
+                // which the secondary fluid's flow need not carry: a small residual of it is no
+                // settled state (nor, on the retry of an iteration that did not settle, a large
+                // one).  It is made again, once, at the capacity its balance gives at the same
                 // outlet, and the iteration starts from there.
-                resized = true;
-                Q_ = Div((Tbi_ - Tbo_) * Q_, Tbi_ - Tbc_);
+                Q_ = DutyAtOutlet(Tbi_, Tbo_, Tbc_, Q_);
                 Y = 0;
                 continue;
             }
@@ -358,7 +363,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             } else {
                 NextOutletEstimate(Y);
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
-                Q_ = Div((Tbi_ - Tbo_) * At(hQ_, Y), Tbi_ - At(hTbc_, Y));
+                Q_ = DutyAtOutlet(Tbi_, Tbo_, At(hTbc_, Y), At(hQ_, Y));
                 if (Tbo_ <= T0_) {
                     // Evaporation starting at or above the secondary-fluid inlet leaves no outlet
                     // between them: the step's duty would be zero or negative and the next pass's
@@ -377,6 +382,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                     unsettled = true;
                     return true;
                 }
+                // Without a block: Pass makes the iteration again from a remade first pass.
+                if (firstPass_.RetryAfterUnsettled()) return false;
                 calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }
@@ -450,14 +457,6 @@ bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled)
     const double v = Div(G_, refProps_.dblRhoDew);
     if (mayYield && v < vMin_ / kVelocityFactor) unsettled = true;
     return true;
-}
-
-bool EvapRatingEngine::SizedAtItsBalance(double sized, double tolerance) const {
-    // The outlet at which the pass's own balance, Q_ over Tbi_ - Tbc_, carries the sized capacity
-    // lies at Tbi_ - (Tbi_ - Tbc_) * sized / Q_; its distance from the assumed outlet Tbo_ is
-    // compared times Q_, so that no capacity divides.  With Tbc_ at Tbi_ the sized capacity is
-    // carried only by an outlet at the inlet.
-    return std::fabs((Tbi_ - Tbo_) * Q_ - (Tbi_ - Tbc_) * sized) < tolerance * std::fabs(Q_);
 }
 
 void EvapRatingEngine::NextOutletEstimate(int Y) {

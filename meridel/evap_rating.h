@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "evap_zones.h"
+#include "iteration_aids.h"
 #include "rating_arrays.h"
 #include "ref_phys_props.h"
 #include "shell_records.h"
@@ -80,10 +81,6 @@ class EvapRatingEngine : RatingArrays {
     void CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status, std::string& list);
     bool CountVelocity(double Q);
     bool SettledVelocity(double Q, bool mayYield, bool& unsettled);
-    // Whether the capacity `sized` that sized the refrigerant side of a middle pass is the one the
-    // pass's secondary-fluid balance carries at its assumed outlet, within `tolerance` (K) on
-    // that outlet.
-    bool SizedAtItsBalance(double sized, double tolerance) const;
     void NextOutletEstimate(int Y);
     bool EvaporatingZone();
     bool StorePassOne();
@@ -139,6 +136,8 @@ class EvapRatingEngine : RatingArrays {
     bool ft_ = false;
     int16_t crossCount_ = 0;  // W5533 counter
     int16_t velocityCount_ = 0;
+    // The first middle pass of the outlet iteration and its retry from that pass made again.
+    FirstPassRemake firstPass_;
     double enthalpyRatio_ = 0;
 
     // Zone results of the latest try.

@@ -7,10 +7,9 @@
 namespace meridel {
 
 using basic::At;
-using basic::Div;
 
 double OutletBisection::DutyAt(double outlet) const {
-    return Div((outlet - lower_) * lastQ_, lastBalance_ - lower_);
+    return DutyAtOutlet(lower_, outlet, lastBalance_, lastQ_);
 }
 
 void OutletBisection::Step(int16_t n, const PassHistory& balance, const PassHistory& outlet,
@@ -20,7 +19,7 @@ void OutletBisection::Step(int16_t n, const PassHistory& balance, const PassHist
         double calculated = At(balance, n);
         InterpolateZeroResidual(n, balance, outlet, residual, calculated, estimate, false, glide);
         if (Inside(estimate)) {
-            Q = Div((estimate - lower_) * At(duty, n), At(balance, n) - lower_);
+            Q = DutyAtOutlet(lower_, estimate, At(balance, n), At(duty, n));
             return;
         }
         estimate = Start();

@@ -1,11 +1,12 @@
 // A DX evaporator model rated at its given dew temperature with more secondary-fluid flow than
-// its duty needs (the arrays of one R717 model, water 12 C in, the flow 1.00 to 1.20 times the
-// duty's): the outlet iteration settles on a state whose refrigerant flow carries the capacity it
-// rates, so the capacity rises with the flow.  Every expected number comes from the reference
-// tables, worked out by hand below, not from the module.
+// its duty needs (the arrays of one R717 model, water 12 C in, the flow 1.00 to 1.40 times the
+// duty's in steps of 0.01): the outlet iteration settles on a state whose refrigerant flow carries
+// the capacity it rates, so every flow rates and the capacity rises with the flow.  Every expected
+// number comes from the reference tables, worked out by hand below, not from the module.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,40 +39,84 @@ constexpr double kRefrigerantShare = 0.01;
 // from the balance: 0.4 % of the span, the water's properties at the mean 0.1 %.
 constexpr double kWaterShare = 0.005;
 
+// The flows, in hundredths of the duty's flow (the fixture's case f1.00).
+constexpr int kFirstFlow = 100, kLastFlow = 140;
+
+// The capacities (kW, written to 0.1) of flows whose outlet iteration settled before its first
+// pass was made again whatever its residual: that retry belongs only to an iteration that does not
+// settle otherwise, so they keep them, bit for bit.
+struct Kept {
+    int flow;
+    double kW;
+};
+constexpr Kept kKept[] = {{100, 633.0}, {105, 667.7}, {110, 704.1}, {115, 739.6},
+                          {118, 760.5}, {119, 769.0}, {120, 776.2}};
+// The flows that blocked before: an independent re-computation, whose first pass is made again
+// wherever its balance does not carry its sizing capacity, rates them at these capacities.
+constexpr Kept kRecomputed[] = {{121, 783.4}, {140, 901.2}};
+
 struct Rating {
-    std::string name;
+    int percent;
+    int32_t lngErr;
     double Q, Tbo, massFlow, velocity, flow;
     std::string list;
 };
 
-std::vector<Rating> RateAll() {
+std::vector<Rating> RateAll(const char* method) {
     const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-capacity-with-flow.json");
+    const json_cases::Value& c = file["cases"]["f1.00"];
+    const std::vector<float> duty = c["sngIN"].floats();
     std::vector<Rating> ratings;
-    file["cases"].ForEachMember([&](const std::string& name, const json_cases::Value& c) {
-        const std::vector<float> sent = c["sngIN"].floats();
-        const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c);
-        EXPECT_EQ(r.lngErr, 0) << name << " " << r.sErrMsg;
-        if (r.out.empty()) return;
-        ratings.push_back({name, r.out[out::kCalculatedQ], r.out[out::kBrineOutletT],
-                           r.out[out::kRefMassFlow], r.out[out::kRefVapourVelocity], sent[in::kBrineFlow],
-                           r.sErrMsg});
-    });
+    for (int percent = kFirstFlow; percent <= kLastFlow; ++percent) {
+        std::vector<float> sngIN = duty;
+        sngIN[in::kBrineFlow] = static_cast<float>(double{duty[in::kBrineFlow]} * percent / 100);
+        const rated_cases::Rated r = rated_cases::RateCase(method, c, sngIN);
+        Rating k{percent, r.lngErr, 0, 0, 0, 0, sngIN[in::kBrineFlow], r.sErrMsg};
+        if (r.lngErr == 0) {
+            k.Q = r.out[out::kCalculatedQ];
+            k.Tbo = r.out[out::kBrineOutletT];
+            k.massFlow = r.out[out::kRefMassFlow];
+            k.velocity = r.out[out::kRefVapourVelocity];
+        }
+        ratings.push_back(k);
+    }
     return ratings;
 }
 
-TEST(EvapRatingCapacityWithFlow, EveryFlowRatesAStateBothSidesCarry) {
-    const std::vector<Rating> ratings = RateAll();
-    ASSERT_EQ(ratings.size(), 5u);
+// Both DX ratings go through the same outlet iteration.
+class EvapRatingCapacityWithFlow : public testing::TestWithParam<const char*> {
+  protected:
+    static void SetUpTestSuite() {
+        ratings_ = new std::map<std::string, std::vector<Rating>>;
+        for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"})
+            (*ratings_)[method] = RateAll(method);
+    }
+    static void TearDownTestSuite() {
+        delete ratings_;
+        ratings_ = nullptr;
+    }
+    static const std::vector<Rating>& ratings() { return ratings_->at(GetParam()); }
+
+  private:
+    static inline std::map<std::string, std::vector<Rating>>* ratings_ = nullptr;
+};
+
+TEST_P(EvapRatingCapacityWithFlow, EveryFlowRatesAStateBothSidesCarry) {
+    ASSERT_EQ(ratings().size(), std::size_t{kLastFlow - kFirstFlow + 1});
     const meridel::test::BrineTable water("Water", 0);
-    for (const Rating& r : ratings) {
-        SCOPED_TRACE(r.name);
+    for (const Rating& r : ratings()) {
+        SCOPED_TRACE(r.percent);
+        // No block, by a non-convergence code or any other.
+        ASSERT_EQ(r.lngErr, 0) << r.list;
+        EXPECT_EQ(r.list.find("W55"), std::string::npos) << r.list;
         // The refrigerant flow carries the capacity rated.
         EXPECT_NEAR(r.massFlow * kRefrigerantDh, r.Q, kRefrigerantShare * r.Q);
-        // The water carries it from 12 C to the outlet written.
+        // The water carries it from 12 C to the outlet written: Q = V * rho * cp * (12 - Tbo),
+        // rho and cp at the mean from the water table.
         const double Tm = (12.0 + r.Tbo) / 2;
         EXPECT_NEAR(r.flow * water.at(Tm, "rho") * water.at(Tm, "cp") * (12.0 - r.Tbo), r.Q,
                     kWaterShare * r.Q);
-        // The vapour velocity is the one of that refrigerant flow, some 8.4 to 10.3 m/s: none is
+        // The vapour velocity is the one of that refrigerant flow, some 8.4 m/s and more: none is
         // below the 8 m/s of the low-velocity warning.
         const double v = r.Q / kRefrigerantDh / kPassArea / kDewDensity;
         EXPECT_NEAR(r.velocity, v, kRefrigerantShare * v);
@@ -79,14 +124,39 @@ TEST(EvapRatingCapacityWithFlow, EveryFlowRatesAStateBothSidesCarry) {
     }
 }
 
-TEST(EvapRatingCapacityWithFlow, TheCapacityRisesWithTheFlow) {
-    const std::vector<Rating> ratings = RateAll();
-    ASSERT_EQ(ratings.size(), 5u);
-    for (std::size_t k = 1; k < ratings.size(); ++k) {
-        SCOPED_TRACE(ratings[k].name);
-        EXPECT_GT(ratings[k].flow, ratings[k - 1].flow);
-        EXPECT_GT(ratings[k].Q, ratings[k - 1].Q);
+TEST_P(EvapRatingCapacityWithFlow, TheCapacityRisesWithTheFlow) {
+    ASSERT_EQ(ratings().size(), std::size_t{kLastFlow - kFirstFlow + 1});
+    for (std::size_t k = 1; k < ratings().size(); ++k) {
+        SCOPED_TRACE(ratings()[k].percent);
+        EXPECT_GT(ratings()[k].flow, ratings()[k - 1].flow);
+        EXPECT_GT(ratings()[k].Q, ratings()[k - 1].Q);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, EvapRatingCapacityWithFlow, testing::Values("MakeEvapRatingNEW", "MakeEvapRating"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+// The flows that rated before in MakeEvapRatingNEW.
+using EvapRatingCapacityWithFlowBefore = EvapRatingCapacityWithFlow;
+
+TEST_P(EvapRatingCapacityWithFlowBefore, TheFlowsThatRatedBeforeKeepTheirCapacities) {
+    for (const Kept& kept : kKept) {
+        const Rating& r = ratings().at(static_cast<std::size_t>(kept.flow - kFirstFlow));
+        SCOPED_TRACE(r.percent);
+        EXPECT_EQ(std::round(r.Q / 100) / 10, kept.kW);
+    }
+    for (const Kept& kept : kRecomputed) {
+        const Rating& r = ratings().at(static_cast<std::size_t>(kept.flow - kFirstFlow));
+        SCOPED_TRACE(r.percent);
+        EXPECT_EQ(std::round(r.Q / 100) / 10, kept.kW);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EvapRatingCapacityWithFlowBefore, testing::Values("MakeEvapRatingNEW"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace

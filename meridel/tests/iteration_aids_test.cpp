@@ -126,6 +126,41 @@ TEST(InterpolateBestBracket, BestResidualsOfPassTwoOn) {
     }
 }
 
+// A pass's secondary-fluid balance takes the capacity it rated from the inlet to its balance
+// outlet; at another outlet the same flow carries that capacity scaled by the outlet's share of the
+// span, Q * (To - Ti) / (Tb - Ti).
+TEST(PassBalance, DutyAtOutletAndTheCapacityItCarries) {
+    // Water cooled from 12 C: 600 kW to 6 C; at 7 C the flow carries 600 * 5 / 6 = 500 kW.
+    EXPECT_DOUBLE_EQ(DutyAtOutlet(12, 7, 6, 600000), 500000);
+    // Water heated from 30 C: 80 kW to 35 C; at 34 C it carries 80 * 4 / 5 = 64 kW.
+    EXPECT_DOUBLE_EQ(DutyAtOutlet(30, 34, 35, 80000), 64000);
+
+    struct Case {
+        double inlet, outlet, balance, rated, sized;
+        bool carried;
+    };
+    // Tolerance 0.05 K on the outlet: the balance carries the sized capacity at
+    // Ti + (Tb - Ti) * sized / rated.
+    const Case cases[] = {
+        // Sized 500 kW carried to 12 - 6 * 500 / 600 = 7.00 C: the assumed outlet.
+        {12, 7, 6, 600000, 500000, true},
+        // 511 kW would be carried to 12 - 6 * 511 / 600 = 6.89 C, 0.11 K from 7 C.
+        {12, 7, 6, 600000, 511000, false},
+        // 504 kW: to 6.96 C, 0.04 K from 7 C, within the tolerance.
+        {12, 7, 6, 600000, 504000, true},
+        // 505 kW: to 6.95 C, 0.05 K from 7 C, at the tolerance: not within it.
+        {12, 7, 6, 600000, 505000.01, false},
+        // Heating: 64 kW carried to 30 + 5 * 64 / 80 = 34 C, the assumed outlet; 70 kW to 34.375 C.
+        {30, 34, 35, 80000, 64000, true},
+        {30, 34, 35, 80000, 70000, false},
+        // A balance at the inlet carries the sized capacity only with the outlet at the inlet.
+        {12, 7, 12, 0, 500000, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SizedAtItsBalance(c.inlet, c.outlet, c.balance, c.rated, c.sized, 0.05), c.carried)
+            << c.sized << " " << c.outlet;
+}
+
 TEST(TemperatureClamps, KeepAboveLimitAndLowerEstimate) {
     // counter-current limit 2, co-current limit 5
     EXPECT_DOUBLE_EQ(KeepAboveLimit(true, 3.0, 2.0, 5.0), 3.0);
