@@ -192,6 +192,25 @@ float& BrineKept(CondenserInputs& in, int box) {
     }
 }
 
+// The value a refrigerant box of the condenser window keeps (txtRef(0) .. (5)): the vapour, the
+// dew, the subcooling and the fouling as typed, the bubble and mean temperatures derived.
+float& RefKept(CondenserInputs& in, condenser::MeanTemperatures& mean, int box) {
+    switch (box) {
+        case 0:
+            return in.sngRefTin;
+        case 1:
+            return in.sngTdew;
+        case 2:
+            return in.sngSubcooling;
+        case 3:
+            return in.sngRefFouling;
+        case 4:
+            return mean.bubble;
+        default:
+            return mean.mean;
+    }
+}
+
 // A step's settled values kept in the request: the check values and version, and the quantity
 // the balance computed, its box showing it.  Whether the step let the run go on.
 bool Settle(RunRequest& request, const RunVerdict& v, const frame::tFluidEntry* brine) {
@@ -223,20 +242,18 @@ StepVerdict StepsAfterChecks(RunRequest& request, const RunVerdict& before, cons
 
 // The job as the condenser window shows it in another unit system: every box that shows a value
 // writes the value it keeps in that system's units (the concentration stays as typed).
-RunRequest ShownIn(const RunRequest& job, const frame::tFluidEntry* brine,
-                   const condenser::MeanTemperatures& mean, int16_t unitSystem) {
+RunRequest ShownIn(const RunRequest& job, const frame::tFluidEntry* brine, condenser::MeanTemperatures mean,
+                   int16_t unitSystem) {
     RunRequest shown = job;
     CondenserInputs& in = shown.inputs;
-    const float ref[] = {in.sngRefTin,     in.sngTdew,  in.sngSubcooling,
-                         in.sngRefFouling, mean.bubble, mean.mean};
     std::array<std::string, 12>& texts = shown.texts;
     for (int box = 0; box < 6; ++box) {
         const size_t b = static_cast<size_t>(box);
         if (box != 1)
             texts[b] = ReshownText(condenser::BrineValueBox(box, brine, job.storedCheckValues).definition,
                                    BrineKept(in, box), texts[b], unitSystem);
-        texts[kRef + b] =
-            ReshownText(condenser::RefValueBox(box).definition, ref[b], texts[kRef + b], unitSystem);
+        texts[kRef + b] = ReshownText(condenser::RefValueBox(box).definition, RefKept(in, mean, box),
+                                      texts[kRef + b], unitSystem);
     }
     shown.unitSystem = unitSystem;
     return shown;
@@ -245,17 +262,16 @@ RunRequest ShownIn(const RunRequest& job, const frame::tFluidEntry* brine,
 // The job as the condenser window shows it (see Showing): a job opened again keeps the numbers
 // its file holds.  False after a failure of the export or import.
 bool ShownAs(const Showing& showing, const RunRequest& job, const frame::tFluidEntry* brine,
-             condenser::MeanTemperatures mean, RunRequest& shown) {
+             condenser::MeanTemperatures& mean, RunRequest& shown) {
     namespace L = condenser::cond_job;
     shown = ShownIn(job, brine, mean, showing.unitSystem);
     if (!showing.opened) return true;
     CondenserInputs& in = shown.inputs;
-    float* const ref[] = {&in.sngRefTin,     &in.sngTdew,  &in.sngSubcooling,
-                          &in.sngRefFouling, &mean.bubble, &mean.mean};
     std::vector<rating::JobValue> lines(L::Count);
-    for (size_t b = 0; b < 6; ++b) {
-        if (b != 1) lines[L::BrineBox0 + b] = BoxLine(shown.texts[b], BrineKept(in, static_cast<int>(b)));
-        lines[L::RefBox0 + b] = BoxLine(shown.texts[kRef + b], *ref[b]);
+    for (int box = 0; box < 6; ++box) {
+        const size_t b = static_cast<size_t>(box);
+        if (box != 1) lines[L::BrineBox0 + b] = BoxLine(shown.texts[b], BrineKept(in, box));
+        lines[L::RefBox0 + b] = BoxLine(shown.texts[kRef + b], RefKept(in, mean, box));
     }
     const std::optional<std::vector<rating::JobValue>> opened =
         SavedAndOpened(condenser::CondenserJobFormat(), lines);
@@ -266,7 +282,7 @@ bool ShownAs(const Showing& showing, const RunRequest& job, const frame::tFluidE
             shown.texts[b] = OpenedBox(condenser::BrineValueBox(box, brine, job.storedCheckValues).definition,
                                        (*opened)[L::BrineBox0 + b], BrineKept(in, box), showing.unitSystem);
         shown.texts[kRef + b] = OpenedBox(condenser::RefValueBox(box).definition, (*opened)[L::RefBox0 + b],
-                                          *ref[b], showing.unitSystem);
+                                          RefKept(in, mean, box), showing.unitSystem);
     }
     return true;
 }
@@ -461,17 +477,21 @@ void CondenserDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Obje
         units, verdict,
         [&](const Showing& showing) {
             RunRequest shown;
+            condenser::MeanTemperatures shownMean = mean;
             const size_t from = ShownTexts().size();
-            if (!ShownAs(showing, job, choice.brine, mean, shown)) return VerdictOf(false, -1, from);
+            if (!ShownAs(showing, job, choice.brine, shownMean, shown)) return VerdictOf(false, -1, from);
             const RunVerdict checked = condenser::CheckBeforeBalance(shown, module, db, Quiet());
             StepVerdict v = StepsAfterChecks(shown, checked, choice.brine, module, db, from);
+            // Every box but the concentration shows the value it keeps (the balanced quantity
+            // written by the step that computed it).
             std::vector<ShownBox> left;
-            for (size_t box = 0; box < shown.texts.size(); ++box)
+            for (size_t box = 0; box < shown.texts.size(); ++box) {
+                const int brineAt = static_cast<int>(box), refAt = static_cast<int>(box - kRef);
                 if (box != 1)
-                    left.push_back(
-                        {box,
-                         box < kRef ? brineBox(static_cast<int>(box)) : refBox(static_cast<int>(box - kRef)),
-                         shown.texts[box]});
+                    left.push_back({box, box < kRef ? brineBox(brineAt) : refBox(refAt), shown.texts[box],
+                                    box < kRef ? BrineKept(shown.inputs, brineAt)
+                                               : RefKept(shown.inputs, shownMean, refAt)});
+            }
             v.leftRefusals = LeftRefusals(left, showing.unitSystem);
             return v;
         },
@@ -656,11 +676,13 @@ void DesupDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& 
         texts[box] = typed.text;
         kept = typed.kept;
     };
-    // The inlet pressure typed and the dew temperature the window shows for it.
+    // The inlet pressure typed and the dew temperature the window shows for it (of the pressure
+    // kept, as the window asks it).
     auto typePressure = [&](const Typed& typed) {
         type(kRefBox + 0, in.sngInletPressure, typed);
-        const DewTemperature dew =
-            UpdateDewTemperature_D(module, in.refrigerantCode, texts[kRefBox + 0], units, Quiet());
+        const DewTemperature dew = UpdateDewTemperature_D(
+            module, in.refrigerantCode,
+            texts[kRefBox + 0].empty() ? std::nullopt : std::optional<float>(in.sngInletPressure), Quiet());
         if (dew.outcome != DewTemperature::Computed) return false;
         in.sngDewTemp = dew.value;
         texts[kRefBox + 1] = ShownText(refBox(1), dew.value, units);
@@ -794,14 +816,19 @@ void DesupDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& 
             DesupRunRequest shown;
             const size_t from = ShownTexts().size();
             if (!DesupShownAs(showing, job, choice.brine, shown)) return VerdictOf(false, -1, from);
+            // The values the boxes' texts were written from (the balance keeps its values
+            // without writing the boxes again).
+            const DesupValues written = shown.inputs;
             const DesupRunVerdict checked = CheckBeforeBalance_D(shown, module, db, Quiet());
             StepVerdict v = DesupStepsAfterChecks(shown, checked, module, db, from);
             std::vector<ShownBox> left;
-            for (size_t box = 0; box < shown.texts.size(); ++box)
-                left.push_back({box,
-                                box < kRefBox ? brineBox(static_cast<int>(box))
-                                              : refBox(static_cast<int>(box - kRefBox)),
-                                shown.texts[box]});
+            for (size_t box = 0; box < shown.texts.size(); ++box) {
+                const DesupValueBox described =
+                    box < kRefBox ? BrineValueBox_D(static_cast<int>(box), choice.brine, conditionValues)
+                                  : RefValueBox_D(static_cast<int>(box - kRefBox));
+                left.push_back(
+                    {box, described.definition, shown.texts[box], WrittenFrom(described, written)});
+            }
             v.leftRefusals = LeftRefusals(left, showing.unitSystem);
             return v;
         },

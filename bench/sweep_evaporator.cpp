@@ -314,8 +314,10 @@ ShownJob ShownIn(const ShownJob& d, const evaporator::EvaporatorValueBoxes& boxe
 }
 
 // Every value box of the job as shown, numbered in the order of the job's texts (the oil boxes
-// after the secondary-fluid and refrigerant boxes).
-std::vector<ShownBox> ShownBoxes(ShownJob& d, const evaporator::EvaporatorValueBoxes& boxes) {
+// after the secondary-fluid and refrigerant boxes), each with the value in `written` its text was
+// written from (a box kept as typed with none).
+std::vector<ShownBox> ShownBoxes(ShownJob& d, const evaporator::EvaporatorValueBoxes& boxes,
+                                 const evaporator::EvaporatorInputs& written) {
     using namespace evaporator;
     std::vector<ShownBox> shown;
     for (BoxGroup group : kBoxGroups) {
@@ -324,7 +326,8 @@ std::vector<ShownBox> ShownBoxes(ShownJob& d, const evaporator::EvaporatorValueB
                              : group == BoxGroup::Ref ? static_cast<size_t>(kRefBox)
                                                       : d.texts.size();
         for (size_t i = 0; i < described.size(); ++i)
-            shown.push_back({first + i, described[i].definition, BoxText(d, group, i)});
+            shown.push_back({first + i, described[i].definition, BoxText(d, group, i),
+                             WrittenFrom(described[i], written)});
     }
     return shown;
 }
@@ -548,9 +551,12 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, Hunt& hunt,
             ShownJob data = d;
             const size_t from = ShownTexts().size();
             if (!ShownAs(showing, data, boxes, shown)) return VerdictOf(false, -1, from);
+            // The values the boxes' texts were written from (the steps keep values without
+            // writing the boxes again).
+            const EvaporatorInputs written = shown;
             std::vector<float> checkValues = jobCheckValues;
             StepVerdict v = StepsBeforeRun(shown, data, checkValues, option, module, db, from);
-            v.leftRefusals = LeftRefusals(ShownBoxes(data, boxes), showing.unitSystem);
+            v.leftRefusals = LeftRefusals(ShownBoxes(data, boxes, written), showing.unitSystem);
             return v;
         },
         tally, shownAbout);

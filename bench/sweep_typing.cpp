@@ -9,6 +9,7 @@
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/box_entry.h"
 #include "rating/fouling_advice.h"
 #include "sweep_support.h"
 
@@ -88,7 +89,7 @@ Typed TypeShownNumber(const rating::ValueBoxDefinition& box, double shown, int d
 Typed TypeAtMost(const rating::ValueBoxDefinition& box, float limit, int siDecimals, int16_t unitSystem) {
     const int decimals = ShownDecimals(box, siDecimals, unitSystem);
     const double step = std::pow(10.0, -decimals);
-    double shown = Rounded(ShownNumber(limit, box, unitSystem), decimals);
+    double shown = Rounded(sweep::ShownNumber(limit, box, unitSystem), decimals);
     Typed t = TypeShown(box, shown, unitSystem);
     while (t.kept > limit) {
         shown = Rounded(shown - step, decimals);
@@ -153,10 +154,10 @@ void AskFoulingAdvice(float brineCode, const std::string& outletText, const std:
     rating::ChosenFluidFouling(brineCode, foulingText, unitSystem, unitError);
 }
 
-bool BoxRefuses(const rating::ValueBoxDefinition& box, const std::string& text, int16_t unitSystem) {
+bool BoxRefuses(const rating::ValueBoxDefinition& box, const std::string& text, int16_t unitSystem,
+                std::optional<float> kept) {
     int16_t unitError = 0;
-    const frame::EntryVerdict verdict =
-        frame::CheckEntry(text, rating::EntryRulesFor(box, unitSystem, unitError));
+    const frame::EntryVerdict verdict = rating::BoxVerdict(text, kept, box, unitSystem, unitError);
     if (verdict.accepted) return false;
     if (verdict.failure)
         frame::ShowRangeMessage(verdict.failure->mode, verdict.failure->bound, verdict.failure->value);
@@ -168,7 +169,7 @@ std::vector<std::string> LeftRefusals(std::span<const ShownBox> boxes, int16_t u
     for (const ShownBox& box : boxes) {
         if (box.text.empty()) continue;
         const size_t shown = ShownTexts().size();
-        if (!BoxRefuses(box.definition, box.text, unitSystem)) continue;
+        if (!BoxRefuses(box.definition, box.text, unitSystem, box.kept)) continue;
         const std::string message = ShownTexts().size() > shown ? ShownTexts().back() : std::string();
         ShownTexts().resize(shown);
         refused.push_back("box " + std::to_string(box.index) + " '" + box.text + "': " + message);

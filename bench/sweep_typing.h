@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -83,21 +84,32 @@ std::string TypedTexts(std::span<const std::string> texts, int16_t unitSystem);
 void AskFoulingAdvice(float brineCode, const std::string& outletText, const std::string& foulingText,
                       int16_t unitSystem);
 
-// Whether the box's entry check refuses the text; its range message is shown (and so among the
-// texts shown).
-bool BoxRefuses(const rating::ValueBoxDefinition& box, const std::string& text, int16_t unitSystem);
+// Whether the box's entry check refuses its text as the window judges it when the box is left
+// (rating::BoxVerdict): a text written from the kept value `kept` on that value, a typed one
+// (`kept` empty) as typed; its range message is shown (and so among the texts shown).
+bool BoxRefuses(const rating::ValueBoxDefinition& box, const std::string& text, int16_t unitSystem,
+                std::optional<float> kept = std::nullopt);
 
-// A box of a shown job as it is left: its number in the window's box order, its description and
-// the text it shows.
+// A box of a shown job as it is left: its number in the window's box order, its description, the
+// text it shows and the kept value that text was written from (nothing for a text kept as typed).
 struct ShownBox {
     size_t index = 0;
     rating::ValueBoxDefinition definition;
     std::string text;
+    std::optional<float> kept;
 };
 
+// The value a box keeps in `values`, from which the window writes its text; nothing for a box
+// kept as typed.
+template <class Values, class Member>
+std::optional<float> WrittenFrom(const rating::ValueBox<Values, Member>& box, const Values& values) {
+    if (!box.member) return std::nullopt;
+    return rating::KeptIn(values, box.member);
+}
+
 // Every box of a shown job that shows a text left as a user tabs through the window, touched or
-// not: the window's entry check as its leave handler asks it, in the unit system shown.  Each box
-// that refuses its text as "box N 'text': the range message".
+// not: the window's entry check as its leave handler asks it (BoxRefuses), in the unit system
+// shown.  Each box that refuses as "box N 'text': the range message".
 std::vector<std::string> LeftRefusals(std::span<const ShownBox> boxes, int16_t unitSystem);
 
 }  // namespace sweep

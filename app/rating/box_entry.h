@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "frame/entry_validation.h"
 #include "rating/value_boxes.h"
@@ -10,8 +12,13 @@ class QLineEdit;
 
 namespace rating {
 
-// The verdict on a box as it is left: a box that shows, untouched, the text written from its kept
-// value is judged on that value (KeptValueVerdict); any other text as typed (frame::CheckEntry).
+// The verdict on a box's text as the box is left: a text the window wrote from its kept value and
+// shows untouched (`kept`, as ShownKeptValue gives it) is judged on that value
+// (KeptValueVerdict); any other text, `kept` empty, as typed (frame::CheckEntry).
+frame::EntryVerdict BoxVerdict(const std::string& text, std::optional<float> kept,
+                               const ValueBoxDefinition& definition, int16_t unitSystem, int16_t& unitError);
+
+// The verdict on a box as it is left (above), its kept value the one noted with the box.
 // A window's leave handlers run only for an accepted entry (a refused one keeps the focus).
 frame::EntryVerdict BoxVerdict(const QLineEdit* box, const ValueBoxDefinition& definition, int16_t unitSystem,
                                int16_t& unitError);

@@ -10,8 +10,10 @@
 
 #include "calc/status.h"
 #include "frame/program_state.h"
+#include "frame/quantity_codes.h"
 #include "program_data.h"
 #include "rating/result_columns.h"
+#include "rating/value_boxes.h"
 #include "sweep_by_name.h"
 #include "sweep_items.h"
 #include "sweep_test_data.h"
@@ -182,15 +184,39 @@ TEST_F(HuntData, TheNonConvergenceCodesOfTheMessageTable) {
 }
 
 // A box the window shows beyond its bound refuses as it is left, with its range message; one
-// within its bound or empty does not.
+// within its bound or empty does not.  A typed text is judged as typed.
 TEST_F(HuntData, ABoxLeftBeyondItsBoundIsRefused) {
     rating::ValueBoxDefinition five;
     five.upper = rating::BoxBound::Fixed(5, "L");
-    const std::vector<sweep::ShownBox> boxes = {{0, five, "5.00"}, {3, five, "5.82"}, {4, five, ""}};
+    const std::vector<sweep::ShownBox> boxes = {
+        {0, five, "5.00", {}}, {3, five, "5.82", {}}, {4, five, "", {}}};
     const std::vector<std::string> refused = sweep::LeftRefusals(boxes, 0);
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].rfind("box 3 '5.82': Input value must be lower than or equal to 5", 0), 0u)
         << refused[0];
+    EXPECT_TRUE(sweep::ShownTexts().empty());
+}
+
+// A box whose text the window wrote from the value it keeps is judged on that value, as the window
+// judges it: a fouling factor of 5 x 10000 m2 K/W (the box's upper bound) shown in metric-technical
+// units is 5 x 1.163 = 5.815 h m2 C/kcal x 10000, written "5.82", beyond the bound as a text but
+// not as the value kept.  The same text typed is refused, and so is a value kept beyond the bound.
+TEST_F(HuntData, ABoxWrittenFromItsKeptValueIsJudgedOnIt) {
+    constexpr int16_t kMetric = 1;
+    constexpr float kBound = 0.0005f, kBeyond = 0.00051f;  // m2 K/W
+    const rating::ValueBoxDefinition fouling =
+        rating::DefinitionOf(frame::kFoulingFactor, rating::BoxBound::Fixed(0, "L"),
+                             rating::BoxBound::Internal(kBound, "L"), true);
+    ASSERT_EQ(sweep::ShownText(fouling, kBound, kMetric), "5.82");
+    ASSERT_EQ(sweep::ShownText(fouling, kBeyond, kMetric), "5.93");
+    const std::vector<sweep::ShownBox> boxes = {
+        {0, fouling, "5.82", kBound}, {1, fouling, "5.82", {}}, {2, fouling, "5.93", kBeyond}};
+    const std::vector<std::string> refused = sweep::LeftRefusals(boxes, kMetric);
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0].rfind("box 1 '5.82': Input value must be lower than or equal to", 0), 0u)
+        << refused[0];
+    EXPECT_EQ(refused[1].rfind("box 2 '5.93': Input value must be lower than or equal to", 0), 0u)
+        << refused[1];
     EXPECT_TRUE(sweep::ShownTexts().empty());
 }
 
