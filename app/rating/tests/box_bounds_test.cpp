@@ -85,7 +85,7 @@ constexpr std::pair<const char*, int> kUnits[] = {
     {"SI", kSI}, {"metric-technical", kMetricTechnical}, {"US", kUS}};
 
 // A click into the box and Tab, nothing typed: true when the focus moved on.
-bool VisitAndTab(QLineEdit* box) {
+bool LeftWithoutRefusal(QLineEdit* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     if (QApplication::focusWidget() != box) return false;
     QTest::keyClick(box, Qt::Key_Tab);
@@ -150,7 +150,7 @@ class BoxBoundsTest : public QObject {
         ChooseUnits(program, units);
         QVERIFY(frametest::ActivateAgain(&program.main()));
         const QString shown = box->text();
-        QVERIFY2(VisitAndTab(box), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+        QVERIFY2(LeftWithoutRefusal(box), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
         QVERIFY2(Messages(program.sink).isEmpty(),
                  qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
         COMPARE_FILES(Exported(w, folder + "reshown.cal"), kept);
@@ -167,7 +167,7 @@ class BoxBoundsTest : public QObject {
                      qPrintable(said));
         program.sink.log.clear();
         QLineEdit* opened = Box(second, c.box);
-        QVERIFY2(VisitAndTab(opened), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+        QVERIFY2(LeftWithoutRefusal(opened), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
         QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
         COMPARE_FILES(Exported(second, folder + "opened.cal"), kept);
     }
