@@ -115,6 +115,19 @@ void AddRowsInEveryUnitSystem(const Case (&cases)[N]) {
             QTest::addRow("%s, %s", cases[i].name, name) << int(i) << units;
 }
 
+// The current row's case and unit system, as AddRowsInEveryUnitSystem added them.
+template <class Case>
+struct Row {
+    const Case& c;
+    int units;
+};
+template <class Case, size_t N>
+Row<Case> FetchRow(const Case (&cases)[N]) {
+    QFETCH(int, index);
+    QFETCH(int, units);
+    return {cases[index], units};
+}
+
 }  // namespace
 
 class BoxBoundsTest : public QObject {
@@ -124,9 +137,7 @@ class BoxBoundsTest : public QObject {
 
     void keptValueAtItsBoundIsTakenEveryWay_data() { AddRowsInEveryUnitSystem(kBoundCases); }
     void keptValueAtItsBoundIsTakenEveryWay() {
-        QFETCH(int, index);
-        QFETCH(int, units);
-        const BoundCase& c = kBoundCases[index];
+        const auto [c, units] = FetchRow(kBoundCases);
         CondProgram program(true, kSI);
         rating::RatingWindow* w = OpenActive(program, c.open);
         QVERIFY(w);
@@ -167,9 +178,7 @@ class BoxBoundsTest : public QObject {
     // exported), and a change of units after it converts every box.
     void numberBeyondABoxIsRefusedWhole_data() { AddRowsInEveryUnitSystem(kBeyondCases); }
     void numberBeyondABoxIsRefusedWhole() {
-        QFETCH(int, index);
-        QFETCH(int, units);
-        const BeyondCase& c = kBeyondCases[index];
+        const auto [c, units] = FetchRow(kBeyondCases);
         CondProgram program(true, units);
         QVERIFY(program.ready());
         rating::RatingWindow* w = c.open(program);
