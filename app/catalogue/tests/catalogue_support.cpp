@@ -27,18 +27,6 @@ frame::tResultRecord UnsetRecord(const std::string& model, int16_t status, size_
     return r;
 }
 
-void SetModelFacts(frame::tResultRecord& r, const ModelFacts& facts) {
-    r.tConn.sBrineInText = facts.connections[0];
-    r.tConn.sBrineOutText = facts.connections[1];
-    r.tConn.sRefInText = facts.connections[2];
-    r.tConn.sRefOutText = facts.connections[3];
-    r.sngVolumeR = facts.volumeR;
-    r.sngReserveR = facts.reserveR;
-    r.sngVolumeB = facts.volumeB;
-    r.sngDEXT = facts.dext;
-    r.sngLength = facts.length;
-}
-
 automation::Object CondenserModule() {
     return testprogram::BuiltModule("libfolquin.so", "cSTCondOutside");
 }

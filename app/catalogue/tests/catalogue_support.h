@@ -9,6 +9,7 @@
 #include "automation/object.h"
 #include "catalogue/cond_catalogue_run.h"
 #include "frame/types.h"
+#include "model_facts.h"
 #include "rating/notice.h"
 
 namespace cattest {
@@ -21,17 +22,10 @@ std::string CommaJoined(const std::vector<std::string>& columns);
 frame::tResultRecord UnsetRecord(const std::string& model, int16_t status, size_t outputs,
                                  size_t catalogueValues);
 
-// What a result file prints of a model beside its outputs: the connection texts (secondary fluid in
-// and out, refrigerant in and out), the volumes, the shell's outer diameter and the length.
-struct ModelFacts {
-    std::array<std::string, 4> connections;
-    float volumeR = 0;
-    float reserveR = 0;
-    float volumeB = 0;
-    float dext = 0;
-    float length = 0;
-};
-void SetModelFacts(frame::tResultRecord& r, const ModelFacts& facts);
+// What a result file prints of a model beside its outputs (its connections, volumes, shell
+// diameter and length).
+using frametest::ModelFacts;
+using frametest::SetModelFacts;
 
 // libfolquin.so of the build with its fluid folder set.
 automation::Object CondenserModule();

@@ -160,20 +160,20 @@ void JudgeEveryWay(const Job& c, int typedIn) {
     QCOMPARE(program.sink.unscripted, 0);
 }
 
-void AddRows(const std::vector<Job>& jobs) {
+void JobTableTest::oneVerdictEveryWay_data() {
     QTest::addColumn<int>("job");
     QTest::addColumn<int>("typedIn");
     size_t row = 0;
-    for (size_t i = 0; i < jobs.size(); ++i)
+    for (size_t i = 0; i < jobs_.size(); ++i)
         for (int system : kSystems)
             if (frametest::RowInPart(row++))
-                QTest::addRow("%s, typed in %s", jobs[i].name, kSystemNames[system]) << int(i) << system;
+                QTest::addRow("%s, typed in %s", jobs_[i].name, kSystemNames[system]) << int(i) << system;
 }
 
-void JudgeRow(const std::vector<Job>& jobs) {
+void JobTableTest::oneVerdictEveryWay() {
     QFETCH(int, job);
     QFETCH(int, typedIn);
-    JudgeEveryWay(jobs[static_cast<size_t>(job)], typedIn);
+    JudgeEveryWay(jobs_[static_cast<size_t>(job)], typedIn);
 }
 
 }  // namespace desupjobs

@@ -4,6 +4,7 @@
 // text, no error box.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -54,10 +55,19 @@ std::vector<Typed> VapourInletJob(double inlet);
 // opened from its job file in each unit system, judged again.
 void JudgeEveryWay(const Job& job, int typedIn);
 
-// The rows of a test's data function: each job typed in each unit system (columns "job" and
-// "typedIn").
-void AddRows(const std::vector<Job>& jobs);
-// The job of the current row judged every way (JudgeEveryWay).
-void JudgeRow(const std::vector<Job>& jobs);
+// A test of a table of jobs: each job typed in each unit system (the rows of this test's part),
+// judged every way (JudgeEveryWay).
+class JobTableTest : public QObject {
+    Q_OBJECT
+  public:
+    explicit JobTableTest(const std::vector<Job>& jobs) : jobs_(jobs) {}
+
+  private slots:
+    void oneVerdictEveryWay_data();
+    void oneVerdictEveryWay();
+
+  private:
+    const std::vector<Job>& jobs_;
+};
 
 }  // namespace desupjobs

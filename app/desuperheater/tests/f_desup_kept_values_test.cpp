@@ -180,11 +180,12 @@ const std::vector<Job>& Jobs() {
 
 }  // namespace
 
-class FDesupKeptValuesTest : public QObject {
+class FDesupKeptValuesTest : public JobTableTest {
     Q_OBJECT
+  public:
+    FDesupKeptValuesTest() : JobTableTest(Jobs()) {}
+
   private slots:
-    void oneVerdictEveryWay_data() { AddRows(Jobs()); }
-    void oneVerdictEveryWay() { JudgeRow(Jobs()); }
     void dewFromTheKeptPressure();
 };
 

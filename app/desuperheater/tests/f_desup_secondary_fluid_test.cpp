@@ -99,12 +99,9 @@ const std::vector<Job>& Jobs() {
 
 }  // namespace
 
-class FDesupSecondaryFluidTest : public QObject {
-    Q_OBJECT
-  private slots:
-    void oneVerdictEveryWay_data() { AddRows(Jobs()); }
-    void oneVerdictEveryWay() { JudgeRow(Jobs()); }
+// The table's test, its slots those of JobTableTest.
+struct FDesupSecondaryFluidTest : JobTableTest {
+    FDesupSecondaryFluidTest() : JobTableTest(Jobs()) {}
 };
 
 QTEST_MAIN(FDesupSecondaryFluidTest)
-#include "f_desup_secondary_fluid_test.moc"

@@ -165,38 +165,24 @@ TEST_F(EvapChecks, FoulingAdviceAndOilDefaults) {
     // no advice in any unit system; 1.94E-5, written 0.19, gets it in every one.  The text shows the
     // minimum as the box shows a factor: 0.20 m2 K/W x 1E-4, 2E-5 / 0.1761102 = 1.1357E-4 h ft2
     // F/Btu.
-    struct Case {
-        float fouling;
-        int16_t units;
-        std::string advice;  // "" none
-    };
     const std::string lower = "The entered shell side fouling factor is lower than the minimum suggested ";
-    const Case cases[] = {
-        {0.00001f, 0, lower + "0.20 m²·K/W"},
-        {0.00001f, 1, lower + "1.14 h·ft²·°F/Btu"},
-        {0.0000194f, 0, lower + "0.20 m²·K/W"},
-        {0.0000194f, 1, lower + "1.14 h·ft²·°F/Btu"},
-        {0.0000194f, 2, lower + "0.20 m²·K/W"},
-        {0.0000199f, 0, ""},
-        {0.0000199f, 1, ""},
-        {0.0000199f, 2, ""},
-        {0.00001996f, 0, ""},
-        {0.00001996f, 1, ""},
-        {0.00001996f, 2, ""},
-        {0.00002f, 0, ""},
-        {0.00002f, 1, ""},
-        {0.00002f, 2, ""},
-        {0.0000201f, 1, ""},
-    };
-    for (const Case& c : cases) {
-        InputCheckData d = Complete();
-        d.sngBrineFouling = c.fouling;
-        d.unitSystem = c.units;
-        const InputCheckVerdict v = CheckInputData(d);
-        EXPECT_TRUE(v.ok);
-        EXPECT_EQ(v.notices, c.advice.empty() ? std::vector<std::string>{} : std::vector{c.advice})
-            << c.fouling << " in system " << c.units;
-    }
+    // The advice in each unit system (0 SI, 1 US, 2 metric-technical).
+    const std::string advice[] = {lower + "0.20 m²·K/W", lower + "1.14 h·ft²·°F/Btu", lower + "0.20 m²·K/W"};
+    const struct {
+        float fouling;
+        bool advised;
+    } cases[] = {{0.00001f, true},     {0.0000194f, true}, {0.0000199f, false},
+                 {0.00001996f, false}, {0.00002f, false},  {0.0000201f, false}};
+    for (const auto& c : cases)
+        for (int16_t units = 0; units < 3; ++units) {
+            InputCheckData d = Complete();
+            d.sngBrineFouling = c.fouling;
+            d.unitSystem = units;
+            const InputCheckVerdict v = CheckInputData(d);
+            EXPECT_TRUE(v.ok);
+            EXPECT_EQ(v.notices, c.advised ? std::vector{advice[units]} : std::vector<std::string>{})
+                << c.fouling << " in system " << units;
+        }
     // An empty fouling box gets no advice (it is refused as missing when it is asked for).
     InputCheckData d = Complete();
     d.sngBrineFouling = 0;

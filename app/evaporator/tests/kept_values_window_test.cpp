@@ -55,6 +55,11 @@ Typed Then(Typed first, const Typed& then) {
     return first;
 }
 
+// The capacity (kW), the secondary fluid's inlet and outlet and the dew (degrees), typed first.
+Typed Duty(const char* capacity, const char* inlet, const char* outlet, const char* dew) {
+    return {{"txtBrine0", capacity}, {"txtBrine3", inlet}, {"txtBrine4", outlet}, {"txtRef2", dew}};
+}
+
 // The evaporator's water 12 -> 7 C evaporating R134a at 2 C, typed first.
 const Typed kChilledWater = {{"txtBrine3", "12"}, {"txtBrine4", "7"}, {"txtRef2", "2"}};
 
@@ -98,13 +103,7 @@ const JobCase kJobs[] = {
      .series = "YR",
      .brine = "Ethylene glycol",
      .refrigerant = "R1234ze",
-     .typed = {{"txtBrine0", "100"},
-               {"txtBrine3", "2"},
-               {"txtBrine4", "-3"},
-               {"txtRef2", "-10"},
-               {"txtRef1", "0"},
-               {"txtRef5", "4"},
-               {"txtRef0", "108"}},
+     .typed = Then(Duty("100", "2", "-3", "-10"), {{"txtRef1", "0"}, {"txtRef5", "4"}, {"txtRef0", "108"}}),
      .refusal = "gives the inlet quality 1.01 at the dew temperature"},
     // YS, copper, 2 circuits, counter-current, water 12 -> 7 C, 64.45 kW, R600a, dew 2.49166989 C,
     // liquid 35.5 C, subcooling 3 K, superheating typed 5.7050004 K (its box keeps the Single of
@@ -115,13 +114,8 @@ const JobCase kJobs[] = {
     {.name = "superheating a few Single steps above the permitted",
      .series = "YS",
      .refrigerant = "R600a",
-     .typed = {{"txtBrine0", "64.45"},
-               {"txtBrine3", "12"},
-               {"txtBrine4", "7"},
-               {"txtRef2", "2.49166989"},
-               {"txtRef0", "35.5"},
-               {"txtRef1", "3"},
-               {"txtRef5", "5.7050004"}},
+     .typed = Then(Duty("64.45", "12", "7", "2.49166989"),
+                   {{"txtRef0", "35.5"}, {"txtRef1", "3"}, {"txtRef5", "5.7050004"}}),
      .refusal = "The entered superheating level",
      .circuits = "2",
      .refusalIn = {"The entered superheating level (5.71 K) is higher than the maximum permitted 5.70 K: "

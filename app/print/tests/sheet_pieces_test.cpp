@@ -11,6 +11,7 @@
 #include "frame/startup.h"
 #include "frame/unit_conversion.h"
 #include "model_document.h"
+#include "model_facts.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
 #include "print/sheet_approval.h"
@@ -369,15 +370,12 @@ class SheetPiecesTest : public QObject {
         useUnits(system);
         frame::tResultRecord rec = Record();
         rec.sngResults[198] = 0.02f;
-        rec.sngVolumeR = 120;
-        rec.sngVolumeB = 85.5f;
-        rec.sngReserveR = 12;
-        rec.sngDEXT = 0.508f;
-        rec.sngLength = 2400;
-        rec.tConn.sBrineInText = "DN80";
-        rec.tConn.sBrineOutText = "DN80";
-        rec.tConn.sRefInText = "1 5/8\"";
-        rec.tConn.sRefOutText = "7/8\"";
+        frametest::SetModelFacts(rec, {.connections = {"DN80", "DN80", "1 5/8\"", "7/8\""},
+                                       .volumeR = 120,
+                                       .reserveR = 12,
+                                       .volumeB = 85.5f,
+                                       .dext = 0.508f,
+                                       .length = 2400});
         std::vector<SheetRow> rows{print::FlowLimitRow("BrineMaxFlowRate", 198)};
         for (const SheetRow& r : print::VolumeRows(withReserve)) rows.push_back(r);
         rows.push_back(print::DimensionsRow());

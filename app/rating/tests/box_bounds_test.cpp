@@ -84,14 +84,6 @@ const BoundCase kBoundCases[] = {
 constexpr std::pair<const char*, int> kUnits[] = {
     {"SI", kSI}, {"metric-technical", kMetricTechnical}, {"US", kUS}};
 
-// A click into the box and Tab, nothing typed: true when the focus moved on.
-bool LeftWithoutRefusal(QLineEdit* box) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-    if (QApplication::focusWidget() != box) return false;
-    QTest::keyClick(box, Qt::Key_Tab);
-    return QApplication::focusWidget() != box;
-}
-
 // The lines of a job file whose number is replaced, and the file written.
 void WriteWithLine(const std::string& job, size_t line, const std::string& text, const std::string& file) {
     std::vector<std::string> lines = CrLfLines(job);
@@ -113,6 +105,29 @@ const BeyondCase kBeyondCases[] = {
     {"desuperheater inlet pressure", Desuperheater, 17},
 };
 
+// The rows of a table of cases, each in every unit system: its index and the unit system.
+template <class Case, size_t N>
+void AddRowsInEveryUnitSystem(const Case (&cases)[N]) {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("units");
+    for (size_t i = 0; i < N; ++i)
+        for (const auto& [name, units] : kUnits)
+            QTest::addRow("%s, %s", cases[i].name, name) << int(i) << units;
+}
+
+// The current row's case and unit system, as AddRowsInEveryUnitSystem added them.
+template <class Case>
+struct Row {
+    const Case& c;
+    int units;
+};
+template <class Case, size_t N>
+Row<Case> FetchRow(const Case (&cases)[N]) {
+    QFETCH(int, index);
+    QFETCH(int, units);
+    return {cases[index], units};
+}
+
 }  // namespace
 
 class BoxBoundsTest : public QObject {
@@ -120,23 +135,12 @@ class BoxBoundsTest : public QObject {
   private slots:
     void initTestCase() { desuperheater::RegisterDesupWindows(); }
 
-    void keptValueAtItsBoundIsTakenEveryWay_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("units");
-        for (size_t i = 0; i < std::size(kBoundCases); ++i)
-            for (const auto& [name, units] : kUnits)
-                QTest::addRow("%s, %s", kBoundCases[i].name, name) << int(i) << units;
-    }
+    void keptValueAtItsBoundIsTakenEveryWay_data() { AddRowsInEveryUnitSystem(kBoundCases); }
     void keptValueAtItsBoundIsTakenEveryWay() {
-        QFETCH(int, index);
-        QFETCH(int, units);
-        const BoundCase& c = kBoundCases[index];
+        const auto [c, units] = FetchRow(kBoundCases);
         CondProgram program(true, kSI);
-        QVERIFY(program.ready());
-        rating::RatingWindow* w = c.open(program);
+        rating::RatingWindow* w = OpenActive(program, c.open);
         QVERIFY(w);
-        QVERIFY(frametest::ActivateAgain(&program.main()));
-        program.sink.log.clear();
         QLineEdit* box = Box(w, c.box);
         QVERIFY(box && box->isEnabled());
         frametest::TypeKeys(box, c.typed);
@@ -150,16 +154,14 @@ class BoxBoundsTest : public QObject {
         ChooseUnits(program, units);
         QVERIFY(frametest::ActivateAgain(&program.main()));
         const QString shown = box->text();
-        QVERIFY2(LeftWithoutRefusal(box), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+        QVERIFY2(VisitedAndLeft(box), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
         QVERIFY2(Messages(program.sink).isEmpty(),
                  qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
         COMPARE_FILES(Exported(w, folder + "reshown.cal"), kept);
 
         // Opened from its file in the unit system and left untouched.
-        rating::RatingWindow* second = c.open(program);
+        rating::RatingWindow* second = OpenActive(program, c.open);
         QVERIFY(second);
-        QVERIFY(frametest::ActivateAgain(&program.main()));
-        program.sink.log.clear();
         ImportByButton(program.sink, second, folder + "typed.cal");
         // The window's advice on a high fouling factor may come; no refusal, no failed conversion.
         for (const QString& said : Messages(program.sink))
@@ -167,24 +169,16 @@ class BoxBoundsTest : public QObject {
                      qPrintable(said));
         program.sink.log.clear();
         QLineEdit* opened = Box(second, c.box);
-        QVERIFY2(LeftWithoutRefusal(opened), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+        QVERIFY2(VisitedAndLeft(opened), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
         QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
         COMPARE_FILES(Exported(second, folder + "opened.cal"), kept);
     }
 
     // The file refused whole: one message naming the line, the inputs as they were (the same file
     // exported), and a change of units after it converts every box.
-    void numberBeyondABoxIsRefusedWhole_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("units");
-        for (size_t i = 0; i < std::size(kBeyondCases); ++i)
-            for (const auto& [name, units] : kUnits)
-                QTest::addRow("%s, %s", kBeyondCases[i].name, name) << int(i) << units;
-    }
+    void numberBeyondABoxIsRefusedWhole_data() { AddRowsInEveryUnitSystem(kBeyondCases); }
     void numberBeyondABoxIsRefusedWhole() {
-        QFETCH(int, index);
-        QFETCH(int, units);
-        const BeyondCase& c = kBeyondCases[index];
+        const auto [c, units] = FetchRow(kBeyondCases);
         CondProgram program(true, units);
         QVERIFY(program.ready());
         rating::RatingWindow* w = c.open(program);

@@ -47,11 +47,15 @@ void CheckTabbingThrough(rating::RatingWindow* w, const std::vector<LeftBox>& bo
     }
 }
 
-void VisitAndTab(QLineEdit* box) {
+bool VisitedAndLeft(QLineEdit* box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-    QCOMPARE(QApplication::focusWidget(), box);
+    if (QApplication::focusWidget() != box) return false;
     QTest::keyClick(box, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != box);
+    return QApplication::focusWidget() != box;
+}
+
+void VisitAndTab(QLineEdit* box) {
+    QVERIFY2(VisitedAndLeft(box), qPrintable(box->objectName() + ": no focus on the click, or kept on Tab"));
 }
 
 double ShownNumber(QWidget* w, const char* name) {

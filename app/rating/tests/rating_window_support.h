@@ -67,8 +67,23 @@ void TabAwayUnderABoxAndCalculate(Program& program, rating::RatingWindow* w, con
 // The number a box of the window shows (NAN when it shows none).
 double ShownNumber(QWidget* w, const char* name);
 
-// A click into the box and Tab, nothing typed, as a user visits a box.
+// A click into the box and Tab, nothing typed, as a user visits a box: true when the click gave the
+// box the focus and the Tab moved it on.
+bool VisitedAndLeft(QLineEdit* box);
+
+// The same visit, a test failure where the box took no focus or kept it.
 void VisitAndTab(QLineEdit* box);
+
+// The window `open` gives in `program`, the program's main window active again and the sink's log
+// cleared: nullptr where the program is not ready or a step fails.
+template <class P, class Open>
+rating::RatingWindow* OpenActive(P& program, const Open& open) {
+    if (!program.ready()) return nullptr;
+    rating::RatingWindow* w = open(program);
+    if (!w || !frametest::ActivateAgain(&program.main())) return nullptr;
+    program.sink.log.clear();
+    return w;
+}
 
 // The inputs a window rates hold what its secondary-fluid boxes show (SI units): the inlet and
 // outlet temperatures, the fouling factor (shown times 10000) and the flow (m3/h, to the box's last

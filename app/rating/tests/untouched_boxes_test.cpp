@@ -186,11 +186,8 @@ class UntouchedBoxesTest : public QObject {
         QFETCH(int, index);
         const RoundTripCase& c = kRoundTrips[index];
         CondProgram program(true, kSI);
-        QVERIFY(program.ready());
-        rating::RatingWindow* w = c.open(program);
+        rating::RatingWindow* w = OpenActive(program, c.open);
         QVERIFY(w);
-        QVERIFY(frametest::ActivateAgain(&program.main()));
-        program.sink.log.clear();
         QLineEdit* box = Box(w, c.box);
         QVERIFY(box);
 

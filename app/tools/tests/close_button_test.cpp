@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
+#include <utility>
 
 #include "tool_support.h"
 
@@ -36,13 +37,17 @@ void LetClosedFramesGo() {
 }  // namespace
 
 void CloseButtonTest::closesTheFrame_data() {
+    // The tool windows by name and by their menu item.
+    const std::pair<const char*, const char*> items[] = {
+        {"condenser check values", "mnuApplicationCondChk"},
+        {"evaporator check values", "mnuApplicationEvapChk"},
+        {"tube side pressure drop", "mnuApplicationCondWDP"},
+        {"brine properties", "mnuApplicationBrinePP"},
+        {"condenser refrigerant properties", "mnuApplicationCondPP"},
+        {"evaporator refrigerant properties", "mnuApplicationEvapPP"},
+    };
     QTest::addColumn<QString>("item");
-    QTest::newRow("condenser check values") << "mnuApplicationCondChk";
-    QTest::newRow("evaporator check values") << "mnuApplicationEvapChk";
-    QTest::newRow("tube side pressure drop") << "mnuApplicationCondWDP";
-    QTest::newRow("brine properties") << "mnuApplicationBrinePP";
-    QTest::newRow("condenser refrigerant properties") << "mnuApplicationCondPP";
-    QTest::newRow("evaporator refrigerant properties") << "mnuApplicationEvapPP";
+    for (const auto& [name, item] : items) QTest::newRow(name) << QString(item);
 }
 
 void CloseButtonTest::closesTheFrame() {

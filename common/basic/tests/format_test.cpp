@@ -9,12 +9,22 @@
 namespace basic {
 namespace {
 
+// A number, a pattern and the text the pattern makes of it.
+struct PatternCase {
+    double x;
+    const char* pattern;
+    const char* text;
+};
+
+// Each case's text as `format` writes it, named `name` in a failure.
+template <class Format, size_t N>
+void ExpectTexts(const PatternCase (&cases)[N], const char* name, Format format) {
+    for (const PatternCase& c : cases)
+        EXPECT_EQ(format(c.x, c.pattern), c.text) << name << "(" << c.x << ", \"" << c.pattern << "\")";
+}
+
 TEST(Format, DoublePatterns) {
-    const struct {
-        double x;
-        const char* pattern;
-        const char* text;
-    } cases[] = {
+    const PatternCase cases[] = {
         {2000, "0", "2000"},
         {2.5, "0", "3"},  // halves away from zero, unlike Round
         {-2.5, "0", "-3"},
@@ -56,9 +66,7 @@ TEST(Format, DoublePatterns) {
         {0.05, "0.00E-00", "5.00E-02"},
         {3.5, "", "3.5"},  // an empty pattern gives the general text
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Format(c.x, c.pattern), c.text) << "Format(" << c.x << ", \"" << c.pattern << "\")";
-    }
+    ExpectTexts(cases, "Format", [](double x, const char* pattern) { return Format(x, pattern); });
 }
 
 TEST(Format, SingleIsRoundedFromItsOwnSevenDigitText) {
@@ -71,11 +79,7 @@ TEST(Format, SingleIsRoundedFromItsOwnSevenDigitText) {
 }
 
 TEST(Format, ShownWithoutASignOnAZero) {
-    const struct {
-        double x;
-        const char* pattern;
-        const char* text;
-    } cases[] = {
+    const PatternCase cases[] = {
         {-0.001, "0.00", "0.00"},      // Format writes "-0.00"
         {-0.0049999, "0.00", "0.00"},  // the largest that rounds to zero
         {-0.005, "0.00", "-0.01"},     // a half goes away from zero: not a zero
@@ -88,9 +92,7 @@ TEST(Format, ShownWithoutASignOnAZero) {
         {-1e35, "0.0##E+00", "-1.0E+35"},
         {-0.001, "", "-0.001"},  // the general text has no zero to hide the sign
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatShown(c.x, c.pattern), c.text)
-            << "FormatShown(" << c.x << ", \"" << c.pattern << "\")";
+    ExpectTexts(cases, "FormatShown", [](double x, const char* pattern) { return FormatShown(x, pattern); });
     EXPECT_EQ(FormatShown(-0.001f, "0.00"), "0.00");
     EXPECT_EQ(FormatShown(-2.675f, "0.00"), "-2.68");  // from the Single's own text, as Format
 }

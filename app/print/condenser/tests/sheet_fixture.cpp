@@ -3,6 +3,7 @@
 #include "frame/program_state.h"
 #include "frame/startup.h"
 #include "model_document.h"
+#include "model_facts.h"
 #include "print/condenser/condenser_sheets.h"
 #include "print/print_dictionary.h"
 #include "print/report_blocks.h"
@@ -30,15 +31,12 @@ frame::tResultRecord CondenserRecord() {
     r.sMargin = "4.2";
     r.sPEDCategory = "II";
     r.sASME = "NA";
-    r.sngVolumeR = 120;  // l
-    r.sngVolumeB = 85.5f;
-    r.sngReserveR = 12;
-    r.sngDEXT = 0.508f;  // m
-    r.sngLength = 2400;  // mm
-    r.tConn.sBrineInText = "DN80";
-    r.tConn.sBrineOutText = "DN80";
-    r.tConn.sRefInText = "DN50";
-    r.tConn.sRefOutText = "DN32";
+    frametest::SetModelFacts(r, {.connections = {"DN80", "DN80", "DN50", "DN32"},
+                                 .volumeR = 120,
+                                 .reserveR = 12,
+                                 .volumeB = 85.5f,
+                                 .dext = 0.508f,
+                                 .length = 2400});
     r.sWarnings = {""};
     r.sNotes = {"First note", "", "Permanent note"};
     r.sngResults.assign(202, 0.0f);

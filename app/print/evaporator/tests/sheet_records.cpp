@@ -7,6 +7,7 @@
 #include "frame/startup.h"
 #include "frame/unit_conversion.h"
 #include "model_document.h"
+#include "model_facts.h"
 #include "print/print_dictionary.h"
 
 namespace evapsheettest {
@@ -30,14 +31,11 @@ frame::tResultRecord CommonRecord() {
     r.sASME = "NA";
     r.sPEDCategory = "II";
     r.sMargin = "+25.0";
-    r.sngVolumeR = 25;
-    r.sngVolumeB = 40;
-    r.sngDEXT = 0.273f;
-    r.sngLength = 2500;
-    r.tConn.sBrineInText = "DN 65";
-    r.tConn.sBrineOutText = "DN 65";
-    r.tConn.sRefInText = "28 mm";
-    r.tConn.sRefOutText = "42 mm";
+    frametest::SetModelFacts(r, {.connections = {"DN 65", "DN 65", "28 mm", "42 mm"},
+                                 .volumeR = 25,
+                                 .volumeB = 40,
+                                 .dext = 0.273f,
+                                 .length = 2500});
     r.tOtherFluid.sngFPoint = -1000;
     r.sWarnings = {""};
     r.sngResults.assign(221, frame::kUnsetValue);
