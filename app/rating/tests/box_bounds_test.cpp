@@ -154,6 +154,8 @@ class BoxBoundsTest : public QObject {
         ChooseUnits(program, units);
         QVERIFY(frametest::ActivateAgain(&program.main()));
         const QString shown = box->text();
+        frametest::SaveScreenshot(w->parentWidget(),
+                                  "box_bounds_" + QString(QTest::currentDataTag()).replace(' ', '_'));
         QVERIFY2(VisitedAndLeft(box), qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
         QVERIFY2(Messages(program.sink).isEmpty(),
                  qPrintable(shown + ": " + Messages(program.sink).join(" | ")));

@@ -63,6 +63,8 @@ void CloseButtonTest::closesTheFrame() {
     QCOMPARE(area->subWindowList().size(), before + 1);
     QCOMPARE(FramesTitled(program, title), 1);
 
+    frametest::SaveScreenshot(w->parentWidget(),
+                              "close_button_" + QString(QTest::currentDataTag()).replace(' ', '_'));
     auto* close = w->findChild<QPushButton*>(QStringLiteral("cmdClose"));
     QVERIFY(close);
     close->click();
