@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,42 @@ TEST_F(CondRatingState, BalanceBeyondTheSecondaryFluidsTableBlocksWithBothTemper
     const double reached = std::stod(item.value);
     EXPECT_GT(reached, end + 0.005) << item.value;
     EXPECT_LT(reached, x[in::kTdew]) << item.value;
+}
+
+// The same model without a subcooling zone, whose first-pass balance warms the glycol from its
+// inlet Ti: the fluid library holds the glycol up to the table's end (100 C), and the balance
+// takes its properties at the mean of its two ends.  Lowering the inlet Single by Single (dew
+// 109.125 C) finds the first inlet at which that mean passes the end, where the balance was
+// heading for 2 x 100 - Ti = 109.0829 C: the item writes that temperature to the hundredth,
+// 109.08, against the end.
+TEST_F(CondRatingState, BalanceJustBeyondTheTableWritesTheTemperatureItReached) {
+    const auto c = Fixture("cond-balance-beyond-brine-table.json");
+    std::vector<float> x = c["sngIN"].floats();
+    x[in::kSubcoolingTreated] = 0;
+    x[in::kTdew] = 109.125f;
+    const double end = meridel::test::BrineTable("MEG", 0.25).hottest();
+    const auto rate = [&](float inlet) {
+        x[in::kBrineInletT] = inlet;
+        sErrMsg.clear();
+        Rate("MakeRatingNEW", c, x);
+        return OnlyItem(sErrMsg);
+    };
+    // Bisect the inlet between one that rates and the fixture's, which blocks.
+    float rates = 89.0f, blocks = c["sngIN"].floats()[in::kBrineInletT];
+    ASSERT_EQ(rate(rates).code, "") << sErrMsg;
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    ASSERT_EQ(rate(blocks).code, "W5028") << sErrMsg;
+    for (float mid = std::midpoint(rates, blocks); mid != rates && mid != blocks;
+         mid = std::midpoint(rates, blocks))
+        (rate(mid).code == "W5028" ? blocks : rates) = mid;
+    EXPECT_EQ(rate(rates).code, "") << sErrMsg;
+    const Item item = rate(blocks);
+    EXPECT_EQ(lngErr, 500000) << sErrMsg;
+    EXPECT_EQ(item.code, "W5028");
+    EXPECT_EQ(item.limit, "100.00");
+    const double heading = 2 * end - blocks;
+    ASSERT_NEAR(heading, 109.0829, 5e-4);
+    EXPECT_EQ(item.value, "109.08") << "heading for " << heading;
 }
 
 // A liquid segment of 16.6 mm (product data) in a shell of 649.1 mm: the segment holds
