@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <optional>
 
 #include "automation/create_object.h"
@@ -521,15 +522,14 @@ TEST(CondenserRun, APressureDropBeyondTheInletPressureBlocksItsModel) {
     }
 }
 
-// Two passes, VKB, copper-nickel, sea water 5.1 -> 15.4 C carrying 1 187 030 W (its flow from
-// the window's balance), R1233zd(E) from 73.3 C, dew 20 C, subcooling 7.2 K, R&D, no correction:
-// in VKB406-3 the shell-side drop leaves an outlet pressure above 0 but below the lowest pressure
-// of the refrigerant's saturation table (603.451231 Pa at -70 C, fluxen/data/refrigerants/
-// R1233zd(E).sat.csv).  That model blocks with the outlet pressure and that lowest pressure, which
-// the module asks of the fluid library, and the run goes on to VKB610-4; the model rated by name
-// gives the same block.
-TEST(CondenserRun, AnOutletPressureBelowTheSaturationTableBlocksItsModel) {
-    CondenserInputs in = Inputs("VKB", "R1233zd(E)", 5127);
+// The inputs of the low-pressure run below and the module object its balance step left.
+struct LowPressureRun {
+    CondenserInputs in;
+    automation::Object module;
+};
+LowPressureRun LowPressureVkb() {
+    LowPressureRun run{Inputs("VKB", "R1233zd(E)", 5127), Module(5127, 10001)};
+    CondenserInputs& in = run.in;
     in.sTubeMaterial = "CU/NI";
     in.brineCode = 10001;
     in.sngCapacity = 1187030;
@@ -541,18 +541,30 @@ TEST(CondenserRun, AnOutletPressureBelowTheSaturationTableBlocksItsModel) {
     in.sngSubcooling = 7.2f;
     in.corrIndex = 0;
     in.rndMode = true;
-    const automation::Object module = Module(5127, 10001);
     {
         int16_t iCase = 3, side = 2;
         float ro = calc::kUnset, cp = calc::kUnset;
         int32_t lngErr = 0;
         std::string sErrMsg;
-        in.sngBrineFlow = static_cast<float>(frame::FolquinClient(module).BalanceBrineSide(
-            iCase, ro, cp, 10001, in.sngBrineTin, in.sngBrineTout, calc::kUnset, in.sngCapacity, side, lngErr,
-            sErrMsg));
-        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        in.sngBrineFlow =
+            static_cast<float>(frame::FolquinClient(run.module)
+                                   .BalanceBrineSide(iCase, ro, cp, 10001, in.sngBrineTin, in.sngBrineTout,
+                                                     calc::kUnset, in.sngCapacity, side, lngErr, sErrMsg));
+        EXPECT_EQ(lngErr, 0) << sErrMsg;
     }
-    SeriesRun run(in, sampledb::SampleDatabase(), module);
+    return run;
+}
+
+// Two passes, VKB, copper-nickel, sea water 5.1 -> 15.4 C carrying 1 187 030 W (its flow from
+// the window's balance), R1233zd(E) from 73.3 C, dew 20 C, subcooling 7.2 K, R&D, no correction:
+// in VKB406-3 the shell-side drop leaves an outlet pressure above 0 but below the lowest pressure
+// of the refrigerant's saturation table (603.451231 Pa at -70 C, fluxen/data/refrigerants/
+// R1233zd(E).sat.csv).  That model blocks with the outlet pressure and that lowest pressure, which
+// the module asks of the fluid library, and the run goes on to VKB610-4; the model rated by name
+// gives the same block.
+TEST(CondenserRun, AnOutletPressureBelowTheSaturationTableBlocksItsModel) {
+    const LowPressureRun low = LowPressureVkb();
+    SeriesRun run(low.in, sampledb::SampleDatabase(), low.module);
     ExpectEveryModelRatedOrBlocked(run,
                                    {"VKB323-2", "VKB356-2", "VKB406-3", "VKB458-3", "VKB508-3", "VKB610-4"});
     const auto [outlet, lowest] = BlockOf(run, "VKB406-3", "W5031");
@@ -573,6 +585,53 @@ TEST(CondenserRun, AnOutletPressureBelowTheSaturationTableBlocksItsModel) {
         .Rate(frame::FolquinClient::Rating::MakeRatingNEW, sngIN, cv, sngOUT, lngErr, sErrMsg);
     EXPECT_EQ(lngErr, calc::kBlocking);
     EXPECT_EQ(sErrMsg.substr(0, 6), "W5031_") << sErrMsg;
+}
+
+// The same model rated by name with the required capacity, and so the refrigerant flow and its
+// shell-side drop, lowered Single by Single from the run's: at the first capacity whose outlet
+// pressure falls below the lowest of the saturation table (within a small fraction of a pascal
+// of it), the item's two pressures, both 603 to the pascal, are written with the decimals that
+// tell them apart; one step lower the model rates.
+TEST(CondenserRun, AnOutletPressureJustBelowTheSaturationTableIsToldApartFromIt) {
+    const LowPressureRun low = LowPressureVkb();
+    SeriesRun run(low.in, sampledb::SampleDatabase(), low.module);
+    ASSERT_EQ(run.arrays.count("VKB406-3"), 1u);
+    auto [sngIN, cv] = run.arrays.at("VKB406-3");
+    sngIN[27] = 0;  // a fresh module object works out the refrigerant's record first
+    const automation::Object module = Module(5127, 10001);
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    const auto rate = [&](float capacity) {
+        std::vector<float> x = sngIN, c = cv;
+        x[folquin::tCondRatingSlots::in::kCapacity] = capacity;
+        std::vector<float> sngOUT(folquin::tCondRatingSlots::bounds::kOut + 1, calc::kUnset);
+        lngErr = 0;
+        sErrMsg.clear();
+        frame::FolquinClient(module).Rate(frame::FolquinClient::Rating::MakeRatingNEW, x, c, sngOUT, lngErr,
+                                          sErrMsg);
+        return sErrMsg.rfind("W5031_", 0) == 0;
+    };
+    float rates = sngIN[folquin::tCondRatingSlots::in::kCapacity] * 0.9f,
+          blocks = sngIN[folquin::tCondRatingSlots::in::kCapacity];
+    ASSERT_FALSE(rate(rates)) << sErrMsg;
+    ASSERT_EQ(lngErr, 0) << sErrMsg;
+    ASSERT_TRUE(rate(blocks)) << sErrMsg;
+    for (float mid = std::midpoint(rates, blocks); mid != rates && mid != blocks;
+         mid = std::midpoint(rates, blocks))
+        (rate(mid) ? blocks : rates) = mid;
+    EXPECT_FALSE(rate(rates)) << sErrMsg;
+    EXPECT_EQ(lngErr, 0) << sErrMsg;
+    ASSERT_TRUE(rate(blocks)) << sErrMsg;
+    EXPECT_EQ(lngErr, calc::kBlocking);
+    const std::vector<std::string> item = frame::SplitText(sErrMsg, '_');
+    ASSERT_EQ(item.size(), 4u) << sErrMsg;
+    EXPECT_EQ(item[3], "17/");
+    const double outlet = std::stod(item[1]), lowest = std::stod(item[2]);
+    const fluid_tables::Refrigerant fluid(5127, "R1233zd(E)");
+    const double tableLowest = fluid.sat.rows().front()[fluid.sat.column("p_dew")];
+    EXPECT_NEAR(lowest, tableLowest, 0.05) << sErrMsg;
+    EXPECT_NEAR(outlet, tableLowest, 0.05) << sErrMsg;
+    EXPECT_LT(outlet, lowest) << sErrMsg;
 }
 
 // "Recalculate refr. physical properties" (a record for every dew temperature the search tries):
