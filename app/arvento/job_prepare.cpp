@@ -42,10 +42,11 @@ int main(int argc, char** argv) {
     std::ostringstream source;
     source << in.rdbuf();
 
-    // The tables of the rating windows, found by the tag on the first line of SOURCE.
-    condenser::RegisterCondenserJobFormat();
-    desuperheater::RegisterDesupJobFormat();
-    evaporator::RegisterEvaporatorJobFormat();
+    // The tables of the rating windows, registered as they are made, found by the tag on the first
+    // line of SOURCE.
+    condenser::CondenserJobFormat();
+    desuperheater::DesupJobFormat();
+    evaporator::EvaporatorJobFormat();
     const std::string text = source.str();
     const std::string tag = rating::JobLineItem(text.substr(0, text.find_first_of("\r\n")));
     const rating::JobFormat* found = rating::FindJobFormat(tag);

@@ -36,14 +36,21 @@ enum Line : size_t {
     NozzleNConnOut,
     Count
 };
+// The kind of each line of the condenser's own; the rest are texts, the fluid lines from BrineBox0
+// on every window's (rating::JobFluidLines).
+inline constexpr rating::JobLineRun kKinds[] = {{BrineCode, 1, rating::JobLineKind::Real},
+                                                {Configuration, 2, rating::JobLineKind::Integer},
+                                                {OptBrine0, 6, rating::JobLineKind::Integer},
+                                                {ChkSuph, 5, rating::JobLineKind::Integer},
+                                                {NozzleDin, 4, rating::JobLineKind::RealOrMinusOne}};
 }  // namespace cond_job
 
 // The application tag of the condenser's job files.
 inline constexpr const char* kCondenserJobTag = "CondOut";
+inline constexpr rating::JobLayout kCondenserJobLayout{
+    kCondenserJobTag, cond_job::Count, {cond_job::BrineBox0, 6}, cond_job::kKinds};
 
 // The table, registered with the job-file tables of rating::FindJobFormat on first use.
 const rating::JobFormat& CondenserJobFormat();
-// Registers the condenser's table by its tag (for the tools that find a table by a file's tag).
-void RegisterCondenserJobFormat();
 
 }  // namespace condenser

@@ -30,11 +30,19 @@ enum Line : size_t {
     NozzleNConn,
     Count
 };
+// The kind of each line of the desuperheater's own; the rest are texts, the fluid lines from
+// BrineBox0 on every window's (rating::JobFluidLines).
+inline constexpr rating::JobLineRun kKinds[] = {{BrineCode, 1, rating::JobLineKind::Real},
+                                                {Configuration, 2, rating::JobLineKind::Integer},
+                                                {CorrIndex, 1, rating::JobLineKind::Integer},
+                                                {NozzleDin, 3, rating::JobLineKind::RealOrMinusOne}};
 }  // namespace desup_job
+
+// The desuperheater's job files, application tag "Desup".
+inline constexpr rating::JobLayout kDesupJobLayout{
+    "Desup", desup_job::Count, {desup_job::BrineBox0, 6}, desup_job::kKinds};
 
 // The table, registered with the job-file tables of rating::FindJobFormat on first use.
 const rating::JobFormat& DesupJobFormat();
-// Registers the desuperheater's table by its tag (for the tools that find a table by a file's tag).
-void RegisterDesupJobFormat();
 
 }  // namespace desuperheater

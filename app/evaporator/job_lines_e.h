@@ -32,14 +32,20 @@ enum Line : size_t {
     OilBox0,  // txtOil(0), txtOil(1)
     Count = OilBox0 + 2
 };
+// The kind of each line of the evaporator's own; the rest are texts, the fluid lines from
+// BrineBox0 on every window's (rating::JobFluidLines).
+inline constexpr rating::JobLineRun kKinds[] = {{Application, 2, rating::JobLineKind::Integer},
+                                                {OptBrine0, 6, rating::JobLineKind::Integer},
+                                                {CorrIndex, 3, rating::JobLineKind::Integer},
+                                                {OilBox0, 2, rating::JobLineKind::RealOrEmpty}};
 }  // namespace evap_job
 
 // The application tag of the evaporator's job files.
 inline constexpr const char* kEvaporatorJobTag = "EvapHP";
+inline constexpr rating::JobLayout kEvaporatorJobLayout{
+    kEvaporatorJobTag, evap_job::Count, {evap_job::BrineBox0, 7}, evap_job::kKinds};
 
 // The table, registered with the job-file tables of rating::FindJobFormat on first use.
 const rating::JobFormat& EvaporatorJobFormat();
-// Registers the evaporator's table by its tag (for the tools that find a table by a file's tag).
-void RegisterEvaporatorJobFormat();
 
 }  // namespace evaporator

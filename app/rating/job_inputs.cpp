@@ -1,5 +1,6 @@
 #include "rating/job_inputs.h"
 
+#include <deque>
 #include <exception>
 #include <utility>
 
@@ -63,6 +64,26 @@ void SetUserFluidLines(JobFormat& format, size_t first, size_t codeLine) {
         format.lines[i].presentWhenLine = static_cast<int>(codeLine);
         format.lines[i].presentWhenValue = calc::kUserFluid;
     }
+}
+
+const JobFormat& RegisteredJobFormat(const JobLayout& layout) {
+    // Every table made stays where it is for the registry's pointer to it.
+    static std::deque<JobFormat> tables;
+    JobFormat& f = tables.emplace_back();
+    f.tag = layout.tag;
+    f.lines.resize(layout.count);
+    const JobFluidLines& fluid = layout.fluid;
+    const size_t brineCode = fluid.brineBox0 + 6, userFluid = brineCode + 1;
+    const size_t refCode = userFluid + user_fluid_line::Count;
+    SetJobLines(f, fluid.brineBox0, 6, JobLineKind::RealOrEmpty);
+    SetJobLines(f, fluid.brineBox0 + 1, 1, JobLineKind::Text);
+    SetJobLines(f, brineCode, 1, JobLineKind::Real);
+    SetUserFluidLines(f, userFluid, brineCode);
+    SetJobLines(f, refCode, 1, JobLineKind::Real);
+    SetJobLines(f, refCode + 1, fluid.refBoxes, JobLineKind::RealOrEmpty);
+    for (const JobLineRun& run : layout.kinds) SetJobLines(f, run.first, run.count, run.kind);
+    RegisterJobFormat(f);
+    return f;
 }
 
 void PutUserFluidLines(std::vector<JobValue>& values, size_t first, const frame::tOtherFluidData& fluid) {

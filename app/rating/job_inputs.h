@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,29 @@ inline constexpr size_t Count = 7;
 // heat, conductivity, viscosity, freezing point), present only when line `codeLine` holds the
 // user-defined fluid's code.
 void SetUserFluidLines(JobFormat& format, size_t first, size_t codeLine);
+// One run of a window's table: lines first .. first + count - 1, of one kind.
+struct JobLineRun {
+    size_t first = 0, count = 0;
+    JobLineKind kind = JobLineKind::Text;
+};
+// The fluid lines every window's table holds in one order from `brineBox0` on: the six
+// secondary-fluid boxes (box 1, the concentration, a text), the secondary fluid's code, the
+// user-defined fluid's seven lines (present when that code is the user-defined fluid's), the
+// refrigerant's code and its `refBoxes` boxes.
+struct JobFluidLines {
+    size_t brineBox0 = 0, refBoxes = 0;
+};
+// A window's line table: its application tag, its number of lines, the fluid lines and the kind
+// of each of its own lines (the rest Text).
+struct JobLayout {
+    const char* tag = "";
+    size_t count = 0;
+    JobFluidLines fluid;
+    std::span<const JobLineRun> kinds;
+};
+// Makes the table of a layout and registers it by its tag for FindJobFormat; the table lives to
+// the program's end.  Each window makes its own once, on its first use.
+const JobFormat& RegisteredJobFormat(const JobLayout& layout);
 // The user-defined fluid as its seven lines, and back.
 void PutUserFluidLines(std::vector<JobValue>& values, size_t first, const frame::tOtherFluidData& fluid);
 frame::tOtherFluidData UserFluidOfLines(const std::vector<JobValue>& values, size_t first);
