@@ -71,6 +71,24 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& text) 
     return option;
 }
 
+// One option of a frame: its name and its text.
+struct OptionText {
+    QString name, text;
+};
+
+// A frame named `name` holding two options, one above the other.
+QGroupBox* TwoOptions(QWidget* parent, const QString& name, QRadioButton*& first, const OptionText& firstText,
+                      QRadioButton*& second, const OptionText& secondText) {
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(name);
+    auto* layout = new QVBoxLayout(frame);
+    first = Option(frame, firstText.name, firstText.text);
+    second = Option(frame, secondText.name, secondText.text);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return frame;
+}
+
 // While a run goes on, the boxes of the routines it calls (a message text missing from the
 // product database, a failing query) go to the run's messages instead of stopping it modally;
 // a question gets its cancelling answer.  The sink in use before comes back at the end.
@@ -133,20 +151,10 @@ void CatalogueWindow::Build() {
     txtFileOut = new QLineEdit(this);
     txtFileOut->setObjectName("txtFileOut");
 
-    auto* modes = new QGroupBox(this);
-    modes->setObjectName("frmMode");
-    auto* modeLayout = new QVBoxLayout(modes);
-    optCalculate = Option(modes, "optCalculate", "Find new corr. factors");
-    optInclude = Option(modes, "optInclude", "Include old corr. factors");
-    modeLayout->addWidget(optCalculate);
-    modeLayout->addWidget(optInclude);
-    frmOCFOptions = new QGroupBox(this);
-    frmOCFOptions->setObjectName("frmOCFOptions");
-    auto* ocfLayout = new QVBoxLayout(frmOCFOptions);
-    optRating = Option(frmOCFOptions, "optRating", "Rating");
-    optMatchInp = Option(frmOCFOptions, "optMatchInp", "Match input temp.");
-    ocfLayout->addWidget(optRating);
-    ocfLayout->addWidget(optMatchInp);
+    auto* modes = TwoOptions(this, "frmMode", optCalculate, {"optCalculate", "Find new corr. factors"},
+                             optInclude, {"optInclude", "Include old corr. factors"});
+    frmOCFOptions = TwoOptions(this, "frmOCFOptions", optRating, {"optRating", "Rating"}, optMatchInp,
+                               {"optMatchInp", "Match input temp."});
 
     Label2 = frame::NewCaption(this, "Tolerance on capacity (%)", "Label2");
     txtTolQ = frame::NewValueBox(this, "txtTolQ");
