@@ -596,7 +596,8 @@ TEST(CondenserRun, AnOutletPressureJustBelowTheSaturationTableIsToldApartFromIt)
     const LowPressureRun low = LowPressureVkb();
     SeriesRun run(low.in, sampledb::SampleDatabase(), low.module);
     ASSERT_EQ(run.arrays.count("VKB406-3"), 1u);
-    auto [sngIN, cv] = run.arrays.at("VKB406-3");
+    std::vector<float> sngIN = run.arrays.at("VKB406-3").first;
+    const std::vector<float> cv = run.arrays.at("VKB406-3").second;
     sngIN[27] = 0;  // a fresh module object works out the refrigerant's record first
     const automation::Object module = Module(5127, 10001);
     int32_t lngErr = 0;
