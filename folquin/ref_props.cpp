@@ -1,6 +1,7 @@
 #include "ref_props.h"
 
 #include <cmath>
+#include <optional>
 
 #include "basic/checked.h"
 #include "basic/format.h"
@@ -59,7 +60,17 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
     r.Pout = r.Pin;
     r.Pcopy = r.Pin;
     const double Tin = r.Tdew + superheat;
-    r.hIn = GP(prop::HVap, Tin, r.Pin, 1, S);
+    // The vapour table ends at a hottest temperature on each isobar: a hotter inlet blocks instead
+    // of the library's refusal.
+    const std::optional<double> hIn = GPIfGiven(prop::HVap, Tin, r.Pin, 1, S);
+    if (!hIn) {
+        const double Pin = r.Pin;
+        calc::BlockInletBeyondVapourTable(
+            Tin, Tdew, [Pin](float T) { return GPIfGiven(prop::HVap, T, Pin, 1, S).has_value(); }, lngErr,
+            sErrMsg);
+        return;
+    }
+    r.hIn = *hIn;
     r.Tbub = GP(prop::SatTemperature, kNotGiven, r.Pin, 0, S);
     const double Tout = r.Tbub - subcooling;
     r.hOut = GP(prop::HLiq, Tout, r.Pin, 0, S);
