@@ -113,17 +113,18 @@ double SaturationTemperatureIfInRange(double P, int16_t iSide) {
     return GPIfGiven(prop::SatTemperature, kNotGiven, P, kVapour, iSide).value_or(kNotGiven);
 }
 
-// Whether the library holds the vapour at a temperature under the pressure P.
-auto VapourHeldAt(double P, int16_t side) {
-    return [P, side](float T) { return GPIfGiven(prop::RhoVap, T, P, kVapour, side).has_value(); };
-}
-
-// Vapour properties at a state the library may not hold: nothing where it refuses the first
-// question (a state beyond its vapour table), the questions of VapourAt otherwise.
-std::optional<Vapour> VapourIfHeld(double T, double P, int16_t iSide) {
-    const std::optional<double> rho = GPIfGiven(prop::RhoVap, T, P, kVapour, iSide);
-    if (!rho) return std::nullopt;
-    return VapourWith(*rho, T, P, iSide);
+// The vapour entering at T under the pressure P, whose dew temperature is Tdew.  The vapour table
+// ends at a hottest temperature on each isobar: a hotter inlet blocks
+// (calc::BlockInletBeyondVapourTable) instead of the library's refusal, and nothing is returned.
+// A held inlet is asked the questions of VapourAt, no more.
+std::optional<Vapour> EnteringVapour(double T, double Tdew, double P, int16_t side, int32_t& lngErr,
+                                     std::string& sErrMsg) {
+    if (const std::optional<double> rho = GPIfGiven(prop::RhoVap, T, P, kVapour, side))
+        return VapourWith(*rho, T, P, side);
+    calc::BlockInletBeyondVapourTable(
+        T, Tdew, [P, side](float t) { return GPIfGiven(prop::RhoVap, t, P, kVapour, side).has_value(); },
+        lngErr, sErrMsg);
+    return std::nullopt;
 }
 
 // Blocks a subcooling `subcooling` below the liquid temperature `Tliquid` that takes the liquid
@@ -455,12 +456,9 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
         r.dblTInlet = dblTdew + dblDTsuph;
         r.dblPGasIn = r.dblPdewCond + dblDPsuph;
         if (full) {
-            // The vapour table ends at its hottest temperature on each isobar: a hotter inlet
-            // blocks instead of the library's refusal.
-            const std::optional<Vapour> entering = VapourIfHeld(r.dblTInlet, r.dblPdewCond, side);
-            if (!entering)
-                return calc::BlockInletBeyondVapourTable(r.dblTInlet, dblTdew,
-                                                         VapourHeldAt(r.dblPdewCond, side), lngErr, sErrMsg);
+            const std::optional<Vapour> entering =
+                EnteringVapour(r.dblTInlet, dblTdew, r.dblPdewCond, side, lngErr, sErrMsg);
+            if (!entering) return;
             const Vapour& in = *entering;
             r.dblRhoVapIn = in.rho;
             r.dblMuVapIn = in.mu;
@@ -504,7 +502,10 @@ void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, dou
             FluidConstants(r.dblTdew, kNotGiven, kNotGiven, side, r);
         }
 
-        const Vapour gas1 = VapourAt(r.dblTInlet, r.dblPGasIn, side);
+        const std::optional<Vapour> entering =
+            EnteringVapour(r.dblTInlet, r.dblTdew, r.dblPGasIn, side, lngErr, sErrMsg);
+        if (!entering) return;
+        const Vapour& gas1 = *entering;
         r.dblRhoGas1 = gas1.rho;
         r.dblMuGas1 = gas1.mu;
         r.dblLambdaGas1 = gas1.lambda;
