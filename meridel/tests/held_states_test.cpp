@@ -1,0 +1,183 @@
+// Refrigerant states beyond the fluid library's tables, called by name at the limits: the liquid
+// entering a DX evaporator's valve below its bubble point at the dew pressure (no inlet quality),
+// that liquid below the liquid table's coldest temperature or between the end of the saturation
+// table and the critical point, and the vapour entering a heat-pump condenser or a desuperheater
+// hotter than the vapour table holds under its pressure.  Each blocks with its item before the
+// rating asks the library for the state, never with the library's invalid-property failure; one
+// step inside the limit passes that check.  The limits are read from the reference tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/status.h"
+#include "evap_fixture.h"
+#include "hp_fixture.h"
+
+namespace {
+
+using evap_test::kUnset;
+
+constexpr int32_t kBlocked = 500000;
+
+// The item of a code in a list, "" when the list holds none.
+std::string ItemOf(const std::string& list, const std::string& code) {
+    const std::size_t at = list.find(code + "_");
+    if (at == std::string::npos) return "";
+    return list.substr(at, list.find('/', at) - at);
+}
+
+// The n-th number of an item "Wxxxx_value_limit_kind" (1 the value, 2 the limit).
+double NumberOf(const std::string& item, int n) {
+    std::size_t at = 0;
+    for (int k = 0; k < n; ++k) at = item.find('_', at) + 1;
+    return std::stod(item.substr(at, item.find('_', at) - at));
+}
+
+struct Rated {
+    int32_t lngErr;
+    std::string sErrMsg;
+};
+
+// R134a, water 12 -> 7 C, 80 kW, dew 2 C: the DX rating by name with the liquid temperature and
+// the subcooling given.
+Rated RateDx(const char* method, float liquid, float subcooling) {
+    const evap_test::Duty d{
+        &fluid_tables::R134a(), 1, kUnset, "Water", 80000, 12, 7, 2, 5, liquid, subcooling, 0};
+    evap_test::EvapWindow w;
+    int16_t tube = 2, shell = 1;
+    w.o.call("SetFluid_CAS", d.refrigerant->code, kUnset, tube, w.lngErr, w.sErrMsg);
+    w.o.call("SetFluid_CAS", d.brineCode, d.concentration, shell, w.lngErr, w.sErrMsg);
+    w.Rate(method, evap_test::Inputs(evap_test::Model{}, d), evap_test::CheckValues());
+    return {w.lngErr, w.sErrMsg};
+}
+
+const char* const kDxMethods[] = {"MakeEvapRatingNEW", "MakeEvapRating"};
+
+// A liquid fed 5 K above the dew temperature (the least the evaporator takes) and subcooled by 5 K
+// enters the valve at the dew temperature, the bubble point of a pure fluid at the dew pressure:
+// a written step more subcooling leaves it below the bubble point.
+TEST(HeldStates, DxLiquidBelowTheBubblePointAtTheDewPressureBlocksWithoutInletQuality) {
+    const auto& f = fluid_tables::R134a();
+    const float dew = 2, liquid = dew + 5, subcooling = 5.01f;
+    // The tables: the pure fluid's bubble point at the dew pressure is the dew temperature.
+    const double bubble = f.TBubble(f.pDew(dew));
+    ASSERT_NEAR(bubble, dew, 1e-3);
+    ASSERT_LT(liquid - subcooling, bubble);
+    ASSERT_GT(liquid - 4.99f, bubble);
+    for (const char* method : kDxMethods) {
+        SCOPED_TRACE(method);
+        const Rated r = RateDx(method, liquid, subcooling);
+        EXPECT_NE(r.lngErr, calc::kPropertyNotHeld) << r.sErrMsg;
+        EXPECT_EQ(r.lngErr, kBlocked) << r.sErrMsg;
+        const std::string item = ItemOf(r.sErrMsg, "W5581");
+        ASSERT_FALSE(item.empty()) << r.sErrMsg;
+        EXPECT_NEAR(NumberOf(item, 1), dew, 1e-6);
+        EXPECT_NEAR(NumberOf(item, 2), liquid - subcooling, 1e-4);
+        // One step less subcooling: the liquid enters above the bubble point, as a mixture.
+        const Rated inside = RateDx(method, liquid, 4.99f);
+        EXPECT_NE(inside.lngErr, calc::kPropertyNotHeld) << inside.sErrMsg;
+        EXPECT_EQ(ItemOf(inside.sErrMsg, "W5581"), "") << inside.sErrMsg;
+    }
+}
+
+// The subcooled liquid entering the valve beyond the liquid table: colder than its first
+// temperature (too much subcooling, W5022), or between the end of the saturation table and the
+// critical point on an isobar above the liquid table's top (too little, W5009).  The item's limit
+// is the subcooling that reaches the table's end.
+TEST(HeldStates, DxSubcooledLiquidBeyondTheLiquidTableBlocksWithTheSubcoolingLimit) {
+    const auto& f = fluid_tables::R134a();
+    const double coldest = f.number("T_min_table");
+    const double lastSaturated = f.sat.rows().back()[f.sat.column("T")];
+    ASSERT_GT(f.pBubble(lastSaturated), f.number("p_max_table"));  // above the liquid table's top isobar
+    const float liquid = 7, hot = static_cast<float>(lastSaturated) + 0.5f;
+    struct Case {
+        const char* name;
+        float liquid, subcooling;
+        const char* code;
+        double limit;  // the subcooling at the table's end
+    };
+    const Case cases[] = {
+        {"below the coldest liquid", liquid, liquid - static_cast<float>(coldest) + 0.01f, "W5022",
+         liquid - coldest},
+        {"beyond the saturation table", hot, 0, "W5009", hot - lastSaturated},
+        {"a step short of the saturation table's end", hot, 0.49f, "W5009", hot - lastSaturated},
+    };
+    for (const char* method : kDxMethods)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(method) + ": " + c.name);
+            const Rated r = RateDx(method, c.liquid, c.subcooling);
+            EXPECT_NE(r.lngErr, calc::kPropertyNotHeld) << r.sErrMsg;
+            EXPECT_EQ(r.lngErr, kBlocked) << r.sErrMsg;
+            const std::string item = ItemOf(r.sErrMsg, c.code);
+            ASSERT_FALSE(item.empty()) << r.sErrMsg;
+            EXPECT_NEAR(NumberOf(item, 1), c.subcooling, 0.005);
+            EXPECT_NEAR(NumberOf(item, 2), c.limit, 0.006);
+        }
+    // One step inside either end: the library holds the liquid and no subcooling item is written.
+    for (const char* method : kDxMethods) {
+        SCOPED_TRACE(method);
+        for (const Rated& r : {RateDx(method, liquid, liquid - static_cast<float>(coldest) - 0.01f),
+                               RateDx(method, hot, 0.51f)}) {
+            EXPECT_NE(r.lngErr, calc::kPropertyNotHeld) << r.sErrMsg;
+            EXPECT_EQ(ItemOf(r.sErrMsg, "W5022"), "") << r.sErrMsg;
+            EXPECT_EQ(ItemOf(r.sErrMsg, "W5009"), "") << r.sErrMsg;
+        }
+    }
+}
+
+// R134a heat pump at 45 kW, water 40 -> 45 C, dew 50 C, with the largest inlet temperature of the
+// check values above every table, so that the vapour table's end is what the inlet meets.
+Rated RateHp(const char* method, float find, float superheat) {
+    hp_test::HpDuty d{&fluid_tables::R134a(), 45000, 40, 45, 50, superheat, 3, find, true};
+    auto checks = hp_test::HpCheckValues();
+    checks[hp_test::hcv::kInletTMax] = 400;
+    evap_test::EvapWindow w;
+    hp_test::SelectHp(w, *d.refrigerant);
+    w.Rate(method, hp_test::HpInputs(evap_test::Model{}, d), checks);
+    return {w.lngErr, w.sErrMsg};
+}
+
+// The hottest vapour of each of the two isobars of the vapour table that bracket the pressure p,
+// the smaller first.
+std::pair<double, double> HottestVapourAround(const fluid_tables::Refrigerant& f, double p) {
+    const fluid_tables::Table vap(fluid_tables::kTables + "refrigerants/" + f.name + ".vap.csv");
+    const std::size_t cp = vap.column("p"), cT = vap.column("T");
+    std::map<double, double> hottest;  // by isobar
+    for (const auto& row : vap.rows()) hottest[row[cp]] = std::max(hottest[row[cp]], row[cT]);
+    const auto above = hottest.upper_bound(p);
+    if (above == hottest.begin() || above == hottest.end()) throw std::runtime_error("p outside the table");
+    const double a = std::prev(above)->second, b = above->second;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+TEST(HeldStates, HeatPumpVapourInletBeyondTheVapourTableBlocksWithTheHottestVapourHeld) {
+    const auto& f = fluid_tables::R134a();
+    const float dew = 50;
+    const auto [low, high] = HottestVapourAround(f, f.pDew(dew));
+    ASSERT_GT(low, dew + 100);
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"})
+        for (float find : {0.0f, 1.0f}) {
+            SCOPED_TRACE(std::string(method) + (find != 0 ? " with the dew search" : ""));
+            const float beyond = static_cast<float>(high) - dew + 0.01f;
+            const Rated r = RateHp(method, find, beyond);
+            EXPECT_NE(r.lngErr, calc::kPropertyNotHeld) << r.sErrMsg;
+            EXPECT_EQ(r.lngErr, kBlocked) << r.sErrMsg;
+            const std::string item = ItemOf(r.sErrMsg, "W5021");
+            ASSERT_FALSE(item.empty()) << r.sErrMsg;
+            EXPECT_NEAR(NumberOf(item, 1), dew + beyond, 0.005);
+            EXPECT_GE(NumberOf(item, 2), low - 0.005);
+            EXPECT_LE(NumberOf(item, 2), high + 0.005);
+            // A step inside the coldest end the table may have there: held, no inlet item.
+            const Rated inside = RateHp(method, find, static_cast<float>(low) - dew - 0.01f);
+            EXPECT_NE(inside.lngErr, calc::kPropertyNotHeld) << inside.sErrMsg;
+            EXPECT_EQ(ItemOf(inside.sErrMsg, "W5021"), "") << inside.sErrMsg;
+        }
+}
+
+}  // namespace
