@@ -7,10 +7,6 @@
 // step inside the limit passes that check.  The limits are read from the reference tables.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-#include <map>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +14,7 @@
 #include "calc/status.h"
 #include "evap_fixture.h"
 #include "hp_fixture.h"
+#include "limit_item_support.h"
 
 namespace {
 
@@ -25,19 +22,8 @@ using evap_test::kUnset;
 
 constexpr int32_t kBlocked = 500000;
 
-// The item of a code in a list, "" when the list holds none.
-std::string ItemOf(const std::string& list, const std::string& code) {
-    const std::size_t at = list.find(code + "_");
-    if (at == std::string::npos) return "";
-    return list.substr(at, list.find('/', at) - at);
-}
-
-// The n-th number of an item "Wxxxx_value_limit_kind" (1 the value, 2 the limit).
-double NumberOf(const std::string& item, int n) {
-    std::size_t at = 0;
-    for (int k = 0; k < n; ++k) at = item.find('_', at) + 1;
-    return std::stod(item.substr(at, item.find('_', at) - at));
-}
+using meridel::test::ItemNumber;
+using meridel::test::ItemOf;
 
 struct Rated {
     int32_t lngErr;
@@ -77,8 +63,8 @@ TEST(HeldStates, DxLiquidBelowTheBubblePointAtTheDewPressureBlocksWithoutInletQu
         EXPECT_EQ(r.lngErr, kBlocked) << r.sErrMsg;
         const std::string item = ItemOf(r.sErrMsg, "W5581");
         ASSERT_FALSE(item.empty()) << r.sErrMsg;
-        EXPECT_NEAR(NumberOf(item, 1), dew, 1e-6);
-        EXPECT_NEAR(NumberOf(item, 2), liquid - subcooling, 1e-4);
+        EXPECT_NEAR(ItemNumber(item, 1), dew, 1e-6);
+        EXPECT_NEAR(ItemNumber(item, 2), liquid - subcooling, 1e-4);
         // One step less subcooling: the liquid enters above the bubble point, as a mixture.
         const Rated inside = RateDx(method, liquid, 4.99f);
         EXPECT_NE(inside.lngErr, calc::kPropertyNotHeld) << inside.sErrMsg;
@@ -116,8 +102,8 @@ TEST(HeldStates, DxSubcooledLiquidBeyondTheLiquidTableBlocksWithTheSubcoolingLim
             EXPECT_EQ(r.lngErr, kBlocked) << r.sErrMsg;
             const std::string item = ItemOf(r.sErrMsg, c.code);
             ASSERT_FALSE(item.empty()) << r.sErrMsg;
-            EXPECT_NEAR(NumberOf(item, 1), c.subcooling, 0.005);
-            EXPECT_NEAR(NumberOf(item, 2), c.limit, 0.006);
+            EXPECT_NEAR(ItemNumber(item, 1), c.subcooling, 0.005);
+            EXPECT_NEAR(ItemNumber(item, 2), c.limit, 0.006);
         }
     // One step inside either end: the library holds the liquid and no subcooling item is written.
     for (const char* method : kDxMethods) {
@@ -143,23 +129,10 @@ Rated RateHp(const char* method, float find, float superheat) {
     return {w.lngErr, w.sErrMsg};
 }
 
-// The hottest vapour of each of the two isobars of the vapour table that bracket the pressure p,
-// the smaller first.
-std::pair<double, double> HottestVapourAround(const fluid_tables::Refrigerant& f, double p) {
-    const fluid_tables::Table vap(fluid_tables::kTables + "refrigerants/" + f.name + ".vap.csv");
-    const std::size_t cp = vap.column("p"), cT = vap.column("T");
-    std::map<double, double> hottest;  // by isobar
-    for (const auto& row : vap.rows()) hottest[row[cp]] = std::max(hottest[row[cp]], row[cT]);
-    const auto above = hottest.upper_bound(p);
-    if (above == hottest.begin() || above == hottest.end()) throw std::runtime_error("p outside the table");
-    const double a = std::prev(above)->second, b = above->second;
-    return {std::min(a, b), std::max(a, b)};
-}
-
 TEST(HeldStates, HeatPumpVapourInletBeyondTheVapourTableBlocksWithTheHottestVapourHeld) {
     const auto& f = fluid_tables::R134a();
     const float dew = 50;
-    const auto [low, high] = HottestVapourAround(f, f.pDew(dew));
+    const auto [low, high] = f.hottestVapourAround(f.pDew(dew));
     ASSERT_GT(low, dew + 100);
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"})
         for (float find : {0.0f, 1.0f}) {
@@ -170,9 +143,9 @@ TEST(HeldStates, HeatPumpVapourInletBeyondTheVapourTableBlocksWithTheHottestVapo
             EXPECT_EQ(r.lngErr, kBlocked) << r.sErrMsg;
             const std::string item = ItemOf(r.sErrMsg, "W5021");
             ASSERT_FALSE(item.empty()) << r.sErrMsg;
-            EXPECT_NEAR(NumberOf(item, 1), dew + beyond, 0.005);
-            EXPECT_GE(NumberOf(item, 2), low - 0.005);
-            EXPECT_LE(NumberOf(item, 2), high + 0.005);
+            EXPECT_NEAR(ItemNumber(item, 1), dew + beyond, 0.005);
+            EXPECT_GE(ItemNumber(item, 2), low - 0.005);
+            EXPECT_LE(ItemNumber(item, 2), high + 0.005);
             // A step inside the coldest end the table may have there: held, no inlet item.
             const Rated inside = RateHp(method, find, static_cast<float>(low) - dew - 0.01f);
             EXPECT_NE(inside.lngErr, calc::kPropertyNotHeld) << inside.sErrMsg;
