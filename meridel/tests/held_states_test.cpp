@@ -7,10 +7,13 @@
 // step inside the limit passes that check.  The limits are read from the reference tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "brine_table.h"
 #include "calc/status.h"
 #include "evap_fixture.h"
 #include "hp_fixture.h"
@@ -154,3 +157,46 @@ TEST(HeldStates, HeatPumpVapourInletBeyondTheVapourTableBlocksWithTheHottestVapo
 }
 
 }  // namespace
+
+// A heat pump heating calcium chloride brine (20 %), whose table ends at 40 C, from 30 C: the
+// rating asks the brine at the mean of the entered ends, which an outlet a written step beyond
+// 50 C takes past the table's end.  It blocks with W5585, the outlet and the table's end, not with
+// the library's failure; a step inside, the entered ends are held.
+TEST(HeldStates, HeatPumpBrineMeanBeyondItsTableBlocksWithTheTablesEnd) {
+    const double end = meridel::test::BrineTable("MCA", 0.2).hottest();
+    constexpr float inlet = 30;
+    const float outlets[] = {static_cast<float>(2 * end) - inlet + 0.01f,
+                             static_cast<float>(2 * end) - inlet - 0.01f};
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"})
+        for (float find : {0.0f, 1.0f})
+            for (float outlet : outlets) {
+                SCOPED_TRACE(std::string(method) + (find != 0 ? " with the dew search" : "") + " to " +
+                             std::to_string(outlet));
+                hp_test::HpDuty d{&fluid_tables::R134a(), 45000, inlet, outlet, 60, 20, 3, find, true};
+                auto s = hp_test::HpInputs(evap_test::Model{}, d);
+                s[hp_test::hin::kWaterCode] = 18;
+                s[hp_test::hin::kBrineConcentration] = 20;
+                const meridel::test::BrineTable brine("MCA", 0.2);
+                const double mean = std::min((inlet + outlet) / 2.0, end);
+                s[hp_test::hin::kWaterFlow] = static_cast<float>(
+                    d.capacity / (brine.at(mean, "rho") * brine.at(mean, "cp") * (outlet - inlet)));
+                evap_test::EvapWindow w;
+                int16_t tube = 2, shell = 1;
+                w.o.call("SetFluid_CAS", d.refrigerant->code, kUnset, tube, w.lngErr, w.sErrMsg);
+                w.o.call("SetFluid_CAS", int32_t{18}, 20.0f, shell, w.lngErr, w.sErrMsg);
+                w.Rate(method, s, hp_test::HpCheckValues());
+                EXPECT_NE(w.lngErr, calc::kPropertyNotHeld) << w.sErrMsg;
+                const std::string item = ItemOf(w.sErrMsg, "W5585");
+                if (outlet < 2 * end - inlet) {
+                    // The entered ends are held: no item names the entered outlet (one the
+                    // iteration reaches beyond it is the model's own).
+                    EXPECT_FALSE(!item.empty() && std::fabs(ItemNumber(item, 1) - outlet) < 0.005)
+                        << w.sErrMsg;
+                    continue;
+                }
+                EXPECT_EQ(w.lngErr, kBlocked) << w.sErrMsg;
+                ASSERT_FALSE(item.empty()) << w.sErrMsg;
+                EXPECT_NEAR(ItemNumber(item, 1), outlet, 0.005);
+                EXPECT_NEAR(ItemNumber(item, 2), end, 0.005);
+            }
+}
