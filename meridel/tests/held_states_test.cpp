@@ -200,3 +200,45 @@ TEST(HeldStates, HeatPumpBrineMeanBeyondItsTableBlocksWithTheTablesEnd) {
                 EXPECT_NEAR(ItemNumber(item, 2), end, 0.005);
             }
 }
+
+// The in-tube desuperheater of R134a vapour at the dew pressure of 40 C (on an isobar of the
+// vapour table, whose hottest row is the end there), cooled to 50 C, water warmed from 30 C: the
+// vapour entering a written step beyond the end blocks with W5021 and the end; a step inside is
+// held.
+TEST(HeldStates, DesuperheaterVapourInletBeyondTheVapourTableBlocksWithTheHottestVapourHeld) {
+    namespace din = meridel::slots::desup_in;
+    const auto& f = fluid_tables::R134a();
+    const fluid_tables::Table vap(fluid_tables::kTables + "refrigerants/R134a.vap.csv");
+    const double p = f.pDew(40);
+    double isobar = 0, end = 0;  // the table's isobar nearest to p, and its hottest row
+    for (const auto& row : vap.rows())
+        if (std::fabs(row[vap.column("p")] - p) < std::fabs(isobar - p)) isobar = row[vap.column("p")];
+    for (const auto& row : vap.rows())
+        if (row[vap.column("p")] == isobar) end = std::max(end, row[vap.column("T")]);
+    ASSERT_NEAR(isobar, p, 0.01 * p);
+    for (const double inlet : {end + 0.01, end - 0.01}) {
+        SCOPED_TRACE(inlet);
+        hp_test::Model m;
+        m.tubeCount = 60;
+        m.tubeLength = 1.0f;
+        m.refPasses = 2;
+        const hp_test::HpDuty d{&f, 30000, 30, 40, 40, 50, 3, 0, false};
+        std::vector<float> s = hp_test::HpInputs(m, d);
+        s[din::kRefInletT] = static_cast<float>(inlet);
+        s[din::kRefOutletT] = 50;
+        s[din::kRefInletP] = static_cast<float>(isobar);
+        evap_test::EvapWindow w;
+        hp_test::SelectHp(w, f);
+        w.Rate("MakeDesupRating", s, hp_test::HpCheckValues());
+        EXPECT_NE(w.lngErr, calc::kPropertyNotHeld) << w.sErrMsg;
+        const std::string item = ItemOf(w.sErrMsg, "W5021");
+        if (inlet < end) {
+            EXPECT_EQ(item, "") << w.sErrMsg;
+            continue;
+        }
+        EXPECT_EQ(w.lngErr, kBlocked) << w.sErrMsg;
+        ASSERT_FALSE(item.empty()) << w.sErrMsg;
+        EXPECT_NEAR(ItemNumber(item, 1), inlet, 0.005);
+        EXPECT_NEAR(ItemNumber(item, 2), end, 0.006);
+    }
+}
