@@ -1,6 +1,7 @@
 #include "ref_props.h"
 
 #include <cmath>
+#include <optional>
 
 #include "basic/checked.h"
 #include "basic/format.h"
@@ -34,6 +35,20 @@ void Vapour(double T, double P, double& rho, double& mu, double& cp, double& k) 
     k = GP(prop::KVap, T, P, 1, S);
 }
 
+// The enthalpy of the vapour entering at Tin under the pressure P, whose dew temperature is
+// Tdew.  The vapour table ends at a hottest temperature on each isobar: a hotter inlet blocks
+// (calc::BlockInletBeyondVapourTable) instead of the library's refusal.  False when it blocked.
+bool EnteringVapour(double Tin, double Tdew, double P, double& hIn, int32_t& lngErr, std::string& sErrMsg) {
+    const std::optional<double> h = GPIfGiven(prop::HVap, Tin, P, 1, S);
+    if (h) {
+        hIn = *h;
+        return true;
+    }
+    calc::BlockInletBeyondVapourTable(
+        Tin, Tdew, [P](float T) { return GPIfGiven(prop::HVap, T, P, 1, S).has_value(); }, lngErr, sErrMsg);
+    return false;
+}
+
 // The saturated vapour enthalpy is the floor of an inlet enthalpy: below it the inlet is taken
 // as 1.2 times the saturated vapour's.
 void KeepInletAboveSaturation(tPhysProps& r) {
@@ -59,7 +74,7 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
     r.Pout = r.Pin;
     r.Pcopy = r.Pin;
     const double Tin = r.Tdew + superheat;
-    r.hIn = GP(prop::HVap, Tin, r.Pin, 1, S);
+    if (!EnteringVapour(Tin, Tdew, r.Pin, r.hIn, lngErr, sErrMsg)) return;
     r.Tbub = GP(prop::SatTemperature, kNotGiven, r.Pin, 0, S);
     const double Tout = r.Tbub - subcooling;
     r.hOut = GP(prop::HLiq, Tout, r.Pin, 0, S);
@@ -88,7 +103,7 @@ void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double 
     r.Pin = Pin;
     FluidConstants(r);
     r.Pout = Pout;
-    r.hIn = GP(prop::HVap, Tin, r.Pin, 1, S);
+    if (!EnteringVapour(Tin, r.Tdew, r.Pin, r.hIn, lngErr, sErrMsg)) return;
     r.hOut = GP(prop::HVap, Tout, r.Pout, 1, S);
     r.hVapSat = GP(prop::HVap, kNotGiven, r.Pin, 1, S);
     r.AuxValue = r.hIn - r.hOut;

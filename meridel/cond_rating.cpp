@@ -337,8 +337,8 @@ bool CondRatingEngine::ZonesAndCoefficient() {
     alfaE_ = Get_ALFAE(In(in::kShellHtcMethod), In(in::kWaterFlow), waterCode_, water_, Tm, Tm, 1.0,
                        In(in::kBrinePasses), options_.dblLayoutAngle, finned_, tube_, pitch_, shell_, baffle_,
                        factors, lngErr, sErrMsg);
-    // At the entered outlet the mean is the entered one, which every model shares.
-    if (!Ok()) return Tbo_ == Two_ ? false : BlockBrineBeyondTables(Tbo_);
+    // The mean of the entered ends or of an outlet the iteration reached, beyond the table's end.
+    if (!Ok()) return BlockBrineBeyondTables(Tbo_);
     const double wall = Div(tube_.dblSextM, tube_.dblConductivity * kTwoPi) *
                         basic::Log(Div(tube_.tOuter.dblDTip, tube_.tInner.dblDTip));
     outer_ = Div(1.0, wall + Div(1.0, alfaE_) + foulingUsed_);

@@ -288,13 +288,9 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
         CalculateRPP(Td_, In(in::kSuperheat), In(in::kLiquidTbub), In(in::kSubcooling), In(in::kInletQuality),
                      0, 0, refProps_, lngErr, sErrMsg, laterCase_);
         if (!Ok()) {
-            // A dew temperature the search has raised so far that the liquid entering the valve
-            // lies below its bubble point there leaves the refrigerant no inlet quality.
-            if (refProps_.dblXin < 0)
-                calc::Block(lngErr, sErrMsg, "W5581", Td_, In(in::kLiquidTbub) - In(in::kSubcooling),
-                            kTemperature);
-            else if (calc::IsFluidLibraryFailure(lngErr))
-                BlockSearchDewOutsideTables();
+            // The record blocks a dew temperature the search has raised so far that the liquid
+            // entering the valve lies below its bubble point there (no inlet quality).
+            if (calc::IsFluidLibraryFailure(lngErr)) BlockSearchDewOutsideTables();
             return false;
         }
         ref_.dblTBub = refProps_.dblTBub;

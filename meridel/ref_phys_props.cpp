@@ -1,5 +1,6 @@
 #include "ref_phys_props.h"
 
+#include <optional>
 #include <vector>
 
 #include "basic/checked.h"
@@ -7,8 +8,10 @@
 #include "basic/rounding.h"
 #include "calc/condensing_limits.h"
 #include "calc/fluid_selection.h"
+#include "calc/inlet_quality.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
+#include "calc/table_end.h"
 #include "declare.h"
 #include "property_query.h"
 
@@ -88,14 +91,18 @@ Liquid LiquidAt(double T, double P, int16_t iSide) {
 struct Vapour {
     double rho, mu, lambda, cp, h;
 };
-Vapour VapourAt(double T, double P, int16_t iSide) {
+// The vapour's other properties at a state whose density the library gave.
+Vapour VapourWith(double rho, double T, double P, int16_t iSide) {
     Vapour v;
-    v.rho = GP(prop::RhoVap, T, P, kVapour, iSide);
+    v.rho = rho;
     v.mu = GP(prop::MuVap, T, P, kVapour, iSide) / kViscosityScale;
     v.lambda = GP(prop::LambdaVap, T, P, kVapour, iSide);
     v.cp = GP(prop::CpVap, T, P, kVapour, iSide);
     v.h = GP(prop::HVap, T, P, kVapour, iSide);
     return v;
+}
+Vapour VapourAt(double T, double P, int16_t iSide) {
+    return VapourWith(GP(prop::RhoVap, T, P, kVapour, iSide), T, P, iSide);
 }
 
 // The dew temperature at a pressure, or the unset marker when the pressure lies outside the
@@ -104,6 +111,38 @@ Vapour VapourAt(double T, double P, int16_t iSide) {
 // the triple point of some fluids (carbon dioxide) and only the property methods echo it.
 double SaturationTemperatureIfInRange(double P, int16_t iSide) {
     return GPIfGiven(prop::SatTemperature, kNotGiven, P, kVapour, iSide).value_or(kNotGiven);
+}
+
+// The vapour entering at T under the pressure P, whose dew temperature is Tdew.  The vapour table
+// ends at a hottest temperature on each isobar: a hotter inlet blocks
+// (calc::BlockInletBeyondVapourTable) instead of the library's refusal, and nothing is returned.
+// A held inlet is asked the questions of VapourAt, no more.
+std::optional<Vapour> EnteringVapour(double T, double Tdew, double P, int16_t side, int32_t& lngErr,
+                                     std::string& sErrMsg) {
+    if (const std::optional<double> rho = GPIfGiven(prop::RhoVap, T, P, kVapour, side))
+        return VapourWith(*rho, T, P, side);
+    calc::BlockInletBeyondVapourTable(
+        T, Tdew, [P, side](float t) { return GPIfGiven(prop::RhoVap, t, P, kVapour, side).has_value(); },
+        lngErr, sErrMsg);
+    return std::nullopt;
+}
+
+// Blocks a subcooling `subcooling` below the liquid temperature `Tliquid` that takes the liquid
+// under the pressure `P` beyond the states the library holds: above the largest subcooling held
+// (the liquid table's coldest temperature) with W5022, below the smallest (a liquid close to the
+// critical point, beyond the saturation table on an isobar above the liquid table's) with W5009;
+// the item writes the subcooling and that limit.  A liquid held neither at `Tliquid` nor at the
+// dew temperature `Tdew` names no limit: the library's refusal is raised.  Only a refused state
+// is judged.
+void BlockSubcoolingBeyondTable(double Tliquid, double subcooling, double Tdew, double P, int16_t side,
+                                int32_t& lngErr, std::string& sErrMsg) {
+    const auto held = [&](float t) { return GPIfGiven(prop::HLiq, t, P, kLiquid, side).has_value(); };
+    const float refused = basic::ToSingle(Tliquid - subcooling);
+    const bool tooMuch = held(basic::ToSingle(Tliquid));
+    if (!tooMuch && !held(basic::ToSingle(Tdew))) GP(prop::HLiq, Tliquid - subcooling, P, kLiquid, side);
+    const float last = calc::LastAnswered(basic::ToSingle(tooMuch ? Tliquid : Tdew), refused, held);
+    calc::BlockBeyond(true, lngErr, sErrMsg, tooMuch ? "W5022" : "W5009", calc::Fixed2(subcooling),
+                      calc::Fixed2(Tliquid - last), calc::kind::kDifference, calc::AtLimit::Fails);
 }
 
 // A failure of a built-in saturation routine ends the calling routine; its status pair stands.
@@ -168,8 +207,12 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
                 r.dblHLiqRef = HLIQ_P(r.lngCode, Pref, lngErr, sErrMsg, side);
                 if (Failed(lngErr)) return;
             }
-            // The subcooled liquid entering the valve.
-            r.dblHin = GP(prop::HLiq, dblTCbub - dblDTsubc, Pc, kLiquid, side);
+            // The subcooled liquid entering the valve, which the library's liquid table may not
+            // hold: a subcooling beyond the liquid held blocks instead of the library's refusal.
+            const std::optional<double> hin = GPIfGiven(prop::HLiq, dblTCbub - dblDTsubc, Pc, kLiquid, side);
+            if (!hin)
+                return BlockSubcoolingBeyondTable(dblTCbub, dblDTsubc, dblTdew, Pc, side, lngErr, sErrMsg);
+            r.dblHin = *hin;
 
             const Liquid bub = LiquidAt(kNotGiven, r.dblPdew, side);
             r.dblRhoBub = bub.rho;
@@ -187,6 +230,10 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
             r.dblXin = dblXi;
         } else {
             r.dblXin = basic::Div(r.dblHin - r.dblHBub, r.dblHDew - r.dblHBub);
+            // Liquid that reaches the dew pressure below its bubble point has no inlet quality,
+            // and the library no state at one: the record blocks before it asks.
+            if (calc::BlockWithoutInletQuality(r.dblXin, dblTdew, dblTCbub - dblDTsubc, lngErr, sErrMsg))
+                return;
         }
         r.dblTInlet = GP(prop::SatTemperature, kNotGiven, r.dblPdew, r.dblXin, side);
 
@@ -409,7 +456,10 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
         r.dblTInlet = dblTdew + dblDTsuph;
         r.dblPGasIn = r.dblPdewCond + dblDPsuph;
         if (full) {
-            const Vapour in = VapourAt(r.dblTInlet, r.dblPdewCond, side);
+            const std::optional<Vapour> entering =
+                EnteringVapour(r.dblTInlet, dblTdew, r.dblPdewCond, side, lngErr, sErrMsg);
+            if (!entering) return;
+            const Vapour& in = *entering;
             r.dblRhoVapIn = in.rho;
             r.dblMuVapIn = in.mu;
             r.dblLambdaVapIn = in.lambda;
@@ -452,7 +502,10 @@ void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, dou
             FluidConstants(r.dblTdew, kNotGiven, kNotGiven, side, r);
         }
 
-        const Vapour gas1 = VapourAt(r.dblTInlet, r.dblPGasIn, side);
+        const std::optional<Vapour> entering =
+            EnteringVapour(r.dblTInlet, r.dblTdew, r.dblPGasIn, side, lngErr, sErrMsg);
+        if (!entering) return;
+        const Vapour& gas1 = *entering;
         r.dblRhoGas1 = gas1.rho;
         r.dblMuGas1 = gas1.mu;
         r.dblLambdaGas1 = gas1.lambda;

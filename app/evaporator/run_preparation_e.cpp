@@ -1,6 +1,7 @@
 #include "evaporator/run_preparation_e.h"
 
 #include "basic/run_error.h"
+#include "calc/inlet_quality.h"
 #include "calc/status.h"
 #include "evaporator/corrective_factors_e.h"
 #include "evaporator/evaporator_queries.h"
@@ -89,7 +90,7 @@ bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvapor
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
     // An inlet that is no mixture of liquid and vapour is a state the rating's record fails on, with
     // the library's invalid-property status: refused as the refrigerant boxes refuse it.
-    if (quality && !(*quality >= 0 && *quality <= 1) &&
+    if (quality && !calc::EntersAsMixture(*quality) &&
         RefusedRefrigerantState(module, refrigerantCode, typed, unitSystem, calc::kPropertyNotHeld))
         return false;
     return true;

@@ -8,6 +8,7 @@
 #include "basic/number_text.h"
 #include "basic/parse.h"
 #include "basic/run_error.h"
+#include "calc/inlet_quality.h"
 #include "calc/status.h"
 #include "calc/table_end.h"
 #include "frame/number_format.h"
@@ -319,7 +320,7 @@ std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& ty
     // A subcooling that is not finite leaves no liquid to ask about.
     std::optional<float> x;
     if (std::isfinite(typed.dtsubc)) x = inletQuality(typed.tdew, typed.tc, typed.dtsubc);
-    if (x && *x >= 0 && *x <= 1) return {};
+    if (x && calc::EntersAsMixture(*x)) return {};
     // The subcooling written apart from zero where its pattern would show a nonzero one as 0.
     const float subcooling = Shown(typed.dtsubc, frame::kTemperatureDifference, unitSystem);
     const std::string liquid =

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/shown_limit.h"
+#include "calc/table_end.h"
 
 namespace calc {
 
@@ -28,6 +29,23 @@ template <class T>
                                                         std::string& sErrMsg) {
     return BlockBeyond(pressure >= limit, lngErr, sErrMsg, "W5831", Fixed(pressure, 2), Fixed(limit, 2),
                        kind::kPressure, AtLimit::Fails);
+}
+
+// Blocks with W5021 a vapour entering at `inlet` that the library does not hold under the dew
+// pressure: its vapour table ends at a hottest temperature on each isobar, found from the dew
+// temperature `dew` by asking held(T) (whether the library holds the vapour at T under that
+// pressure).  The item writes the inlet and that hottest temperature, with two decimals.  Where
+// the library holds no vapour at the dew temperature either (a pressure beyond its vapour table),
+// the inlet is not what it refuses: its refusal is raised on, for the caller's own verdict on
+// the dew temperature.  Called only once the library has refused the inlet: a rating whose inlet
+// is held pays nothing.
+template <class Held>
+[[gnu::noinline, gnu::cold]] void BlockInletBeyondVapourTable(double inlet, double dew, const Held& held,
+                                                              int32_t& lngErr, std::string& sErrMsg) {
+    if (!held(static_cast<float>(dew))) basic::raise(fluxen::errc::InvalidProperty);
+    const float hottest = LastAnswered(static_cast<float>(dew), static_cast<float>(inlet), held);
+    BlockBeyond(true, lngErr, sErrMsg, "W5021", Fixed(inlet, 2), Fixed(hottest, 2), kind::kTemperature,
+                AtLimit::Fails);
 }
 
 }  // namespace calc

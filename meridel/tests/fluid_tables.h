@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fluid_tables {
@@ -84,6 +86,19 @@ struct Refrigerant {
             if (p >= p0 && p <= p1) return h0 + (h1 - h0) * (p - p0) / (p1 - p0);
         }
         throw std::runtime_error("no liquid row at this state");
+    }
+    // The hottest vapour of each of the two isobars of the vapour table that bracket the pressure
+    // p, the smaller first: where the table ends between them.
+    std::pair<double, double> hottestVapourAround(double p) const {
+        const Table vap(kTables + "refrigerants/" + name + ".vap.csv");
+        const std::size_t cp = vap.column("p"), cT = vap.column("T");
+        std::map<double, double> hottest;  // by isobar
+        for (const auto& row : vap.rows()) hottest[row[cp]] = std::max(hottest[row[cp]], row[cT]);
+        const auto above = hottest.upper_bound(p);
+        if (above == hottest.begin() || above == hottest.end())
+            throw std::runtime_error("p outside the table");
+        const double a = std::prev(above)->second, b = above->second;
+        return {std::min(a, b), std::max(a, b)};
     }
     double pDew(double T) const { return sat.at("T", T, "p_dew"); }
     double pBubble(double T) const { return sat.at("T", T, "p_bubble"); }

@@ -195,6 +195,12 @@ TEST_F(Records, FieldsAndQueriesOfEachRoutineAndCase) {
         SCOPED_TRACE(c.what);
         SetUp();
         tRefPhysProps r = Marked();
+        // An update keeps the inlet enthalpy a full call left, here the mark: the saturated liquid
+        // and vapour around it make the inlet a mixture, as a full call's record does.
+        if ((c.routine == Routine::R || c.routine == Routine::Flood) && c.iCase != 1) {
+            lib->answer[12] = kSentinel - 1;
+            lib->answer[13] = kSentinel + 1;
+        }
         FillRecord(c.routine, c.iCase, r, lngErr, sErrMsg, c.a, c.b, c.c, c.d, c.e, c.f, c.g);
         EXPECT_EQ(lngErr, 0);
         EXPECT_EQ(sErrMsg, "W0032_1_2_18/");
@@ -346,7 +352,8 @@ TEST_F(Records, CondensingAboveTheCriticalTemperatureBlocks) {
         SetUp();
         lib->answer[18] = 80;
         tRefPhysProps r{};
-        r.dblTcrit = 80;  // as a full call left it
+        r.dblTcrit = 80;    // as a full call left it
+        r.dblHin = 1012.5;  // a mixture between the saturated liquid and vapour the library answers
         sErrMsg = "W0032_1_2_18/";
         if (c.routine == Routine::CO) {
             FillRecord(c.routine, c.iCase, r, lngErr, sErrMsg, c.T, 20, 3, 2e6, 0, 0, 0);
