@@ -12,6 +12,7 @@
 #include "condenser/condenser_queries.h"
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
+#include "desuperheater/kept_values_d.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
@@ -21,6 +22,7 @@
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
 #include "rating/call_status.h"
+#include "rating/computed_value_refusal.h"
 #include "rating/design_temperature.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
@@ -88,8 +90,7 @@ struct BalanceCall {
     }
 };
 
-// The names of the values the balance computes, by its cases (the box numbers of BalanceCase).
-const char* const kBrineComputed[] = {"", "", "flow", "brine inlet temperature", "brine outlet temperature"};
+// The name of the vapour inlet temperature in the refusals.
 const char* const kVapourInlet = "vapour inlet temperature";
 
 // The secondary-fluid temperatures of a balance call as the refusals name them, typed where their
@@ -99,6 +100,26 @@ rating::BalanceTemperature BrineInlet(const BalanceCall& call, const std::functi
 }
 rating::BalanceTemperature BrineOutlet(const BalanceCall& call, const std::function<bool(int)>& filled) {
     return {"brine outlet temperature", call.tu, filled(kBrineBox + 4)};
+}
+
+// The refusal of a value the balance computed (the capacity x, the secondary-fluid value y, the
+// refrigerant value z) that its box would not keep; "" when every box takes its value.
+std::string ComputedBeyondItsBox(const BalanceCase& balance, const BalanceCall& answered,
+                                 int16_t unitSystem) {
+    static const char* const kRefComputed[] = {kVapourInlet, "vapour outlet temperature",
+                                               "refrigerant mass flow"};
+    std::string beyond;
+    if (balance.capacity > 0)
+        beyond = rating::ComputedValueRefusal(rating::BalancedQuantityName(0), answered.x,
+                                              BrineValueBox_D(0, nullptr, {}).definition, unitSystem);
+    if (beyond.empty() && balance.brineBox >= 2)
+        beyond = rating::ComputedValueRefusal(rating::BalancedQuantityName(balance.brineBox), answered.y,
+                                              BrineValueBox_D(balance.brineBox, nullptr, {}).definition,
+                                              unitSystem);
+    if (beyond.empty() && balance.refBox >= 2)
+        beyond = rating::ComputedValueRefusal(kRefComputed[balance.refBox - 2], answered.z,
+                                              RefValueBox_D(balance.refBox).definition, unitSystem);
+    return beyond;
 }
 
 // The window's refusal of typed values a failed balance could not hold, `asked` being the call as
@@ -144,8 +165,8 @@ std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const Des
     // computes.  The secondary fluid's side is balanced first and answers its end once it is
     // found: without it, that side failed.
     if (libraryFluid && (balance.brineBox == 3 || balance.brineBox == 4) && answered.y == calc::kUnset)
-        return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, kBrineComputed[balance.brineBox],
-                                             brine, units);
+        return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut,
+                                             rating::BalancedQuantityName(balance.brineBox), brine, units);
     // The gas side fails only where the temperature it computes lies beyond the gas table's end.
     if (balance.refBox != 2) return {};
     return rating::ComputedVapourRefusal(lngErr, vapourOut, kVapourInlet, vapour, units);
@@ -276,6 +297,11 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
             request.unitSystem);
         if (!ends.empty()) {
             Say(notify, 0, ends);
+            return Stop(v);
+        }
+        const std::string beyond = ComputedBeyondItsBox(v.balance, call, request.unitSystem);
+        if (!beyond.empty()) {
+            Say(notify, 0, beyond);
             return Stop(v);
         }
         const float x = call.x, y = call.y, z = call.z;
