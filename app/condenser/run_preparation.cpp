@@ -244,7 +244,12 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
                 rating::BalancedQuantityName(option), result,
                 BrineValueBox(option, nullptr, request.storedCheckValues).definition, request.unitSystem);
             if (!beyond.empty()) {
-                Say(notify, 0, beyond);
+                // The check of the balanced temperatures that follows the balance names first what is
+                // wrong with them (an outlet below the inlet gives a negative flow).
+                const std::string ends = CheckBalanceInputData(
+                    option == 3 ? result : in.sngBrineTin, option == 4 ? result : in.sngBrineTout, in.sngTdew,
+                    in.flowIndex == 0, request.unitSystem);
+                Say(notify, 0, ends.empty() ? beyond : ends);
                 return Stop(v);
             }
             v.balancedOption = option;

@@ -102,6 +102,11 @@ rating::BalanceTemperature BrineOutlet(const BalanceCall& call, const std::funct
     return {"brine outlet temperature", call.tu, filled(kBrineBox + 4)};
 }
 
+// The smallest approach of the stored check values the checks after the balance judge by.
+float MinimumApproach(const DesupRunRequest& request) {
+    return request.storedCheckValues.size() > 13 ? request.storedCheckValues[13] : 0;
+}
+
 // The refusal of a value the balance computed (the capacity x, the secondary-fluid value y, the
 // refrigerant value z) that its box would not keep; "" when every box takes its value.
 std::string ComputedBeyondItsBox(const BalanceCase& balance, const BalanceCall& answered,
@@ -299,19 +304,25 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
             Say(notify, 0, ends);
             return Stop(v);
         }
-        const std::string beyond = ComputedBeyondItsBox(v.balance, call, request.unitSystem);
-        if (!beyond.empty()) {
-            Say(notify, 0, beyond);
-            return Stop(v);
-        }
         const float x = call.x, y = call.y, z = call.z;
-        if (v.balance.capacity > 0) v.values.sngCapacity = x;
+        DesupValues balanced = v.values;
+        if (v.balance.capacity > 0) balanced.sngCapacity = x;
         float DesupValues::*const brineMembers[] = {&DesupValues::sngBrineFlow, &DesupValues::sngBrineTin,
                                                     &DesupValues::sngBrineTout};
         float DesupValues::*const refMembers[] = {&DesupValues::sngVaporTin, &DesupValues::sngVaporTout,
                                                   &DesupValues::sngRefMassFlow};
-        if (v.balance.brineBox >= 2) v.values.*brineMembers[v.balance.brineBox - 2] = y;
-        if (v.balance.refBox >= 2) v.values.*refMembers[v.balance.refBox - 2] = z;
+        if (v.balance.brineBox >= 2) balanced.*brineMembers[v.balance.brineBox - 2] = y;
+        if (v.balance.refBox >= 2) balanced.*refMembers[v.balance.refBox - 2] = z;
+        const std::string beyond = ComputedBeyondItsBox(v.balance, call, request.unitSystem);
+        if (!beyond.empty()) {
+            // The check of the balanced values that follows the balance names first what is wrong
+            // with them (an outlet below the inlet gives a negative flow).
+            const std::string ends =
+                CheckBalanceInputData_D(balanced, MinimumApproach(request), request.unitSystem);
+            Say(notify, 0, ends.empty() ? beyond : ends);
+            return Stop(v);
+        }
+        v.values = balanced;
         return v;
     } catch (const std::exception& e) {
         const basic::ErrorInfo info = basic::errorInfoOf(e);
@@ -332,8 +343,7 @@ DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerd
         condenser::CheckHPVersion_C(db, v.sngCheckValue, in.sSeries, in.sngVaporTin, v.p, v.sApprovalVersion,
                                     v.sApprovalMessage, notify);
     try {
-        const float approach = request.storedCheckValues.size() > 13 ? request.storedCheckValues[13] : 0;
-        const std::string refusal = CheckBalanceInputData_D(in, approach, request.unitSystem);
+        const std::string refusal = CheckBalanceInputData_D(in, MinimumApproach(request), request.unitSystem);
         if (!refusal.empty()) {
             Say(notify, 0, refusal);
             return Stop(v);

@@ -178,9 +178,11 @@ struct BalanceCase {
 };
 
 // Water 29.4 -> 35 C at 855 m3/h carries about 5,530 kW (the condenser's boxes take at most
-// 5,500 kW); at 975 m3/h over 40 -> 45 C about 5,640 kW; at 535 m3/h over 12 -> 7 C about 3,100 kW
-// (the evaporator's take at most 3,000 kW).  Ethylene glycol 30 % (cp about 3.7 kJ/kg K) leaving
-// at -5 C with 100 kW at 15.5 m3/h enters about 6 K colder, below the condenser's lowest -10 C.
+// 5,500 kW); at 975 m3/h over 40 -> 45 C about 5,640 kW; at 535 m3/h over 12 -> 7 C (or 40 -> 45 C,
+// the heat pump condensing at 50 C) about 3,100 kW (the evaporator's and the heat pump's boxes take
+// at most 3,000 kW).  Ethylene glycol 30 % (cp
+// about 3.7 kJ/kg K) leaving at -5 C with 100 kW at 15.5 m3/h enters about 6 K colder, below the condenser's
+// lowest -10 C.
 const BalanceCase kBalanceCases[] = {
     {"condenser flow far below the unit shown",
      OnFirstModel(Condenser, "QA"),
@@ -207,6 +209,13 @@ const BalanceCase kBalanceCases[] = {
      OnFirstModel(DX, "SELBAR-E"),
      "optBrine0",
      {{"txtBrine2", "535"}},
+     "txtBrine0",
+     "optBrine2",
+     "The heat balance gives the capacity "},
+    {"heat-pump capacity above the largest",
+     OnFirstModel(HeatPump, "SELBAR-E"),
+     "optBrine0",
+     {{"txtBrine2", "535"}, {"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef0", "70"}, {"txtRef2", "50"}},
      "txtBrine0",
      "optBrine2",
      "The heat balance gives the capacity "},
