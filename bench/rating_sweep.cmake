@@ -18,10 +18,10 @@ target_include_directories(rating_sweep PRIVATE ${PROJECT_SOURCE_DIR}/meridel/te
 add_dependencies(rating_sweep meridel folquin)
 set(RATING_SWEEP_TEST_SEED 1 CACHE STRING "Seed of the short rating sweep the tests run")
 set(RATING_SWEEP_TEST_RATINGS 6000 CACHE STRING "Models each application rates in the short rating sweep")
-# The hunting counts (by-name faults, boxes refused when left, non-convergence blocks beside a
-# rated flow, items shown otherwise than the list) the short sweep reports without failing on them,
-# comma-separated; empty: every count judged.
-set(RATING_SWEEP_TEST_UNJUDGED "by-name,left,flows,items" CACHE STRING
+# The hunting counts (by-name faults, non-convergence blocks beside a rated flow, items shown
+# otherwise than the list; "left" for the boxes refused when left) the short sweep reports without
+# failing on them, comma-separated; empty: every count judged.
+set(RATING_SWEEP_TEST_UNJUDGED "by-name,flows,items" CACHE STRING
   "Counts the short rating sweep reports without failing on them")
 add_test(NAME bench.rating_sweep_short
   COMMAND rating_sweep --seed ${RATING_SWEEP_TEST_SEED} --ratings ${RATING_SWEEP_TEST_RATINGS}

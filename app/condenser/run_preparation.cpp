@@ -12,6 +12,7 @@
 #include "condenser/check_values.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/input_checks.h"
+#include "condenser/kept_values.h"
 #include "condenser/model_inputs.h"
 #include "frame/message.h"
 #include "frame/module_clients.h"
@@ -22,6 +23,7 @@
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
 #include "rating/call_status.h"
+#include "rating/computed_value_refusal.h"
 #include "rating/design_temperature.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
@@ -238,6 +240,18 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
         }
         if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         if (iCase >= 1 && iCase <= 4) {
+            const std::string beyond = rating::ComputedValueRefusal(
+                rating::BalancedQuantityName(option), result,
+                BrineValueBox(option, nullptr, request.storedCheckValues).definition, request.unitSystem);
+            if (!beyond.empty()) {
+                // The check of the balanced temperatures that follows the balance names first what is
+                // wrong with them (an outlet below the inlet gives a negative flow).
+                const std::string ends = CheckBalanceInputData(
+                    option == 3 ? result : in.sngBrineTin, option == 4 ? result : in.sngBrineTout, in.sngTdew,
+                    in.flowIndex == 0, request.unitSystem);
+                Say(notify, 0, ends.empty() ? beyond : ends);
+                return Stop(v);
+            }
             v.balancedOption = option;
             v.balancedValue = result;
         }

@@ -12,6 +12,7 @@
 #include "condenser/condenser_queries.h"
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
+#include "desuperheater/kept_values_d.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
@@ -21,6 +22,7 @@
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
 #include "rating/call_status.h"
+#include "rating/computed_value_refusal.h"
 #include "rating/design_temperature.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
@@ -88,8 +90,7 @@ struct BalanceCall {
     }
 };
 
-// The names of the values the balance computes, by its cases (the box numbers of BalanceCase).
-const char* const kBrineComputed[] = {"", "", "flow", "brine inlet temperature", "brine outlet temperature"};
+// The name of the vapour inlet temperature in the refusals.
 const char* const kVapourInlet = "vapour inlet temperature";
 
 // The secondary-fluid temperatures of a balance call as the refusals name them, typed where their
@@ -99,6 +100,31 @@ rating::BalanceTemperature BrineInlet(const BalanceCall& call, const std::functi
 }
 rating::BalanceTemperature BrineOutlet(const BalanceCall& call, const std::function<bool(int)>& filled) {
     return {"brine outlet temperature", call.tu, filled(kBrineBox + 4)};
+}
+
+// The smallest approach of the stored check values the checks after the balance judge by.
+float MinimumApproach(const DesupRunRequest& request) {
+    return request.storedCheckValues.size() > 13 ? request.storedCheckValues[13] : 0;
+}
+
+// The refusal of a value the balance computed (the capacity x, the secondary-fluid value y, the
+// refrigerant value z) that its box would not keep; "" when every box takes its value.
+std::string ComputedBeyondItsBox(const BalanceCase& balance, const BalanceCall& answered,
+                                 int16_t unitSystem) {
+    static const char* const kRefComputed[] = {kVapourInlet, "vapour outlet temperature",
+                                               "refrigerant mass flow"};
+    std::string beyond;
+    if (balance.capacity > 0)
+        beyond = rating::ComputedValueRefusal(rating::BalancedQuantityName(0), answered.x,
+                                              BrineValueBox_D(0, nullptr, {}).definition, unitSystem);
+    if (beyond.empty() && balance.brineBox >= 2)
+        beyond = rating::ComputedValueRefusal(rating::BalancedQuantityName(balance.brineBox), answered.y,
+                                              BrineValueBox_D(balance.brineBox, nullptr, {}).definition,
+                                              unitSystem);
+    if (beyond.empty() && balance.refBox >= 2)
+        beyond = rating::ComputedValueRefusal(kRefComputed[balance.refBox - 2], answered.z,
+                                              RefValueBox_D(balance.refBox).definition, unitSystem);
+    return beyond;
 }
 
 // The window's refusal of typed values a failed balance could not hold, `asked` being the call as
@@ -144,8 +170,8 @@ std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const Des
     // computes.  The secondary fluid's side is balanced first and answers its end once it is
     // found: without it, that side failed.
     if (libraryFluid && (balance.brineBox == 3 || balance.brineBox == 4) && answered.y == calc::kUnset)
-        return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, kBrineComputed[balance.brineBox],
-                                             brine, units);
+        return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut,
+                                             rating::BalancedQuantityName(balance.brineBox), brine, units);
     // The gas side fails only where the temperature it computes lies beyond the gas table's end.
     if (balance.refBox != 2) return {};
     return rating::ComputedVapourRefusal(lngErr, vapourOut, kVapourInlet, vapour, units);
@@ -279,13 +305,24 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
             return Stop(v);
         }
         const float x = call.x, y = call.y, z = call.z;
-        if (v.balance.capacity > 0) v.values.sngCapacity = x;
+        DesupValues balanced = v.values;
+        if (v.balance.capacity > 0) balanced.sngCapacity = x;
         float DesupValues::*const brineMembers[] = {&DesupValues::sngBrineFlow, &DesupValues::sngBrineTin,
                                                     &DesupValues::sngBrineTout};
         float DesupValues::*const refMembers[] = {&DesupValues::sngVaporTin, &DesupValues::sngVaporTout,
                                                   &DesupValues::sngRefMassFlow};
-        if (v.balance.brineBox >= 2) v.values.*brineMembers[v.balance.brineBox - 2] = y;
-        if (v.balance.refBox >= 2) v.values.*refMembers[v.balance.refBox - 2] = z;
+        if (v.balance.brineBox >= 2) balanced.*brineMembers[v.balance.brineBox - 2] = y;
+        if (v.balance.refBox >= 2) balanced.*refMembers[v.balance.refBox - 2] = z;
+        const std::string beyond = ComputedBeyondItsBox(v.balance, call, request.unitSystem);
+        if (!beyond.empty()) {
+            // The check of the balanced values that follows the balance names first what is wrong
+            // with them (an outlet below the inlet gives a negative flow).
+            const std::string ends =
+                CheckBalanceInputData_D(balanced, MinimumApproach(request), request.unitSystem);
+            Say(notify, 0, ends.empty() ? beyond : ends);
+            return Stop(v);
+        }
+        v.values = balanced;
         return v;
     } catch (const std::exception& e) {
         const basic::ErrorInfo info = basic::errorInfoOf(e);
@@ -306,8 +343,7 @@ DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerd
         condenser::CheckHPVersion_C(db, v.sngCheckValue, in.sSeries, in.sngVaporTin, v.p, v.sApprovalVersion,
                                     v.sApprovalMessage, notify);
     try {
-        const float approach = request.storedCheckValues.size() > 13 ? request.storedCheckValues[13] : 0;
-        const std::string refusal = CheckBalanceInputData_D(in, approach, request.unitSystem);
+        const std::string refusal = CheckBalanceInputData_D(in, MinimumApproach(request), request.unitSystem);
         if (!refusal.empty()) {
             Say(notify, 0, refusal);
             return Stop(v);

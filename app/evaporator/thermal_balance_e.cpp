@@ -14,6 +14,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "rating/brine_balance.h"
+#include "rating/computed_value_refusal.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
 #include "rating/input_check.h"
@@ -21,11 +22,20 @@
 
 namespace evaporator {
 
+namespace {
+
+// The secondary-fluid box of a balance option (its bounds do not depend on the application).
+EvapValueBox BalanceBox(int option) {
+    return ValueBoxesFor(true, {}).brine[static_cast<size_t>(option)];
+}
+
+}  // namespace
+
 float* BalanceMember(EvaporatorInputs& in, int option) {
     // Capacity, flow and the two temperatures; the concentration and the fouling factor are never
     // computed.
     if (option != 0 && (option < 2 || option > 4)) return nullptr;
-    return &rating::KeptIn(in, ValueBoxesFor(true, {}).brine[static_cast<size_t>(option)].member);
+    return &rating::KeptIn(in, BalanceBox(option).member);
 }
 
 bool CalculateThermalBalance(const automation::Object& module, int option, EvaporatorInputs& in,
@@ -62,7 +72,15 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
         return false;
     }
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
-    if (float* member = BalanceMember(in, option); member != nullptr && iCase != 0) *member = x;
+    float* member = BalanceMember(in, option);
+    if (member == nullptr || iCase == 0) return true;
+    const std::string beyond = rating::ComputedValueRefusal(
+        rating::BalancedQuantityName(option), x, BalanceBox(option).definition, frame::g.giUnitSystem);
+    if (!beyond.empty()) {
+        frame::ShowMessage(0, beyond, "Warning!");
+        return false;
+    }
+    *member = x;
     return true;
 }
 

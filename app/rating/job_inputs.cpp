@@ -144,10 +144,7 @@ void CheckJobBoxValues(const std::vector<JobValue>& values, const std::vector<Jo
             KeptValueVerdict(static_cast<float>(value.number), {}, box.definition, unitSystem, unitError);
         if (verdict.failure)
             throw JobValueRefused(box.line, value.number, *verdict.failure,
-                                  // A fouling box shows its factor times 10000: no unit of the quantity.
-                                  box.definition.quantity < 0 || box.definition.fouling
-                                      ? std::string()
-                                      : UnitLabel(box.definition.quantity, unitSystem));
+                                  BoxUnitLabel(box.definition, unitSystem));
     }
 }
 

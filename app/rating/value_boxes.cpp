@@ -54,17 +54,39 @@ std::optional<float> ShownNumber(float value, const ValueBoxDefinition& box, int
     return shown;
 }
 
-frame::EntryVerdict KeptValueVerdict(float value, const std::string& text, const ValueBoxDefinition& box,
-                                     int16_t unitSystem, int16_t& unitError) {
+namespace {
+
+// The bound a kept value breaks in a unit system: the number the box shows of it judged against
+// the bounds the box judges a typed text by there.  A value the unit cannot hold lies beyond the
+// upper bound (the lower one for a box without an upper one).
+std::optional<frame::RangeFailure> KeptValueFailure(float value, const ValueBoxDefinition& box,
+                                                    int16_t unitSystem, int16_t& unitError) {
     const frame::EntryRules rules = EntryRulesFor(box, unitSystem, unitError);
-    frame::EntryVerdict verdict;
-    verdict.text = text;
     const std::optional<float> shown = ShownNumber(value, box, unitSystem);
     const bool outsideLower = !shown && !rules.maximum;
-    verdict.failure = frame::BoundFailure(shown          ? double(*shown)
-                                          : outsideLower ? -HUGE_VAL
-                                                         : HUGE_VAL,
-                                          rules);
+    return frame::BoundFailure(shown ? double(*shown) : outsideLower ? -HUGE_VAL : HUGE_VAL, rules);
+}
+
+// Whether a unit system other than `shown` takes the kept value.  A text taken within half a
+// thousandth of a bound in the unit it was typed in (-0.0004 K on a bound of 0) shows the value a
+// little further beyond it in a smaller unit (-0.00072 F), and a bound fixed in the unit shown
+// lies elsewhere in another (0 C or 0 F): the value was taken, and stays taken in every unit.
+bool TakenInAnotherUnitSystem(float value, const ValueBoxDefinition& box, int16_t shown) {
+    for (const frame::tUnitSystem& system : frame::g.gtUnitSystems) {
+        int16_t unitError = 0;
+        if (system.iCode != shown && !KeptValueFailure(value, box, system.iCode, unitError)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+frame::EntryVerdict KeptValueVerdict(float value, const std::string& text, const ValueBoxDefinition& box,
+                                     int16_t unitSystem, int16_t& unitError) {
+    frame::EntryVerdict verdict;
+    verdict.text = text;
+    verdict.failure = KeptValueFailure(value, box, unitSystem, unitError);
+    if (verdict.failure && TakenInAnotherUnitSystem(value, box, unitSystem)) verdict.failure.reset();
     verdict.accepted = !verdict.failure;
     return verdict;
 }
@@ -103,6 +125,10 @@ std::string DisplayPattern(int16_t quantity, int16_t unitSystem) {
 std::string UnitLabel(int16_t quantity, int16_t unitSystem) {
     const auto& table = frame::g.gtUnitStrings;
     return table.has(unitSystem, quantity) ? table.at(unitSystem, quantity).sLabel : std::string();
+}
+
+std::string BoxUnitLabel(const ValueBoxDefinition& box, int16_t unitSystem) {
+    return box.quantity < 0 || box.fouling ? std::string() : UnitLabel(box.quantity, unitSystem);
 }
 
 }  // namespace rating

@@ -100,10 +100,13 @@ frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSyste
 // gives none (a value beyond the 32-bit range in the unit shown).  Shows no message.
 std::optional<float> ShownNumber(float value, const ValueBoxDefinition& box, int16_t unitSystem);
 
-// The entry check of a value the window keeps (or a job file brings) for the box, in the unit
-// system shown: the number it shows of it judged by frame::BoundFailure against the bounds the
-// box judges a typed text by; a value the unit shown cannot hold lies beyond the upper bound (the
-// lower one for a box without an upper one).  The verdict's text is `text`, the box's as it is.
+// The entry check of a value the window keeps (or a job file brings, or computes) for the box: the
+// number it shows of it judged by frame::BoundFailure against the bounds the box judges a typed
+// text by; a value the unit cannot hold lies beyond the upper bound (the lower one for a box
+// without an upper one).  A value any unit system of the program takes is taken in every one
+// (the unit system shown is asked first, the others only when it refuses): one value, one
+// verdict, whichever unit it was typed, shown or opened in.  A refusal names the bound as the
+// unit system shown gives it.  The verdict's text is `text`, the box's as it is.
 frame::EntryVerdict KeptValueVerdict(float value, const std::string& text, const ValueBoxDefinition& box,
                                      int16_t unitSystem, int16_t& unitError);
 
@@ -135,5 +138,8 @@ void KeepTypedValue(const std::string& text, const ValueBox<Values, Member>& box
 std::string DisplayPattern(int16_t quantity, int16_t unitSystem);
 // The unit label of a quantity in a unit system.
 std::string UnitLabel(int16_t quantity, int16_t unitSystem);
+// The unit label of the number a box shows in a unit system: none for a box not converted or one
+// that shows a fouling factor times 10000.
+std::string BoxUnitLabel(const ValueBoxDefinition& box, int16_t unitSystem);
 
 }  // namespace rating

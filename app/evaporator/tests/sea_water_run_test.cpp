@@ -14,6 +14,7 @@
 #include "rating/warning_classes.h"
 #include "replay_support.h"
 #include "sample_database.h"
+#include "series_run_support.h"
 
 namespace evaporator {
 namespace {
@@ -75,6 +76,7 @@ TEST(SeaWaterRun, WallsBelowZeroAreRatedAndTheRunReachesTheLastModel) {
         in.rndMode = true;
         int32_t lngErr = 0;
         std::string sErrMsg;
+        evaptest::WindowUnits();
         ASSERT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg)) << sErrMsg;
 
         sampledb::KeptNotices kept;

@@ -14,7 +14,9 @@
 #include "evaporator/evaporator_run.h"
 #include "evaporator/thermal_balance_e.h"
 #include "frame/program_state.h"
+#include "frame/quantity_codes.h"
 #include "sample_database.h"
+#include "unit_table_fixture.h"
 
 namespace evaptest {
 
@@ -34,6 +36,13 @@ inline const std::vector<float> kEvapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.
 inline const std::vector<float> kHPTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,  1,
                                             20,       -999,    -999, 20,    65,    2,   120,
                                             25,       -999,    -999, -999,  -999,  -999};
+
+// Units for the program where it has none: the window judges the value its heat balance
+// computes as the value's box shows it, in the program's units.
+inline void WindowUnits() {
+    if (!frame::g.gtUnitStrings.has(frame::g.giUnitSystem, frame::kVolumeFlowRate))
+        ratingtest::InstallUnitTable();
+}
 
 // Water as the window's record holds it, the flow computed by the module's heat balance.
 inline evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Object& module) {
@@ -64,6 +73,7 @@ inline evaporator::EvaporatorInputs Inputs(bool evaporator, const automation::Ob
     in.rndMode = true;
     int32_t lngErr = 0;
     std::string sErrMsg;
+    WindowUnits();
     EXPECT_TRUE(evaporator::CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg))
         << sErrMsg;
     return in;

@@ -61,6 +61,7 @@ EvaporatorInputs Settled(const Case& c, const automation::Object& module, const 
     EXPECT_EQ(mean.outcome, MeanRefTemperatures::Computed) << c.what << ": " << sErrMsg;
     in.sngRefValue[ref::kTstart] = mean.tstart;
     in.sngRefValue[ref::kTmean] = mean.tmean;
+    evaptest::WindowUnits();
     EXPECT_TRUE(CalculateThermalBalance(module, 2, in, in.sngBrineDensity, lngErr, sErrMsg))
         << c.what << ": " << sErrMsg;
     EXPECT_TRUE(SelectRunRefrigerant(module, c.refrigerantCode, lngErr, sErrMsg).has_value()) << c.what;

@@ -1,16 +1,25 @@
 // A value box judged on the value it keeps, in the four rating windows (condenser, desuperheater,
 // evaporator, heat pump), offscreen:
-//  - a value at its box's bound (or one whose text the box shows rounded beyond it) typed in SI is
-//    taken, and so is the untouched box left after a change to each unit system and after the
-//    job is opened from its file in each unit system: no refusal, the focus moves on, the kept
-//    values stay bit for bit (the window's job file the same);
+//  - a value at its box's bound (or one whose text the box shows rounded beyond it, or one on a
+//    bound within the half thousandth the box allows) typed in SI (or US) is taken, and so is the
+//    untouched box left after a change to each unit system and after the job is opened from its
+//    file in each unit system: no refusal, the focus moves on, the kept values stay bit for bit
+//    (the window's job file the same);
 //  - a job file holding a number beyond a box's bounds is refused whole with a message naming its
 //    line, the inputs as they were, and no change of units then fails to convert it.
+//  - a number the heat balance writes into a box (on one model of the window's series): a flow far
+//    below the unit the box shows in SI (1 W over 5.6 K of water: 1.6E-04 m3/h, which US shows as
+//    6.8E-04 gpm, a value its box takes there) is written and taken as the box is left, in every
+//    unit system; a capacity above the box's largest, or an inlet temperature below its lowest,
+//    is refused when the balance makes it, with a text naming the value and the box's range, and
+//    nothing is written: the box, left in every unit system, shows what it kept before.
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cond_window_support.h"
@@ -56,19 +65,23 @@ rating::RatingWindow* HeatPump(CondProgram& program) {
     return Evaporator(program, true);
 }
 
-// A box typed in SI with a value at its bound, or one whose text in another unit system reads
-// back beyond the bound.
+// A box typed (in SI unless the case says otherwise) with a value at its bound, or one whose text
+// in another unit system reads back beyond the bound.
 struct BoundCase {
     const char* name;
     std::function<rating::RatingWindow*(CondProgram&)> open;
     const char* box;
     const char* typed;
+    int typedIn = kSI;
 };
 
 // The fouling boxes take at most 5E-4 m2K/W (shown times 10000: 5.815 in h m2 C/kcal, shown
 // "5.82"); the condenser's refrigerant side 3.44E-4; the desuperheater's inlet pressure 48 bar
 // (48.9465 kgf/cm2, shown "48.95"; 696.18 psi, shown "696.2"); the capacity 5500 kW, where 5498 kW
-// is 18,759,676 Btu/h, shown "1.88E+07", which reads back 5,509.8 kW.
+// is 18,759,676 Btu/h, shown "1.88E+07", which reads back 5,509.8 kW.  A difference typed
+// -0.0004 K lies on the bound 0 within the half thousandth the box allows, and is -0.00072 F in
+// US; a vapour typed 31.99 F in US (whose boxes take 0 F and up) is -0.0056 C, shown "-0.01" in SI
+// (whose boxes take 0 C and up).
 const BoundCase kBoundCases[] = {
     {"evaporator shell-side fouling", DX, "txtBrine5", "5"},
     {"evaporator refrigerant-side fouling", DX, "txtRef6", "5"},
@@ -79,6 +92,12 @@ const BoundCase kBoundCases[] = {
     {"desuperheater water-side fouling", Desuperheater, "txtBrine5", "5"},
     {"desuperheater inlet pressure", Desuperheater, "txtRef0", "48"},
     {"desuperheater capacity", Desuperheater, "txtBrine0", "5498"},
+    {"evaporator superheat just below 0 K", DX, "txtRef5", "-0.0004"},
+    {"evaporator subcooling just below 0 K", DX, "txtRef1", "-0.0004"},
+    {"condenser subcooling just below 0 K", Condenser, "txtRef2", "-0.0004"},
+    {"condenser vapour inlet typed just below 32 F", Condenser, "txtRef0", "31.99", kUS},
+    {"desuperheater vapour inlet typed just below 32 F", Desuperheater, "txtRef2", "31.99", kUS},
+    {"desuperheater vapour outlet typed just below 32 F", Desuperheater, "txtRef3", "31.99", kUS},
 };
 
 constexpr std::pair<const char*, int> kUnits[] = {
@@ -128,6 +147,93 @@ Row<Case> FetchRow(const Case (&cases)[N]) {
     return {cases[index], units};
 }
 
+// The window `open` gives on the first model of the series (a run rates that model only).
+std::function<rating::RatingWindow*(CondProgram&)> OnFirstModel(
+    std::function<rating::RatingWindow*(CondProgram&)> open, const char* series) {
+    return [open = std::move(open), series](CondProgram& program) -> rating::RatingWindow* {
+        rating::RatingWindow* w = open(program);
+        return w && ActiveOnModel(program, w, series, nullptr) ? w : nullptr;
+    };
+}
+
+rating::RatingWindow* CondenserOnGlycol(CondProgram& program) {
+    rating::RatingWindow* w = OnFirstModel(Condenser, "QA")(program);
+    return w && Choose(w, "cboBrine", "Ethylene glycol") && Type(w, "txtBrine1", "30") ? w : nullptr;
+}
+
+using Typed = std::vector<std::pair<const char*, const char*>>;
+
+// A balance made by CALCULATE (in SI) that computes the box `computed`, chosen by the option button
+// `option` (nullptr: the window computes what is left empty), from the boxes typed.  `refused`
+// starts the text that refuses the value (nullptr: the value is written and taken).  `shownBy`
+// is the option that makes the computed box one the user can type into again.
+struct BalanceCase {
+    const char* name;
+    std::function<rating::RatingWindow*(CondProgram&)> open;
+    const char* option;
+    Typed typed;
+    const char* computed;
+    const char* shownBy;
+    const char* refused;
+};
+
+// Water 29.4 -> 35 C at 855 m3/h carries about 5,530 kW (the condenser's boxes take at most
+// 5,500 kW); at 975 m3/h over 40 -> 45 C about 5,640 kW; at 535 m3/h over 12 -> 7 C (or 40 -> 45 C,
+// the heat pump condensing at 50 C) about 3,100 kW (the evaporator's and the heat pump's boxes take
+// at most 3,000 kW).  Ethylene glycol 30 % (cp
+// about 3.7 kJ/kg K) leaving at -5 C with 100 kW at 15.5 m3/h enters about 6 K colder, below the condenser's
+// lowest -10 C.
+const BalanceCase kBalanceCases[] = {
+    {"condenser flow far below the unit shown",
+     OnFirstModel(Condenser, "QA"),
+     "optBrine2",
+     {{"txtBrine0", "0.001"}},
+     "txtBrine2",
+     "optBrine0",
+     nullptr},
+    {"condenser capacity above the largest",
+     OnFirstModel(Condenser, "QA"),
+     "optBrine0",
+     {{"txtBrine2", "855"}},
+     "txtBrine0",
+     "optBrine2",
+     "The heat balance gives the capacity "},
+    {"condenser inlet below the lowest",
+     CondenserOnGlycol,
+     "optBrine3",
+     {{"txtBrine0", "100"}, {"txtBrine2", "15.5"}, {"txtBrine4", "-5"}},
+     "txtBrine3",
+     "optBrine2",
+     "The heat balance gives the brine inlet temperature "},
+    {"evaporator capacity above the largest",
+     OnFirstModel(DX, "SELBAR-E"),
+     "optBrine0",
+     {{"txtBrine2", "535"}},
+     "txtBrine0",
+     "optBrine2",
+     "The heat balance gives the capacity "},
+    {"heat-pump capacity above the largest",
+     OnFirstModel(HeatPump, "SELBAR-E"),
+     "optBrine0",
+     {{"txtBrine2", "535"}, {"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef0", "70"}, {"txtRef2", "50"}},
+     "txtBrine0",
+     "optBrine2",
+     "The heat balance gives the capacity "},
+    {"desuperheater capacity above the largest",
+     OnFirstModel(Desuperheater, "QA"),
+     nullptr,
+     {{"txtBrine0", ""}, {"txtBrine2", "975"}},
+     "txtBrine0",
+     nullptr,
+     "The heat balance gives the capacity "},
+};
+
+void ClickOption(QWidget* w, const char* name) {
+    QRadioButton* option = w->findChild<QRadioButton*>(name);
+    QVERIFY2(option, name);
+    option->click();
+}
+
 }  // namespace
 
 class BoxBoundsTest : public QObject {
@@ -138,7 +244,7 @@ class BoxBoundsTest : public QObject {
     void keptValueAtItsBoundIsTakenEveryWay_data() { AddRowsInEveryUnitSystem(kBoundCases); }
     void keptValueAtItsBoundIsTakenEveryWay() {
         const auto [c, units] = FetchRow(kBoundCases);
-        CondProgram program(true, kSI);
+        CondProgram program(true, c.typedIn);
         rating::RatingWindow* w = OpenActive(program, c.open);
         QVERIFY(w);
         QLineEdit* box = Box(w, c.box);
@@ -202,6 +308,52 @@ class BoxBoundsTest : public QObject {
         program.sink.log.clear();
         for (const auto& [name, other] : kUnits) ChooseUnits(program, other);
         QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+    }
+
+    void numberTheBalanceWritesReadsBackWithinItsBox_data() {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < std::size(kBalanceCases); ++i)
+            QTest::addRow("%s", kBalanceCases[i].name) << int(i);
+    }
+    void numberTheBalanceWritesReadsBackWithinItsBox() {
+        QFETCH(int, index);
+        const BalanceCase& c = kBalanceCases[index];
+        CondProgram program(true, kSI);
+        rating::RatingWindow* w = OpenActive(program, c.open);
+        QVERIFY(w);
+        if (c.option) ClickOption(w, c.option);
+        for (const auto& [name, text] : c.typed) QVERIFY2(*text ? Type(w, name, text) : Empty(w, name), name);
+        QLineEdit* box = Box(w, c.computed);
+        const QString before = box->text();
+        program.sink.log.clear();
+        Click(w, "cmdCalculate");
+        const QStringList said = Messages(program.sink);
+        if (c.refused) {
+            QVERIFY2(!said.isEmpty() && said[0].startsWith(c.refused), qPrintable(said.join(" | ")));
+            QVERIFY2(said[0].contains(", which its box does not take (Input value must be ") &&
+                         said[0].endsWith("): change the input data!"),
+                     qPrintable(said[0]));
+            QCOMPARE(box->text(), before);
+        } else {
+            // The run may warn about the model; no box refuses anything.
+            for (const QString& text : said) QVERIFY2(!text.startsWith("Input value"), qPrintable(text));
+            QVERIFY2(!box->text().isEmpty() && box->text() != before, qPrintable(box->text()));
+        }
+        if (c.shownBy) ClickOption(w, c.shownBy);
+        QVERIFY(box->isEnabled());
+        frametest::SaveScreenshot(w->parentWidget(),
+                                  "box_bounds_balance_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+        // The box as the balance left it, shown and left untouched in every unit system.
+        for (const auto& [units, code] : kUnits) {
+            program.sink.log.clear();
+            ChooseUnits(program, code);
+            QVERIFY(frametest::ActivateAgain(&program.main()));
+            const QString shown = box->text();
+            QVERIFY2(VisitedAndLeft(box),
+                     qPrintable(QString(units) + " '" + shown + "': " + Messages(program.sink).join(" | ")));
+            QVERIFY2(Messages(program.sink).isEmpty(),
+                     qPrintable(QString(units) + " '" + shown + "': " + Messages(program.sink).join(" | ")));
+        }
     }
 };
 

@@ -89,6 +89,42 @@ TEST_F(Units, KeptValuesJudgedAsTheBoxShowsThemUnrounded) {
     EXPECT_EQ(beyond.failure->bound, "max");
 }
 
+// A kept value any unit system of the program takes is taken in every one, whichever is shown:
+//  - -0.0004 K lies on the bound 0 within the half thousandth a box allows in K, and is
+//    -0.0004 x 1.8 = -0.00072 F in US, beyond it there; -0.0006 K (-0.00108 F) is beyond in both;
+//  - 4.8E-08 m3/s (1 W over 5 K of water) is 4.8E-08 x 3600 = 1.73E-04 m3/h, on the strict
+//    bound 0 in SI, and 4.8E-08 / 6.309E-05 = 7.6E-04 gpm, above it in US; 1E-10 m3/s is
+//    3.6E-07 m3/h and 1.6E-06 gpm, on it in both;
+//  - -0.0056 C (31.99 F) is below a bound fixed at 0 in the unit shown in SI and above it in US.
+// Without the program's unit systems only the one shown judges.
+TEST_F(Units, AKeptValueAnyUnitSystemTakesIsTakenInEvery) {
+    const ValueBoxDefinition difference{frame::kTemperatureDifference, "single", BoxBound::Fixed(0, "L"),
+                                        BoxBound::Internal(45, "L")};
+    const ValueBoxDefinition flow{frame::kVolumeFlowRate, "single", BoxBound::Fixed(0, "S"),
+                                  BoxBound::Fixed(1.0E+35, "S")};
+    const ValueBoxDefinition vapour{frame::kTemperature, "single", BoxBound::Fixed(0, "L"),
+                                    BoxBound::Internal(160, "L")};
+    ASSERT_FALSE(KeptValueVerdict(-0.0004f, "", difference, 1, err).accepted);
+    frame::g.gtUnitSystems = {{"SI", 0}, {"US", 1}, {"tons", 2}};
+    ASSERT_TRUE(frame::CheckEntry("-0.0004", EntryRulesFor(difference, 0, err)).accepted);
+    ASSERT_FALSE(frame::CheckEntry("1.73E-04", EntryRulesFor(flow, 0, err)).accepted);
+    struct Case {
+        const ValueBoxDefinition* box;
+        float kept;
+        bool accepted;
+        const char* bound;  // the bound named by a refusal
+    };
+    const Case cases[] = {{&difference, -0.0004f, true, ""}, {&difference, -0.0006f, false, "min"},
+                          {&flow, 4.8E-08f, true, ""},       {&flow, 1E-10f, false, "min"},
+                          {&vapour, -0.0056f, true, ""},     {&vapour, -18, false, "min"}};
+    for (const Case& c : cases)
+        for (int16_t system : {0, 1, 2}) {
+            const frame::EntryVerdict v = KeptValueVerdict(c.kept, "", *c.box, system, err);
+            EXPECT_EQ(v.accepted, c.accepted) << c.kept << " in system " << system;
+            EXPECT_EQ(v.failure ? v.failure->bound : "", c.bound) << c.kept << " in system " << system;
+        }
+}
+
 // The import's check: each number of the lines judged as its box judges a kept value; an empty
 // line passes; the first number refused names its line and the bound.
 TEST_F(Units, JobNumbersBeyondABoxAreRefused) {
