@@ -122,7 +122,7 @@ bool CondRatingEngine::OutletPassesFrom(calc::FirstPassRemake& first) {
             // The duty scaled to the new outlet; an outlet at the inlet gives no scale.
             const double span = At(hCalc_, n_) - Ti_;
             const double duty = Qcond_ + Qsub_;
-            Qtotal_ = span == 0 ? duty : Checked(Div((guess_ - Ti_) * duty, span));
+            Qtotal_ = span == 0 ? duty : Checked(calc::DutyAtOutlet(Ti_, guess_, At(hCalc_, n_), duty));
             massFlow_ = Div(Qtotal_, hIn_ - hOut_);
             // An outlet at or below the brine inlet scales the duty, and so the refrigerant flow,
             // to nothing or less: the search has left the outlets it can converge to.
