@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calc/bracket_search.h"
+#include "calc/first_pass_remake.h"
 #include "calc/rating_arrays.h"
 #include "geometry.h"
 #include "phys_props.h"
@@ -70,6 +71,8 @@ class CondRatingEngine : calc::RatingArrays {
     bool EndOfSearch();
     // One dew-temperature pass: the brine-outlet passes and the zones of one of them.
     bool OutletPasses();
+    // One attempt of the brine-outlet passes; `first` keeps its first pass.
+    bool OutletPassesFrom(calc::FirstPassRemake& first);
     void BlockBeyondBrineTable(float reached);
     bool SubcoolingZone();
     void BlockFloodedBeyondSegment();

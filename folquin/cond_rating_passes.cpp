@@ -9,6 +9,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/first_pass_remake.h"
 #include "calc/lmtd_correction.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -51,6 +52,23 @@ bool CondRatingEngine::OutletPasses() {
         rho_ = GP(prop::RhoLiq, T, kNotGiven, 0, kTubeSide);
         cp_ = GP(prop::CpLiq, T, kNotGiven, 0, kTubeSide);
     }
+    const double massFlow = massFlow_, guess = guess_, Tcalc = Tcalc_, boundary = boundary_;
+    const std::string atStart = sErrMsg;
+    calc::FirstPassRemake first;
+    if (OutletPassesFrom(first)) return true;
+    if (!first.Retrying()) return false;
+    // The outlet passes ended without settling from a first pass whose balance did not carry the
+    // capacity that sized it: they are made again from the start, that pass made again at its
+    // balance's capacity.
+    massFlow_ = massFlow;
+    guess_ = guess;
+    Tcalc_ = Tcalc;
+    boundary_ = boundary;
+    sErrMsg = atStart;
+    return OutletPassesFrom(first);
+}
+
+bool CondRatingEngine::OutletPassesFrom(calc::FirstPassRemake& first) {
     const double tolerance = basic::Round(tolT_, 3);
     bool converged = false;
     n_ = 0;
@@ -77,6 +95,15 @@ bool CondRatingEngine::OutletPasses() {
             if (Blocked()) return false;
             Tcalc_ = cc_ ? T : Checked(guess_ - boundary_ + T);
             Tcalc_ = KeepBelowLimit(cc_, Tcalc_, guess_, Tdew_, Tbub_);
+            // The first pass stands on the first attempt, whatever its residual; the retry makes it
+            // again at the capacity its balance carries at the same outlet.
+            const double duty = Qcond_ + Qsub_;
+            if (n_ == 1 &&
+                first.Remake(false, Ti_, guess_, Tcalc_, duty, massFlow_ * (hIn_ - hOut_), tolerance)) {
+                massFlow_ = Div(calc::DutyAtOutlet(Ti_, guess_, Tcalc_, duty), hIn_ - hOut_);
+                n_ = 0;
+                continue;
+            }
         }
         Qtotal_ = Qzone_ + Qsub_;
         if (k_ == 1) {
@@ -95,11 +122,13 @@ bool CondRatingEngine::OutletPasses() {
             // The duty scaled to the new outlet; an outlet at the inlet gives no scale.
             const double span = At(hCalc_, n_) - Ti_;
             const double duty = Qcond_ + Qsub_;
-            Qtotal_ = span == 0 ? duty : Checked(Div((guess_ - Ti_) * duty, span));
+            Qtotal_ = span == 0 ? duty : Checked(calc::DutyAtOutlet(Ti_, guess_, At(hCalc_, n_), duty));
             massFlow_ = Div(Qtotal_, hIn_ - hOut_);
             // An outlet at or below the brine inlet scales the duty, and so the refrigerant flow,
             // to nothing or less: the search has left the outlets it can converge to.
             if (!(massFlow_ > 0)) {
+                // Without a block: OutletPasses makes them again from a remade first pass.
+                if (k_ == 1 && first.RetryAfterUnsettled()) return false;
                 calc::Block(lngErr, sErrMsg, "W5034", kUnset, kUnset, kNumber);
                 return false;
             }
@@ -110,6 +139,7 @@ bool CondRatingEngine::OutletPasses() {
     // Out of passes: the last outlet too far from its guess, or a capacity deviation that changed
     // sign since the first pass, blocks; close enough goes on with a warning.
     if (std::fabs(At(hRes_, n_)) > 2 * tolT_ || At(hDev_, n_) * At(hDev_, 1) < 0) {
+        if (k_ == 1 && first.RetryAfterUnsettled()) return false;
         calc::Block(lngErr, sErrMsg, "W5034", kUnset, kUnset, kNumber);
         return false;
     }

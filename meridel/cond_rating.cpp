@@ -252,16 +252,29 @@ bool CondRatingEngine::Cycle(int k) {
 bool CondRatingEngine::WaterPasses(int k) {
     const double Q = Q_, Tbo = Tbo_, Tbal = Tbal_;
     const std::string atStart = sErrMsg;
+    const auto again = [&] {
+        Q_ = Q;
+        Tbo_ = Tbo;
+        Tbal_ = Tbal;
+        sErrMsg = atStart;
+    };
     FirstPassRemake first;
+    halveFromStart_ = unsettled_ = false;
     if (WaterPassesFrom(k, first)) return true;
-    if (!first.Retrying()) return false;
     // The water's outlet iteration ended without settling from a first pass whose balance did not
     // carry the capacity that sized it: it is made again from the start, that pass made again at
     // its balance's capacity.
-    Q_ = Q;
-    Tbo_ = Tbo;
-    Tbal_ = Tbal;
-    sErrMsg = atStart;
+    if (first.Retrying()) {
+        again();
+        if (WaterPassesFrom(k, first)) return true;
+    }
+    if (!unsettled_) return false;
+    // Still unsettled: the interpolation kept returning to a bracket that a pass's residual no longer
+    // belongs to, or closed on an outlet where the model's capacity jumps.  The iteration is made
+    // once more by halving the outlet's range from its first step on.
+    again();
+    halveFromStart_ = true;
+    unsettled_ = false;
     return WaterPassesFrom(k, first);
 }
 
@@ -269,6 +282,7 @@ bool CondRatingEngine::WaterPassesFrom(int k, FirstPassRemake& first) {
     // The water leaves below the vapour entering in counter-current flow and below the liquid
     // leaving (at most the bubble temperature of the dew pressure) in parallel flow.
     OutletBisection halving(Twi_, cc_ ? state_.dblTin : state_.dblTBub);
+    if (halveFromStart_) halving.HalveFromStart();
     for (int j = 1; j <= kMaxWaterPasses; ++j) {
         const std::string before = sErrMsg;
         // The capacity that sizes the refrigerant side of this pass.
@@ -319,10 +333,22 @@ bool CondRatingEngine::WaterPassesFrom(int k, FirstPassRemake& first) {
         if (j == kMaxWaterPasses) {
             const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);
             if (std::fabs(residual) > tolerance || At(hDev_, kMaxWaterPasses) * At(hDev_, 1) < 0) {
-                // Without a block: WaterPasses makes the iteration again from a remade first pass.
+                // Without a block: WaterPasses makes the iteration again from a remade first pass,
+                // or by halving.
                 if (k == 1 && first.RetryAfterUnsettled()) return false;
-                calc::Block(lngErr, sErrMsg, "W5555", calc::kUnset, calc::kUnset, kNumber);
-                return false;
+                if (k == 1 && !halveFromStart_) {
+                    unsettled_ = true;
+                    return false;
+                }
+                if (!halving.Closed(Cv(cv::kOutletTTolerance))) {
+                    calc::Block(lngErr, sErrMsg, "W5555", calc::kUnset, calc::kUnset, kNumber);
+                    return false;
+                }
+                // The halving closed on an outlet where the residual changes sign within the
+                // tolerance: the model's capacity jumps there and no outlet closer balances it.  The
+                // last pass stands, the water leaving at the outlet its balance gives for the
+                // capacity that pass rated.
+                Tbo_ = Tbal_;
             }
             sErrMsg = calc::AddWarning(sErrMsg, "W0545", calc::kUnset, calc::kUnset, kNumber);
         }

@@ -101,6 +101,9 @@ class CondRatingEngine : RatingArrays {
     // Ends of the search: W0543 in parallel flow or the pass limit (earlier rating), and the
     // blocking status the earlier rating keeps aside through its pressure-drop steps.
     bool searchGivenUp_ = false;
+    // The water's outlet iteration: halved from its first step on (its last attempt), and ended
+    // without settling on an attempt that another follows.
+    bool halveFromStart_ = false, unsettled_ = false;
     int32_t keptStatus_ = 0;
 
     // Histories, element k for pass or cycle k (0 unused).

@@ -16,6 +16,7 @@
 #include "basic/checked.h"
 #include "calc/arrays.h"
 #include "calc/bracket_search.h"
+#include "calc/first_pass_remake.h"
 #include "ref_phys_props.h"
 
 namespace meridel {
@@ -60,73 +61,10 @@ using calc::PassHistory;
 void InterpolateZeroResidual(int16_t n, const PassHistory& c, const PassHistory& g, const PassHistory& r,
                              double& calculated, double& guess, bool damping, double glide);
 
-// The outlet iterations of the secondary fluid (DX evaporator, heat-pump condenser, desuperheater)
-// rate each pass at a capacity that sizes its refrigerant side; the pass's secondary-fluid balance
-// takes the capacity it rated, `rated`, from `inlet` to `balance`.
-//
-// The capacity that balance carries with the fluid's outlet at `outlet` (the fluid's properties
-// those of the pass): `rated` scaled by the outlet's share of the balance's span.
-inline double DutyAtOutlet(double inlet, double outlet, double balance, double rated) {
-    return basic::Div((outlet - inlet) * rated, balance - inlet);
-}
-
-// Whether `sized`, the capacity that sized the refrigerant side of the pass, is the one that balance
-// carries at the pass's assumed `outlet`, within `tolerance` (K) on that outlet: only such a pass's
-// residual belongs to a state of the fluid's flow.  The outlet at which the balance carries `sized`
-// lies at inlet + (balance - inlet) * sized / rated; its distance from `outlet` is compared times
-// `rated`, so that no capacity divides.  With the balance at the inlet the sized capacity is carried
-// only by an outlet at the inlet.
-inline bool SizedAtItsBalance(double inlet, double outlet, double balance, double rated, double sized,
-                              double tolerance) {
-    return std::fabs((outlet - inlet) * rated - (balance - inlet) * sized) < tolerance * std::fabs(rated);
-}
-
-// The first pass of an outlet iteration sizes the refrigerant side at the required capacity, which
-// the secondary fluid's flow need not carry: the residual of such a pass belongs to no state of that
-// flow.  Each iteration's first attempt keeps its own rule for that pass (the DX evaporator makes it
-// again at its balance's capacity where its residual meets the test, the heat-pump condenser takes
-// it as it is), so that every iteration that settles stays as it is.  An attempt that ends without
-// settling, whose first pass its balance did not carry and which did not make that pass again, is
-// made once more from the start, its first pass made again at the capacity its balance carries at
-// the same outlet (DutyAtOutlet) whatever its residual.  One object serves both attempts.
-class FirstPassRemake {
-  public:
-    // The first pass of an attempt, sized at `sized` and rated at `rated`, its balance taking the
-    // fluid from `inlet` to `balance` for the assumed `outlet`; `firstAttemptRule`: whether the
-    // iteration's own rule would make it again on the first attempt.  Whether it is made again now:
-    // on the first attempt where that rule holds, on the retry wherever, and only where its balance
-    // does not carry `sized` within `tolerance` (K) on the outlet; at most once per attempt.
-    bool Remake(bool firstAttemptRule, double inlet, double outlet, double balance, double rated,
-                double sized, double tolerance) {
-        if (remade_) return false;
-        first_ = {inlet, outlet, balance, rated, sized, tolerance};
-        recorded_ = true;
-        if (!firstAttemptRule && !retry_) return false;
-        remade_ = !Carried();
-        return remade_;
-    }
-    // After an attempt ended without settling: whether the iteration is made again from the start
-    // as the retry; false on the retry itself, without a first pass, after a first pass made
-    // again, or where the first pass's balance carried its sizing capacity.
-    bool RetryAfterUnsettled() {
-        if (!recorded_ || retry_ || remade_ || Carried()) return false;
-        retry_ = true;
-        return true;
-    }
-    bool Retrying() const { return retry_; }
-
-  private:
-    struct Pass {
-        double inlet, outlet, balance, rated, sized, tolerance;
-    };
-    bool Carried() const {
-        return SizedAtItsBalance(first_.inlet, first_.outlet, first_.balance, first_.rated, first_.sized,
-                                 first_.tolerance);
-    }
-
-    Pass first_{};
-    bool recorded_ = false, retry_ = false, remade_ = false;
-};
+// The first pass of an outlet iteration and the capacity its balance carries.
+using calc::DutyAtOutlet;
+using calc::FirstPassRemake;
+using calc::SizedAtItsBalance;
 
 // Echoes the inputs of a rating into its result array (131 to 202).  dxOrder true puts the
 // refrigerant connections (sngIN 37, 38) into sngOUT 144, 145 as the DX ratings do; false swaps

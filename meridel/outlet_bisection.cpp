@@ -16,11 +16,13 @@ void OutletBisection::Step(int16_t n, const PassHistory& balance, const PassHist
                            const PassHistory& residual, const PassHistory& duty, double glide,
                            double& estimate, double& Q) {
     if (!active_) {
-        double calculated = At(balance, n);
-        InterpolateZeroResidual(n, balance, outlet, residual, calculated, estimate, false, glide);
-        if (Inside(estimate)) {
-            Q = DutyAtOutlet(lower_, estimate, At(balance, n), At(duty, n));
-            return;
+        if (!fromStart_) {
+            double calculated = At(balance, n);
+            InterpolateZeroResidual(n, balance, outlet, residual, calculated, estimate, false, glide);
+            if (Inside(estimate)) {
+                Q = DutyAtOutlet(lower_, estimate, At(balance, n), At(duty, n));
+                return;
+            }
         }
         estimate = Start();
     } else {

@@ -25,6 +25,11 @@ class OutletBisection {
     OutletBisection(double inlet, double upper) : lower_(inlet), upper_(upper), lo_(inlet), hi_(upper) {}
     bool Inside(double t) const { return t > lower_ && t < upper_; }
     bool Active() const { return active_; }
+    // The halving from the first step on, without the interpolation before it.
+    void HalveFromStart() { fromStart_ = true; }
+    // Whether the halving has closed the part of the range that holds the balance to within
+    // `width` (K): its residual changes sign there, however near the estimates come.
+    bool Closed(double width) const { return active_ && hi_ - lo_ <= width; }
 
     // A pass whose duty the tubes carried: its duty and its balance outlet without the limit of
     // parallel flow.
@@ -39,8 +44,8 @@ class OutletBisection {
     // The next estimate after pass n, whose residual missed the tolerance, and the duty to rate it
     // with.  Before the halving: the zero-residual interpolation of the histories (outlet
     // estimates, balance outlets, residuals), its duty scaled from pass n's duty and balance; the
-    // halving starts when that estimate leaves the bracket.  The halving's estimates take their
-    // duty from DutyAt.
+    // halving starts when that estimate leaves the bracket, or at once after HalveFromStart.  The
+    // halving's estimates take their duty from DutyAt.
     void Step(int16_t n, const PassHistory& balance, const PassHistory& outlet, const PassHistory& residual,
               const PassHistory& duty, double glide, double& estimate, double& Q);
 
@@ -54,7 +59,7 @@ class OutletBisection {
 
     double lower_, upper_, lo_, hi_;
     double lastQ_ = 0, lastBalance_ = 0;
-    bool active_ = false, settled_ = false;
+    bool active_ = false, settled_ = false, fromStart_ = false;
 };
 
 }  // namespace meridel
