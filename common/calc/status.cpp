@@ -119,36 +119,44 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
 }
 }  // namespace
 
-const std::string& WarningValue::text() const {
-    if (written_) return text_;
-    switch (form_) {
-        case NumberForm::Single:  // with `decimals_` more significant digits; a zero of either sign is "0"
-            text_ = decimals_ > 0 ? basic::SingleText(static_cast<float>(number_), decimals_)
-                                  : basic::SingleText(static_cast<float>(number_));
-            break;
+namespace {
+// The text of a number in a form (a text value has its own).
+std::string WrittenText(double number, NumberForm form, int decimals) {
+    switch (form) {
+        case NumberForm::Single:  // with `decimals` more significant digits; a zero of either sign is "0"
+            return decimals > 0 ? basic::SingleText(static_cast<float>(number), decimals)
+                                : basic::SingleText(static_cast<float>(number));
         case NumberForm::Double:
-            text_ = basic::DoubleText(number_);
-            break;
+            return basic::DoubleText(number);
         case NumberForm::Whole:
-            text_ = std::to_string(static_cast<int32_t>(number_));
-            break;
+            return std::to_string(static_cast<int32_t>(number));
         case NumberForm::FixedDouble:
-            text_ = basic::FormatShown(number_, DecimalPattern(decimals_));
-            break;
+            return basic::FormatShown(number, DecimalPattern(decimals));
         case NumberForm::FixedSingle:
-            text_ = basic::FormatShown(static_cast<float>(number_), DecimalPattern(decimals_));
-            break;
+            return basic::FormatShown(static_cast<float>(number), DecimalPattern(decimals));
         case NumberForm::Scientific:
-            text_ = basic::FormatShown(number_, ScientificPattern(decimals_));
-            break;
+            return basic::FormatShown(number, ScientificPattern(decimals));
         case NumberForm::Text:
             break;
     }
+    return {};
+}
+}  // namespace
+
+const std::string& WarningValue::text() const {
+    if (written_) return text_;
+    text_ = restated_ ? basic::SingleTextReadBack(static_cast<float>(number_))
+                      : WrittenText(number_, form_, decimals_);
     written_ = true;
     return text_;
 }
 
+std::string WarningValue::judgedText() const {
+    return restated_ ? WrittenText(number_, form_, decimals_) : text();
+}
+
 WarningValue WarningValue::widened(int extra) const {
+    if (restated_) return *this;
     if (form_ != NumberForm::FixedDouble && form_ != NumberForm::FixedSingle &&
         form_ != NumberForm::Scientific && form_ != NumberForm::Single)
         return *this;
@@ -164,7 +172,7 @@ bool WrittenApart(const WarningValue& a, const WarningValue& b) {
         const double hidden = kUnitOfDecimal[decimals] + 1e-6 * std::max(std::fabs(x), std::fabs(y));
         if (std::fabs(x - y) > hidden) return true;
     }
-    return a.text() != b.text();
+    return a.judgedText() != b.judgedText();
 }
 
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,
