@@ -41,6 +41,14 @@ bool SameAt(double a, double b, int decimals) {
     return std::llround(a * scale) == std::llround(b * scale);
 }
 
+// Whether a list value is the one an item writes: the item's number is the value's Single, or,
+// where the item writes decimals, the value written with them gives the item's number.  A whole
+// number restates only the very value it is ("2", a typed subcooling of 2 K, is no 2.49 K mean
+// difference of the list).
+bool Restates(float listed, double written, int decimals) {
+    return static_cast<float>(written) == listed || (decimals > 0 && SameAt(listed, written, decimals));
+}
+
 }  // namespace
 
 std::vector<std::string> ItemsShownOtherwise(const frame::tResultRecord& record,
@@ -64,7 +72,7 @@ std::vector<std::string> ItemsShownOtherwise(const frame::tResultRecord& record,
                 c.quantity != static_cast<int16_t>(kind))
                 continue;
             const float v = c.value(record);
-            if (v <= frame::kUnsetThreshold || !SameAt(v, written, decimals)) continue;
+            if (v <= frame::kUnsetThreshold || !Restates(v, written, decimals)) continue;
             restated = &c;
             ++matches;
         }
