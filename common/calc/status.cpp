@@ -23,9 +23,10 @@ std::string ScientificPattern(int extra) {
     return "0.0##" + std::string(static_cast<size_t>(extra), '#') + "E+00";
 }
 
-// The number a value's text stands for, as the program reads it back from the list.
+// The number a value's text stands for, as the program reads it back from the list: a restated
+// value's text gives back its Single, which it is written from.
 float TextReadBack(const WarningValue& v) {
-    return static_cast<float>(basic::ToDouble(v.text()));
+    return v.restated() ? v.readBack() : static_cast<float>(basic::ToDouble(v.text()));
 }
 
 // True when two texts read back as two different 32-bit floats, seen without reading them: a
@@ -91,8 +92,23 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
 // read as 1.306 ft/s where the velocity 0.3977 m/s is 1.305 ft/s).  More decimals keep apart two
 // texts that read apart, and a pair that its own digits would write alike again keeps the decimals
 // that first told it apart.
+// Whether a restated value lies off the other value further than the other's text can hide (half
+// a unit of its last fixed decimal, a millionth of the larger number beside): the restated text
+// gives back its Single, which then reads apart from the other's text without either being read.
+bool RestatedClearlyApart(const WarningValue& restated, const WarningValue& other) {
+    static constexpr double kHalfUnitOfDecimal[] = {0.5, 5e-2, 5e-3, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
+    const int decimals = other.fixedDecimals();
+    if (!restated.restated() || other.form() == NumberForm::Scientific || decimals > 9) return false;
+    const double x = restated.number(), y = other.number();
+    const double hidden = (decimals >= 0 ? kHalfUnitOfDecimal[decimals] : 0.0) +
+                          1e-6 * std::max(std::fabs(x), std::fabs(y));
+    return std::fabs(x - y) > hidden;
+}
+
 std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningValue& value,
                                                                 const WarningValue& limit) {
+    if (!value.hasNumber() || !limit.hasNumber()) return std::nullopt;
+    if (RestatedClearlyApart(value, limit) || RestatedClearlyApart(limit, value)) return std::nullopt;
     if (!value.hasNumber() || !limit.hasNumber() || !std::isfinite(value.readBack()) ||
         !std::isfinite(limit.readBack()) || value.readBack() == limit.readBack() ||
         ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))

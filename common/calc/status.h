@@ -94,6 +94,8 @@ class WarningValue {
     // one (whose digits are all written), as it is.
     WarningValue widened(int extra) const;
     bool hasNumber() const noexcept { return form_ != NumberForm::Text; }
+    // Whether the value is written with the digits of its Single (Restated).
+    bool restated() const noexcept { return restated_; }
     NumberForm form() const noexcept { return form_; }
     // The number as the program reads it back from the list (a 32-bit float).
     float readBack() const noexcept { return static_cast<float>(number_); }
