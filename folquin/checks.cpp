@@ -28,7 +28,8 @@ float Single(double x) {
 // A secondary-fluid outlet at or below the inlet blocks with W5008, however the two are written: a
 // flow worked out from the capacity divides by their difference.  True when it blocked.
 bool BlockFluidNotWarmed(double Ti, double To, int32_t& lngErr, std::string& sErrMsg) {
-    return BlockBeyond(!(To > Ti), lngErr, sErrMsg, "W5008", Restated2(To), Restated2(Ti), 1, calc::AtLimit::Fails);
+    return BlockBeyond(!(To > Ti), lngErr, sErrMsg, "W5008", Restated2(To), Restated2(Ti), 1,
+                       calc::AtLimit::Fails);
 }
 
 // The dew temperature's window; `final` selects the codes of the check after the iterations.
@@ -46,8 +47,8 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
                     bool counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
     if (DewOutsideWindow(final, Tdew, lowest, highest, lngErr, sErrMsg)) return;
     const float maxInlet = basic::At(CV, 10);
-    if (BlockBeyond(Single(Tdew + superheat) > maxInlet, lngErr, sErrMsg, "W5021", Restated2(Tdew + superheat),
-                    Fixed2(maxInlet), 1))
+    if (BlockBeyond(Single(Tdew + superheat) > maxInlet, lngErr, sErrMsg, "W5021",
+                    Restated2(Tdew + superheat), Fixed2(maxInlet), 1))
         return;
     // The item names the smallest subcooling as a whole number; it is judged at two decimals, as
     // the item shows the subcooling.
@@ -59,11 +60,13 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
     if (!final && BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
     if (counterCurrent) {
         const double approach = Tdew - To;
-        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5011", Restated2(approach), Fixed2(0.5), 0))
+        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5011", Restated2(approach), Fixed2(0.5),
+                        0))
             return;
     } else {
         const double approach = (Tbub - subcooling) - To;
-        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5012", Restated2(approach), Fixed2(0.5), 0))
+        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5012", Restated2(approach), Fixed2(0.5),
+                        0))
             return;
     }
     const double limit = basic::At(CV, 11) * (Tbub - (counterCurrent ? Ti : To));
@@ -130,7 +133,8 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
                     17))
         return;
     const float maxInlet = basic::At(CV, 10);
-    if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Restated2(TgasIn), Fixed2(maxInlet), 1))
+    if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Restated2(TgasIn), Fixed2(maxInlet),
+                    1))
         return;
     // A gas not cooled leaves no enthalpy difference for the capacity: equal as written blocks too.
     if (BlockBeyond(!(TgasIn > TgasOut), lngErr, sErrMsg, "W5603", Restated2(TgasIn), Restated2(TgasOut), 1,

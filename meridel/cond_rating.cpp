@@ -413,14 +413,14 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     if (!cc_ && calc::Beyond(subc + Two_ >= guess_, calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
                              calc::AtLimit::Fails)) {
         if (current_) {
-            sErrMsg =
-                calc::AddWarning("", "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_), kTemperature);
+            sErrMsg = calc::AddWarning("", "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
+                                       kTemperature);
             sErrMsg = calc::AddWarning(sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
             lngErr = calc::kBlocking;
             return false;
         }
-        sErrMsg =
-            calc::AddWarning(sErrMsg, "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_), kTemperature);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
+                                   kTemperature);
         searchGivenUp_ = true;
         stop = true;
         return true;

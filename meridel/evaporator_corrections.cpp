@@ -122,8 +122,10 @@ double GetMassFluxFactor(double G, double Tm, int32_t /*code*/, float sngSwitch,
     lngErr = 0;
     if (sngSwitch >= 0 || Tm > 0) return 1.0;
     const double unset = static_cast<double>(calc::kUnset);
-    if (calc::BlockBeyondPlainLimit(G < 35, lngErr, sErrMsg, "W5800", calc::Restated(G, 1), int16_t{35}, 39) ||
-        calc::BlockBeyondPlainLimit(G > 250, lngErr, sErrMsg, "W5801", calc::Restated(G, 1), int16_t{250}, 39))
+    if (calc::BlockBeyondPlainLimit(G < 35, lngErr, sErrMsg, "W5800", calc::Restated(G, 1), int16_t{35},
+                                    39) ||
+        calc::BlockBeyondPlainLimit(G > 250, lngErr, sErrMsg, "W5801", calc::Restated(G, 1), int16_t{250},
+                                    39))
         return unset;
     double y;
     if (G < 80) {

@@ -42,7 +42,8 @@ bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr
     const float dew = ToSingle(Tdew);
     return BlockBeyond(dew < minimum, lngErr, sErrMsg, "W5560", Restated2(Tdew), Fixed2(minimum),
                        kTemperature) ||
-           BlockBeyond(dew > maximum, lngErr, sErrMsg, "W5561", Restated2(Tdew), Fixed2(maximum), kTemperature);
+           BlockBeyond(dew > maximum, lngErr, sErrMsg, "W5561", Restated2(Tdew), Fixed2(maximum),
+                       kTemperature);
 }
 
 // The tests that the DX and the flooded evaporator share after the dew window: brine cooled,
@@ -50,7 +51,8 @@ bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr
 bool EvaporatorTemperaturesBlocked(double Ti, double Tu, double Tdew, double liquidTemperature,
                                    const std::vector<float>& cv, int32_t& lngErr, std::string& sErrMsg) {
     // A secondary fluid leaving at its inlet temperature is not cooled at all.
-    if (BlockBeyond(Ti <= Tu, lngErr, sErrMsg, "W5563", Restated2(Ti), Restated2(Tu), kTemperature, AtLimit::Fails))
+    if (BlockBeyond(Ti <= Tu, lngErr, sErrMsg, "W5563", Restated2(Ti), Restated2(Tu), kTemperature,
+                    AtLimit::Fails))
         return true;
     const double liquidAboveDew = liquidTemperature - Tdew;
     if (BlockBeyond(ToSingle(liquidAboveDew) < kMinLiquidAboveDew, lngErr, sErrMsg, "W5564",
@@ -140,8 +142,10 @@ void CheckDesuperheaterData(double Tdew, double Tout, int32_t& lngErr, std::stri
 bool CondDewOutsideWindow(double Tdew, const std::vector<float>& sngCheckValue, int32_t& lngErr,
                           std::string& sErrMsg) {
     const float minDew = At(sngCheckValue, 10), maxDew = At(sngCheckValue, 11);
-    return BlockBeyond(Tdew < minDew, lngErr, sErrMsg, "W5015", Restated2(Tdew), Fixed2(minDew), kTemperature) ||
-           BlockBeyond(Tdew > maxDew, lngErr, sErrMsg, "W5016", Restated2(Tdew), Fixed2(maxDew), kTemperature);
+    return BlockBeyond(Tdew < minDew, lngErr, sErrMsg, "W5015", Restated2(Tdew), Fixed2(minDew),
+                       kTemperature) ||
+           BlockBeyond(Tdew > maxDew, lngErr, sErrMsg, "W5016", Restated2(Tdew), Fixed2(maxDew),
+                       kTemperature);
 }
 
 void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double superheating,
@@ -155,7 +159,8 @@ void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double sup
                     kTemperature))
         return;
     // A secondary fluid leaving at its inlet temperature is not heated at all.
-    if (BlockBeyond(Tu <= Ti, lngErr, sErrMsg, "W5008", Restated2(Tu), Restated2(Ti), kTemperature, AtLimit::Fails))
+    if (BlockBeyond(Tu <= Ti, lngErr, sErrMsg, "W5008", Restated2(Tu), Restated2(Ti), kTemperature,
+                    AtLimit::Fails))
         return;
     // The approach of the secondary-fluid outlet: to the dew temperature in counter-current flow,
     // where the outlet meets the condensing vapour, else to the bubble temperature.

@@ -96,12 +96,13 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
 // a unit of its last fixed decimal, a millionth of the larger number beside): the restated text
 // gives back its Single, which then reads apart from the other's text without either being read.
 bool RestatedClearlyApart(const WarningValue& restated, const WarningValue& other) {
-    static constexpr double kHalfUnitOfDecimal[] = {0.5, 5e-2, 5e-3, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
+    static constexpr double kHalfUnitOfDecimal[] = {0.5,  5e-2, 5e-3, 5e-4, 5e-5,
+                                                    5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
     const int decimals = other.fixedDecimals();
     if (!restated.restated() || other.form() == NumberForm::Scientific || decimals > 9) return false;
     const double x = restated.number(), y = other.number();
-    const double hidden = (decimals >= 0 ? kHalfUnitOfDecimal[decimals] : 0.0) +
-                          1e-6 * std::max(std::fabs(x), std::fabs(y));
+    const double hidden =
+        (decimals >= 0 ? kHalfUnitOfDecimal[decimals] : 0.0) + 1e-6 * std::max(std::fabs(x), std::fabs(y));
     return std::fabs(x - y) > hidden;
 }
 

@@ -62,7 +62,7 @@ enum class NumberForm : int8_t { Text, Single, Double, Whole, FixedDouble, Fixed
 struct WrittenNumber {
     double number = 0;
     NumberForm form = NumberForm::Double;
-    int decimals = 0;  // of the fixed forms; the optional extra ones of the scientific form
+    int decimals = 0;       // of the fixed forms; the optional extra ones of the scientific form
     bool restated = false;  // written with the digits of the Single that holds it (Restated)
     // The count of decimals of a fixed-decimal number, -1 for any other value.
     constexpr int fixedDecimals() const noexcept {

@@ -27,7 +27,8 @@ TEST(Restated, WritesTheDigitsOfItsSingle) {
     };
     const Case cases[] = {
         // the velocity of the list (7.4069119 m/s held as the Single 7.406912), not its 7.41
-        {"velocity below its limit", calc::Restated2(7.4069119), calc::Fixed2(8.0), "W0575_7.406912_8.00_16/"},
+        {"velocity below its limit", calc::Restated2(7.4069119), calc::Fixed2(8.0),
+         "W0575_7.406912_8.00_16/"},
         {"a Single velocity", calc::Restated2(0.3256f), calc::Fixed2(0.4f), "W0575_0.3256_0.40_16/"},
         // the approach of typed temperatures: 44.62 and 44.61 F held in C, (44.62 - 44.61) / 1.8 K
         {"approach of typed temperatures", calc::Restated2(static_cast<double>(7.0111113f) - 7.0055556f),
@@ -69,10 +70,10 @@ TEST(Restated, JudgedAsItsFixedDecimals) {
         const double limit = std::pow(10.0, -2.0 + 6.0 * unit(draw));
         const double value = limit + (unit(draw) * 3.0 - 1.5) * std::pow(10.0, -decimals);
         const bool single = draw() % 2;
-        const calc::WrittenNumber fixed = single ? calc::Fixed(static_cast<float>(value), decimals)
-                                                 : calc::Fixed(value, decimals);
-        const calc::WrittenNumber restated = single ? calc::Restated(static_cast<float>(value), decimals)
-                                                    : calc::Restated(value, decimals);
+        const calc::WrittenNumber fixed =
+            single ? calc::Fixed(static_cast<float>(value), decimals) : calc::Fixed(value, decimals);
+        const calc::WrittenNumber restated =
+            single ? calc::Restated(static_cast<float>(value), decimals) : calc::Restated(value, decimals);
         const calc::WrittenNumber shownLimit = calc::Fixed(limit, decimals);
         const bool expected = calc::WarningValue(fixed).text() != calc::WarningValue(shownLimit).text();
         ASSERT_EQ(calc::Beyond(true, restated, shownLimit), expected) << value << " " << limit;
