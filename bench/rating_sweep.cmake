@@ -33,7 +33,7 @@ add_component_test(rating_sweep_tests
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_verdicts.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_flooded_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_flooded.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_job_file.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_by_name.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_items.cpp
-          ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_hunt_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_hunt_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/items_as_listed_test.cpp
   LIBS evaporator condenser desuperheater desuperheater_window rating frame fluxen)
 target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/meridel/tests)
 add_dependencies(rating_sweep_tests runtime_data product_databases)

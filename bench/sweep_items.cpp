@@ -41,6 +41,17 @@ bool SameAt(double a, double b, int decimals) {
     return std::llround(a * scale) == std::llround(b * scale);
 }
 
+// Whether a list value is the one an item writes: the item's number is the value's Single, or the
+// value written with the item's decimals, two or more, gives the item's number (a velocity written
+// "7.41" for 7.406912 m/s).  A text of fewer decimals restates only the very value it is: the
+// modules write such texts for values they hold (a typed subcooling of 6.9 K is no 6.87 K mean
+// difference of the list, which one decimal writes alike).
+bool Restates(float listed, double written, int decimals) {
+    constexpr int kFewestRoundedDecimals = 2;
+    return static_cast<float>(written) == listed ||
+           (decimals >= kFewestRoundedDecimals && SameAt(listed, written, decimals));
+}
+
 }  // namespace
 
 std::vector<std::string> ItemsShownOtherwise(const frame::tResultRecord& record,
@@ -64,7 +75,7 @@ std::vector<std::string> ItemsShownOtherwise(const frame::tResultRecord& record,
                 c.quantity != static_cast<int16_t>(kind))
                 continue;
             const float v = c.value(record);
-            if (v <= frame::kUnsetThreshold || !SameAt(v, written, decimals)) continue;
+            if (v <= frame::kUnsetThreshold || !Restates(v, written, decimals)) continue;
             restated = &c;
             ++matches;
         }

@@ -16,6 +16,9 @@ namespace {
 
 using calc::BlockBeyond;
 using calc::Fixed2;
+// Typed values, their sums and differences, and values the result list shows, written as the
+// module holds them.
+using calc::Restated2;
 using calc::Scientific;
 
 float Single(double x) {
@@ -25,15 +28,16 @@ float Single(double x) {
 // A secondary-fluid outlet at or below the inlet blocks with W5008, however the two are written: a
 // flow worked out from the capacity divides by their difference.  True when it blocked.
 bool BlockFluidNotWarmed(double Ti, double To, int32_t& lngErr, std::string& sErrMsg) {
-    return BlockBeyond(!(To > Ti), lngErr, sErrMsg, "W5008", Fixed2(To), Fixed2(Ti), 1, calc::AtLimit::Fails);
+    return BlockBeyond(!(To > Ti), lngErr, sErrMsg, "W5008", Restated2(To), Restated2(Ti), 1,
+                       calc::AtLimit::Fails);
 }
 
 // The dew temperature's window; `final` selects the codes of the check after the iterations.
 bool DewOutsideWindow(bool final, double Tdew, double lowest, double highest, int32_t& lngErr,
                       std::string& sErrMsg) {
-    return BlockBeyond(Tdew < lowest, lngErr, sErrMsg, final ? "W5804" : "W5015", Fixed2(Tdew),
+    return BlockBeyond(Tdew < lowest, lngErr, sErrMsg, final ? "W5804" : "W5015", Restated2(Tdew),
                        Fixed2(lowest), 1) ||
-           BlockBeyond(Tdew > highest, lngErr, sErrMsg, final ? "W5805" : "W5016", Fixed2(Tdew),
+           BlockBeyond(Tdew > highest, lngErr, sErrMsg, final ? "W5805" : "W5016", Restated2(Tdew),
                        Fixed2(highest), 1);
 }
 
@@ -43,30 +47,32 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
                     bool counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
     if (DewOutsideWindow(final, Tdew, lowest, highest, lngErr, sErrMsg)) return;
     const float maxInlet = basic::At(CV, 10);
-    if (BlockBeyond(Single(Tdew + superheat) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(Tdew + superheat),
-                    Fixed2(maxInlet), 1))
+    if (BlockBeyond(Single(Tdew + superheat) > maxInlet, lngErr, sErrMsg, "W5021",
+                    Restated2(Tdew + superheat), Fixed2(maxInlet), 1))
         return;
     // The item names the smallest subcooling as a whole number; it is judged at two decimals, as
     // the item shows the subcooling.
-    if (calc::Beyond(subcooling < 1, Fixed2(subcooling), Fixed2(1.0)))
-        return calc::Block(lngErr, sErrMsg, "W5009", Fixed2(subcooling), int32_t{1}, 0);
+    if (calc::Beyond(subcooling < 1, Restated2(subcooling), Fixed2(1.0)))
+        return calc::Block(lngErr, sErrMsg, "W5009", Restated2(subcooling), int32_t{1}, 0);
     // Outside the catalogue's subcooling, 3 to 5 K as the item writes it, the user is told, and the
     // remaining tests still run.  The item names the range in its text and writes the limit 1.
-    if (!final) calc::WarnOutsideRange(sErrMsg, "W0070", Fixed2(subcooling), 3, 5, int32_t{1}, 0);
+    if (!final) calc::WarnOutsideRange(sErrMsg, "W0070", Restated2(subcooling), 3, 5, int32_t{1}, 0);
     if (!final && BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
     if (counterCurrent) {
         const double approach = Tdew - To;
-        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5011", Fixed2(approach), Fixed2(0.5), 0))
+        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5011", Restated2(approach), Fixed2(0.5),
+                        0))
             return;
     } else {
         const double approach = (Tbub - subcooling) - To;
-        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5012", Fixed2(approach), Fixed2(0.5), 0))
+        if (BlockBeyond(Single(approach) < 0.5f, lngErr, sErrMsg, "W5012", Restated2(approach), Fixed2(0.5),
+                        0))
             return;
     }
     const double limit = basic::At(CV, 11) * (Tbub - (counterCurrent ? Ti : To));
     // After the iterations the limit comes from the state the dew-temperature search found, which is
     // this model's own: its code is not the one of the entered conditions.
-    BlockBeyond(subcooling > limit, lngErr, sErrMsg, final ? "W5029" : "W5022", Fixed2(subcooling),
+    BlockBeyond(subcooling > limit, lngErr, sErrMsg, final ? "W5029" : "W5022", Restated2(subcooling),
                 Fixed2(limit), 0);
 }
 
@@ -79,9 +85,9 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
     if (Tf < -275 || enabled == 0) return;
     const float Ts = Single(T);
     // A fluid at its freezing point blocks, however it is written.
-    if (BlockBeyond(Ts <= Tf, lngErr, sErrMsg, "W5835", Fixed2(Ts), Fixed2(Tf), 1, calc::AtLimit::Fails))
+    if (BlockBeyond(Ts <= Tf, lngErr, sErrMsg, "W5835", Restated2(Ts), Fixed2(Tf), 1, calc::AtLimit::Fails))
         return;
-    calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Fixed2(Ts), Fixed2(Tf + 1), 1);
+    calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Restated2(Ts), Fixed2(Tf + 1), 1);
 }
 
 bool CheckCondenserDew(double Tdew, double lowest, double highest, int32_t& lngErr, std::string& sErrMsg) {
@@ -103,16 +109,16 @@ void CheckCondenserDataNEW(double Ti, double To, double Tdew, double Tbub, doubl
 }
 
 void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, std::string& sErrMsg) {
-    BlockBeyond(Tdew > designDew, lngErr, sErrMsg, "W5030", Fixed2(Tdew), Fixed2(designDew), 1);
+    BlockBeyond(Tdew > designDew, lngErr, sErrMsg, "W5030", Restated2(Tdew), Fixed2(designDew), 1);
 }
 
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg) {
-    calc::WarnBeyond(Tc > Ta + margin, sErrMsg, "W0830", Fixed2(Tc), Fixed2(Ta + margin), 1);
+    calc::WarnBeyond(Tc > Ta + margin, sErrMsg, "W0830", Restated2(Tc), Fixed2(Ta + margin), 1);
 }
 
 bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::string& sErrMsg) {
     // The library has no vapour state at the dew temperature: an outlet written equal to it blocks too.
-    return BlockBeyond(TgasOut <= Tdew, lngErr, sErrMsg, "W5607", Fixed2(TgasOut), Fixed2(Tdew), 1,
+    return BlockBeyond(TgasOut <= Tdew, lngErr, sErrMsg, "W5607", Restated2(TgasOut), Restated2(Tdew), 1,
                        calc::AtLimit::Fails);
 }
 
@@ -121,22 +127,23 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
                          int32_t& lngErr, std::string& sErrMsg) {
     if (BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
     if (!(flow > 0)) return calc::Block(lngErr, sErrMsg, "W5601", Scientific(flow), calc::kUnset, 24);
-    if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", Fixed2(capacity), calc::kUnset, 41);
+    if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", Restated2(capacity), calc::kUnset, 41);
     const float maxPressure = basic::At(CV, 9);
-    if (BlockBeyond(Single(Pin) > maxPressure, lngErr, sErrMsg, "W5606", Fixed2(Pin), Fixed2(maxPressure),
+    if (BlockBeyond(Single(Pin) > maxPressure, lngErr, sErrMsg, "W5606", Restated2(Pin), Fixed2(maxPressure),
                     17))
         return;
     const float maxInlet = basic::At(CV, 10);
-    if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(TgasIn), Fixed2(maxInlet), 1))
+    if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Restated2(TgasIn), Fixed2(maxInlet),
+                    1))
         return;
     // A gas not cooled leaves no enthalpy difference for the capacity: equal as written blocks too.
-    if (BlockBeyond(!(TgasIn > TgasOut), lngErr, sErrMsg, "W5603", Fixed2(TgasIn), Fixed2(TgasOut), 1,
+    if (BlockBeyond(!(TgasIn > TgasOut), lngErr, sErrMsg, "W5603", Restated2(TgasIn), Restated2(TgasOut), 1,
                     calc::AtLimit::Fails))
         return;
     if (BlockGasOutletAtDew(TgasOut, Tdew, lngErr, sErrMsg)) return;
     if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Scientific(massFlow), calc::kUnset, 6);
     const float minApproach = basic::At(CV, 13);
-    BlockBeyond(Single(TgasOut - To) < minApproach, lngErr, sErrMsg, "W5605", Fixed2(TgasOut - To),
+    BlockBeyond(Single(TgasOut - To) < minApproach, lngErr, sErrMsg, "W5605", Restated2(TgasOut - To),
                 Fixed2(minApproach), 0);
 }
 
@@ -177,13 +184,13 @@ double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, do
     const double vmax = Div(V, area * nmin);
     const double vmin = Div(V, area * nmax);
     // Every row is tested, so that a warning of one pass never hides a blocking velocity of another.
-    if (BlockBeyond(vmin < lowBlock, lngErr, sErrMsg, "W5023", Fixed2(vmin), Fixed2(lowBlock), 16))
+    if (BlockBeyond(vmin < lowBlock, lngErr, sErrMsg, "W5023", Restated2(vmin), Fixed2(lowBlock), 16))
         return vmin;
-    if (BlockBeyond(vmax > highBlock, lngErr, sErrMsg, "W5019", Fixed2(vmax), Fixed2(highBlock), 16))
+    if (BlockBeyond(vmax > highBlock, lngErr, sErrMsg, "W5019", Restated2(vmax), Fixed2(highBlock), 16))
         return vmax;
     const bool slow = vmin<lowWarn, fast = vmax> highWarn;
-    calc::WarnBeyond(slow, sErrMsg, "W0037", Fixed2(vmin), Fixed2(lowWarn), 16);
-    calc::WarnBeyond(fast, sErrMsg, "W0038", Fixed2(vmax), Fixed2(highWarn), 16);
+    calc::WarnBeyond(slow, sErrMsg, "W0037", Restated2(vmin), Fixed2(lowWarn), 16);
+    calc::WarnBeyond(fast, sErrMsg, "W0038", Restated2(vmax), Fixed2(highWarn), 16);
     if (slow) return vmin;
     if (fast) return vmax;
     return GetTubeVelocityMultiPass(V, Nt, nmin, nmax, Np, d, lowWarn, highWarn);
@@ -191,7 +198,7 @@ double CheckTubeVelocity(double V, double Nt, const PassCounts& c, double Np, do
 
 void CheckNozzleVelocity(double V, double D, double limit, std::string& sErrMsg) {
     const double v = Div(V, D * D * kPi / 4.0);
-    calc::WarnBeyond(v > limit, sErrMsg, "W0804", Fixed2(v), Fixed2(limit), 16);
+    calc::WarnBeyond(v > limit, sErrMsg, "W0804", Restated2(v), Fixed2(limit), 16);
 }
 
 void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, double vmaxNozzle, double Nt,

@@ -316,7 +316,7 @@ bool CondRatingEngine::SearchRecord() {
     } catch (const basic::RunError& e) {
         if (!calc::IsFluidLibraryFailure(e)) throw;
         if (!refusedEstimate())
-            calc::Block(lngErr, sErrMsg, "W5027", Fixed2(Tdew_), kUnset, calc::kind::kTemperature);
+            calc::Block(lngErr, sErrMsg, "W5027", calc::Restated2(Tdew_), kUnset, calc::kind::kTemperature);
         return false;
     }
     refusedEstimate();

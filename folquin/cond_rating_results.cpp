@@ -71,8 +71,8 @@ bool CondRatingEngine::ShellSidePressureDrop(const char* dropWarning, const char
     Pout_ = Checked(Pin_ - shellDp_.DPTotal);
     // A drop that takes the whole inlet pressure leaves no refrigerant state at the outlet, however
     // close to it the two are written.
-    if (calc::BlockBeyond(!(Pout_ > 0), lngErr, sErrMsg, "W5026", calc::Fixed(shellDp_.DPTotal, 0),
-                          calc::Fixed(Pin_, 0), kPressure, calc::AtLimit::Fails))
+    if (calc::BlockBeyond(!(Pout_ > 0), lngErr, sErrMsg, "W5026", calc::Restated(shellDp_.DPTotal, 0),
+                          calc::Restated(Pin_, 0), kPressure, calc::AtLimit::Fails))
         return false;
     double Pin = Pin_, Pout = Pout_;
     std::string code = dropWarning;

@@ -261,7 +261,7 @@ bool DesupRatingEngine::ShellPressureDrop() {
 
 void DesupRatingEngine::WarnHighShellDrop() {
     if (shellDp_.DPTotal / 100000.0 > 0.7)
-        sErrMsg = calc::AddWarning(sErrMsg, "W0042", calc::Fixed(shellDp_.DPTotal, 0), calc::kUnset, 17);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0042", calc::Restated(shellDp_.DPTotal, 0), calc::kUnset, 17);
 }
 
 // The gas outlet pressure: the shell-side pressure drop at the outlet state of the last estimate,

@@ -116,7 +116,7 @@ void Get_DPSHELL_1PH(double massFlow, double Dt, double Db, const tShell& shell,
         const double sigmaOut = Div(Aout, A);
         nozzles.VelOut = Div(massFlow, Aout * rhoOut);
         if (basic::ToSingle(nozzles.VelOut) >= kMaxNozzleVelocity) {
-            calc::Block(lngErr, sErrMsg, "W5608", calc::Fixed(nozzles.VelOut, 2), calc::kUnset, 16);
+            calc::Block(lngErr, sErrMsg, "W5608", calc::Restated2(nozzles.VelOut), calc::kUnset, 16);
             return;
         }
         nozzles.ReOut = Div(rhoOut * nozzles.VelOut * nozzles.Dout, muOut);
@@ -129,7 +129,7 @@ void Get_DPSHELL_1PH(double massFlow, double Dt, double Db, const tShell& shell,
         const double sigmaIn = Div(Ain, A);
         nozzles.VelIn = Div(massFlow, Ain * rhoIn);
         if (basic::ToSingle(nozzles.VelIn) >= kMaxNozzleVelocity) {
-            calc::Block(lngErr, sErrMsg, "W5609", calc::Fixed(nozzles.VelIn, 2), calc::kUnset, 16);
+            calc::Block(lngErr, sErrMsg, "W5609", calc::Restated2(nozzles.VelIn), calc::kUnset, 16);
             return;
         }
         nozzles.ReIn = Div(rhoIn * nozzles.VelIn * nozzles.Din, muIn);

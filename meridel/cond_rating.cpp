@@ -422,7 +422,7 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
         const bool atInlet = dt1 == 0;
         const double refrigerant = atInlet == cc_ ? Tbub : guess_;
         calc::BlockBeyond(true, lngErr, sErrMsg, kSearchMeetsWater, calc::Fixed2(refrigerant),
-                          calc::Fixed2(atInlet ? Twi_ : Two_), kTemperature, calc::AtLimit::Fails);
+                          calc::Restated2(atInlet ? Twi_ : Two_), kTemperature, calc::AtLimit::Fails);
         return false;
     }
     const double lmtd = self_.CalculateDTML(dt1, dt2, lngErr, sErrMsg);
@@ -436,17 +436,17 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
 
     const double subc = In(in::kCondSubcooling);
     // Liquid leaving at the water's outlet temperature leaves that end no temperature difference.
-    if (!cc_ && calc::Beyond(subc + Two_ >= guess_, calc::Fixed2(guess_ - subc), calc::Fixed2(Two_),
+    if (!cc_ && calc::Beyond(subc + Two_ >= guess_, calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
                              calc::AtLimit::Fails)) {
         if (current_) {
-            sErrMsg =
-                calc::AddWarning("", "W0543", calc::Fixed2(guess_ - subc), calc::Fixed2(Two_), kTemperature);
+            sErrMsg = calc::AddWarning("", "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
+                                       kTemperature);
             sErrMsg = calc::AddWarning(sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
             lngErr = calc::kBlocking;
             return false;
         }
-        sErrMsg =
-            calc::AddWarning(sErrMsg, "W0543", calc::Fixed2(guess_ - subc), calc::Fixed2(Two_), kTemperature);
+        sErrMsg = calc::AddWarning(sErrMsg, "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
+                                   kTemperature);
         searchGivenUp_ = true;
         stop = true;
         return true;
@@ -557,9 +557,9 @@ bool CondRatingEngine::WriteBlock(bool final) {
     const double subc = In(in::kCondSubcooling);
     // Liquid subcooled to the water's outlet temperature has no temperature difference left there.
     if (!final && !cc_ &&
-        calc::Beyond(z[zone::kTbubOut] - subc <= Tbo_, calc::Fixed2(subc),
+        calc::Beyond(z[zone::kTbubOut] - subc <= Tbo_, calc::Restated2(subc),
                      calc::Fixed2(z[zone::kTbubOut] - Tbo_), calc::AtLimit::Fails))
-        sErrMsg = calc::AddWarning(sErrMsg, "W0546", calc::Fixed2(subc),
+        sErrMsg = calc::AddWarning(sErrMsg, "W0546", calc::Restated2(subc),
                                    calc::Fixed2(z[zone::kTbubOut] - Tbo_), kDifference);
     return true;
 }

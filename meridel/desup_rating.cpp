@@ -292,7 +292,7 @@ bool DesupRatingEngine::Iterate() {
     const double Qreq = In(in::kCapacity), Twi = In(in::kBrineInletT);
     // No mass flow carries a heat flow that is not above 0, and the deviation is relative to it.
     if (!(Qreq > 0)) {
-        calc::Block(lngErr, sErrMsg, "W5602", calc::Fixed2(Qreq), calc::kUnset, kHeatFlow);
+        calc::Block(lngErr, sErrMsg, "W5602", calc::Restated2(Qreq), calc::kUnset, kHeatFlow);
         return false;
     }
     const double Tin = state_.dblTin, Tout = state_.dblTout;

@@ -580,9 +580,10 @@ bool EvapRatingEngine::EvaporatingZone() {
     if (cc_ && ft_) {
         double Tr = (T0_ + Te_) / 2;
         // An evaporating temperature at the outlet's leaves the zone no temperature difference.
-        if (calc::Beyond(Tbo_ <= Tr, calc::Fixed(Tr, 2), calc::Fixed(Tbo_, 2), calc::AtLimit::Fails)) {
+        if (calc::Beyond(Tbo_ <= Tr, calc::Fixed(Tr, 2), calc::Restated2(Tbo_), calc::AtLimit::Fails)) {
             if (++crossCount_ > 2) {
-                calc::Block(lngErr, sErrMsg, "W5533", calc::Fixed(Tr, 2), calc::Fixed(Tbo_, 2), kTemperature);
+                calc::Block(lngErr, sErrMsg, "W5533", calc::Fixed(Tr, 2), calc::Restated2(Tbo_),
+                            kTemperature);
                 return false;
             }
             // Mirror the refrigerant temperature below the outlet so that the zone can still work.

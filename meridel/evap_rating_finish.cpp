@@ -111,10 +111,12 @@ void EvapRatingEngine::WriteZoneBlock(bool converged, double Tdew) {
 void EvapRatingEngine::VelocityWarnings(double v, bool earlierRules) {
     // Each test judged as its item writes the velocity and the limit; true when it warned.
     auto below = [&](const char* code, double limit) {
-        return calc::WarnedBeyond(v < limit, sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit), kVelocity);
+        return calc::WarnedBeyond(v < limit, sErrMsg, code, calc::Restated2(v), calc::Fixed2(limit),
+                                  kVelocity);
     };
     auto above = [&](const char* code, double limit) {
-        return calc::WarnedBeyond(v > limit, sErrMsg, code, calc::Fixed2(v), calc::Fixed2(limit), kVelocity);
+        return calc::WarnedBeyond(v > limit, sErrMsg, code, calc::Restated2(v), calc::Fixed2(limit),
+                                  kVelocity);
     };
     if (earlierRules) {
         below("W0575", vLow_);
@@ -199,7 +201,7 @@ bool EvapRatingEngine::FoundDewWithinWindow() {
     CheckSatTemperatureLimits(Tf_, lowest, highest, status, list);
     if (status == 0) return true;
     const float limit = basic::ToSingle(Tf_) < lowest ? lowest : highest;
-    calc::Block(lngErr, sErrMsg, "W5584", calc::Fixed2(Tf_), calc::Fixed2(limit), kTemperature);
+    calc::Block(lngErr, sErrMsg, "W5584", calc::Restated2(Tf_), calc::Fixed2(limit), kTemperature);
     return false;
 }
 

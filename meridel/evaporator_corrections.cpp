@@ -122,21 +122,23 @@ double GetMassFluxFactor(double G, double Tm, int32_t /*code*/, float sngSwitch,
     lngErr = 0;
     if (sngSwitch >= 0 || Tm > 0) return 1.0;
     const double unset = static_cast<double>(calc::kUnset);
-    if (calc::BlockBeyondPlainLimit(G < 35, lngErr, sErrMsg, "W5800", calc::Fixed(G, 1), int16_t{35}, 39) ||
-        calc::BlockBeyondPlainLimit(G > 250, lngErr, sErrMsg, "W5801", calc::Fixed(G, 1), int16_t{250}, 39))
+    if (calc::BlockBeyondPlainLimit(G < 35, lngErr, sErrMsg, "W5800", calc::Restated(G, 1), int16_t{35},
+                                    39) ||
+        calc::BlockBeyondPlainLimit(G > 250, lngErr, sErrMsg, "W5801", calc::Restated(G, 1), int16_t{250},
+                                    39))
         return unset;
     double y;
     if (G < 80) {
         y = 1.233514 - 0.0002602004 * G - 1.992393e-5 * G * G;
         // The warnings of the curve's ends join the list without losing what it holds.  The
         // branch goes by the mass flux as computed, the item by the mass flux as written.
-        calc::WarnBeyondPlainLimit(true, sErrMsg, "W0800", calc::Fixed(G, 1), int16_t{80}, 39);
+        calc::WarnBeyondPlainLimit(true, sErrMsg, "W0800", calc::Restated(G, 1), int16_t{80}, 39);
     } else if (G <= 165) {
         y = 1.476389 - 0.005994753 * G + 1.380873e-5 * G * G;
     } else {
         const double Y = std::min(G, 200.0);
         y = 1.267696 - 0.003338661 * Y + 5.37669e-6 * Y * Y;
-        calc::WarnBeyondPlainLimit(true, sErrMsg, "W0801", calc::Fixed(G, 1), int16_t{165}, 39);
+        calc::WarnBeyondPlainLimit(true, sErrMsg, "W0801", calc::Restated(G, 1), int16_t{165}, 39);
     }
     if (Tm <= -10.5) return y;
     return InterpolateTable(0, -10.5, 1.0, y, Tm);

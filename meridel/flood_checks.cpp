@@ -45,8 +45,8 @@ std::string FollowUp(const std::string& list, const char* code) {
 // A value at the hard limit as its item writes it is still judged against the soft one.
 void Check(const LimitCheck& c, double value, double soft, double hard, int32_t& lngErr,
            std::string& sErrMsg) {
-    // The values are formatted only for an item.
-    const calc::WrittenNumber shown = calc::Fixed(value, c.decimals);
+    // The values are formatted only for an item; the value is a result the sheet shows.
+    const calc::WrittenNumber shown = calc::Restated(value, c.decimals);
     if (calc::BlockBeyond(value > hard, lngErr, sErrMsg, c.error, shown, calc::Fixed(hard, c.decimals),
                           c.kind))
         sErrMsg = FollowUp(sErrMsg, c.errorFollowUp);
@@ -97,7 +97,7 @@ void CheckFloodNozzleOutVelocity(double velocity, const NozzleLimits& limits, in
 
 void CheckFloodApproach(double first, double second, double minimum, int32_t& lngErr, std::string& sErrMsg) {
     const double d = first - second;
-    if (calc::BlockBeyond(!(d >= minimum), lngErr, sErrMsg, "W5721", calc::Fixed(d, 2),
+    if (calc::BlockBeyond(!(d >= minimum), lngErr, sErrMsg, "W5721", calc::Restated2(d),
                           calc::Fixed(minimum, 2), kDifference))
         sErrMsg = FollowUp(sErrMsg, "W5722");
 }
@@ -105,7 +105,7 @@ void CheckFloodApproach(double first, double second, double minimum, int32_t& ln
 void CheckFloodVelHBDP(double value, double comparison, std::string& sErrMsg) {
     // A code of its own: sharing W0709 with the mean velocity would drop this warning whenever
     // the mean velocity has warned first.
-    calc::WarnBeyond(value > comparison, sErrMsg, "W0713", calc::Fixed(value, 2), calc::Fixed(comparison, 2),
+    calc::WarnBeyond(value > comparison, sErrMsg, "W0713", calc::Restated2(value), calc::Fixed(comparison, 2),
                      kVelocity);
 }
 

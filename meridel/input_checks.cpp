@@ -12,6 +12,8 @@ namespace meridel {
 namespace {
 
 using calc::Fixed2;
+// The typed temperatures and the differences of them, written as the module holds them.
+using calc::Restated2;
 
 using basic::At;
 using basic::Format;
@@ -38,9 +40,10 @@ constexpr float kNoFreezingPointBelow = -275.0f;
 // evaporator checks).  True when it blocked.
 bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr, std::string& sErrMsg) {
     const float dew = ToSingle(Tdew);
-    return BlockBeyond(dew < minimum, lngErr, sErrMsg, "W5560", Fixed2(Tdew), Fixed2(minimum),
+    return BlockBeyond(dew < minimum, lngErr, sErrMsg, "W5560", Restated2(Tdew), Fixed2(minimum),
                        kTemperature) ||
-           BlockBeyond(dew > maximum, lngErr, sErrMsg, "W5561", Fixed2(Tdew), Fixed2(maximum), kTemperature);
+           BlockBeyond(dew > maximum, lngErr, sErrMsg, "W5561", Restated2(Tdew), Fixed2(maximum),
+                       kTemperature);
 }
 
 // The tests that the DX and the flooded evaporator share after the dew window: brine cooled,
@@ -48,15 +51,16 @@ bool DewOutsideWindow(double Tdew, float minimum, float maximum, int32_t& lngErr
 bool EvaporatorTemperaturesBlocked(double Ti, double Tu, double Tdew, double liquidTemperature,
                                    const std::vector<float>& cv, int32_t& lngErr, std::string& sErrMsg) {
     // A secondary fluid leaving at its inlet temperature is not cooled at all.
-    if (BlockBeyond(Ti <= Tu, lngErr, sErrMsg, "W5563", Fixed2(Ti), Fixed2(Tu), kTemperature, AtLimit::Fails))
+    if (BlockBeyond(Ti <= Tu, lngErr, sErrMsg, "W5563", Restated2(Ti), Restated2(Tu), kTemperature,
+                    AtLimit::Fails))
         return true;
     const double liquidAboveDew = liquidTemperature - Tdew;
     if (BlockBeyond(ToSingle(liquidAboveDew) < kMinLiquidAboveDew, lngErr, sErrMsg, "W5564",
-                    Fixed2(liquidAboveDew), Fixed2(kMinLiquidAboveDew), kDifference))
+                    Restated2(liquidAboveDew), Fixed2(kMinLiquidAboveDew), kDifference))
         return true;
     const double approach = Tu - Tdew;
     const float minApproach = At(cv, 12);
-    return BlockBeyond(ToSingle(approach) < minApproach, lngErr, sErrMsg, "W5566", Fixed2(approach),
+    return BlockBeyond(ToSingle(approach) < minApproach, lngErr, sErrMsg, "W5566", Restated2(approach),
                        Fixed2(minApproach), kDifference);
 }
 
@@ -102,13 +106,13 @@ void CheckEvapInputData(double Ti, double Tu, double Tdew, double superheating, 
     // The superheat is limited by the temperature difference at the refrigerant outlet end.
     const double outletEndDifference = counterCurrent ? Ti - Tdew : Tu - Tdew;
     const float limit = ToSingle(At(cv, 8) * outletEndDifference);
-    if (BlockBeyond(ToSingle(superheating) > limit, lngErr, sErrMsg, "W5565", Fixed2(superheating),
+    if (BlockBeyond(ToSingle(superheating) > limit, lngErr, sErrMsg, "W5565", Restated2(superheating),
                     Fixed2(limit), kDifference))
         return;
     // A superheat that takes the vapour to the secondary fluid's temperature at its end leaves
     // no temperature difference there for the superheating zone.
     BlockBeyond(ToSingle(superheating) >= ToSingle(outletEndDifference), lngErr, sErrMsg, "W5580",
-                Fixed2(superheating), Fixed2(outletEndDifference), kDifference, AtLimit::Fails);
+                Restated2(superheating), Restated2(outletEndDifference), kDifference, AtLimit::Fails);
 }
 
 void CheckSatTemperatureLimits(double Tdew, float minimum, float maximum, int32_t& lngErr,
@@ -130,7 +134,7 @@ void CheckUpperLimit(float value, float limit, int32_t& lngErr, std::string& sEr
 void CheckDesuperheaterData(double Tdew, double Tout, int32_t& lngErr, std::string& sErrMsg) {
     calc::Guarded("CheckDesuperheaterData", lngErr, sErrMsg, [&] {
         const double aboveDew = basic::Checked(Tout - Tdew);
-        BlockBeyond(aboveDew < kMinDesuperheaterOutletAboveDew, lngErr, sErrMsg, "W5540", Fixed2(aboveDew),
+        BlockBeyond(aboveDew < kMinDesuperheaterOutletAboveDew, lngErr, sErrMsg, "W5540", Restated2(aboveDew),
                     Fixed2(kMinDesuperheaterOutletAboveDew), kDifference);
     });
 }
@@ -138,8 +142,10 @@ void CheckDesuperheaterData(double Tdew, double Tout, int32_t& lngErr, std::stri
 bool CondDewOutsideWindow(double Tdew, const std::vector<float>& sngCheckValue, int32_t& lngErr,
                           std::string& sErrMsg) {
     const float minDew = At(sngCheckValue, 10), maxDew = At(sngCheckValue, 11);
-    return BlockBeyond(Tdew < minDew, lngErr, sErrMsg, "W5015", Fixed2(Tdew), Fixed2(minDew), kTemperature) ||
-           BlockBeyond(Tdew > maxDew, lngErr, sErrMsg, "W5016", Fixed2(Tdew), Fixed2(maxDew), kTemperature);
+    return BlockBeyond(Tdew < minDew, lngErr, sErrMsg, "W5015", Restated2(Tdew), Fixed2(minDew),
+                       kTemperature) ||
+           BlockBeyond(Tdew > maxDew, lngErr, sErrMsg, "W5016", Restated2(Tdew), Fixed2(maxDew),
+                       kTemperature);
 }
 
 void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double superheating,
@@ -149,18 +155,19 @@ void CheckCondInputData(double Ti, double Tu, double Tdew, double Tb, double sup
     if (CondDewOutsideWindow(Tdew, cv, lngErr, sErrMsg)) return;
     const double inlet = Tdew + superheating;
     const float maxInlet = At(cv, 13);
-    if (BlockBeyond(ToSingle(inlet) > maxInlet, lngErr, sErrMsg, "W5021", Fixed2(inlet), Fixed2(maxInlet),
+    if (BlockBeyond(ToSingle(inlet) > maxInlet, lngErr, sErrMsg, "W5021", Restated2(inlet), Fixed2(maxInlet),
                     kTemperature))
         return;
     // A secondary fluid leaving at its inlet temperature is not heated at all.
-    if (BlockBeyond(Tu <= Ti, lngErr, sErrMsg, "W5008", Fixed2(Tu), Fixed2(Ti), kTemperature, AtLimit::Fails))
+    if (BlockBeyond(Tu <= Ti, lngErr, sErrMsg, "W5008", Restated2(Tu), Restated2(Ti), kTemperature,
+                    AtLimit::Fails))
         return;
     // The approach of the secondary-fluid outlet: to the dew temperature in counter-current flow,
     // where the outlet meets the condensing vapour, else to the bubble temperature.
     const float minApproach = At(cv, 12);
     const double approach = counterCurrent ? Tdew - Tu : Tb - Tu;
     BlockBeyond(ToSingle(approach) < minApproach, lngErr, sErrMsg, counterCurrent ? "W5011" : "W5570",
-                Fixed2(approach), Fixed2(minApproach), kDifference);
+                Restated2(approach), Fixed2(minApproach), kDifference);
 }
 
 void CheckFreezingPointShell(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,
@@ -198,7 +205,7 @@ void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint,
 void CheckMeanTemperatureLimit(double first, double second, float limit, int32_t& lngErr,
                                std::string& sErrMsg) {
     const double mean = (first + second) / 2;
-    BlockBeyond(mean < limit, lngErr, sErrMsg, "W5576", Fixed2(mean), Fixed2(limit), kTemperature);
+    BlockBeyond(mean < limit, lngErr, sErrMsg, "W5576", Restated2(mean), Fixed2(limit), kTemperature);
 }
 
 }  // namespace meridel

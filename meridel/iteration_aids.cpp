@@ -47,7 +47,7 @@ bool CheckMaxCapacity(bool counterCurrent, double Tdew, double Ti, double Tu, do
                       std::string& sErrMsg) {
     const double limit = Checked(factor * ((counterCurrent ? Ti : Tu) - Tdew));
     const bool reached = !(superheat <= limit);
-    calc::WarnBeyond(reached, sErrMsg, "W0539", Fixed2(superheat), Fixed2(limit), kDifference);
+    calc::WarnBeyond(reached, sErrMsg, "W0539", calc::Restated2(superheat), Fixed2(limit), kDifference);
     return reached;
 }
 

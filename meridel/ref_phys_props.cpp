@@ -494,8 +494,9 @@ void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, dou
         r.dblPOutlet = dblPGas - dblDPgas;
         r.dblTdew = GP(prop::SatTemperature, kNotGiven, r.dblPGasIn, kVapour, side);
         // The library has no vapour state at or below the dew temperature.
-        if (calc::BlockBeyond(r.dblTOutlet <= r.dblTdew, lngErr, sErrMsg, "W5607", calc::Fixed2(r.dblTOutlet),
-                              calc::Fixed2(r.dblTdew), 1, calc::AtLimit::Fails))
+        if (calc::BlockBeyond(r.dblTOutlet <= r.dblTdew, lngErr, sErrMsg, "W5607",
+                              calc::Restated2(r.dblTOutlet), calc::Restated2(r.dblTdew), 1,
+                              calc::AtLimit::Fails))
             return;
         if (iCase == 1) {
             r.dblGlide = GP(prop::Glide, r.dblTdew, kNotGiven, kNotGiven, side);

@@ -18,7 +18,7 @@ using calc::kind::kVelocity;
 // limit is still judged against the soft one.
 void VelocityWindow(double v, double hardMinimum, double softMinimum, double softMaximum, double hardMaximum,
                     int32_t& lngErr, std::string& sErrMsg) {
-    const calc::WrittenNumber shown = calc::Fixed2(v);
+    const calc::WrittenNumber shown = calc::Restated2(v);
     if (calc::BlockBeyond(v < hardMinimum, lngErr, sErrMsg, "W5720", shown, calc::Fixed2(hardMinimum),
                           kVelocity) ||
         calc::BlockBeyond(v > hardMaximum, lngErr, sErrMsg, "W5019", shown, calc::Fixed2(hardMaximum),
@@ -32,10 +32,10 @@ void NozzleVelocity(const char* blockCode, const char* warnCode, double v, int32
                     std::string& sErrMsg, double& softMaximum, double& hardMaximum) {
     if (!(softMaximum > 0)) softMaximum = 1.85;
     if (!(hardMaximum > 0)) hardMaximum = 999;
-    if (calc::BlockBeyond(v > hardMaximum, lngErr, sErrMsg, blockCode, calc::Fixed2(v),
+    if (calc::BlockBeyond(v > hardMaximum, lngErr, sErrMsg, blockCode, calc::Restated2(v),
                           calc::Fixed2(hardMaximum), kVelocity))
         return;
-    calc::WarnBeyond(v > softMaximum, sErrMsg, warnCode, calc::Fixed2(v), calc::Fixed2(softMaximum),
+    calc::WarnBeyond(v > softMaximum, sErrMsg, warnCode, calc::Restated2(v), calc::Fixed2(softMaximum),
                      kVelocity);
 }
 
@@ -47,8 +47,8 @@ struct NominalVelocityItem {
 };
 
 NominalVelocityItem NominalVelocity(double v, double minimum, double maximum) {
-    if (BeyondPlainLimit(v < minimum, calc::Fixed2(v), minimum)) return {"W0577", minimum};
-    if (BeyondPlainLimit(v > maximum, calc::Fixed2(v), maximum)) return {"W0578", maximum};
+    if (BeyondPlainLimit(v < minimum, calc::Restated2(v), minimum)) return {"W0577", minimum};
+    if (BeyondPlainLimit(v > maximum, calc::Restated2(v), maximum)) return {"W0578", maximum};
     return {};
 }
 
@@ -59,7 +59,7 @@ void CheckRefrigerantMassVelocity(double massVelocity, double minimum, int32_t f
     calc::Guarded("CheckRefrigerantMassVelocity", lngErr, sErrMsg, [&] {
         // Ammonia evaporators run at low mass velocities by design.
         if (fluidCode == 48) return;
-        calc::WarnBeyond(!(massVelocity >= minimum), sErrMsg, "W0555", calc::Fixed(massVelocity, 1),
+        calc::WarnBeyond(!(massVelocity >= minimum), sErrMsg, "W0555", calc::Restated(massVelocity, 1),
                          calc::Fixed(minimum, 1), 39);
     });
 }
@@ -81,12 +81,12 @@ void CheckRefrigerantVelocity(double massFlow, double tubeCount, double passes, 
         }
         // Single excursions inside an iteration are tolerated.
         if (counter <= 2) return;
-        const bool below = BeyondPlainLimit(v < minimum, calc::Fixed2(v), minimum);
-        const bool above = BeyondPlainLimit(v > maximum, calc::Fixed2(v), maximum);
+        const bool below = BeyondPlainLimit(v < minimum, calc::Restated2(v), minimum);
+        const bool above = BeyondPlainLimit(v > maximum, calc::Restated2(v), maximum);
         if (below)
-            calc::Block(lngErr, sErrMsg, low, calc::Fixed2(v), minimum, kVelocity);
+            calc::Block(lngErr, sErrMsg, low, calc::Restated2(v), minimum, kVelocity);
         else if (above)
-            calc::Block(lngErr, sErrMsg, high, calc::Fixed2(v), maximum, kVelocity);
+            calc::Block(lngErr, sErrMsg, high, calc::Restated2(v), maximum, kVelocity);
     });
 }
 
@@ -116,7 +116,7 @@ bool CheckVrefNominalConditions(double velocity, double minimum, double maximum,
     calc::Guarded("CheckVrefNominalConditions", lngErr, sErrMsg, [&] {
         const NominalVelocityItem item = NominalVelocity(velocity, minimum, maximum);
         if (!item.code) return;
-        sErrMsg = calc::AddWarning(sErrMsg, item.code, calc::Fixed2(velocity), item.limit, kVelocity);
+        sErrMsg = calc::AddWarning(sErrMsg, item.code, calc::Restated2(velocity), item.limit, kVelocity);
         warned = true;
     });
     return warned && lngErr == 0;
@@ -129,7 +129,7 @@ bool CheckVrefNominalConditionsNEW(double velocity, double minimum, double maxim
         const NominalVelocityItem item = NominalVelocity(velocity, minimum, maximum);
         if (!item.code) return;
         // The list restarts with this item; the caller makes it blocking.
-        sErrMsg = calc::AddWarning("", item.code, calc::Fixed2(velocity), item.limit, kVelocity);
+        sErrMsg = calc::AddWarning("", item.code, calc::Restated2(velocity), item.limit, kVelocity);
         warned = true;
     });
     return warned && lngErr == 0;
@@ -144,9 +144,9 @@ void CheckDpShell(double pressureDrop, double temperature, double passes, int32_
         // must work the brine side harder.
         if (temperature < 0 && passes == 1) lower = 30000;
         if (temperature < 0) upper = 75000;
-        calc::WarnBeyond(pressureDrop < lower, sErrMsg, "W0802", calc::Fixed(pressureDrop, 1),
+        calc::WarnBeyond(pressureDrop < lower, sErrMsg, "W0802", calc::Restated(pressureDrop, 1),
                          calc::Fixed(lower, 1), 30);
-        calc::WarnBeyond(pressureDrop > upper, sErrMsg, "W0825", calc::Fixed(pressureDrop, 1),
+        calc::WarnBeyond(pressureDrop > upper, sErrMsg, "W0825", calc::Restated(pressureDrop, 1),
                          calc::Fixed(upper, 1), 30);
     });
 }

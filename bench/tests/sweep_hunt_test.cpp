@@ -276,4 +276,32 @@ TEST_F(HuntData, AnItemShowingAnotherNumberThanTheList) {
     EXPECT_EQ(frame::g.giUnitSystem, 0);
 }
 
+// An item written as a whole number or with one decimal restates only a list value it is: the
+// typed subcooling of 2 K ("W0070_2_1_0") is no mean difference of 2.49 K, which rounds to it, nor
+// 6.9 K one of 6.87 K; a mean difference of 2 K is compared, and shows 3.6 F in US as the item does.
+TEST_F(HuntData, AnItemOfFewDecimalsRestatesOnlyTheValueItIs) {
+    constexpr size_t kDifferenceSlot = 2;
+    const std::vector<rating::ResultColumnDefinition> columns = {
+        {"Model", -1, rating::ResultSource::Model, {}},
+        {"DTML", 0, rating::ResultSource::Value, rating::SlotOf(kDifferenceSlot)},
+    };
+    frame::tResultRecord r;
+    r.sModel = "M";
+    r.iStatus = 0;
+    const struct {
+        const char* item;
+        float listed;
+        int64_t compared;
+    } cases[] = {{"W0070_2_1_0/", 2.49f, 0}, {"W0070_6.9_1_0/", 6.87f, 0}, {"W0070_2_1_0/", 2.0f, 1}};
+    for (const auto& [item, listed, expected] : cases) {
+        r.sErrText = item;
+        r.sngResults = {0, 0, listed};
+        frame::g.giUnitSystem = 2;
+        int64_t compared = 0;
+        EXPECT_EQ(sweep::ItemsShownOtherwise(r, columns, compared), std::vector<std::string>{}) << listed;
+        EXPECT_EQ(compared, expected) << listed;
+    }
+    frame::g.giUnitSystem = 0;
+}
+
 }  // namespace

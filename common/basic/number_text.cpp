@@ -1,10 +1,11 @@
 #include "number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 #include "decimal_digits.h"
-#include "parse.h"
 
 namespace basic {
 
@@ -55,10 +56,14 @@ std::string SingleText(float x, int extraDigits) {
 std::string SingleTextReadBack(float x) {
     std::string text = SingleText(x);
     if (!std::isfinite(x)) return text;
-    // Read back as a file's reader reads it: the decimal text as a Double, then as a Single.
+    // Read back as a file's reader reads it: the decimal text as a Double, then as a Single.  The
+    // text is this function's own plain form ("-0.001", "1.234568E+08"), which the standard
+    // conversion reads as the reader does.
     auto readBack = [](const std::string& t) {
         double d = 0;
-        return ParseDouble(t, d) ? static_cast<float>(d) : std::numeric_limits<float>::quiet_NaN();
+        const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), d);
+        return error == std::errc{} && end == t.data() + t.size() ? static_cast<float>(d)
+                                                                  : std::numeric_limits<float>::quiet_NaN();
     };
     for (int extra = 1; readBack(text) != x && extra <= 2; ++extra) text = SingleText(x, extra);
     return text;

@@ -23,9 +23,10 @@ std::string ScientificPattern(int extra) {
     return "0.0##" + std::string(static_cast<size_t>(extra), '#') + "E+00";
 }
 
-// The number a value's text stands for, as the program reads it back from the list.
+// The number a value's text stands for, as the program reads it back from the list: a restated
+// value's text gives back its Single, which it is written from.
 float TextReadBack(const WarningValue& v) {
-    return static_cast<float>(basic::ToDouble(v.text()));
+    return v.restated() ? v.readBack() : static_cast<float>(basic::ToDouble(v.text()));
 }
 
 // True when two texts read back as two different 32-bit floats, seen without reading them: a
@@ -91,8 +92,24 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
 // read as 1.306 ft/s where the velocity 0.3977 m/s is 1.305 ft/s).  More decimals keep apart two
 // texts that read apart, and a pair that its own digits would write alike again keeps the decimals
 // that first told it apart.
+// Whether a restated value lies off the other value further than the other's text can hide (half
+// a unit of its last fixed decimal, a millionth of the larger number beside): the restated text
+// gives back its Single, which then reads apart from the other's text without either being read.
+bool RestatedClearlyApart(const WarningValue& restated, const WarningValue& other) {
+    static constexpr double kHalfUnitOfDecimal[] = {0.5,  5e-2, 5e-3, 5e-4, 5e-5,
+                                                    5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
+    const int decimals = other.fixedDecimals();
+    if (!restated.restated() || other.form() == NumberForm::Scientific || decimals > 9) return false;
+    const double x = restated.number(), y = other.number();
+    const double hidden =
+        (decimals >= 0 ? kHalfUnitOfDecimal[decimals] : 0.0) + 1e-6 * std::max(std::fabs(x), std::fabs(y));
+    return std::fabs(x - y) > hidden;
+}
+
 std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningValue& value,
                                                                 const WarningValue& limit) {
+    if (!value.hasNumber() || !limit.hasNumber()) return std::nullopt;
+    if (RestatedClearlyApart(value, limit) || RestatedClearlyApart(limit, value)) return std::nullopt;
     if (!value.hasNumber() || !limit.hasNumber() || !std::isfinite(value.readBack()) ||
         !std::isfinite(limit.readBack()) || value.readBack() == limit.readBack() ||
         ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
@@ -119,36 +136,44 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
 }
 }  // namespace
 
-const std::string& WarningValue::text() const {
-    if (written_) return text_;
-    switch (form_) {
-        case NumberForm::Single:  // with `decimals_` more significant digits; a zero of either sign is "0"
-            text_ = decimals_ > 0 ? basic::SingleText(static_cast<float>(number_), decimals_)
-                                  : basic::SingleText(static_cast<float>(number_));
-            break;
+namespace {
+// The text of a number in a form (a text value has its own).
+std::string WrittenText(double number, NumberForm form, int decimals) {
+    switch (form) {
+        case NumberForm::Single:  // with `decimals` more significant digits; a zero of either sign is "0"
+            return decimals > 0 ? basic::SingleText(static_cast<float>(number), decimals)
+                                : basic::SingleText(static_cast<float>(number));
         case NumberForm::Double:
-            text_ = basic::DoubleText(number_);
-            break;
+            return basic::DoubleText(number);
         case NumberForm::Whole:
-            text_ = std::to_string(static_cast<int32_t>(number_));
-            break;
+            return std::to_string(static_cast<int32_t>(number));
         case NumberForm::FixedDouble:
-            text_ = basic::FormatShown(number_, DecimalPattern(decimals_));
-            break;
+            return basic::FormatShown(number, DecimalPattern(decimals));
         case NumberForm::FixedSingle:
-            text_ = basic::FormatShown(static_cast<float>(number_), DecimalPattern(decimals_));
-            break;
+            return basic::FormatShown(static_cast<float>(number), DecimalPattern(decimals));
         case NumberForm::Scientific:
-            text_ = basic::FormatShown(number_, ScientificPattern(decimals_));
-            break;
+            return basic::FormatShown(number, ScientificPattern(decimals));
         case NumberForm::Text:
             break;
     }
+    return {};
+}
+}  // namespace
+
+const std::string& WarningValue::text() const {
+    if (written_) return text_;
+    text_ = restated_ ? basic::SingleTextReadBack(static_cast<float>(number_))
+                      : WrittenText(number_, form_, decimals_);
     written_ = true;
     return text_;
 }
 
+std::string WarningValue::judgedText() const {
+    return restated_ ? WrittenText(number_, form_, decimals_) : text();
+}
+
 WarningValue WarningValue::widened(int extra) const {
+    if (restated_) return *this;
     if (form_ != NumberForm::FixedDouble && form_ != NumberForm::FixedSingle &&
         form_ != NumberForm::Scientific && form_ != NumberForm::Single)
         return *this;
@@ -164,7 +189,7 @@ bool WrittenApart(const WarningValue& a, const WarningValue& b) {
         const double hidden = kUnitOfDecimal[decimals] + 1e-6 * std::max(std::fabs(x), std::fabs(y));
         if (std::fabs(x - y) > hidden) return true;
     }
-    return a.text() != b.text();
+    return a.judgedText() != b.judgedText();
 }
 
 std::string AddWarning(const std::string& list, const std::string& code, const WarningValue& value,

@@ -62,7 +62,8 @@ enum class NumberForm : int8_t { Text, Single, Double, Whole, FixedDouble, Fixed
 struct WrittenNumber {
     double number = 0;
     NumberForm form = NumberForm::Double;
-    int decimals = 0;  // of the fixed forms; the optional extra ones of the scientific form
+    int decimals = 0;       // of the fixed forms; the optional extra ones of the scientific form
+    bool restated = false;  // written with the digits of the Single that holds it (Restated)
     // The count of decimals of a fixed-decimal number, -1 for any other value.
     constexpr int fixedDecimals() const noexcept {
         return form == NumberForm::FixedDouble || form == NumberForm::FixedSingle ? decimals : -1;
@@ -83,11 +84,18 @@ class WarningValue {
     WarningValue(double v) : number_(v), form_(NumberForm::Double) {}
     WarningValue(int32_t v) : number_(v), form_(NumberForm::Whole) {}
     WarningValue(int16_t v) : WarningValue(static_cast<int32_t>(v)) {}
-    WarningValue(const WrittenNumber& n) : number_(n.number), form_(n.form), decimals_(n.decimals) {}
+    WarningValue(const WrittenNumber& n)
+        : number_(n.number), form_(n.form), decimals_(n.decimals), restated_(n.restated) {}
     const std::string& text() const;
-    // The same number with more decimals; a value that is not a fixed-decimal number as it is.
+    // The text the value is judged by (WrittenApart): a restated value's fixed decimals, any other
+    // value's own text.
+    std::string judgedText() const;
+    // The same number with more decimals; a value that is not a fixed-decimal number, or a restated
+    // one (whose digits are all written), as it is.
     WarningValue widened(int extra) const;
     bool hasNumber() const noexcept { return form_ != NumberForm::Text; }
+    // Whether the value is written with the digits of its Single (Restated).
+    bool restated() const noexcept { return restated_; }
     NumberForm form() const noexcept { return form_; }
     // The number as the program reads it back from the list (a 32-bit float).
     float readBack() const noexcept { return static_cast<float>(number_); }
@@ -102,6 +110,7 @@ class WarningValue {
     double number_ = 0;
     NumberForm form_ = NumberForm::Text;
     int decimals_ = 0;  // of the fixed forms; the optional extra ones of the scientific form
+    bool restated_ = false;
 };
 
 // A value of a warning item with a fixed count of decimals; a Single from its own 7-digit text.
@@ -124,13 +133,33 @@ constexpr WrittenNumber Fixed2(float value) {
     return Fixed(value, 2);
 }
 
+// A value of an item that restates a number the result list shows or the user typed (or a
+// difference of typed numbers): judged as Fixed(value, decimals) writes it, so that its verdict is
+// the fixed-decimal one, but written with the digits that give back the Single that holds it (the
+// record's, the typed box's), so that the windows convert and show the very number the list shows
+// and the user typed, in every unit system.  The display pattern rounds it where Fixed would.
+constexpr WrittenNumber Restated(double value, int decimals) {
+    return {value, NumberForm::FixedDouble, decimals, true};
+}
+constexpr WrittenNumber Restated(float value, int decimals) {
+    return {value, NumberForm::FixedSingle, decimals, true};
+}
+// A restated temperature, difference or velocity judged with two decimals.
+constexpr WrittenNumber Restated2(double value) {
+    return Restated(value, 2);
+}
+constexpr WrittenNumber Restated2(float value) {
+    return Restated(value, 2);
+}
+
 // A value of a warning item in the form 0.0##E+00 (up to three decimals of the mantissa), with
 // `extraDecimals` more optional ones.
 constexpr WrittenNumber Scientific(double value, int extraDecimals = 0) {
     return {value, NumberForm::Scientific, extraDecimals};
 }
 
-// Whether the two values' texts differ.  Two fixed-decimal numbers of the same decimals that lie
+// Whether the two values' texts differ, a restated value's as it is judged (its fixed decimals).
+// Two fixed-decimal numbers of the same decimals that lie
 // further apart than their texts can hide (a unit of the last decimal and a unit of the seventh
 // significant digit, which a Single's own text rounds to) are told apart without writing them.
 bool WrittenApart(const WarningValue& a, const WarningValue& b);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "basic/number_text.h"
 #include "checks.h"
 #include "declare.h"
 #include "fluid_library_double.h"
@@ -57,7 +58,7 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
         void (*change)(CondenserInputs&);
         Outcome before, after;  // CheckCondenserData, CheckCondenserDataNEW
     };
-    const std::string w0070 = "W0070_2.00_1_0/";
+    const std::string w0070 = "W0070_2_1_0/";
     const Case cases[] = {
         {"sound", [](CondenserInputs&) {}, {-1, kEarlier}, {-1, kEarlier}},
         {"dew point below the window",
@@ -66,8 +67,8 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
          {500000, "W5804_19.99_20.00_1/"}},
         {"dew point above the window",
          [](CondenserInputs& i) { i.Tdew = 60.5; },
-         {500000, "W5016_60.50_60.00_1/"},
-         {500000, "W5805_60.50_60.00_1/"}},
+         {500000, "W5016_60.5_60.00_1/"},
+         {500000, "W5805_60.5_60.00_1/"}},
         {"vapour inlet above the check value",
          [](CondenserInputs& i) { i.superheat = 80.25; },
          {500000, "W5021_120.25_120.00_1/"},
@@ -83,7 +84,7 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
         // Outside 3 to 5 K the warning is appended to what was there and the tests go on.
         {"subcooling of exactly 1",
          [](CondenserInputs& i) { i.subcooling = 1; },
-         {-1, kEarlier + "W0070_1.00_1_0/"},
+         {-1, kEarlier + "W0070_1_1_0/"},
          {-1, kEarlier}},
         {"subcooling 2",
          [](CondenserInputs& i) { i.subcooling = 2; },
@@ -99,48 +100,48 @@ TEST(CheckCondenserData, EveryTestInItsOrder) {
          {-1, kEarlier}},
         {"subcooling 6",
          [](CondenserInputs& i) { i.subcooling = 6; },
-         {-1, kEarlier + "W0070_6.00_1_0/"},
+         {-1, kEarlier + "W0070_6_1_0/"},
          {-1, kEarlier}},
         // Only before the iterations: the secondary fluid must be warmed.
         {"outlet not above the inlet",
          [](CondenserInputs& i) { i.To = 20; },
-         {500000, "W5008_20.00_20.00_1/"},
+         {500000, "W5008_20_20_1/"},
          {-1, kEarlier}},
         {"outlet below the inlet after the subcooling warning",
          [](CondenserInputs& i) { i.subcooling = 2, i.Ti = 36; },
-         {500000, "W5008_25.00_36.00_1/"},
-         {500000, "W5029_2.00_0.00_0/"}},
+         {500000, "W5008_25_36_1/"},
+         {500000, "W5029_2_0.00_0/"}},
         // Counter-current: the dew point over the outlet, the tested difference reported.
         {"counter-current approach 0.4",
          [](CondenserInputs& i) { i.To = 39.6; },
-         {500000, "W5011_0.40_0.50_0/"},
-         {500000, "W5011_0.40_0.50_0/"}},
+         {500000, "W5011_0.4_0.50_0/"},
+         {500000, "W5011_0.4_0.50_0/"}},
         {"counter-current approach exactly 0.5",
          [](CondenserInputs& i) { i.To = 39.5; },
          {-1, kEarlier},
          {-1, kEarlier}},
         {"counter-current, subcooling warned",
          [](CondenserInputs& i) { i.To = 39.6, i.subcooling = 2; },
-         {500000, "W5011_0.40_0.50_0/"},
-         {500000, "W5011_0.40_0.50_0/"}},
+         {500000, "W5011_0.4_0.50_0/"},
+         {500000, "W5011_0.4_0.50_0/"}},
         // Co-current: the subcooled liquid over the outlet.
         {"co-current approach 0.4",
          [](CondenserInputs& i) { i.counterCurrent = false, i.To = 31.6; },
-         {500000, "W5012_0.40_0.50_0/"},
-         {500000, "W5012_0.40_0.50_0/"}},
+         {500000, "W5012_0.4_0.50_0/"},
+         {500000, "W5012_0.4_0.50_0/"}},
         // The subcooling against CV(11) times Tbub - Ti (counter-current) or Tbub - To (co-current).
         {"subcooling above its limit",
          [](CondenserInputs& i) { i.Ti = 28.5, i.To = 30, i.subcooling = 3.8; },
-         {500000, "W5022_3.80_3.75_0/"},
-         {500000, "W5029_3.80_3.75_0/"}},
+         {500000, "W5022_3.8_3.75_0/"},
+         {500000, "W5029_3.8_3.75_0/"}},
         {"subcooling at its limit",
          [](CondenserInputs& i) { i.Ti = 28, i.To = 30, i.subcooling = 4; },
          {-1, kEarlier},
          {-1, kEarlier}},
         {"co-current subcooling limit from the outlet",
          [](CondenserInputs& i) { i.counterCurrent = false, i.To = 30.5, i.Ti = 20, i.subcooling = 3; },
-         {500000, "W5022_3.00_2.75_0/"},
-         {500000, "W5029_3.00_2.75_0/"}},
+         {500000, "W5022_3_2.75_0/"},
+         {500000, "W5029_3_2.75_0/"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,9 +166,9 @@ TEST(CheckDewAtDesignPressure, BlocksAboveTheModelsLimitOnly) {
         {40, {0, kEarlier}},
         {53.46, {0, kEarlier}},   // at the limit
         {53.464, {0, kEarlier}},  // shown as the limit
-        {53.466, {500000, "W5030_53.47_53.46_1/"}},
+        {53.466, {500000, "W5030_53.466_53.46_1/"}},
         {53.47, {500000, "W5030_53.47_53.46_1/"}},
-        {63.2, {500000, "W5030_63.20_53.46_1/"}},
+        {63.2, {500000, "W5030_63.2_53.46_1/"}},
     };
     for (const auto& c : cases) {
         Outcome o{0, kEarlier};
@@ -198,7 +199,7 @@ TEST(CheckTemperatureApproach, AppendsAboveTheMargin) {
                                 in.highest, CheckValues(), true, lngErr, list);
     folquin::CheckTemperatureApproach(35, 38, 2, list);
     EXPECT_EQ(lngErr, 0);
-    EXPECT_EQ(list, "W0070_2.00_1_0/W0830_38.00_37.00_1/");
+    EXPECT_EQ(list, "W0070_2_1_0/W0830_38_37.00_1/");
 }
 
 TEST(CheckDesupInputData, EveryTestInItsOrder) {
@@ -213,37 +214,36 @@ TEST(CheckDesupInputData, EveryTestInItsOrder) {
     };
     const Case cases[] = {
         {"sound", [](Inputs&) {}, ""},
-        {"secondary fluid not warmed", [](Inputs& i) { i.To = 30; }, "W5008_30.00_30.00_1/"},
+        {"secondary fluid not warmed", [](Inputs& i) { i.To = 30; }, "W5008_30_30_1/"},
         {"no secondary flow", [](Inputs& i) { i.flow = 0; }, "W5601_0.0E+00_-1E+35_24/"},
-        {"no capacity", [](Inputs& i) { i.capacity = 0; }, "W5602_0.00_-1E+35_41/"},
-        {"pressure above the check value", [](Inputs& i) { i.Pin = 2.6e6; },
-         "W5606_2600000.00_2500000.00_17/"},
+        {"no capacity", [](Inputs& i) { i.capacity = 0; }, "W5602_0_-1E+35_41/"},
+        {"pressure above the check value", [](Inputs& i) { i.Pin = 2.6e6; }, "W5606_2600000_2500000.00_17/"},
         {"pressure at the check value", [](Inputs& i) { i.Pin = 2.5e6; }, ""},
-        {"gas inlet above the check value", [](Inputs& i) { i.TgasIn = 121; }, "W5021_121.00_120.00_1/"},
-        {"gas not cooled", [](Inputs& i) { i.TgasOut = 90; }, "W5603_90.00_90.00_1/"},
-        {"gas outlet below the dew point", [](Inputs& i) { i.TgasOut = 39.5; }, "W5607_39.50_40.00_1/"},
+        {"gas inlet above the check value", [](Inputs& i) { i.TgasIn = 121; }, "W5021_121_120.00_1/"},
+        {"gas not cooled", [](Inputs& i) { i.TgasOut = 90; }, "W5603_90_90_1/"},
+        {"gas outlet below the dew point", [](Inputs& i) { i.TgasOut = 39.5; }, "W5607_39.5_40_1/"},
         {"no refrigerant flow", [](Inputs& i) { i.m = -0.1; }, "W5604_-1.0E-01_-1E+35_6/"},
-        {"approach below the check value", [](Inputs& i) { i.To = 48.5; }, "W5605_1.50_2.00_0/"},
+        {"approach below the check value", [](Inputs& i) { i.To = 48.5; }, "W5605_1.5_2.00_0/"},
         {"approach exactly at the check value", [](Inputs& i) { i.To = 48; }, ""},
         // At their equalities as the module meets them: a value a few last bits or a third of the
         // shown step off its limit passes, the next value shown apart blocks.  The pressure is
         // compared as 32-bit floats, whose step at 2.5E6 Pa is 0.25 Pa.
         {"pressure 0.1 Pa above", [](Inputs& i) { i.Pin = 2500000.1; }, ""},
         {"pressure a float step above", [](Inputs& i) { i.Pin = 2500000.25; },
-         "W5606_2500000.25_2500000.00_17/"},
+         "W5606_2500000.2_2500000.00_17/"},
         {"gas inlet 120.004", [](Inputs& i) { i.TgasIn = 120.004; }, ""},
-        {"gas inlet 120.006", [](Inputs& i) { i.TgasIn = 120.006; }, "W5021_120.01_120.00_1/"},
+        {"gas inlet 120.006", [](Inputs& i) { i.TgasIn = 120.006; }, "W5021_120.006_120.00_1/"},
         // The gas outlet blocks at and below the dew, however close: the library has no vapour there.
         {"gas outlet 0.001 above the dew", [](Inputs& i) { i.Tdew = 49.999; }, ""},
-        {"gas outlet at the dew", [](Inputs& i) { i.Tdew = 50; }, "W5607_50.00_50.00_1/"},
-        {"gas outlet 0.004 below the dew", [](Inputs& i) { i.Tdew = 50.004; }, "W5607_50.000_50.004_1/"},
-        {"gas outlet 0.006 below the dew", [](Inputs& i) { i.Tdew = 50.006; }, "W5607_50.00_50.01_1/"},
+        {"gas outlet at the dew", [](Inputs& i) { i.Tdew = 50; }, "W5607_50_50_1/"},
+        {"gas outlet 0.004 below the dew", [](Inputs& i) { i.Tdew = 50.004; }, "W5607_50_50.004_1/"},
+        {"gas outlet 0.006 below the dew", [](Inputs& i) { i.Tdew = 50.006; }, "W5607_50_50.006_1/"},
         // A secondary fluid not warmed and a gas not cooled block however close the two ends: the
         // flows of the capacity divide by their difference.
-        {"secondary fluid 0.001 K cooled", [](Inputs& i) { i.To = 29.999; }, "W5008_29.999_30.000_1/"},
-        {"gas 0.004 K warmed", [](Inputs& i) { i.TgasOut = 90.004; }, "W5603_90.000_90.004_1/"},
+        {"secondary fluid 0.001 K cooled", [](Inputs& i) { i.To = 29.999; }, "W5008_29.999_30_1/"},
+        {"gas 0.004 K warmed", [](Inputs& i) { i.TgasOut = 90.004; }, "W5603_90_90.004_1/"},
         {"approach 1.996", [](Inputs& i) { i.To = 48.004; }, ""},
-        {"approach 1.994", [](Inputs& i) { i.To = 48.006; }, "W5605_1.99_2.00_0/"},
+        {"approach 1.994", [](Inputs& i) { i.To = 48.006; }, "W5605_1.994_2.00_0/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,38 +272,38 @@ TEST(CheckCondenserData, ValuesShownEqualToTheirLimitsPass) {
         {"dew 0.004 below the window", [](CondenserInputs& i) { i.Tdew = 19.996, i.Ti = 10, i.To = 15; }, "",
          ""},
         {"dew 0.006 below the window", [](CondenserInputs& i) { i.Tdew = 19.994, i.Ti = 10, i.To = 15; },
-         "W5015_19.99_20.00_1/", "W5804_19.99_20.00_1/"},
+         "W5015_19.994_20.00_1/", "W5804_19.994_20.00_1/"},
         {"dew 0.004 above the window", [](CondenserInputs& i) { i.Tdew = 60.004; }, "", ""},
-        {"dew 0.006 above the window", [](CondenserInputs& i) { i.Tdew = 60.006; }, "W5016_60.01_60.00_1/",
-         "W5805_60.01_60.00_1/"},
+        {"dew 0.006 above the window", [](CondenserInputs& i) { i.Tdew = 60.006; }, "W5016_60.006_60.00_1/",
+         "W5805_60.006_60.00_1/"},
         {"vapour inlet 120.004", [](CondenserInputs& i) { i.superheat = 80.004; }, "", ""},
-        {"vapour inlet 120.006", [](CondenserInputs& i) { i.superheat = 80.006; }, "W5021_120.01_120.00_1/",
-         "W5021_120.01_120.00_1/"},
+        {"vapour inlet 120.006", [](CondenserInputs& i) { i.superheat = 80.006; }, "W5021_120.006_120.00_1/",
+         "W5021_120.006_120.00_1/"},
         // a subcooling of 1 a float step low, as a product of floats may leave it
         {"subcooling 1 a float step below", [](CondenserInputs& i) { i.subcooling = 0.99999994; },
-         "W0070_1.00_1_0/", ""},
-        {"subcooling 0.994", [](CondenserInputs& i) { i.subcooling = 0.994; }, "W5009_0.99_1_0/",
-         "W5009_0.99_1_0/"},
+         "W0070_0.99999994_1_0/", ""},
+        {"subcooling 0.994", [](CondenserInputs& i) { i.subcooling = 0.994; }, "W5009_0.994_1_0/",
+         "W5009_0.994_1_0/"},
         // the catalogue range 3 to 5 K, as the item writes the subcooling
         {"subcooling 2.999", [](CondenserInputs& i) { i.subcooling = 2.999; }, "", ""},
         {"subcooling 2.996", [](CondenserInputs& i) { i.subcooling = 2.996; }, "", ""},
-        {"subcooling 2.994", [](CondenserInputs& i) { i.subcooling = 2.994; }, "W0070_2.99_1_0/", ""},
+        {"subcooling 2.994", [](CondenserInputs& i) { i.subcooling = 2.994; }, "W0070_2.994_1_0/", ""},
         {"subcooling 5.004", [](CondenserInputs& i) { i.subcooling = 5.004; }, "", ""},
-        {"subcooling 5.006", [](CondenserInputs& i) { i.subcooling = 5.006; }, "W0070_5.01_1_0/", ""},
+        {"subcooling 5.006", [](CondenserInputs& i) { i.subcooling = 5.006; }, "W0070_5.006_1_0/", ""},
         {"counter-current approach 0.496", [](CondenserInputs& i) { i.To = 39.504; }, "", ""},
-        {"counter-current approach 0.494", [](CondenserInputs& i) { i.To = 39.506; }, "W5011_0.49_0.50_0/",
-         "W5011_0.49_0.50_0/"},
+        {"counter-current approach 0.494", [](CondenserInputs& i) { i.To = 39.506; }, "W5011_0.494_0.50_0/",
+         "W5011_0.494_0.50_0/"},
         // co-current: Tbub 36 - subcooling 4 - To
         // past the approach, the subcooling limit 0.5 x (36 - 31.504) = 2.248 blocks
         {"co-current approach 0.496", [](CondenserInputs& i) { i.counterCurrent = false, i.To = 31.504; },
-         "W5022_4.00_2.25_0/", "W5029_4.00_2.25_0/"},
+         "W5022_4_2.25_0/", "W5029_4_2.25_0/"},
         {"co-current approach 0.494", [](CondenserInputs& i) { i.counterCurrent = false, i.To = 31.506; },
-         "W5012_0.49_0.50_0/", "W5012_0.49_0.50_0/"},
+         "W5012_0.494_0.50_0/", "W5012_0.494_0.50_0/"},
         // 0.5 x (Tbub - Ti): a bubble temperature a hair below the dew of a pure fluid, 36 - 1E-6
         {"subcooling at a limit a hair lower",
          [](CondenserInputs& i) { i.Tbub = 36 - 1e-6, i.Ti = 28, i.To = 30; }, "", ""},
         {"subcooling 0.006 above its limit", [](CondenserInputs& i) { i.Ti = 28.012, i.To = 30; },
-         "W5022_4.00_3.99_0/", "W5029_4.00_3.99_0/"},
+         "W5022_4_3.99_0/", "W5029_4_3.99_0/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -436,7 +436,9 @@ TEST(CheckTubeVelocity, EveryRowIsTested) {
     const double vmin = V / (A * 70), vmax = V / (A * 50);  // 0.711 and 0.995 m/s
     ASSERT_NEAR(vmin, 0.7105, 1e-4);
     ASSERT_NEAR(vmax, 0.9947, 1e-4);
-    const std::string low = "0.71", high = "0.99";
+    // The items restate the velocities as the module holds them: their Singles' own digits.
+    const std::string low = basic::SingleTextReadBack(static_cast<float>(vmin));
+    const std::string high = basic::SingleTextReadBack(static_cast<float>(vmax));
     const VelocityCase cases[] = {
         {"within every limit", 0.3, 0.5, 2.0, 3.0, 0, kEarlier, 'm'},
         {"slow: blocks", 0.8, 0.9, 2.0, 3.0, 500000, "W5023_" + low + "_0.80_16/", 'l'},
@@ -475,13 +477,15 @@ TEST(CheckTubeVelocity, EveryRowIsTested) {
 TEST(CheckTubeVelocity, ASlowPassWrittenAtTheWarningVelocityPasses) {
     const double V = 0.01, d = 0.016;
     const folquin::PassCounts counts{70, 50, 0, 0};
-    ASSERT_NEAR(V / (d * d * kPi / 4 * 70), 0.7105, 1e-4);
+    const double widest = V / (d * d * kPi / 4 * 70);
+    ASSERT_NEAR(widest, 0.7105, 1e-4);
+    const std::string written = basic::SingleTextReadBack(static_cast<float>(widest));
     const std::pair<double, std::string> cases[] = {
         {0.7106, kEarlier},  // above the velocity on the numbers
         {0.714, kEarlier},
         {0.7149, kEarlier},
-        {0.716, kEarlier + "W0037_0.71_0.72_16/"},
-        {0.8, kEarlier + "W0037_0.71_0.80_16/"},
+        {0.716, kEarlier + "W0037_" + written + "_0.72_16/"},
+        {0.8, kEarlier + "W0037_" + written + "_0.80_16/"},
     };
     for (const auto& [lowWarn, expected] : cases) {
         int32_t lngErr = -1;
@@ -495,7 +499,8 @@ TEST(CheckTubeVelocity, ASlowPassWrittenAtTheWarningVelocityPasses) {
 TEST(CheckNozzleVelocity, AppendsAboveTheLimit) {
     const double V = 0.01, D = 0.08, v = V / (D * D * kPi / 4);  // 1.99 m/s
     for (const auto& [limit, expected] : std::vector<std::pair<double, std::string>>{
-             {v, kEarlier}, {1.5, kEarlier + "W0804_1.99_1.50_16/"}}) {
+             {v, kEarlier},
+             {1.5, kEarlier + "W0804_" + basic::SingleTextReadBack(static_cast<float>(v)) + "_1.50_16/"}}) {
         std::string list = kEarlier;
         folquin::CheckNozzleVelocity(V, D, limit, list);
         EXPECT_EQ(list, expected);
@@ -573,11 +578,11 @@ TEST(CheckBrineFreezing, UserAndLibraryFreezingPoints) {
         std::string expected;
     };
     const Case cases[] = {
-        {-12.5, 14, 0, 1, 500000, "W5835_-12.50_-12.50_1/"},
-        {-12, 14, 0, 1, 0, kEarlier + "W0835_-12.00_-11.50_1/"},  // 0.5 K above: the point + 1 shown
+        {-12.5, 14, 0, 1, 500000, "W5835_-12.5_-12.50_1/"},
+        {-12, 14, 0, 1, 0, kEarlier + "W0835_-12_-11.50_1/"},  // 0.5 K above: the point + 1 shown
         {-11.5, 14, 0, 1, 0, kEarlier},
         {-13, 14, 0, 0, 0, kEarlier},  // switched off
-        {-3, 9999, -2.5, 1, 500000, "W5835_-3.00_-2.50_1/"},
+        {-3, 9999, -2.5, 1, 500000, "W5835_-3_-2.50_1/"},
         {-300, 9999, -280, 1, 0, kEarlier},  // no freezing point
     };
     for (const auto& c : cases) {

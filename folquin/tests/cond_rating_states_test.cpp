@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "basic/number_text.h"
 #include "brine_table.h"
 #include "cond_model.h"
 #include "json_cases.h"
@@ -327,7 +328,7 @@ TEST_F(CondRatingVanishingSpan, SignsJudgedBeforeTheRecord) {
                     EXPECT_EQ(r[out::kSuperheat], passing);  // the entered value, echoed
                 } else {
                     EXPECT_EQ(lngErr, 500000);
-                    EXPECT_EQ(sErrMsg, "W5009_0.00_1_0/");
+                    EXPECT_EQ(sErrMsg, "W5009_" + basic::SingleTextReadBack(passing) + "_1_0/");
                 }
             }
         }

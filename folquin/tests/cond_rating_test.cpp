@@ -289,7 +289,7 @@ TEST_F(CondRating, WarningsDoNotBlock) {
     sErrMsg = "W0575_7.50_8.00_16/";
     Rate("MakeRatingNEW");
     EXPECT_EQ(lngErr, 0) << sErrMsg;
-    EXPECT_EQ(sErrMsg.rfind("W0575_7.50_8.00_16/W0070_6.00_", 0), 0u) << sErrMsg;
+    EXPECT_EQ(sErrMsg.rfind("W0575_7.50_8.00_16/W0070_6_", 0), 0u) << sErrMsg;
     for (const char* code : {"W0037_", "W0804_", "W0595_"})
         EXPECT_NE(sErrMsg.find(code), std::string::npos) << code;
     // One pass: the list set aside before the pass follows the pass's items once more.
@@ -354,9 +354,9 @@ TEST_F(OlderRating, DewAboveTheModelsDesignPressure) {
     const Pair p = Both(cond_test::ModelOf(100), {},
                         [](std::vector<float>&, std::vector<float>& c) { c[cv::kDesignPressure] = 0.9e6f; });
     EXPECT_EQ(p.errNew, 500000);
-    EXPECT_EQ(p.listNew, "W5030_40.00_35.53_1/");
+    EXPECT_EQ(p.listNew, "W5030_40_35.53_1/");
     EXPECT_EQ(p.errOld, 500000);
-    EXPECT_EQ(p.listOld, "W5016_40.00_35.53_1/");
+    EXPECT_EQ(p.listOld, "W5016_40_35.53_1/");
 }
 
 TEST_F(OlderRating, FewerChecksAndResults) {

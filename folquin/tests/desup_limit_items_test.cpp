@@ -139,8 +139,8 @@ TEST_F(DesupLimitItems, VelocityAHairBelowTheLowestIsAtIt) {
 }
 
 // With gas connections of 150 mm typed for the model (R&D), the rating at 4E-7 m/s below the
-// lowest velocity rates, warned of a velocity below 1.0 m/s; so does 0.5951 m/s, still written
-// 0.60; 0.5949 m/s is written 0.59 and blocks.
+// lowest velocity rates, warned of a velocity below 1.0 m/s; so does 0.5951 m/s, 0.60 at two
+// decimals; 0.5949 m/s, 0.59 at two decimals, blocks.
 TEST_F(DesupLimitItems, SecondaryFluidVelocityAtTheLowestLimit) {
     struct Case {
         const char* what;
@@ -150,7 +150,7 @@ TEST_F(DesupLimitItems, SecondaryFluidVelocityAtTheLowestLimit) {
     const Case cases[] = {
         {"4E-7 below the limit", 0.6f - 4e-7, nullptr},
         {"0.5951 m/s", 0.5951, nullptr},
-        {"0.5949 m/s", 0.5949, "W5023_0.59_0.60_16/"},
+        {"0.5949 m/s", 0.5949, "W5023_0.5949_0.60_16/"},
     };
     for (const auto& c : cases) {
         std::vector<float> in = QA323Inputs(2.0f);
@@ -166,7 +166,11 @@ TEST_F(DesupLimitItems, SecondaryFluidVelocityAtTheLowestLimit) {
                 continue;
             }
             EXPECT_EQ(lngErr, 0) << sErrMsg;
-            EXPECT_EQ(ItemValues(sErrMsg, "W0037"), (std::vector<std::string>{"0.60", "1.00"})) << sErrMsg;
+            // The item restates the velocity as the module holds it, the limit with two decimals.
+            const std::vector<std::string> values = ItemValues(sErrMsg, "W0037");
+            ASSERT_EQ(values.size(), 2u) << sErrMsg;
+            EXPECT_NEAR(std::stod(values[0]), c.velocity, 1e-7) << sErrMsg;
+            EXPECT_EQ(values[1], "1.00") << sErrMsg;
         }
     }
 }

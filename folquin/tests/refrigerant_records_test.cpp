@@ -115,11 +115,11 @@ TEST_F(RefrigerantRecords, UpperTemperatureLimit) {
                           Case{kTlimit + 0.0001, "W5830_90.0001_90.0000_1/"}}) {
         folquin::tPhysProps r;
         r.hIn = -7;
-        sErrMsg = "W0070_2.00_1_0/";
+        sErrMsg = "W0070_2_1_0/";
         folquin::CalculateCondRPP(c.Tdew, 4, 10, kPmax, r, lngErr, sErrMsg);
         if (c.item.empty()) {
             EXPECT_EQ(lngErr, 0) << c.Tdew;
-            EXPECT_EQ(sErrMsg, "W0070_2.00_1_0/");
+            EXPECT_EQ(sErrMsg, "W0070_2_1_0/");
         } else {
             EXPECT_EQ(lngErr, 500000);
             EXPECT_EQ(sErrMsg, c.item);
@@ -162,9 +162,9 @@ TEST_F(RefrigerantRecords, DesuperheaterOutletAtOrBelowTheDewBlocks) {
         std::string sErrMsg;
     };
     const Case cases[] = {
-        {39.5f, "W5607_39.50_40.00_1/"},
-        {39.996f, "W5607_39.996_40.000_1/"},
-        {40.0f, "W5607_40.00_40.00_1/"},
+        {39.5f, "W5607_39.5_40_1/"},
+        {39.996f, "W5607_39.996_40_1/"},
+        {40.0f, "W5607_40_40_1/"},
         {std::nextafter(40.0f, 41.0f), ""},
     };
     for (const Case& c : cases) {

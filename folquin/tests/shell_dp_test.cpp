@@ -179,9 +179,9 @@ TEST(DesuperheaterShellPressureDrop, BlockingCodesLeaveTheResultAlone) {
     const Case cases[] = {
         {"method other than 1", 0.2, 1, 2, 4, "W5101_2.0_-1E+35_18/", -1, -1},
         {"unknown layout", 0.2, 5, 1, 4, "W5100_5_-1E+35_18/", -1, -1},
-        {"outlet at exactly 35 m/s", mOut35, 1, 1, 0, "W5608_35.00_-1E+35_16/", 35, -1},
-        {"both too fast: the outlet told", mOut35 * 1.1, 1, 1, 0, "W5608_38.50_-1E+35_16/", 38.5, -1},
-        {"inlet at 35 m/s", mIn35, 1, 1, 0, "W5609_35.00_-1E+35_16/", -2, 35},
+        {"outlet at exactly 35 m/s", mOut35, 1, 1, 0, "W5608_35_-1E+35_16/", 35, -1},
+        {"both too fast: the outlet told", mOut35 * 1.1, 1, 1, 0, "W5608_38.5_-1E+35_16/", 38.5, -1},
+        {"inlet at 35 m/s", mIn35, 1, 1, 0, "W5609_35_-1E+35_16/", -2, 35},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,12 +10,16 @@
 #include <string>
 #include <thread>
 
+#include "basic/number_text.h"
 #include "basic/run_error.h"
 #include "fluxen/fluxen.h"
 #include "hp_fixture.h"
 #include "rated_cases.h"
 
 namespace {
+
+// The shell-side cross velocity of a heat-pump rating's shell-side block.
+constexpr int kFinalCrossVelocity = 27;
 
 using namespace hp_test;
 using fluid_tables::R134a;
@@ -430,8 +434,10 @@ TEST(HpRatingOutlet, InterpolationBelowTheWaterInletRates) {
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
         const Rated r = rated_cases::RateCase(method, c);
         ASSERT_EQ(r.lngErr, 0) << method << " " << r.sErrMsg;
-        EXPECT_EQ(r.sErrMsg, "W0037_0.27_0.40_16/") << method;
         const auto& o = r.out;
+        // The item restates the shell-side cross velocity of the final block as its Single holds it.
+        EXPECT_EQ(r.sErrMsg, "W0037_" + basic::SingleTextReadBack(o[kFinalCrossVelocity]) + "_0.40_16/")
+            << method;
         const double Q = o[hout::kCalculatedQ], Two = o[hout::kWaterOutletT];
         EXPECT_GT(Two, in[hin::kWaterInletT]) << method;
         EXPECT_LT(Two, in[hin::kTdewCond] + in[hin::kInletSuperheat]) << method;
@@ -459,7 +465,7 @@ TEST(HpRatingSearch, GuessAtTheWaterOutletBlocks) {
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
         const Rated r = rated_cases::RateCase(method, c);
         EXPECT_EQ(r.lngErr, 500000) << method;
-        EXPECT_EQ(r.sErrMsg, "W5587_8.00_8.00_1/") << method;
+        EXPECT_EQ(r.sErrMsg, "W5587_8.00_8_1/") << method;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "basic/number_text.h"
 #include "gas_outlet_at_dew_cases.h"
 #include "hp_fixture.h"
 #include "rated_cases.h"
@@ -118,6 +119,15 @@ TEST(DesupRating, ShellPressureDropSeesTheWallOfTheLastPass) {
 
 // The outlet may come as close as 5 K to the dew temperature at the inlet pressure, not closer:
 // the nearest Single at or above 5 K passes, 4.99 K blocks.
+// The W5540 item of an outlet `aboveDew` above the dew temperature: the distance restated with the
+// module's digits, which its own dew temperature (the library's, not the Single the test reads)
+// puts within a few millionths of the test's.
+void ExpectAboveDewItem(const std::string& list, double aboveDew) {
+    ASSERT_TRUE(list.starts_with("W5540_")) << list;
+    ASSERT_TRUE(list.ends_with("_5.00_0/")) << list;
+    EXPECT_NEAR(std::stod(list.substr(6, list.size() - 6 - 8)), aboveDew, 4e-6) << list;
+}
+
 TEST(DesupRating, OutletFiveKelvinAboveTheDewPoint) {
     EvapWindow w;
     SelectHp(w, R134a());
@@ -128,7 +138,8 @@ TEST(DesupRating, OutletFiveKelvinAboveTheDewPoint) {
     EXPECT_EQ(ok.lngErr, 0) << ok.sErrMsg;
     const Result blocked = RateDesup(DesupInputs(Tdew + 4.99f));
     EXPECT_EQ(blocked.lngErr, 500000);
-    EXPECT_EQ(blocked.sErrMsg, "W5540_4.99_5.00_0/");
+    // The item restates the outlet's distance above the dew temperature as the module holds it.
+    ExpectAboveDewItem(blocked.sErrMsg, double{Tdew + 4.99f} - double{Tdew});
     EXPECT_EQ(blocked.out[dout::kQ], kUnset);
 }
 
@@ -157,7 +168,8 @@ TEST(DesupRating, GasOutletAtOrBelowTheDewBlocksWithW5607) {
     sngIN[din::kRefOutletT] = 47.41f;
     const Result above = RateDesup(sngIN);
     EXPECT_EQ(above.lngErr, 500000);
-    EXPECT_EQ(above.sErrMsg, "W5540_0.01_5.00_0/");
+    // 47.41 C against the dew temperature 47.40419 C of 12.34 bar.
+    ExpectAboveDewItem(above.sErrMsg, double{47.41f} - double{47.40419f});
 }
 
 // Warnings that leave the rating running: a tolerance of 0 runs all 51 passes; a fouling below
@@ -210,10 +222,10 @@ TEST(DesupRating, NoConnectionFailsAndNoDutyBlocks) {
     };
     const Case cases[] = {
         {"no connection", din::kRefCircuits, 0, 0, 11, "Calculate_TotalDesuperheating"},
-        {"no duty, Dittus-Boelter", din::kCapacity, 0, 0, 500000, "W5602_0.00_-1E+35_41/"},
-        {"no duty, Gnielinski", din::kCapacity, 0, 1, 500000, "W5602_0.00_-1E+35_41/"},
-        {"no duty, enhanced tube", din::kCapacity, 0, 2, 500000, "W5602_0.00_-1E+35_41/"},
-        {"negative duty", din::kCapacity, -500, 0, 500000, "W5602_-500.00_-1E+35_41/"},
+        {"no duty, Dittus-Boelter", din::kCapacity, 0, 0, 500000, "W5602_0_-1E+35_41/"},
+        {"no duty, Gnielinski", din::kCapacity, 0, 1, 500000, "W5602_0_-1E+35_41/"},
+        {"no duty, enhanced tube", din::kCapacity, 0, 2, 500000, "W5602_0_-1E+35_41/"},
+        {"negative duty", din::kCapacity, -500, 0, 500000, "W5602_-500_-1E+35_41/"},
     };
     for (const Case& c : cases) {
         auto sngIN = DesupInputs();

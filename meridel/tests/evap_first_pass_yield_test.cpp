@@ -53,7 +53,7 @@ TEST(EvapRatingFirstPass, GivesWayWhereItsSettledVelocityLiesBeyondTheLimitOnThe
         sngIN[in::kSearchTdew] = 0;
         const rated_cases::Rated alone = rated_cases::RateCase("MakeEvapRatingNEW", c, sngIN, checks);
         EXPECT_EQ(alone.lngErr, k.blocksAlone ? 500000 : 0) << alone.sErrMsg;
-        EXPECT_EQ(alone.sErrMsg.rfind("W5574_8.35_", 0) == 0, k.blocksAlone) << alone.sErrMsg;
+        EXPECT_EQ(alone.sErrMsg.rfind("W5574_8.35", 0) == 0, k.blocksAlone) << alone.sErrMsg;
 
         sngIN[in::kSearchTdew] = 1;
         const rated_cases::Rated r = rated_cases::RateCase("MakeEvapRatingNEW", c, sngIN, checks);

@@ -220,13 +220,13 @@ TEST(EvapRating, LimitItemsJudgedAsWritten) {
              c[cv::kSuperheatFactor] = 1.5f;
              s[in::kSuperheat] = 10;
          },
-         500000, "W5580", "W5580_10.00_10.00_0/"},
+         500000, "W5580", "W5580_10_10_0/"},
         {"superheat a few steps beyond the outlet-end difference",
          [](auto& s, auto& c) {
              c[cv::kSuperheatFactor] = 1.5f;
              s[in::kSuperheat] = FloatSteps(10, 3, 11);
          },
-         500000, "W5580", "W5580_10.000003_10.000000_0/"},
+         500000, "W5580", "W5580_10.000003_10_0/"},
     };
     EvapWindow w;
     w.Select(kDuties[0]);
@@ -380,7 +380,7 @@ TEST(EvapRating, SuperheatLimitOfTheSearchBlocks) {
     c[cv::kSuperheatFactor] = 0.51f;
     w.Rate("MakeEvapRatingNEW", Inputs(Model{}, d), c);
     EXPECT_EQ(w.lngErr, 500000);
-    EXPECT_EQ(w.sErrMsg.rfind("W0539_5.00_", 0), 0u) << w.sErrMsg;
+    EXPECT_EQ(w.sErrMsg.rfind("W0539_5_", 0), 0u) << w.sErrMsg;
     EXPECT_NE(w.sErrMsg.find("_0/W5545_-1E+35_-1E+35_18/"), std::string::npos) << w.sErrMsg;
     EXPECT_NE(w.sngOUT[out::kCalculatedQ], kUnset);
 }

@@ -218,7 +218,7 @@ TEST_F(FloodRating, BlockingResultsLeaveTheOutputUnset) {
              f.catalogue = {};
              Point(f.catalogue, 6, 12, 4.5);
          },
-         "W5721_1.50_2.00_0/W5722_-1E+35_-1E+35_18/"},
+         "W5721_1.4999999_2.00_0/W5722_-1E+35_-1E+35_18/"},
         {"vertical vapour velocity",
          [](FloodRating& f) {
              f.CV[cv::kVelVertSoft] = 0.005f;
@@ -286,15 +286,15 @@ TEST_F(FloodRating, LimitItemsJudgedAsWritten) {
         {"soft minimum a few steps above", tubeVelocity(cv::kTubeVelocitySoftMin, aboveV), 0, "W0037", ""},
         {"soft minimum 0.714", tubeVelocity(cv::kTubeVelocitySoftMin, 0.714f), 0, "W0037", ""},
         {"soft minimum 0.716", tubeVelocity(cv::kTubeVelocitySoftMin, 0.716f), 0, "W0037",
-         "W0037_0.71_0.72_16/"},
+         "W0037_0.7112236_0.72_16/"},
         {"hard maximum a few steps below",
          [&](FloodRating& f) {
              f.CV[cv::kTubeVelocitySoftMax] = 0.6f;
              f.CV[cv::kTubeVelocityHardMax] = belowV;
          },
-         0, "W0038", "W0038_0.71_0.60_16/"},
+         0, "W0038", "W0038_0.7112236_0.60_16/"},
         {"hard maximum 0.705", tubeVelocity(cv::kTubeVelocityHardMax, 0.705f), 500000, "W5019",
-         "W5019_0.71_0.70_16/"},
+         "W5019_0.7112236_0.70_16/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -89,7 +89,7 @@ TEST(CheckEvapInputData, EachLimit) {
         {"dew at the highest", [](EvapPoint& p) { p.Ti = 30, p.Tu = 20, p.Tdew = 15; }, kPasses},
         {"dew above", [](EvapPoint& p) { p.Ti = 30, p.Tu = 20, p.Tdew = 15.01; },
          Blocks("W5561_15.01_15.00_1/")},
-        {"brine not cooled", [](EvapPoint& p) { p.Ti = 7; }, Blocks("W5563_7.00_7.00_1/")},
+        {"brine not cooled", [](EvapPoint& p) { p.Ti = 7; }, Blocks("W5563_7_7_1/")},
         {"liquid 5 K above dew", [](EvapPoint& p) { p.liquid = 7; }, kPasses},
         {"liquid too cold", [](EvapPoint& p) { p.liquid = 6.99; }, Blocks("W5564_4.99_5.00_0/")},
         {"approach at the limit", [](EvapPoint& p) { p.Tu = 5; }, kPasses},
@@ -97,9 +97,9 @@ TEST(CheckEvapInputData, EachLimit) {
         // the limit is 0.5 x (Tu - Tdew) = 2.5 in co-current flow
         {"superheat above", [](EvapPoint& p) { p.superheating = 5.01; }, Blocks("W5565_5.01_5.00_0/")},
         {"same superheat in co-current flow", [](EvapPoint& p) { p.counterCurrent = false; },
-         Blocks("W5565_5.00_2.50_0/")},
+         Blocks("W5565_5_2.50_0/")},
         {"first failing test wins", [](EvapPoint& p) { p.Tdew = -31, p.Ti = 7; },
-         Blocks("W5560_-31.00_-30.00_1/")},
+         Blocks("W5560_-31_-30.00_1/")},
     };
     const auto cv = CheckValues();
     for (const auto& c : cases) {
@@ -124,12 +124,12 @@ TEST(CheckEvapInputData, SuperheatReachingTheOutletEndDifference) {
     };
     const Case cases[] = {
         {"just below, counter-current", 9.99, true, 1.0f, kPasses},
-        {"equal, counter-current", 10, true, 1.0f, Blocks("W5580_10.00_10.00_0/")},
+        {"equal, counter-current", 10, true, 1.0f, Blocks("W5580_10_10_0/")},
         {"above, counter-current", 10.01, true, 1.0f, Blocks("W5565_10.01_10.00_0/")},
-        {"equal, co-current", 5, false, 1.0f, Blocks("W5580_5.00_5.00_0/")},
+        {"equal, co-current", 5, false, 1.0f, Blocks("W5580_5_5_0/")},
         {"just below, co-current", 4.99, false, 1.0f, kPasses},
         // a factor above 1 lets a superheat beyond the difference past W5565
-        {"beyond the difference within the factor", 11, true, 1.2f, Blocks("W5580_11.00_10.00_0/")},
+        {"beyond the difference within the factor", 11, true, 1.2f, Blocks("W5580_11_10_0/")},
     };
     for (const auto& c : cases) {
         std::vector<float> cv = CheckValues();
@@ -174,7 +174,7 @@ TEST(CheckFloodInputData, EachLimit) {
         {"inside every limit", 12, 7, 2, 40, kPasses},
         {"dew below", 12, 7, -30.01, 40, Blocks("W5560_-30.01_-30.00_1/")},
         {"dew above", 30, 20, 15.01, 40, Blocks("W5561_15.01_15.00_1/")},
-        {"brine not cooled", 7, 7, 2, 40, Blocks("W5563_7.00_7.00_1/")},
+        {"brine not cooled", 7, 7, 2, 40, Blocks("W5563_7_7_1/")},
         {"liquid 5 K above dew", 12, 7, 2, 7, kPasses},
         {"liquid too cold", 12, 7, 2, 6.99, Blocks("W5564_4.99_5.00_0/")},
         {"approach at the limit", 12, 5, 2, 40, kPasses},
@@ -240,7 +240,7 @@ TEST(CheckCondInputData, EachLimit) {
         {"dew above", [](CondPoint& p) { p.Tdew = 60.01; }, Blocks("W5016_60.01_60.00_1/")},
         {"inlet at the highest", [](CondPoint& p) { p.superheating = 60; }, kPasses},
         {"inlet above", [](CondPoint& p) { p.superheating = 60.01; }, Blocks("W5021_100.01_100.00_1/")},
-        {"water not warmed", [](CondPoint& p) { p.Tu = 25; }, Blocks("W5008_25.00_25.00_1/")},
+        {"water not warmed", [](CondPoint& p) { p.Tu = 25; }, Blocks("W5008_25_25_1/")},
         // counter-current: the approach tested and reported is dew - outlet
         {"approach to dew at the limit", [](CondPoint& p) { p.Tu = 38; }, kPasses},
         {"approach to dew too small", [](CondPoint& p) { p.Tu = 38.01; }, Blocks("W5011_1.99_2.00_0/")},
@@ -305,33 +305,34 @@ TEST(InputChecks, ValuesShownEqualToTheirLimitsPass) {
     };
     const Case cases[] = {
         {"W5560 dew 0.004 below the lowest", dx(7, -30.004, 5, 40), kPasses},
-        {"W5560 dew 0.006 below the lowest", dx(7, -30.006, 5, 40), Blocks("W5560_-30.01_-30.00_1/")},
+        {"W5560 dew 0.006 below the lowest", dx(7, -30.006, 5, 40), Blocks("W5560_-30.006_-30.00_1/")},
         {"W5561 dew 0.004 above the highest",
          [&](int32_t& e, std::string& m) { CheckEvapInputData(30, 20, 15.004, 5, 40, ev, true, e, m); },
          kPasses},
         {"W5561 dew 0.006 above the highest",
          [&](int32_t& e, std::string& m) { CheckEvapInputData(30, 20, 15.006, 5, 40, ev, true, e, m); },
-         Blocks("W5561_15.01_15.00_1/")},
+         Blocks("W5561_15.006_15.00_1/")},
         {"W5564 liquid 4.996 above the dew", dx(7, 2, 5, 6.996), kPasses},
-        {"W5564 liquid 4.994 above the dew", dx(7, 2, 5, 6.994), Blocks("W5564_4.99_5.00_0/")},
+        {"W5564 liquid 4.994 above the dew", dx(7, 2, 5, 6.994), Blocks("W5564_4.994_5.00_0/")},
         // dew -18.3 and outlet -15.3 as the window's floats: their difference 2.9999990 in 32 bits
         {"W5566 approach of two floats a step below 3", dx(-15.3f, -18.3f, 1, 40), kPasses},
         {"W5566 approach 2.996", dx(4.996, 2, 1, 40), kPasses},
-        {"W5566 approach 2.994", dx(4.994, 2, 1, 40), Blocks("W5566_2.99_3.00_0/")},
+        {"W5566 approach 2.994", dx(4.994, 2, 1, 40), Blocks("W5566_2.994_3.00_0/")},
         // limit 0.5 x (12 - 2) = 5
         {"W5565 superheat 5.004", dx(7, 2, 5.004, 40), kPasses},
-        {"W5565 superheat 5.006", dx(7, 2, 5.006, 40), Blocks("W5565_5.01_5.00_0/")},
+        {"W5565 superheat 5.006", dx(7, 2, 5.006, 40), Blocks("W5565_5.006_5.00_0/")},
         {"W5015 dew 0.004 below the lowest", hp(15, 19.996, 19.5, 20, true), kPasses},
-        {"W5015 dew 0.006 below the lowest", hp(15, 19.994, 19.5, 20, true), Blocks("W5015_19.99_20.00_1/")},
+        {"W5015 dew 0.006 below the lowest", hp(15, 19.994, 19.5, 20, true), Blocks("W5015_19.994_20.00_1/")},
         {"W5016 dew 0.004 above the highest", hp(30, 60.004, 59.5, 20, true), kPasses},
-        {"W5016 dew 0.006 above the highest", hp(30, 60.006, 59.5, 20, true), Blocks("W5016_60.01_60.00_1/")},
+        {"W5016 dew 0.006 above the highest", hp(30, 60.006, 59.5, 20, true),
+         Blocks("W5016_60.006_60.00_1/")},
         {"W5021 inlet 100.004", hp(30, 40, 39.5, 60.004, true), kPasses},
-        {"W5021 inlet 100.006", hp(30, 40, 39.5, 60.006, true), Blocks("W5021_100.01_100.00_1/")},
+        {"W5021 inlet 100.006", hp(30, 40, 39.5, 60.006, true), Blocks("W5021_100.006_100.00_1/")},
         {"W5011 approach 1.996", hp(38.004, 40, 39.5, 20, true), kPasses},
-        {"W5011 approach 1.994", hp(38.006, 40, 39.5, 20, true), Blocks("W5011_1.99_2.00_0/")},
+        {"W5011 approach 1.994", hp(38.006, 40, 39.5, 20, true), Blocks("W5011_1.994_2.00_0/")},
         // the bubble temperature of a pure fluid a hair below the dew: 44.8 - 42.8 - 1E-6
         {"W5570 approach to a bubble a hair below the dew", hp(42.8, 44.8, 44.8 - 1e-6, 20, false), kPasses},
-        {"W5570 approach 1.994", hp(42.806, 44.8, 44.8, 20, false), Blocks("W5570_1.99_2.00_0/")},
+        {"W5570 approach 1.994", hp(42.806, 44.8, 44.8, 20, false), Blocks("W5570_1.994_2.00_0/")},
     };
     for (const auto& c : cases) ExpectOutcome(RunCheck(c.check), c.expected, c.name);
 
@@ -352,12 +353,12 @@ TEST(InputChecks, ValuesShownEqualToTheirLimitsPass) {
              e = 0, m = kEarlier;
              CheckDesuperheaterData(40, 44.994, e, m);
          },
-         Blocks("W5540_4.99_5.00_0/")},
+         Blocks("W5540_4.994_5.00_0/")},
         {"W5576 mean -3.004",
          [](int32_t& e, std::string& m) { CheckMeanTemperatureLimit(-2, -4.008, -3.0f, e, m); }, kPasses},
         {"W5576 mean -3.006",
          [](int32_t& e, std::string& m) { CheckMeanTemperatureLimit(-2, -4.012, -3.0f, e, m); },
-         Blocks("W5576_-3.01_-3.00_1/")},
+         Blocks("W5576_-3.006_-3.00_1/")},
     };
     for (const auto& c : others) ExpectOutcome(RunCheck(c.check), c.expected, c.name);
 }

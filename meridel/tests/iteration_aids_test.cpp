@@ -190,7 +190,7 @@ TEST(CheckMaxCapacity, SuperheatAgainstTheAvailableDifference) {
     EXPECT_TRUE(CheckMaxCapacity(false, 2.0, 12.0, 7.0, 4.004, 0.8, list));
     EXPECT_EQ(list, "W0032_1_2_18/");
     EXPECT_TRUE(CheckMaxCapacity(false, 2.0, 12.0, 7.0, 5.0, 0.8, list));
-    EXPECT_EQ(list, "W0032_1_2_18/W0539_5.00_4.00_0/");
+    EXPECT_EQ(list, "W0032_1_2_18/W0539_5_4.00_0/");
 }
 
 TEST(CopyInputToOutput, EchoesTheInputs) {

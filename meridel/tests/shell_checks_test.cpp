@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basic/format.h"
+#include "basic/number_text.h"
 #include "result_checks.h"
 
 namespace {
@@ -36,8 +37,9 @@ TEST(CheckRefrigerantVelocity, ThirdExcursionBlocks) {
     const double low = 200, high = 10, inside = 20;
     ASSERT_LT(velocity(low), 2);
     ASSERT_GT(velocity(high), 12);
-    const std::string lowText = basic::Format(velocity(low), "0.00");
-    const std::string highText = basic::Format(velocity(high), "0.00");
+    // The items carry the velocity as the module holds it, a Single's own digits.
+    const std::string lowText = basic::SingleTextReadBack(static_cast<float>(velocity(low)));
+    const std::string highText = basic::SingleTextReadBack(static_cast<float>(velocity(high)));
     const Step steps[] = {
         {low, 1, {0, kEarlier}},
         {inside, 1, {0, kEarlier}},
@@ -84,8 +86,8 @@ TEST(CheckRefrigerantVelocity, AVelocityWrittenAsItsLimitIsAtIt) {
     const Case cases[] = {
         {1.996, 4, {0, kEarlier}},
         {12.004, 4, {0, kEarlier}},
-        {1.994, 4, {500000, "W5534_1.99_2_16/"}},
-        {12.006, 4, {500000, "W5535_12.01_12_16/"}},
+        {1.994, 4, {500000, "W5534_1.994_2_16/"}},
+        {12.006, 4, {500000, "W5535_12.006_12_16/"}},
     };
     for (const auto& c : cases) {
         int16_t counter = 3;
@@ -105,7 +107,7 @@ TEST(CheckRefrigerantMassVelocity, AmmoniaNeverWarns) {
         std::string expected;
     };
     const Case cases[] = {
-        {42.25, 50, 81, kEarlier + "W0555_42.3_50.0_39/"},
+        {42.25, 50, 81, kEarlier + "W0555_42.25_50.0_39/"},
         {50, 50, 81, kEarlier},  // at the limit
         {10, 50, 48, kEarlier},  // ammonia
     };
@@ -125,15 +127,15 @@ TEST(VelocityWindows, FloodTubeAndShellCrossFlow) {
         Outcome cross;  // fixed window 0 / 0.4 / 1.6 / 999
     };
     const Case cases[] = {
-        {-0.1, {500000, "W5720_-0.10_0.30_16/"}, {500000, "W5720_-0.10_0.00_16/"}},
-        {0.2, {500000, "W5720_0.20_0.30_16/"}, {0, kEarlier + "W0037_0.20_0.40_16/"}},
-        {0.3, {0, kEarlier + "W0037_0.30_0.80_16/"}, {0, kEarlier + "W0037_0.30_0.40_16/"}},
-        {0.4, {0, kEarlier + "W0037_0.40_0.80_16/"}, {0, kEarlier}},  // limits pass
+        {-0.1, {500000, "W5720_-0.1_0.30_16/"}, {500000, "W5720_-0.1_0.00_16/"}},
+        {0.2, {500000, "W5720_0.2_0.30_16/"}, {0, kEarlier + "W0037_0.2_0.40_16/"}},
+        {0.3, {0, kEarlier + "W0037_0.3_0.80_16/"}, {0, kEarlier + "W0037_0.3_0.40_16/"}},
+        {0.4, {0, kEarlier + "W0037_0.4_0.80_16/"}, {0, kEarlier}},  // limits pass
         {1.6, {0, kEarlier}, {0, kEarlier}},
         {1.61, {0, kEarlier}, {0, kEarlier + "W0038_1.61_1.60_16/"}},
-        {3.0, {0, kEarlier + "W0038_3.00_2.50_16/"}, {0, kEarlier + "W0038_3.00_1.60_16/"}},
-        {3.6, {500000, "W5019_3.60_3.50_16/"}, {0, kEarlier + "W0038_3.60_1.60_16/"}},
-        {1000, {500000, "W5019_1000.00_3.50_16/"}, {500000, "W5019_1000.00_999.00_16/"}},
+        {3.0, {0, kEarlier + "W0038_3_2.50_16/"}, {0, kEarlier + "W0038_3_1.60_16/"}},
+        {3.6, {500000, "W5019_3.6_3.50_16/"}, {0, kEarlier + "W0038_3.6_1.60_16/"}},
+        {1000, {500000, "W5019_1000_3.50_16/"}, {500000, "W5019_1000_999.00_16/"}},
     };
     for (const auto& c : cases) {
         Outcome flood{0, kEarlier};
@@ -162,9 +164,9 @@ TEST(NozzleVelocity, DefaultsAndLimits) {
          999,
          {0, kEarlier + "W0820_1.86_1.85_16/"},
          {0, kEarlier + "W0821_1.86_1.85_16/"}},
-        {1000, 0, 0, 1.85, 999, {500000, "W5820_1000.00_999.00_16/"}, {500000, "W5821_1000.00_999.00_16/"}},
-        {2.5, 2, 3, 2, 3, {0, kEarlier + "W0820_2.50_2.00_16/"}, {0, kEarlier + "W0821_2.50_2.00_16/"}},
-        {3.1, 2, 3, 2, 3, {500000, "W5820_3.10_3.00_16/"}, {500000, "W5821_3.10_3.00_16/"}},
+        {1000, 0, 0, 1.85, 999, {500000, "W5820_1000_999.00_16/"}, {500000, "W5821_1000_999.00_16/"}},
+        {2.5, 2, 3, 2, 3, {0, kEarlier + "W0820_2.5_2.00_16/"}, {0, kEarlier + "W0821_2.5_2.00_16/"}},
+        {3.1, 2, 3, 2, 3, {500000, "W5820_3.1_3.00_16/"}, {500000, "W5821_3.1_3.00_16/"}},
     };
     for (const auto& c : cases) {
         for (bool inlet : {true, false}) {
@@ -189,15 +191,15 @@ TEST(CheckVrefNominalConditions, AppendOrRestart) {
         std::string appended, restarted;
     };
     const Case cases[] = {
-        {1.234, true, kEarlier + "W0577_1.23_1.5_16/", "W0577_1.23_1.5_16/"},
+        {1.234, true, kEarlier + "W0577_1.234_1.5_16/", "W0577_1.234_1.5_16/"},
         {1.5, false, kEarlier, kEarlier},
         {12, false, kEarlier, kEarlier},
-        {12.5, true, kEarlier + "W0578_12.50_12_16/", "W0578_12.50_12_16/"},
+        {12.5, true, kEarlier + "W0578_12.5_12_16/", "W0578_12.5_12_16/"},
         // judged as written with two decimals: 1.4951 (1.50) and 12.004 (12.00) are at the limits
         {1.4951, false, kEarlier, kEarlier},
-        {1.494, true, kEarlier + "W0577_1.49_1.5_16/", "W0577_1.49_1.5_16/"},
+        {1.494, true, kEarlier + "W0577_1.494_1.5_16/", "W0577_1.494_1.5_16/"},
         {12.004, false, kEarlier, kEarlier},
-        {12.006, true, kEarlier + "W0578_12.01_12_16/", "W0578_12.01_12_16/"},
+        {12.006, true, kEarlier + "W0578_12.006_12_16/", "W0578_12.006_12_16/"},
     };
     for (const auto& c : cases) {
         int32_t lngErr = 4;
@@ -220,17 +222,17 @@ TEST(CheckDpShell, Windows) {
     };
     const Case cases[] = {
         // below 0 degrees with one pass: 30000 to 75000 Pa
-        {29999.94, -0.1, 1, kEarlier + "W0802_29999.9_30000.0_30/"},
+        {29999.94, -0.1, 1, kEarlier + "W0802_29999.94_30000.0_30/"},
         {30000, -0.1, 1, kEarlier},
         {75000, -0.1, 1, kEarlier},
-        {75000.05, -0.1, 1, kEarlier + "W0825_75000.1_75000.0_30/"},
+        {75000.05, -0.1, 1, kEarlier + "W0825_75000.05_75000.0_30/"},
         // below 0 degrees with two passes: 15000 to 75000 Pa
         {20000, -0.1, 2, kEarlier},
-        {14999, -0.1, 2, kEarlier + "W0802_14999.0_15000.0_30/"},
+        {14999, -0.1, 2, kEarlier + "W0802_14999_15000.0_30/"},
         // at 0 degrees and above: 15000 to 60000 Pa
         {20000, 0, 1, kEarlier},
-        {60001, 0, 1, kEarlier + "W0825_60001.0_60000.0_30/"},
-        {14999, 5, 1, kEarlier + "W0802_14999.0_15000.0_30/"},
+        {60001, 0, 1, kEarlier + "W0825_60001_60000.0_30/"},
+        {14999, 5, 1, kEarlier + "W0802_14999_15000.0_30/"},
     };
     for (const auto& c : cases) {
         int32_t lngErr = 2;

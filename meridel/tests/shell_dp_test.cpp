@@ -79,10 +79,10 @@ TEST(Corrections, EndZoneBypassLeakage) {
 // The warnings the velocity checks append for a cross-flow and two nozzle velocities.
 std::string VelocityWarnings(double cross, const Nozzles& n) {
     std::string w;
-    if (cross < 0.4) w += "W0037_" + Fixed2(cross) + "_0.40_16/";
-    if (cross > 1.6) w += "W0038_" + Fixed2(cross) + "_1.60_16/";
-    if (n.velIn > 1.85) w += "W0820_" + Fixed2(n.velIn) + "_1.85_16/";
-    if (n.velOut > 1.85) w += "W0821_" + Fixed2(n.velOut) + "_1.85_16/";
+    if (cross < 0.4) w += "W0037_" + Held(cross) + "_0.40_16/";
+    if (cross > 1.6) w += "W0038_" + Held(cross) + "_1.60_16/";
+    if (n.velIn > 1.85) w += "W0820_" + Held(n.velIn) + "_1.85_16/";
+    if (n.velOut > 1.85) w += "W0821_" + Held(n.velOut) + "_1.85_16/";
     return w;
 }
 

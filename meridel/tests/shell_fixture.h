@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "basic/format.h"
+#include "basic/number_text.h"
 #include "basic/run_error.h"
 #include "fluxen/fluxen.h"
 
@@ -258,6 +259,10 @@ inline std::string Item(const std::string& code, const std::string& value, const
 }
 inline std::string Fixed2(double x) {
     return basic::Format(x, "0.00");
+}
+// A velocity as an item restates it: the digits that give back its Single.
+inline std::string Held(double x) {
+    return basic::SingleTextReadBack(static_cast<float>(x));
 }
 
 inline CoefficientBD HandCoefficientBD(const Bundle& b, int layout, const Duty& d) {

@@ -780,7 +780,7 @@ TEST_F(CondenserRunMessages, ADewTemperatureAboveAModelsDesignPressureBlocksThat
         // R32 condenses at 3.4 MPa at 53.46 C: in the fluid tables 3364404.15 Pa at 53 C and
         // 3402761.85 Pa at 53.5 C, 53 + 0.5 x (3400000 - 3364404.15) / (3402761.85 - 3364404.15).
         const bool longTube = r.sModel >= "QA 356-25";
-        EXPECT_EQ(r.sErrText.rfind("W5030_63.20_53.46_1/", 0) == 0, longTube)
+        EXPECT_EQ(r.sErrText.rfind("W5030_63.2_53.46_1/", 0) == 0, longTube)
             << r.sModel << ": " << r.sErrText;
         if (longTube) {
             ASSERT_FALSE(r.sWarnings.empty()) << r.sModel;

@@ -344,7 +344,7 @@ const HeatPumpCase kHeatPumpCases[] = {
          in.sngBrineFouling = 0.000044f;
          in.sngRefValue = {24.5f, 0, 21.6f, 21.6f, 21.6f, 0, 0};
      },
-     {"YS 273-_: W5587_8.00_8.00_1"}},
+     {"YS 273-_: W5587_8.00_8_1"}},
     {"R1233zd(E), water from 1 to 17 C, 154.25 kW at dew 20 C, vapour velocities up to 1000 m/s: the "
      "condensing pressure drop of the smallest model leaves a liquid below the refrigerant's tables",
      [](EvaporatorInputs& in) {

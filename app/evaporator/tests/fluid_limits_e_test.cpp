@@ -595,8 +595,8 @@ TEST(HeatPumpDewLimits, TheRatingBlocksBeforeAskingTheLibrary) {
         float dew;
         const char* item;
     } cases[] = {
-        {84.0f, "W5016_84.00_65.00_1"},
-        {85.5f, "W5016_85.50_65.00_1"},
+        {84.0f, "W5016_84_65.00_1"},
+        {85.5f, "W5016_85.5_65.00_1"},
         {86.5f, "W5830_86.50_86.14_1"},
     };
     const automation::Object module = evaptest::Module();

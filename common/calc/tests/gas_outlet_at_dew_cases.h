@@ -2,8 +2,8 @@
 // 30 -> 40 C, 50 kW, gas entering at 100 C), which both modules block with W5607 before the fluid
 // library is asked for a vapour state there (it has none: it answers error 1020).  Dew temperatures
 // of the library: 47.40419 C at 12.34 bar, 50.002853 C at 13.18 bar; at 11.16448 bar the outlet of
-// 43.532 C lies less than 4 mK below it.  Values and limits that two decimals show alike get the
-// decimals that tell them apart, each on to the decimals of its own seven digits.
+// 43.532 C lies less than 4 mK below it.  Both are written with the digits of the Singles the
+// module holds (the outlet typed, the dew temperature of the typed pressure).
 #pragma once
 
 #include <string>
@@ -23,9 +23,9 @@ struct Case {
 inline const Case kCases[] = {
     {"12.34 bar, 3 mK below the dew", 1.234e6f, 47.401f, "W5607_47.401_47.40419_1/", 47.40419, 47.40419},
     {"12.34 bar, 6 mK below the dew", 1.234e6f, 47.398f, "W5607_47.398_47.40419_1/", 47.40419, 47.40419},
-    {"13.18 bar, 2 mK below the dew", 1.318e6f, 50.001f, "W5607_50.001_50.00285_1/", 50.00285, 50.00285},
+    {"13.18 bar, 2 mK below the dew", 1.318e6f, 50.001f, "W5607_50.001_50.002853_1/", 50.002853, 50.002853},
     {"11.16448 bar, less than 4 mK below the dew", 1116448.0f, 43.532f, "W5607_43.532_", 43.5321, 43.536},
-    {"12.34 bar, 0.5 K below the dew", 1.234e6f, 46.9f, "W5607_46.90_47.40_1/", 47.40, 47.40},
+    {"12.34 bar, 0.5 K below the dew", 1.234e6f, 46.9f, "W5607_46.9_47.40419_1/", 47.40419, 47.40419},
 };
 
 constexpr float kTin = 100, kCapacity = 50000, kWaterIn = 30, kWaterOut = 40;
