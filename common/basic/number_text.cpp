@@ -1,8 +1,10 @@
 #include "number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "decimal_digits.h"
@@ -23,11 +25,9 @@ std::string exponentText(int exponent) {
     return text + digits;
 }
 
-// The general text with up to `significant` digits, in fixed notation for a decimal exponent
-// below `fixedBelow` (and from -4).
-std::string generalText(double x, int significant, int fixedBelow) {
-    if (!std::isfinite(x)) return nonFiniteText(x);
-    const detail::DecimalDigits d = detail::decimalDigits(x, significant);
+// The general text of a number's decimal digits, in fixed notation for a decimal exponent below
+// `fixedBelow` (and from -4).
+std::string digitsText(const detail::DecimalDigits& d, int fixedBelow) {
     if (d.digits.empty()) return "0";
 
     std::string text = d.negative ? "-" : "";
@@ -43,6 +43,69 @@ std::string generalText(double x, int significant, int fixedBelow) {
     return text + d.digits.substr(0, e + 1) + '.' + d.digits.substr(e + 1);
 }
 
+// The general text with up to `significant` digits, in fixed notation for a decimal exponent
+// below `fixedBelow` (and from -4).
+std::string generalText(double x, int significant, int fixedBelow) {
+    if (!std::isfinite(x)) return nonFiniteText(x);
+    return digitsText(detail::decimalDigits(x, significant), fixedBelow);
+}
+
+// The text read back as a file's reader reads it: the decimal text as a Double, then as a Single.
+// The text is this file's own plain form ("-0.001", "1.234568E+08"), which the standard
+// conversion reads as the reader does.
+float readBack(const std::string& t) {
+    double d = 0;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), d);
+    return error == std::errc{} && end == t.data() + t.size() ? static_cast<float>(d)
+                                                              : std::numeric_limits<float>::quiet_NaN();
+}
+
+// 10^k for the decimal exponents a normal Single's seventh digit takes (-44 to 32), by repeated
+// multiplication: within a few parts in 1e15, which the comparison below leaves room for.
+constexpr int kLowestPower = -44;
+constexpr auto kPowersOfTen = [] {
+    std::array<double, 77> powers{};
+    double p = 1;
+    for (int k = 0; k > kLowestPower; --k) p /= 10;
+    for (double& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The digits SingleTextReadBack settles on, found without rounding at seven, eight and nine
+// digits in turn: the shortest digits that give back a normal Single (to_chars) are the ones the
+// nearest 7-digit text gives where they have seven digits or more; with fewer, they are that text
+// only where no other 7-digit number lies nearer, which holds when half the Single's step is below
+// half a unit of the seventh digit (a shortest text of one digit "1" may lie in the decade above
+// the number: judged the long way).  Nothing where the long way must decide.
+std::optional<detail::DecimalDigits> shortestReadBackDigits(float x) {
+    if (!std::isnormal(x)) return std::nullopt;
+    std::array<char, 32> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific);
+    const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+    detail::DecimalDigits d;
+    size_t i = 0;
+    if (text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    for (; text[i] != 'e'; ++i)
+        if (text[i] != '.') d.digits.push_back(text[i]);
+    std::from_chars(text.data() + i + (text[i + 1] == '+' ? 2 : 1), text.data() + text.size(), d.exponent);
+    constexpr size_t kSingleDigits = 7;
+    if (d.digits.size() >= kSingleDigits) return d;
+    if (d.digits == "1") return std::nullopt;
+    int binaryExponent = 0;
+    std::frexp(x, &binaryExponent);
+    const double halfStep = std::ldexp(1.0, binaryExponent - 25);
+    const double halfSeventhDigit = 0.5 * kPowersOfTen[d.exponent - 6 - kLowestPower];
+    if (!(halfStep < halfSeventhDigit * (1 - 1e-9))) return std::nullopt;
+    return d;
+}
+
 }  // namespace
 
 std::string SingleText(float x) {
@@ -54,17 +117,12 @@ std::string SingleText(float x, int extraDigits) {
 }
 
 std::string SingleTextReadBack(float x) {
+    if (const auto shortest = shortestReadBackDigits(x)) {
+        std::string text = digitsText(*shortest, 7);
+        if (readBack(text) == x) return text;
+    }
     std::string text = SingleText(x);
     if (!std::isfinite(x)) return text;
-    // Read back as a file's reader reads it: the decimal text as a Double, then as a Single.  The
-    // text is this function's own plain form ("-0.001", "1.234568E+08"), which the standard
-    // conversion reads as the reader does.
-    auto readBack = [](const std::string& t) {
-        double d = 0;
-        const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), d);
-        return error == std::errc{} && end == t.data() + t.size() ? static_cast<float>(d)
-                                                                  : std::numeric_limits<float>::quiet_NaN();
-    };
     for (int extra = 1; readBack(text) != x && extra <= 2; ++extra) text = SingleText(x, extra);
     return text;
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace basic {
 namespace {
@@ -97,4 +100,40 @@ TEST(SingleTextReadBack, GivesBackTheVerySingle) {
         const float back = static_cast<float>(std::stod(basic::SingleTextReadBack(x)));
         ASSERT_EQ(back, x) << basic::SingleTextReadBack(x);
     }
+}
+
+// The text is the one the rule itself gives, written out here the long way: the 7-digit text where
+// it reads back as the very Single, else the 8-digit one, else the 9-digit one.  Every sign and
+// binade of the normal Singles is drawn, with the decades' ends (where the seventh digit's unit is
+// close to the Single's step) walked Single by Single.
+TEST(SingleTextReadBack, TheDigitsOfTheLongWay) {
+    const auto longWay = [](float x) {
+        std::string text = basic::SingleText(x);
+        for (int extra = 1; extra <= 2 && static_cast<float>(std::stod(text)) != x; ++extra)
+            text = basic::SingleText(x, extra);
+        return text;
+    };
+    std::vector<float> drawn;
+    uint32_t state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const uint32_t bits = (state & 0x807FFFFFu) | ((1u + (state >> 8) % 253u) << 23);
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        drawn.push_back(x);
+    }
+    for (float decade = 1e-37f; decade < 1e38f; decade *= 10) {
+        float x = std::nextafter(decade * 0.8f, 0.0f);
+        for (int i = 0; i < 400; ++i, x = std::nextafter(x * 1.0003f, std::numeric_limits<float>::max()))
+            drawn.push_back(x);
+        x = decade;
+        for (int i = 0; i < 300; ++i) {
+            drawn.push_back(x);
+            drawn.push_back(-x);
+            x = std::nextafter(x, 0.0f);
+        }
+    }
+    for (float x : {8.388608f, 8.3886085f, 9.999999f, 9.9999995f, 1.0000001f, 123456.75f, 1234567.5f})
+        drawn.push_back(x);
+    for (const float x : drawn) ASSERT_EQ(basic::SingleTextReadBack(x), longWay(x)) << std::hexfloat << x;
 }
