@@ -15,26 +15,30 @@ void dropTrailingZeros(DecimalDigits& d) {
 
 }  // namespace
 
+DecimalDigits scientificDigits(std::string_view text) {
+    DecimalDigits d;
+    size_t i = 0;
+    if (text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    const size_t e = text.find('e', i);
+    d.digits.push_back(text[i]);
+    if (e > i + 2) d.digits.append(text.data() + i + 2, e - i - 2);
+    int exponent = 0;
+    for (size_t k = e + 2; k < text.size(); ++k) exponent = exponent * 10 + (text[k] - '0');
+    d.exponent = text[e + 1] == '-' ? -exponent : exponent;
+    dropTrailingZeros(d);
+    return d;
+}
+
 DecimalDigits decimalDigits(double x, int significant) {
     // to_chars rounds the exact binary value and never looks at the locale:
     // "-d.ddddde+XX".
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
                                       std::chars_format::scientific, significant - 1);
-    const std::string_view text(buffer.data(), result.ptr - buffer.data());
-
-    DecimalDigits d;
-    std::size_t i = 0;
-    if (text[i] == '-') {
-        d.negative = true;
-        ++i;
-    }
-    for (; text[i] != 'e'; ++i) {
-        if (text[i] != '.') d.digits.push_back(text[i]);
-    }
-    std::from_chars(text.data() + i + (text[i + 1] == '+' ? 2 : 1), text.data() + text.size(), d.exponent);
-    dropTrailingZeros(d);
-    return d;
+    return scientificDigits(std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())));
 }
 
 void roundHalfAwayFromZero(DecimalDigits& d, int keep) {

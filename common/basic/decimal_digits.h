@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace basic::detail {
 
@@ -13,6 +14,9 @@ struct DecimalDigits {
     std::string digits;
     int exponent = 0;
 };
+
+// The digits of a number that to_chars wrote in scientific form ("-d.ddde+XX", "de-XX").
+DecimalDigits scientificDigits(std::string_view text);
 
 // x (finite) correctly rounded to `significant` significant digits (1 to 17).
 DecimalDigits decimalDigits(double x, int significant);

@@ -85,16 +85,8 @@ std::optional<detail::DecimalDigits> shortestReadBackDigits(float x) {
     std::array<char, 32> buffer{};
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific);
-    const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
-    detail::DecimalDigits d;
-    size_t i = 0;
-    if (text[i] == '-') {
-        d.negative = true;
-        ++i;
-    }
-    for (; text[i] != 'e'; ++i)
-        if (text[i] != '.') d.digits.push_back(text[i]);
-    std::from_chars(text.data() + i + (text[i + 1] == '+' ? 2 : 1), text.data() + text.size(), d.exponent);
+    detail::DecimalDigits d = detail::scientificDigits(
+        std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())));
     constexpr size_t kSingleDigits = 7;
     if (d.digits.size() >= kSingleDigits) return d;
     if (d.digits == "1") return std::nullopt;
