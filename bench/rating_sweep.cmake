@@ -21,7 +21,7 @@ set(RATING_SWEEP_TEST_RATINGS 6000 CACHE STRING "Models each application rates i
 # The hunting counts (by-name faults, non-convergence blocks beside a rated flow, items shown
 # otherwise than the list; "left" for the boxes refused when left) the short sweep reports without
 # failing on them, comma-separated; empty: every count judged.
-set(RATING_SWEEP_TEST_UNJUDGED "by-name,flows,items" CACHE STRING
+set(RATING_SWEEP_TEST_UNJUDGED "" CACHE STRING
   "Counts the short rating sweep reports without failing on them")
 add_test(NAME bench.rating_sweep_short
   COMMAND rating_sweep --seed ${RATING_SWEEP_TEST_SEED} --ratings ${RATING_SWEEP_TEST_RATINGS}

@@ -11,43 +11,12 @@
 #include "automation/create_object.h"
 #include "basic/run_error.h"
 #include "evap_fixture.h"
+#include "evaporator/model_inputs_e.h"
 #include "products.h"
 
 namespace {
 
 using namespace evap_test;
-
-// Input slots of the evaporator ratings filled from the model record, as the evaporator
-// window's input assembly writes them.
-const std::pair<int, const char*> kEvaporatorGeometry[] = {{37, "refin"},     {38, "refout"},
-                                                           {39, "BRINEIN"},   {40, "BRINEOUT"},
-                                                           {41, "sRatio"},    {43, "NPRef"},
-                                                           {44, "NPBRINE"},   {45, "DINT"},
-                                                           {46, "TubePitch"}, {48, "TubeDisposition"},
-                                                           {49, "UTUBE"},     {50, "CONDUCTIVITY"},
-                                                           {51, "LT"},        {52, "DL"},
-                                                           {53, "DEend"},     {54, "SextM"},
-                                                           {55, "DEbase"},    {56, "DEtip"},
-                                                           {57, "FinHE"},     {58, "FinThE"},
-                                                           {59, "ThetaE"},    {60, "NFinE"},
-                                                           {61, "FinPitchE"}, {62, "AlfaE"},
-                                                           {63, "NstartE"},   {64, "ExtSurfaceFlag"},
-                                                           {65, "DIend"},     {66, "SintM"},
-                                                           {67, "DIbase"},    {68, "DItip"},
-                                                           {69, "FinHI"},     {70, "FinThI"},
-                                                           {71, "ThetaI"},    {72, "NFinI"},
-                                                           {73, "FinPitchI"}, {74, "AlfaI"},
-                                                           {75, "NstartI"},   {76, "IntSurfaceFlag"},
-                                                           {78, "DBAFFLE"},   {79, "DHOLE"},
-                                                           {80, "HW"},        {81, "NBAFFLE"},
-                                                           {82, "L1"},        {83, "L2"},
-                                                           {84, "L3"},        {85, "L4"},
-                                                           {86, "L5"},        {87, "LPASSLANE"},
-                                                           {88, "THBAFFLE"},  {89, "DOTL"},
-                                                           {90, "NT"},        {91, "NTW"},
-                                                           {92, "NSS"},       {93, "NCREF"},
-                                                           {94, "NPASSLANE"}, {95, "FFenhI"},
-                                                           {96, "FFenhI"}};
 
 // Models whose rating at these conditions is expected to block, with the code it gives.
 const std::map<std::string, std::string> kExpectedBlocks = {};
@@ -56,7 +25,8 @@ const std::map<std::string, std::string> kExpectedBlocks = {};
 std::vector<float> ModelInputs(const frame::RecordSet& model, const Duty& duty, bool heatPump,
                                frame::DbError& err) {
     std::vector<float> s = Inputs(Model{}, duty);
-    for (const auto& [slot, field] : kEvaporatorGeometry)
+    // The slots the evaporator window's input assembly fills from the model record.
+    for (const auto& [slot, field] : evaporator::GeometrySlots())
         s[slot] = static_cast<float>(model.number(field, err));
     s[35] = 0;
     s[in::kShellHtcMethod] = static_cast<float>(model.number("FlagALFAE", err));
