@@ -41,6 +41,16 @@ bool SameAt(double a, double b, int decimals) {
     return std::llround(a * scale) == std::llround(b * scale);
 }
 
+// Whether two shown numbers can stand for one value: with as many decimals, they are the same
+// number; otherwise each stands for the values within half a unit of its last decimal, and the two
+// ranges meet (an item widened to tell its value from its limit, "2.175 psi" for 2.1752 psi,
+// beside the list's "2.18").
+bool ShownAlike(double a, int aDecimals, double b, int bDecimals) {
+    if (aDecimals == bDecimals) return SameAt(a, b, aDecimals);
+    const double halfUnits = 0.5 * std::pow(10.0, -aDecimals) + 0.5 * std::pow(10.0, -bDecimals);
+    return std::fabs(a - b) <= halfUnits * (1 + 1e-9);
+}
+
 // Whether a list value is the one an item writes: the item's number is the value's Single, or the
 // value written with the item's decimals, two or more, gives the item's number (a velocity written
 // "7.41" for 7.406912 m/s).  A text of fewer decimals restates only the very value it is: the
@@ -94,7 +104,7 @@ std::vector<std::string> ItemsShownOtherwise(const frame::tResultRecord& record,
         if (!ShownNumber(shownItem, itemNumber, itemDecimals) || !ShownNumber(cell, cellNumber, cellDecimals))
             continue;
         ++compared;
-        if (SameAt(itemNumber, cellNumber, std::min(itemDecimals, cellDecimals))) continue;
+        if (ShownAlike(itemNumber, itemDecimals, cellNumber, cellDecimals)) continue;
         otherwise.push_back(record.sModel + " " + item + " shows " + shownItem + ", the list " + cell + " (" +
                             restated->title + ")");
     }

@@ -304,4 +304,31 @@ TEST_F(HuntData, AnItemOfFewDecimalsRestatesOnlyTheValueItIs) {
     frame::g.giUnitSystem = 0;
 }
 
+// An item the window widens to tell its value from its limit stands for the list's value where the
+// list's fewer decimals write that value: a pressure drop of 14,997.141 Pa against 15,000 Pa shows
+// "2.175 psi" in US (2.17516 psi, the limit 2.17557 psi), the list "2.18".  Taken to the list's
+// decimals by its text, 2.175 would be 2.18; by its binary double (2.17499...) it would be 2.17.
+TEST_F(HuntData, AnItemWidenedBesideItsLimitShowsTheListsValue) {
+    constexpr size_t kDropSlot = 1;
+    constexpr int16_t kPressureDrop = 30;
+    const std::vector<rating::ResultColumnDefinition> columns = {
+        {"Model", -1, rating::ResultSource::Model, {}},
+        {"Drop", kPressureDrop, rating::ResultSource::Value, rating::SlotOf(kDropSlot)},
+    };
+    frame::tResultRecord r;
+    r.sModel = "M";
+    r.iStatus = 0;
+    r.sngResults = {0, 14997.141f};
+    r.sErrText = "W0802_14997.141_15000.0_30/";
+    frame::g.giUnitSystem = 2;
+    int64_t compared = 0;
+    EXPECT_EQ(sweep::ItemsShownOtherwise(r, columns, compared), std::vector<std::string>{});
+    EXPECT_EQ(compared, 1);
+    r.sngResults = {0, 14990.0f};  // 2.1741 psi: the item's "2.174", the list's "2.17"
+    r.sErrText = "W0802_14990.0_14990.5_30/";
+    compared = 0;
+    EXPECT_EQ(sweep::ItemsShownOtherwise(r, columns, compared), std::vector<std::string>{});
+    frame::g.giUnitSystem = 0;
+}
+
 }  // namespace
