@@ -198,9 +198,12 @@ void InitPropertyRecord(tPhysProps& record) {
 
 void CheckVelocityInOut(double VELin, double VELout, const std::string& sWin, const std::string& sWout,
                         std::string& sErrMsg) {
+    // Each item restates the velocity the result list shows: written with its Single's digits.
     const float in = ToSingle(VELin);
-    if (in > kMaxInletVelocity) sErrMsg = calc::AddWarning(sErrMsg, sWin, in, kUnset, kVelocity);
-    if (VELout > kMaxOutletVelocity) sErrMsg = calc::AddWarning(sErrMsg, sWout, VELout, kUnset, kVelocity);
+    if (in > kMaxInletVelocity)
+        sErrMsg = calc::AddWarning(sErrMsg, sWin, calc::Restated2(in), kUnset, kVelocity);
+    if (VELout > kMaxOutletVelocity)
+        sErrMsg = calc::AddWarning(sErrMsg, sWout, calc::Restated2(ToSingle(VELout)), kUnset, kVelocity);
 }
 
 double BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi, float sngTu,
