@@ -242,19 +242,28 @@ TEST_F(HuntData, ABoxRefusedWhenLeftIsCountedOncePerDraw) {
     }
 }
 
+// The list of a rated model "M" with one value column of a quantity at a slot, and the model's
+// record with its items.
+struct OneColumnList {
+    std::vector<rating::ResultColumnDefinition> columns;
+    frame::tResultRecord record;
+    OneColumnList(const char* title, int16_t quantity, size_t slot) {
+        columns = {{"Model", -1, rating::ResultSource::Model, {}},
+                   {title, quantity, rating::ResultSource::Value, rating::SlotOf(slot)}};
+        record.sModel = "M";
+        record.iStatus = 0;
+    }
+};
+
 // An item that restates the list's velocity: 7.406 m/s written "7.41" by the item; in SI both show
 // 7.41, in US the item's 7.41 m/s shows 24.31 ft/s where the list's 7.406 m/s shows 24.30.  An item
 // whose value no column holds is not compared.
 TEST_F(HuntData, AnItemShowingAnotherNumberThanTheList) {
     constexpr size_t kVelocitySlot = 3;
     constexpr int16_t kVelocity = 16;
-    const std::vector<rating::ResultColumnDefinition> columns = {
-        {"Model", -1, rating::ResultSource::Model, {}},
-        {"Velocity", kVelocity, rating::ResultSource::Value, rating::SlotOf(kVelocitySlot)},
-    };
-    frame::tResultRecord r;
-    r.sModel = "M";
-    r.iStatus = 0;
+    OneColumnList list("Velocity", kVelocity, kVelocitySlot);
+    const auto& columns = list.columns;
+    frame::tResultRecord& r = list.record;
     r.sngResults = {0, 0, 0, 7.406f};
     r.sErrText = "W0575_7.41_8.00_16/W0576_9.99_12.00_16/";
     for (int16_t unitSystem : {0, 1, 2}) {
@@ -281,13 +290,9 @@ TEST_F(HuntData, AnItemShowingAnotherNumberThanTheList) {
 // 6.9 K one of 6.87 K; a mean difference of 2 K is compared, and shows 3.6 F in US as the item does.
 TEST_F(HuntData, AnItemOfFewDecimalsRestatesOnlyTheValueItIs) {
     constexpr size_t kDifferenceSlot = 2;
-    const std::vector<rating::ResultColumnDefinition> columns = {
-        {"Model", -1, rating::ResultSource::Model, {}},
-        {"DTML", 0, rating::ResultSource::Value, rating::SlotOf(kDifferenceSlot)},
-    };
-    frame::tResultRecord r;
-    r.sModel = "M";
-    r.iStatus = 0;
+    OneColumnList list("DTML", 0, kDifferenceSlot);
+    const auto& columns = list.columns;
+    frame::tResultRecord& r = list.record;
     const struct {
         const char* item;
         float listed;
@@ -309,25 +314,23 @@ TEST_F(HuntData, AnItemOfFewDecimalsRestatesOnlyTheValueItIs) {
 // "2.175 psi" in US (2.17516 psi, the limit 2.17557 psi), the list "2.18".  Taken to the list's
 // decimals by its text, 2.175 would be 2.18; by its binary double (2.17499...) it would be 2.17.
 TEST_F(HuntData, AnItemWidenedBesideItsLimitShowsTheListsValue) {
-    constexpr size_t kDropSlot = 1;
     constexpr int16_t kPressureDrop = 30;
-    const std::vector<rating::ResultColumnDefinition> columns = {
-        {"Model", -1, rating::ResultSource::Model, {}},
-        {"Drop", kPressureDrop, rating::ResultSource::Value, rating::SlotOf(kDropSlot)},
-    };
-    frame::tResultRecord r;
-    r.sModel = "M";
-    r.iStatus = 0;
-    r.sngResults = {0, 14997.141f};
-    r.sErrText = "W0802_14997.141_15000.0_30/";
+    OneColumnList drop("Drop", kPressureDrop, 1);
     frame::g.giUnitSystem = 2;
-    int64_t compared = 0;
-    EXPECT_EQ(sweep::ItemsShownOtherwise(r, columns, compared), std::vector<std::string>{});
-    EXPECT_EQ(compared, 1);
-    r.sngResults = {0, 14990.0f};  // 2.1741 psi: the item's "2.174", the list's "2.17"
-    r.sErrText = "W0802_14990.0_14990.5_30/";
-    compared = 0;
-    EXPECT_EQ(sweep::ItemsShownOtherwise(r, columns, compared), std::vector<std::string>{});
+    const struct {
+        float listed;
+        const char* item;
+    } cases[] = {
+        {14997.141f, "W0802_14997.141_15000.0_30/"},
+        {14990.0f, "W0802_14990.0_14990.5_30/"}};  // 2.1741 psi: the item's "2.174", the list's "2.17"
+    for (const auto& [listed, item] : cases) {
+        drop.record.sngResults = {0, listed};
+        drop.record.sErrText = item;
+        int64_t compared = 0;
+        EXPECT_EQ(sweep::ItemsShownOtherwise(drop.record, drop.columns, compared), std::vector<std::string>{})
+            << item;
+        EXPECT_EQ(compared, 1) << item;
+    }
     frame::g.giUnitSystem = 0;
 }
 

@@ -412,9 +412,6 @@ TEST(NozzleVelocities, LimitsAreExclusive) {
         {35.5, 10, "W0050_35.5_-1E+35_16/"},
         {35, 10.25, "W0051_10.25_-1E+35_16/"},
         {40, 12, "W0050_40_-1E+35_16/W0051_12_-1E+35_16/"},
-        // The velocities the list shows, as Singles: 127.24635 needs eight digits to be given back
-        // (seven read "127.2464", another Single); the outlet's double is written as its Single.
-        {127.24635, 60.123456789, "W0050_127.24635_-1E+35_16/W0051_60.123455_-1E+35_16/"},
     };
     WithDouble(SteadyWater, [&](automation::Object& o) {
         for (auto c : cases) {
@@ -425,6 +422,17 @@ TEST(NozzleVelocities, LimitsAreExclusive) {
             EXPECT_EQ(lngErr, 0);
             EXPECT_EQ(sErrMsg, kEarlier + c.added);
         }
+    });
+}
+
+// Each item writes the velocity the list shows, as its Single: 127.24635 needs eight digits to be
+// given back (seven read "127.2464", another Single); the outlet's double is written as its Single.
+TEST(NozzleVelocities, ItemsWriteTheListsSingles) {
+    WithDouble(SteadyWater, [](automation::Object& o) {
+        std::string sWin = "W0050", sWout = "W0051", sErrMsg;
+        int32_t lngErr = 0;
+        o.call("CheckVelocityInOut", 127.24635, 60.123456789, sWin, sWout, lngErr, sErrMsg);
+        EXPECT_EQ(sErrMsg, "W0050_127.24635_-1E+35_16/W0051_60.123455_-1E+35_16/");
     });
 }
 
