@@ -96,10 +96,11 @@ const char* const kVapourInlet = "vapour inlet temperature";
 // The secondary-fluid temperatures of a balance call as the refusals name them, typed where their
 // boxes are filled.
 rating::BalanceTemperature BrineInlet(const BalanceCall& call, const std::function<bool(int)>& filled) {
-    return {"brine inlet temperature", call.ti, filled(kBrineBox + 3)};
+    return {rating::BalancedQuantityName(rating::kInletBox), call.ti, filled(kBrineBox + rating::kInletBox)};
 }
 rating::BalanceTemperature BrineOutlet(const BalanceCall& call, const std::function<bool(int)>& filled) {
-    return {"brine outlet temperature", call.tu, filled(kBrineBox + 4)};
+    return {rating::BalancedQuantityName(rating::kOutletBox), call.tu,
+            filled(kBrineBox + rating::kOutletBox)};
 }
 
 // The smallest approach of the stored check values the checks after the balance judge by.

@@ -18,6 +18,9 @@ namespace rating {
 std::string ComputedValueRefusal(const std::string& name, float value, const ValueBoxDefinition& box,
                                  int16_t unitSystem);
 
+// The boxes of the secondary-fluid quantities a heat balance computes.
+inline constexpr int kCapacityBox = 0, kFlowBox = 2, kInletBox = 3, kOutletBox = 4;
+
 // The name of the secondary-fluid quantity a heat balance computes for the option of that index
 // (the index of its box): "capacity", "flow", "brine inlet temperature", "brine outlet
 // temperature"; "" for another index.

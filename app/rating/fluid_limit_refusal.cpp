@@ -14,6 +14,7 @@
 #include "frame/number_format.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/computed_value_refusal.h"
 #include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
@@ -40,8 +41,6 @@ constexpr int kMostShownSteps = 100;
 constexpr float kAboveTheDew = 1;
 
 const char* const kChange = ": change the input data!";
-const char* const kInletName = "brine inlet temperature";
-const char* const kOutletName = "brine outlet temperature";
 
 // Two numbers as texts of one pattern.
 struct ApartTexts {
@@ -270,7 +269,8 @@ std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure
 
 std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, float result,
                            const FreezingPointAt& fluid, int16_t unitSystem) {
-    static const std::array<const char*, 5> kComputed = {"", kInletName, kOutletName, "flow", "capacity"};
+    // The box of the quantity each case computes: 1 the inlet, 2 the outlet, 3 the flow, 4 the capacity.
+    static constexpr std::array<int, 5> kComputedBox = {-1, kInletBox, kOutletBox, kFlowBox, kCapacityBox};
     if (iCase < 1 || iCase > 4) return {};
     if (lngErr == 0) {
         if (!fluid) return {};
@@ -283,8 +283,10 @@ std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, fl
     } else if (!fluid && lngErr != basic::err::DivisionByZero) {
         return {};
     }
-    return SecondaryFluidRefusal(lngErr, {kInletName, ti, iCase != 1}, {kOutletName, tu, iCase != 2},
-                                 kComputed[static_cast<size_t>(iCase)], fluid, unitSystem);
+    return SecondaryFluidRefusal(lngErr, {BalancedQuantityName(kInletBox), ti, iCase != 1},
+                                 {BalancedQuantityName(kOutletBox), tu, iCase != 2},
+                                 BalancedQuantityName(kComputedBox[static_cast<size_t>(iCase)]), fluid,
+                                 unitSystem);
 }
 
 std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const HeldAt& saturated,
