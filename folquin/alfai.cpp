@@ -7,6 +7,7 @@
 #include "calc/plain_limit.h"
 #include "calc/smooth_tube.h"
 #include "calc/status.h"
+#include "calc/table_end.h"
 #include "property_query.h"
 
 namespace folquin {
@@ -15,6 +16,14 @@ using basic::Div;
 using basic::Pow;
 
 namespace {
+
+// A property of the tube-side fluid at the tube wall Tw, `at(T)` asking it at T.  A wall hotter
+// than the end of the fluid's table, which the library refuses, is asked at that end, where the
+// fluid still has values; any other refusal stays the library's.
+template <class At>
+double AtWall(double Tw, At at) {
+    return calc::AtTheEndBeyondIt(Tw, at, [] { return TubeSideTableEnd(); });
+}
 
 // The fluid at the bulk temperature and the wall viscosity; from the library when rho < 0.
 struct TubeFluid {
@@ -25,7 +34,7 @@ TubeFluid Fluid(double Tb, double Tw, double rho, double cp, double lambda, doub
     if (rho >= 0) return {rho, cp, lambda, mu, mu};
     return {GP(prop::RhoLiq, Tb, kNotGiven, 0, kTubeSide), GP(prop::CpLiq, Tb, kNotGiven, 0, kTubeSide),
             GP(prop::KLiq, Tb, kNotGiven, 0, kTubeSide), Viscosity(prop::MuLiq, Tb, kNotGiven, 0, kTubeSide),
-            Viscosity(prop::MuLiq, Tw, kNotGiven, 0, kTubeSide)};
+            AtWall(Tw, [](double T) { return Viscosity(prop::MuLiq, T, kNotGiven, 0, kTubeSide); })};
 }
 
 // Velocity (written) and Reynolds number of the flow V in Nt / Np tubes of diameter D.
@@ -79,9 +88,11 @@ double Get_ALFAI_S(double V, double Nt, double Np, double Tb, double Tw, double 
     calc::Guarded("Get_ALFAI_S", lngErr, sErrMsg, [&] {
         double PrWall;
         if (rho < 0) {
-            PrWall = Div(Viscosity(prop::MuLiq, Tw, kNotGiven, 0, kTubeSide) *
-                             GP(prop::CpLiq, Tw, kNotGiven, 0, kTubeSide),
-                         GP(prop::KLiq, Tw, kNotGiven, 0, kTubeSide));
+            PrWall = AtWall(Tw, [](double T) {
+                return Div(Viscosity(prop::MuLiq, T, kNotGiven, 0, kTubeSide) *
+                               GP(prop::CpLiq, T, kNotGiven, 0, kTubeSide),
+                           GP(prop::KLiq, T, kNotGiven, 0, kTubeSide));
+            });
         } else {
             PrWall = Div(mu * cp, lambda);
         }

@@ -320,12 +320,8 @@ bool DesupRatingEngine::FilmBalance() {
         ++n;
         alphaE_ = CalculateALFAEdesup(options_, gas_, massFlow_, tube_, shell_, lngErr, sErrMsg);
         if (!Ok()) return false;
-        // A tube wall hotter than the end of the fluid's table is asked at that end, where the
-        // fluid still has values.
-        double Tw = Tbm_ + dTi_;
-        if (brineCode_ != kUserDefinedFluid) Tw = std::min(Tw, BrineTableEnd());
         alphaI_ = CalculateALFAI(options_.FlagALFAI, tube_.SintM, flow_, shell_.NTUBES, In(I::kTubePasses),
-                                 Tbm_, Tw, tube_.FinI, L, brine_, velocity_, lngErr, sErrMsg);
+                                 Tbm_, Tbm_ + dTi_, tube_.FinI, L, brine_, velocity_, lngErr, sErrMsg);
         if (!Ok()) return false;
         K_ = Div(1.0, foulingUsed_ * areaRatio_ + Div(areaRatio_, alphaI_) + wall + refFouling_ +
                           Div(1.0, alphaE_));

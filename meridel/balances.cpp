@@ -43,16 +43,14 @@ double GetOutletTempExp(double A, double B, double Ti, double Tu, double TR, dou
         if (std::fabs(x) < calc::kEqualEndsExponent) {
             T = Checked(Ti - a);
         } else {
-            const double E = basic::Exp(x);
-            T = Div(E * (TR + Tu - TS) - Ti, E - 1.0);
+            T = calc::ExpWeighted(x, TR + Tu - TS, Ti);
         }
     } else {
         const double x = Div((TR - TS) + (Ti - Tu), a);
         if (std::fabs(x) < calc::kEqualEndsExponent) {
             T = Checked(Tu - a);
         } else {
-            const double E = basic::Exp(x);
-            T = Div(E * Tu - (TR + Ti - TS), E - 1.0);
+            T = calc::ExpWeighted(x, Tu, TR + Ti - TS);
         }
     }
     return T < kLowestOutletEstimate ? kLowestOutletEstimate : T;

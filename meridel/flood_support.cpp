@@ -8,6 +8,7 @@
 #include "calc/fluid_selection.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
+#include "calc/temperature_inversion.h"
 #include "iteration_aids.h"
 #include "property_query.h"
 #include "tube_records.h"
@@ -158,8 +159,7 @@ void InterpolateFloodPerformance(double Q, const std::vector<tFloodCatalogPoint>
 }
 
 double SolveExpOutlet(double DTML, double Ti, double To) {
-    const double e = basic::Exp(Div(Ti - To, DTML));
-    return Div(e * To - Ti, e - 1.0);
+    return calc::ExpWeighted(Div(Ti - To, DTML), To, Ti);
 }
 
 void CheckFloodCapacityRange(double Q, double lower, double upper, int32_t& lngErr, std::string& sErrMsg) {

@@ -26,6 +26,22 @@ template <class Query>
     }
 }
 
+// query(T) where the library holds T; where it refuses a T hotter than the end of the table
+// (`end()`, asked only then), query at that end, where the fluid still has values.  Any other
+// failure, and a refusal at or below the end, is raised on.  A query the library answers costs
+// what it costs without this.
+template <class Query, class End>
+double AtTheEndBeyondIt(double T, Query query, End end) {
+    try {
+        return query(T);
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        const double last = end();
+        if (!(T > last)) throw;
+        return query(last);
+    }
+}
+
 // The last temperature the library answers on the way from `held`, which it answers, to
 // `refused`, which it refuses (hotter or colder); answers(T) tells whether the library gives the
 // property at T.  The library takes temperatures as singles: the interval is halved until its

@@ -11,13 +11,11 @@ double GetInletTempExp(double A, double B, double Ti, double Tu, double TR, doub
     if (counterCurrent) {
         const double x = basic::Div((Tu - Ti) - (TR - TS), a);
         if (std::fabs(x) < kEqualEndsExponent) return basic::Checked(Tu + a);
-        const double E = basic::Exp(x);
-        return basic::Div((TR - TS + Ti) - E * Tu, 1.0 - E);
+        return ExpWeighted(x, Tu, TR - TS + Ti);
     }
     const double x = basic::Div((TR - TS) + (Tu - Ti), a);
     if (std::fabs(x) < kEqualEndsExponent) return basic::Checked(Ti + a);
-    const double E = basic::Exp(x);
-    return basic::Div(Ti - E * (TR - TS + Tu), 1.0 - E);
+    return ExpWeighted(x, TR - TS + Tu, Ti);
 }
 
 }  // namespace calc

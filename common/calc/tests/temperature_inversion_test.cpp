@@ -47,6 +47,34 @@ TEST(GetInletTempExp, EqualTerminalDifferencesGiveTheLimit) {
     EXPECT_NEAR(calc::GetInletTempExp(80000, 10000, 25, 30, 40, 35 + 1e-6, true), 38, 1e-6);
 }
 
+// A log mean asked far smaller than the span it lies across: the answer is the end the form tends
+// to, where its exponential leaves the Double range (the secondary fluid warmed from 35.7 to
+// 75.9 C across a log mean of 0.05 K: x = 40.2 / 0.05 = 804), never an overflow; the same form,
+// exact, on either side of the range.
+TEST(ExpWeighted, FarBeyondTheDoubleRangeGivesTheEndItTendsTo) {
+    struct Far {
+        double x, p, q, expected;
+    } const cases[] = {
+        {804, 75.9, 76.4, 75.9},   // e^x itself beyond the range
+        {705, 1e10, 30, 1e10},     // e^x in the range, e^x p beyond it
+        {800, 0, 30, 0},           // e^x p not a number (infinity times 0)
+        {-804, 75.9, 76.4, 76.4},  // e^x = 0: the other end
+        {-705, 1e10, 30, 30},
+    };
+    for (const Far& c : cases) EXPECT_EQ(calc::ExpWeighted(c.x, c.p, c.q), c.expected) << c.x << " " << c.p;
+    // In the range: (e^2 * 75.9 - 30) / (e^2 - 1) = (560.82936 - 30) / 6.3890561 = 83.08416
+    const double E = 7.38905609893065;
+    EXPECT_NEAR(calc::ExpWeighted(2, 75.9, 30), (E * 75.9 - 30) / (E - 1), 1e-12);
+    EXPECT_NEAR(calc::ExpWeighted(2, 75.9, 30), 83.08416, 1e-5);
+}
+
+// The condenser's dew estimate for a log mean of 154.4 / 3090.9 = 0.05 K with the water warmed from
+// 35.7 to 75.9 C (dew and bubble 76.4 C): the dew temperature at the water outlet, not an overflow.
+TEST(GetInletTempExp, LogMeanFarBelowTheSpanGivesTheOutlet) {
+    EXPECT_EQ(calc::GetInletTempExp(154.383224, 3090.88109, 35.7, 75.9, 76.4, 76.4, true), 75.9);
+    EXPECT_EQ(calc::GetInletTempExp(154.383224, 3090.88109, 35.7, 75.9, 76.4, 76.4, false), 75.9);
+}
+
 TEST(GetInletTempExp, FailuresReachTheCaller) {
     EXPECT_THROW(calc::GetInletTempExp(80000, 0, 25, 30, 40, 38, true), basic::RunError);
 }
