@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "basic/run_error.h"
+
 namespace {
 
 // A library that answers up to a millikelvin beyond a table ending at 100 C (and from -20 C up),
@@ -69,6 +71,25 @@ TEST(TableEnd, LastAnsweredReturnsForEveryEnd) {
             EXPECT_NEAR(end, c.end, 1e-5);
         }
     }
+}
+
+// A property asked through AtTheEndBeyondIt of the library above, 2 T where it answers: the answer
+// at T inside, the answer at the end (asked only then) beyond it, the library's own failure below
+// the table and any other failure as raised.
+TEST(TableEnd, BeyondTheHotEndTheEndStandsIn) {
+    int endAsked = 0;
+    const auto end = [&] { return ++endAsked, 100.0; };
+    const auto property = [](double T) {
+        if (!Answers(static_cast<float>(T))) basic::raise(fluxen::errc::InvalidProperty);
+        return 2 * T;
+    };
+    EXPECT_EQ(calc::AtTheEndBeyondIt(60, property, end), 120);
+    EXPECT_EQ(endAsked, 0);
+    EXPECT_EQ(calc::AtTheEndBeyondIt(103, property, end), 200);
+    EXPECT_EQ(endAsked, 1);
+    EXPECT_THROW(calc::AtTheEndBeyondIt(-30, property, end), basic::RunError);
+    const auto overflowing = [](double) -> double { basic::raise(basic::err::Overflow); };
+    EXPECT_THROW(calc::AtTheEndBeyondIt(103, overflowing, end), basic::RunError);
 }
 
 }  // namespace
