@@ -1,6 +1,7 @@
 #include "evap_zones.h"
 
 #include <cmath>
+#include <optional>
 
 #include "alfae.h"
 #include "alfai_single_phase.h"
@@ -11,6 +12,7 @@
 #include "declare.h"
 #include "dp_tube.h"
 #include "geometry_utils.h"
+#include "in_tube_zones.h"
 #include "input_checks.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
@@ -104,9 +106,13 @@ void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double re
         std::vector<double> dp(kDpshSize, 0.0);
         double Pin = Pout, Qsh = 0, Ts = 0, Tb = 0, lmtd = 0, A = 0, L = 0, dpTotal = 0;
         for (int pass = 1; pass <= kMaxPasses; ++pass) {
-            const double hv = TubeVapourEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
+            // The pressure the zone's drop leaves at its inlet holds no vapour: the tubes cannot
+            // carry the flow.
+            const std::optional<double> hv =
+                SaturatedAfterDrop(kSaturatedVapourEnthalpy, refProps.lngCode, Pin, 1.0, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            Qsh = Checked((hOut - hv) * m);
+            if (!hv) return NotCarried(lngErr, sErrMsg);
+            Qsh = Checked((hOut - *hv) * m);
             if (ref.dblDTsuph < kNoSuperheat || Qsh < 0) Qsh = 0;
             Ts = TubeDewTemperature(refProps.lngCode, Pin, lngErr, sErrMsg);
             if (lngErr > 0) return;
@@ -181,11 +187,15 @@ void Calculate_EvapStarting(double dpSuph, double evapLength, double inletConnec
             // The outlet expansion and the inlet contraction do not act on the inlet state.
             Pin = Checked(Pout + dpSuph + dp2 - At(dblEvapStart, 1) - At(dblEvapStart, 5));
 
-            const double hl = TubeLiquidEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
+            // The pressure the drops leave at the evaporation's start holds no liquid: the tubes
+            // cannot carry the flow.
+            const std::optional<double> hl =
+                SaturatedAfterDrop(kSaturatedLiquidEnthalpy, refProps.lngCode, Pin, 0.0, lngErr, sErrMsg);
             if (lngErr > 0) return;
+            if (!hl) return NotCarried(lngErr, sErrMsg);
             const double hv = TubeVapourEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            double x = Div(refProps.dblHin - hl, hv - hl);
+            double x = Div(refProps.dblHin - *hl, hv - *hl);
             if (x < 0) x = kLowestQuality;
             xin = x;
 

@@ -57,17 +57,6 @@ std::optional<double> AnsweredByRoutine(double value, int32_t& lngErr) {
     return std::nullopt;
 }
 
-// The saturation temperature (quality X: 1 dew, 0 bubble) of the tube-side refrigerant at the
-// pressure P a pressure drop leaves; nothing when that is no state the refrigerant can be in: P not
-// above 0, or below the lowest pressure of its tables.
-std::optional<double> SaturationAfterDrop(int32_t code, double P, double X, int32_t& lngErr,
-                                          std::string& sErrMsg) {
-    if (!(P > 0)) return std::nullopt;
-    if (gboUseFluidLib) return GPIfGiven(1, kNotGiven, P, X, kTubeSide);
-    return AnsweredByRoutine(X == 1.0 ? TDEW_P(code, P, lngErr, sErrMsg) : TBUB_P(code, P, lngErr, sErrMsg),
-                             lngErr);
-}
-
 // The enthalpy of the liquid leaving the tubes at temperature T and pressure P; nothing when the
 // tables hold no such liquid: near their lowest pressure, the bubble point at the pressure a drop
 // leaves less the subcooling lies below their lowest temperature.
@@ -78,6 +67,21 @@ std::optional<double> LiquidAfterDrop(int32_t code, double T, double P, int32_t&
 }
 
 }  // namespace
+
+std::optional<double> SaturatedAfterDrop(int32_t property, int32_t code, double P, double X, int32_t& lngErr,
+                                         std::string& sErrMsg) {
+    if (!(P > 0)) return std::nullopt;
+    if (gboUseFluidLib) return GPIfGiven(property, kNotGiven, P, X, kTubeSide);
+    switch (property) {
+        case kSaturationTemperature:
+            return AnsweredByRoutine(
+                X == 1.0 ? TDEW_P(code, P, lngErr, sErrMsg) : TBUB_P(code, P, lngErr, sErrMsg), lngErr);
+        case kSaturatedLiquidEnthalpy:
+            return AnsweredByRoutine(HLIQ_P(code, P, lngErr, sErrMsg), lngErr);
+        default:
+            return AnsweredByRoutine(HVAP_P(code, P, lngErr, sErrMsg), lngErr);
+    }
+}
 
 void NotCarried(int32_t& lngErr, std::string& sErrMsg) {
     calc::Block(lngErr, sErrMsg, kDutyNotCarried, calc::kUnset, calc::kUnset, kNumber);
@@ -148,7 +152,8 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                                  dp1, lngErr, sErrMsg);
                 if (lngErr > 0) return;
                 Pdry = state.dblPin - dpDry;
-                const std::optional<double> Tdew = SaturationAfterDrop(code, Pdry, 1.0, lngErr, sErrMsg);
+                const std::optional<double> Tdew =
+                    SaturatedAfterDrop(kSaturationTemperature, code, Pdry, 1.0, lngErr, sErrMsg);
                 if (lngErr > 0) return;
                 if (!Tdew) return NotCarried(lngErr, sErrMsg);
                 TdewNow = *Tdew;
@@ -191,7 +196,8 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                                      zone.dblSRatio, dp1, lngErr, sErrMsg);
                     if (lngErr > 0) return;
                     Pdry = state.dblPin - dpDry;
-                    const std::optional<double> Tdew = SaturationAfterDrop(code, Pdry, 1.0, lngErr, sErrMsg);
+                    const std::optional<double> Tdew =
+                        SaturatedAfterDrop(kSaturationTemperature, code, Pdry, 1.0, lngErr, sErrMsg);
                     if (lngErr > 0) return;
                     if (!Tdew) return NotCarried(lngErr, sErrMsg);
                     TdewNow = *Tdew;
@@ -212,7 +218,8 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
             if (lngErr > 0) return;
             Pout = Pdry - dp2ph;
             state.dblPout = Pout;
-            const std::optional<double> TbubOut = SaturationAfterDrop(code, Pout, 0.0, lngErr, sErrMsg);
+            const std::optional<double> TbubOut =
+                SaturatedAfterDrop(kSaturationTemperature, code, Pout, 0.0, lngErr, sErrMsg);
             if (lngErr > 0) return;
             if (!TbubOut) return NotCarried(lngErr, sErrMsg);
             Tbub = *TbubOut;

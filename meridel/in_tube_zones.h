@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,19 @@ inline constexpr int kCond2ph = 23;  // 23 to 34: parts 1 to 12 of Get_DP2ph
 inline constexpr const char* kDutyNotCarried = "W5543";
 // Blocks the rating with kDutyNotCarried.
 void NotCarried(int32_t& lngErr, std::string& sErrMsg);
+
+// Property codes SaturatedAfterDrop answers.
+inline constexpr int32_t kSaturationTemperature = 1, kSaturatedLiquidEnthalpy = 12,
+                         kSaturatedVapourEnthalpy = 13;
+
+// The saturation temperature, liquid or vapour enthalpy (`property`) of the tube-side refrigerant
+// saturated at quality X (1 dew, 0 bubble) at the pressure P a pressure drop leaves; nothing when
+// that is no state the refrigerant can be in: P not above 0, or below the lowest pressure of its
+// tables.  With the built-in property routines too, whose failure for such a state is cleared;
+// any other failure stays in the status pair.  Where it answers nothing the in-tube ratings block
+// with kDutyNotCarried.
+std::optional<double> SaturatedAfterDrop(int32_t property, int32_t code, double P, double X, int32_t& lngErr,
+                                         std::string& sErrMsg);
 
 // The inputs of Calculate_Desuperheating that stay fixed through a rating.
 struct tCondZoneInputs {
