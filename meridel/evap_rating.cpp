@@ -540,8 +540,7 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
                                sErrMsg);
         // The model's own tube-side pressure drop can put the start of evaporation where the
         // refrigerant's tables end: that model cannot be rated, the others can.
-        if (calc::IsFluidLibraryFailure(lngErr))
-            calc::Block(lngErr, sErrMsg, "W5591", calc::kUnset, calc::kUnset, kNumber);
+        if (calc::IsFluidLibraryFailure(lngErr)) BlockDropBeyondTables(lngErr, sErrMsg);
         if (!Ok()) return false;
         // Falling temperature: the refrigerant enters warmer than it reaches the dew point.
         ft_ = (arrangement_ == 1 || arrangement_ == 3) && T0_ >= Te_;
@@ -609,7 +608,12 @@ bool EvapRatingEngine::EvaporatingZone() {
     dTm_ = Checked(F_ * lmtd);
     Tmb_ = cc_ ? (Tb_ + Tbo_) / 2 : (Tbi_ + Tb_) / 2;
 
-    // Tube side.
+    // Tube side.  A superheating zone that takes the whole capacity of the try leaves the
+    // evaporation no heat flux: the refrigerant enters the tubes as vapour at the zone's inlet
+    // pressure, and the evaporation coefficients have no state to work with.
+    if (calc::BlockBeyond(Qsh_ >= Q_, lngErr, sErrMsg, "W5593", calc::Fixed(Qsh_, 0), calc::Fixed(Q_, 0),
+                          calc::kind::kCapacity, calc::AtLimit::Fails))
+        return false;
     const tTubeSurface& inner = tube_.tInner;
     const double q = Div(Q_ - Qsh_, Div(shell_.dblNT, passes) * kPi * inner.dblDBase * Lev_);
     alfaI_ = Calculate_ALFAIvap(G_, xin_, calc::kUnset, Cv(cv::kQualityIntervals), q, tube_.dblSintM, inner,

@@ -46,6 +46,10 @@ constexpr int kDpshSize = 7;
 
 }  // namespace
 
+void BlockDropBeyondTables(int32_t& lngErr, std::string& sErrMsg) {
+    calc::Block(lngErr, sErrMsg, "W5591", calc::kUnset, calc::kUnset, kNumber);
+}
+
 void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double refout,
                             const tRefConditions& ref, const tBrineConditions& brine,
                             const tCalcOptions& options, tShellGeometry& shell, tTubeGeometry& tube,
@@ -106,12 +110,12 @@ void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double re
         std::vector<double> dp(kDpshSize, 0.0);
         double Pin = Pout, Qsh = 0, Ts = 0, Tb = 0, lmtd = 0, A = 0, L = 0, dpTotal = 0;
         for (int pass = 1; pass <= kMaxPasses; ++pass) {
-            // The pressure the zone's drop leaves at its inlet holds no vapour: the tubes cannot
-            // carry the flow.
+            // The model's own pressure drop can leave the zone's inlet at a pressure where the
+            // refrigerant's tables end.
             const std::optional<double> hv =
                 SaturatedAfterDrop(kSaturatedVapourEnthalpy, refProps.lngCode, Pin, 1.0, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            if (!hv) return NotCarried(lngErr, sErrMsg);
+            if (!hv) return BlockDropBeyondTables(lngErr, sErrMsg);
             Qsh = Checked((hOut - *hv) * m);
             if (ref.dblDTsuph < kNoSuperheat || Qsh < 0) Qsh = 0;
             Ts = TubeDewTemperature(refProps.lngCode, Pin, lngErr, sErrMsg);
@@ -187,15 +191,11 @@ void Calculate_EvapStarting(double dpSuph, double evapLength, double inletConnec
             // The outlet expansion and the inlet contraction do not act on the inlet state.
             Pin = Checked(Pout + dpSuph + dp2 - At(dblEvapStart, 1) - At(dblEvapStart, 5));
 
-            // The pressure the drops leave at the evaporation's start holds no liquid: the tubes
-            // cannot carry the flow.
-            const std::optional<double> hl =
-                SaturatedAfterDrop(kSaturatedLiquidEnthalpy, refProps.lngCode, Pin, 0.0, lngErr, sErrMsg);
+            const double hl = TubeLiquidEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            if (!hl) return NotCarried(lngErr, sErrMsg);
             const double hv = TubeVapourEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            double x = Div(refProps.dblHin - *hl, hv - *hl);
+            double x = Div(refProps.dblHin - hl, hv - hl);
             if (x < 0) x = kLowestQuality;
             xin = x;
 

@@ -28,9 +28,9 @@ constexpr int16_t kTubeSide = 2;
 constexpr double kViscosityScale = 1000.0;  // the library gives mPa s
 
 // Kinds of the warning items.
+using calc::kind::kCapacity;
 using calc::kind::kDifference;
 using calc::kind::kNumber;
-constexpr int32_t kCapacity = 41;
 
 // The catalogue window is widened by these factors around the model's capacities (kW).
 constexpr double kCapacityBelow = 0.8;

@@ -89,4 +89,9 @@ double TubeVapourEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& 
     return HVAP_P(code, P, lngErr, sErrMsg);
 }
 
+double TubeLiquidEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
+    if (gboUseFluidLib) return GP(12, kNotGiven, P, 0.0, 2);
+    return HLIQ_P(code, P, lngErr, sErrMsg);
+}
+
 }  // namespace meridel

@@ -50,5 +50,6 @@ double TBUB_P(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMs
 // with lngErr set when one of them fails).
 double TubeDewTemperature(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
 double TubeVapourEnthalpy(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
+double TubeLiquidEnthalpy(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
 
 }  // namespace meridel

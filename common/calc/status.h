@@ -50,6 +50,7 @@ inline constexpr int32_t kLength = 14;
 inline constexpr int32_t kVelocity = 16;
 inline constexpr int32_t kPressure = 17;  // Pa
 inline constexpr int32_t kNumber = 18;    // a plain number, not converted
+inline constexpr int32_t kCapacity = 41;  // W
 }  // namespace kind
 
 // How a number of a warning item is written: the general text of a Single or a Double, a whole
