@@ -77,6 +77,24 @@ WarningValue ExactDecimals(const WarningValue& v) {
     return WrittenNumber{v.number(), NumberForm::FixedDouble, v.fixedDecimals()};
 }
 
+// A unit of the last decimal of a number written with 0 to 9 decimals.
+double UnitOfDecimal(int decimals) {
+    static constexpr double kUnitOfDecimal[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
+    return kUnitOfDecimal[decimals];
+}
+
+// Whether a restated value lies off the other value further than the other's text can hide (half
+// a unit of its last fixed decimal, a millionth of the larger number beside): the restated text
+// gives back its Single, which then reads apart from the other's text without either being read.
+bool RestatedClearlyApart(const WarningValue& restated, const WarningValue& other) {
+    const int decimals = other.fixedDecimals();
+    if (!restated.restated() || other.form() == NumberForm::Scientific || decimals > 9) return false;
+    const double x = restated.number(), y = other.number();
+    const double hidden =
+        (decimals >= 0 ? 0.5 * UnitOfDecimal(decimals) : 0.0) + 1e-6 * std::max(std::fabs(x), std::fabs(y));
+    return std::fabs(x - y) > hidden;
+}
+
 std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningValue& value,
                                                                 const WarningValue& limit);
 
@@ -92,27 +110,13 @@ std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningVal
 // read as 1.306 ft/s where the velocity 0.3977 m/s is 1.305 ft/s).  More decimals keep apart two
 // texts that read apart, and a pair that its own digits would write alike again keeps the decimals
 // that first told it apart.
-// Whether a restated value lies off the other value further than the other's text can hide (half
-// a unit of its last fixed decimal, a millionth of the larger number beside): the restated text
-// gives back its Single, which then reads apart from the other's text without either being read.
-bool RestatedClearlyApart(const WarningValue& restated, const WarningValue& other) {
-    static constexpr double kHalfUnitOfDecimal[] = {0.5,  5e-2, 5e-3, 5e-4, 5e-5,
-                                                    5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
-    const int decimals = other.fixedDecimals();
-    if (!restated.restated() || other.form() == NumberForm::Scientific || decimals > 9) return false;
-    const double x = restated.number(), y = other.number();
-    const double hidden =
-        (decimals >= 0 ? kHalfUnitOfDecimal[decimals] : 0.0) + 1e-6 * std::max(std::fabs(x), std::fabs(y));
-    return std::fabs(x - y) > hidden;
-}
-
 std::optional<std::pair<WarningValue, WarningValue>> TextsApart(const WarningValue& value,
                                                                 const WarningValue& limit) {
     if (!value.hasNumber() || !limit.hasNumber()) return std::nullopt;
     if (RestatedClearlyApart(value, limit) || RestatedClearlyApart(limit, value)) return std::nullopt;
-    if (!value.hasNumber() || !limit.hasNumber() || !std::isfinite(value.readBack()) ||
-        !std::isfinite(limit.readBack()) || value.readBack() == limit.readBack() ||
-        ReadApartAtSight(value.text(), limit.text()) || TextReadBack(value) != TextReadBack(limit))
+    if (!std::isfinite(value.readBack()) || !std::isfinite(limit.readBack()) ||
+        value.readBack() == limit.readBack() || ReadApartAtSight(value.text(), limit.text()) ||
+        TextReadBack(value) != TextReadBack(limit))
         return std::nullopt;
     if (SingleDigitsAlike(value, limit)) return TextsApart(ExactDecimals(value), ExactDecimals(limit));
     constexpr int kMostExtraDecimals = 4;
@@ -181,12 +185,10 @@ WarningValue WarningValue::widened(int extra) const {
 }
 
 bool WrittenApart(const WarningValue& a, const WarningValue& b) {
-    // A unit of the last decimal, for 0 to 9 decimals.
-    static constexpr double kUnitOfDecimal[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
     const int decimals = a.fixedDecimals();
     if (decimals >= 0 && decimals <= 9 && decimals == b.fixedDecimals()) {
         const double x = a.number(), y = b.number();
-        const double hidden = kUnitOfDecimal[decimals] + 1e-6 * std::max(std::fabs(x), std::fabs(y));
+        const double hidden = UnitOfDecimal(decimals) + 1e-6 * std::max(std::fabs(x), std::fabs(y));
         if (std::fabs(x - y) > hidden) return true;
     }
     return a.judgedText() != b.judgedText();
