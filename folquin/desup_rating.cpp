@@ -1,6 +1,5 @@
 #include "desup_rating.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "alfae.h"

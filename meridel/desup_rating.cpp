@@ -47,7 +47,6 @@ namespace out = slots::desup_out;
 
 using calc::kUserFluid;
 using calc::kind::kNumber;
-constexpr int32_t kHeatFlow = 41;
 constexpr int16_t kTubeSide = 2;
 constexpr double kTwoPi = 6.2831852;
 constexpr int kMaxPasses = 51;
@@ -292,7 +291,7 @@ bool DesupRatingEngine::Iterate() {
     const double Qreq = In(in::kCapacity), Twi = In(in::kBrineInletT);
     // No mass flow carries a heat flow that is not above 0, and the deviation is relative to it.
     if (!(Qreq > 0)) {
-        calc::Block(lngErr, sErrMsg, "W5602", calc::Restated2(Qreq), calc::kUnset, kHeatFlow);
+        calc::Block(lngErr, sErrMsg, "W5602", calc::Restated2(Qreq), calc::kUnset, calc::kind::kCapacity);
         return false;
     }
     const double Tin = state_.dblTin, Tout = state_.dblTout;
