@@ -118,6 +118,21 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
         double dpDry = 0, dp2ph = 0, Lc = 0, Ac = 0, Pout = 0, Tbub = 0;
         std::vector<double> dp1(kDpshSize, 0.0), dp2(kDp2phSize, 0.0);
 
+        // The pressure the dry zone's drop leaves and the dew temperature there; false when the
+        // rating stopped (the drop leaves no refrigerant state: the tubes cannot carry the flow).
+        const auto dewAfterDryZone = [&] {
+            Pdry = state.dblPin - dpDry;
+            const std::optional<double> Tdew =
+                SaturatedAfterDrop(kSaturationTemperature, code, Pdry, 1.0, lngErr, sErrMsg);
+            if (lngErr > 0) return false;
+            if (!Tdew) {
+                NotCarried(lngErr, sErrMsg);
+                return false;
+            }
+            TdewNow = *Tdew;
+            return true;
+        };
+
         for (int pass = 1;; ++pass) {
             // The liquid leaving at the pressure the previous pass's drops left (the dew pressure
             // on the first pass, whose liquid the property record already holds).
@@ -151,12 +166,7 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                                  inner.dblDBase, 0.0, rhoV, muV, options.dblFlagDPIgas, sigma, zone.dblSRatio,
                                  dp1, lngErr, sErrMsg);
                 if (lngErr > 0) return;
-                Pdry = state.dblPin - dpDry;
-                const std::optional<double> Tdew =
-                    SaturatedAfterDrop(kSaturationTemperature, code, Pdry, 1.0, lngErr, sErrMsg);
-                if (lngErr > 0) return;
-                if (!Tdew) return NotCarried(lngErr, sErrMsg);
-                TdewNow = *Tdew;
+                if (!dewAfterDryZone()) return;
                 Tboundary = TwE;
             } else {
                 const double W = Div(waterRate, m);
@@ -195,12 +205,7 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                                      inner.dblDBase, Ld, rhoV, muV, options.dblFlagDPIgas, sigma,
                                      zone.dblSRatio, dp1, lngErr, sErrMsg);
                     if (lngErr > 0) return;
-                    Pdry = state.dblPin - dpDry;
-                    const std::optional<double> Tdew =
-                        SaturatedAfterDrop(kSaturationTemperature, code, Pdry, 1.0, lngErr, sErrMsg);
-                    if (lngErr > 0) return;
-                    if (!Tdew) return NotCarried(lngErr, sErrMsg);
-                    TdewNow = *Tdew;
+                    if (!dewAfterDryZone()) return;
                     if (std::fabs(TdewNow - Td) < kDewTolerance) break;
                     if (repeat == kMaxDryRepeats) {
                         sErrMsg = calc::AddWarning(sErrMsg, "W0557", calc::kUnset, calc::kUnset, kNumber);
