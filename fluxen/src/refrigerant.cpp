@@ -128,9 +128,14 @@ double Refrigerant::vapourAt(GridColumn c, double T, double p, double Td) const 
                                num(std::exp(vap_.keyMin())) + " .. " + num(std::exp(vap_.keyMax())) + " Pa)");
     if (T < Td - kTolT)
         failInvalid(name_ + ": no vapour at " + stateText(T, p) + " (dew temperature " + num(Td) + " C)");
-    // Near the dew line at the same superheat on the neighbouring isobars, farther out at T.
     const SatColumn sc = kVapourColumn[c];
     const double ref = sat_.extended(sc, Td);
+    // At its dew point, or within the rounding band below it, the vapour is the saturated vapour:
+    // the isobar continued below its dew point would read the enthalpy lower than the dew state's
+    // by cp times the shortfall, and a caller that takes the saturated vapour as the floor of a
+    // vapour's enthalpy would see an entering vapour below its own dew state.
+    if (T <= Td) return Saturation::logColumn(sc) ? std::exp(ref) : ref;
+    // Near the dew line at the same superheat on the neighbouring isobars, farther out at T.
     double v;
     if (!vap_.evaluate(c, lp, T, Td, &ref, v))
         failOutside(name_, stateText(T, p) + " beyond the vapour table");

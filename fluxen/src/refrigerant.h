@@ -29,7 +29,8 @@ class Refrigerant : public Fluid {
     double molarMass() const { return molarMass_; }
 
     // Single phase at (T, p) from the grids; raise when (T, p) is not in that phase or outside.
-    // A liquid within the rounding band above its bubble point is the saturated liquid.  Liquid
+    // A liquid within the rounding band above its bubble point is the saturated liquid, a vapour at
+    // its dew point or within the band below it the saturated vapour.  Liquid
     // at a pressure above the liquid table (which ends at 0.95 p_crit) is the saturated liquid
     // at its temperature, its enthalpy corrected for the pressure: h = h_f(T) + v_f(T) (p -
     // p_sat(T)), p_sat the bubble pressure.

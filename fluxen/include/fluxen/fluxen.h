@@ -39,7 +39,8 @@ class PhysPropGlobalSetting {
 // temperature, it is the saturated liquid at its temperature with the enthalpy corrected for the
 // pressure, h = h_f(T) + v_f(T) (p - p_sat(T)) (p_sat the bubble pressure), its other
 // properties those of the saturated liquid at T.  A liquid within the rounding band of a
-// millikelvin above its bubble point is the saturated liquid.  The temperature glide (code 19)
+// millikelvin above its bubble point is the saturated liquid; a vapour at its dew point or within the
+// same band below it is the saturated vapour.  The temperature glide (code 19)
 // of a blend is the dew less the bubble temperature at the pressure P; with P not given, at the
 // dew pressure of the temperature T (the blend that starts to condense at T); a pure fluid
 // answers 0.  The upper temperature limit (code 18) of a secondary fluid is the hottest row of its
