@@ -261,6 +261,41 @@ TEST_F(PropertyMethods, CondensingFluidTable) {
 }
 
 // The dew-temperature drop against a library whose dew temperatures the test chooses.
+// A vapour entering at its dew temperature (no superheat) is the saturated vapour: the entering
+// column of the table reads as the dew column, both the saturation table's row within the
+// Singles' rounding, up to the top of the tables (R134a to 98 C, its vapour table ending at 38.56
+// bar; R407C to 84 C), and the entering enthalpy is never below the dew state's.
+TEST_F(PropertyMethods, CondensingFluidTableWithoutSuperheat) {
+    const struct {
+        const Refrigerant& fluid;
+        float Tdew;
+    } cases[] = {{R134a(), 40}, {R134a(), 70},  {R134a(), 96},   {R134a(), 97}, {R134a(), 98},
+                 {R407C(), 40}, {R407C(), 70},  {R407C(), 81},   {R407C(), 82}, {R407C(), 83},
+                 {R407C(), 84}, {R407C(), -20}, {R134a(), -45.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fluid.name + " dew " + std::to_string(c.Tdew));
+        Select(c.fluid.code, kRefSide);
+        std::vector<float> sngRes;
+        lngErr = -1;
+        sErrMsg.clear();
+        o.call("CalculateCondensingFluidProperties", c.Tdew, 5.0f, 0.0f, 1.6e6f, sngRes, lngErr, sErrMsg);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        ASSERT_EQ(sngRes.size(), 35u);
+        const auto sat = [&](const char* column) { return c.fluid.sat.at("T", c.Tdew, column); };
+        // Entering (slots 8 to 12) and dew (14 to 18) columns: h, rho, cp, k, mu.
+        const std::pair<const char*, double> columns[] = {
+            {"h_vap", 1}, {"rho_vap", 1}, {"cp_vap", 1}, {"k_vap", 1}, {"mu_vap", 1e-3}};
+        for (int k = 0; k < 5; ++k) {
+            const auto [column, scale] = columns[k];
+            EXPECT_NEAR(sngRes[8 + k] / (sat(column) * scale), 1, 1e-5) << column;
+            EXPECT_NEAR(sngRes[14 + k] / (sat(column) * scale), 1, 1e-5) << column;
+        }
+        // The entering vapour's enthalpy is not below the dew state's.
+        EXPECT_GE(sngRes[8], sngRes[14]);
+        EXPECT_EQ(sngRes[7], c.Tdew);
+    }
+}
+
 TEST(CheckTdrop, WarnsAboveOneKelvinOnly) {
     using meridel::test::Query;
     static thread_local double tDrop = 0;
