@@ -100,12 +100,11 @@ bool AnswersAtP(int16_t side, float P) {
 
 // A secondary-fluid temperature within the fluid's table (its liquid's density answered), up to the
 // table's hottest row; a user-defined fluid, whose properties the caller gives, is not bounded.
-void AddLiquidTemperature(Table& table, int16_t slot, const std::vector<float>& in, int codeSlot,
-                          int16_t side) {
-    if (basic::CLng(basic::At(in, codeSlot)) == calc::kUserFluid) return;
+void AddLiquidTemperature(Table& table, int16_t slot, float value, int32_t fluidCode, int16_t side) {
+    if (fluidCode == calc::kUserFluid) return;
     const double hottest = GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side);
     AddHeldRange(
-        table, slot, basic::At(in, slot), kTemperature, End::Closed,
+        table, slot, value, kTemperature, End::Closed,
         [&](float T) { return AnswersAtT(kLiquidDensity, side, T); }, static_cast<float>(hottest), hottest);
 }
 
@@ -136,11 +135,14 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
     CheckSatTemperatureLimits(basic::At(in, s::kTdew), basic::At(cv, c::kTdewMin), basic::At(cv, c::kTdewMax),
                               lngErr, sErrMsg);
     if (lngErr != 0) return true;
+    // The slots are read before the library is asked: an array too short raises as the rating would.
+    const float inlet = basic::At(in, s::kBrineInletT);
+    const int32_t brineCode = basic::CLng(basic::At(in, s::kBrineCode));
+    const bool smooth = basic::At(in, s::kIntSurfaceFlag) == 0;
     Table table;
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg,
-                  [&] { AddLiquidTemperature(table, s::kBrineInletT, in, s::kBrineCode, kShell); });
+                  [&] { AddLiquidTemperature(table, s::kBrineInletT, inlet, brineCode, kShell); });
     if (lngErr != 0) return true;
-    const bool smooth = basic::At(in, s::kIntSurfaceFlag) == 0;
     AddFlagForTheBore(table, s::kTubeEvapHtcMethod, in, smooth);
     AddFlagForTheBore(table, s::kTubeTwoPhaseDpMethod, in, smooth);
     table.add({s::kRefPasses, 1});
@@ -153,8 +155,10 @@ bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
     // A quality given below 1 (a negative one asks for the quality from slots 17 and 18).
     table.add({s::kInletQuality, -kNoUpperEnd, 1, End::Closed, End::Open, kNumber});
     table.add({s::kTubePasses, 1});
+    const float reference = basic::At(in, s::kDpLawTRef);
+    const int32_t brineCode = basic::CLng(basic::At(in, s::kBrineCode));
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg,
-                  [&] { AddLiquidTemperature(table, s::kDpLawTRef, in, s::kBrineCode, kTube); });
+                  [&] { AddLiquidTemperature(table, s::kDpLawTRef, reference, brineCode, kTube); });
     return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
 }
 
@@ -167,9 +171,10 @@ bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
     }
     Table table;
     table.add({s::kBrineFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow});
+    const float pressure = basic::At(in, s::kRefInletP);
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
         AddHeldRange(
-            table, s::kRefInletP, basic::At(in, s::kRefInletP), kPressure, End::Closed,
+            table, s::kRefInletP, pressure, kPressure, End::Closed,
             [](float P) { return AnswersAtP(kTube, P); },
             static_cast<float>(GP(kSatPressure, HeldSaturationTemperature(kTube), kNotGiven, 0, kTube)));
     });
@@ -180,13 +185,15 @@ bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::oilh_in;
     const bool steam = basic::CLng(basic::At(in, s::kTubeFluidCode)) == kSteamCode;
+    const float oilInlet = basic::At(in, s::kOilInletT), steamT = basic::At(in, s::kSteamT);
+    const int32_t oilCode = basic::CLng(basic::At(in, s::kOilCode));
     Table table;
     table.add({s::kDuty, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kCapacity});
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
-        AddLiquidTemperature(table, s::kOilInletT, in, s::kOilCode, kShell);
+        AddLiquidTemperature(table, s::kOilInletT, oilInlet, oilCode, kShell);
         if (steam)
             AddHeldRange(
-                table, s::kSteamT, basic::At(in, s::kSteamT), kTemperature, End::Open,
+                table, s::kSteamT, steamT, kTemperature, End::Open,
                 [](float T) { return CondensesAt(kTube, T); }, HeldSaturationTemperature(kTube));
     });
     if (lngErr != 0) return true;
@@ -198,19 +205,18 @@ bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr,
 bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::hp_in;
     Table table;
+    const float subcooling = basic::At(in, s::kCondSubcooling);
     // The liquid leaves subcooled within the refrigerant's table: a subcooling no wider than the
     // table's span below the critical temperature.  The saturation table ends within 1.5 K of the
     // critical temperature, so a liquid 2 K below it stands for every smaller subcooling.
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
         constexpr float kNearCritical = 2;
         const double critical = GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, kTube);
-        const auto answers = [&](float subcooling) {
-            return subcooling >= 0 &&
-                   AnswersAtT(kLiquidDensity, kTube,
-                              static_cast<float>(critical - std::max(subcooling, kNearCritical)));
+        const auto answers = [&](float width) {
+            return width >= 0 && AnswersAtT(kLiquidDensity, kTube,
+                                            static_cast<float>(critical - std::max(width, kNearCritical)));
         };
-        AddHeldRange(table, s::kCondSubcooling, basic::At(in, s::kCondSubcooling), kDifference, End::Closed,
-                     answers, kNearCritical);
+        AddHeldRange(table, s::kCondSubcooling, subcooling, kDifference, End::Closed, answers, kNearCritical);
     });
     return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
 }

@@ -61,14 +61,18 @@ void Expect(const Case& c, const Outcome& o) {
 // The DX evaporator duty of the evaporator tests: R407C, water 12 -> 7 C, 100 kW, dew 2 C.
 const Duty kDx{&R407C(), 1, kUnset, "Water", 100000, 12, 7, 2, 5, 40, 5, 1};
 
-Outcome RateDx(const char* method, const Duty& d, const Arrays& change) {
-    EvapWindow w;
-    w.Select(d);
-    auto s = Inputs(Model{}, d);
-    auto c = CheckValues();
+// A rating by name in a window whose fluids are selected, of the fixture's arrays with one change.
+Outcome RateChanged(RatingWindow& w, const char* method, std::vector<float> s, std::vector<float> c,
+                    const Arrays& change) {
     change(s, c);
     w.Rate(method, s, c);
     return {w.lngErr, w.sErrMsg};
+}
+
+Outcome RateDx(const char* method, const Duty& d, const Arrays& change) {
+    EvapWindow w;
+    w.Select(d);
+    return RateChanged(w, method, Inputs(Model{}, d), CheckValues(), change);
 }
 
 }  // namespace
@@ -144,11 +148,7 @@ Outcome RateOilHeater(const char* method, int32_t tubeFluid, const Arrays& chang
     using namespace oil_test;
     OilWindow w;
     w.Select(tubeFluid);
-    auto s = OilInputs(OilDuty{tubeFluid});
-    auto c = OilCheckValues();
-    change(s, c);
-    w.Rate(method, s, c);
-    return {w.lngErr, w.sErrMsg};
+    return RateChanged(w, method, OilInputs(OilDuty{tubeFluid}), OilCheckValues(), change);
 }
 
 }  // namespace
@@ -187,12 +187,9 @@ Outcome RateDesup(const Arrays& change) {
     s[ds::kRefInletT] = 90;
     s[ds::kRefOutletT] = 50;
     s[ds::kRefInletP] = 1016593.0f;
-    auto c = HpCheckValues();
-    change(s, c);
     EvapWindow w;
     SelectHp(w, R134a());
-    w.Rate("MakeDesupRating", s, c);
-    return {w.lngErr, w.sErrMsg};
+    return RateChanged(w, "MakeDesupRating", s, HpCheckValues(), change);
 }
 
 }  // namespace
@@ -214,13 +211,9 @@ namespace {
 
 Outcome RateHeatPump(const char* method, const Arrays& change) {
     const HpDuty d{&R134a(), 30000, 30, 40, 40, 10};
-    auto s = HpInputs(Model{}, d);
-    auto c = HpCheckValues();
-    change(s, c);
     EvapWindow w;
     SelectHp(w, R134a());
-    w.Rate(method, s, c);
-    return {w.lngErr, w.sErrMsg};
+    return RateChanged(w, method, HpInputs(Model{}, d), HpCheckValues(), change);
 }
 
 }  // namespace
