@@ -66,26 +66,30 @@ constexpr float kLiquid = 0, kVapour = 1;
 // A value below this is the marker of an input not given.
 constexpr float kNotGivenBelow = -5e34f;
 
+// An end found by halving, taken inward to a thousandth: the library answers a rounding band beyond
+// its tables' rows, which the range a refusal names leaves out.
+constexpr double kThousandths = 1000;
+double InwardUp(double v) {
+    return std::ceil(v * kThousandths) / kThousandths;
+}
+double InwardDown(double v) {
+    return std::floor(v * kThousandths) / kThousandths;
+}
+
 // The row of a slot whose value the fluid library must hold, added only where it refuses the value
 // (`answers` false; for a domain open at the top, the next Single above it as well): then the range
 // it holds, found by halving from `held`, a value it answers, toward both ends of the Single's range,
-// each end taken inward to a thousandth (the library answers a rounding band beyond its tables'
-// rows); `highest`, where given, names the top instead (the hottest row of a secondary fluid's
-// table).  A value that is not given or no finite number adds nothing.
+// each end taken inward to a thousandth.  A value that is not given or no finite number adds nothing.
 template <class Answers>
 void AddHeldRange(Table& table, int16_t slot, float value, int32_t kind, End upperEnd, Answers answers,
-                  float held, double highest = 0) {
+                  float held) {
     if (!std::isfinite(value) || value < kNotGivenBelow) return;
     const float probe =
         upperEnd == End::Open ? std::nextafter(value, std::numeric_limits<float>::infinity()) : value;
     if (answers(probe)) return;
-    constexpr double kThousandths = 1000;
     const auto towards = [&](float end) { return calc::LastAnswered(held, end, answers); };
-    const double lower = std::ceil(towards(-static_cast<float>(kNoUpperEnd)) * kThousandths) / kThousandths;
-    const double upper =
-        highest != 0 ? highest
-                     : std::floor(towards(static_cast<float>(kNoUpperEnd)) * kThousandths) / kThousandths;
-    table.add({slot, lower, upper, End::Closed, upperEnd, kind});
+    table.add({slot, InwardUp(towards(-std::numeric_limits<float>::max())),
+               InwardDown(towards(std::numeric_limits<float>::max())), End::Closed, upperEnd, kind});
 }
 
 // Whether the library gives property `property` of the fluid of `side` at temperature T, or at
@@ -98,14 +102,56 @@ bool AnswersAtP(int16_t side, float P) {
     return P > 0 && GPIfGiven(kSatTemperature, kNotGiven, P, 0, side).has_value();
 }
 
-// A secondary-fluid temperature within the fluid's table (its liquid's density answered), up to the
-// table's hottest row; a user-defined fluid, whose properties the caller gives, is not bounded.
-void AddLiquidTemperature(Table& table, int16_t slot, float value, int32_t fluidCode, int16_t side) {
-    if (fluidCode == calc::kUserFluid) return;
-    const double hottest = GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side);
-    AddHeldRange(
-        table, slot, value, kTemperature, End::Closed,
-        [&](float T) { return AnswersAtT(kLiquidDensity, side, T); }, static_cast<float>(hottest), hottest);
+// The liquid temperatures the library holds of a fluid, kept per thread for each side's fluid (named
+// by its code and concentration), so that a rating judges a temperature by two comparisons: the
+// fluid's upper temperature limit (the hottest row of a secondary fluid's table, which it answers with
+// a band beyond; a refrigerant's critical temperature, `below` which by 2 K its saturated liquid is
+// held), and the coldest temperature it has answered so far; a temperature outside these is asked.
+struct LiquidRange {
+    int32_t code = 0;
+    float concentration = 0;
+    bool found = false;
+    int16_t side = 0;
+    double upperLimit = 0;
+    float held = 0, coldestHeld = 0;
+
+    // Whether the library holds the liquid at T.
+    bool holds(float T) {
+        if (T >= coldestHeld && T <= held) return true;
+        if (!AnswersAtT(kLiquidDensity, side, T)) return false;
+        coldestHeld = std::min(coldestHeld, T);
+        return true;
+    }
+    // The coldest and the hottest temperature the library holds, found by halving: only after it
+    // refused one.
+    float coldest() {
+        return calc::LastAnswered(held, -std::numeric_limits<float>::max(),
+                                  [&](float T) { return holds(T); });
+    }
+};
+
+LiquidRange& LiquidRangeOf(int16_t side, int32_t code, float concentration, double below = 0) {
+    thread_local LiquidRange kept[2];
+    LiquidRange& r = kept[side - 1];
+    if (r.found && r.code == code && r.concentration == concentration) return r;
+    r.found = false;
+    r.side = side;
+    r.upperLimit = GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side);
+    r.held = r.coldestHeld = static_cast<float>(r.upperLimit - below);
+    r.code = code;
+    r.concentration = concentration;
+    r.found = true;
+    return r;
+}
+
+// A secondary-fluid temperature within the fluid's table, up to the table's hottest row; a
+// user-defined fluid, whose properties the caller gives, is not bounded.
+void AddLiquidTemperature(Table& table, int16_t slot, float value, int32_t fluidCode, float concentration,
+                          int16_t side) {
+    if (fluidCode == calc::kUserFluid || !std::isfinite(value) || value < kNotGivenBelow) return;
+    LiquidRange& r = LiquidRangeOf(side, fluidCode, concentration);
+    if (r.holds(value)) return;
+    table.add({slot, InwardUp(r.coldest()), r.upperLimit, End::Closed, End::Closed, kTemperature});
 }
 
 // Whether the library gives the refrigerant of `side` condensing at T: its dew pressure, and at that
@@ -136,12 +182,13 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
                               lngErr, sErrMsg);
     if (lngErr != 0) return true;
     // The slots are read before the library is asked: an array too short raises as the rating would.
-    const float inlet = basic::At(in, s::kBrineInletT);
+    const float inlet = basic::At(in, s::kBrineInletT), concentration = basic::At(in, s::kBrineConcentration);
     const int32_t brineCode = basic::CLng(basic::At(in, s::kBrineCode));
     const bool smooth = basic::At(in, s::kIntSurfaceFlag) == 0;
     Table table;
-    calc::Guarded("CheckInputDomains", lngErr, sErrMsg,
-                  [&] { AddLiquidTemperature(table, s::kBrineInletT, inlet, brineCode, kShell); });
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        AddLiquidTemperature(table, s::kBrineInletT, inlet, brineCode, concentration, kShell);
+    });
     if (lngErr != 0) return true;
     AddFlagForTheBore(table, s::kTubeEvapHtcMethod, in, smooth);
     AddFlagForTheBore(table, s::kTubeTwoPhaseDpMethod, in, smooth);
@@ -155,10 +202,12 @@ bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
     // A quality given below 1 (a negative one asks for the quality from slots 17 and 18).
     table.add({s::kInletQuality, -kNoUpperEnd, 1, End::Closed, End::Open, kNumber});
     table.add({s::kTubePasses, 1});
-    const float reference = basic::At(in, s::kDpLawTRef);
+    const float reference = basic::At(in, s::kDpLawTRef),
+                concentration = basic::At(in, s::kBrineConcentration);
     const int32_t brineCode = basic::CLng(basic::At(in, s::kBrineCode));
-    calc::Guarded("CheckInputDomains", lngErr, sErrMsg,
-                  [&] { AddLiquidTemperature(table, s::kDpLawTRef, reference, brineCode, kTube); });
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        AddLiquidTemperature(table, s::kDpLawTRef, reference, brineCode, concentration, kTube);
+    });
     return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
 }
 
@@ -185,12 +234,13 @@ bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::oilh_in;
     const bool steam = basic::CLng(basic::At(in, s::kTubeFluidCode)) == kSteamCode;
-    const float oilInlet = basic::At(in, s::kOilInletT), steamT = basic::At(in, s::kSteamT);
+    const float oilInlet = basic::At(in, s::kOilInletT), steamT = basic::At(in, s::kSteamT),
+                concentration = basic::At(in, s::kBrineConcentration);
     const int32_t oilCode = basic::CLng(basic::At(in, s::kOilCode));
     Table table;
     table.add({s::kDuty, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kCapacity});
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
-        AddLiquidTemperature(table, s::kOilInletT, oilInlet, oilCode, kShell);
+        AddLiquidTemperature(table, s::kOilInletT, oilInlet, oilCode, concentration, kShell);
         if (steam)
             AddHeldRange(
                 table, s::kSteamT, steamT, kTemperature, End::Open,
@@ -206,17 +256,17 @@ bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, 
     namespace s = slots::hp_in;
     Table table;
     const float subcooling = basic::At(in, s::kCondSubcooling);
+    const int32_t refCode = basic::CLng(basic::At(in, s::kRefrigerantCode));
     // The liquid leaves subcooled within the refrigerant's table: a subcooling no wider than the
     // table's span below the critical temperature.  The saturation table ends within 1.5 K of the
     // critical temperature, so a liquid 2 K below it stands for every smaller subcooling.
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
         constexpr float kNearCritical = 2;
-        const double critical = GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, kTube);
-        const auto answers = [&](float width) {
-            return width >= 0 && AnswersAtT(kLiquidDensity, kTube,
-                                            static_cast<float>(critical - std::max(width, kNearCritical)));
-        };
-        AddHeldRange(table, s::kCondSubcooling, subcooling, kDifference, End::Closed, answers, kNearCritical);
+        if (!std::isfinite(subcooling) || subcooling < 0) return;
+        LiquidRange& r = LiquidRangeOf(kTube, refCode, 0, kNearCritical);
+        if (r.holds(static_cast<float>(r.upperLimit - std::max(subcooling, kNearCritical)))) return;
+        table.add({s::kCondSubcooling, 0, InwardDown(r.upperLimit - r.coldest()), End::Closed, End::Closed,
+                   kDifference});
     });
     return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
 }
