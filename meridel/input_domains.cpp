@@ -53,7 +53,7 @@ class Table {
 // only value that fits that bore, 0.  Other values are judged by the correlation's own check.
 void AddFlagForTheBore(Table& table, int16_t slot, const std::vector<float>& in, bool smooth) {
     const float flag = basic::At(in, slot);
-    if (smooth && std::isfinite(flag) && IsSwitch(flag, kRibbedTubeMethod))
+    if (smooth && flag != 0 && std::isfinite(flag) && IsSwitch(flag, kRibbedTubeMethod))
         table.add({slot, 0, 0, End::Closed, End::Closed, kNumber});
 }
 
