@@ -18,6 +18,7 @@
 #include "declare.h"
 #include "geometry_utils.h"
 #include "input_checks.h"
+#include "input_domains.h"
 #include "iteration_aids.h"
 #include "meridel/hp_rating_slots.h"
 #include "outlet_bisection.h"
@@ -93,6 +94,8 @@ bool CondRatingEngine::SetUp() {
     if (calc::BlockNegativeSuperheat(enteredSuperheat, lngErr, sErrMsg) ||
         calc::BlockNegativeSubcooling(subc, lngErr, sErrMsg))
         return false;
+    // Then every other slot within its domain, before the record asks the library.
+    if (BlockHeatPumpOutsideDomains(in_, lngErr, sErrMsg)) return false;
     // Every cycle takes the superheat entered, a zero of either sign as 0 K.
     const double superheat = enteredSuperheat + 0.0;
     gdblReuseSwitch = In(in::kReuseProperties);

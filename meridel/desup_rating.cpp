@@ -22,6 +22,7 @@
 #include "geometry_utils.h"
 #include "in_tube_zones.h"
 #include "input_checks.h"
+#include "input_domains.h"
 #include "iteration_aids.h"
 #include "meridel/hp_rating_slots.h"
 #include "nozzle_coefficients.h"
@@ -215,6 +216,8 @@ bool DesupRatingEngine::SetUp() {
     const int32_t refCode = basic::CLng(In(in::kRefrigerantCode));
     gboUseFluidLib = IsFluidOutsideList(At(in_, in::kPolynomialSwitch), refCode);
     gdblReuseSwitch = In(in::kReuseProperties);
+    // Every slot within its domain, before the library is asked.
+    if (BlockDesupOutsideDomains(in_, lngErr, sErrMsg)) return false;
 
     options_.dblLayoutAngle =
         Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);

@@ -19,6 +19,7 @@
 #include "evaporator_corrections.h"
 #include "geometry_utils.h"
 #include "input_checks.h"
+#include "input_domains.h"
 #include "iteration_aids.h"
 #include "meridel/evap_rating_slots.h"
 #include "property_query.h"
@@ -109,6 +110,8 @@ bool EvapRatingEngine::SetUp() {
     if (calc::BlockNegativeSubcooling(ref_.dblDTsubc, lngErr, sErrMsg) ||
         calc::BlockNegativeSuperheat(ref_.dblDTsuph, lngErr, sErrMsg))
         return false;
+    // Then every other slot within its domain, before the record asks the library.
+    if (BlockDxOutsideDomains(in_, cv_, lngErr, sErrMsg)) return false;
 
     // The refrigerant property record: computed, or the one the previous rating left.
     gdblReuseSwitch = In(in::kReuseProperties);

@@ -18,6 +18,7 @@
 #include "flood_support.h"
 #include "geometry_utils.h"
 #include "input_checks.h"
+#include "input_domains.h"
 #include "iteration_aids.h"
 #include "meridel/evap_rating_slots.h"
 #include "property_query.h"
@@ -79,6 +80,8 @@ void cSTEvapInside::MakeFloodRating(Floats& sngIN, Floats& sngCheckValue, Floats
 
     // The subcooling's sign blocks before any question about the liquid.
     if (calc::BlockNegativeSubcooling(subcooling, lngErr, sErrMsg)) return;
+    // Then every other slot within its domain, before the library is asked.
+    if (BlockFloodOutsideDomains(sngIN, lngErr, sErrMsg)) return;
     CheckFloodInputData(Ti, To, Tdew, Tliquid, sngCheckValue, lngErr, sErrMsg);
     if (blocked()) return;
     CheckFloodCapacityRange(Q, CV(cv::kCatalogueQLow), CV(cv::kCatalogueQHigh), lngErr, sErrMsg);

@@ -17,6 +17,7 @@
 #include "evap_rating.h"
 #include "geometry_utils.h"
 #include "input_checks.h"
+#include "input_domains.h"
 #include "iteration_aids.h"
 #include "meridel/hp_rating_slots.h"
 #include "property_query.h"
@@ -100,6 +101,8 @@ bool OilHeaterEngine::SetUp() {
         Tto_ = In(in::kTubeOutletT);
     }
     gdblReuseSwitch = In(in::kReuseProperties);
+    // Every slot within its domain, before the library is asked.
+    if (BlockOilHeaterOutsideDomains(in_, lngErr, sErrMsg)) return false;
     if (ntu_) {
         // The effectiveness rating names the tube fluid of the module's record on every call; a
         // record renamed so is no longer the one its filler computed.

@@ -1,0 +1,274 @@
+#include "input_domains.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "basic/checked.h"
+#include "basic/rounding.h"
+#include "calc/fluid_selection.h"
+#include "calc/slot_domain.h"
+#include "calc/table_end.h"
+#include "geometry_utils.h"
+#include "input_checks.h"
+#include "meridel/evap_rating_slots.h"
+#include "meridel/hp_rating_slots.h"
+#include "property_query.h"
+#include "tube_records.h"
+
+namespace meridel {
+
+namespace {
+
+using calc::End;
+using calc::kNoUpperEnd;
+using calc::SlotDomain;
+using calc::kind::kDifference;
+using calc::kind::kNumber;
+using calc::kind::kPressure;
+using calc::kind::kTemperature;
+// Kinds of the flows: a mass flow (kg/s) and a volume flow (m3/s).
+constexpr int32_t kMassFlow = 6, kVolumeFlow = 40;
+// Fluid code of steam in the tubes of an oil heater.
+constexpr int32_t kSteamCode = 46;
+
+// Switch value of the ribbed-tube correlations of the tube-side method flags.
+constexpr double kRibbedTubeMethod = 1;
+
+// The rows of a table that a call builds: some rows hold only for some inputs.
+class Table {
+  public:
+    void add(const SlotDomain& row) { rows_[size_++] = row; }
+    std::span<const SlotDomain> rows() const { return {rows_.data(), size_}; }
+
+  private:
+    std::array<SlotDomain, 12> rows_{};
+    size_t size_ = 0;
+};
+
+// A tube-side method flag that asks for a ribbed-tube correlation in a smooth bore: outside the
+// only value that fits that bore, 0.  Other values are judged by the correlation's own check.
+void AddFlagForTheBore(Table& table, int16_t slot, const std::vector<float>& in, bool smooth) {
+    const float flag = basic::At(in, slot);
+    if (smooth && flag != 0 && std::isfinite(flag) && IsSwitch(flag, kRibbedTubeMethod))
+        table.add({slot, 0, 0, End::Closed, End::Closed, kNumber});
+}
+
+// Fluid sides of the library and the property codes the domains ask it.
+constexpr int16_t kShell = 1, kTube = 2;
+constexpr int32_t kSatPressure = 0, kSatTemperature = 1, kLiquidDensity = 2, kVapourDensity = 3,
+                  kLiquidEnthalpy = 12, kVapourEnthalpy = 13, kUpperLimit = 18;
+// The quality of a saturated liquid and vapour as the library takes it.
+constexpr float kLiquid = 0, kVapour = 1;
+// A value below this is the marker of an input not given.
+constexpr float kNotGivenBelow = -5e34f;
+
+// An end found by halving, taken inward to a thousandth: the library answers a rounding band beyond
+// its tables' rows, which the range a refusal names leaves out.
+constexpr double kThousandths = 1000;
+double InwardUp(double v) {
+    return std::ceil(v * kThousandths) / kThousandths;
+}
+double InwardDown(double v) {
+    return std::floor(v * kThousandths) / kThousandths;
+}
+
+// The row of a slot whose value the fluid library must hold, added only where it refuses the value
+// (`answers` false; for a domain open at the top, the next Single above it as well): then the range
+// it holds, found by halving from `held`, a value it answers, toward both ends of the Single's range,
+// each end taken inward to a thousandth.  A value that is not given or no finite number adds nothing.
+template <class Answers>
+void AddHeldRange(Table& table, int16_t slot, float value, int32_t kind, End upperEnd, Answers answers,
+                  float held) {
+    if (!std::isfinite(value) || value < kNotGivenBelow) return;
+    const float probe =
+        upperEnd == End::Open ? std::nextafter(value, std::numeric_limits<float>::infinity()) : value;
+    if (answers(probe)) return;
+    const auto towards = [&](float end) { return calc::LastAnswered(held, end, answers); };
+    table.add({slot, InwardUp(towards(-std::numeric_limits<float>::max())),
+               InwardDown(towards(std::numeric_limits<float>::max())), End::Closed, upperEnd, kind});
+}
+
+// Whether the library gives property `property` of the fluid of `side` at temperature T, or at
+// pressure P for the saturation temperature.
+// A temperature the library would read as not given is none it holds; nor is a pressure not above 0.
+bool AnswersAtT(int32_t property, int16_t side, float T) {
+    return T > kNotGivenBelow && GPIfGiven(property, T, kNotGiven, 0, side).has_value();
+}
+bool AnswersAtP(int16_t side, float P) {
+    return P > 0 && GPIfGiven(kSatTemperature, kNotGiven, P, 0, side).has_value();
+}
+
+// The liquid temperatures the library holds of a fluid, kept per thread for each side's fluid (named
+// by its code and concentration), so that a rating judges a temperature by two comparisons: the
+// fluid's upper temperature limit (the hottest row of a secondary fluid's table, which it answers with
+// a band beyond; a refrigerant's critical temperature, `below` which by 2 K its saturated liquid is
+// held), and the coldest temperature it has answered so far; a temperature outside these is asked.
+struct LiquidRange {
+    int32_t code = 0;
+    float concentration = 0;
+    bool found = false;
+    int16_t side = 0;
+    double upperLimit = 0;
+    float held = 0, coldestHeld = 0;
+
+    // Whether the library holds the liquid at T.
+    bool holds(float T) {
+        if (T >= coldestHeld && T <= held) return true;
+        if (!AnswersAtT(kLiquidDensity, side, T)) return false;
+        coldestHeld = std::min(coldestHeld, T);
+        return true;
+    }
+    // The coldest and the hottest temperature the library holds, found by halving: only after it
+    // refused one.
+    float coldest() {
+        return calc::LastAnswered(held, -std::numeric_limits<float>::max(),
+                                  [&](float T) { return holds(T); });
+    }
+};
+
+LiquidRange& LiquidRangeOf(int16_t side, int32_t code, float concentration, double below = 0) {
+    thread_local LiquidRange kept[2];
+    LiquidRange& r = kept[side - 1];
+    if (r.found && r.code == code && r.concentration == concentration) return r;
+    r.found = false;
+    r.side = side;
+    r.upperLimit = GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side);
+    r.held = r.coldestHeld = static_cast<float>(r.upperLimit - below);
+    r.code = code;
+    r.concentration = concentration;
+    r.found = true;
+    return r;
+}
+
+// A secondary-fluid temperature within the fluid's table, up to the table's hottest row; a
+// user-defined fluid, whose properties the caller gives, is not bounded.
+void AddLiquidTemperature(Table& table, int16_t slot, float value, int32_t fluidCode, float concentration,
+                          int16_t side) {
+    if (fluidCode == calc::kUserFluid || !std::isfinite(value) || value < kNotGivenBelow) return;
+    LiquidRange& r = LiquidRangeOf(side, fluidCode, concentration);
+    if (r.holds(value)) return;
+    table.add({slot, InwardUp(r.coldest()), r.upperLimit, End::Closed, End::Closed, kTemperature});
+}
+
+// Whether the library gives the refrigerant of `side` condensing at T: its dew pressure, and at that
+// pressure the bubble temperature, both enthalpies and the vapour entering at T (what a condensing
+// record asks first; the vapour's table ends below the critical pressure).
+bool CondensesAt(int16_t side, float T) {
+    if (!(T > kNotGivenBelow)) return false;
+    const std::optional<double> p = GPIfGiven(kSatPressure, T, kNotGiven, kVapour, side);
+    return p && GPIfGiven(kSatTemperature, kNotGiven, *p, kLiquid, side) &&
+           GPIfGiven(kVapourDensity, T, *p, kVapour, side) &&
+           GPIfGiven(kVapourEnthalpy, kNotGiven, *p, kVapour, side) &&
+           GPIfGiven(kLiquidEnthalpy, kNotGiven, *p, kLiquid, side);
+}
+
+// Half the critical temperature of the refrigerant of `side` (in C): a saturation state every table
+// holds, from which its ends are found.
+float HeldSaturationTemperature(int16_t side) {
+    return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side) / 2);
+}
+
+}  // namespace
+
+bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
+                           std::string& sErrMsg) {
+    namespace s = slots::evap_in;
+    namespace c = slots::evap_cv;
+    CheckSatTemperatureLimits(basic::At(in, s::kTdew), basic::At(cv, c::kTdewMin), basic::At(cv, c::kTdewMax),
+                              lngErr, sErrMsg);
+    if (lngErr != 0) return true;
+    // The slots are read before the library is asked: an array too short raises as the rating would.
+    const float inlet = basic::At(in, s::kBrineInletT), concentration = basic::At(in, s::kBrineConcentration);
+    const int32_t brineCode = basic::CLng(basic::At(in, s::kBrineCode));
+    const bool smooth = basic::At(in, s::kIntSurfaceFlag) == 0;
+    Table table;
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        AddLiquidTemperature(table, s::kBrineInletT, inlet, brineCode, concentration, kShell);
+    });
+    if (lngErr != 0) return true;
+    AddFlagForTheBore(table, s::kTubeEvapHtcMethod, in, smooth);
+    AddFlagForTheBore(table, s::kTubeTwoPhaseDpMethod, in, smooth);
+    table.add({s::kRefPasses, 1});
+    return calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+}
+
+bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
+    namespace s = slots::flood_in;
+    Table table;
+    // A quality given below 1 (a negative one asks for the quality from slots 17 and 18).
+    table.add({s::kInletQuality, -kNoUpperEnd, 1, End::Closed, End::Open, kNumber});
+    table.add({s::kTubePasses, 1});
+    const float reference = basic::At(in, s::kDpLawTRef),
+                concentration = basic::At(in, s::kBrineConcentration);
+    const int32_t brineCode = basic::CLng(basic::At(in, s::kBrineCode));
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        AddLiquidTemperature(table, s::kDpLawTRef, reference, brineCode, concentration, kTube);
+    });
+    return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+}
+
+bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
+    namespace s = slots::desup_in;
+    // Shell passes 1 or 2, as the evaporators judge them.
+    if (GetFlowArrangement(basic::At(in, s::kBrinePasses), basic::At(in, s::kRefPasses)) < 0) {
+        calc::Block(lngErr, sErrMsg, "W5526", calc::kUnset, calc::kUnset, kNumber);
+        return true;
+    }
+    Table table;
+    table.add({s::kBrineFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow});
+    const float pressure = basic::At(in, s::kRefInletP);
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        AddHeldRange(
+            table, s::kRefInletP, pressure, kPressure, End::Closed,
+            [](float P) { return AnswersAtP(kTube, P); },
+            static_cast<float>(GP(kSatPressure, HeldSaturationTemperature(kTube), kNotGiven, 0, kTube)));
+    });
+    table.add({s::kRefPasses, 1});
+    return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+}
+
+bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
+    namespace s = slots::oilh_in;
+    const bool steam = basic::CLng(basic::At(in, s::kTubeFluidCode)) == kSteamCode;
+    const float oilInlet = basic::At(in, s::kOilInletT), steamT = basic::At(in, s::kSteamT),
+                concentration = basic::At(in, s::kBrineConcentration);
+    const int32_t oilCode = basic::CLng(basic::At(in, s::kOilCode));
+    Table table;
+    table.add({s::kDuty, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kCapacity});
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        AddLiquidTemperature(table, s::kOilInletT, oilInlet, oilCode, concentration, kShell);
+        if (steam)
+            AddHeldRange(
+                table, s::kSteamT, steamT, kTemperature, End::Open,
+                [](float T) { return CondensesAt(kTube, T); }, HeldSaturationTemperature(kTube));
+    });
+    if (lngErr != 0) return true;
+    table.add({s::kOilFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow});
+    table.add({s::kTubeFlow, 0, kNoUpperEnd, End::Open, End::Closed, steam ? kMassFlow : kVolumeFlow});
+    return calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+}
+
+bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
+    namespace s = slots::hp_in;
+    Table table;
+    const float subcooling = basic::At(in, s::kCondSubcooling);
+    const int32_t refCode = basic::CLng(basic::At(in, s::kRefrigerantCode));
+    // The liquid leaves subcooled within the refrigerant's table: a subcooling no wider than the
+    // table's span below the critical temperature.  The saturation table ends within 1.5 K of the
+    // critical temperature, so a liquid 2 K below it stands for every smaller subcooling.
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        constexpr float kNearCritical = 2;
+        if (!std::isfinite(subcooling) || subcooling < 0) return;
+        LiquidRange& r = LiquidRangeOf(kTube, refCode, 0, kNearCritical);
+        if (r.holds(static_cast<float>(r.upperLimit - std::max(subcooling, kNearCritical)))) return;
+        table.add({s::kCondSubcooling, 0, InwardDown(r.upperLimit - r.coldest()), End::Closed, End::Closed,
+                   kDifference});
+    });
+    return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+}
+
+}  // namespace meridel

@@ -1,0 +1,38 @@
+// The domain of every input slot of the module's ratings, judged before a rating asks for its
+// refrigerant record or computes: one table per method (calc::SlotDomain), its rows in the order
+// the slots are judged.  A slot outside its domain blocks with the module's own check where one
+// judges it (the dew window, W5560 / W5561), else with calc::kOutsideDomain naming the slot, its
+// value and its range.  Values that are no finite number are left to the rating's arithmetic.
+// Each function returns true when it blocked or failed: a failure of the fluid library asked for a
+// table's end becomes the status pair (procedure "CheckInputDomains"); an array too short for a
+// slot raises as the rating would.  lngErr is 0 on entry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace meridel {
+
+// DX evaporator (both generations): the dew window of check values 10 and 11, the secondary-fluid
+// inlet within its table, method flags that fit the tube's bore, refrigerant passes at least 1.
+bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
+                           std::string& sErrMsg);
+
+// Flooded evaporator: a given inlet quality below 1, tube passes at least 1, the pressure-drop law's
+// reference temperature within the secondary fluid's table.
+bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
+
+// In-tube desuperheater: shell passes 1 or 2 (W5526, as the evaporators), a water flow above 0, the
+// inlet pressure within the refrigerant's saturation table, refrigerant passes at least 1.
+bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
+
+// Oil heaters (both methods): a duty above 0, the oil inlet within the oil's table, steam condensing
+// below the end of its saturation table, oil and tube-side flows above 0.
+bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
+
+// Heat-pump condenser (both generations): a subcooling that leaves the liquid within the
+// refrigerant's table, at most the table's span below the critical temperature.
+bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
+
+}  // namespace meridel
