@@ -3,6 +3,7 @@
 #include "alfae.h"
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/gas_at_dew.h"
 #include "calc/plain_limit.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -116,12 +117,6 @@ void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& 
     calc::WarnBeyond(Tc > Ta + margin, sErrMsg, "W0830", Restated2(Tc), Fixed2(Ta + margin), 1);
 }
 
-bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::string& sErrMsg) {
-    // The library has no vapour state at the dew temperature: an outlet written equal to it blocks too.
-    return BlockBeyond(TgasOut <= Tdew, lngErr, sErrMsg, "W5607", Restated2(TgasOut), Restated2(Tdew), 1,
-                       calc::AtLimit::Fails);
-}
-
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg) {
@@ -140,7 +135,7 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
     if (BlockBeyond(!(TgasIn > TgasOut), lngErr, sErrMsg, "W5603", Restated2(TgasIn), Restated2(TgasOut), 1,
                     calc::AtLimit::Fails))
         return;
-    if (BlockGasOutletAtDew(TgasOut, Tdew, lngErr, sErrMsg)) return;
+    if (calc::BlockGasOutletAtDew(TgasOut, Tdew, lngErr, sErrMsg)) return;
     if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Scientific(massFlow), calc::kUnset, 6);
     const float minApproach = basic::At(CV, 13);
     BlockBeyond(Single(TgasOut - To) < minApproach, lngErr, sErrMsg, "W5605", Restated2(TgasOut - To),

@@ -50,13 +50,9 @@ void CheckDewAtDesignPressure(double Tdew, double designDew, int32_t& lngErr, st
 // Tc above Ta + margin appends W0830; the status is not changed.
 void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& sErrMsg);
 
-// A gas outlet at or below the dew temperature blocks with W5607, whatever the texts show: the
-// library has no vapour state there.  True when it blocked.
-bool BlockGasOutletAtDew(double TgasOut, double Tdew, int32_t& lngErr, std::string& sErrMsg);
-
-// Both desuperheater ratings; every item blocks (W5008, W5601 .. W5607, W5021).  A secondary
-// fluid not warmed (W5008) and a gas not cooled (W5603) block also where both ends are written
-// equal.
+// Both desuperheater ratings; every item blocks (W5008, W5601 .. W5607, W5021; a gas outlet at or
+// below the dew temperature by calc::BlockGasOutletAtDew).  A secondary fluid not warmed (W5008)
+// and a gas not cooled (W5603) block also where both ends are written equal.
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg);

@@ -6,6 +6,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/condensing_limits.h"
+#include "calc/gas_at_dew.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "calc/table_end.h"
@@ -99,7 +100,8 @@ void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double 
                        int32_t& lngErr, std::string& sErrMsg) {
     r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
     r.Tdew = GP(prop::SatTemperature, kNotGiven, Pin, 1, S);
-    if (BlockGasOutletAtDew(Tout, r.Tdew, lngErr, sErrMsg)) return;
+    if (calc::BlockGasOutletAtDew(Tout, r.Tdew, lngErr, sErrMsg)) return;
+    if (calc::BlockGasInletAtDew(Tin, r.Tdew, lngErr, sErrMsg)) return;
     r.Pin = Pin;
     FluidConstants(r);
     r.Pout = Pout;

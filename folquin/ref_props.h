@@ -25,9 +25,10 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
 
 // Desuperheater record from the gas inlet and outlet temperature and pressure and the maximum
 // pressure; Tbub, Pcopy, hLiqSat and the liquid fields keep what they held.  A gas outlet at or
-// below the dew temperature of the inlet pressure blocks with W5607 (BlockGasOutletAtDew) before
-// any vapour state is asked for; the record then holds only TdewPmax and Tdew.  No handler: a
-// library failure is raised to the caller.
+// below the dew temperature of the inlet pressure blocks with W5607 (calc::BlockGasOutletAtDew),
+// then a gas inlet there with W5600 (calc::BlockGasInletAtDew), before any vapour state is asked
+// for; the record then holds only TdewPmax and Tdew.  No handler: a library failure is raised to
+// the caller.
 void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r,
                        int32_t& lngErr, std::string& sErrMsg);
 

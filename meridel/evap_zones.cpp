@@ -50,6 +50,10 @@ void BlockDropBeyondTables(int32_t& lngErr, std::string& sErrMsg) {
     calc::Block(lngErr, sErrMsg, "W5591", calc::kUnset, calc::kUnset, kNumber);
 }
 
+void BlockSuperheatingInletBeyondTables(int32_t& lngErr, std::string& sErrMsg) {
+    calc::Block(lngErr, sErrMsg, "W5589", calc::kUnset, calc::kUnset, kNumber);
+}
+
 void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double refout,
                             const tRefConditions& ref, const tBrineConditions& brine,
                             const tCalcOptions& options, tShellGeometry& shell, tTubeGeometry& tube,
@@ -115,7 +119,7 @@ void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double re
             const std::optional<double> hv =
                 SaturatedAfterDrop(kSaturatedVapourEnthalpy, refProps.lngCode, Pin, 1.0, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            if (!hv) return BlockDropBeyondTables(lngErr, sErrMsg);
+            if (!hv) return BlockSuperheatingInletBeyondTables(lngErr, sErrMsg);
             Qsh = Checked((hOut - *hv) * m);
             if (ref.dblDTsuph < kNoSuperheat || Qsh < 0) Qsh = 0;
             Ts = TubeDewTemperature(refProps.lngCode, Pin, lngErr, sErrMsg);

@@ -78,17 +78,20 @@ inline constexpr int kTsat = 19;  // dew temperature at the zone's inlet pressur
 // evaporating zone as Get_DP2ph gives them (0 the total); 13 to 15 stay 0.
 inline constexpr int kEvapStartSize = 16;
 
-// Blocks with W5591: the refrigerant pressure drop in the tubes of this model leaves a pressure
-// (at the start of the evaporation, or at the superheating zone's inlet) where the refrigerant's
-// tables end; that model cannot be rated, the others can.
+// Blocks with W5591: the refrigerant pressure drop in the tubes of this model leaves the start of
+// the evaporation where the refrigerant's tables end; that model cannot be rated, the others can.
 void BlockDropBeyondTables(int32_t& lngErr, std::string& sErrMsg);
+// Blocks with W5589: the refrigerant pressure drop in the tubes of this model leaves the
+// superheating zone's inlet where the refrigerant's tables end; that model cannot be rated, the
+// others can.
+void BlockSuperheatingInletBeyondTables(int32_t& lngErr, std::string& sErrMsg);
 
 // Sizes the superheating zone for the capacity estimate Q, the dew-temperature estimate Tdew and
 // the secondary-fluid outlet estimate Tbo.  The vapour enters the zone at the dew pressure of its
 // inlet, which lies above the outlet pressure by the zone's own pressure drop: iterated to 0.015 %
 // in at most 10 passes (W0508 when it does not settle).  A zone as long as one tube or longer
 // blocks with W5509 and leaves the zeros; a drop that leaves the zone's inlet where the
-// refrigerant's tables end blocks with W5591.  rating: the object whose CalculateDTML is used.
+// refrigerant's tables end blocks with W5589.  rating: the object whose CalculateDTML is used.
 void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double refout,
                             const tRefConditions& ref, const tBrineConditions& brine,
                             const tCalcOptions& options, tShellGeometry& shell, tTubeGeometry& tube,

@@ -8,6 +8,7 @@
 #include "basic/rounding.h"
 #include "calc/condensing_limits.h"
 #include "calc/fluid_selection.h"
+#include "calc/gas_at_dew.h"
 #include "calc/inlet_quality.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -494,10 +495,8 @@ void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, dou
         r.dblPOutlet = dblPGas - dblDPgas;
         r.dblTdew = GP(prop::SatTemperature, kNotGiven, r.dblPGasIn, kVapour, side);
         // The library has no vapour state at or below the dew temperature.
-        if (calc::BlockBeyond(r.dblTOutlet <= r.dblTdew, lngErr, sErrMsg, "W5607",
-                              calc::Restated2(r.dblTOutlet), calc::Restated2(r.dblTdew), 1,
-                              calc::AtLimit::Fails))
-            return;
+        if (calc::BlockGasOutletAtDew(r.dblTOutlet, r.dblTdew, lngErr, sErrMsg)) return;
+        if (calc::BlockGasInletAtDew(r.dblTInlet, r.dblTdew, lngErr, sErrMsg)) return;
         if (iCase == 1) {
             r.dblGlide = GP(prop::Glide, r.dblTdew, kNotGiven, kNotGiven, side);
             FluidConstants(r.dblTdew, kNotGiven, kNotGiven, side, r);

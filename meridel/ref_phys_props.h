@@ -140,8 +140,8 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
                      double dblDPcon, tRefPhysProps& tRef, int32_t& lngErr, std::string& sErrMsg,
                      int16_t iCase, const std::function<bool()>& beforeStates = {});
 // Superheated vapour cooled inside the tubes without condensing (library side 2).  A gas outlet at
-// or below the dew temperature of the inlet pressure blocks with W5607 before any vapour state is
-// asked for.
+// or below the dew temperature of the inlet pressure blocks with W5607, then a gas inlet there with
+// W5600 (calc::BlockGasOutletAtDew, calc::BlockGasInletAtDew), before any vapour state is asked for.
 void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, double dblDPgas,
                         tRefPhysProps& tRef, int32_t& lngErr, std::string& sErrMsg, int16_t iCase);
 // A single-phase fluid on side iSide at the mean of its inlet and outlet temperatures; the

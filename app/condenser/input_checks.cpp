@@ -28,8 +28,7 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
             return rating::Refused(v, "Some input data is missing!", box);
 
     if (d.filled[kBrineBox + 5])
-        v.foulingAdvice =
-            rating::FoulingAdvice(d.brineFouling, d.minimumFouling, {"tube", false}, d.unitSystem);
+        v.foulingAdvice = rating::FoulingAdvice(d.brineFouling, d.minimumFouling, "tube", d.unitSystem);
 
     const float maximum =
         ShownTemperature(d.maxVapourInlet, d.unitSystem) < -274 ? d.maxVapourInletSecond : d.maxVapourInlet;

@@ -55,7 +55,7 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
             v, "Too many input data: delete one input data on refrigerant side or on brine side !", -1);
     }
 
-    v.foulingAdvice = rating::FoulingAdvice(d.brineFouling, d.minimumFouling, {"tube", true}, d.unitSystem);
+    v.foulingAdvice = rating::FoulingAdvice(d.brineFouling, d.minimumFouling, "tube", d.unitSystem);
 
     // The inlet limit judged as the version rule judges it: an inlet the rule keeps in a version is
     // within that version's limit.

@@ -89,7 +89,7 @@ InputCheckVerdict CheckInputData(const InputCheckData& d) {
 
     if (d.filled[kFoulingBox])
         if (std::string advice =
-                rating::FoulingAdvice(d.sngBrineFouling, d.minimumFouling, {"shell", true}, d.unitSystem);
+                rating::FoulingAdvice(d.sngBrineFouling, d.minimumFouling, "shell", d.unitSystem);
             !advice.empty())
             v.notices.push_back(std::move(advice));
 

@@ -162,6 +162,24 @@ std::string NoneHeld(const std::vector<const BalanceTemperature*>& typed, const 
     return "The fluid library holds no properties of " + fluid.name + " " + names + kChange;
 }
 
+// The limit of the fluid's table a temperature it does not hold passes, found on the way from
+// `held`, a temperature it holds: its relation ("above", "below"), the limit and the limit's name
+// as the texts write it before the limit.
+struct PassedLimit {
+    const char* relation;
+    float limit;
+    std::string name;
+};
+PassedLimit LimitPassed(float value, float held, const AskedFluid& fluid, int16_t unitSystem) {
+    if (value > held)
+        return {"above", ShownEnd(held, value, fluid.holds, unitSystem),
+                "the highest temperature the fluid library holds for " + fluid.name + ","};
+    if (fluid.freezingPoint > kNoFreezingPointBelow && value < fluid.freezingPoint)
+        return {"below", fluid.freezingPoint, "the secondary fluid's freezing point"};
+    return {"below", ShownEnd(held, value, fluid.holds, unitSystem),
+            "the lowest temperature the fluid library holds for " + fluid.name + ","};
+}
+
 // The refusal of the first typed temperature the library does not hold for the fluid, with the
 // limit found on the way from `held`, a temperature it holds; "" when it holds them all.
 std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, float held,
@@ -170,21 +188,18 @@ std::string FirstBeyond(const std::vector<const BalanceTemperature*>& typed, flo
         if (HeldFinite(t->value, fluid.holds)) continue;
         // A NaN lies on neither side of the table: no limit is named.
         if (std::isnan(t->value)) return NoneHeld({t}, fluid, unitSystem);
-        if (t->value > held)
-            return Compared(t->name, t->value, "is above", ShownEnd(held, t->value, fluid.holds, unitSystem),
-                            "the highest temperature the fluid library holds for " + fluid.name + ",",
-                            unitSystem) +
-                   kChange;
-        if (fluid.freezingPoint > kNoFreezingPointBelow && t->value < fluid.freezingPoint)
-            return Compared(t->name, t->value, "is below", fluid.freezingPoint,
-                            "the secondary fluid's freezing point", unitSystem) +
-                   kChange;
-        return Compared(t->name, t->value, "is below", ShownEnd(held, t->value, fluid.holds, unitSystem),
-                        "the lowest temperature the fluid library holds for " + fluid.name + ",",
+        const PassedLimit passed = LimitPassed(t->value, held, fluid, unitSystem);
+        return Compared(t->name, t->value, std::string("is ") + passed.relation, passed.limit, passed.name,
                         unitSystem) +
                kChange;
     }
     return {};
+}
+
+// Whether a temperature the balance computes is known: a finite number, not the unset marker a
+// failed balance leaves.
+bool Computed(float T) {
+    return std::isfinite(T) && T > frame::kUnsetThreshold;
 }
 
 }  // namespace
@@ -214,14 +229,23 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
     if (std::string refusal = FirstBeyond(typed, *held, asked, unitSystem); !refusal.empty()) return refusal;
     // The typed end is held: the balance left the table on the way to the end it computes.
     if (computed.empty() || typed.size() != 1) return {};
+    const BalanceTemperature& from = *typed.front();
+    const std::string given =
+        from.name + " " + TemperatureText(from.value, unitSystem) + " and the other entered values give";
+    // A balance that succeeded computed the end: its value and the limit it passes are named.
+    const float end = inlet.typed ? outlet.value : inlet.value;
+    if (Computed(end) && !asked.holds(end)) {
+        const PassedLimit passed = LimitPassed(end, *held, asked, unitSystem);
+        const auto t = ShownApart(end, passed.limit, frame::kTemperature, unitSystem);
+        const std::string unit = UnitLabel(frame::kTemperature, unitSystem);
+        return "The " + given + " the " + computed + " " + t[0] + " " + unit + ", " + passed.relation + " " +
+               passed.name + " " + t[1] + " " + unit + kChange;
+    }
     const float coldest = calc::LastAnswered(*held, kBelowEveryTable, asked.holds);
     const float hottest = calc::LastAnswered(*held, kBeyondEveryTable, asked.holds);
-    const BalanceTemperature& from = *typed.front();
     return "The fluid library holds the secondary fluid's properties from " +
            TemperatureText(coldest, unitSystem) + " to " + TemperatureText(hottest, unitSystem) +
-           " only: the " + computed + " that the " + from.name + " " +
-           TemperatureText(from.value, unitSystem) + " and the other entered values give lies beyond" +
-           kChange;
+           " only: the " + computed + " that the " + given + " lies beyond" + kChange;
 }
 
 std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,

@@ -36,9 +36,11 @@ using FreezingPointAt = std::function<std::optional<float>(float T)>;
 // beyond what the library holds for the fluid (1020), or equal inlet and outlet temperatures
 // where the balance divides by their difference (11).  `computed` names the quantity the balance
 // computes ("flow", "capacity", "brine outlet temperature" ...).  With one temperature typed and
-// held, the balance left the table on the way to the one it computes; an empty `computed` claims
-// nothing of that (the failure may lie elsewhere).  "" when the typed values do not explain the
-// failure: the caller shows the module's error as before.
+// held, the balance left the table on the way to the one it computes: the text names that end's
+// value (the untyped one of `inlet` and `outlet`, where the balance computed it) and the limit of
+// the table it passes, else the temperatures the table holds; an empty `computed` claims nothing of
+// that (the failure may lie elsewhere).  "" when the typed values do not explain the failure: the
+// caller shows the module's error as before.
 std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inlet,
                                   const BalanceTemperature& outlet, const std::string& computed,
                                   const FreezingPointAt& fluid, int16_t unitSystem);

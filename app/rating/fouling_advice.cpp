@@ -27,20 +27,17 @@ double ShownNumber(const std::string& text) {
 
 }  // namespace
 
-std::string FoulingAdvice(float fouling, float minimum, const AdvisedFoulingBox& box, int16_t unitSystem) {
+std::string FoulingAdvice(float fouling, float minimum, const char* side, int16_t unitSystem) {
     const auto written = [](float factor) {
         return calc::Fixed(factor * static_cast<float>(kFoulingScale), 2);
     };
     if (!calc::Beyond(fouling < minimum, written(fouling), written(minimum))) return {};
-    const double scale = box.boxScale ? kFoulingScale : 1;
     const auto shown = [&](float factor) {
-        return static_cast<float>(frame::UnitCoversion(factor, -1, unitSystem, frame::kFoulingFactor) *
-                                  scale);
+        return frame::UnitCoversion(factor, -1, unitSystem, frame::kFoulingFactor);
     };
-    const auto texts = frame::TextsApart(shown(fouling), shown(minimum), box.boxScale ? "0.00" : "0.000000");
-    return std::string("The entered ") + box.side +
-           " side fouling factor is lower than the minimum suggested " + texts[1] + " " +
-           UnitLabel(frame::kFoulingFactor, unitSystem);
+    const auto texts = frame::TextsApart(shown(fouling), shown(minimum), "0.000000");
+    return std::string("The entered ") + side + " side fouling factor is lower than the minimum suggested " +
+           texts[1] + " " + UnitLabel(frame::kFoulingFactor, unitSystem);
 }
 
 std::optional<std::string> HotOutletFouling(int16_t box, const std::string& boxText,

@@ -17,20 +17,13 @@ inline constexpr float kFoulingHot = 0.000065f;
 inline constexpr float kFoulingSeaWater = 0.000086f;
 inline constexpr float kHotOutlet = 60.0f;
 
-// A window's fouling box as its advice names it: the side ("tube", "shell") and whether the
-// advice writes the minimum as the box shows a factor (times 10000, two decimals) or as the
-// factor itself (six decimals).
-struct AdvisedFoulingBox {
-    const char* side;
-    bool boxScale;
-};
-
 // The advice on a kept fouling factor (m2 K/W) below the minimum suggested (m2 K/W), judged by the
 // one rule as the fouling box writes both in SI (times 10000, two decimals): one verdict whatever
 // unit system the box shows the factor in.  "The entered <side> side fouling factor is lower than
-// the minimum suggested <minimum> <unit>", the minimum in the unit system shown, with the decimals
-// that tell it apart from the factor where the box would show both alike; "" when not below.
-std::string FoulingAdvice(float fouling, float minimum, const AdvisedFoulingBox& box, int16_t unitSystem);
+// the minimum suggested <minimum> <unit>" (`side` "tube" or "shell"), the minimum written as the
+// factor itself (six decimals) in the unit system shown, with its unit and with the decimals that
+// tell it apart from the factor where six would show both alike; "" when not below.
+std::string FoulingAdvice(float fouling, float minimum, const char* side, int16_t unitSystem);
 
 // The fouling box's new text after the secondary-fluid box `box` (4 the outlet temperature, the
 // only one advised on) was left with `boxText`, or nothing.

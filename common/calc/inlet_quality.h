@@ -17,13 +17,15 @@ namespace calc {
     return quality >= 0 && quality <= 1;
 }
 
-// Blocks with W5581 when the liquid leaving the condenser at `liquidIn` (its temperature less the
-// subcooling) gives no inlet quality at the dew temperature `dew`; the item writes both
-// temperatures.  True when it blocked; a quality that passes costs its comparisons only.
+// Blocks when the liquid leaving the condenser at `liquidIn` (its temperature less the
+// subcooling) gives no inlet quality at the dew temperature `dew`: with W5581 for a quality below
+// 0 (the liquid reaches the dew pressure below its bubble point), with W5588 for one above 1 (it
+// holds more heat than the saturated vapour there); the item writes both temperatures.  True when
+// it blocked; a quality that passes costs its comparisons only.
 [[gnu::always_inline]] inline bool BlockWithoutInletQuality(double quality, double dew, double liquidIn,
                                                             int32_t& lngErr, std::string& sErrMsg) {
-    return BlockBeyond(!EntersAsMixture(quality), lngErr, sErrMsg, "W5581", dew, liquidIn, kind::kTemperature,
-                       AtLimit::Fails);
+    return BlockBeyond(!EntersAsMixture(quality), lngErr, sErrMsg, quality > 1 ? "W5588" : "W5581", dew,
+                       liquidIn, kind::kTemperature, AtLimit::Fails);
 }
 
 }  // namespace calc

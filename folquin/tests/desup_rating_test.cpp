@@ -13,6 +13,7 @@
 
 #include "calc/status.h"
 #include "desup_fixture.h"
+#include "gas_inlet_at_dew_cases.h"
 #include "gas_outlet_at_dew_cases.h"
 #include "module_by_name.h"
 
@@ -280,6 +281,42 @@ TEST_F(DesupRating, GasOutletAtOrBelowTheDewBlocksWithW5607) {
         Rate(method, in, kR134a);
         EXPECT_FALSE(calc::IsFluidLibraryFailure(lngErr)) << sErrMsg;
         EXPECT_EQ(sErrMsg.find("W5607"), std::string::npos) << sErrMsg;
+    }
+}
+
+// A gas inlet at or below the dew temperature, the outlet above it (gas_inlet_at_dew_cases.h),
+// blocks both ratings with W5600 (the refrigerant entering is not superheated vapour), which
+// restates the inlet and the dew temperature; never W5021, whose maximum the inlet does not pass,
+// nor the library's 1020.  The fixture's gas of 40.11 C lies below the dew temperature of its
+// isobar, 1.01995761 MPa, which the saturation table puts at 40.123 C (between its rows of 40 C,
+// 1.01659302 MPa, and 40.5 C, 1.03029375 MPa).
+TEST_F(DesupRating, GasInletAtOrBelowTheDewBlocksWithW5600) {
+    Model fourPasses;
+    fourPasses.tubePasses = 4;
+    const GasIsobar gas(kR134a.refrigerant, kR134a.p);
+    const double tableDew = 40 + 0.5 * (1019957.61 - 1016593.02) / (1030293.75 - 1016593.02);
+    for (const char* method : {"MakeRatingDesuperheater_NTU", "MakeRatingDesuperheater"}) {
+        SCOPED_TRACE(method);
+        std::vector<float> in = Inputs(fourPasses, kR134a, gas);
+        in[I::kRefInletT] = 40.11f;
+        Rate(method, in, kR134a);
+        EXPECT_EQ(lngErr, 500000);
+        ASSERT_TRUE(sErrMsg.starts_with("W5600_40.11_")) << sErrMsg;
+        EXPECT_TRUE(sErrMsg.ends_with("_1/")) << sErrMsg;
+        EXPECT_NEAR(gas_outlet_test::ShownLimit(sErrMsg), tableDew, 0.005) << sErrMsg;
+        in[I::kRefOutletT] = gas_inlet_test::kTout;
+        in[I::kCapacity] = gas_inlet_test::kCapacity;
+        in[I::kBrineInletT] = gas_inlet_test::kWaterIn;
+        in[I::kBrineOutletT] = gas_inlet_test::kWaterOut;
+        for (const auto& c : gas_inlet_test::kCases) {
+            SCOPED_TRACE(c.what);
+            in[I::kRefInletP] = c.P;
+            in[I::kRefInletT] = c.Tin;
+            Rate(method, in, kR134a);
+            EXPECT_EQ(lngErr, 500000);
+            EXPECT_EQ(sErrMsg, c.item);
+            ExpectFinite(out);
+        }
     }
 }
 

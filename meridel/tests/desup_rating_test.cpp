@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "basic/number_text.h"
+#include "gas_inlet_at_dew_cases.h"
 #include "gas_outlet_at_dew_cases.h"
 #include "hp_fixture.h"
 #include "rated_cases.h"
@@ -170,6 +171,38 @@ TEST(DesupRating, GasOutletAtOrBelowTheDewBlocksWithW5607) {
     EXPECT_EQ(above.lngErr, 500000);
     // 47.41 C against the dew temperature 47.40419 C of 12.34 bar.
     ExpectAboveDewItem(above.sErrMsg, double{47.41f} - double{47.40419f});
+}
+
+// A gas inlet at or below the dew temperature, the outlet above it, blocks with W5600 (the
+// refrigerant entering is not superheated vapour), which restates the inlet and the dew
+// temperature; never W5021, whose maximum the inlet does not pass, nor the library's 1020.  The
+// fixture's pressure of 1.016593 MPa is the saturation table's row of 40 C.
+TEST(DesupRating, GasInletAtOrBelowTheDewBlocksWithW5600) {
+    struct Case {
+        const char* what;
+        float P, Tin;
+        const char* item;
+    };
+    std::vector<Case> cases = {
+        {"fixture, 10 mK below the dew", kPin, 39.99f, "W5600_39.99_40_1/"},
+        {"fixture, 5 K below the dew", kPin, 35, "W5600_35_40_1/"},
+        {"fixture, 0 C", kPin, 0, "W5600_0_40_1/"},
+    };
+    for (const auto& c : gas_inlet_test::kCases) cases.push_back({c.what, c.P, c.Tin, c.item});
+    auto sngIN = DesupInputs();
+    sngIN[din::kRefOutletT] = gas_inlet_test::kTout;
+    sngIN[din::kCapacity] = gas_inlet_test::kCapacity;
+    sngIN[din::kBrineInletT] = gas_inlet_test::kWaterIn;
+    sngIN[din::kBrineOutletT] = gas_inlet_test::kWaterOut;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sngIN[din::kRefInletP] = c.P;
+        sngIN[din::kRefInletT] = c.Tin;
+        const Result r = RateDesup(sngIN);
+        EXPECT_EQ(r.lngErr, 500000);
+        EXPECT_EQ(r.sErrMsg, c.item);
+        for (float v : r.out) EXPECT_TRUE(std::isfinite(v));
+    }
 }
 
 // Warnings that leave the rating running: a tolerance of 0 runs all 51 passes; a fouling below

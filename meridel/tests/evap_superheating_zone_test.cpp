@@ -4,7 +4,7 @@
 // - R1233zd(E) evaporating at a dew of -14.89 C (about 25 kPa) with its liquid entering at
 //   134.78 C: the flow for 3.5 kW is large and its pressure drops leave the superheating zone's
 //   inlet at some 300 Pa, below the lowest pressure of R1233zd(E)'s saturation table (603 Pa):
-//   W5591, as where the drops put the start of the evaporation beyond the tables;
+//   W5589, which names the superheating zone's inlet (W5591 names the start of the evaporation);
 // - R1233zd(E) at a dew of 5.5 C with its liquid entering at 160 C (an inlet quality of about
 //   0.97): in a try the superheating zone's duty reaches the try's capacity, which leaves the
 //   evaporation a negative heat flux: W5593, with the zone's duty not below the capacity.
@@ -16,6 +16,8 @@
 
 #include "calc/status.h"
 #include "evap_fixture.h"
+#include "fluid_tables.h"
+#include "meridel/evap_rating_slots.h"
 #include "rated_cases.h"
 
 namespace {
@@ -26,7 +28,7 @@ struct Case {
 };
 
 TEST(EvapSuperheatingZone, LeavingTheEvaporationNothingBlocksByACode) {
-    const Case cases[] = {{"dx-superheat-inlet-below-tables.json", "W5591"},
+    const Case cases[] = {{"dx-superheat-inlet-below-tables.json", "W5589"},
                           {"dx-superheat-takes-whole-capacity.json", "W5593"}};
     for (const Case& k : cases) {
         const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + k.file);
@@ -45,6 +47,43 @@ TEST(EvapSuperheatingZone, LeavingTheEvaporationNothingBlocksByACode) {
                 EXPECT_GT(capacity, 0);
                 EXPECT_EQ(r.sErrMsg.substr(b), "_41/");
             }
+        }
+    }
+}
+
+// The liquid entering the valve with more heat than the saturated vapour at the dew pressure: the
+// fixture of W5593 with its subcooling cut from 9.9 to 5 K, the liquid at 160 - 5 = 155 C.  Its
+// quality on the tables is above 1 (the liquid at 155 C under the bubble pressure of 160 C, 3.2538
+// MPa, holds 411.65 kJ/kg; at the dew of 5.5 C the saturated liquid 206.28, the vapour 406.57: 1.025;
+// 1.035 with the saturated liquid of 155 C): both DX ratings block with W5588, which names the dew
+// temperature and the liquid entering the valve, never with W5581's liquid below its bubble point;
+// with the fixture's 9.9 K (its quality about 0.97) neither code blocks.
+TEST(EvapSuperheatingZone, LiquidHotterThanTheVapourBlocksWithW5588) {
+    namespace in = meridel::slots::evap_in;
+    const auto c =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-superheat-takes-whole-capacity.json");
+    const fluid_tables::Refrigerant r1233zd(5127, "R1233zd(E)");
+    struct Row {
+        float subcooling;
+        const char* code;  // the blocking code, or none of W5581 and W5588
+    };
+    for (const Row row : {Row{5, "W5588"}, Row{9.9f, nullptr}}) {
+        std::vector<float> sngIN = c["sngIN"].floats();
+        const float dew = sngIN[in::kTdew], liquid = sngIN[in::kLiquidTbub];
+        sngIN[in::kSubcooling] = row.subcooling;
+        // The liquid at 155 C lies on the liquid table's grid (150.1 C does not).
+        if (row.code != nullptr)
+            EXPECT_GT(fluid_tables::InletQuality(r1233zd, dew, liquid, row.subcooling), 1);
+        for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
+            SCOPED_TRACE(std::string(method) + " subcooling " + std::to_string(row.subcooling));
+            const rated_cases::Rated r = rated_cases::RateCase(method, c, sngIN);
+            EXPECT_EQ(r.sErrMsg.find("W5581"), std::string::npos) << r.sErrMsg;
+            if (row.code == nullptr) {
+                EXPECT_EQ(r.sErrMsg.find("W5588"), std::string::npos) << r.sErrMsg;
+                continue;
+            }
+            EXPECT_EQ(r.lngErr, calc::kBlocking) << r.sErrMsg;
+            EXPECT_EQ(r.sErrMsg, "W5588_5.5_155_1/");
         }
     }
 }

@@ -654,7 +654,7 @@ void FCondTest::keptValuesJudgedEveryWay_data() {
         QStringList typed, notices;
         for (const auto& [system, units] : systems) {
             typed.push_back(foulingtest::TypedFouling(f.factor, units));
-            if (f.advised) notices.push_back(foulingtest::Advice("tube", false, units));
+            if (f.advised) notices.push_back(foulingtest::Advice("tube", units));
         }
         rows(f.name, "txtBrine5", typed, notices);
     }

@@ -16,17 +16,18 @@ using frametest::kUnitSystems;
 namespace {
 
 // The refusal of a water outlet the balance computes beyond water's table (0 to 100 C,
-// fluxen/data/brines/Water.csv; 32 to 212 F) from the inlet `celsius` (`fahrenheit`).
-std::array<QString, 3> OutletBeyondWater(const char* celsius, const char* fahrenheit) {
-    auto text = [](const char* from, const char* to, const char* inlet, const char* unit) {
-        return QString(
-                   "The fluid library holds the secondary fluid's properties from %1 %4 to %2 %4 only: the "
-                   "brine outlet temperature that the brine inlet temperature %3 %4 and the other "
-                   "entered values give lies beyond: change the input data!")
-            .arg(from, to, inlet, unit);
+// fluxen/data/brines/Water.csv; 32 to 212 F) from the inlet `celsius` (`fahrenheit`): the outlet
+// computed, `outletC` (`outletF`), and the table's end it passes.
+std::array<QString, 3> OutletBeyondWater(const char* celsius, const char* fahrenheit, const char* outletC,
+                                         const char* outletF) {
+    auto text = [](const char* inlet, const char* outlet, const char* end, const char* unit) {
+        return QString("The brine inlet temperature %1 %4 and the other entered values give the brine outlet "
+                       "temperature %2 %4, above the highest temperature the fluid library holds for the "
+                       "secondary fluid, %3 %4: change the input data!")
+            .arg(inlet, outlet, end, unit);
     };
-    return {text("0.00", "100.00", celsius, "°C"), text("0.00", "100.00", celsius, "°C"),
-            text("32.00", "212.00", fahrenheit, "°F")};
+    return {text(celsius, outletC, "100.00", "°C"), text(celsius, outletC, "100.00", "°C"),
+            text(fahrenheit, outletF, "212.00", "°F")};
 }
 
 // R407C at 20 bar cooled from 135 to 112 C at 2.5 kg/s heats water entering at 80 C at `flow` m3/h,
@@ -34,8 +35,10 @@ std::array<QString, 3> OutletBeyondWater(const char* celsius, const char* fahren
 // (fluxen/data/refrigerants/R407C.vap.csv), linear in temperature and pressure, give h(135 C) =
 // 525.309 and h(112 C) = 499.937 kJ/kg at 20 bar: 63.43 kW.  Water at 90 C (965.31 kg/m3, 4205 J/(kg
 // K)) takes it with 63430 / (965.31 x 4205 x flow / 3600) K: 21.6 K at 2.6 m3/h, 24.5 K at 2.3, 28.1
-// K at 2.0; every outlet lies beyond the table's end at 100 C.
-Job R407CWaterJob(const char* name, double flow) {
+// K at 2.0; every outlet lies beyond the table's end at 100 C.  With the water's properties at the
+// mean of both ends, the mean followed until it moves less than 0.1 K (the table linear between its
+// rows): 101.64 C (214.96 F) at 2.6 m3/h, 104.48 C (220.07 F) at 2.3, 108.18 C (226.72 F) at 2.0.
+Job R407CWaterJob(const char* name, double flow, const char* outletC, const char* outletF) {
     return {name,
             "2",
             "QA",
@@ -49,7 +52,7 @@ Job R407CWaterJob(const char* name, double flow) {
              {"txtRef3", 112},
              {"txtRef4", 2.5}},
             NAN,
-            OutletBeyondWater("80.00", "176.00"),
+            OutletBeyondWater("80.00", "176.00", outletC, outletF),
             {}};
 }
 
@@ -61,20 +64,21 @@ Job FoulingJob(const foulingtest::FoulingCase& c) {
         if (QString(t.box) == "txtBrine5") t.value = c.factor;
     std::array<QStringList, 3> notices;
     for (int system : kUnitSystems)
-        if (c.advised) notices[static_cast<size_t>(system)] = {foulingtest::Advice("tube", true, system)};
+        if (c.advised) notices[static_cast<size_t>(system)] = {foulingtest::Advice("tube", system)};
     return {c.name, "2", "QA", "-- ALL --", "R407C", typed, NAN, {"", "", ""}, notices};
 }
 
 const std::vector<Job>& Jobs() {
     static const std::vector<Job> jobs = [] {
         std::vector<Job> j = {
-            R407CWaterJob("water outlet 101.64 C at 2.6 m3/h", 2.6),
-            R407CWaterJob("water outlet 104.48 C at 2.3 m3/h", 2.3),
-            R407CWaterJob("water outlet 108.18 C at 2.0 m3/h", 2.0),
+            R407CWaterJob("water outlet 101.64 C at 2.6 m3/h", 2.6, "101.64", "214.96"),
+            R407CWaterJob("water outlet 104.48 C at 2.3 m3/h", 2.3, "104.48", "220.07"),
+            R407CWaterJob("water outlet 108.18 C at 2.0 m3/h", 2.0, "108.18", "226.72"),
             // R&D, VKA: R407C at 20 bar cooled from 119 to 107 C at 5 kg/s, h(119 C) = 507.668 and
             // h(107 C) = 494.398 kJ/kg (as above): 66.35 kW, which raises water entering at 85 C at
-            // 3.6 m3/h by 66351 / (965.31 x 4205 x 0.001) = 16.3 K, beyond 100 C: refused before
-            // any model is rated.
+            // 3.6 m3/h by 66351 / (965.31 x 4205 x 0.001) = 16.3 K, beyond 100 C (101.37 C, 214.47
+            // F, with the water's properties at the mean as above): refused before any model is
+            // rated.
             {"R&D, VKA: water outlet 101.37 C at 3.6 m3/h",
              "2",
              "VKA",
@@ -88,7 +92,7 @@ const std::vector<Job>& Jobs() {
               {"txtRef3", 107},
               {"txtRef4", 5}},
              NAN,
-             OutletBeyondWater("85.00", "185.00"),
+             OutletBeyondWater("85.00", "185.00", "101.37", "214.47"),
              {}},
         };
         for (const foulingtest::FoulingCase& c : foulingtest::kFoulingCases) j.push_back(FoulingJob(c));

@@ -47,6 +47,7 @@ TEST(ClassifyWarningCode_D, StatusFromTheStatusPair) {
         {500000, "W5608_1_2_18", 1},
         {500000, "W5001_-1E+35_-1E+35_18", 2},
         {500000, "W5021_1_2_1", 2},
+        {500000, "W5600_39.99_40_1", 2},  // a gas inlet at or below its dew: the same for every model
         {500000, "W5607", 2},
         {500000, "W5003_1_2_18", 1},  // a condenser stop code, not one of the desuperheater's
         {1020, "", 1},

@@ -258,7 +258,7 @@ void KeptValuesWindowTest::foulingAdviceEveryWay() {
                       for (const QString& text : said)
                           if (text.contains("fouling factor")) advice.push_back(text);
                       const QStringList expected =
-                          f.advised ? QStringList{foulingtest::Advice("shell", true, g.giUnitSystem)}
+                          f.advised ? QStringList{foulingtest::Advice("shell", g.giUnitSystem)}
                                     : QStringList{};
                       QVERIFY2(advice == expected, qPrintable(way + ": " + said.join(" | ")));
                   });

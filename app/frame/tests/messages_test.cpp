@@ -61,6 +61,22 @@ class MessagesTest : public QObject {
   private:
     TempProgram program_;
 
+    // The row's one item (unitSystem, item, expected) read in its unit system: the text expected,
+    // no box.
+    void OneItemReadsAsExpected() {
+        QFETCH(int, unitSystem);
+        QFETCH(QString, item);
+        QFETCH(QString, expected);
+        ScriptedSink sink;
+        OpenProgram(program_, static_cast<int16_t>(unitSystem), ".");
+        std::string list = item.toStdString() + "/";
+        std::vector<std::string> texts;
+        GetMessage(list, texts);
+        QCOMPARE(texts.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(texts[0]), expected);
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
   private slots:
     void initTestCase() {
         if (!frametest::DatabasesBuilt()) QFAIL("the product databases are not built");
@@ -393,6 +409,42 @@ class MessagesTest : public QObject {
         QCOMPARE(sink.log.size(), size_t(0));
     }
 
+    // Texts that name the state their rule found, in SI, metric-technical and US: a desuperheater's
+    // gas entering at or below its dew temperature; a liquid entering the valve with more heat than
+    // the saturated vapour at the dew pressure (5.5 C is 41.9 F, 155 C is 311 F); the superheating
+    // zone's inlet beyond the tables; and the liquid below its bubble point, as before (2 C is 35.6
+    // F, -3.01 C 26.582 F, shown with two decimals).
+    void statesFoundAreNamed_data() {
+        QTest::addColumn<int>("unitSystem");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("expected");
+        const QString hotLiquid =
+            "[W5588]The dew temperature %1 that the required capacity needs leaves the liquid entering the "
+            "valve at %2 with more heat than the saturated vapour holds: the refrigerant has no inlet "
+            "quality.";
+        const QString coldLiquid =
+            "[W5581]The dew temperature %1 that the required capacity needs leaves the liquid entering the "
+            "valve at %2 below its bubble point: the refrigerant has no inlet quality.";
+        const char* const systems[] = {"SI", "metric-technical", "US"};
+        for (int units = 0; units <= 2; ++units) {
+            const bool us = units == 2;
+            QTest::newRow(qPrintable(QString("gas inlet at its dew, %1").arg(systems[units])))
+                << units << "W5600_39.99_40_1"
+                << "[W5600]The refrigerant at the inlet is not superheated vapour.";
+            QTest::newRow(qPrintable(QString("liquid hotter than the vapour, %1").arg(systems[units])))
+                << units << "W5588_5.5_155_1"
+                << hotLiquid.arg(us ? "41.9 °F" : "5.5 °C", us ? "311 °F" : "155 °C");
+            QTest::newRow(qPrintable(QString("liquid below its bubble point, %1").arg(systems[units])))
+                << units << "W5581_2_-3.01_1"
+                << coldLiquid.arg(us ? "35.6 °F" : "2 °C", us ? "26.58 °F" : "-3.01 °C");
+            QTest::newRow(qPrintable(QString("superheating zone's inlet, %1").arg(systems[units])))
+                << units << "W5589_-1E+35_-1E+35_18"
+                << "[W5589]The refrigerant pressure drop in the tubes of this model puts the inlet of the "
+                   "superheating zone beyond the refrigerant's property tables.";
+        }
+    }
+    void statesFoundAreNamed() { OneItemReadsAsExpected(); }
+
     // Neighbouring Singles as the modules write them apart (up to nine digits): the item shows what
     // the module wrote, converted, apart, and never raises.  -0.0039999997 and -0.0040000002 C are
     // 31.99280000054 and 31.99279999964 F exactly (F = 32 + 1.8 C), apart at nine decimals;
@@ -422,19 +474,7 @@ class MessagesTest : public QObject {
                 << units << "W0037_3.402723E+38_3.402724E+38_18"
                 << velocity.arg("3.402723E+38 -", "3.402724E+38 -");
     }
-    void neighboursTheModulesWriteAreShownApart() {
-        QFETCH(int, unitSystem);
-        QFETCH(QString, item);
-        QFETCH(QString, expected);
-        ScriptedSink sink;
-        OpenProgram(program_, static_cast<int16_t>(unitSystem), ".");
-        std::string list = item.toStdString() + "/";
-        std::vector<std::string> texts;
-        GetMessage(list, texts);
-        QCOMPARE(texts.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(texts[0]), expected);
-        QCOMPARE(sink.log.size(), size_t(0));
-    }
+    void neighboursTheModulesWriteAreShownApart() { OneItemReadsAsExpected(); }
 
     // Every two neighbouring Singles of every magnitude, from 1E-30 to the largest, as the modules
     // write them (the general text, up to nine digits), of a temperature, a difference, a velocity, a

@@ -340,5 +340,54 @@ TEST_F(FluidLimitRefusal, ValuesThatAreNotFiniteGetASoundRefusal) {
         }
 }
 
+// The end a balance that succeeded computed beyond the secondary fluid's table (held from its
+// freezing point 0 C to 100 C) is named with its value and the limit it passes, both in the unit
+// system shown: 80 C is 176 F, 101.64 C 214.952 F, 100 C 212 F, 20 C 68 F, -3.5 C 25.7 F, 0 C
+// 32 F.  A computed end the balance left unset (a balance that failed) names the table's range.
+TEST_F(FluidLimitRefusal, ComputedEndIsNamedWithTheLimitItPasses) {
+    const std::string change = ": change the input data!";
+    struct Case {
+        const char* what;
+        int16_t iCase;
+        float ti, tu, result;
+        int16_t system;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"outlet above the table", 2, 80, calc::kUnset, 101.64f, 0,
+         "The brine inlet temperature 80.00 °C and the other entered values give the brine outlet "
+         "temperature "
+         "101.64 °C, above the highest temperature the fluid library holds for the secondary fluid, 100.00 "
+         "°C"},
+        {"outlet above the table", 2, 80, calc::kUnset, 101.64f, 1,
+         "The brine inlet temperature 176.00 °F and the other entered values give the brine outlet "
+         "temperature "
+         "214.95 °F, above the highest temperature the fluid library holds for the secondary fluid, 212.00 "
+         "°F"},
+        {"inlet below the freezing point", 1, calc::kUnset, 20, -3.5f, 0,
+         "The brine outlet temperature 20.00 °C and the other entered values give the brine inlet "
+         "temperature "
+         "-3.50 °C, below the secondary fluid's freezing point 0.00 °C"},
+        {"inlet below the freezing point", 1, calc::kUnset, 20, -3.5f, 1,
+         "The brine outlet temperature 68.00 °F and the other entered values give the brine inlet "
+         "temperature "
+         "25.70 °F, below the secondary fluid's freezing point 32.00 °F"},
+        {"a balance that failed", 2, 80, calc::kUnset, 0, 0,
+         "The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C only: the brine "
+         "outlet temperature that the brine inlet temperature 80.00 °C and the other entered values give "
+         "lies "
+         "beyond"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " in system " + std::to_string(c.system));
+        Library library;
+        Boxes boxes;
+        const int32_t status = std::string(c.what) == "a balance that failed" ? calc::kPropertyNotHeld : 0;
+        EXPECT_EQ(BalanceRefusal(status, c.iCase, c.ti, c.tu, c.result, library.Brine(), c.system),
+                  c.expected + change);
+        EXPECT_EQ(boxes.shown, 0);
+    }
+}
+
 }  // namespace
 }  // namespace rating

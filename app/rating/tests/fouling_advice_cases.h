@@ -39,16 +39,15 @@ inline QString TypedFouling(double factor, int system) {
 }
 
 // The advice on 1.949E-5 in the unit system (SI, metric-technical, US) of a window whose fouling box
-// is on `side` and which writes the minimum as the box shows a factor (`boxScale`: times 10000, two
-// decimals) or as the factor (six decimals).  By the units table's factors (data/units.txt): SI
-// 0.1949 against 0.20; metric-technical (0.8598452) 0.22667 against 0.23260, both "0.23" to two
-// decimals, apart as 0.227 and 0.233; US (0.1761102) 1.1067 against 1.1357.
-inline QString Advice(const char* side, bool boxScale, int system) {
+// is on `side`: the minimum written as the factor itself, six decimals, with the unit shown.  By
+// the units table's factors (data/units.txt): SI 0.00001949 against 0.000020; metric-technical
+// (0.8598452) 0.000022667 against 0.000023260, both "0.000023" to six decimals, apart as 0.0000227
+// and 0.0000233; US (0.1761102) 0.00011067 against 0.00011357.
+inline QString Advice(const char* side, int system) {
     static const char* const kUnits[] = {"m²·K/W", "h·m²·°C/kcal", "h·ft²·°F/Btu"};
-    static const char* const kBox[] = {"0.20", "0.233", "1.14"};
     static const char* const kFactor[] = {"0.000020", "0.0000233", "0.000114"};
     return QString("The entered %1 side fouling factor is lower than the minimum suggested %2 %3")
-        .arg(side, (boxScale ? kBox : kFactor)[system], kUnits[system]);
+        .arg(side, kFactor[system], kUnits[system]);
 }
 
 }  // namespace foulingtest
