@@ -9,6 +9,7 @@
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
+#include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -113,6 +114,10 @@ void cSTCondOutside::CalculateCondensingFluidProperties(float rTdew, float rDTsu
                                                         std::string& sErrMsg) {
     sngRes.assign(35, kUnset);
     calc::Guarded("CalculateCondensingFluidProperties", lngErr, sErrMsg, [&] {
+        // The signs first, as the condenser ratings judge them, before any refrigerant state.
+        if (calc::BlockNegativeSuperheat(rDTsuph, lngErr, sErrMsg) ||
+            calc::BlockNegativeSubcooling(rDTsubc, lngErr, sErrMsg))
+            return;
         tPhysProps t{};
         CalculateCondRPP(rTdew, rDTsubc, rDTsuph, rPmax, t, lngErr, sErrMsg);
         // A record that failed is not copied: the table stays unset.

@@ -8,6 +8,7 @@
 
 #include "basic/checked.h"
 #include "calc/fluid_selection.h"
+#include "calc/refrigerant_signs.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "property_query.h"
@@ -152,6 +153,10 @@ void cSTEvapInside::CalculateEvaporatingFluidProperties(float rTdew, float rDTsu
                                                         int32_t& lngErr, std::string& sErrMsg) {
     sngRes.assign(71, kUnset);
     calc::Guarded("CalculateEvaporatingFluidProperties", lngErr, sErrMsg, [&] {
+        // The signs first, as the evaporator rating judges them, before any refrigerant state.
+        if (calc::BlockNegativeSubcooling(rDTsubc, lngErr, sErrMsg) ||
+            calc::BlockNegativeSuperheat(rDTsuph, lngErr, sErrMsg))
+            return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         tRefPhysProps t{};
         t.lngCode = lngCode;
@@ -196,6 +201,10 @@ void cSTEvapInside::CalculateCondensingFluidProperties(float rTdew, float rDTsub
                                                        std::string& sErrMsg) {
     sngRes.assign(51, kUnset);
     calc::Guarded("CalculateCondensingFluidProperties", lngErr, sErrMsg, [&] {
+        // The signs first, as the condenser ratings judge them, before any refrigerant state.
+        if (calc::BlockNegativeSuperheat(rDTsuph, lngErr, sErrMsg) ||
+            calc::BlockNegativeSubcooling(rDTsubc, lngErr, sErrMsg))
+            return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         tRefPhysProps t{};
         t.lngCode = lngCode;

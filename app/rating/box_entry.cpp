@@ -17,4 +17,22 @@ frame::EntryVerdict BoxVerdict(const QLineEdit* box, const ValueBoxDefinition& d
     return BoxVerdict(box->text().toStdString(), ShownKeptValue(box), definition, unitSystem, unitError);
 }
 
+bool LeaveKeptValueBox(QLineEdit* box, const ValueBoxDefinition& definition, float& member,
+                       int16_t unitSystem, int16_t& unitError) {
+    const bool untouched = ShowsKeptText(box);
+    const std::optional<float> kept = ShownKeptValue(box);
+    if (!frame::ApplyVerdict(box, BoxVerdict(box, definition, unitSystem, unitError))) return false;
+    if (untouched) {
+        if (kept)
+            NoteKeptValue(box, *kept);
+        else
+            NoteKeptText(box);
+        return true;
+    }
+    if (auto value = StoredValue(box->text().toStdString(), definition, unitSystem, unitError))
+        member = *value;
+    NoteKeptText(box);
+    return true;
+}
+
 }  // namespace rating

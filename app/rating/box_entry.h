@@ -23,4 +23,11 @@ frame::EntryVerdict BoxVerdict(const std::string& text, std::optional<float> kep
 frame::EntryVerdict BoxVerdict(const QLineEdit* box, const ValueBoxDefinition& definition, int16_t unitSystem,
                                int16_t& unitError);
 
+// Leaving a value box of a tool window or dialog that keeps its value in `member` (modules'
+// units): the verdict above applied to the box (its rewrite, its refusal).  A box that showed,
+// untouched, the text noted with it keeps its value and its note; a typed text accepted is kept in
+// `member` (an empty one keeps the value as it was) and noted as typed.  True when accepted.
+bool LeaveKeptValueBox(QLineEdit* box, const ValueBoxDefinition& definition, float& member,
+                       int16_t unitSystem, int16_t& unitError);
+
 }  // namespace rating

@@ -20,6 +20,9 @@
 #include "frame/unit_conversion.h"
 #include "frame/unit_labels.h"
 #include "frame/window_routines.h"
+#include "rating/box_entry.h"
+#include "rating/kept_value_boxes.h"
+#include "rating/value_boxes.h"
 
 namespace rating {
 
@@ -48,6 +51,14 @@ constexpr std::array<ValueLimits, FOtherFluid::kValueCount> kLimits = {{
     {0.1 / 1000, "L", 200.0 / 1000, "L"},  // dynamic viscosity, Pa s
     {-50, "L", 50, "L"},                   // freezing point, degrees C
 }};
+
+// The description of a value box: its quantity and its limits, judged as a rating window's box.
+ValueBoxDefinition Definition(int index) {
+    const ValueLimits& limits = kLimits[size_t(index)];
+    return DefinitionOf(FOtherFluid::kQuantities[size_t(index)],
+                        BoxBound::Internal(limits.minimum, limits.minimumMode),
+                        BoxBound::Internal(limits.maximum, limits.maximumMode));
+}
 
 const char* const kLabels[FOtherFluid::kValueCount] = {"Density", "Specific Heat", "Thermal Conductivity",
                                                        "Dynamic Viscosity", "Freezing Point"};
@@ -117,6 +128,7 @@ FOtherFluid::FOtherFluid(QWidget* parent) : QDialog(parent) {
     events_->selectAllOnFocus(txtName_, frame::FormEvents::SelectAll::AfterFocus);
     for (int i = 0; i < kValueCount; ++i) {
         events_->onValidate(txtVal_[i], [this, i] { return validateValue(i); });
+        connect(txtVal_[i], &QLineEdit::textChanged, this, [box = txtVal_[i]] { ForgetKeptText(box); });
         events_->enableKeyNavigation(txtVal_[i]);
         events_->selectAllOnFocus(txtVal_[i], frame::FormEvents::SelectAll::AfterFocus);
     }
@@ -175,29 +187,15 @@ void FOtherFluid::UpdateUnits(qint16 /*iFrom*/, qint16 iTo) {
         for (QLabel* label : labUnit_) frame::ShowUnitLabel(label, iTo);
         for (int i = 0; i < kValueCount; ++i) {
             if (txtVal_[i]->text().isEmpty()) continue;
-            const int16_t q = kQuantities[i];
-            const float shown = frame::UnitCoversion(member(i), -1, iTo, q, iUnitErr_);
-            txtVal_[i]->setText(
-                QString::fromStdString(frame::FormatNumber(shown, g.gtUnitStrings.at(iTo, q).sFormat)));
+            txtVal_[i]->setText(QString::fromStdString(ShownText(member(i), Definition(i), iTo, iUnitErr_)));
+            NoteKeptValue(txtVal_[i], member(i));
         }
     });
 }
 
 bool FOtherFluid::validateValue(int index) {
-    QLineEdit* box = txtVal_[index];
-    const int16_t q = kQuantities[index];
-    const ValueLimits& limits = kLimits[index];
-    const int16_t system = g.giUnitSystem;
-    auto shown = [&](double limit) { return frame::UnitCoversion(static_cast<float>(limit), -1, system, q); };
-    frame::EntryRules rules{
-        "numeric",         "single", {}, shown(limits.minimum), limits.minimumMode, shown(limits.maximum),
-        limits.maximumMode};
-    if (!frame::ValidateTextBox(box, rules)) return false;
-    double typed = 0;
-    if (box->text().isEmpty() || !frame::ParseLocalNumber(box->text().toStdString(), typed)) return true;
-    const float value = frame::UnitCoversion(static_cast<float>(typed), system, -1, q);
-    member(index) = value;
-    return true;
+    return LeaveKeptValueBox(txtVal_[size_t(index)], Definition(index), member(index), g.giUnitSystem,
+                             iUnitErr_);
 }
 
 void FOtherFluid::nameEdited(const QString& text) {

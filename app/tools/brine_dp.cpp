@@ -11,7 +11,9 @@
 #include "frame/least_squares.h"
 #include "frame/message.h"
 #include "frame/module_clients.h"
+#include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
+#include "tools/property_calcs.h"
 
 namespace tools {
 
@@ -87,56 +89,67 @@ class RecordReader {
     std::string field_;
 };
 
+// The fluid of the points and the fluid fields of the rows.
 struct Fluid {
     double temperature = kUnsetValue, density = kUnsetValue, viscosity = kUnsetValue;
+    float rowDensity = 0, rowViscosity = 0;  // kg/m3 and cP, as a row shows them
 };
 
-// The fluid in the module (library fluid) or the typed properties (user-defined fluid); false
-// when the module refused the fluid (its message shown).
+// The fluid in the module (library fluid, its density and viscosity at the temperature asked once
+// for every row) or the typed properties (user-defined fluid); false when the module refused the
+// fluid or its properties (the message shown): a temperature the library holds no properties of
+// the fluid at is refused as the rating windows refuse it, before any point.
 bool SetThermalInputData(const BrineDPInputs& in, const automation::Object& module, Fluid& fluid,
                          const rating::NoticeSink& notify) {
     if (in.fluidCode == calc::kUserFluid) {
         fluid.density = in.density;
         fluid.viscosity = in.viscosity / 1000;
+        fluid.rowDensity = static_cast<float>(in.density);
+        fluid.rowViscosity = static_cast<float>(in.viscosity);
         return true;
     }
     const float concentration = in.concentration ? *in.concentration : calc::kUnset;
     int16_t side = in.brineSide;
     int32_t lngErr = 0;
     std::string message;
-    frame::FolquinClient(module).SetFluid_CAS(in.moduleFluidCode, concentration, side, lngErr, message);
+    const frame::FolquinClient folquin(module);
+    folquin.SetFluid_CAS(in.moduleFluidCode, concentration, side, lngErr, message);
+    if (frame::CheckCalcError(lngErr, message, false)) {
+        if (notify) notify({1, frame::CalcErrorPrompt(lngErr, message), "Warning!", {}});
+        return false;
+    }
+    const float temperature = static_cast<float>(in.temperature);
+    std::vector<float> results;
+    folquin.CalculateBrineProperties(temperature, results, lngErr, message);
+    if (lngErr == calc::kPropertyNotHeld) {
+        const std::string refusal =
+            SecondaryFluidTemperatureRefusal(folquin, "temperature", temperature, frame::kSIUnits);
+        if (!refusal.empty()) {
+            if (notify) notify({0, refusal, "Warning!", {}});
+            return false;
+        }
+    }
     if (frame::CheckCalcError(lngErr, message, false)) {
         if (notify) notify({1, frame::CalcErrorPrompt(lngErr, message), "Warning!", {}});
         return false;
     }
     fluid.temperature = in.temperature;
+    fluid.rowDensity = results.at(0);
+    fluid.rowViscosity = results.at(3) * 1000;
     return true;
 }
 
 // The four fluid fields of a row.
-void SetRowBrineData(const BrineDPInputs& in, const automation::Object& module, tDPModelRow& row,
-                     const rating::NoticeSink& notify) {
+void SetRowBrineData(const BrineDPInputs& in, const Fluid& fluid, tDPModelRow& row) {
     row.sBrine = in.brineText;
+    row.sngDensity = fluid.rowDensity;
+    row.sngViscosity = fluid.rowViscosity;
     if (in.fluidCode == calc::kUserFluid) {
         row.sngTemperature = kUserFluidTemperature;
-        row.sngDensity = static_cast<float>(in.density);
-        row.sngViscosity = static_cast<float>(in.viscosity);
         return;
     }
     if (in.concentration) row.sBrine += " " + basic::SingleText(*in.concentration);
     row.sngTemperature = static_cast<float>(in.temperature);
-    std::vector<float> results;
-    int32_t lngErr = 0;
-    std::string message;
-    frame::FolquinClient(module).CalculateBrineProperties(row.sngTemperature, results, lngErr, message);
-    if (frame::CheckCalcError(lngErr, message, false)) {
-        if (notify) notify({1, frame::CalcErrorPrompt(lngErr, message), "Warning!", {}});
-        row.sngDensity = 0;
-        row.sngViscosity = 0;
-        return;
-    }
-    row.sngDensity = results.at(0);
-    row.sngViscosity = results.at(3) * 1000;
 }
 
 // The module's outputs of one point, unset before the call.
@@ -239,7 +252,7 @@ tDPModelRow WalkModel(const BrineDPInputs& in, const automation::Object& module,
     }
     row.sngCurve = CalculateDPcurve(in.velocityInput, row.sngPointValues, row.lngPointErr, notify);
     row.sTubeMaterial = in.tubeMaterial;
-    SetRowBrineData(in, module, row, notify);
+    SetRowBrineData(in, fluid, row);
     row.sModel = read.text("Model");
     row.sSeries = read.text("Series");
     row.sConfiguration = in.configuration;

@@ -167,10 +167,11 @@ bool FBrinePP::Calculate() {
     in.sngTout = sngTout;
     in.sngTmean = sngTmean;
     in.meanGiven = !txtIN[2]->text().isEmpty();
+    in.unitSystem = g.giUnitSystem;
     PropertyResult r = BrineProperties(in, objCalcModule);
     lngErr = r.lngErr;
     sErrMsg = r.sErrMsg;
-    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
+    if (Failed(r.refusal, r.refusedBox, txtIN)) return false;
     sngRes = std::move(r.sngRes);
     sngTmean = sngRes.at(5);
     if (BelowFreezingPoint(sngRes)) {

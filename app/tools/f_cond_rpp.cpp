@@ -86,9 +86,7 @@ void FCondRPP::buildControls() {
 }
 
 bool FCondRPP::Calculate() {
-    std::array<std::string, 4> texts;
-    for (size_t i = 0; i < 4; ++i) texts[i] = txtIN[i]->text().toStdString();
-    const InputVerdict verdict = CheckCondensingInputs(texts);
+    const InputVerdict verdict = CheckCondensingInputs(KeptInputs(txtIN));
     if (!verdict.ok) {
         Refuse(verdict.message, txtIN[size_t(verdict.focusBox)]);
         return false;
@@ -99,11 +97,12 @@ bool FCondRPP::Calculate() {
     in.sngTdew = sngTdew;
     in.sngDTsubc = sngDTsubc;
     in.sngPmax = sngPmax;
+    in.unitSystem = g.giUnitSystem;
     sngDTsuph = sngTvapIn - sngTdew;
     PropertyResult r = CondensingProperties(in, objCalcModule);
     lngErr = r.lngErr;
     sErrMsg = r.sErrMsg;
-    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
+    if (Failed(r.refusal, r.refusedBox, txtIN)) return false;
     sngRes = std::move(r.sngRes);
     return true;
 }

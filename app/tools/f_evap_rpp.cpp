@@ -139,9 +139,7 @@ void FEvapRPP::cboIN_Click() {
 }
 
 bool FEvapRPP::Calculate() {
-    std::array<std::string, 5> texts;
-    for (size_t i = 0; i < 5; ++i) texts[i] = txtIN[i]->text().toStdString();
-    const InputVerdict verdict = CheckEvaporatingInputs(texts, PressureMode(), g.giUnitSystem);
+    const InputVerdict verdict = CheckEvaporatingInputs(KeptInputs(txtIN), PressureMode(), g.giUnitSystem);
     if (!verdict.ok) {
         Refuse(verdict.message, txtIN[size_t(verdict.focusBox)]);
         return false;
@@ -157,13 +155,14 @@ bool FEvapRPP::Calculate() {
     in.sngDTsuph = sngDTsuph;
     in.sngDPref = sngDPref;
     in.sngPoly = sngPoly;
+    in.unitSystem = g.giUnitSystem;
     EvaporatingResult r = EvaporatingProperties(in, objCalcModule);
     // In the pressure mode the module has derived the bubble temperature and the subcooling.
     sngTCbub = r.sngTCbub;
     sngDTsubc = r.sngDTsubc;
     lngErr = r.lngErr;
     sErrMsg = r.sErrMsg;
-    if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
+    if (Failed(r.refusal, r.refusedBox, txtIN)) return false;
     sngRes = std::move(r.sngRes);
     return true;
 }

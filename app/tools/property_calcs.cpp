@@ -5,14 +5,18 @@
 #include "basic/parse.h"
 #include "basic/run_error.h"
 #include "calc/fluid_selection.h"
+#include "calc/status.h"
 #include "condenser/model_inputs.h"
 #include "evaporator/model_inputs_e.h"
+#include "frame/entry_validation.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
 #include "frame/product_rules.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
+#include "rating/fluid_limit_refusal.h"
+#include "rating/fluid_probes.h"
 #include "rating/value_boxes.h"
 
 namespace tools {
@@ -25,20 +29,34 @@ constexpr float kSteam = 46.0f;
 constexpr float kApproach = 5.0f;  // K between the liquid before the expansion and the dew point
 constexpr const char* kMissing = "Some input data is missing!";
 
-float Number(const std::string& text) {
-    double value = 0;
-    frame::ParseLocalNumber(text, value);
-    return static_cast<float>(value);
-}
-
 InputVerdict Refuse(const std::string& message, int box) {
     return {false, message, box};
 }
 
-InputVerdict FirstEmpty(const std::string* texts, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (texts[i].empty()) return Refuse(kMissing, static_cast<int>(i));
+template <size_t N>
+InputVerdict FirstEmpty(const KeptInputs<N>& kept) {
+    for (size_t i = 0; i < N; ++i)
+        if (!kept[i]) return Refuse(kMissing, static_cast<int>(i));
     return {};
+}
+
+// A temperature in the unit system shown, taken to the digits of its display pattern.
+float ShownRounded(float t, int16_t unitSystem) {
+    const float shown = frame::UnitCoversion(t, -1, unitSystem, frame::kTemperature);
+    double value = shown;
+    basic::ParseDouble(basic::Format(shown, rating::DisplayPattern(frame::kTemperature, unitSystem)), value);
+    return static_cast<float>(value);
+}
+
+// Whether the liquid lies more than the smallest approach above the dew temperature, judged as a
+// box judges a strict lower bound (within half a thousandth of it counts as on it).
+bool WarmEnough(float liquid, float tdew) {
+    frame::EntryRules rules;
+    rules.kind = "numeric";
+    rules.type = "single";
+    rules.minimum = double(tdew) + kApproach;
+    rules.minimumMode = "S";
+    return !frame::BoundFailure(liquid, rules);
 }
 
 bool Selectable(const frame::tFluidEntry& entry, int application) {
@@ -57,6 +75,13 @@ PropertyResult CondensingProperties(const CondensingInputs& in, const automation
     const float superheat = in.sngTvapIn - in.sngTdew;
     folquin.CalculateCondensingFluidProperties(in.sngTdew, in.sngDTsubc, superheat, in.sngPmax, r.sngRes,
                                                r.lngErr, r.sErrMsg);
+    // A state the tables hold costs nothing more: the limits are asked only after the library failed.
+    if (r.lngErr != calc::kPropertyNotHeld) return r;
+    const rating::CondensingRefusalText beyond = rating::CondensingRefusal(
+        {in.sngTdew, in.sngTvapIn}, rating::CondensingStatesOf(folquin, in.sngDTsubc, in.sngPmax),
+        in.unitSystem);
+    r.refusal = beyond.text;
+    r.refusedBox = beyond.dew ? 1 : 0;
     return r;
 }
 
@@ -78,6 +103,14 @@ EvaporatingResult EvaporatingProperties(const EvaporatingInputs& in, const autom
     meridel.CalculateEvaporatingFluidProperties(in.sngTdew, in.sngDTsuph, r.sngTCbub, r.sngDTsubc,
                                                 frame::kUnsetValue, in.sngDPref, 0.0f, poly, code, r.sngRes,
                                                 r.lngErr, r.sErrMsg);
+    // A record the library answered costs nothing more; a failed one (its missing table state or a
+    // block the state leads to) is explained by the saturation states it could not hold.
+    if (r.lngErr == 0) return r;
+    const rating::HeldAt saturated = rating::SaturatedStatesOf(meridel, code);
+    r.refusal =
+        rating::RefrigerantRefusal(calc::kPropertyNotHeld, {in.sngTdew, r.sngTCbub, r.sngDTsubc, true},
+                                   saturated, rating::InletQualityIn(meridel, code), in.unitSystem);
+    if (!r.refusal.empty()) r.refusedBox = saturated(in.sngTdew) ? 0 : 2;
     return r;
 }
 
@@ -89,6 +122,10 @@ PropertyResult BrineProperties(const BrineInputs& in, const automation::Object& 
     if (r.lngErr != 0) return r;
     const float mean = in.meanGiven ? in.sngTmean : (in.sngTout + in.sngTin) / 2;
     folquin.CalculateBrineProperties(mean, r.sngRes, r.lngErr, r.sErrMsg);
+    if (r.lngErr == calc::kPropertyNotHeld) {
+        r.refusal = SecondaryFluidTemperatureRefusal(folquin, "mean temperature", mean, in.unitSystem);
+        r.refusedBox = in.meanGiven ? 2 : 0;
+    }
     if (r.lngErr != 0) return r;
     r.sngRes.push_back(mean);
     return r;
@@ -102,43 +139,39 @@ float KinematicViscosity(const std::vector<float>& sngRes) {
     return basic::ToSingle(basic::Div(basic::At(sngRes, 3), basic::At(sngRes, 0)) * 1000000.0);
 }
 
-InputVerdict CheckCondensingInputs(const std::array<std::string, 4>& texts) {
-    if (InputVerdict v = FirstEmpty(texts.data(), texts.size()); !v.ok) return v;
-    if (Number(texts[1]) > Number(texts[0]))
+std::string SecondaryFluidTemperatureRefusal(const frame::FolquinClient& folquin, const std::string& name,
+                                             float t, int16_t unitSystem) {
+    // The one typed temperature; the status says the library failed on the fluid's properties.
+    return rating::SecondaryFluidRefusal(calc::kPropertyNotHeld, {name, t, true}, {}, std::string(),
+                                         rating::SecondaryFluidOf(folquin), unitSystem);
+}
+
+InputVerdict CheckCondensingInputs(const KeptInputs<4>& kept) {
+    if (InputVerdict v = FirstEmpty(kept); !v.ok) return v;
+    if (*kept[1] > *kept[0])
         return Refuse("The vapor inlet temperature must be higher than the condensing dew temperature!", 0);
-    if (Number(texts[2]) < 0) return Refuse("The subcooling level must be higher than 0!", 2);
-    if (Number(texts[3]) < 0) return Refuse("The max operational pressure must be higher than 0!", 3);
+    if (*kept[2] < 0) return Refuse("The subcooling level must be higher than 0!", 2);
+    if (*kept[3] < 0) return Refuse("The max operational pressure must be higher than 0!", 3);
     return {};
 }
 
-float MinimumApproach(int16_t unitSystem) {
-    const float shown = frame::UnitCoversion(kApproach, -1, unitSystem, frame::kTemperatureDifference);
-    const std::string pattern = rating::DisplayPattern(frame::kTemperatureDifference, unitSystem);
-    double value = shown;
-    basic::ParseDouble(basic::Format(shown, pattern), value);
-    return static_cast<float>(value);
-}
-
-InputVerdict CheckEvaporatingInputs(const std::array<std::string, 5>& texts, bool pressureMode,
-                                    int16_t unitSystem) {
-    if (InputVerdict v = FirstEmpty(texts.data(), texts.size()); !v.ok) return v;
-    const float approach = MinimumApproach(unitSystem);
-    const float tdew = Number(texts[2]);
+InputVerdict CheckEvaporatingInputs(const KeptInputs<5>& kept, bool pressureMode, int16_t unitSystem) {
+    if (InputVerdict v = FirstEmpty(kept); !v.ok) return v;
+    const float tdew = *kept[2];
     const std::string lowLiquid = "The temperature of subcooled liquid must be higher than " +
-                                  frame::LocalNumberText(tdew + approach) + " " +
+                                  frame::LocalNumberText(ShownRounded(tdew + kApproach, unitSystem)) + " " +
                                   rating::UnitLabel(frame::kTemperature, unitSystem);
     if (!pressureMode) {
-        if (Number(texts[1]) < 0) return Refuse("The subcooling level must be higher than 0!", 1);
-        const float liquid = Number(texts[0]) - Number(texts[1]);
-        if (!(liquid - tdew > approach))
+        if (*kept[1] < 0) return Refuse("The subcooling level must be higher than 0!", 1);
+        if (!WarmEnough(*kept[0] - *kept[1], tdew))
             return Refuse(lowLiquid + "; increase the cond. temperature or decrease the subcooling level!",
                           0);
     } else {
-        if (Number(texts[0]) < 0) return Refuse("The condensing pressure must be higher than 0!", 0);
-        if (!(Number(texts[1]) - tdew > approach)) return Refuse(lowLiquid, 1);
+        if (*kept[0] < 0) return Refuse("The condensing pressure must be higher than 0!", 0);
+        if (!WarmEnough(*kept[1], tdew)) return Refuse(lowLiquid, 1);
     }
-    if (Number(texts[3]) < 0) return Refuse("The superheating level must be higher than 0!", 3);
-    if (Number(texts[4]) < 0) return Refuse("The refrigerant pressure drop must be higher than 0!", 4);
+    if (*kept[3] < 0) return Refuse("The superheating level must be higher than 0!", 3);
+    if (*kept[4] < 0) return Refuse("The refrigerant pressure drop must be higher than 0!", 4);
     return {};
 }
 

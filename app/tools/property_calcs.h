@@ -6,19 +6,26 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "automation/object.h"
+#include "frame/module_clients.h"
 #include "frame/types.h"
 
 namespace tools {
 
-// The module's result array and the status pair of the last call made.
+// The module's result array and the status pair of the last call made; with a failed call, the
+// window's refusal of the typed state the fluid library holds no properties for (the limits asked
+// of the library only then), with the input box it names; "" where the typed values do not explain
+// the failure (the module's error is shown).
 struct PropertyResult {
     std::vector<float> sngRes;
     int32_t lngErr = 0;
     std::string sErrMsg;
+    std::string refusal;
+    int refusedBox = -1;
 };
 
 // A check of the inputs: the message to show and the box to focus when refused.
@@ -35,9 +42,11 @@ struct CondensingInputs {
     float sngTdew = 0;
     float sngDTsubc = 0;
     float sngPmax = 0;
+    int16_t unitSystem = 0;  // of the refusal's text
 };
 // The refrigerant into slot 1, then the 35-slot property table at the dew temperature with the
-// superheat sngTvapIn - sngTdew.
+// superheat sngTvapIn - sngTdew; where the library holds no state of it, the dew or vapour inlet
+// temperature refused as the condenser window refuses it (box 1 the dew, box 0 the vapour inlet).
 PropertyResult CondensingProperties(const CondensingInputs& in, const automation::Object& module);
 
 // Evaporating refrigerant in a direct-expansion evaporator.
@@ -51,7 +60,8 @@ struct EvaporatingInputs {
     float sngTdew = 0;
     float sngDTsuph = 0;
     float sngDPref = 0;
-    float sngPoly = 0;  // the polynomial switch, always off
+    float sngPoly = 0;       // the polynomial switch, always off
+    int16_t unitSystem = 0;  // of the refusal's text
 };
 struct EvaporatingResult : PropertyResult {
     float sngTCbub = 0;  // in the pressure mode as the module derived them
@@ -59,7 +69,9 @@ struct EvaporatingResult : PropertyResult {
 };
 // The refrigerant into slot 2; in the pressure mode the bubble temperature and subcooling from
 // the condensing pressure; then the 71-slot property table (inlet quality computed, no pressure
-// drop of the superheated vapour).
+// drop of the superheated vapour).  Where the table failed, a dew or liquid temperature beyond the
+// saturation states the library holds, or a liquid that does not enter as a mixture, refused as
+// the evaporator window refuses it (box 2 the dew, box 0 the liquid).
 EvaporatingResult EvaporatingProperties(const EvaporatingInputs& in, const automation::Object& module);
 
 // Secondary fluid at the mean temperature.
@@ -70,22 +82,34 @@ struct BrineInputs {
     float sngTout = 0;
     float sngTmean = 0;
     bool meanGiven = false;  // the mean box holds text: sngTmean as typed
+    int16_t unitSystem = 0;  // of the refusal's text
 };
 // The fluid into slot 2, then density, specific heat, conductivity, viscosity and freezing point
-// at the mean temperature; element 5 is the mean temperature used.
+// at the mean temperature; element 5 is the mean temperature used.  A mean temperature the library
+// holds no properties at is refused below the fluid's freezing point or beyond its table, as the
+// rating windows word it (box 2 when the mean was typed, else box 0).
 PropertyResult BrineProperties(const BrineInputs& in, const automation::Object& module);
 // The mean temperature lies below a known freezing point (results not reliable).
 bool BelowFreezingPoint(const std::vector<float>& sngRes);
 // The kinematic viscosity in cSt from a brine result.
 float KinematicViscosity(const std::vector<float>& sngRes);
 
-// Input checks on the texts the boxes show (unit system of the display).
-InputVerdict CheckCondensingInputs(const std::array<std::string, 4>& texts);
-InputVerdict CheckEvaporatingInputs(const std::array<std::string, 5>& texts, bool pressureMode,
-                                    int16_t unitSystem);
-// The smallest approach between the liquid and the dew temperature in the unit shown, taken to the
-// digits of its display pattern.
-float MinimumApproach(int16_t unitSystem);
+// The refusal of a secondary-fluid temperature `t` (degrees C, `name` as the window calls it) at
+// which the library holds no properties of the fluid selected in the condensing module: below its
+// freezing point or beyond its table, in the words of the rating windows, for a property call at `t`
+// that failed with the library's invalid-property status; "" where it holds them.
+std::string SecondaryFluidTemperatureRefusal(const frame::FolquinClient& folquin, const std::string& name,
+                                             float t, int16_t unitSystem);
+
+// The values a window keeps for its input boxes (modules' units), nothing for an empty box.
+template <size_t N>
+using KeptInputs = std::array<std::optional<float>, N>;
+// Input checks on the values kept (boxes: vapour inlet, dew, subcooling, maximum pressure; the
+// liquid (bubble temperature or condensing pressure), subcooling or liquid temperature, dew,
+// superheat, pressure drop): one verdict whatever the unit system and the decimals shown.  The
+// approach text names its bound in the unit system shown.
+InputVerdict CheckCondensingInputs(const KeptInputs<4>& kept);
+InputVerdict CheckEvaporatingInputs(const KeptInputs<5>& kept, bool pressureMode, int16_t unitSystem);
 
 // The brine window's inputs as far as the check reads them.
 struct BrineBoxes {

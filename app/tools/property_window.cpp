@@ -24,7 +24,10 @@
 #include "frame/ui_sink.h"
 #include "frame/unit_conversion.h"
 #include "frame/unit_labels.h"
+#include "frame/warning_texts.h"
 #include "frame/window_routines.h"
+#include "rating/box_entry.h"
+#include "rating/kept_value_boxes.h"
 #include "rating/notice.h"
 
 namespace tools {
@@ -146,7 +149,8 @@ void PropertyWindow::AddInputBox(QLineEdit* box, QLabel* unit, int16_t quantity,
     events_->selectAllOnFocus(box);
     events_->onValidate(box, [this, box] { return LeaveBox(box); });
     events_->enableKeyNavigation(box);
-    connect(box, &QLineEdit::textChanged, this, [this] {
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+        rating::ForgetKeptText(box);
         if (!boUpdatingUnits) ClearResults();
     });
 }
@@ -182,16 +186,14 @@ bool PropertyWindow::LeaveBox(QLineEdit* box) {
         return false;
     }
     int16_t unitError = 0;
-    const rating::ValueBoxDefinition d = Definition(box);
-    if (!frame::ValidateTextBox(box, rating::EntryRulesFor(d, g.giUnitSystem, unitError))) {
+    float* kept = nullptr;
+    for (auto& [b, member] : members_)
+        if (b == box) kept = member;
+    float unkept = 0;
+    if (!rating::LeaveKeptValueBox(box, Definition(box), kept ? *kept : unkept, g.giUnitSystem, unitError)) {
         frame::SelectAllText(box);
         return false;
     }
-    // An empty box keeps the value it had.
-    for (auto& [b, member] : members_)
-        if (b == box && member)
-            if (auto v = rating::StoredValue(box->text().toStdString(), d, g.giUnitSystem, unitError))
-                *member = *v;
     BoxLeft(box);
     return true;
 }
@@ -213,8 +215,10 @@ void PropertyWindow::UpdateUnits(qint16, qint16 iTo) {
 void PropertyWindow::ShowInputs(int16_t toColumn) {
     int16_t unitError = 0;
     for (auto& [box, member] : members_)
-        if (member && !box->text().isEmpty())
+        if (member && !box->text().isEmpty()) {
             box->setText(Q(rating::ShownText(*member, Definition(box), toColumn, unitError)));
+            rating::NoteKeptValue(box, *member);
+        }
 }
 
 void PropertyWindow::ShowValue(QLineEdit* box, float value, int16_t toColumn, bool automatic) {
@@ -235,6 +239,17 @@ std::string PropertyWindow::FileText(const QLabel* label) {
 void PropertyWindow::Refuse(const std::string& message, QWidget* focus) {
     frame::ShowMessage(0, message, "Warning!");
     if (focus) focus->setFocus();
+}
+
+std::optional<float> PropertyWindow::KeptInput(const QLineEdit* box) const {
+    if (box->text().isEmpty()) return std::nullopt;
+    for (const auto& [b, member] : members_)
+        if (b == box && member) return *member;
+    return std::nullopt;
+}
+
+bool PropertyWindow::CalcFailed() {
+    return frame::CheckCalcError(lngErr, sErrMsg, true);
 }
 
 bool PropertyWindow::ModuleReady(const std::string& routine) {

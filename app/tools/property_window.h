@@ -6,10 +6,12 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,27 @@ class PropertyWindow : public QWidget {
     static std::string FileText(const QLabel* label);
     // Refuses with the verdict's message and focuses the box.
     void Refuse(const std::string& message, QWidget* focus);
+    // The value kept for an input box (modules' units), nothing while the box is empty: the value
+    // typed or brought, never the digits a box shows of it.
+    std::optional<float> KeptInput(const QLineEdit* box) const;
+    template <size_t N>
+    std::array<std::optional<float>, N> KeptInputs(const std::array<QLineEdit*, N>& boxes) const {
+        std::array<std::optional<float>, N> kept;
+        for (size_t i = 0; i < N; ++i) kept[i] = KeptInput(boxes[i]);
+        return kept;
+    }
+    // The end of a calculation's module calls: the window's refusal of a state the library does
+    // not hold (focus on its box among `inputs`), else the module's error; true when either was
+    // shown.
+    template <size_t N>
+    bool Failed(const std::string& refusal, int refusedBox, const std::array<QLineEdit*, N>& inputs) {
+        if (!refusal.empty()) {
+            Refuse(refusal, refusedBox >= 0 && size_t(refusedBox) < N ? inputs[size_t(refusedBox)] : nullptr);
+            return true;
+        }
+        return CalcFailed();
+    }
+    bool CalcFailed();
     // A module ready for calls, or the creation error shown under the routine.
     bool ModuleReady(const std::string& routine);
 

@@ -1,8 +1,8 @@
 #include "tools/tool_windows.h"
 
 #include "frame/window_registry.h"
-#include "tools/f_cond_brine_dp.h"
 #include "tools/f_brine_pp.h"
+#include "tools/f_cond_brine_dp.h"
 #include "tools/f_cond_chk.h"
 #include "tools/f_cond_rpp.h"
 #include "tools/f_evap_chk.h"

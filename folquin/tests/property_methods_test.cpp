@@ -11,6 +11,7 @@
 #include "fluid_library_double.h"
 #include "fluid_tables.h"
 #include "module_by_name.h"
+#include "negative_signs.h"
 #include "refrigerant_states.h"
 
 namespace {
@@ -260,7 +261,6 @@ TEST_F(PropertyMethods, CondensingFluidTable) {
     EXPECT_EQ(sngRes, std::vector<float>(35, kUnset));
 }
 
-// The dew-temperature drop against a library whose dew temperatures the test chooses.
 // A vapour entering at its dew temperature (no superheat) is the saturated vapour: the entering
 // column of the table reads as the dew column, both the saturation table's row within the
 // Singles' rounding, up to the top of the tables (R134a to 98 C, its vapour table ending at 38.56
@@ -296,6 +296,28 @@ TEST_F(PropertyMethods, CondensingFluidTableWithoutSuperheat) {
     }
 }
 
+// The signs of the superheat and the subcooling, by name, as the condenser ratings judge them: below
+// 0 the record blocks with W5010 (superheat) or W5562 (subcooling), the value written apart from 0,
+// before any refrigerant state is asked; its table stays unset.  R134a condensing at 40 C, the
+// other sign 5 K.
+TEST_F(PropertyMethods, NegativeSignsBlockTheCondensingRecord) {
+    const Refrigerant& f = R134a();
+    Select(f.code, kRefSide);
+    for (bool superheat : {true, false})
+        for (const auto& n : sign_cases::kNegatives) {
+            SCOPED_TRACE(std::string(superheat ? "superheat " : "subcooling ") + std::to_string(n.value));
+            std::vector<float> res;
+            sErrMsg.clear();
+            o.call("CalculateCondensingFluidProperties", 40.0f, superheat ? 5.0f : n.value,
+                   superheat ? n.value : 5.0f, 3e6f, res, lngErr, sErrMsg);
+            EXPECT_EQ(lngErr, 500000) << sErrMsg;
+            EXPECT_EQ(sErrMsg, (superheat ? "W5010" : "W5562") + std::string(n.item));
+            ASSERT_EQ(res.size(), 35u);
+            EXPECT_EQ(res.front(), kUnset);
+        }
+}
+
+// The dew-temperature drop against a library whose dew temperatures the test chooses.
 TEST(CheckTdrop, WarnsAboveOneKelvinOnly) {
     using meridel::test::Query;
     static thread_local double tDrop = 0;

@@ -11,6 +11,7 @@
 #include "automation/create_object.h"
 #include "fluid_tables.h"
 #include "module_by_name.h"
+#include "negative_signs.h"
 
 namespace {
 
@@ -348,6 +349,45 @@ TEST_F(PropertyMethods, RecordEdgesByName) {
     EXPECT_EQ(res[33], 0.0f);                                   // quality at the inlet pressure
     EXPECT_NEAR(res[32], r410a.TBubble(pin), 0.05);             // bubble temperature there
     EXPECT_NEAR(res[11], InletQuality(r410a, 5, 15, 5), 2e-3);  // at the dew pressure unchanged
+}
+
+// The signs of the superheat and the subcooling, by name, as the ratings judge them: below 0 the
+// record blocks with W5010 (superheat) or W5562 (subcooling), the value written apart from 0, before
+// any refrigerant state is asked; its table stays unset.  R134a evaporating at 0 C from liquid at
+// 40 C, condensing at 40 C; the other sign 5 K.
+TEST_F(PropertyMethods, NegativeSignsBlockTheRecords) {
+    const Refrigerant& f = R134a();
+    Select(f.code, kTube);
+    struct Row {
+        const char* what;
+        const char* code;
+        bool evaporating;
+        bool superheat;
+    };
+    const Row rows[] = {{"evaporating superheat", "W5010", true, true},
+                        {"evaporating subcooling", "W5562", true, false},
+                        {"condensing superheat", "W5010", false, true},
+                        {"condensing subcooling", "W5562", false, false}};
+    for (const Row& row : rows)
+        for (const auto& n : sign_cases::kNegatives) {
+            SCOPED_TRACE(std::string(row.what) + " " + std::to_string(n.value));
+            const float superheat = row.superheat ? n.value : 5.0f;
+            const float subcooling = row.superheat ? 5.0f : n.value;
+            float poly = 0;
+            int32_t code = f.code;
+            std::vector<float> res;
+            sErrMsg.clear();
+            if (row.evaporating)
+                o.call("CalculateEvaporatingFluidProperties", 0.0f, superheat, 40.0f, subcooling, kUnset,
+                       0.0f, 0.0f, poly, code, res, lngErr, sErrMsg);
+            else
+                o.call("CalculateCondensingFluidProperties", 40.0f, subcooling, superheat, 3e6f, 0.0f, 0.0f,
+                       poly, code, res, lngErr, sErrMsg);
+            EXPECT_EQ(lngErr, 500000) << sErrMsg;
+            EXPECT_EQ(sErrMsg, row.code + std::string(n.item));
+            ASSERT_FALSE(res.empty());
+            EXPECT_EQ(res.front(), kUnset);
+        }
 }
 
 TEST(PropertyMethodsWithoutFluid, FailureLeavesTheTableUnset) {

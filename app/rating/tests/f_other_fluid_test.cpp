@@ -153,6 +153,48 @@ class OtherFluidTest : public QObject {
         }
     }
 
+    // A value typed in SI is kept as typed through the unit changes: its box re-shown in US and
+    // metric-technical and left untouched there and back in SI is neither refused nor read back
+    // from the digits it shows (0.1 mPa s shows 0.24 lb/(ft h), which reads back 0.0992 mPa s, below
+    // the bound; 4.1868 kJ/(kg K) shows 1.00 Btu/(lb F) and then 4.19).  Hand values: 0.1 mPa s =
+    // 0.0001 Pa s, 4.1868 kJ/(kg K) = 4186.8 J/(kg K).
+    void keptValuesThroughUnitChanges_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("kept");  // modules' units
+        QTest::newRow("viscosity at its lower bound") << 3 << "0.1" << 0.0001;
+        QTest::newRow("specific heat of water") << 1 << "4.1868" << 4186.8;
+        QTest::newRow("density at its upper bound") << 0 << "2500" << 2500.0;
+        QTest::newRow("conductivity at its upper bound") << 2 << "1" << 1.0;
+        QTest::newRow("freezing point at its lower bound") << 4 << "-50" << -50.0;
+    }
+    void keptValuesThroughUnitChanges() {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(double, kept);
+        LoadShippedUnits(kSI);
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        Type(d, box, typed);
+        float* const members[] = {&d.sngDensity, &d.sngSpHeat, &d.sngThCond, &d.sngViscosity, &d.sngFPoint};
+        float& member = *members[box];
+        QVERIFY2(Near(member, kept), qPrintable(QString::number(member)));
+        const float typedValue = member;
+        int16_t shown = kSI;
+        for (int16_t system : {int16_t(2), kSI, int16_t(1), kSI}) {
+            g.giUnitSystem = system;
+            d.UpdateUnits(shown, system);
+            shown = system;
+            QLineEdit* b = Box(d, box);
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Tab);
+            QVERIFY2(sink.log.empty(), qPrintable(QString("unit system %1: %2").arg(system).arg(b->text())));
+            QVERIFY2(QApplication::focusWidget() != b, qPrintable(b->text()));
+            QCOMPARE(member, typedValue);
+        }
+    }
+
     // Limits are checked in the unit shown: 2500 kg/m3 is 156.07 lb/ft3, -50 degrees C is -58 F.
     void limitsInTheUsSystem() {
         LoadShippedUnits(kUS);

@@ -475,6 +475,13 @@ void FCondBrineDPTest::inputChecks_data() {
     QTest::newRow("more points than 16 bits count")
         << "Water"
         << "QB" << QStringList{"20", "", "", "0.05", "5000", "0.05", ""} << "Error 6\r\nOverflow";
+    // Below the fluid's freezing point (0 C in water's table) the library holds no properties: the
+    // window's own refusal, before any point.
+    QTest::newRow("water below its freezing point")
+        << "Water"
+        << "QB" << QStringList{"-5", "", "", "1", "", "", ""}
+        << "The temperature -5.00 °C is below the secondary fluid's freezing point 0.00 °C: change the input "
+           "data!";
     QTest::newRow("no model") << "Water"
                               << "QB" << QStringList{"20", "", "", "1", "", "", ""}
                               << "No available models to calculate!";

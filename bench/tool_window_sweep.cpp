@@ -1,0 +1,277 @@
+// The tool windows' sweep: the condensing, evaporating and brine property windows typed as a user
+// types them, at, inside and beyond each limit (the fluid tables' ends, a refrigerant's critical
+// point, the freezing point of a brine, the approach between the liquid and the dew, the vapour
+// inlet against the dew, the signs of the superheat and the subcooling), in one unit system, then
+// Calculate; the same window shown in another unit system, every box left untouched, Calculate;
+// shown back in the first, every box left, Calculate.  A fault is a library text shown (an "Error"
+// box, the library's invalid-property text), a box refused as it is left untouched, a verdict
+// (calculated or refused) that differs between the three calculations, a refusal that differs
+// between the two calculations in the first unit system, or a text that contradicts itself (the
+// rating sweep's judge: two numbers it shows alike compared, a negative zero).  Seeded and repeatable; exits
+// 1 on a fault.
+//
+//   tool_window_sweep [--seed N] [--draws N] [--show-faults N]
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/form_events.h"
+#include "frame/number_format.h"
+#include "frame/program_state.h"
+#include "frame/ui_sink.h"
+#include "frame/unit_conversion.h"
+#include "program_data.h"
+#include "rating/value_boxes.h"
+#include "sweep_runs.h"
+#include "tools/f_brine_pp.h"
+#include "tools/f_cond_rpp.h"
+#include "tools/f_evap_rpp.h"
+
+namespace {
+
+using frame::g;
+
+// Every box and beep kept, answered without a screen.
+class KeepingSink : public frame::UiSink {
+  public:
+    int messageBox(const frame::BoxRequest& request) override {
+        texts.push_back(request.text);
+        if (request.icon == frame::BoxIcon::Critical || request.text.startsWith("Error"))
+            errors.push_back(request.text);
+        return frame::answer::OK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override { ++beeps; }
+    int execDialog(QDialog&) override { return 0; }
+    std::vector<QString> texts;
+    std::vector<QString> errors;
+    int beeps = 0;
+};
+
+struct Verdict {
+    bool calculated = false;
+    QString text;
+};
+
+struct Tally {
+    long draws = 0, calculated = 0, refused = 0;
+    long libraryTexts = 0, leftRefused = 0, verdictsApart = 0, refusalsApart = 0, alike = 0;
+    std::vector<std::string> faults;
+    long Faults() const { return libraryTexts + leftRefused + verdictsApart + refusalsApart + alike; }
+};
+
+bool LibraryText(const QString& text) {
+    return text.startsWith("Error") || text.contains("invalid property") || text.contains("FLUXEN");
+}
+
+class Sweep {
+  public:
+    explicit Sweep(uint64_t seed) : random_(seed) {}
+
+    void Draw(Tally& tally) {
+        const int window = Pick(3);
+        const int16_t first = static_cast<int16_t>(Pick(3));
+        int16_t second = static_cast<int16_t>(Pick(2));
+        if (second >= first) ++second;
+        g.giUnitSystem = first;
+        std::unique_ptr<tools::PropertyWindow> w;
+        std::vector<std::pair<const char*, double>> values;  // box and value in the modules' units
+        std::string fluid;
+        if (window == 0) {
+            auto* c = new tools::FCondRPP;
+            w.reset(c);
+            fluid = Choose(*w, "cboRef");
+            const double dew = Temperature(-60, 110);
+            const double vapour = Near(dew, {0, -0.004, 0.004, -0.01}, Temperature(-40, 200));
+            values = {{"txtIN0", vapour}, {"txtIN1", dew}, {"txtIN2", Sign(Uniform(0, 20))}};
+        } else if (window == 1) {
+            w.reset(new tools::FEvapRPP);
+            fluid = Choose(*w, "cboRef");
+            const double dew = Temperature(-80, 60);
+            const double subcooling = Sign(Uniform(0, 15));
+            const double liquid =
+                Near(dew + 5 + subcooling, {0, 0.0004, 0.001, -0.001}, Temperature(-40, 110));
+            values = {{"txtIN0", liquid},
+                      {"txtIN1", subcooling},
+                      {"txtIN2", dew},
+                      {"txtIN3", Sign(Uniform(0, 15))},
+                      {"txtIN4", Pick(4) == 0 ? 0.0 : Uniform(0, 50000)}};
+        } else {
+            w.reset(new tools::FBrinePP);
+            fluid = Choose(*w, "cboBrine");
+            auto* conc = w->findChild<QLineEdit*>("txtConc");
+            // A concentration the box refuses keeps the focus: the user types another before
+            // anything else.
+            if (conc->isEnabled())
+                for (int tries = 0; tries < 20; ++tries) {
+                    conc->setText(QString::number(5 * Pick(13)));
+                    if (w->LeaveBox(conc)) break;
+                }
+            const double mean = Temperature(-60, 120);
+            if (Pick(2) == 0)
+                values = {{"txtIN2", mean}};
+            else
+                values = {{"txtIN0", mean + 2}, {"txtIN1", mean - 2}};
+        }
+        std::string typed;
+        for (const auto& [name, value] : values) {
+            QLineEdit* box = w->findChild<QLineEdit*>(name);
+            const rating::ValueBoxDefinition d = Definition(box);
+            const float shown = frame::UnitCoversion(static_cast<float>(value), -1, first, d.quantity);
+            box->setText(QString::fromStdString(frame::FormatNumber(shown, Pick(2) ? "0.000" : "0.00")));
+            typed += std::string(" ") + name + "=" + box->text().toStdString();
+            if (!w->LeaveBox(box)) {
+                ++tally.leftRefused;
+                Fault(tally, "typed box refused", fluid, typed, first);
+                return;
+            }
+        }
+        ++tally.draws;
+        const Verdict a = Calculate(*w, tally, fluid, typed, first);
+        Reshow(*w, first, second);
+        if (!LeaveAll(*w, tally, fluid, typed, second)) return;
+        const Verdict b = Calculate(*w, tally, fluid, typed, second);
+        Reshow(*w, second, first);
+        if (!LeaveAll(*w, tally, fluid, typed, first)) return;
+        const Verdict c = Calculate(*w, tally, fluid, typed, first);
+        (a.calculated ? tally.calculated : tally.refused) += 1;
+        if (a.calculated != b.calculated || a.calculated != c.calculated) {
+            ++tally.verdictsApart;
+            Fault(tally,
+                  "verdicts apart: " + a.text.toStdString() + " / " + b.text.toStdString() + " / " +
+                      c.text.toStdString(),
+                  fluid, typed, first);
+        } else if (!a.calculated && a.text != c.text) {
+            ++tally.refusalsApart;
+            Fault(tally, "refusals apart: " + a.text.toStdString() + " / " + c.text.toStdString(), fluid,
+                  typed, first);
+        }
+    }
+
+  private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random_); }
+    // A temperature over the range, now and then far beyond the tables.
+    double Temperature(double a, double b) { return Pick(10) == 0 ? Uniform(-120, 250) : Uniform(a, b); }
+    // A difference, now and then just below 0 or at 0.
+    double Sign(double value) {
+        switch (Pick(8)) {
+            case 0:
+                return 0;
+            case 1:
+                return -0.004;
+            case 2:
+                return -0.0004;
+            default:
+                return value;
+        }
+    }
+    // A value at an offset from a reference (a limit), or a value of its own.
+    double Near(double reference, std::vector<double> offsets, double otherwise) {
+        if (Pick(2) == 0) return otherwise;
+        return reference + offsets[static_cast<size_t>(Pick(static_cast<int>(offsets.size())))];
+    }
+
+    std::string Choose(tools::PropertyWindow& w, const char* combo) {
+        auto* c = w.findChild<QComboBox*>(combo);
+        w.Events()->setComboIndex(c, Pick(c->count()));
+        return c->currentText().toStdString();
+    }
+
+    static rating::ValueBoxDefinition Definition(const QLineEdit* box) {
+        rating::ValueBoxDefinition d;
+        d.quantity = static_cast<int16_t>(box->property("Tag").toString().toInt());
+        return d;
+    }
+
+    void Reshow(tools::PropertyWindow& w, int16_t from, int16_t to) {
+        g.giUnitSystem = to;
+        w.UpdateUnits(from, to);
+    }
+
+    bool LeaveAll(tools::PropertyWindow& w, Tally& tally, const std::string& fluid, const std::string& typed,
+                  int16_t system) {
+        for (QLineEdit* box : w.findChildren<QLineEdit*>(QRegularExpression("^txtIN\\d$")))
+            if (!box->isReadOnly() && !w.LeaveBox(box)) {
+                ++tally.leftRefused;
+                Fault(tally, "untouched box refused: " + box->objectName().toStdString(), fluid, typed,
+                      system);
+                return false;
+            }
+        return true;
+    }
+
+    Verdict Calculate(tools::PropertyWindow& w, Tally& tally, const std::string& fluid,
+                      const std::string& typed, int16_t system) {
+        const size_t shown = sink_.texts.size();
+        w.cmdCalculate_Click();
+        Verdict v{w.Calculated(), {}};
+        for (size_t i = shown; i < sink_.texts.size(); ++i) {
+            const QString& text = sink_.texts[i];
+            v.text = text;
+            if (LibraryText(text)) {
+                ++tally.libraryTexts;
+                Fault(tally, "library text: " + text.toStdString(), fluid, typed, system);
+            }
+            if (sweep::ContradictsItself(text.toStdString())) {
+                ++tally.alike;
+                Fault(tally, "compares alike: " + text.toStdString(), fluid, typed, system);
+            }
+        }
+        return v;
+    }
+
+    void Fault(Tally& tally, const std::string& what, const std::string& fluid, const std::string& typed,
+               int16_t system) {
+        tally.faults.push_back(what + " [" + fluid + ", unit system " + std::to_string(system) + ":" + typed +
+                               "]");
+    }
+
+  public:
+    KeepingSink sink_;
+
+  private:
+    std::mt19937_64 random_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    uint64_t seed = 1;
+    long draws = 2000;
+    size_t show = 20;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
+        if (!std::strcmp(argv[i], "--draws")) draws = std::strtol(argv[i + 1], nullptr, 10);
+        if (!std::strcmp(argv[i], "--show-faults")) show = std::strtoul(argv[i + 1], nullptr, 10);
+    }
+    QApplication app(argc, argv);
+    LoadProgramData();
+    Sweep sweep(seed);
+    frame::SetUiSink(&sweep.sink_);
+    Tally tally;
+    for (long n = 0; n < draws; ++n) sweep.Draw(tally);
+    frame::SetUiSink(nullptr);
+    std::printf("tool windows, seed %llu: %ld draws, %ld calculated, %ld refused\n",
+                static_cast<unsigned long long>(seed), tally.draws, tally.calculated, tally.refused);
+    std::printf(
+        "faults: library texts %ld, boxes refused when left %ld, verdicts apart %ld, refusals apart %ld, "
+        "self-contradicting texts %ld\n",
+        tally.libraryTexts, tally.leftRefused, tally.verdictsApart, tally.refusalsApart, tally.alike);
+    for (size_t i = 0; i < tally.faults.size() && i < show; ++i)
+        std::printf("  %s\n", tally.faults[i].c_str());
+    CloseProgramData();
+    frame::ResetProgramState();
+    return tally.Faults() == 0 ? 0 : 1;
+}
