@@ -55,17 +55,15 @@ bool CondRatingEngine::OutletPasses() {
     const double massFlow = massFlow_, guess = guess_, Tcalc = Tcalc_, boundary = boundary_;
     const std::string atStart = sErrMsg;
     calc::FirstPassRemake first;
-    if (OutletPassesFrom(first)) return true;
-    if (!first.Retrying()) return false;
-    // The outlet passes ended without settling from a first pass whose balance did not carry the
-    // capacity that sized it: they are made again from the start, that pass made again at its
-    // balance's capacity.
-    massFlow_ = massFlow;
-    guess_ = guess;
-    Tcalc_ = Tcalc;
-    boundary_ = boundary;
-    sErrMsg = atStart;
-    return OutletPassesFrom(first);
+    return calc::AttemptWithFirstPassRemade(
+        first, [&] { return OutletPassesFrom(first); },
+        [&] {
+            massFlow_ = massFlow;
+            guess_ = guess;
+            Tcalc_ = Tcalc;
+            boundary_ = boundary;
+            sErrMsg = atStart;
+        });
 }
 
 bool CondRatingEngine::OutletPassesFrom(calc::FirstPassRemake& first) {

@@ -255,45 +255,32 @@ bool CondRatingEngine::Cycle(int k) {
 bool CondRatingEngine::WaterPasses(int k) {
     const double Q = Q_, Tbo = Tbo_, Tbal = Tbal_;
     const std::string atStart = sErrMsg;
-    const auto again = [&] {
-        Q_ = Q;
-        Tbo_ = Tbo;
-        Tbal_ = Tbal;
-        sErrMsg = atStart;
-    };
-    FirstPassRemake first;
     halveFromStart_ = unsettled_ = false;
-    if (WaterPassesFrom(k, first)) return true;
-    // The water's outlet iteration ended without settling from a first pass whose balance did not
-    // carry the capacity that sized it: it is made again from the start, that pass made again at
-    // its balance's capacity.
-    if (first.Retrying()) {
-        again();
-        if (WaterPassesFrom(k, first)) return true;
-    }
+    if (WaterPassesFrom(k)) return true;
     if (!unsettled_) return false;
-    // Still unsettled: the interpolation kept returning to a bracket that a pass's residual no longer
-    // belongs to, or closed on an outlet where the model's capacity jumps.  The iteration is made
-    // once more by halving the outlet's range from its first step on.
-    again();
+    // The interpolation did not settle: it kept returning to a bracket that a pass's residual no
+    // longer belongs to, or closed on an outlet where the model's capacity jumps.  The iteration is
+    // made once more from the entered outlet by halving the outlet's range from its first step on.
+    Q_ = Q;
+    Tbo_ = Tbo;
+    Tbal_ = Tbal;
+    sErrMsg = atStart;
     halveFromStart_ = true;
     unsettled_ = false;
-    return WaterPassesFrom(k, first);
+    return WaterPassesFrom(k);
 }
 
-bool CondRatingEngine::WaterPassesFrom(int k, FirstPassRemake& first) {
+bool CondRatingEngine::WaterPassesFrom(int k) {
     // The water leaves below the vapour entering in counter-current flow and below the liquid
     // leaving (at most the bubble temperature of the dew pressure) in parallel flow.
     OutletBisection halving(Twi_, cc_ ? state_.dblTin : state_.dblTBub);
     if (halveFromStart_) halving.HalveFromStart();
     for (int j = 1; j <= kMaxWaterPasses; ++j) {
         const std::string before = sErrMsg;
-        // The capacity that sizes the refrigerant side of this pass.
-        const double sized = Q_;
         if (!ZonesAndCoefficient()) {
-            // A blocked pass blocks the rating, unless it rated an estimate of the halving: that
-            // estimate asked the model for more than it carries, so the balance lies below it.
-            if (!halving.Active() || j == kMaxWaterPasses || lngErr != calc::kBlocking) return false;
+            // A blocked pass at the entered outlet blocks the rating; one at an estimate of the
+            // iteration asked the model for more than it carries, so the balance lies below it.
+            if (j == 1 || j == kMaxWaterPasses || lngErr != calc::kBlocking) return false;
             lngErr = 0;
             sErrMsg = before;
             Tbo_ = halving.Below(Tbo_);
@@ -312,12 +299,6 @@ bool CondRatingEngine::WaterPassesFrom(int k, FirstPassRemake& first) {
             if (!Ok())
                 return BlockBrineBeyondTables(Twi_ + Div(Q_, double{At(in_, in::kWaterFlow)} * rho * cp));
             halving.Carried(Q_, Tbal_);
-            // The first pass stands on the first attempt, whatever its residual.
-            if (j == 1 && first.Remake(false, Twi_, Tbo_, Tbal_, Q_, sized, Cv(cv::kOutletTTolerance))) {
-                Q_ = halving.DutyAt(Tbo_);
-                j = 0;
-                continue;
-            }
             if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
             Q1_ = Q_;
         }
@@ -327,6 +308,7 @@ bool CondRatingEngine::WaterPassesFrom(int k, FirstPassRemake& first) {
         At(hQ_, j) = Q_;
         At(hDev_, j) = Div((Q_ - Qreq_) * 100, Qreq_);
         At(hRes_, j) = residual;
+        if (k == 1) halving.Rated(Tbo_, residual);
         const bool done = std::fabs(residual) <= Cv(cv::kOutletTTolerance);
         if (done) {
             Tbo_ = (Tbo_ + Tbal_) / 2;
@@ -336,9 +318,7 @@ bool CondRatingEngine::WaterPassesFrom(int k, FirstPassRemake& first) {
         if (j == kMaxWaterPasses) {
             const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);
             if (std::fabs(residual) > tolerance || At(hDev_, kMaxWaterPasses) * At(hDev_, 1) < 0) {
-                // Without a block: WaterPasses makes the iteration again from a remade first pass,
-                // or by halving.
-                if (k == 1 && first.RetryAfterUnsettled()) return false;
+                // Without a block: WaterPasses makes the iteration again by halving.
                 if (k == 1 && !halveFromStart_) {
                     unsettled_ = true;
                     return false;
@@ -435,7 +415,8 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     At(hTd_, k) = guess_;
     At(hDev_, k) = Div((Q_ - Qreq_) * 100, Qreq_);
     At(hQ_, k) = Q_;
-    guess_ = InterpolateBestBracket(static_cast<int16_t>(k), hTd_, hDev_, estimate);
+    guess_ = calc::UntriedEstimate(static_cast<int16_t>(k), hTd_, hDev_,
+                                   InterpolateBestBracket(static_cast<int16_t>(k), hTd_, hDev_, estimate));
 
     const double subc = In(in::kCondSubcooling);
     // Liquid leaving at the water's outlet temperature leaves that end no temperature difference.

@@ -49,8 +49,8 @@ class CondRatingEngine : RatingArrays {
     bool Cycles();
     bool Cycle(int k);
     bool WaterPasses(int k);
-    // One attempt of the water's outlet iteration of cycle k; `first` keeps its first pass.
-    bool WaterPassesFrom(int k, FirstPassRemake& first);
+    // One attempt of the water's outlet iteration of cycle k; its first pass stands as it is.
+    bool WaterPassesFrom(int k);
     bool ZonesAndCoefficient();
     bool WriteBlock(bool final);
     bool NextGuess(int k, bool& stop);

@@ -264,14 +264,9 @@ bool EvapRatingEngine::OuterLoop() {
 bool EvapRatingEngine::Pass(int X) {
     const std::string listAtStart = sErrMsg;
     bool unsettled = false;
-    firstPass_ = {};
-    if (!PassAt(X, X == 1, unsettled)) {
-        if (!firstPass_.Retrying()) return false;
-        // The outlet iteration ended without settling from a first pass its balance did not carry:
-        // it is made again from the start, that pass made again at its balance's capacity.
-        sErrMsg = listAtStart;
-        if (!PassAt(X, X == 1, unsettled)) return false;
-    }
+    if (!calc::AttemptWithFirstPassRemade(
+            firstPass_, [&] { return PassAt(X, X == 1, unsettled); }, [&] { sErrMsg = listAtStart; }))
+        return false;
     if (!unsettled) return true;
     // The first pass of a search found no state at the given dew temperature that its checks
     // accept: that dew temperature is rated again at the required capacity, as every later pass
@@ -461,20 +456,7 @@ bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled)
 void EvapRatingEngine::NextOutletEstimate(int Y) {
     InterpolateZeroResidual(static_cast<int16_t>(Y), hTbc_, hTbo_, hResidual_, Tbc_, Tbo_, true,
                             refProps_.dblGlide);
-    // The bracket interpolation keeps the passes of the smallest residuals; when the residual
-    // hardly changes on one side it proposes an outlet already tried and the iteration would
-    // repeat that pass to its end.  Then the bracket of the latest passes on either side is
-    // halved instead.
-    constexpr double kSameOutlet = 1e-6;
-    bool tried = false;
-    for (int k = 1; k <= Y && !tried; ++k) tried = std::fabs(At(hTbo_, k) - Tbo_) < kSameOutlet;
-    if (!tried) return;
-    int above = 0, below = 0;
-    for (int k = Y; k >= 1 && (above == 0 || below == 0); --k) {
-        if (At(hResidual_, k) >= 0 && above == 0) above = k;
-        if (At(hResidual_, k) < 0 && below == 0) below = k;
-    }
-    if (above > 0 && below > 0) Tbo_ = (At(hTbo_, above) + At(hTbo_, below)) / 2;
+    Tbo_ = calc::UntriedEstimate(static_cast<int16_t>(Y), hTbo_, hResidual_, Tbo_);
 }
 
 bool EvapRatingEngine::NoOutletBelowInlet(bool mayYield, bool& unsettled) {

@@ -263,10 +263,16 @@ bool EvapRatingEngine::FinishEarlier() {
             sErrMsg = calc::AddWarning(sErrMsg, "W0536", calc::kUnset, calc::kUnset, kNumber);
         }
     }
-    // The nominal velocity only warns here, even behind a blocking pass limit.
+    // A nominal velocity outside its window blocks as in the current rating: the outlet iteration
+    // can settle next to the secondary fluid's inlet, where a duty near zero leaves the vapour
+    // all but still, and that is no rating.  The item follows the earlier rating's list.
     const int32_t status = lngErr;
     const double v = Div(G_, refProps_.dblRhoDew);
-    if (CheckVrefNominalConditions(v, vMin_ / kVelocityFactor, vMax_, lngErr, sErrMsg)) givenUp = true;
+    if (CheckVrefNominalConditions(v, vMin_ / kVelocityFactor, vMax_, lngErr, sErrMsg)) {
+        if (status <= 0) sErrMsg = calc::AddWarning(sErrMsg, "W5545", calc::kUnset, calc::kUnset, kNumber);
+        lngErr = calc::kBlocking;
+        return false;
+    }
     if (status > 0) lngErr = status;
     if (!Ok()) return false;
 

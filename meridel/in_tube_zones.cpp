@@ -11,6 +11,7 @@
 #include "calc/status.h"
 #include "declare.h"
 #include "dp_tube.h"
+#include "dry_zone_end.h"
 #include "geometry_utils.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
@@ -35,15 +36,10 @@ constexpr double kPressureTolerance = 0.5;
 // temperature this far above the water at the vapour inlet end.
 constexpr double kWallAboveDew = 0.1;
 constexpr double kDewAboveWater = 2.0;
-// The dry-zone end: the bisection settles within 0.15 K between the balance and the wall
-// condition and may not come within 1 K of the dew temperature; the dry zone is repeated until
-// the dew temperature after it moves less than 0.1 K, at most 50 times.
-constexpr double kBisectionTolerance = 0.15;
-constexpr double kClosestToDew = 1.0;
+// The dry zone is repeated until the dew temperature after it moves less than 0.1 K, at most 50
+// times (its end: FindDryZoneEnd).
 constexpr double kDewTolerance = 0.1;
 constexpr int kMaxDryRepeats = 50;
-// The bisection halves a bracket of a few kelvin: far fewer steps than this settle it.
-constexpr int kMaxBisection = 200;
 // Friction steps of the two-phase pressure drop.
 constexpr double kFrictionSteps = 4.0;
 constexpr int kDpshSize = 11, kDp2phSize = 16;
@@ -173,21 +169,14 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                 const double R = Div(alfaV, alfaO) * areaRatio;
                 for (int repeat = 1;; ++repeat) {
                     const double Td = TdewNow;
-                    double lo = Td, hi = Tin, T = (Tin + Td) / 2;
-                    double Tb = 0, Tw = 0;
-                    for (int step = 1; step <= kMaxBisection; ++step) {
-                        const double h = GP(13, T, Pdry, 1.0, kTubeSide);
-                        Tb = TwE - Div(hIn - h, W);
-                        Tw = Td - (T - Td) * R;
-                        if (std::fabs(Tb - Tw) < kBisectionTolerance) break;
-                        if (Tb > Tw)
-                            hi = T;
-                        else
-                            lo = T;
-                        T = (lo + hi) / 2;
-                        if (T - Td <= kClosestToDew)
-                            return calc::Block(lngErr, sErrMsg, "W5551", calc::kUnset, calc::kUnset, kNumber);
-                    }
+                    const std::optional<DryZoneEnd> end = FindDryZoneEnd(
+                        Td, Tin, Div(props.dblCpVapIn, W) + R, [&](double T, double& Tb, double& Tw) {
+                            Tb = TwE - Div(hIn - GP(13, T, Pdry, 1.0, kTubeSide), W);
+                            Tw = Td - (T - Td) * R;
+                        });
+                    if (!end)
+                        return calc::Block(lngErr, sErrMsg, "W5551", calc::kUnset, calc::kUnset, kNumber);
+                    const double T = end->T, Tb = end->Tb, Tw = end->Tw;
                     Tboundary = (Tw + Tb) / 2;
                     Tend = T;
                     double dt1 = Tin - TwE, dt2 = T - Tboundary;

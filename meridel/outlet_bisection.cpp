@@ -31,14 +31,34 @@ void OutletBisection::Step(int16_t n, const PassHistory& balance, const PassHist
     Q = DutyAt(estimate);
 }
 
+void OutletBisection::Rated(double outlet, double residual) {
+    if (!recorded_) {
+        highestAbove_ = lower_;
+        lowestBelow_ = upper_;
+        recorded_ = true;
+    }
+    if (residual >= 0)
+        highestAbove_ = std::fmax(highestAbove_, outlet);
+    else
+        lowestBelow_ = std::fmin(lowestBelow_, outlet);
+}
+
+void OutletBisection::NarrowToRecorded() {
+    if (!recorded_ || active_) return;
+    if (highestAbove_ < hi_) lo_ = std::fmax(lo_, highestAbove_);
+    if (lowestBelow_ > lo_) hi_ = std::fmin(hi_, lowestBelow_);
+}
+
 double OutletBisection::Below(double estimate) {
-    active_ = true;
     hi_ = std::fmin(hi_, estimate);
+    NarrowToRecorded();
+    active_ = true;
     settled_ = false;
     return (lo_ + hi_) / 2;
 }
 
 double OutletBisection::Start() {
+    NarrowToRecorded();
     active_ = true;
     settled_ = false;
     return (lo_ + hi_) / 2;

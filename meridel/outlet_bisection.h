@@ -37,6 +37,13 @@ class OutletBisection {
         lastQ_ = Q;
         lastBalance_ = balance;
     }
+    // A pass rated at `outlet` with `residual` (balance outlet minus estimate).  Once such passes
+    // are recorded, the halving starts from the bracket they give: from the highest outlet whose
+    // residual was not below 0 to the lowest above it whose residual was (or the refrigerant, or an
+    // estimate the model could not carry), so that it settles on the balance the passes led to,
+    // not on another one further down where the model's capacity jumps (a dry zone that switches
+    // off).
+    void Rated(double outlet, double residual);
     // The duty the secondary fluid takes up at `outlet` by the balance of the last pass carried, so
     // that each residual belongs to its estimate alone.
     double DutyAt(double outlet) const;
@@ -55,10 +62,16 @@ class OutletBisection {
 
   private:
     double Start();
+    // The halving's bracket narrowed to the recorded passes.
+    void NarrowToRecorded();
     double Next(double estimate, double residual);
 
     double lower_, upper_, lo_, hi_;
     double lastQ_ = 0, lastBalance_ = 0;
+    // Of the passes recorded: the highest outlet whose residual was not below 0, and the lowest
+    // whose residual was.
+    double highestAbove_ = 0, lowestBelow_ = 0;
+    bool recorded_ = false;
     bool active_ = false, settled_ = false, fromStart_ = false;
 };
 

@@ -34,4 +34,17 @@ double InterpolateBestBracket(int16_t n, const PassHistory& x, const PassHistory
     return basic::Div(wMinus * At(x, b.plus) + rPlus * At(x, b.minus), wMinus + rPlus);
 }
 
+double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, double estimate) {
+    constexpr double kSameEstimate = 1e-6;
+    bool tried = false;
+    for (int16_t k = 1; k <= n && !tried; ++k) tried = std::fabs(At(x, k) - estimate) < kSameEstimate;
+    if (!tried) return estimate;
+    int16_t above = 0, below = 0;
+    for (int16_t k = n; k >= 1 && (above == 0 || below == 0); --k) {
+        if (At(r, k) >= 0 && above == 0) above = k;
+        if (At(r, k) < 0 && below == 0) below = k;
+    }
+    return above > 0 && below > 0 ? (At(x, above) + At(x, below)) / 2 : estimate;
+}
+
 }  // namespace calc

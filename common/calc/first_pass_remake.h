@@ -1,8 +1,10 @@
 // The first pass of an outlet iteration of the secondary fluid and the capacity its balance
-// carries.  The outlet iterations of both modules (the DX evaporator, the heat-pump condenser and the
-// desuperheater in the tubes, the condenser outside them) rate each pass at a capacity that sizes
-// the refrigerant side; the pass's secondary-fluid balance takes the capacity it rated, `rated`,
-// from `inlet` to `balance`.
+// carries.  The outlet iterations of both modules rate each pass at a capacity that sizes the
+// refrigerant side; the pass's secondary-fluid balance takes the capacity it rated, `rated`, from
+// `inlet` to `balance`.  DutyAtOutlet serves every such iteration; the first pass made again
+// (FirstPassRemake) the DX evaporator in the tubes and the condenser outside them.  The heat-pump
+// condenser and the desuperheater in the tubes keep their first pass as it is: an iteration of
+// theirs that does not settle is made again by halving the outlet's range (OutletBisection).
 #pragma once
 
 #include <cmath>
@@ -31,8 +33,8 @@ inline bool SizedAtItsBalance(double inlet, double outlet, double balance, doubl
 // The first pass of an outlet iteration sizes the refrigerant side at the required capacity, which
 // the secondary fluid's flow need not carry: the residual of such a pass belongs to no state of that
 // flow.  Each iteration's first attempt keeps its own rule for that pass (the DX evaporator makes it
-// again at its balance's capacity where its residual meets the test, the heat-pump condenser and
-// the condenser take it as it is), so that every iteration that settles stays as it is.  An attempt that ends
+// again at its balance's capacity where its residual meets the test, the condenser takes it as it
+// is), so that every iteration that settles stays as it is.  An attempt that ends
 // without settling, whose first pass its balance did not carry and which did not make that pass again, is
 // made once more from the start, its first pass made again at the capacity its balance carries at
 // the same outlet (DutyAtOutlet) whatever its residual.  One object serves both attempts.
@@ -74,5 +76,19 @@ class FirstPassRemake {
     Pass first_{};
     bool recorded_ = false, retry_ = false, remade_ = false;
 };
+
+// An outlet iteration with its first pass kept by `first`, started afresh: `attempt()` makes the
+// iteration from its start; where it ended without settling from a first pass its balance did not
+// carry (RetryAfterUnsettled), `restart()` sets back what the attempt changed (the iteration's
+// estimates and the warning list) and the iteration is made once more, its first pass made again.
+// Whether the last attempt settled.
+template <class Attempt, class Restart>
+bool AttemptWithFirstPassRemade(FirstPassRemake& first, Attempt&& attempt, Restart&& restart) {
+    first = {};
+    if (attempt()) return true;
+    if (!first.Retrying()) return false;
+    restart();
+    return attempt();
+}
 
 }  // namespace calc

@@ -425,14 +425,22 @@ namespace {
 // the exchanger and the water agree: the water's V rho cp (t2 - t1) from the water tables and the
 // refrigerant's m (h_in - h_out) from the R513A tables meet the heat flow within 1 %, the outlet
 // lies between the water inlet and the entering vapour, and the deviation is that heat flow against
-// the one asked for.
+// the one asked for.  At the fixture's own flow the dry zone's end, found to its balance, puts
+// that outlet 0.05 K above the dew temperature the dry zone's drop leaves, which the condensing
+// zone's mean difference does not take (W5503); 2 % more water brings it below and rates.
 TEST(HpRatingOutlet, InterpolationBelowTheWaterInletRates) {
     const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-outlet-below-inlet.json");
-    const auto in = c["sngIN"].floats();
+    std::vector<float> in = c["sngIN"].floats();
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        const Rated r = rated_cases::RateCase(method, c);
+        EXPECT_EQ(r.lngErr, 500000) << method;
+        EXPECT_EQ(r.sErrMsg, "W5503_-0.05_-1E+35_0/") << method;
+    }
+    in[hin::kWaterFlow] = static_cast<float>(double{in[hin::kWaterFlow]} * 1.02);
     const fluid_tables::Refrigerant r513a(5132, "R513A");
     std::vector<Rated> rated;
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
-        const Rated r = rated_cases::RateCase(method, c);
+        const Rated r = rated_cases::RateCase(method, c, in);
         ASSERT_EQ(r.lngErr, 0) << method << " " << r.sErrMsg;
         const auto& o = r.out;
         // The item restates the shell-side cross velocity of the final block as its Single holds it.

@@ -1,0 +1,160 @@
+// Heat-pump condensers rated by name over a range of their water flow, as the evaporator window
+// rates them in its heat-pump mode: every flow between flows that rate rates too, the capacity
+// rises with the flow, and the water and the refrigerant carry the capacity rated by their tables.
+// The dry zone's end is found to its balance, so the capacity follows the flow without the jumps
+// by which the dew-temperature search or the outlet iteration ended unsettled, or settled on a
+// balance with the dry zone switched off between flows that keep it.
+//
+// Beside them, DX evaporator models whose outlet iteration settles next to the secondary fluid's
+// inlet, at a duty near zero: the earlier rating blocks there as the current one does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hp_fixture.h"
+#include "meridel/evap_rating_slots.h"
+#include "rated_cases.h"
+
+namespace {
+
+using namespace hp_test;
+using fluid_tables::R134a;
+
+const char* const kHpMethods[] = {"MakeCondRatingNEW", "MakeCondRating"};
+
+// R134a at 45 kW warming water from 40 to 45 C, the vapour entering 45 K above the dew
+// temperature the search starts from, 48 C; capacity and water flow scaled together, as the
+// window scales them with the capacity asked for, from 0.66 to 1.02 times in steps of 0.02 (above
+// them the dew temperature found lies more than 2 K above the water's outlet, and no dry zone is
+// left).  The flows 0.76 and 0.92 ended with W5554 while their neighbours rated.
+TEST(HpRatingCapacityWithFlow, TheSearchRatesEveryFlowAndTheCapacityRises) {
+    const HpDuty base{&R134a(), 45000, 40, 45, 48, 45, 3, 1, true};
+    for (const char* method : kHpMethods) {
+        double previous = 0;
+        for (int percent = 66; percent <= 102; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            HpDuty d = base;
+            d.capacity = base.capacity * static_cast<float>(percent) / 100;
+            EvapWindow w;
+            SelectHp(w, R134a());
+            w.Rate(method, HpInputs(Model{}, d), HpCheckValues());
+            ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+            const auto& o = w.sngOUT;
+            const double Q = o[hout::Final(hout::kCalculatedQ)];
+            // The search meets the capacity asked for within twice its tolerance (0.3 %), where it
+            // may end at its last cycle, and the water carries that capacity from 40 to 45 C by its
+            // table at the flow the window works out.
+            EXPECT_NEAR(Q, d.capacity, 0.006 * d.capacity);
+            EXPECT_NEAR(WaterDuty(w.sngIN[hin::kWaterFlow], d.Tin, o[hout::Final(hout::kWaterOutletT)]), Q,
+                        0.005 * Q);
+            // The refrigerant's m (h_in - h_out) by the R134a tables, at the dew temperature found.
+            EXPECT_NEAR(
+                RefrigerantDuty(R134a(), o[hout::Final(hout::kRefMassFlow)], o[hout::Final(hout::kTdew)],
+                                d.superheat, o[hout::Final(hout::kTbubOutlet)], d.subcooling),
+                Q, 0.01 * Q);
+            EXPECT_GT(o[hout::Final(hout::kDesupLength)], 0.0f);
+            EXPECT_GT(Q, previous);
+            previous = Q;
+        }
+    }
+}
+
+// meridel/tests/fixtures/hp-cond-outlet-below-inlet.json at its given dew temperature, 1.04 to
+// 1.46 times its water flow: the water's outlet has two balances, one with the dry zone (the
+// water leaving within 2 K of the dew temperature) and one without it, some 2 K lower and 17 %
+// less capacity.  The outlet iteration and its retry by halving settle on the one their passes
+// led to, with the dry zone, at every flow: the capacity rises with the flow, and the water
+// carries it from its inlet to the outlet written, V rho cp (t2 - t1) by the water table.  The
+// flows 1.04 to 1.14 blocked (W5530, W5531, W5551 at an estimate of the iteration), and 1.18,
+// 1.20, 1.26, 1.36, 1.38, 1.44 and 1.46 rated the balance without the dry zone.
+TEST(HpRatingOutlet, GivenDewKeepsTheBalanceWithTheDryZone) {
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-outlet-below-inlet.json");
+    const std::vector<float> base = c["sngIN"].floats();
+    for (const char* method : kHpMethods) {
+        double previous = 0;
+        for (int percent = 104; percent <= 146; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            std::vector<float> in = base;
+            in[hin::kWaterFlow] = static_cast<float>(double{base[hin::kWaterFlow]} * percent / 100);
+            const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
+            ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
+            const double Q = r.out[hout::kCalculatedQ], Tout = r.out[hout::kWaterOutletT];
+            EXPECT_GT(r.out[hout::kDesupLength], 0.0f);
+            EXPECT_LT(in[hin::kTdewCond] - Tout, 2.0);
+            EXPECT_NEAR(WaterDuty(in[hin::kWaterFlow], in[hin::kWaterInletT], Tout), Q, 0.01 * Q);
+            EXPECT_GT(Q, previous);
+            previous = Q;
+        }
+    }
+}
+
+namespace eout = meridel::slots::evap_out;
+
+struct NearZeroDuty {
+    const char* model;
+    int flowPercent;    // of the model's secondary-fluid flow
+    bool withCapacity;  // the capacity scaled with the flow, as the window does
+};
+
+// Flows at which the outlet iteration settles next to the secondary fluid's inlet: a few kW or
+// less of some 30 to 290 kW asked for, the refrigerant's nominal velocity below its window's
+// lowest (1.6 m/s).  The current rating blocks with W0577 and W5545; the earlier one returned the
+// near-zero duty as a rating (M18 at 1.68 times its flow: 2,978.6 W, 1.64 times rating 215,770 W).
+const NearZeroDuty kNearZeroDuties[] = {
+    {"M00", 122, false}, {"M00", 132, false}, {"M01", 94, false},  {"M01", 110, false}, {"M01", 106, true},
+    {"M01", 110, true},  {"M18", 90, false},  {"M18", 102, false}, {"M18", 120, false}, {"M18", 168, false},
+    {"M18", 66, true},   {"M18", 104, true},  {"M18", 132, true},
+};
+
+TEST(DxRatingNearZeroDuty, BothRatingsBlockAnOutletNextToTheInlet) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-outlet-next-to-inlet.json");
+    for (const NearZeroDuty& k : kNearZeroDuties) {
+        const json_cases::Value& c = root["cases"][k.model];
+        std::vector<float> in = c["sngIN"].floats();
+        in[14] = static_cast<float>(double{in[14]} * k.flowPercent / 100);
+        if (k.withCapacity) in[11] = static_cast<float>(double{in[11]} * k.flowPercent / 100);
+        for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
+            SCOPED_TRACE(std::string(k.model) + " " + method + " at " + std::to_string(k.flowPercent) + " %" +
+                         (k.withCapacity ? " with the capacity" : ""));
+            const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
+            EXPECT_EQ(r.lngErr, 500000);
+            EXPECT_NE(r.sErrMsg.find("W0577_"), std::string::npos) << r.sErrMsg;
+            ASSERT_GE(r.sErrMsg.size(), 23u);
+            EXPECT_EQ(r.sErrMsg.substr(r.sErrMsg.size() - 23), "W5545_-1E+35_-1E+35_18/") << r.sErrMsg;
+            // The duty the pass at the given dew temperature found: under 3 % of the one asked for.
+            EXPECT_LT(r.out[eout::kCalculatedQ], 0.03 * in[11]);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// meridel/tests/fixtures/hp-cond-search-meets-water-outlet.json with its capacity and water flow
+// 1.56 and 1.58 times its own: the dew-temperature search's bracket interpolation kept proposing
+// the dew temperature it had just rated (its residual hardly changes on that side) until the cycles
+// ran out (W5554); it halves the bracket of its latest guesses on either side instead, and rates
+// near the capacity asked for.
+TEST(HpRatingSearch, AGuessAlreadyRatedHalvesTheBracket) {
+    const auto c =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-meets-water-outlet.json");
+    const std::vector<float> base = c["sngIN"].floats();
+    for (const int percent : {156, 158}) {
+        std::vector<float> in = base;
+        in[hin::kWaterFlow] = static_cast<float>(double{base[hin::kWaterFlow]} * percent / 100);
+        in[hin::kCapacity] = static_cast<float>(double{base[hin::kCapacity]} * percent / 100);
+        for (const char* method : kHpMethods) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
+            ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
+            EXPECT_EQ(r.sErrMsg.find("W55"), std::string::npos) << r.sErrMsg;
+            // The capacity found within 1 % of the one asked for.
+            EXPECT_NEAR(r.out[hout::Final(hout::kCalculatedQ)], in[hin::kCapacity],
+                        0.01 * in[hin::kCapacity]);
+        }
+    }
+}
+
+}  // namespace
