@@ -1,7 +1,6 @@
 #include "input_domains.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -38,16 +37,23 @@ constexpr int32_t kSteamCode = 46;
 // Switch value of the ribbed-tube correlations of the tube-side method flags.
 constexpr double kRibbedTubeMethod = 1;
 
-// The rows of a table that a call builds: some rows hold only for some inputs.
+// The rows a call adds for the slots whose domain depends on the inputs or the fluid: only where the
+// value lies outside it, so that a call within every domain builds nothing.  The rows of fixed
+// domains are each method's constant tables.
 class Table {
   public:
-    void add(const SlotDomain& row) { rows_[size_++] = row; }
-    std::span<const SlotDomain> rows() const { return {rows_.data(), size_}; }
+    void add(const SlotDomain& row) { rows_.push_back(row); }
+    std::span<const SlotDomain> rows() const { return rows_; }
 
   private:
-    std::array<SlotDomain, 12> rows_{};
-    size_t size_ = 0;
+    std::vector<SlotDomain> rows_;
 };
+
+// Judges `in` against the rows in order (calc::BlockOutsideDomains).
+bool Blocks(std::span<const SlotDomain> rows, const std::vector<float>& in, int32_t& lngErr,
+            std::string& sErrMsg) {
+    return calc::BlockOutsideDomains(rows, in, lngErr, sErrMsg);
+}
 
 // A tube-side method flag that asks for a ribbed-tube correlation in a smooth bore: outside the
 // only value that fits that bore, 0.  Other values are judged by the correlation's own check.
@@ -192,23 +198,24 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
     if (lngErr != 0) return true;
     AddFlagForTheBore(table, s::kTubeEvapHtcMethod, in, smooth);
     AddFlagForTheBore(table, s::kTubeTwoPhaseDpMethod, in, smooth);
-    table.add({s::kRefPasses, 1});
-    return calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+    static constexpr SlotDomain kFixed[] = {{s::kRefPasses, 1}};
+    return Blocks(table.rows(), in, lngErr, sErrMsg) || Blocks(kFixed, in, lngErr, sErrMsg);
 }
 
 bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::flood_in;
-    Table table;
     // A quality given below 1 (a negative one asks for the quality from slots 17 and 18).
-    table.add({s::kInletQuality, -kNoUpperEnd, 1, End::Closed, End::Open, kNumber});
-    table.add({s::kTubePasses, 1});
+    static constexpr SlotDomain kFixed[] = {
+        {s::kInletQuality, -kNoUpperEnd, 1, End::Closed, End::Open, kNumber}, {s::kTubePasses, 1}};
+    if (Blocks(kFixed, in, lngErr, sErrMsg)) return true;
+    Table table;
     const float reference = basic::At(in, s::kDpLawTRef),
                 concentration = basic::At(in, s::kBrineConcentration);
     const int32_t brineCode = basic::CLng(basic::At(in, s::kBrineCode));
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
         AddLiquidTemperature(table, s::kDpLawTRef, reference, brineCode, concentration, kTube);
     });
-    return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+    return lngErr != 0 || Blocks(table.rows(), in, lngErr, sErrMsg);
 }
 
 bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
@@ -218,8 +225,10 @@ bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
         calc::Block(lngErr, sErrMsg, "W5526", calc::kUnset, calc::kUnset, kNumber);
         return true;
     }
+    static constexpr SlotDomain kFlow[] = {
+        {s::kBrineFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow}};
+    if (Blocks(kFlow, in, lngErr, sErrMsg)) return true;
     Table table;
-    table.add({s::kBrineFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow});
     const float pressure = basic::At(in, s::kRefInletP);
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
         AddHeldRange(
@@ -227,8 +236,8 @@ bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
             [](float P) { return AnswersAtP(kTube, P); },
             static_cast<float>(GP(kSatPressure, HeldSaturationTemperature(kTube), kNotGiven, 0, kTube)));
     });
-    table.add({s::kRefPasses, 1});
-    return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+    static constexpr SlotDomain kPasses[] = {{s::kRefPasses, 1}};
+    return lngErr != 0 || Blocks(table.rows(), in, lngErr, sErrMsg) || Blocks(kPasses, in, lngErr, sErrMsg);
 }
 
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
@@ -237,8 +246,10 @@ bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr,
     const float oilInlet = basic::At(in, s::kOilInletT), steamT = basic::At(in, s::kSteamT),
                 concentration = basic::At(in, s::kBrineConcentration);
     const int32_t oilCode = basic::CLng(basic::At(in, s::kOilCode));
+    static constexpr SlotDomain kDuty[] = {
+        {s::kDuty, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kCapacity}};
+    if (Blocks(kDuty, in, lngErr, sErrMsg)) return true;
     Table table;
-    table.add({s::kDuty, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kCapacity});
     calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
         AddLiquidTemperature(table, s::kOilInletT, oilInlet, oilCode, concentration, kShell);
         if (steam)
@@ -246,10 +257,11 @@ bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr,
                 table, s::kSteamT, steamT, kTemperature, End::Open,
                 [](float T) { return CondensesAt(kTube, T); }, HeldSaturationTemperature(kTube));
     });
-    if (lngErr != 0) return true;
-    table.add({s::kOilFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow});
-    table.add({s::kTubeFlow, 0, kNoUpperEnd, End::Open, End::Closed, steam ? kMassFlow : kVolumeFlow});
-    return calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+    if (lngErr != 0 || Blocks(table.rows(), in, lngErr, sErrMsg)) return true;
+    const SlotDomain flows[] = {
+        {s::kOilFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow},
+        {s::kTubeFlow, 0, kNoUpperEnd, End::Open, End::Closed, steam ? kMassFlow : kVolumeFlow}};
+    return Blocks(flows, in, lngErr, sErrMsg);
 }
 
 bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
@@ -268,7 +280,7 @@ bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, 
         table.add({s::kCondSubcooling, 0, InwardDown(r.upperLimit - r.coldest()), End::Closed, End::Closed,
                    kDifference});
     });
-    return lngErr != 0 || calc::BlockOutsideDomains(table.rows(), in, lngErr, sErrMsg);
+    return lngErr != 0 || Blocks(table.rows(), in, lngErr, sErrMsg);
 }
 
 }  // namespace meridel
