@@ -136,15 +136,13 @@ std::string ValueText(const ShownValue& shown, const std::string& number) {
     return shown.set ? number + " " + shown.cell->sLabel : "-";
 }
 
-// The texts of the two values of a warning item, converted first and then told apart
+// The number parts of two values of a warning item, converted first and then told apart
 // (TextsApart) when they are different numbers that the display pattern shows alike.  Number
 // parts are written as a Single's own text, one text for one number; two values that those
 // texts cannot tell apart (the conversion or the seven digits bring them together) are written
 // from the item's own numbers converted at double precision.  A value that is no finite number
 // is told apart by its text alone.
-std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
-    const ShownValue first = ConvertedValue(fields, 1);
-    const ShownValue second = ConvertedValue(fields, 2);
+std::array<std::string, 2> NumbersApart(const ShownValue& first, const ShownValue& second) {
     std::array<std::string, 2> numbers;
     if (first.set) numbers[0] = OwnNumberPart(first);
     if (second.set) numbers[1] = OwnNumberPart(second);
@@ -171,7 +169,32 @@ std::array<std::string, 2> ValueTexts(const std::vector<std::string>& fields) {
             }
         }
     }
-    return {ValueText(first, numbers[0]), ValueText(second, numbers[1])};
+    return numbers;
+}
+
+// Field 4 of an item whose values are a value and the two ends of its range (field 2 the lower):
+// the third value, of the same kind.
+constexpr size_t kThirdValueField = 4;
+
+// The texts of the values of a warning item: the value (field 1) and its limit (field 2), and where
+// the item holds one a third value (field 4), each told apart from the value (NumbersApart).  The
+// value is written as it is told apart from the limit its text meets, the limit first.
+std::vector<std::string> ValueTexts(const std::vector<std::string>& fields) {
+    const ShownValue first = ConvertedValue(fields, 1);
+    const ShownValue second = ConvertedValue(fields, 2);
+    const std::array<std::string, 2> numbers = NumbersApart(first, second);
+    std::vector<std::string> texts{ValueText(first, numbers[0]), ValueText(second, numbers[1])};
+    if (fields.size() <= kThirdValueField) {
+        texts.push_back(ValueText({}, {}));  // an item without a third value shows it unset
+        return texts;
+    }
+    const ShownValue third = ConvertedValue(fields, kThirdValueField);
+    const std::array<std::string, 2> withThird = NumbersApart(first, third);
+    if (first.set && third.set && OwnNumberPart(first) == OwnNumberPart(third) &&
+        numbers[0] == OwnNumberPart(first))
+        texts[0] = ValueText(first, withThird[0]);
+    texts.push_back(ValueText(third, withThird[1]));
+    return texts;
 }
 
 }  // namespace
@@ -215,6 +238,13 @@ std::string FillMessageValues(std::string sText, const std::vector<std::string>&
     for (const std::string& replacement : ValueTexts(sFields)) {
         const size_t at = sText.find("%V");
         if (at != std::string::npos) sText.replace(at, 2, replacement);
+    }
+    // The fields after the third value are texts: each fills the next "%S" as it stands; a text
+    // the item does not hold shows as an unset value.
+    for (size_t k = kThirdValueField + 1, at = sText.find("%S"); at != std::string::npos; ++k) {
+        const std::string text = k < sFields.size() ? sFields[k] : ValueText({}, {});
+        sText.replace(at, 2, text);
+        at = sText.find("%S", at + text.size());
     }
     std::string collapsed;
     for (size_t i = 0; i < sText.size(); ++i) {

@@ -55,7 +55,10 @@ class MessageTextCache {
 
 // "[" code "]" and the text with its first two "%V" filled from the item's fields (code, value 1,
 // value 2, kind), each converted to the current unit system with its unit label, an unset value
-// (-1E35) as "-"; double blanks become single.  Raises on fields it cannot read.
+// (-1E35) as "-"; double blanks become single.  An item with more fields (a value and the two ends
+// of its range) holds a third value of the same kind in field 4, which fills the third "%V", and
+// texts after it, which fill the "%S" in order as they stand; a value or text the item does not
+// hold shows as "-".  Raises on fields it cannot read.
 std::string FillMessageValues(std::string sText, const std::vector<std::string>& sFields);
 
 // The message text of the first item containing sCode (else item 0), with the dictionary's text

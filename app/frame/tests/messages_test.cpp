@@ -9,6 +9,7 @@
 #include "basic/run_error.h"
 #include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
+#include "calc/slot_domain.h"
 #include "database/product_database.h"
 #include "frame/job_stamp.h"
 #include "frame/product_rules.h"
@@ -152,6 +153,63 @@ class MessagesTest : public QObject {
                 }
             }
         }
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
+    // A slot outside its domain: the item names the slot, its value and both ends of its range, each
+    // number converted with its unit label in every unit system (100.01 °C = 212.018 °F, -40 °C =
+    // -40 °F, 100 °C = 212 °F); a value one Single step above its end reads apart from it.
+    void outsideDomainInEverySystem() {
+        ScriptedSink sink;
+        OpenProgram(program_, 0, ".");
+        const calc::SlotDomain temperature{
+            4, -40, 100, calc::End::Closed, calc::End::Closed, calc::kind::kTemperature};
+        const calc::SlotDomain flow{2, 0, 5, calc::End::Open, calc::End::Open, calc::kind::kNumber};
+        const calc::SlotDomain count{43, 1};
+        struct Row {
+            int16_t units;
+            calc::SlotDomain domain;
+            float value;
+            std::string expected;
+        };
+        const Row rows[] = {
+            {0, temperature, 100.01f,
+             "[W5594]Input slot 4 holds 100.01 °C, outside its range: at least -40 °C and at most 100 °C."},
+            {1, temperature, 100.01f,
+             "[W5594]Input slot 4 holds 100.01 °C, outside its range: at least -40 °C and at most 100 °C."},
+            {2, temperature, 100.01f,
+             "[W5594]Input slot 4 holds 212.02 °F, outside its range: at least -40 °F and at most 212 °F."},
+            {2, temperature, -41,
+             "[W5594]Input slot 4 holds -41.8 °F, outside its range: at least -40 °F and at most 212 °F."},
+            // A pure number carries the label "-" as every item of its kind.
+            {0, flow, 0, "[W5594]Input slot 2 holds 0 -, outside its range: above 0 - and below 5 -."},
+            {2, flow, 5, "[W5594]Input slot 2 holds 5 -, outside its range: above 0 - and below 5 -."},
+            {2, count, 0,
+             "[W5594]Input slot 43 holds 0 -, outside its range: at least 1 - and at most 3.4E+38 -."},
+        };
+        for (const Row& row : rows) {
+            g.giUnitSystem = row.units;
+            std::string list = calc::OutsideDomainItem(row.domain, row.value);
+            std::vector<std::string> texts;
+            GetMessage(list, texts);
+            QCOMPARE(texts.size(), size_t(1));
+            QCOMPARE(QString::fromStdString(texts[0]), QString::fromStdString(row.expected));
+        }
+        // One Single step above the top: the value and the end it lies beyond read apart.
+        for (int16_t units = 0; units <= 2; ++units) {
+            g.giUnitSystem = units;
+            std::string list = calc::OutsideDomainItem(temperature, std::nextafter(100.0f, 200.0f));
+            std::vector<std::string> texts;
+            GetMessage(list, texts);
+            const std::string top = units == 2 ? "212 °F." : "100 °C.";
+            const size_t holds = texts[0].find("holds ") + 6;
+            const std::string value = texts[0].substr(holds, texts[0].find(',', holds) - holds);
+            QVERIFY2(value + "." != top && texts[0].ends_with("at most " + top), texts[0].c_str());
+        }
+        // An item without the range's fields shows them unset.
+        QCOMPARE(FillMessageValues("Input slot %S holds %V, outside its range: %S %V and %S %V.",
+                                   {"W5594", "2", "1", "18"}),
+                 std::string("[W5594]Input slot - holds 2 -, outside its range: - 1 - and - -."));
         QCOMPARE(sink.log.size(), size_t(0));
     }
 

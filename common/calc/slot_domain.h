@@ -1,0 +1,70 @@
+// The domain of each input slot a method takes, judged before the method computes: one table per
+// method lists its slots in the order they are judged, each with the lowest and highest value it
+// takes (an end given or left out) and the kind by which the program converts and shows the value.
+// The first slot outside its domain blocks the method (lngErr 500000) with one item, kOutsideDomain,
+// that names the slot, its value and its range.
+//
+// A value that is no finite number (NaN, an infinity) is not judged here: the method's own
+// arithmetic reports it as it always has.  A slot beyond the end of the array is not judged either.
+// A table that passes costs one or two comparisons per slot.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+
+#include "calc/status.h"
+
+namespace calc {
+
+// The item of a slot outside its domain: code_value_lowest_kind_highest_slot_lowerword_upperword.
+inline constexpr const char* kOutsideDomain = "W5594";
+
+// Whether an end of a domain belongs to it (a count of at least 1) or not (a flow above 0).
+enum class End : int8_t { Closed, Open };
+
+// The largest value a slot holds: the upper end of a domain bounded only below.
+inline constexpr double kNoUpperEnd = std::numeric_limits<float>::max();
+
+struct SlotDomain {
+    int16_t slot = 0;  // the index in the method's input array
+    double lower = 0;
+    double upper = kNoUpperEnd;
+    End lowerEnd = End::Closed;
+    End upperEnd = End::Closed;
+    int32_t kind = kind::kNumber;
+};
+
+// Whether `value` lies outside the domain.  A value that is no finite number is not outside.
+[[gnu::always_inline]] inline bool OutsideDomain(const SlotDomain& d, double value) {
+    const bool below = d.lowerEnd == End::Closed ? value < d.lower : value <= d.lower;
+    const bool above = d.upperEnd == End::Closed ? value > d.upper : value >= d.upper;
+    return (below || above) && std::isfinite(value);
+}
+
+// The item kOutsideDomain of `value` in slot d.slot, with "/" after it.
+std::string OutsideDomainItem(const SlotDomain& d, float value);
+
+// Blocks with the item of `value` (the list restarts with it).
+[[gnu::noinline, gnu::cold]] void BlockOutsideDomain(const SlotDomain& d, float value, int32_t& lngErr,
+                                                     std::string& sErrMsg);
+
+// Judges the slots of `in` in the order of `table`: the first outside its domain blocks.  True when
+// it blocked; otherwise lngErr and sErrMsg stay untouched.
+template <class Values>
+[[gnu::always_inline]] inline bool BlockOutsideDomains(std::span<const SlotDomain> table, const Values& in,
+                                                       int32_t& lngErr, std::string& sErrMsg) {
+    for (const SlotDomain& d : table) {
+        if (d.slot < 0 || static_cast<size_t>(d.slot) >= in.size()) continue;
+        const float value = in[static_cast<size_t>(d.slot)];
+        if (OutsideDomain(d, value)) {
+            BlockOutsideDomain(d, value, lngErr, sErrMsg);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace calc
