@@ -17,9 +17,16 @@ namespace folquin {
 
 // The secondary fluid at T against its freezing point (the user's for code 9999, else the
 // library's, slot 2); nothing when the switch is 0 or the fluid has none (below -275): W5835 at
-// or below it, W0835 less than 1 K above it.
+// or below it, and, where `warnNear` is set, W0835 less than 1 K above it.
 void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_t enabled, int32_t& lngErr,
-                        std::string& sErrMsg);
+                        std::string& sErrMsg, bool warnNear = true);
+
+// A required capacity not above 0 blocks with W5602: it leaves no flow to carry it.  True when it
+// blocked.
+bool BlockCapacityNotPositive(double capacity, int32_t& lngErr, std::string& sErrMsg);
+// A secondary-fluid flow not above 0 blocks with W5601: no velocity, no coefficient.  True when
+// it blocked.
+bool BlockFlowNotPositive(double flow, int32_t& lngErr, std::string& sErrMsg);
 
 // Before the iterations of the condenser ratings: the dew temperature within its window (W5015,
 // W5016), the vapour inlet against CV(10) (W5021), a subcooling of at least 1 K (W5009; outside

@@ -55,6 +55,9 @@ class CondRatingEngine : calc::RatingArrays {
     bool SetUp();
     bool ReadInputs();
     bool ChecksBeforeIterations();
+    // The inputs each within its domain, judged slot by slot before any fluid is asked.
+    bool InputsWithinDomain();
+    [[gnu::cold]] bool BlockRecordBeyondTables();
     bool RefrigerantRecord(bool reuse, double Tdew,
                            const std::function<bool(const tPhysProps&)>& beforeStates = {});
     // The highest dew temperature: the check value's, or the one at the model's design pressure

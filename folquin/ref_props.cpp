@@ -10,6 +10,8 @@
 #include "calc/status.h"
 #include "calc/table_end.h"
 #include "checks.h"
+#include "folquin/desup_rating_slots.h"
+#include "input_domains.h"
 #include "property_query.h"
 
 namespace folquin {
@@ -55,6 +57,27 @@ void KeepInletAboveSaturation(tPhysProps& r) {
     if (r.hIn < r.hVapSat) r.hIn = 1.2 * r.hVapSat;
 }
 
+// The dew temperature at the pressure P of the slot `domain`, where the refrigerant's saturation
+// table holds it.  A pressure below the table's lowest blocks with the slot's item, its range
+// starting at that lowest pressure (found by asking the library, only once it has refused P);
+// nothing is returned then.  Any other refusal is the library's.
+[[gnu::noinline, gnu::cold]] void BlockBelowSaturationTable(double P, calc::SlotDomain domain,
+                                                            int32_t& lngErr, std::string& sErrMsg) {
+    const auto held = [](float p) { return GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, S).has_value(); };
+    const auto top = static_cast<float>(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, S));
+    if (!(P < top) || !held(top)) basic::raise(fluxen::errc::InvalidProperty);
+    domain.lower = calc::LastAnswered(top, static_cast<float>(P), held);
+    domain.lowerEnd = calc::End::Closed;
+    calc::BlockOutsideDomain(domain, static_cast<float>(P), lngErr, sErrMsg);
+}
+
+std::optional<double> DewAt(double P, const calc::SlotDomain& domain, int32_t& lngErr, std::string& sErrMsg) {
+    if (std::optional<double> T = GPIfGiven(prop::SatTemperature, kNotGiven, P, 1, S)) [[likely]]
+        return T;
+    BlockBelowSaturationTable(P, domain, lngErr, sErrMsg);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void CalculateCondRPP(double Tdew, double subcooling, double superheat, double Pmax, tPhysProps& r,
@@ -66,7 +89,9 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
     r.Tdew = Tdew;
     r.Tlimit = GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, S);
     if (calc::BlockAtCriticalTemperature(r.Tdew, r.Tlimit, lngErr, sErrMsg)) return;
-    r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
+    const std::optional<double> dewAtPmax = DewAt(Pmax, kDesignPressureDomain, lngErr, sErrMsg);
+    if (!dewAtPmax) return;
+    r.TdewPmax = *dewAtPmax;
     if (r.TdewPmax > r.Tlimit) r.TdewPmax = r.Tlimit;
     if (beforeStates && !beforeStates(r)) return;
     r.Pin = GP(prop::SatPressure, Tdew, kNotGiven, 1, S);
@@ -97,8 +122,19 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
 
 void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r,
                        int32_t& lngErr, std::string& sErrMsg) {
-    r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
-    r.Tdew = GP(prop::SatTemperature, kNotGiven, Pin, 1, S);
+    const std::optional<double> dewAtPmax = DewAt(Pmax, kDesignPressureDomain, lngErr, sErrMsg);
+    if (!dewAtPmax) return;
+    r.TdewPmax = *dewAtPmax;
+    // The inlet pressure's range ends at the design pressure (W5606 above it).
+    const calc::SlotDomain inlet{tDesupRatingSlots::in::kRefInletP,
+                                 0,
+                                 Pmax,
+                                 calc::End::Closed,
+                                 calc::End::Closed,
+                                 calc::kind::kPressure};
+    const std::optional<double> dew = DewAt(Pin, inlet, lngErr, sErrMsg);
+    if (!dew) return;
+    r.Tdew = *dew;
     if (BlockGasOutletAtDew(Tout, r.Tdew, lngErr, sErrMsg)) return;
     r.Pin = Pin;
     FluidConstants(r);
