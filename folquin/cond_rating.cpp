@@ -293,10 +293,17 @@ bool CondRatingEngine::InputsWithinDomain() {
 // below its own) or with the subcooling's range.  False when it is none of these.
 bool CondRatingEngine::BlockRecordBeyondTables() {
     constexpr int16_t S = kRefrigerantSide;
-    const double top = GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, S);
-    const std::optional<double> dewAtTop = GPIfGiven(prop::SatTemperature, kNotGiven, top, 1, S);
-    if (dewAtTop && TdewIn_ > *dewAtTop) {
-        calc::BlockBeyond(true, lngErr, sErrMsg, "W5016", calc::Restated2(TdewIn_), Fixed2(*dewAtTop),
+    // The saturated vapour at a dew temperature: the vapour table ends at a top pressure, below
+    // the critical one.
+    const auto vapourHeld = [](float T) {
+        const std::optional<double> P = GPIfGiven(prop::SatPressure, T, kNotGiven, 1, S);
+        return P && GPIfGiven(prop::HVap, T, *P, 1, S).has_value();
+    };
+    const float lowest = Cv(cv::kTdewMin);
+    if (!vapourHeld(lowest)) return false;
+    if (!vapourHeld(static_cast<float>(TdewIn_))) {
+        const float hottest = calc::LastAnswered(lowest, static_cast<float>(TdewIn_), vapourHeld);
+        calc::BlockBeyond(true, lngErr, sErrMsg, "W5016", calc::Restated2(TdewIn_), Fixed2(hottest),
                           calc::kind::kTemperature, calc::AtLimit::Fails);
         return true;
     }
@@ -311,8 +318,10 @@ bool CondRatingEngine::BlockRecordBeyondTables() {
                        EnteredDewLimit(), cv_, cc_, lngErr, sErrMsg);
     if (Blocked()) return true;
     const float coldest = calc::LastAnswered(static_cast<float>(Tbub), static_cast<float>(Tout), liquidHeld);
-    const calc::SlotDomain subcooling{
-        in::kSubcooling, 0, Tbub - coldest, calc::End::Closed, calc::End::Closed, calc::kind::kDifference};
+    // The range's end to the hundredth below: a subcooling written at it is held.
+    const double most = std::floor((Tbub - coldest) * 100) / 100;
+    const calc::SlotDomain subcooling{in::kSubcooling,        0, most, calc::End::Closed, calc::End::Closed,
+                                      calc::kind::kDifference};
     calc::BlockOutsideDomain(subcooling, static_cast<float>(subcooling_), lngErr, sErrMsg);
     return true;
 }

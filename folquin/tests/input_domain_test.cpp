@@ -15,6 +15,7 @@
 #include "cond_model.h"
 #include "desup_fixture.h"
 #include "fluid_tables.h"
+#include "json_cases.h"
 #include "module_by_name.h"
 
 namespace {
@@ -262,6 +263,139 @@ TEST_F(InputDomain, WaterAtOrBelowItsFreezingPointBlocksBothCondenserRatings) {
         m.x[in::kBrineInletT] = 0.6f;
         RateCondenser(method, m.x, m.c);
         ExpectPassed(lngErr, sErrMsg, "W5835");
+    }
+}
+
+// A dew temperature between the top of R134a's vapour table (p_max_table, 0.95 of the critical
+// pressure) and the critical point, which the check values let through: the tables hold no vapour
+// there, and both ratings block with W5016 against the dew temperature at that top pressure, found
+// in the saturation table between its rows.  Below it the rule passes.
+TEST_F(InputDomain, ADewAboveTheVapourTablesTopBlocksWithTheHighestDewTheTablesHold) {
+    const fluid_tables::Refrigerant r134a(kR134a, "R134a");
+    const double top = r134a.number("p_max_table");
+    ASSERT_NEAR(top, 3856312.56, 0.01);
+    const double highest = r134a.sat.at("p_dew", top, "T");
+    ASSERT_NEAR(highest, 98.53, 0.005);
+    for (const char* method : kCondenserRatings) {
+        for (const float dew : {98.6f, 99.0f, 100.5f}) {
+            SCOPED_TRACE(std::string(method) + " dew " + std::to_string(dew));
+            Condenser m;
+            m.x[in::kTdew] = dew;
+            m.x[in::kFindTdew] = 0;
+            m.c[cv::kTdewMax] = 110;
+            m.c[cv::kInletTMax] = 200;
+            m.c[cv::kDesignPressure] = 4.5e6f;
+            RateCondenser(method, m.x, m.c);
+            ASSERT_EQ(lngErr, kBlocked) << sErrMsg;
+            const std::vector<std::string> f = Fields(sErrMsg);
+            ASSERT_EQ(f.size(), 4u) << sErrMsg;
+            EXPECT_EQ(f[0], "W5016");
+            EXPECT_NEAR(std::stod(f[1]), dew, 0.005);
+            EXPECT_NEAR(std::stod(f[2]), highest, 0.01);
+            m.x[in::kTdew] = 98.5f;
+            RateCondenser(method, m.x, m.c);
+            ExpectPassed(lngErr, sErrMsg, "W5016");
+        }
+    }
+}
+
+// A subcooling of 2^31 K: the outlet liquid lies far below R134a's liquid table (from -70 C).  With
+// the window's subcooling factor 0.8 the limit of the entered conditions, 0.8 (Tbub - Ti) =
+// 0.8 (40 - 30) = 8 K, blocks (W5022); with no such limit the subcooling's range ends at the
+// table, Tbub - (-70 C) = 110 K, and the slot blocks with it.  110 K itself passes the rule.
+TEST_F(InputDomain, ASubcoolingBeyondTheLiquidTableBlocksByItsLimitOrItsRange) {
+    const fluid_tables::Table liq(fluid_tables::kTables + "refrigerants/R134a.liq.csv");
+    double coldest = 1e9;
+    for (const auto& row : liq.rows()) coldest = std::min(coldest, row[liq.column("T")]);
+    ASSERT_EQ(coldest, -70);
+    const double Tbub = 40, Ti = 30;
+    const float huge = 2147483648.0f;
+    for (const char* method : kCondenserRatings) {
+        SCOPED_TRACE(method);
+        Condenser m;
+        m.x[in::kTdew] = static_cast<float>(Tbub);
+        m.x[in::kFindTdew] = 0;
+        m.x[in::kSubcooling] = huge;
+        RateCondenser(method, m.x, m.c);
+        ASSERT_EQ(lngErr, kBlocked) << sErrMsg;
+        std::vector<std::string> f = Fields(sErrMsg);
+        ASSERT_EQ(f.size(), 4u) << sErrMsg;
+        EXPECT_EQ(f[0], "W5022");
+        EXPECT_NEAR(std::stod(f[2]), m.c[cv::kSubcoolingFactor] * (Tbub - Ti), 1e-4);
+        m.c[cv::kSubcoolingFactor] = 1e30f;
+        RateCondenser(method, m.x, m.c);
+        ExpectVerdict(lngErr, sErrMsg, {"W5594", in::kSubcooling, 0, Tbub - coldest}, huge);
+        m.x[in::kSubcooling] = static_cast<float>(Tbub - coldest);
+        RateCondenser(method, m.x, m.c);
+        ExpectPassed(lngErr, sErrMsg, "W5594");
+    }
+}
+
+// The ribbed-tube condenser of the fixture (ethylene glycol 25 %, whose table ends at 100 C) at one
+// tube pass, co-current: the subcooling zone's brine mean passes the table's end at the outlet the
+// passes try, and both ratings block with W5028 against that end, as the first pass's balance does
+// at more passes; two and three passes rate.
+TEST_F(InputDomain, OneTubePassBeyondTheBrineTableBlocksWithW5028) {
+    const auto c =
+        json_cases::ReadFile(std::string(FOLQUIN_FIXTURES) + "cond-balance-beyond-brine-table.json");
+    const double end = meridel::test::BrineTable("MEG", 0.25).hottest();
+    ASSERT_EQ(end, 100.0);
+    for (const char* method : kCondenserRatings) {
+        for (const float passes : {1.0f, 2.0f, 3.0f}) {
+            SCOPED_TRACE(std::string(method) + " passes " + std::to_string(passes));
+            for (const auto& f : c["fluids"].items)
+                Select(static_cast<int32_t>(f.items[1].number()), static_cast<int16_t>(f.items[0].number()),
+                       static_cast<float>(f.items[2].number()));
+            std::vector<float> x = c["sngIN"].floats();
+            x[in::kTubePasses] = passes;
+            Call(method, x, c["sngCheckValue"].floats(), out::kSurfaceMargin);
+            if (passes > 1) {
+                EXPECT_EQ(lngErr, 0) << sErrMsg;
+                continue;
+            }
+            ASSERT_EQ(lngErr, kBlocked) << sErrMsg;
+            const std::vector<std::string> f = Fields(sErrMsg);
+            ASSERT_EQ(f.size(), 4u) << sErrMsg;
+            EXPECT_EQ(f[0], "W5028");
+            EXPECT_GT(std::stod(f[1]), end);
+            EXPECT_EQ(f[2], "100.00");
+        }
+    }
+}
+
+// The desuperheater balance with the gas inlet worked out (JR 2) from the duty the water gives (JT
+// 1) when the water leaves colder than it enters: R134a at 10.2 bar leaving at 55 C, 0.5 kg/s, water
+// 35 -> 30 C at 2 l/s.  By the tables the duty is 2 l/s x rho cp x -5 K = -41.6 kW, and the inlet
+// enthalpy h(55 C) + Q / m lies below the saturated vapour's: no gas state, W5600, where the
+// temperature search once asked the library below the dew.  Water warmed by the same 5 K gives a
+// gas inlet above the outlet.
+TEST_F(InputDomain, TheDesuperheaterBalanceBlocksAGasInletBelowTheSaturatedVapour) {
+    const desup_test::GasIsobar gas("R134a", desup_test::kR134a.p);
+    const fluid_tables::Refrigerant r134a(kR134a, "R134a");
+    const meridel::test::BrineTable water("Water", 0);
+    const float flow = 0.002f, massFlow = 0.5f, Tout = 55;
+    const double Q = flow * water.at(32.5, "rho") * water.at(32.5, "cp") * -5.0;
+    ASSERT_NEAR(Q, -41.6e3, 0.2e3);
+    const double hInlet = gas.h(Tout) + Q / massFlow;
+    ASSERT_LT(hInlet, r134a.sat.at("p_dew", gas.p(), "h_vap"));
+    Select(kR134a, 1);
+    Select(kWater, 2);
+    for (const float waterOut : {30.0f, 40.0f}) {
+        SCOPED_TRACE(waterOut);
+        int16_t jt = 1, jb = 0, jr = 2, brineSide = 2, gasSide = 1;
+        float ro = 0, cp = 0, rti = desup_test::kR134a.TgIn, rtu = Tout, rm = massFlow,
+              pin = static_cast<float>(gas.p());
+        float x = 0, y = 0, z = 0;
+        sErrMsg.clear();
+        o.call("BalanceBrineSideDesup", jt, jb, jr, ro, cp, kWater, 35.0f, waterOut, flow, 0.0f, rti, rtu, rm,
+               pin, x, y, z, brineSide, gasSide, lngErr, sErrMsg);
+        if (waterOut < 35) {
+            EXPECT_EQ(lngErr, kBlocked) << sErrMsg;
+            EXPECT_EQ(sErrMsg, "W5600_-1E+35_-1E+35_18/");
+        } else {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            EXPECT_GT(z, Tout);
+        }
     }
 }
 
