@@ -90,16 +90,12 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
     if (warnNear) calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Restated2(Ts), Fixed2(Tf + 1), 1);
 }
 
-bool BlockCapacityNotPositive(double capacity, int32_t& lngErr, std::string& sErrMsg) {
-    if (capacity > 0) return false;
+void BlockCapacity(double capacity, int32_t& lngErr, std::string& sErrMsg) {
     calc::Block(lngErr, sErrMsg, "W5602", Restated2(capacity), calc::kUnset, calc::kind::kCapacity);
-    return true;
 }
 
-bool BlockFlowNotPositive(double flow, int32_t& lngErr, std::string& sErrMsg) {
-    if (flow > 0) return false;
+void BlockFlow(double flow, int32_t& lngErr, std::string& sErrMsg) {
     calc::Block(lngErr, sErrMsg, "W5601", Scientific(flow), calc::kUnset, 24);
-    return true;
 }
 
 bool CheckCondenserDew(double Tdew, double lowest, double highest, int32_t& lngErr, std::string& sErrMsg) {

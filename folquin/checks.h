@@ -21,12 +21,22 @@ namespace folquin {
 void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_t enabled, int32_t& lngErr,
                         std::string& sErrMsg, bool warnNear = true);
 
-// A required capacity not above 0 blocks with W5602: it leaves no flow to carry it.  True when it
-// blocked.
-bool BlockCapacityNotPositive(double capacity, int32_t& lngErr, std::string& sErrMsg);
-// A secondary-fluid flow not above 0 blocks with W5601: no velocity, no coefficient.  True when
-// it blocked.
-bool BlockFlowNotPositive(double flow, int32_t& lngErr, std::string& sErrMsg);
+// The items of a required capacity not above 0 (W5602: it leaves no flow to carry it) and of a
+// secondary-fluid flow not above 0 (W5601: no velocity, no coefficient).
+[[gnu::cold]] void BlockCapacity(double capacity, int32_t& lngErr, std::string& sErrMsg);
+[[gnu::cold]] void BlockFlow(double flow, int32_t& lngErr, std::string& sErrMsg);
+
+// A value not above 0 blocks with the item `block` writes; one above 0 costs its comparison.  True
+// when it blocked.
+template <void (*block)(double, int32_t&, std::string&)>
+[[gnu::always_inline]] inline bool BlockUnlessPositive(double value, int32_t& lngErr, std::string& sErrMsg) {
+    if (value > 0) [[likely]]
+        return false;
+    block(value, lngErr, sErrMsg);
+    return true;
+}
+inline constexpr auto BlockCapacityNotPositive = BlockUnlessPositive<BlockCapacity>;
+inline constexpr auto BlockFlowNotPositive = BlockUnlessPositive<BlockFlow>;
 
 // Before the iterations of the condenser ratings: the dew temperature within its window (W5015,
 // W5016), the vapour inlet against CV(10) (W5021), a subcooling of at least 1 K (W5009; outside

@@ -77,7 +77,7 @@ class CondRatingEngine : calc::RatingArrays {
     // One attempt of the brine-outlet passes; `first` keeps its first pass.
     bool OutletPassesFrom(calc::FirstPassRemake& first);
     void BlockBeyondBrineTable(float reached);
-    void BlockWhereBulkBeyondBrineTable(double Tbulk);
+    [[gnu::cold]] bool BlockWhereBulkBeyondBrineTable(double Tbulk);
     bool SubcoolingZone();
     void BlockFloodedBeyondSegment();
     bool CondensingZone();

@@ -40,17 +40,23 @@ constexpr std::array<SlotDomain, 3> kRibs{{
 
 constexpr double kHelicallyRibbed = 1;
 
+// The header's plain test takes the same ends.
+static_assert(kCounts[0].lower == 1 && kCounts[1].lower == 1 && kCounts[2].lower == 1 &&
+              kCounts[0].slot == in::kRefPasses && kCounts[1].slot == in::kTubePasses &&
+              kCounts[2].slot == in::kTubeCount && kDesignPressureDomain.lower == 0 && kHelicallyRibbed == 1);
+
 bool RibbedMethod(const std::vector<float>& sngIN) {
-    return sngIN.size() > in::kFlagALFAI && (calc::IsCode(sngIN[in::kFlagDPI], kHelicallyRibbed) ||
-                                             calc::IsCode(sngIN[in::kFlagALFAI], kHelicallyRibbed));
+    return calc::IsCode(sngIN[in::kFlagDPI], kHelicallyRibbed) ||
+           calc::IsCode(sngIN[in::kFlagALFAI], kHelicallyRibbed);
 }
 
 }  // namespace
 
-bool BlockOutsideBundleDomains(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue,
-                               int32_t& lngErr, std::string& sErrMsg) {
+bool BlockOutsideBundleDomainsJudged(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue,
+                                     int32_t& lngErr, std::string& sErrMsg) {
     return calc::BlockOutsideDomains(kCounts, sngIN, lngErr, sErrMsg) ||
-           (RibbedMethod(sngIN) && calc::BlockOutsideDomains(kRibs, sngIN, lngErr, sErrMsg)) ||
+           (sngIN.size() > in::kFlagALFAI && RibbedMethod(sngIN) &&
+            calc::BlockOutsideDomains(kRibs, sngIN, lngErr, sErrMsg)) ||
            calc::BlockOutsideDomains(std::span(&kDesignPressureDomain, 1), sngCheckValue, lngErr, sErrMsg);
 }
 
