@@ -80,7 +80,7 @@ void CondenserTests(bool final, double Ti, double To, double Tdew, double Tbub, 
 }  // namespace
 
 void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_t enabled, int32_t& lngErr,
-                        std::string& sErrMsg) {
+                        std::string& sErrMsg, bool warnNear) {
     const float Tf = Single(code == 9999 ? userFreezingPoint
                                          : GP(prop::FreezingPoint, 0.0, kNotGiven, kNotGiven, kTubeSide));
     if (Tf < -275 || enabled == 0) return;
@@ -88,7 +88,15 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
     // A fluid at its freezing point blocks, however it is written.
     if (BlockBeyond(Ts <= Tf, lngErr, sErrMsg, "W5835", Restated2(Ts), Fixed2(Tf), 1, calc::AtLimit::Fails))
         return;
-    calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Restated2(Ts), Fixed2(Tf + 1), 1);
+    if (warnNear) calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Restated2(Ts), Fixed2(Tf + 1), 1);
+}
+
+void BlockCapacity(double capacity, int32_t& lngErr, std::string& sErrMsg) {
+    calc::Block(lngErr, sErrMsg, "W5602", Restated2(capacity), calc::kUnset, calc::kind::kCapacity);
+}
+
+void BlockFlow(double flow, int32_t& lngErr, std::string& sErrMsg) {
+    calc::Block(lngErr, sErrMsg, "W5601", Scientific(flow), calc::kUnset, 24);
 }
 
 bool CheckCondenserDew(double Tdew, double lowest, double highest, int32_t& lngErr, std::string& sErrMsg) {
@@ -121,8 +129,8 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg) {
     if (BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
-    if (!(flow > 0)) return calc::Block(lngErr, sErrMsg, "W5601", Scientific(flow), calc::kUnset, 24);
-    if (!(capacity > 0)) return calc::Block(lngErr, sErrMsg, "W5602", Restated2(capacity), calc::kUnset, 41);
+    if (BlockFlowNotPositive(flow, lngErr, sErrMsg) || BlockCapacityNotPositive(capacity, lngErr, sErrMsg))
+        return;
     const float maxPressure = basic::At(CV, 9);
     if (BlockBeyond(Single(Pin) > maxPressure, lngErr, sErrMsg, "W5606", Restated2(Pin), Fixed2(maxPressure),
                     17))

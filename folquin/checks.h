@@ -17,9 +17,26 @@ namespace folquin {
 
 // The secondary fluid at T against its freezing point (the user's for code 9999, else the
 // library's, slot 2); nothing when the switch is 0 or the fluid has none (below -275): W5835 at
-// or below it, W0835 less than 1 K above it.
+// or below it, and, where `warnNear` is set, W0835 less than 1 K above it.
 void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_t enabled, int32_t& lngErr,
-                        std::string& sErrMsg);
+                        std::string& sErrMsg, bool warnNear = true);
+
+// The items of a required capacity not above 0 (W5602: it leaves no flow to carry it) and of a
+// secondary-fluid flow not above 0 (W5601: no velocity, no coefficient).
+[[gnu::cold]] void BlockCapacity(double capacity, int32_t& lngErr, std::string& sErrMsg);
+[[gnu::cold]] void BlockFlow(double flow, int32_t& lngErr, std::string& sErrMsg);
+
+// A value not above 0 blocks with the item `block` writes; one above 0 costs its comparison.  True
+// when it blocked.
+template <void (*block)(double, int32_t&, std::string&)>
+[[gnu::always_inline]] inline bool BlockUnlessPositive(double value, int32_t& lngErr, std::string& sErrMsg) {
+    if (value > 0) [[likely]]
+        return false;
+    block(value, lngErr, sErrMsg);
+    return true;
+}
+inline constexpr auto BlockCapacityNotPositive = BlockUnlessPositive<BlockCapacity>;
+inline constexpr auto BlockFlowNotPositive = BlockUnlessPositive<BlockFlow>;
 
 // Before the iterations of the condenser ratings: the dew temperature within its window (W5015,
 // W5016), the vapour inlet against CV(10) (W5021), a subcooling of at least 1 K (W5009; outside

@@ -2,6 +2,7 @@
 #include "cond_rating.h"
 
 #include <cmath>
+#include <optional>
 
 #include "alfae.h"
 #include "balances.h"
@@ -13,12 +14,16 @@
 #include "calc/geometry.h"
 #include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
+#include "calc/slot_domain.h"
 #include "calc/status.h"
+#include "calc/table_end.h"
 #include "calc/temperature_inversion.h"
 #include "checks.h"
 #include "declare.h"
 #include "estimators.h"
 #include "folquin/cond_rating_slots.h"
+#include "input_domains.h"
+#include "property_query.h"
 #include "ref_props.h"
 #include "st_cond_outside.h"
 
@@ -215,11 +220,18 @@ bool CondRatingEngine::ChecksBeforeIterations() {
         return false;
     // A zero of either sign is 0 K: the vapour enters at its dew temperature.
     superheat_ += 0.0;
+    if (!InputsWithinDomain()) return false;
     const auto dewWithinWindow = [&](const tPhysProps& r) {
         SetDewLimits(r.TdewPmax);
         return !CheckCondenserDew(TdewIn_, Cv(cv::kTdewMin), EnteredDewLimit(), lngErr, sErrMsg);
     };
-    if (!RefrigerantRecord(Round(reuse_, 3) > 0, TdewIn_, dewWithinWindow)) return false;
+    bool recorded = false;
+    try {
+        recorded = RefrigerantRecord(Round(reuse_, 3) > 0, TdewIn_, dewWithinWindow);
+    } catch (const basic::RunError& e) {
+        if (!calc::IsFluidLibraryFailure(e) || !BlockRecordBeyondTables()) throw;
+    }
+    if (!recorded) return false;
     TbubStart_ = gtRefProps.Tbub;
     Tbub_ = TbubStart_;
     if (superheatOn_) {
@@ -230,10 +242,10 @@ bool CondRatingEngine::ChecksBeforeIterations() {
     CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub_, subcooling_, superheat_, Cv(cv::kTdewMin),
                        EnteredDewLimit(), cv_, cc_, lngErr, sErrMsg);
     if (Blocked()) return false;
-    if (current_) {
-        CheckBrineFreezing(Ti_, brineCode_, brine_.Tfreeze, 1, lngErr, sErrMsg);
-        if (Blocked()) return false;
-    }
+    // Both ratings ask the secondary fluid at its inlet; the older one is not told of an inlet
+    // close above the freezing point.
+    CheckBrineFreezing(Ti_, brineCode_, brine_.Tfreeze, 1, lngErr, sErrMsg, current_);
+    if (Blocked()) return false;
     const double fouling = In(in::kBrineFouling);
     CheckFoulingFactor(fouling, Cv(cv::kFoulingMin), Cv(cv::kFoulingMax), lngErr, sErrMsg);
     if (Blocked()) return false;
@@ -267,6 +279,50 @@ bool CondRatingEngine::ChecksBeforeIterations() {
         if (Blocked()) return false;
     }
     if (current_) saved_ = sErrMsg;
+    return true;
+}
+
+bool CondRatingEngine::InputsWithinDomain() {
+    return !(BlockCapacityNotPositive(Qreq_, lngErr, sErrMsg) || BlockFlowNotPositive(V_, lngErr, sErrMsg) ||
+             BlockOutsideBundleDomains(in_, cv_, lngErr, sErrMsg));
+}
+
+// The entered state the library refused, judged once it has: a dew temperature above the one at
+// the top of the vapour table (W5016, the highest the tables allow), else an outlet liquid below
+// the liquid table, by the entered conditions' checks (a subcooling above its limit, an approach
+// below its own) or with the subcooling's range.  False when it is none of these.
+bool CondRatingEngine::BlockRecordBeyondTables() {
+    constexpr int16_t S = kRefrigerantSide;
+    // The saturated vapour at a dew temperature: the vapour table ends at a top pressure, below
+    // the critical one.
+    const auto vapourHeld = [](float T) {
+        const std::optional<double> P = GPIfGiven(prop::SatPressure, T, kNotGiven, 1, S);
+        return P && GPIfGiven(prop::HVap, T, *P, 1, S).has_value();
+    };
+    const float lowest = Cv(cv::kTdewMin);
+    if (!vapourHeld(lowest)) return false;
+    if (!vapourHeld(static_cast<float>(TdewIn_))) {
+        const float hottest = calc::LastAnswered(lowest, static_cast<float>(TdewIn_), vapourHeld);
+        calc::BlockBeyond(true, lngErr, sErrMsg, "W5016", calc::Restated2(TdewIn_), Fixed2(hottest),
+                          calc::kind::kTemperature, calc::AtLimit::Fails);
+        return true;
+    }
+    const std::optional<double> P = GPIfGiven(prop::SatPressure, TdewIn_, kNotGiven, 1, S);
+    if (!P) return false;
+    const double Tbub = GP(prop::SatTemperature, kNotGiven, *P, 0, S);
+    const auto liquidHeld = [&](float T) { return GPIfGiven(prop::HLiq, T, *P, 0, S).has_value(); };
+    const double Tout = Tbub - subcooling_;
+    if (liquidHeld(static_cast<float>(Tout)) || !liquidHeld(static_cast<float>(Tbub))) return false;
+    SetDewLimits(gtRefProps.TdewPmax);
+    CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub, subcooling_, superheat_, Cv(cv::kTdewMin),
+                       EnteredDewLimit(), cv_, cc_, lngErr, sErrMsg);
+    if (Blocked()) return true;
+    const float coldest = calc::LastAnswered(static_cast<float>(Tbub), static_cast<float>(Tout), liquidHeld);
+    // The range's end to the hundredth below: a subcooling written at it is held.
+    const double most = std::floor((Tbub - coldest) * 100) / 100;
+    const calc::SlotDomain subcooling{in::kSubcooling,        0, most, calc::End::Closed, calc::End::Closed,
+                                      calc::kind::kDifference};
+    calc::BlockOutsideDomain(subcooling, static_cast<float>(subcooling_), lngErr, sErrMsg);
     return true;
 }
 

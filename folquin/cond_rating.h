@@ -55,6 +55,9 @@ class CondRatingEngine : calc::RatingArrays {
     bool SetUp();
     bool ReadInputs();
     bool ChecksBeforeIterations();
+    // The inputs each within its domain, judged slot by slot before any fluid is asked.
+    bool InputsWithinDomain();
+    [[gnu::cold]] bool BlockRecordBeyondTables();
     bool RefrigerantRecord(bool reuse, double Tdew,
                            const std::function<bool(const tPhysProps&)>& beforeStates = {});
     // The highest dew temperature: the check value's, or the one at the model's design pressure
@@ -74,6 +77,7 @@ class CondRatingEngine : calc::RatingArrays {
     // One attempt of the brine-outlet passes; `first` keeps its first pass.
     bool OutletPassesFrom(calc::FirstPassRemake& first);
     void BlockBeyondBrineTable(float reached);
+    [[gnu::cold]] bool BlockWhereBulkBeyondBrineTable(double Tbulk);
     bool SubcoolingZone();
     void BlockFloodedBeyondSegment();
     bool CondensingZone();

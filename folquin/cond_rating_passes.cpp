@@ -176,7 +176,7 @@ bool CondRatingEngine::SubcoolingZone() {
         if (Blocked()) return false;
         alfaIsub_ = CalculateALFAI(options_.FlagALFAI, tube_.SintM, V_, shell_.NTUBES, In(in::kTubePasses),
                                    TmeanSub_, TmeanSub_, tube_.FinI, Leff_, brine_, vTube_, lngErr, sErrMsg);
-        if (Blocked()) return false;
+        if (Blocked()) return BlockWhereBulkBeyondBrineTable(TmeanSub_);
         Usub_ = OverallCoefficient(alfaIsub_, alfaEsub_);
         const double need = Div(Div(Qsub_, Usub_ * lmtdSub_), Leff_ * tube_.SextM);
         if (BlockFloodedBeyondRows(need, rowsTotal_, lngErr, sErrMsg)) return false;
@@ -208,6 +208,15 @@ void CondRatingEngine::BlockBeyondBrineTable(float reached) {
     const double end = TubeSideTableEnd();
     calc::BlockBeyond(reached > end, lngErr, sErrMsg, "W5028", calc::Fixed2(reached), calc::Fixed2(end),
                       calc::kind::kTemperature, calc::AtLimit::Fails);
+}
+
+// A zone's tube-side coefficient the library refused at the brine's mean temperature in the zone:
+// where that mean lies beyond the brine's table, the brine would be heated beyond it (W5028), as
+// the first pass's balance tells; the wall beyond the table is asked at its end.
+// Asked only once the coefficient failed; false, for the caller to return.
+bool CondRatingEngine::BlockWhereBulkBeyondBrineTable(double Tbulk) {
+    if (calc::IsFluidLibraryFailure(lngErr)) BlockBeyondBrineTable(basic::ToSingle(Tbulk));
+    return false;
 }
 
 // The flooded tubes do not fit in the liquid segment of the lowest rows: the zone needs more tubes
@@ -256,7 +265,7 @@ bool CondRatingEngine::CoefficientLoop() {
         if (current_ && Tw > kMaxWallT) Tw = kMaxWallT;
         alfaI_ = CalculateALFAI(options_.FlagALFAI, tube_.SintM, V_, shell_.NTUBES, In(in::kTubePasses),
                                 TmeanZone_, Tw, tube_.FinI, Leff_, brine_, vTube_, lngErr, sErrMsg);
-        if (Blocked()) return false;
+        if (Blocked()) return BlockWhereBulkBeyondBrineTable(TmeanZone_);
         U_ = Checked(OverallCoefficient(alfaI_, alfaE_) * correction);
         const double shellFilm = Div(dTm_ * U_, alfaE_);
         const double tubeFilm = Div(dTm_ * U_ * areaRatio_, alfaI_);

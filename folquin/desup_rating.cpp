@@ -20,6 +20,7 @@
 #include "dp_shell.h"
 #include "dp_tube.h"
 #include "folquin/desup_rating_slots.h"
+#include "input_domains.h"
 #include "property_query.h"
 #include "ref_props.h"
 
@@ -192,7 +193,9 @@ bool DesupRatingEngine::SetUp() {
     arrangement_ = GetFlowArrangement(tubePasses, refPasses);
     options_.FlowArrangement = arrangement_;
     cc_ = IsCounterCurrentFlow(tubePasses, options_.FlowDirection);
-    return true;
+    // The counts, the ribs a ribbed-tube method needs and the design pressure, before the gas is
+    // asked for.
+    return !BlockOutsideBundleDomains(in_, cv_, lngErr, sErrMsg);
 }
 
 bool DesupRatingEngine::GasRecord() {

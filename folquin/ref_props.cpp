@@ -11,6 +11,8 @@
 #include "calc/status.h"
 #include "calc/table_end.h"
 #include "checks.h"
+#include "folquin/desup_rating_slots.h"
+#include "input_domains.h"
 #include "property_query.h"
 
 namespace folquin {
@@ -56,6 +58,38 @@ void KeepInletAboveSaturation(tPhysProps& r) {
     if (r.hIn < r.hVapSat) r.hIn = 1.2 * r.hVapSat;
 }
 
+// A pressure P of the slot `slot` that the refrigerant's saturation table does not hold: one below
+// the table's lowest blocks with the slot's item, its range from that lowest pressure (found by
+// asking the library, only once it has refused P) up to `upper`.  Any other refusal is the
+// library's.
+[[gnu::noinline, gnu::cold]] void BlockBelowSaturationTable(double P, int16_t slot, double upper,
+                                                            int32_t& lngErr, std::string& sErrMsg) {
+    const auto held = [](float p) { return GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, S).has_value(); };
+    const auto top = static_cast<float>(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, S));
+    if (!(P < top) || !held(top)) basic::raise(fluxen::errc::InvalidProperty);
+    const calc::SlotDomain domain{slot,
+                                  calc::LastAnswered(top, static_cast<float>(P), held),
+                                  upper,
+                                  calc::End::Closed,
+                                  calc::End::Closed,
+                                  calc::kind::kPressure};
+    calc::BlockOutsideDomain(domain, static_cast<float>(P), lngErr, sErrMsg);
+}
+
+// The dew temperature at the pressure P of the slot `slot` (BlockBelowSaturationTable): false
+// when it blocked.  A pressure the table holds costs the library's answer only.
+[[gnu::always_inline]] inline bool DewAt(double P, int16_t slot, double upper, double& T, int32_t& lngErr,
+                                         std::string& sErrMsg) {
+    try {
+        T = GP(prop::SatTemperature, kNotGiven, P, 1, S);
+        return true;
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+    }
+    BlockBelowSaturationTable(P, slot, upper, lngErr, sErrMsg);
+    return false;
+}
+
 }  // namespace
 
 void CalculateCondRPP(double Tdew, double subcooling, double superheat, double Pmax, tPhysProps& r,
@@ -67,7 +101,8 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
     r.Tdew = Tdew;
     r.Tlimit = GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, S);
     if (calc::BlockAtCriticalTemperature(r.Tdew, r.Tlimit, lngErr, sErrMsg)) return;
-    r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
+    if (!DewAt(Pmax, kDesignPressureDomain.slot, kDesignPressureDomain.upper, r.TdewPmax, lngErr, sErrMsg))
+        return;
     if (r.TdewPmax > r.Tlimit) r.TdewPmax = r.Tlimit;
     if (beforeStates && !beforeStates(r)) return;
     r.Pin = GP(prop::SatPressure, Tdew, kNotGiven, 1, S);
@@ -98,8 +133,10 @@ void CalculateCondRPP(double Tdew, double subcooling, double superheat, double P
 
 void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double Pmax, tPhysProps& r,
                        int32_t& lngErr, std::string& sErrMsg) {
-    r.TdewPmax = GP(prop::SatTemperature, kNotGiven, Pmax, 1, S);
-    r.Tdew = GP(prop::SatTemperature, kNotGiven, Pin, 1, S);
+    if (!DewAt(Pmax, kDesignPressureDomain.slot, kDesignPressureDomain.upper, r.TdewPmax, lngErr, sErrMsg))
+        return;
+    // The inlet pressure's range ends at the design pressure (W5606 above it).
+    if (!DewAt(Pin, tDesupRatingSlots::in::kRefInletP, Pmax, r.Tdew, lngErr, sErrMsg)) return;
     if (calc::BlockGasOutletAtDew(Tout, r.Tdew, lngErr, sErrMsg)) return;
     if (calc::BlockGasInletAtDew(Tin, r.Tdew, lngErr, sErrMsg)) return;
     r.Pin = Pin;

@@ -1,0 +1,63 @@
+#include "input_domains.h"
+
+#include <array>
+
+#include "calc/geometry.h"
+#include "folquin/cond_rating_slots.h"
+#include "folquin/desup_rating_slots.h"
+
+namespace folquin {
+
+namespace {
+
+namespace in = tCondRatingSlots::in;
+namespace desup = tDesupRatingSlots::in;
+using calc::End;
+using calc::kNoUpperEnd;
+using calc::SlotDomain;
+
+// The condenser's and the desuperheater's arrays hold these inputs in the same slots.
+static_assert(in::kRefPasses == desup::kRefPasses && in::kTubePasses == desup::kTubePasses &&
+              in::kTubeCount == desup::kTubeCount && in::kFlagDPI == desup::kTubeDpMethod &&
+              in::kFlagALFAI == desup::kTubeHtcMethod && in::kNStart == desup::kNStart &&
+              in::kFinHI == desup::kFinHI && in::kHelixAngle == desup::kHelixAngle);
+static_assert(kDesignPressureDomain.slot == tCondRatingSlots::cv::kDesignPressure &&
+              kDesignPressureDomain.slot == tDesupRatingSlots::cv::kDesignPressure);
+
+constexpr std::array<SlotDomain, 3> kCounts{{
+    {in::kRefPasses, 1},
+    {in::kTubePasses, 1},
+    {in::kTubeCount, 1},
+}};
+
+// The helically ribbed tube's correlations take the rib starts, the rib height over the bore and
+// the helix angle as factors of a power law: a tube without ribs leaves them 0.
+constexpr std::array<SlotDomain, 3> kRibs{{
+    {in::kNStart, 1},
+    {in::kFinHI, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kDiameter},
+    {in::kHelixAngle, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kNumber},
+}};
+
+constexpr double kHelicallyRibbed = 1;
+
+// The header's plain test takes the same ends.
+static_assert(kCounts[0].lower == 1 && kCounts[1].lower == 1 && kCounts[2].lower == 1 &&
+              kCounts[0].slot == in::kRefPasses && kCounts[1].slot == in::kTubePasses &&
+              kCounts[2].slot == in::kTubeCount && kDesignPressureDomain.lower == 0 && kHelicallyRibbed == 1);
+
+bool RibbedMethod(const std::vector<float>& sngIN) {
+    return calc::IsCode(sngIN[in::kFlagDPI], kHelicallyRibbed) ||
+           calc::IsCode(sngIN[in::kFlagALFAI], kHelicallyRibbed);
+}
+
+}  // namespace
+
+bool BlockOutsideBundleDomainsJudged(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue,
+                                     int32_t& lngErr, std::string& sErrMsg) {
+    return calc::BlockOutsideDomains(kCounts, sngIN, lngErr, sErrMsg) ||
+           (sngIN.size() > in::kFlagALFAI && RibbedMethod(sngIN) &&
+            calc::BlockOutsideDomains(kRibs, sngIN, lngErr, sErrMsg)) ||
+           calc::BlockOutsideDomains(std::span(&kDesignPressureDomain, 1), sngCheckValue, lngErr, sErrMsg);
+}
+
+}  // namespace folquin
