@@ -523,9 +523,6 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
                                options_.dblFlagDPI, options_, options_.dblLayoutAngle, In(in::kTubePitch),
                                In(in::kTubeFrictionCF), In(in::kKBend), evapStart_, xin_, T0_, lngErr,
                                sErrMsg);
-        // The model's own tube-side pressure drop can put the start of evaporation where the
-        // refrigerant's tables end: that model cannot be rated, the others can.
-        if (calc::IsFluidLibraryFailure(lngErr)) BlockDropBeyondTables(lngErr, sErrMsg);
         if (!Ok()) return false;
         // Falling temperature: the refrigerant enters warmer than it reaches the dew point.
         ft_ = (arrangement_ == 1 || arrangement_ == 3) && T0_ >= Te_;

@@ -44,15 +44,20 @@ constexpr double kFrictionSteps = 4.0;
 // Size of the single-phase pressure-drop result.
 constexpr int kDpshSize = 7;
 
-}  // namespace
-
+// Blocks with W5591: the refrigerant pressure drop in the tubes of this model leaves the start of
+// the evaporation where the refrigerant's tables end; that model cannot be rated, the others can.
+// Both zones reach their block where a saturation query at such a pressure answers nothing.
 void BlockDropBeyondTables(int32_t& lngErr, std::string& sErrMsg) {
     calc::Block(lngErr, sErrMsg, "W5591", calc::kUnset, calc::kUnset, kNumber);
 }
 
+// Blocks with W5589: the drop leaves the superheating zone's inlet where the refrigerant's tables
+// end.
 void BlockSuperheatingInletBeyondTables(int32_t& lngErr, std::string& sErrMsg) {
     calc::Block(lngErr, sErrMsg, "W5589", calc::kUnset, calc::kUnset, kNumber);
 }
+
+}  // namespace
 
 void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double refout,
                             const tRefConditions& ref, const tBrineConditions& brine,
@@ -195,11 +200,17 @@ void Calculate_EvapStarting(double dpSuph, double evapLength, double inletConnec
             // The outlet expansion and the inlet contraction do not act on the inlet state.
             Pin = Checked(Pout + dpSuph + dp2 - At(dblEvapStart, 1) - At(dblEvapStart, 5));
 
-            const double hl = TubeLiquidEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
+            // The model's own pressure drop can put the start of the evaporation where the
+            // refrigerant's tables end.
+            const std::optional<double> hl =
+                SaturatedAfterDrop(kSaturatedLiquidEnthalpy, refProps.lngCode, Pin, 0.0, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            const double hv = TubeVapourEnthalpy(refProps.lngCode, Pin, lngErr, sErrMsg);
+            if (!hl) return BlockDropBeyondTables(lngErr, sErrMsg);
+            const std::optional<double> hv =
+                SaturatedAfterDrop(kSaturatedVapourEnthalpy, refProps.lngCode, Pin, 1.0, lngErr, sErrMsg);
             if (lngErr > 0) return;
-            double x = Div(refProps.dblHin - hl, hv - hl);
+            if (!hv) return BlockDropBeyondTables(lngErr, sErrMsg);
+            double x = Div(refProps.dblHin - *hl, *hv - *hl);
             if (x < 0) x = kLowestQuality;
             xin = x;
 
@@ -212,7 +223,9 @@ void Calculate_EvapStarting(double dpSuph, double evapLength, double inletConnec
                 sErrMsg = calc::AddWarning(sErrMsg, "W0510", calc::kUnset, calc::kUnset, kNumber);
         }
         // Always the library: the built-in routines have no two-phase temperature.
-        Tstart = GP(1, kNotGiven, Pin, xin, kTubeSide);
+        const std::optional<double> T = GPIfGiven(1, kNotGiven, Pin, xin, kTubeSide);
+        if (!T) return BlockDropBeyondTables(lngErr, sErrMsg);
+        Tstart = *T;
     });
 }
 

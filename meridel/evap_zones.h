@@ -78,14 +78,6 @@ inline constexpr int kTsat = 19;  // dew temperature at the zone's inlet pressur
 // evaporating zone as Get_DP2ph gives them (0 the total); 13 to 15 stay 0.
 inline constexpr int kEvapStartSize = 16;
 
-// Blocks with W5591: the refrigerant pressure drop in the tubes of this model leaves the start of
-// the evaporation where the refrigerant's tables end; that model cannot be rated, the others can.
-void BlockDropBeyondTables(int32_t& lngErr, std::string& sErrMsg);
-// Blocks with W5589: the refrigerant pressure drop in the tubes of this model leaves the
-// superheating zone's inlet where the refrigerant's tables end; that model cannot be rated, the
-// others can.
-void BlockSuperheatingInletBeyondTables(int32_t& lngErr, std::string& sErrMsg);
-
 // Sizes the superheating zone for the capacity estimate Q, the dew-temperature estimate Tdew and
 // the secondary-fluid outlet estimate Tbo.  The vapour enters the zone at the dew pressure of its
 // inlet, which lies above the outlet pressure by the zone's own pressure drop: iterated to 0.015 %
@@ -104,7 +96,8 @@ void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double re
 // is the outlet dew pressure plus the superheating zone's drop and the two-phase drop of the
 // evaporating path (without its outlet expansion and inlet contraction); the quality follows from
 // the inlet enthalpy at that pressure (at least 0.01) and is iterated to 2.5 % of itself, but never
-// finer than kQualityTolerance, in at most 10 passes (W0510 when it does not settle).
+// finer than kQualityTolerance, in at most 10 passes (W0510 when it does not settle).  An inlet
+// pressure where the refrigerant's tables end (no saturation state there) blocks with W5591.
 void Calculate_EvapStarting(double dpSuph, double evapLength, double inletConnections, double refPasses,
                             double bendRatio, double massFlow, double massFlux, const tRefPhysProps& refProps,
                             const tTubeSurface& inner, double refin, double nozzleRatio, double dpMethod,

@@ -84,14 +84,4 @@ double TubeDewTemperature(int32_t code, double P, int32_t& lngErr, std::string& 
     return TDEW_P(code, P, lngErr, sErrMsg);
 }
 
-double TubeVapourEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
-    if (gboUseFluidLib) return GP(13, kNotGiven, P, 1.0, 2);
-    return HVAP_P(code, P, lngErr, sErrMsg);
-}
-
-double TubeLiquidEnthalpy(int32_t code, double P, int32_t& lngErr, std::string& sErrMsg) {
-    if (gboUseFluidLib) return GP(12, kNotGiven, P, 0.0, 2);
-    return HLIQ_P(code, P, lngErr, sErrMsg);
-}
-
 }  // namespace meridel

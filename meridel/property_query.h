@@ -45,11 +45,9 @@ double HVAP_P(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMs
 double TDEW_P(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg, int16_t iSide = 2);
 double TBUB_P(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg, int16_t iSide = 2);
 
-// The saturated vapour of the tube-side refrigerant (side 2) at a pressure, its temperature and
-// enthalpy: from the library, or from the built-in routines above when gboUseFluidLib is false (0
-// with lngErr set when one of them fails).
+// The dew temperature of the tube-side refrigerant (side 2) at a pressure: from the library, or
+// from the built-in routines above when gboUseFluidLib is false (0 with lngErr set when one of them
+// fails).  Saturation states at a pressure a drop leaves: SaturatedAfterDrop (in_tube_zones.h).
 double TubeDewTemperature(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
-double TubeVapourEnthalpy(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
-double TubeLiquidEnthalpy(int32_t lngCode, double dblP, int32_t& lngErr, std::string& sErrMsg);
 
 }  // namespace meridel
