@@ -171,6 +171,19 @@ std::optional<RefusedLineText> SplitRefusal(const QString& said, size_t line) {
                            said.mid(at + middle.size(), said.size() - tail.size() - at - middle.size())};
 }
 
+// The case's window opened and its box typed and left in the unit system it is typed in: taken,
+// no message, the focus moved on.
+void TypeAtItsBound(CondProgram& program, const BoundCase& c, rating::RatingWindow*& w, QLineEdit*& box) {
+    w = OpenActive(program, c.open);
+    QVERIFY(w);
+    box = Box(w, c.box);
+    QVERIFY(box && box->isEnabled());
+    frametest::TypeKeys(box, c.typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() != box, qPrintable(Messages(program.sink).join(" | ")));
+    QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+}
+
 // A file refused whole after its import: one message naming the line, its value and the box's
 // bound in one unit (the same label after both), the inputs as they were (the same file
 // exported), and no change of units afterwards fails to convert a box.
@@ -311,14 +324,10 @@ class BoxBoundsTest : public QObject {
     void keptValueAtItsBoundIsTakenEveryWay() {
         const auto [c, units] = FetchRow(kBoundCases);
         CondProgram program(true, c.typedIn);
-        rating::RatingWindow* w = OpenActive(program, c.open);
-        QVERIFY(w);
-        QLineEdit* box = Box(w, c.box);
-        QVERIFY(box && box->isEnabled());
-        frametest::TypeKeys(box, c.typed);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QVERIFY2(QApplication::focusWidget() != box, qPrintable(Messages(program.sink).join(" | ")));
-        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+        rating::RatingWindow* w = nullptr;
+        QLineEdit* box = nullptr;
+        TypeAtItsBound(program, c, w, box);
+        if (QTest::currentTestFailed()) return;
         const std::string folder = JobsFolder();
         const std::string kept = Exported(w, folder + "typed.cal");
 
@@ -418,13 +427,10 @@ class BoxBoundsTest : public QObject {
     void shownTextTypedBackIsTaken() {
         const auto [c, units] = FetchRow(kBoundCases);
         CondProgram program(true, c.typedIn);
-        rating::RatingWindow* w = OpenActive(program, c.open);
-        QVERIFY(w);
-        QLineEdit* box = Box(w, c.box);
-        QVERIFY(box && box->isEnabled());
-        frametest::TypeKeys(box, c.typed);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+        rating::RatingWindow* w = nullptr;
+        QLineEdit* box = nullptr;
+        TypeAtItsBound(program, c, w, box);
+        if (QTest::currentTestFailed()) return;
         ChooseUnits(program, units);
         QVERIFY(frametest::ActivateAgain(&program.main()));
         const QString shown = box->text();
@@ -557,7 +563,7 @@ class BoxBoundsTest : public QObject {
     }
 
     // A fresh window keeps its place and size, and every box its own, through every change of units
-    // (the condenser's greyed nominal-capacity list is widest in US: "272971-3923962 Btu/h").
+    // (the greyed nominal-capacity list is widest in US: "272971-3923962 Btu/h").
     void windowKeepsItsGeometryAcrossUnits_data() {
         QTest::addColumn<int>("which");
         QTest::newRow("condenser") << 0;
