@@ -95,7 +95,9 @@ void FCond::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::CorrIndex].number, cboCorr->count());
     for (size_t line : {L::ChkSuph, L::ChkSubc, L::ChkResult, L::ChkPhysProp})
         rating::CheckCheckValue(v[line].number);
-    rating::CheckNumberText(v[L::BrineBox0 + 1]);
+    rating::CheckConcentrationLine(v, L::BrineBox0 + 1,
+                                   rating::ListedFluid(cboBrine, g.gtCondBrines, v[L::BrineCodeAgain].number),
+                                   g.giUnitSystem);
     // Every number a box takes, judged as its box judges it (the bounds do not depend on the
     // lists but for the concentration's, which is kept as typed).
     rating::CheckCondenserFamilyLines(

@@ -91,7 +91,9 @@ void FDesup::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::Configuration].number, cboConfiguration->count());
     rating::CheckListIndex(v[L::Flow].number, cboFlow->count());
     rating::CheckListIndex(v[L::CorrIndex].number, cboCorr->count());
-    rating::CheckNumberText(v[L::BrineBox0 + 1]);
+    rating::CheckConcentrationLine(
+        v, L::BrineBox0 + 1, rating::ListedFluid(cboBrine, g.gtDesupBrines, v[L::BrineCodeAgain].number),
+        g.giUnitSystem);
     // Every number a box takes, judged as its box judges it (the bounds do not depend on the
     // lists but for the concentration's, which is kept as typed).
     rating::CheckCondenserFamilyLines(

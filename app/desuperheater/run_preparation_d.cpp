@@ -93,16 +93,6 @@ struct BalanceCall {
 // The name of the vapour inlet temperature in the refusals.
 const char* const kVapourInlet = "vapour inlet temperature";
 
-// The secondary-fluid temperatures of a balance call as the refusals name them, typed where their
-// boxes are filled.
-rating::BalanceTemperature BrineInlet(const BalanceCall& call, const std::function<bool(int)>& filled) {
-    return {rating::BalancedQuantityName(rating::kInletBox), call.ti, filled(kBrineBox + rating::kInletBox)};
-}
-rating::BalanceTemperature BrineOutlet(const BalanceCall& call, const std::function<bool(int)>& filled) {
-    return {rating::BalancedQuantityName(rating::kOutletBox), call.tu,
-            filled(kBrineBox + rating::kOutletBox)};
-}
-
 // The smallest approach of the stored check values the checks after the balance judge by.
 float MinimumApproach(const DesupRunRequest& request) {
     return request.storedCheckValues.size() > 13 ? request.storedCheckValues[13] : 0;
@@ -128,54 +118,38 @@ std::string ComputedBeyondItsBox(const BalanceCase& balance, const BalanceCall& 
     return beyond;
 }
 
-// The window's refusal of typed values a failed balance could not hold, `asked` being the call as
-// it was made and `answered` the call as it came back: equal temperatures at both ends of the flow
-// it computes, an inlet pressure or a typed secondary-fluid or vapour temperature beyond what the
-// fluid library holds, and a temperature it computes from typed ones that are held, found beyond
-// the table on one side; "" for any other failure.
-std::string BalanceRefusal(int32_t lngErr, const BalanceCase& balance, const DesupRunRequest& request,
-                           const frame::FolquinClient& folquin, const BalanceCall& asked,
-                           const BalanceCall& answered, const std::function<bool(int)>& filled) {
+// The refrigerant gas's side of a failed balance, `asked` being the call as it was made and
+// `answered` the call as it came back: equal vapour temperatures at both ends of the mass flow it
+// computes, an inlet pressure or a typed vapour temperature beyond what the fluid library holds,
+// and the vapour temperature it computes from a typed one that is held, found beyond the table.
+rating::OtherBalanceSide GasSide(int32_t lngErr, const BalanceCase& balance, const DesupRunRequest& request,
+                                 const frame::FolquinClient& folquin, const BalanceCall& asked,
+                                 const BalanceCall& answered, const std::function<bool(int)>& filled) {
     const int16_t units = request.unitSystem;
-    const rating::BalanceTemperature brineIn = BrineInlet(asked, filled);
-    const rating::BalanceTemperature brineOut = BrineOutlet(asked, filled);
     const rating::BalanceTemperature vapourIn{kVapourInlet, asked.rti, filled(kRefBox + 2)};
     const rating::BalanceTemperature vapourOut{"vapour outlet temperature", asked.rtu, filled(kRefBox + 3)};
-    if (balance.brineBox == 2) {
-        const std::string equal = rating::EqualEndsRefusal(lngErr, "brine", brineIn, brineOut, "flow", units);
-        if (!equal.empty()) return equal;
-    }
-    if (balance.refBox == 4) {
-        const std::string equal =
-            rating::EqualEndsRefusal(lngErr, "vapour", vapourIn, vapourOut, "refrigerant mass flow", units);
-        if (!equal.empty()) return equal;
-    }
-    if (lngErr == basic::err::DivisionByZero) return {};
-    // The failure lies on either side: a typed temperature beyond what the library holds for the
-    // secondary fluid, or an inlet pressure or a typed temperature beyond what it holds for the
-    // refrigerant's gas, explains it.
-    const bool libraryFluid = !request.inputs.tUserFluid.boOK;
-    const rating::FreezingPointAt brine = rating::SecondaryFluidOf(folquin);
-    if (libraryFluid) {
-        const std::string typed = rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut, "", brine, units);
-        if (!typed.empty()) return typed;
-    }
-    const std::string pressure = rating::InletPressureRefusal(
-        lngErr, asked.pin, rating::VapourPressuresOf(folquin, asked.code), units);
-    if (!pressure.empty()) return pressure;
-    const rating::HeldAt vapour = rating::VapourOf(folquin, asked.code, asked.pin);
-    const std::string typed =
-        rating::VapourRefusal(lngErr, vapourIn, vapourOut, request.inputs.sngDewTemp, vapour, units);
-    if (!typed.empty()) return typed;
-    // Every typed temperature is held: the balance left a table on the way to a temperature it
-    // computes.  The secondary fluid's side is balanced first and answers its end once it is
-    // found: without it, that side failed.
-    if (libraryFluid && (balance.brineBox == 3 || balance.brineBox == 4) && answered.y == calc::kUnset)
-        return rating::SecondaryFluidRefusal(lngErr, brineIn, brineOut,
-                                             rating::BalancedQuantityName(balance.brineBox), brine, units);
+    rating::OtherBalanceSide gas;
+    gas.typed = [=, &request, &folquin]() -> std::string {
+        if (balance.refBox == 4) {
+            std::string equal = rating::EqualEndsRefusal(lngErr, "vapour", vapourIn, vapourOut,
+                                                         "refrigerant mass flow", units);
+            if (!equal.empty()) return equal;
+        }
+        std::string pressure = rating::InletPressureRefusal(
+            lngErr, asked.pin, rating::VapourPressuresOf(folquin, asked.code), units);
+        if (!pressure.empty()) return pressure;
+        return rating::VapourRefusal(lngErr, vapourIn, vapourOut, request.inputs.sngDewTemp,
+                                     rating::VapourOf(folquin, asked.code, asked.pin), units);
+    };
     // The gas side fails only where the temperature it computes lies beyond the gas table's end.
-    if (balance.refBox != 2) return {};
-    return rating::ComputedVapourRefusal(lngErr, vapourOut, kVapourInlet, vapour, units);
+    gas.computed = [=, &folquin]() -> std::string {
+        if (balance.refBox != 2) return {};
+        return rating::ComputedVapourRefusal(lngErr, vapourOut, kVapourInlet,
+                                             rating::VapourOf(folquin, asked.code, asked.pin), units);
+    };
+    // The secondary fluid's side is balanced first and answers its end once it is found.
+    gas.secondaryAnswered = answered.y != calc::kUnset;
+    return gas;
 }
 
 }  // namespace
@@ -286,25 +260,18 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         call.Run(folquin);
         lngErr = call.lngErr;
         sErrMsg = call.sErrMsg;
-        if (lngErr != 0) {
-            const std::string refusal =
-                BalanceRefusal(lngErr, v.balance, request, folquin, asked, call, filled);
-            if (!refusal.empty()) {
-                Say(notify, 0, refusal);
-                return Stop(v);
-            }
-        }
-        if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
-        // The secondary fluid's ends, typed or computed, judged as every window judges a balance
-        // (the brine box computed is the option of the same index in the other windows).
-        const std::string ends = rating::BalanceRefusal(
+        // Either side's typed values, or an end computed from them, beyond what the library holds,
+        // judged as every window judges a balance (the brine box computed is the option of the same
+        // index in the other windows); else the module's error.
+        const std::string refusal = rating::BalanceRefusal(
             lngErr, rating::BalanceCase(v.balance.brineBox), asked.ti, asked.tu, call.y,
             in.tUserFluid.boOK ? rating::FreezingPointAt{} : rating::SecondaryFluidOf(folquin),
-            request.unitSystem);
-        if (!ends.empty()) {
-            Say(notify, 0, ends);
+            request.unitSystem, GasSide(lngErr, v.balance, request, folquin, asked, call, filled));
+        if (!refusal.empty()) {
+            Say(notify, 0, refusal);
             return Stop(v);
         }
+        if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
         const float x = call.x, y = call.y, z = call.z;
         DesupValues balanced = v.values;
         if (v.balance.capacity > 0) balanced.sngCapacity = x;

@@ -77,7 +77,9 @@ void FEvap::CheckJobValues(const std::vector<JobValue>& v) const {
     rating::CheckListIndex(v[L::Flow].number, cboFlow->count());
     rating::CheckListIndex(v[L::CorrIndex].number, cboCorr->count());
     for (size_t line : {L::ChkPoly, L::ChkResult}) rating::CheckCheckValue(v[line].number);
-    rating::CheckNumberText(v[L::BrineBox0 + 1]);
+    rating::CheckConcentrationLine(v, L::BrineBox0 + 1,
+                                   rating::ListedFluid(cboBrine, g.gtEvapBrines, v[L::BrineCode].number),
+                                   g.giUnitSystem);
     // Every number a box takes, judged as its box judges it in the file's application.
     const EvaporatorValueBoxes boxes = ValueBoxesOf(static_cast<int>(v[L::Application].number));
     std::vector<rating::JobBoxLine> lines;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
@@ -54,9 +55,11 @@ bool ToType(const std::string& type, double typed, double& value, std::string& t
     }
 }
 
-std::string ShownBound(const std::string& type, double bound) {
-    if (type == "single") return FormatNumber(static_cast<float>(bound), "");
-    return LocalNumberText(bound);
+// A bound as a range message writes it: a Single in the pattern its magnitude chooses, any other
+// number in its general text.
+NumberWriter BoundWriter(const std::string& type) {
+    if (type == "single") return [](double bound) { return FormatNumber(static_cast<float>(bound), ""); };
+    return [](double bound) { return LocalNumberText(bound); };
 }
 
 // True when the value violates the bound: below a minimum (`lower`) or above a maximum.
@@ -76,6 +79,37 @@ bool Violates(const std::string& type, double value, double bound, const std::st
 bool Tested(const std::optional<double>& bound, const std::string& mode) {
     return bound.has_value() && (mode == "S" || mode == "L");
 }
+
+// The number a text typed into a box of the type stands for, times `scale`, as the type holds it;
+// nothing for a text that is no number of the type.
+std::optional<double> TypedBack(const std::string& text, const std::string& type, double scale) {
+    double typed = 0;
+    double value = 0;
+    std::string rewritten;
+    if (!ParseLocalNumber(text, typed) || !ToType(type, typed * scale, value, rewritten)) return std::nullopt;
+    return value;
+}
+
+// One unit of the last digit a number text writes: 0.01 for "5.82", 1E+05 for "1.88E+07", 1 for
+// "160".
+double LastDigitUnit(const std::string& text) {
+    const size_t e = text.find_first_of("Ee");
+    const std::string mantissa = text.substr(0, e);
+    const size_t mark = mantissa.find_first_of(".,");
+    const int decimals = mark == std::string::npos ? 0 : static_cast<int>(mantissa.size() - mark - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+    return std::pow(10.0, exponent - decimals);
+}
+
+// The text written again one unit of its last digit up (`direction` 1) or down (-1).
+std::string MovedText(const std::string& text, double direction, const NumberWriter& write) {
+    double shown = 0;
+    if (!ParseLocalNumber(text, shown)) return text;
+    return write(shown + direction * LastDigitUnit(text));
+}
+
+// A rounded text lies at most one unit of its last digit beyond the number it writes.
+constexpr int kMostMoves = 2;
 
 }  // namespace
 
@@ -110,15 +144,49 @@ EntryVerdict CheckEntry(const std::string& text, const EntryRules& rules) {
     return verdict;
 }
 
-std::optional<RangeFailure> BoundFailure(double value, const EntryRules& rules) {
+std::optional<BoundSide> BrokenBound(double value, const EntryRules& rules) {
     const std::string& type = rules.type;
     if (Tested(rules.minimum, rules.minimumMode) &&
         Violates(type, value, *rules.minimum, rules.minimumMode, true))
-        return RangeFailure{rules.minimumMode, "min", ShownBound(type, *rules.minimum)};
+        return BoundSide::Lower;
     if (Tested(rules.maximum, rules.maximumMode) &&
         Violates(type, value, *rules.maximum, rules.maximumMode, false))
-        return RangeFailure{rules.maximumMode, "max", ShownBound(type, *rules.maximum)};
+        return BoundSide::Upper;
     return std::nullopt;
+}
+
+std::optional<RangeFailure> BoundFailure(double value, const EntryRules& rules) {
+    const std::optional<BoundSide> side = BrokenBound(value, rules);
+    if (!side) return std::nullopt;
+    const bool lower = *side == BoundSide::Lower;
+    return RangeFailure{lower ? rules.minimumMode : rules.maximumMode, lower ? "min" : "max",
+                        BoundText(*side, rules, BoundWriter(rules.type))};
+}
+
+std::string BoundText(BoundSide side, const EntryRules& rules, const NumberWriter& write, double scale) {
+    const bool lower = side == BoundSide::Lower;
+    const double bound = lower ? rules.minimum.value_or(0) : rules.maximum.value_or(0);
+    const std::string& mode = lower ? rules.minimumMode : rules.maximumMode;
+    const bool strict = mode == "S";
+    const double inward = lower ? 1 : -1;
+    std::string text = write(bound / scale);
+    for (int move = 0; move < kMostMoves; ++move) {
+        const std::optional<double> back = TypedBack(text, rules.type, scale);
+        if (!back || Violates(rules.type, *back, bound, mode, lower) == strict) break;
+        text = MovedText(text, strict ? -inward : inward, write);
+    }
+    return text;
+}
+
+std::string TextWithin(double value, const EntryRules& rules, const NumberWriter& write, double scale) {
+    std::string text = write(value);
+    for (int move = 0; move < kMostMoves; ++move) {
+        const std::optional<double> back = TypedBack(text, rules.type, scale);
+        const std::optional<BoundSide> side = back ? BrokenBound(*back, rules) : std::nullopt;
+        if (!side) break;
+        text = MovedText(text, *side == BoundSide::Lower ? 1 : -1, write);
+    }
+    return text;
 }
 
 std::string RangeMessageText(const std::string& mode, const std::string& bound, const std::string& value) {

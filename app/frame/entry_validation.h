@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,30 @@ EntryVerdict CheckEntry(const std::string& text, const EntryRules& rules);
 // window keeps or a job file brings.  Within half a thousandth of a bound counts as on it; a
 // value that is not finite lies beyond its bound.
 std::optional<RangeFailure> BoundFailure(double value, const EntryRules& rules);
+
+// The side of the rules' range a bound closes.
+enum class BoundSide { Lower, Upper };
+
+// The side whose bound a number breaks (as BoundFailure judges it), without a text.
+std::optional<BoundSide> BrokenBound(double value, const EntryRules& rules);
+
+// Writes a number as a box or a message shows it ("5.82", "1.88E+07").
+using NumberWriter = std::function<std::string(double)>;
+
+// The text of the rules' bound on `side` as a refusal writes it, by `write`: rounded at the digits
+// written toward the inside of the range for an inclusive bound, so that the number written, typed
+// back, is taken ("lower than or equal to 1.87E+07" for 1.8766E+07, never "1.88E+07"), and toward
+// the outside for a strict one, so that it is refused as the text says.  `scale`: the figure a box
+// judges per number written (10000 where a text writes a fouling factor whose box shows it times
+// 10000); the rules' bounds are in the box's figures.  The one rounding of every bound a refusal
+// writes.
+std::string BoundText(BoundSide side, const EntryRules& rules, const NumberWriter& write, double scale = 1);
+
+// The text of a number a box takes as `write` writes it, moved toward the inside of the rules'
+// range at its last digit where it would read back beyond a bound (5500 kW shown in Btu/h
+// "1.87E+07", not "1.88E+07"): a number shown of a value the box takes is one it takes typed back.
+// `scale` as for BoundText.
+std::string TextWithin(double value, const EntryRules& rules, const NumberWriter& write, double scale = 1);
 
 // The message text for a bound; empty for a mode other than "str", "S" and "L" (any case).
 std::string RangeMessageText(const std::string& mode, const std::string& bound, const std::string& value);

@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "basic/run_error.h"
 #include "frame/number_format.h"
+#include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "frame/unit_conversion.h"
 #include "rating/value_boxes.h"
@@ -51,6 +53,15 @@ void FillCapacityRangeCombo(QComboBox* combo, const std::vector<std::string>& st
     const std::vector<std::string> items = CapacityRangeItems(storedRanges, fromColumn, toColumn, unitError);
     QSignalBlocker block(combo);
     const int index = combo->currentIndex();
+    combo->clear();
+    // The list is as wide as its ranges in the widest unit system from the start, so that a change
+    // of units does not widen it and the window around it.
+    for (const frame::tUnitSystem& system : frame::g.gtUnitSystems) {
+        int16_t ignored = 0;
+        for (const std::string& item : CapacityRangeItems(storedRanges, fromColumn, system.iCode, ignored))
+            combo->addItem(QString::fromStdString(item));
+    }
+    combo->setMinimumWidth(std::max(combo->minimumWidth(), combo->sizeHint().width()));
     combo->clear();
     for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
     combo->setCurrentIndex(index < combo->count() ? index : -1);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "basic/number_text.h"
 #include "basic/parse.h"
@@ -292,10 +293,16 @@ std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure
 }
 
 std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, float result,
-                           const FreezingPointAt& fluid, int16_t unitSystem) {
+                           const FreezingPointAt& fluid, int16_t unitSystem, const OtherBalanceSide& other) {
     // The box of the quantity each case computes: 1 the inlet, 2 the outlet, 3 the flow, 4 the capacity.
     static constexpr std::array<int, 5> kComputedBox = {-1, kInletBox, kOutletBox, kFlowBox, kCapacityBox};
     if (iCase < 1 || iCase > 4) return {};
+    const std::string computed = BalancedQuantityName(kComputedBox[static_cast<size_t>(iCase)]);
+    const auto ends = [&] {
+        return std::pair<BalanceTemperature, BalanceTemperature>{
+            {BalancedQuantityName(kInletBox), ti, iCase != 1},
+            {BalancedQuantityName(kOutletBox), tu, iCase != 2}};
+    };
     if (lngErr == 0) {
         if (!fluid) return {};
         if (iCase == 1) ti = result;
@@ -303,14 +310,26 @@ std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, fl
         // A temperature that is not a finite number is held by no table and not asked.
         const auto holds = [&](float t) { return fluid(t).has_value(); };
         if (HeldFinite(ti, holds) && HeldFinite(tu, holds)) return {};
-        lngErr = calc::kPropertyNotHeld;
-    } else if (!fluid && lngErr != basic::err::DivisionByZero) {
-        return {};
+        const auto [inlet, outlet] = ends();
+        return SecondaryFluidRefusal(calc::kPropertyNotHeld, inlet, outlet, computed, fluid, unitSystem);
     }
-    return SecondaryFluidRefusal(lngErr, {BalancedQuantityName(kInletBox), ti, iCase != 1},
-                                 {BalancedQuantityName(kOutletBox), tu, iCase != 2},
-                                 BalancedQuantityName(kComputedBox[static_cast<size_t>(iCase)]), fluid,
-                                 unitSystem);
+    // A failed balance: the secondary fluid's typed ends (equal ends of a flow, else, for a fluid of
+    // the library, a temperature it does not hold), the other side's typed values, the secondary
+    // fluid's computed end, the other side's.  A fluid of the user's own is held everywhere.
+    const auto [inlet, outlet] = ends();
+    const bool twoSided = other.typed || other.computed;
+    std::string refusal;
+    if (lngErr == basic::err::DivisionByZero)
+        refusal = EqualEndsRefusal(lngErr, "brine", inlet, outlet, computed, unitSystem);
+    else if (fluid)
+        refusal = SecondaryFluidRefusal(lngErr, inlet, outlet, twoSided ? std::string() : computed, fluid,
+                                        unitSystem);
+    if (!refusal.empty() || !twoSided) return refusal;
+    if (other.typed) refusal = other.typed();
+    if (refusal.empty() && fluid && !other.secondaryAnswered)
+        refusal = SecondaryFluidRefusal(lngErr, inlet, outlet, computed, fluid, unitSystem);
+    if (refusal.empty() && other.computed) refusal = other.computed();
+    return refusal;
 }
 
 std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const HeldAt& saturated,

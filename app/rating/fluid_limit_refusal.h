@@ -92,8 +92,19 @@ std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure
 //    one); "" where the library holds both ends: two questions of `fluid`, no text.
 // An empty `fluid` is a fluid of the user's own, held at every temperature: only equal ends are
 // refused.
+// A balance that computes both sides (the desuperheater's refrigerant gas as well) names the other
+// side's causes of a failure too: `typed` refuses its typed values (equal ends, values beyond the
+// library) and is asked after the secondary fluid's typed ends; `computed` refuses the end it
+// computes and is asked last.  The secondary fluid's computed end is asked between them, unless
+// `secondaryAnswered` (that side found its end: the failure lay elsewhere).
+struct OtherBalanceSide {
+    std::function<std::string()> typed;
+    std::function<std::string()> computed;
+    bool secondaryAnswered = false;
+};
 std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, float result,
-                           const FreezingPointAt& fluid, int16_t unitSystem);
+                           const FreezingPointAt& fluid, int16_t unitSystem,
+                           const OtherBalanceSide& other = {});
 
 // The refusal of equal typed temperatures at both ends of a flow the balance divides by their
 // difference (`what` names the pair: "brine", "vapour"), for status 11 (division by zero); ""

@@ -50,6 +50,13 @@ int FluidItem(const QComboBox* combo, double code) {
     return combo->findData(static_cast<float>(code));
 }
 
+const frame::tFluidEntry* ListedFluid(const QComboBox* combo, const std::vector<frame::tFluidEntry>& entries,
+                                      double code) {
+    const int item = FluidItem(combo, code);
+    return item >= 0 && static_cast<size_t>(item) < entries.size() ? &entries[static_cast<size_t>(item)]
+                                                                   : nullptr;
+}
+
 bool ChooseFluidCode(frame::FormEvents& events, QComboBox* combo, double code, const std::string& kind,
                      bool restoring, std::string& failure) {
     const int index = FluidItem(combo, code);

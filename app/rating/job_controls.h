@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/types.h"
 #include "frame/widget_classes.h"
 #include "rating/job_file.h"
 
@@ -45,6 +46,10 @@ bool ChooseListText(frame::FormEvents& events, QComboBox* combo, const std::stri
 
 // The item of a fluid list whose code (the item's data) is the code read, or -1.
 int FluidItem(const QComboBox* combo, double code);
+// The entry of the fluid the list shows for the code read (the list's items in the order of
+// `entries`), or nullptr.
+const frame::tFluidEntry* ListedFluid(const QComboBox* combo, const std::vector<frame::tFluidEntry>& entries,
+                                      double code);
 
 // Chooses the item of a fluid list whose code is the code read, through the list's handlers; as
 // ChooseListText when the list lacks it (the code as the message's value).

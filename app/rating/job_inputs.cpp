@@ -1,5 +1,6 @@
 #include "rating/job_inputs.h"
 
+#include <cmath>
 #include <deque>
 #include <exception>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "frame/job_stamp.h"
 #include "frame/message.h"
 #include "frame/program_state.h"
+#include "frame/quantity_codes.h"
 
 namespace rating {
 
@@ -42,12 +44,23 @@ size_t FileLine(const JobFormat& format, const std::vector<JobValue>& values, si
 
 std::string RefusedValueText(const JobValueRefused& refused, const JobFormat& format,
                              const std::vector<JobValue>& values) {
-    const frame::RangeFailure& f = refused.failure;
-    std::string bound = frame::RangeMessageText(f.mode, f.bound, f.value);
-    if (!refused.unit.empty()) bound += " " + refused.unit;
     return "Line " + std::to_string(FileLine(format, values, refused.line)) + " of the file holds " +
-           basic::SingleTextReadBack(static_cast<float>(refused.number)) + ", which its box does not take (" +
-           bound + "). Importing data is not possible!";
+           refused.texts.value + ", which its box does not take (" + refused.texts.bound +
+           "). Importing data is not possible!";
+}
+
+// The first number of the lines its box refuses, raised as JobValueRefused.
+void CheckLine(size_t line, double number, const ValueBoxDefinition& definition, int16_t unitTag,
+               int16_t unitSystem) {
+    int16_t unitError = 0;
+    // A number beyond a Single's range is beyond the box's too.
+    const float kept =
+        basic::FitsSingle(number) ? static_cast<float>(number) : std::copysign(HUGE_VALF, number);
+    const frame::EntryVerdict verdict = KeptValueVerdict(kept, {}, definition, unitSystem, unitError);
+    if (!verdict.failure) return;
+    const std::string label = RefusalUnitLabel(definition, unitTag, unitSystem);
+    const RefusedValueTexts texts = RefusedTexts(number, definition, *verdict.failure, unitSystem, label);
+    throw JobValueRefused(line, number, *verdict.failure, label, texts);
 }
 
 }  // namespace
@@ -127,25 +140,33 @@ void CheckNumberText(const JobValue& value) {
 }
 
 JobValueRefused::JobValueRefused(size_t line_, double number_, frame::RangeFailure failure_,
-                                 std::string unit_)
+                                 std::string unit_, RefusedValueTexts texts_)
     : std::runtime_error("job value refused"),
       line(line_),
       number(number_),
       failure(std::move(failure_)),
-      unit(std::move(unit_)) {}
+      unit(std::move(unit_)),
+      texts(std::move(texts_)) {}
 
 void CheckJobBoxValues(const std::vector<JobValue>& values, const std::vector<JobBoxLine>& boxes,
                        int16_t unitSystem) {
-    int16_t unitError = 0;
     for (const JobBoxLine& box : boxes) {
         const JobValue& value = values.at(box.line);
-        if (value.empty) continue;
-        const frame::EntryVerdict verdict =
-            KeptValueVerdict(static_cast<float>(value.number), {}, box.definition, unitSystem, unitError);
-        if (verdict.failure)
-            throw JobValueRefused(box.line, value.number, *verdict.failure,
-                                  BoxUnitLabel(box.definition, unitSystem));
+        if (!value.empty) CheckLine(box.line, value.number, box.definition, box.unitTag, unitSystem);
     }
+}
+
+void CheckConcentrationLine(const std::vector<JobValue>& values, size_t line, const frame::tFluidEntry* brine,
+                            int16_t unitSystem) {
+    const JobValue& value = values.at(line);
+    CheckNumberText(value);
+    if (value.text.empty() || !brine || brine->iConcType <= 0) return;
+    ValueBoxDefinition box;  // as typed, the fluid's range
+    box.lower = BoxBound::Fixed(brine->sngConcMin, "L");
+    box.upper = BoxBound::Fixed(brine->sngConcMax, "L");
+    double number = 0;
+    basic::ParseDouble(value.text, number);
+    CheckLine(line, number, box, frame::kPercentage, unitSystem);
 }
 
 std::string NotAvailableToImport(const std::string& kind, const std::string& value) {

@@ -17,6 +17,7 @@
 #include "frame/entry_validation.h"
 #include "frame/types.h"
 #include "rating/job_file.h"
+#include "rating/refused_value.h"
 #include "rating/value_boxes.h"
 
 namespace rating {
@@ -79,23 +80,34 @@ void CheckNumberText(const JobValue& value);
 struct JobBoxLine {
     size_t line = 0;  // index in the window's line table
     ValueBoxDefinition definition;
+    int16_t unitTag = -1;  // the quantity whose unit label the box carries
 };
 
 // A number of a read file that the box of its line refuses: the file is refused whole.
 class JobValueRefused : public std::runtime_error {
   public:
-    JobValueRefused(size_t line, double number, frame::RangeFailure failure, std::string unit);
+    JobValueRefused(size_t line, double number, frame::RangeFailure failure, std::string unit,
+                    RefusedValueTexts texts);
     size_t line;  // index in the window's line table
     double number;
-    frame::RangeFailure failure;
-    std::string unit;  // the unit label of the bound, or empty
+    frame::RangeFailure failure;  // as the box's range message names it, in the unit system shown
+    std::string unit;             // the unit label of the value and the bound, or empty
+    RefusedValueTexts texts;      // the value and the box's range message, each with the label
 };
 
 // Each number of the lines judged as its box judges the value it keeps, in the unit system shown
 // (KeptValueVerdict); an empty line keeps nothing and passes.  Raises JobValueRefused for the
-// first one refused.
+// first one refused, its value and bound written as RefusedTexts writes them.
 void CheckJobBoxValues(const std::vector<JobValue>& values, const std::vector<JobBoxLine>& boxes,
                        int16_t unitSystem);
+
+// The concentration line (a text, empty or a number: else Type mismatch) judged as its box judges
+// a typed text, against the concentration range of the file's secondary fluid `brine` (nothing for
+// a fluid the window's list does not hold, refused later by name, and for one without a
+// concentration, whose box takes none and is cleared).  Raises JobValueRefused with the per cent
+// label.
+void CheckConcentrationLine(const std::vector<JobValue>& values, size_t line, const frame::tFluidEntry* brine,
+                            int16_t unitSystem);
 
 // The message of a list that lacks what the file names ("The series ", "X").
 std::string NotAvailableToImport(const std::string& kind, const std::string& value);

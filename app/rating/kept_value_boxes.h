@@ -85,7 +85,7 @@ template <class Describe>
 void AddKeptValueLines(std::vector<JobBoxLine>& lines, size_t first, size_t count, const Describe& describe) {
     for (size_t i = 0; i < count; ++i) {
         const auto box = describe(static_cast<int>(i));
-        if (box.member) lines.push_back({first + i, box.definition});
+        if (box.member) lines.push_back({first + i, box.definition, box.unitTag});
     }
 }
 

@@ -11,6 +11,12 @@
 
 namespace rating {
 
+namespace {
+
+constexpr const char* kNozzleUnit = "mm";
+
+}  // namespace
+
 QString NozzleText(double value, bool count) {
     return count ? QString::number(basic::CInt(value))
                  : frame::Q(frame::LocalNumberText(static_cast<float>(value)));
@@ -47,17 +53,22 @@ void CheckNozzleLines(const std::vector<JobValue>& values, size_t first,
         if (value.empty) continue;
         const frame::EntryRules rules = EntryRulesFor(NozzleDefinition(boxes[i].count), 0, unitError);
         std::optional<frame::RangeFailure> failure;
+        std::string shown;
         try {
-            const frame::EntryVerdict verdict =
-                frame::CheckEntry(frame::S(NozzleText(value.number, boxes[i].count)), rules);
+            shown = frame::S(NozzleText(value.number, boxes[i].count));
+            const frame::EntryVerdict verdict = frame::CheckEntry(shown, rules);
             // A text the box's type cannot hold lies beyond its upper bound.
             if (!verdict.accepted)
                 failure = verdict.failure ? verdict.failure : frame::BoundFailure(HUGE_VAL, rules);
         } catch (const std::exception&) {
             // A count beyond the whole numbers has no text.
             failure = frame::BoundFailure(HUGE_VAL, rules);
+            shown = frame::LocalNumberText(value.number);
         }
-        if (failure) throw JobValueRefused(first + i, value.number, *failure, {});
+        if (!failure) continue;
+        // The diameters in millimetres, as their captions say; a count without a unit.
+        const std::string unit = boxes[i].count ? std::string() : std::string(kNozzleUnit);
+        throw JobValueRefused(first + i, value.number, *failure, unit, LabelledTexts(shown, *failure, unit));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "rating/value_boxes.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -24,6 +26,26 @@ std::optional<double> BoundValue(const std::optional<BoxBound>& bound, const Val
     return shown;
 }
 
+// The end of the box's figures in the unit system (the sign's side) that every unit system of the
+// program can show: a value beyond it would leave the box without a number after a change of
+// units.  Nothing where the units table gives no conversion.
+std::optional<double> ShowableEnd(const ValueBoxDefinition& box, int16_t unitSystem, double sign) {
+    const double scale = box.fouling ? kFoulingScale : 1;
+    // The modules' own figure is a Single as well.
+    double end = sign * FLT_MAX;
+    for (const frame::tUnitSystem& system : frame::g.gtUnitSystems) {
+        const double kept =
+            frame::ExactUnitConversion(sign * FLT_MAX / scale, system.iCode, -1, box.quantity);
+        if (!std::isnan(kept)) end = sign > 0 ? std::min(end, kept) : std::max(end, kept);
+    }
+    // A value at or below the unset marker's threshold stands for no value and is never converted.
+    if (sign < 0) end = std::max(end, double(std::nextafter(frame::kUnsetThreshold, 0.0f)));
+    // A little inside, so that the 32-bit conversion of a value on it stays within the range.
+    const double shown = frame::ExactUnitConversion(end, -1, unitSystem, box.quantity) * scale * (1 - 1E-6);
+    if (!std::isfinite(shown)) return std::nullopt;
+    return shown;
+}
+
 }  // namespace
 
 ValueBoxDefinition DefinitionOf(int16_t quantity, std::optional<BoxBound> lower,
@@ -44,6 +66,15 @@ frame::EntryRules EntryRulesFor(const ValueBoxDefinition& box, int16_t unitSyste
     if (box.lower) rules.minimumMode = box.lower->mode;
     rules.maximum = BoundValue(box.upper, box, unitSystem, unitError);
     if (box.upper) rules.maximumMode = box.upper->mode;
+    // A converted box without a bound on a side takes there what every unit system can show.
+    if (box.quantity >= 0 && !rules.minimum) {
+        rules.minimum = ShowableEnd(box, unitSystem, -1);
+        rules.minimumMode = "L";
+    }
+    if (box.quantity >= 0 && !rules.maximum) {
+        rules.maximum = ShowableEnd(box, unitSystem, 1);
+        rules.maximumMode = "L";
+    }
     return rules;
 }
 
@@ -111,10 +142,18 @@ bool SameValue(const std::string& text, const std::string& other, const ValueBox
 std::string ShownText(float value, const ValueBoxDefinition& box, int16_t unitSystem, int16_t& unitError) {
     float shown =
         box.quantity < 0 ? value : frame::UnitCoversion(value, -1, unitSystem, box.quantity, unitError);
-    // A value its decimals show as zero is written as the zero, without a sign.
-    if (box.fouling) return basic::WithoutSignOfZero(frame::FormatNumber(shown * kFoulingScale, "0.00"));
-    return basic::WithoutSignOfZero(frame::FormatNumber(
-        shown, box.quantity < 0 ? std::string() : DisplayPattern(box.quantity, unitSystem)));
+    if (box.fouling) shown *= kFoulingScale;
+    const std::string pattern = box.fouling        ? std::string("0.00")
+                                : box.quantity < 0 ? std::string()
+                                                   : DisplayPattern(box.quantity, unitSystem);
+    const frame::NumberWriter write = [&pattern](double x) {
+        return frame::FormatNumber(static_cast<float>(x), pattern);
+    };
+    // A value the box takes is written as a text it takes typed back; a value its decimals show as
+    // zero is written as the zero, without a sign.
+    const bool taken = KeptValueVerdict(value, {}, box, unitSystem, unitError).accepted;
+    return basic::WithoutSignOfZero(
+        taken ? frame::TextWithin(shown, EntryRulesFor(box, unitSystem, unitError), write) : write(shown));
 }
 
 std::string DisplayPattern(int16_t quantity, int16_t unitSystem) {

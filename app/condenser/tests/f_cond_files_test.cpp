@@ -156,9 +156,10 @@ void FCondFilesTest::importAfterAnOutOfRangeFile() {
 
     const size_t before = program.sink.boxes().size();
     ImportByButton(program.sink, w, folder + "beyond.cal");
-    QCOMPARE(Messages(program.sink, before),
-             QStringList("Line 24 of the file holds 99999, which its box does not take (Input value must be "
-                         "lower than or equal to 160.0 °C). Importing data is not possible!"));
+    QCOMPARE(
+        Messages(program.sink, before),
+        QStringList("Line 24 of the file holds 99999.00 °C, which its box does not take (Input value must "
+                    "be lower than or equal to 160.0 °C). Importing data is not possible!"));
     QCOMPARE(w->Values().msngTdew, 44.5f);
 
     ImportByButton(program.sink, w, folder + "hot.cal");

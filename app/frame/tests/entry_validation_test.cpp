@@ -8,6 +8,7 @@
 
 #include "frame/entry_validation.h"
 #include "frame/form_events.h"
+#include "frame/number_format.h"
 #include "frame/program_state.h"
 #include "frame/types.h"
 #include "frame/ui_sink.h"
@@ -98,6 +99,88 @@ class EntryValidationTest : public QObject {
             shown = QString::fromStdString(
                 RangeMessageText(verdict.failure->mode, verdict.failure->bound, verdict.failure->value));
         QCOMPARE(shown, message);
+    }
+
+    // A bound written in a refusal, typed back, gets the verdict the text says: an inclusive bound
+    // rounded toward the inside of the range at the digits written, a strict one toward the outside.
+    // The bounds are the boxes' own in the unit shown, from the units table's factors: 5,500 kW in
+    // Btu/h (1 Btu/h = 0.2930711 W), 5E-4 m2K/W in h m2 C/kcal times 10000 (1 kcal/h = 1.163 W),
+    // 48 bar in psi (1 psi = 6894.757 Pa), 0.1 Pa in psi.
+    void boundTextTypedBack_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<double>("bound");
+        QTest::addColumn<bool>("lower");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("text");  // "." standing for the separator
+        for (QString sep : {".", ","}) {
+            auto row = [&](const char* name, double bound, bool lower, const char* mode, QString text) {
+                QTest::newRow(qPrintable(QString(name) + " " + sep))
+                    << sep << bound << lower << QString(mode) << text.replace('.', sep);
+            };
+            row("capacity in Btu/h", 5500000 / 0.2930711, false, "L", "1.87E+07");
+            row("fouling in h m2 C/kcal", 5E-4 * 1.163 * 10000, false, "L", "5.81");
+            row("pressure in psi", 4800000 / 6894.757, false, "L", "696.1");
+            row("smallest pressure in psi, on it within the half thousandth", 0.1 / 6894.757, true, "L",
+                "1.45E-05");
+            row("a minimum its digits would write below it", 2.344678, true, "L", "2.35");
+            row("a bound its digits write", 320, false, "L", "320.0");
+            row("strict maximum", 5E-4 * 1.163 * 10000, false, "S", "5.82");
+            row("strict minimum", 10 / 6894.757, true, "S", "1.45E-03");
+            row("strict zero", 0, true, "S", "0.000");
+        }
+    }
+    void boundTextTypedBack() {
+        QFETCH(QString, separator);
+        QFETCH(double, bound);
+        QFETCH(bool, lower);
+        QFETCH(QString, mode);
+        QFETCH(QString, text);
+        UseSeparator(separator.toStdString());
+        const std::string m = mode.toStdString();
+        const EntryRules rules = lower ? Numeric("single", bound, m) : Numeric("single", {}, {}, bound, m);
+        // A number far beyond the bound is refused naming it.
+        const std::optional<RangeFailure> failure = BoundFailure(lower ? -1E+30 : 1E+30, rules);
+        QVERIFY(failure);
+        QCOMPARE(QString::fromStdString(failure->value), text);
+        // Typed back: an inclusive bound is taken, a strict one refused with the same text.
+        const EntryVerdict back = CheckEntry(failure->value, rules);
+        QCOMPARE(back.accepted, m == "L");
+        if (m == "S") {
+            QVERIFY(back.failure);
+            QCOMPARE(QString::fromStdString(back.failure->value), text);
+        }
+    }
+
+    // A number the box takes is written as a text it takes back.
+    void textWithinBounds_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        const double fouling = 5E-4 * 1.163 * 10000;  // the box's largest, h m2 C/kcal times 10000
+        QTest::newRow("fouling on its largest") << fouling << "0.00"
+                                                << "5.81";
+        QTest::newRow("fouling within") << 3.0 << "0.00"
+                                        << "3.00";
+        QTest::newRow("fouling on its smallest") << 0.0 << "0.00"
+                                                 << "0.00";
+        QTest::newRow("capacity on its largest") << 5500000 / 0.2930711 << ""
+                                                 << "1.87E+07";
+        QTest::newRow("capacity just within") << 5498000 / 0.2930711 << ""
+                                              << "1.87E+07";
+    }
+    void textWithinBounds() {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        UseSeparator(".");
+        const bool capacity = pattern.isEmpty();
+        const EntryRules rules = capacity ? Numeric("single", 0, "S", 5500000 / 0.2930711, "L")
+                                          : Numeric("single", 0, "L", 5E-4 * 1.163 * 10000, "L");
+        const std::string p = pattern.toStdString();
+        const std::string written =
+            TextWithin(value, rules, [&p](double x) { return FormatNumber(static_cast<float>(x), p); });
+        QCOMPARE(QString::fromStdString(written), text);
+        QVERIFY(CheckEntry(written, rules).accepted);
     }
 
     void rangeMessage() {

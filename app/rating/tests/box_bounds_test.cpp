@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +125,83 @@ const BeyondCase kBeyondCases[] = {
     {"condenser dew", Condenser, 24},
     {"desuperheater inlet pressure", Desuperheater, 17},
 };
+
+// A job file (exported by the window, the secondary fluid's two code lines set to `brine` where
+// given) holding `text` on one number line (from 1).  Every number a box is given through a file
+// is judged as the box judges it: a concentration on the fluid's range (ethylene glycol, code 14:
+// 0 to 60 %, the window's list), a shown box without bounds on what every unit system can show
+// (3.4028235E+38 C is 6.1E+38 F; a fouling factor's box shows it times 10000).
+struct LineCase {
+    const char* name;
+    std::function<rating::RatingWindow*(CondProgram&)> open;
+    size_t line;
+    const char* text;
+    std::vector<size_t> brineLines;
+};
+
+std::vector<LineCase> LineCases() {
+    std::vector<LineCase> cases;
+    // Desuperheater (d_default.dat's layout): concentration 10, brine codes 3 and 15.
+    for (const char* text : {"-0.001", "-1", "119.99999", "100.000015", "99999", "-99999", "1E+30", "-1E+30",
+                             "3.4028235E+38", "-3.4028235E+38"})
+        cases.push_back({"desuperheater concentration", Desuperheater, 10, text, {3, 15}});
+    cases.push_back({"condenser concentration", Condenser, 16, "60.001", {3, 21}});
+    cases.push_back({"evaporator concentration", DX, 16, "-0.01", {21}});
+    cases.push_back({"desuperheater dew temperature", Desuperheater, 18, "3.4028235E+38", {}});
+    cases.push_back({"desuperheater refrigerant-side fouling", Desuperheater, 22, "3.4028235E+38", {}});
+    cases.push_back(
+        {"desuperheater refrigerant-side fouling, negative", Desuperheater, 22, "-3.4028235E+38", {}});
+    cases.push_back({"evaporator liquid temperature", DX, 26, "3.4028235E+38", {}});
+    cases.push_back({"evaporator vapour temperature", DX, 27, "-3.4028235E+38", {}});
+    return cases;
+}
+
+// The text of a refused line: "Line <n> of the file holds <value> <unit>, which its box does not take
+// (<message> <bound> <unit>). Importing data is not possible!".
+struct RefusedLineText {
+    QString value, bound;
+};
+std::optional<RefusedLineText> SplitRefusal(const QString& said, size_t line) {
+    const QString head = QString("Line %1 of the file holds ").arg(line);
+    const QString middle = ", which its box does not take (";
+    const QString tail = "). Importing data is not possible!";
+    const auto at = said.indexOf(middle);
+    if (!said.startsWith(head) || at < 0 || !said.endsWith(tail)) return std::nullopt;
+    return RefusedLineText{said.mid(head.size(), at - head.size()),
+                           said.mid(at + middle.size(), said.size() - tail.size() - at - middle.size())};
+}
+
+// The case's window opened and its box typed and left in the unit system it is typed in: taken,
+// no message, the focus moved on.
+void TypeAtItsBound(CondProgram& program, const BoundCase& c, rating::RatingWindow*& w, QLineEdit*& box) {
+    w = OpenActive(program, c.open);
+    QVERIFY(w);
+    box = Box(w, c.box);
+    QVERIFY(box && box->isEnabled());
+    frametest::TypeKeys(box, c.typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() != box, qPrintable(Messages(program.sink).join(" | ")));
+    QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+}
+
+// A file refused whole after its import: one message naming the line, its value and the box's
+// bound in one unit (the same label after both), the inputs as they were (the same file
+// exported), and no change of units afterwards fails to convert a box.
+void CheckRefusedWhole(CondProgram& program, rating::RatingWindow* w, size_t line, const std::string& before,
+                       const std::string& folder) {
+    const QStringList said = Messages(program.sink);
+    QVERIFY2(said.size() == 1, qPrintable(said.join(" | ")));
+    const std::optional<RefusedLineText> refused = SplitRefusal(said[0], line);
+    QVERIFY2(refused, qPrintable(said[0]));
+    const QString label = refused->value.section(' ', 1);
+    QVERIFY2(!label.isEmpty() && refused->bound.endsWith(" " + label), qPrintable(said[0]));
+    QVERIFY2(refused->bound.startsWith("Input value must be "), qPrintable(said[0]));
+    QVERIFY(!w->Importing());
+    COMPARE_FILES(Exported(w, folder + "after.cal"), before);
+    program.sink.log.clear();
+    for (const auto& [name, other] : kUnits) ChooseUnits(program, other);
+    QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+}
 
 // The rows of a table of cases, each in every unit system: its index and the unit system.
 template <class Case, size_t N>
@@ -245,14 +324,10 @@ class BoxBoundsTest : public QObject {
     void keptValueAtItsBoundIsTakenEveryWay() {
         const auto [c, units] = FetchRow(kBoundCases);
         CondProgram program(true, c.typedIn);
-        rating::RatingWindow* w = OpenActive(program, c.open);
-        QVERIFY(w);
-        QLineEdit* box = Box(w, c.box);
-        QVERIFY(box && box->isEnabled());
-        frametest::TypeKeys(box, c.typed);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QVERIFY2(QApplication::focusWidget() != box, qPrintable(Messages(program.sink).join(" | ")));
-        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+        rating::RatingWindow* w = nullptr;
+        QLineEdit* box = nullptr;
+        TypeAtItsBound(program, c, w, box);
+        if (QTest::currentTestFailed()) return;
         const std::string folder = JobsFolder();
         const std::string kept = Exported(w, folder + "typed.cal");
 
@@ -297,17 +372,7 @@ class BoxBoundsTest : public QObject {
         WriteWithLine(before, c.line, "3.4028235E+38", folder + "beyond.cal");
         if (QTest::currentTestFailed()) return;
         ImportByButton(program.sink, w, folder + "beyond.cal");
-        const QStringList said = Messages(program.sink);
-        QCOMPARE(said.size(), 1);
-        QVERIFY2(said[0].startsWith(
-                     QString("Line %1 of the file holds 3.4028235E+38, which its box does not take (")
-                         .arg(c.line)),
-                 qPrintable(said[0]));
-        QVERIFY(!w->Importing());
-        COMPARE_FILES(Exported(w, folder + "after.cal"), before);
-        program.sink.log.clear();
-        for (const auto& [name, other] : kUnits) ChooseUnits(program, other);
-        QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
+        CheckRefusedWhole(program, w, c.line, before, folder);
     }
 
     void numberTheBalanceWritesReadsBackWithinItsBox_data() {
@@ -353,6 +418,198 @@ class BoxBoundsTest : public QObject {
                      qPrintable(QString(units) + " '" + shown + "': " + Messages(program.sink).join(" | ")));
             QVERIFY2(Messages(program.sink).isEmpty(),
                      qPrintable(QString(units) + " '" + shown + "': " + Messages(program.sink).join(" | ")));
+        }
+    }
+
+    // The text a box shows of a value at its bound, typed back in every unit system, is taken: no
+    // refusal, the focus moves on.
+    void shownTextTypedBackIsTaken_data() { AddRowsInEveryUnitSystem(kBoundCases); }
+    void shownTextTypedBackIsTaken() {
+        const auto [c, units] = FetchRow(kBoundCases);
+        CondProgram program(true, c.typedIn);
+        rating::RatingWindow* w = nullptr;
+        QLineEdit* box = nullptr;
+        TypeAtItsBound(program, c, w, box);
+        if (QTest::currentTestFailed()) return;
+        ChooseUnits(program, units);
+        QVERIFY(frametest::ActivateAgain(&program.main()));
+        const QString shown = box->text();
+        program.sink.log.clear();
+        box->setFocus();
+        box->selectAll();
+        frametest::TypeKeys(box, shown.toStdString().c_str());
+        QCOMPARE(box->text(), shown);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != box,
+                 qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+        QVERIFY2(Messages(program.sink).isEmpty(),
+                 qPrintable(shown + ": " + Messages(program.sink).join(" | ")));
+    }
+
+    // The bound a refusal names, typed back in the unit system shown, gets the verdict its text
+    // says: "lower (higher) than or equal to" a bound that is taken, "lower (higher) than" one that is
+    // refused with the same text.
+    void boundOfARefusalTypedBackGetsItsVerdict_data() { AddRowsInEveryUnitSystem(kBoundCases); }
+    void boundOfARefusalTypedBackGetsItsVerdict() {
+        const auto [c, units] = FetchRow(kBoundCases);
+        CondProgram program(true, units);
+        rating::RatingWindow* w = OpenActive(program, c.open);
+        QVERIFY(w);
+        QLineEdit* box = Box(w, c.box);
+        QVERIFY(box && box->isEnabled());
+        for (const char* beyond : {"1E+30", "-1E+30"}) {
+            program.sink.log.clear();
+            box->setFocus();
+            box->selectAll();
+            frametest::TypeKeys(box, beyond);
+            QTest::keyClick(box, Qt::Key_Tab);
+            const QStringList said = Messages(program.sink);
+            QVERIFY2(said.size() == 1 && said[0].startsWith("Input value must be "),
+                     qPrintable(said.join(" | ")));
+            const QString bound = said[0].section(' ', -1);
+            const bool inclusive = said[0].contains(" or equal to ");
+            program.sink.log.clear();
+            box->setFocus();
+            box->selectAll();
+            frametest::TypeKeys(box, bound.toStdString().c_str());
+            QTest::keyClick(box, Qt::Key_Tab);
+            const QStringList again = Messages(program.sink);
+            if (inclusive) {
+                // The box takes it (what the window's other checks say of the value is theirs).
+                for (const QString& text : again)
+                    QVERIFY2(!text.startsWith("Input value"), qPrintable(said[0] + ": " + again.join(" | ")));
+            } else {
+                QCOMPARE(again, said);
+            }
+        }
+    }
+
+    // Every number line of a job file judged as its box: the file refused whole with one message
+    // naming the line, its value and the box's bound in one unit with its label, the inputs as they
+    // were, and no change of units afterwards fails.
+    void everyNumberLineIsJudgedAsItsBox_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("units");
+        const std::vector<LineCase> cases = LineCases();
+        for (size_t i = 0; i < cases.size(); ++i)
+            for (const auto& [name, units] : kUnits)
+                QTest::addRow("%s %s, %s", cases[i].name, cases[i].text, name) << int(i) << units;
+    }
+    void everyNumberLineIsJudgedAsItsBox() {
+        QFETCH(int, index);
+        QFETCH(int, units);
+        const LineCase c = LineCases()[static_cast<size_t>(index)];
+        CondProgram program(true, units);
+        QVERIFY(program.ready());
+        rating::RatingWindow* w = c.open(program);
+        QVERIFY(w);
+        program.sink.log.clear();
+        const std::string folder = JobsFolder();
+        const std::string before = Exported(w, folder + "before.cal");
+        std::string job = before;
+        for (size_t line : c.brineLines) {
+            WriteWithLine(job, line, "14", folder + "glycol.cal");
+            job = ReadAll(folder + "glycol.cal");
+        }
+        WriteWithLine(job, c.line, c.text, folder + "beyond.cal");
+        if (QTest::currentTestFailed()) return;
+        ImportByButton(program.sink, w, folder + "beyond.cal");
+        CheckRefusedWhole(program, w, c.line, before, folder);
+    }
+
+    // The refusal's numbers from the line's value and the box's bound by hand: the condenser's dew
+    // (at most 160 C) given 165 C is 329 F (165 x 1.8 + 32) against 320 F; the evaporator's
+    // refrigerant-side fouling (at most 5E-4 m2K/W) given 0.001 m2K/W is 1.163E-03 h m2 C/kcal
+    // (1 kcal/h = 1.163 W) against 5.815E-04, written 5.81E-04 so that it reads back within.
+    void refusedLineNamesItsNumbersInTheUnitShown_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("condenser dew, US")
+            << 0 << int(kUS)
+            << "Line 24 of the file holds 329.00 °F, which its box does not take "
+               "(Input value must be lower than or equal to 320.0 °F). Importing "
+               "data is not possible!";
+        QTest::newRow("condenser dew, SI")
+            << 0 << int(kSI)
+            << "Line 24 of the file holds 165.00 °C, which its box does not take "
+               "(Input value must be lower than or equal to 160.0 °C). Importing "
+               "data is not possible!";
+        QTest::newRow("evaporator fouling, metric-technical")
+            << 1 << int(kMetricTechnical)
+            << "Line 29 of the file holds 1.16E-03 h·m²·°C/kcal, which its box does not take (Input value "
+               "must "
+               "be lower than or equal to 5.81E-04 h·m²·°C/kcal). Importing data is not possible!";
+        QTest::newRow("evaporator fouling, SI")
+            << 1 << int(kSI)
+            << "Line 29 of the file holds 1.00E-03 m²·K/W, which its box does not take (Input value must be "
+               "lower than or equal to 5.00E-04 m²·K/W). Importing data is not possible!";
+    }
+    void refusedLineNamesItsNumbersInTheUnitShown() {
+        QFETCH(int, which);
+        QFETCH(int, units);
+        QFETCH(QString, expected);
+        CondProgram program(true, units);
+        QVERIFY(program.ready());
+        rating::RatingWindow* w = which == 0 ? Condenser(program) : DX(program);
+        QVERIFY(w);
+        program.sink.log.clear();
+        const std::string folder = JobsFolder();
+        const std::string before = Exported(w, folder + "before.cal");
+        WriteWithLine(before, which == 0 ? 24 : 29, which == 0 ? "165" : "0.001", folder + "beyond.cal");
+        if (QTest::currentTestFailed()) return;
+        ImportByButton(program.sink, w, folder + "beyond.cal");
+        QCOMPARE(Messages(program.sink), QStringList(expected));
+    }
+
+    // A fresh window keeps its place and size, and every box its own, through every change of units
+    // (the greyed nominal-capacity list is widest in US: "272971-3923962 Btu/h").
+    void windowKeepsItsGeometryAcrossUnits_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("condenser") << 0;
+        QTest::newRow("desuperheater") << 1;
+        QTest::newRow("evaporator") << 2;
+        QTest::newRow("heat pump") << 3;
+    }
+    void windowKeepsItsGeometryAcrossUnits() {
+        QFETCH(int, which);
+        const std::function<rating::RatingWindow*(CondProgram&)> opens[] = {Condenser, Desuperheater, DX,
+                                                                            HeatPump};
+        CondProgram program(true, kSI);
+        QVERIFY(program.ready());
+        rating::RatingWindow* w = OpenActive(program, opens[which]);
+        QVERIFY(w);
+        const auto geometry = [w] {
+            QStringList rects;
+            const QRect outer = w->parentWidget() ? w->parentWidget()->geometry() : w->geometry();
+            rects << QString("window %1 %2 %3 %4")
+                         .arg(outer.x())
+                         .arg(outer.y())
+                         .arg(outer.width())
+                         .arg(outer.height());
+            for (QLineEdit* child : w->findChildren<QLineEdit*>()) {
+                if (!child->isVisible() || child->objectName().isEmpty()) continue;
+                const QPoint at = child->mapTo(w, QPoint(0, 0));
+                rects << QString("%1 %2 %3 %4 %5")
+                             .arg(child->objectName())
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(child->width())
+                             .arg(child->height());
+            }
+            return rects;
+        };
+        QApplication::processEvents();
+        const QStringList before = geometry();
+        for (const auto& [name, units] : {kUnits[2], kUnits[1], kUnits[0], kUnits[2]}) {
+            ChooseUnits(program, units);
+            QVERIFY(frametest::ActivateAgain(&program.main()));
+            QApplication::processEvents();
+            const QStringList after = geometry();
+            for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
+                QVERIFY2(before[i] == after[i],
+                         qPrintable(QString(name) + ": " + before[i] + " -> " + after[i]));
+            QCOMPARE(after.size(), before.size());
         }
     }
 };

@@ -56,8 +56,9 @@ TEST_F(Units, BoxBoundsFollowTheUnitSystem) {
 }
 
 // A kept value is judged as its box shows it, unrounded: 5498 kW is 5498 / 0.2930711 =
-// 18,759,740 Btu/h, written "1.88E+07", which as typed reads back beyond the bound of 5500 kW
-// (18,766,560 Btu/h); the kept value itself is within it in every unit system, and so is the
+// 18,759,740 Btu/h, which "1.88E+07" would read back beyond the bound of 5500 kW (18,766,560
+// Btu/h): it is written "1.87E+07", a text the box takes typed back; the kept value itself is
+// within it in every unit system, and so is the
 // bound itself; 5500.1 kW is beyond it in every one; a value no unit can show (3.4028235E+38
 // m2K/W times 10000) lies beyond the upper bound.
 TEST_F(Units, KeptValuesJudgedAsTheBoxShowsThemUnrounded) {
@@ -65,7 +66,8 @@ TEST_F(Units, KeptValuesJudgedAsTheBoxShowsThemUnrounded) {
                                       BoxBound::Internal(5500000, "L")};
     const ValueBoxDefinition fouling{frame::kFoulingFactor, "single", BoxBound::Fixed(0, "L"),
                                      BoxBound::Internal(0.0005, "L"), true};
-    ASSERT_EQ(ShownText(5498000, capacity, 1, err), "1.88E+07");
+    ASSERT_EQ(ShownText(5498000, capacity, 1, err), "1.87E+07");
+    EXPECT_TRUE(frame::CheckEntry("1.87E+07", EntryRulesFor(capacity, 1, err)).accepted);
     EXPECT_FALSE(frame::CheckEntry("1.88E+07", EntryRulesFor(capacity, 1, err)).accepted);
     struct Case {
         const ValueBoxDefinition* box;
@@ -153,6 +155,60 @@ TEST_F(Units, JobNumbersBeyondABoxAreRefused) {
                  JobValueRefused);
     EXPECT_THROW(CheckNozzleLines({JobValue::Empty(), JobValue::Number(3.4028235E+38)}, 0, nozzles),
                  JobValueRefused);
+}
+
+// The concentration line judged on the range of the file's fluid as its box judges a typed text
+// (ethylene glycol: 0 to 60 %, within half a thousandth of a bound on it), the refusal naming the
+// number and the bound in per cent; a fluid without a concentration, or one the list lacks, takes
+// any number (its box is cleared, or the file refused by name).
+TEST_F(Units, ConcentrationLineJudgedOnTheFilesFluid) {
+    frame::tFluidEntry glycol{"Ethylene glycol", 14, 1, 0, 60};
+    frame::tFluidEntry water{"Water", 1, 0, 0, 0};
+    struct Case {
+        const char* text;
+        const frame::tFluidEntry* fluid;
+        bool taken;
+    };
+    const Case cases[] = {{"", &glycol, true},
+                          {"0", &glycol, true},
+                          {"60", &glycol, true},
+                          {"60.0004", &glycol, true},
+                          {"-0.001", &glycol, false},
+                          {"-1", &glycol, false},
+                          {"119.99999", &glycol, false},
+                          {"100.000015", &glycol, false},
+                          {"99999", &glycol, false},
+                          {"-99999", &glycol, false},
+                          {"1E+30", &glycol, false},
+                          {"-1E+30", &glycol, false},
+                          {"3.4028235E+38", &glycol, false},
+                          {"-3.4028235E+38", &glycol, false},
+                          {"1E+39", &glycol, false},
+                          {"119.99999", &water, true},
+                          {"119.99999", nullptr, true}};
+    for (const Case& c : cases)
+        for (int16_t system : {0, 1, 2}) {
+            const std::vector<JobValue> lines = {JobValue::Text("x"), JobValue::Text(c.text)};
+            bool taken = true;
+            try {
+                CheckConcentrationLine(lines, 1, c.fluid, system);
+            } catch (const JobValueRefused& refused) {
+                taken = false;
+                EXPECT_EQ(refused.line, 1u);
+                EXPECT_EQ(refused.unit, "%");
+                EXPECT_TRUE(refused.texts.value.ends_with(" %")) << refused.texts.value;
+                EXPECT_TRUE(refused.texts.bound.ends_with(" %")) << refused.texts.bound;
+            }
+            EXPECT_EQ(taken, c.taken) << c.text << " in system " << system;
+        }
+    try {
+        CheckConcentrationLine({JobValue::Text("-0.001")}, 0, &glycol, 2);
+        ADD_FAILURE() << "not refused";
+    } catch (const JobValueRefused& refused) {
+        EXPECT_EQ(refused.texts.value, "-1.00E-03 %");
+        EXPECT_EQ(refused.texts.bound, "Input value must be higher than or equal to 0.000 %");
+    }
+    EXPECT_THROW(CheckConcentrationLine({JobValue::Text("6O")}, 0, &glycol, 0), std::exception);
 }
 
 TEST_F(Units, StoredAndShownValues) {
