@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -532,3 +533,45 @@ TEST(EvapRatingEarlier, SameEngineAsTheCurrentRating) {
 }
 
 }  // namespace
+
+// The rated vapour velocity against a lowest velocity of the series that is not a whole
+// hundredth: W0577 judges the velocity as its item writes it (the Single's own digits) against
+// the limit written with two decimals, so a limit a few thousandths above the velocity warns as
+// soon as its two decimals lie above the velocity, whether or not the difference of the two
+// reaches a hundredth; a limit whose two decimals read no higher than the velocity passes.
+TEST(EvapRating, LowestVelocityJudgedAsTheItemWritesIt) {
+    EvapWindow w;
+    w.Select(kDuties[0]);
+    w.Rate("MakeEvapRatingNEW", Inputs(Model{}, kDuties[0]), CheckValues());
+    ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+    ASSERT_EQ(meridel::test::ItemOf(w.sErrMsg, "W0577"), "") << w.sErrMsg;
+    const float v = w.sngOUT[out::Converged(out::kRefVapourVelocity)];
+    ASSERT_GT(v, 1);
+    const struct {
+        float above;  // the limit's distance above the velocity, m/s
+        bool warns;
+    } cases[] = {{0.0011f, false}, {0.003f, true}, {0.0049f, true}, {0.0051f, true}};
+    for (const auto& c : cases) {
+        const float limit = v + c.above;
+        char written[16];
+        std::snprintf(written, sizeof written, "%.2f", static_cast<double>(limit));
+        SCOPED_TRACE("velocity " + std::to_string(v) + ", limit " + std::to_string(limit) + " written " +
+                     written);
+        // The case is what it says: the two decimals of the limit above the velocity or not.
+        ASSERT_EQ(std::stod(written) > v, c.warns);
+        auto checks = CheckValues();
+        checks[cv::kRefVelocityMin] = limit;
+        w.Rate("MakeEvapRatingNEW", Inputs(Model{}, kDuties[0]), checks);
+        ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+        // The rating itself does not move with the limit.
+        EXPECT_EQ(w.sngOUT[out::Converged(out::kRefVapourVelocity)], v);
+        const std::string item = meridel::test::ItemOf(w.sErrMsg, "W0577");
+        if (!c.warns) {
+            EXPECT_EQ(item, "") << w.sErrMsg;
+            continue;
+        }
+        ASSERT_NE(item, "") << w.sErrMsg;
+        EXPECT_EQ(static_cast<float>(meridel::test::ItemNumber(item, 1)), v) << item;
+        EXPECT_EQ(item.substr(item.find('_', 6) + 1), std::string(written) + "_16/") << item;
+    }
+}
