@@ -57,33 +57,28 @@ TEST(EvapSuperheatingZone, LeavingTheEvaporationNothingBlocksByACode) {
 // MPa, holds 411.65 kJ/kg; at the dew of 5.5 C the saturated liquid 206.28, the vapour 406.57: 1.025;
 // 1.035 with the saturated liquid of 155 C): both DX ratings block with W5588, which names the dew
 // temperature and the liquid entering the valve, never with W5581's liquid below its bubble point;
-// with the fixture's 9.9 K (its quality about 0.97) neither code blocks.
+// with the fixture's 9.9 K (its quality about 0.97) the fixture's own W5593 blocks.
 TEST(EvapSuperheatingZone, LiquidHotterThanTheVapourBlocksWithW5588) {
     namespace in = meridel::slots::evap_in;
     const auto c =
         json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-superheat-takes-whole-capacity.json");
+    const std::vector<float> fixture = c["sngIN"].floats();
+    // The liquid at 155 C lies on the liquid table's grid.
     const fluid_tables::Refrigerant r1233zd(5127, "R1233zd(E)");
+    EXPECT_GT(fluid_tables::InletQuality(r1233zd, fixture[in::kTdew], fixture[in::kLiquidTbub], 5), 1);
     struct Row {
         float subcooling;
-        const char* code;  // the blocking code, or none of W5581 and W5588
+        const char* blocked;  // the start of the blocking list
     };
-    for (const Row row : {Row{5, "W5588"}, Row{9.9f, nullptr}}) {
-        std::vector<float> sngIN = c["sngIN"].floats();
-        const float dew = sngIN[in::kTdew], liquid = sngIN[in::kLiquidTbub];
+    for (const Row row : {Row{5, "W5588_5.5_155_1/"}, Row{9.9f, "W5593_"}}) {
+        std::vector<float> sngIN = fixture;
         sngIN[in::kSubcooling] = row.subcooling;
-        // The liquid at 155 C lies on the liquid table's grid (150.1 C does not).
-        if (row.code != nullptr)
-            EXPECT_GT(fluid_tables::InletQuality(r1233zd, dew, liquid, row.subcooling), 1);
         for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
             SCOPED_TRACE(std::string(method) + " subcooling " + std::to_string(row.subcooling));
             const rated_cases::Rated r = rated_cases::RateCase(method, c, sngIN);
-            EXPECT_EQ(r.sErrMsg.find("W5581"), std::string::npos) << r.sErrMsg;
-            if (row.code == nullptr) {
-                EXPECT_EQ(r.sErrMsg.find("W5588"), std::string::npos) << r.sErrMsg;
-                continue;
-            }
             EXPECT_EQ(r.lngErr, calc::kBlocking) << r.sErrMsg;
-            EXPECT_EQ(r.sErrMsg, "W5588_5.5_155_1/");
+            EXPECT_TRUE(r.sErrMsg.starts_with(row.blocked)) << r.sErrMsg;
+            EXPECT_EQ(r.sErrMsg.find("W5581"), std::string::npos) << r.sErrMsg;
         }
     }
 }

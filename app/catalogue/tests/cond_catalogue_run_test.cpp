@@ -274,7 +274,8 @@ class CondenserCatalogueFluidLimits : public ratingtest::UnitTableTest {};
 // line beyond fails its models with the window's refusal and the next line is rated; a balance the
 // module failed (1020, 11) on typed ends ended the run.  280 kW at 7.124 m3/h raise water from
 // 80 C by about 35 K (rho cp about 4.04e6 J/(m3 K) near 97 C), to an outlet beyond the table with
-// a mean within it.
+// a mean within it: 114.98 C with the water's properties at the mean of both ends (the table linear
+// between its rows), followed until the mean moves less than 0.1 K.
 TEST_F(CondenserCatalogueFluidLimits, ALineBeyondTheSecondaryFluidsTableFailsItsModelsAndTheRunGoesOn) {
     const std::string kChange = ": change the input data!";
     const struct {
@@ -288,9 +289,9 @@ TEST_F(CondenserCatalogueFluidLimits, ALineBeyondTheSecondaryFluidsTableFailsIts
          "for the secondary fluid, 100.00 °C" +
              kChange},
         {"outlet from 80 C at 7.124 m3/h", Values(280, -999, 0.4, 81, 40, -999, -999, 7.124), "80",
-         "The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C only: the "
-         "brine outlet temperature that the brine inlet temperature 80.00 °C and the other entered values "
-         "give lies beyond" +
+         "The brine inlet temperature 80.00 °C and the other entered values give the brine outlet "
+         "temperature 114.98 °C, above the highest temperature the fluid library holds for the secondary "
+         "fluid, 100.00 °C" +
              kChange},
         {"capacity from 30 to 105 C at 48 m3/h", Values(-999, 105, 0.4, 81, 40, -999, -999, 48), "30",
          "The brine outlet temperature 105.00 °C is above the highest temperature the fluid library holds "

@@ -198,9 +198,9 @@ TEST(EvapCatalogueRun, BalanceAgainstTheWaterTable) {
 // cp at the mean 34 C is 939.9151 x 4211.451 = 3.958416e6 J/(m3 K) (the 32 and 33 % rows either side
 // of 34 C), so that the flow is 100000 / (8 x 3.958416e6) = 3.15783e-3 m3/s (11.368 m3/h); from 30 to
 // 42 C the mean 36 C lies within the table, the outlet beyond it, and 2.10548 l/s (7.580 m3/h)
-// raise 30 C to about 42 C.  A balance the module fails (1020, 11) on typed ends gets the window's
-// refusal too.
-// The refusals are written in SI, with the units table of the program's state.
+// raise 30 C to about 42 C (42.00 C with the fluid's properties at the mean of both ends, followed
+// until the mean moves less than 0.1 K).  A balance the module fails (1020, 11) on typed ends gets the
+// window's refusal too. The refusals are written in SI, with the units table of the program's state.
 class EvapCatalogueFluidLimits : public ratingtest::UnitTableTest {};
 
 TEST_F(EvapCatalogueFluidLimits, BalanceEndsBeyondTheTableAreRefusedAsTheWindowRefusesThem) {
@@ -208,9 +208,9 @@ TEST_F(EvapCatalogueFluidLimits, BalanceEndsBeyondTheTableAreRefusedAsTheWindowR
         "The brine outlet temperature 42.00 °C is above the highest temperature the fluid library holds for "
         "the secondary fluid, 40.00 °C: change the input data!";
     const std::string computedOutlet =
-        "The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C only: the brine "
-        "outlet temperature that the brine inlet temperature 30.00 °C and the other entered values give "
-        "lies beyond: change the input data!";
+        "The brine inlet temperature 30.00 °C and the other entered values give the brine outlet temperature "
+        "42.00 °C, above the highest temperature the fluid library holds for the secondary fluid, 40.00 °C: "
+        "change the input data!";
     struct Case {
         const char* what;
         bool boEvap;

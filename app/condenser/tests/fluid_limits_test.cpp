@@ -95,7 +95,9 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
         // Water warmed from 95 C at 1 m3/h by 7 kW (rho cp about 962 x 4210 J/(m3 K) near 98 C),
         // the outlet computed: it leaves at about 101.2 C, beyond the table's end, while the mean
         // of the balance's passes, about 98.1 C, lies within it, so that the balance itself
-        // computes it without failing.  95 C = 203 F.
+        // computes it without failing.  With the water's properties at the mean of both ends (the
+        // table linear between its rows), followed until the mean moves less than 0.1 K: 101.23 C
+        // = 214.22 F.  95 C = 203 F.
         {"computed outlet beyond the table's end",
          1,
          "",
@@ -104,12 +106,12 @@ TEST_F(CondenserFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheW
          0,
          7000,
          1.0f / 3600,
-         {"The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C only: "
-          "the brine outlet temperature that the brine inlet temperature 95.00 °C and the other "
-          "entered values give lies beyond: change the input data!",
-          "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F only: "
-          "the brine outlet temperature that the brine inlet temperature 203.00 °F and the other "
-          "entered values give lies beyond: change the input data!"}},
+         {"The brine inlet temperature 95.00 °C and the other entered values give the brine outlet "
+          "temperature 101.23 °C, above the highest temperature the fluid library holds for the "
+          "secondary fluid, 100.00 °C: change the input data!",
+          "The brine inlet temperature 203.00 °F and the other entered values give the brine outlet "
+          "temperature 214.22 °F, above the highest temperature the fluid library holds for the "
+          "secondary fluid, 212.00 °F: change the input data!"}},
         {"equal temperatures where the flow is computed",
          1,
          "",

@@ -21,9 +21,10 @@ namespace {
 std::array<QString, 3> OutletBeyondWater(const char* celsius, const char* fahrenheit, const char* outletC,
                                          const char* outletF) {
     auto text = [](const char* inlet, const char* outlet, const char* end, const char* unit) {
-        return QString("The brine inlet temperature %1 %4 and the other entered values give the brine outlet "
-                       "temperature %2 %4, above the highest temperature the fluid library holds for the "
-                       "secondary fluid, %3 %4: change the input data!")
+        return QString(
+                   "The brine inlet temperature %1 %4 and the other entered values give the brine outlet "
+                   "temperature %2 %4, above the highest temperature the fluid library holds for the "
+                   "secondary fluid, %3 %4: change the input data!")
             .arg(inlet, outlet, end, unit);
     };
     return {text(celsius, outletC, "100.00", "°C"), text(celsius, outletC, "100.00", "°C"),
@@ -76,9 +77,10 @@ const std::vector<Job>& Jobs() {
             R407CWaterJob("water outlet 108.18 C at 2.0 m3/h", 2.0, "108.18", "226.72"),
             // R&D, VKA: R407C at 20 bar cooled from 119 to 107 C at 5 kg/s, h(119 C) = 507.668 and
             // h(107 C) = 494.398 kJ/kg (as above): 66.35 kW, which raises water entering at 85 C at
-            // 3.6 m3/h by 66351 / (965.31 x 4205 x 0.001) = 16.3 K, beyond 100 C (101.37 C, 214.47
-            // F, with the water's properties at the mean as above): refused before any model is
-            // rated.
+            // 3.6 m3/h by 66351 / (965.31 x 4205 x 0.001) = 16.3 K, beyond 100 C: refused before
+            // any model is rated.  With the water's properties at the mean as above, 101.370 C =
+            // 214.466 F, within 6 mK of the edge between the °F texts 214.46 and 214.47; the
+            // library's own interpolation of the tables puts it 3 mK lower, 214.46 F.
             {"R&D, VKA: water outlet 101.37 C at 3.6 m3/h",
              "2",
              "VKA",
@@ -92,7 +94,7 @@ const std::vector<Job>& Jobs() {
               {"txtRef3", 107},
               {"txtRef4", 5}},
              NAN,
-             OutletBeyondWater("85.00", "185.00", "101.37", "214.47"),
+             OutletBeyondWater("85.00", "185.00", "101.37", "214.46"),
              {}},
         };
         for (const foulingtest::FoulingCase& c : foulingtest::kFoulingCases) j.push_back(FoulingJob(c));

@@ -114,11 +114,11 @@ TEST_F(DesupChecks, RefusalsInOrder) {
 
 TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {
     DesupCheckData d = Complete();
-    d.brineFouling = 0.000019f;  // below 0.2 (x 10000)
+    d.brineFouling = 0.000019f;  // below 0.20 (x 10000), the minimum 0.000020 m2 K/W
     InputCheckVerdict v = CheckInputData_D(d);
     EXPECT_TRUE(v.ok);
     EXPECT_EQ(v.foulingAdvice,
-              "The entered tube side fouling factor is lower than the minimum suggested 0.20 m²·K/W");
+              "The entered tube side fouling factor is lower than the minimum suggested 0.000020 m²·K/W");
     ratingtest::ExpectNoAdviceWrittenAtTheMinimum(
         d,
         [](DesupCheckData& data, float fouling, int16_t units) {
@@ -126,11 +126,12 @@ TEST_F(DesupChecks, FoulingAdviceLetsTheChecksGoOn) {
             data.unitSystem = units;
         },
         [](const DesupCheckData& data) { return CheckInputData_D(data).foulingAdvice; });
-    // In degrees F the minimum reads 0.00002 / 0.1761102 x 10000 = 1.14.
+    // In degrees F the minimum reads 0.00002 / 0.1761102 = 0.000114.
     d.unitSystem = 1;
     d.brineFouling = 0.000019f;
-    EXPECT_EQ(CheckInputData_D(d).foulingAdvice,
-              "The entered tube side fouling factor is lower than the minimum suggested 1.14 h·ft²·°F/Btu");
+    EXPECT_EQ(
+        CheckInputData_D(d).foulingAdvice,
+        "The entered tube side fouling factor is lower than the minimum suggested 0.000114 h·ft²·°F/Btu");
 }
 
 TEST_F(DesupChecks, TemperaturesInAnotherUnitSystem) {

@@ -172,6 +172,11 @@ const WindowCase kCases[] = {
     // below 0 C, where water has no properties: the model blocks with that estimate.
     {"zone mean estimate below freezing, water, R455A", "SELBAR2", "2", "-", 1, "", 5158, "R455A",
      20205, 9.4f, 3.9f, 7.2e-05f, 37, 8.7f, -5.2f, 8.6f, false, "SELBAR2 280", "SELBAR2 100", "W5569"},
+    // The liquid entering the valve at 160 - 5 = 155 C holds more heat than the saturated vapour at
+    // the dew pressure of 5.5 C (a quality of 1.025 on the tables, meridel/tests/
+    // evap_superheating_zone_test.cpp): the model blocks with W5588, never with W5581.
+    {"liquid entering the valve hotter than the saturated vapour, R1233zd(E)", "YR", "1", "-", 18, "27.4", 5127,
+     "R1233zd(E)", 1109, 7.6f, 7.5f, 0.0005f, 160, 5, 5.5f, 0.9f, true, "YR-110", "YR-110", "W5588"},
     // Oil in the refrigerant with an oil viscosity of 0 (the box's lower bound): the liquid of oil
     // and refrigerant has no viscosity, and each model blocks where it would rate the evaporation.
     {"oil viscosity 0 with oil, R454B", "YS", "2", "-", 20, "0", 5143, "R454B",

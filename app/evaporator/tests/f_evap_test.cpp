@@ -422,17 +422,18 @@ void FEvapTest::refusedOutletBringsNoFoulingAdvice() {
 // table's end 40 C = 104 F.  CALCULATE refuses it in the window's words and rates nothing, in SI,
 // metric-technical and US units as typed there (8.68 kW = 7463.5 kcal/h = 29617 Btu/h, 0.897
 // m3/h = 3.9494 gpm, 35.6 C = 96.08 F, 104.8 C = 220.64 F, 57.5 C = 135.5 F).  The fluid freezes
-// at -22.7305 C (the cubic through its 31 to 34 % rows), held down to 1 mK below: -8.92 F.
+// at -22.7305 C (the cubic through its 31 to 34 % rows), held down to 1 mK below: -8.92 F.  The
+// refusal names the outlet 35.6 + 8.8047 = 44.4047 C (111.93 F) and the table's end it passes.
 void FEvapTest::heatPumpOutletComputedBeyondTheTableIsRefused() {
     struct Case {
         int unitSystem;
         std::array<const char*, 5> typed;  // capacity, flow, inlet, vapour, dew
-        const char *from, *to, *inlet, *unit;
+        const char *outlet, *end, *inlet, *unit;
     };
     const Case cases[] = {
-        {0, {"8.68", "0.897", "35.6", "104.8", "57.5"}, "-22.73", "40.00", "35.60", "°C"},
-        {1, {"7463.5", "0.897", "35.6", "104.8", "57.5"}, "-22.73", "40.00", "35.60", "°C"},
-        {2, {"29617", "3.9494", "96.08", "220.64", "135.5"}, "-8.92", "104.00", "96.08", "°F"},
+        {0, {"8.68", "0.897", "35.6", "104.8", "57.5"}, "44.40", "40.00", "35.60", "°C"},
+        {1, {"7463.5", "0.897", "35.6", "104.8", "57.5"}, "44.40", "40.00", "35.60", "°C"},
+        {2, {"29617", "3.9494", "96.08", "220.64", "135.5"}, "111.93", "104.00", "96.08", "°F"},
     };
     for (const Case& c : cases) {
         Program program(true, c.unitSystem);
@@ -454,12 +455,13 @@ void FEvapTest::heatPumpOutletComputedBeyondTheTableIsRefused() {
         const size_t before = program.sink.boxes().size();
         Calculate(w);
         const QString unit = QString::fromUtf8(c.unit);
-        QCOMPARE(frametest::Messages(program.sink, before),
-                 QStringList{QString("The fluid library holds the secondary fluid's properties from %1 %4 to "
-                                     "%2 %4 only: the brine outlet temperature that the brine inlet "
-                                     "temperature %3 %4 and the other entered values give lies beyond: "
-                                     "change the input data!")
-                                 .arg(c.from, c.to, c.inlet, unit)});
+        QCOMPARE(
+            frametest::Messages(program.sink, before),
+            QStringList{QString("The brine inlet temperature %3 %4 and the other entered values give the "
+                                "brine outlet temperature %1 %4, above the highest temperature the "
+                                "fluid library holds for the secondary fluid, %2 %4: change the input "
+                                "data!")
+                            .arg(c.outlet, c.end, c.inlet, unit)});
         QVERIFY(!w->Calculated());
         QCOMPARE(w->findChild<QTreeWidget*>("lstResult")->topLevelItemCount(), 0);
         frametest::SaveScreenshot(w->parentWidget(),

@@ -101,26 +101,12 @@ struct BalanceCase {
 
 TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByTheWindow) {
     // Heat pump, the ethanol warmed from 35.6 C at 0.897 m3/h carrying `capacity`, the outlet
-    // computed: refused naming the range the library holds.  The fluid freezes at -22.7305 C (the
-    // cubic through 31 to 34 %), and the library holds it down to 1 mK below that: -22.7315 C =
-    // -8.9166 F; the table ends at 40 C = 104 F.  35.6 C = 96.08 F.
-    auto ethanol = [](const char* what, float capacity) {
-        return BalanceCase{
-            what,
-            false,
-            kEthanolCode,
-            kEthanolConcentration,
-            4,
-            kEthanolInlet,
-            0,
-            capacity,
-            kEthanolFlow,
-            {"The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C "
-             "only: the brine outlet temperature that the brine inlet temperature 35.60 °C and the "
-             "other entered values give lies beyond: change the input data!",
-             "The fluid library holds the secondary fluid's properties from -8.92 °F to 104.00 °F "
-             "only: the brine outlet temperature that the brine inlet temperature 96.08 °F and the "
-             "other entered values give lies beyond: change the input data!"}};
+    // computed: refused naming the outlet and the table's end it passes.  The fluid freezes at
+    // -22.7305 C (the cubic through 31 to 34 %), and the library holds it down to 1 mK below that:
+    // -22.7315 C = -8.9166 F; the table ends at 40 C = 104 F.  35.6 C = 96.08 F.
+    auto ethanol = [](const char* what, float capacity, std::array<const char*, 2> refusal) {
+        return BalanceCase{what,          false, kEthanolCode, kEthanolConcentration, 4,
+                           kEthanolInlet, 0,     capacity,     kEthanolFlow,          refusal};
     };
     const BalanceCase cases[] = {
         // The mean -17.5 C lies below the freezing point; the outlet is the typed value beyond it.
@@ -200,7 +186,8 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
         // Evaporator, water cooled from 2 C at 1 m3/h by 3.5 kW (rho cp about 1000 x 4210 J/(m3 K)):
         // the outlet the balance computes, about -1.0 C, lies below water's freezing point, while the
         // mean of its passes, about 0.5 C, lies within the table, so that the balance itself computes
-        // it without failing.  2 C = 35.6 F.
+        // it without failing: -0.988 C = 30.222 F with the water's properties at the mean of both
+        // ends, followed until the mean moves less than 0.1 K.  2 C = 35.6 F.
         {"computed outlet below the freezing point, the balance's mean above it",
          true,
          1,
@@ -210,17 +197,31 @@ TEST_F(EvaporatorFluidLimits, BalanceBeyondTheSecondaryFluidsTableIsRefusedByThe
          0,
          3500,
          1.0f / 3600,
-         {"The fluid library holds the secondary fluid's properties from 0.00 °C to 100.00 °C "
-          "only: the brine outlet temperature that the brine inlet temperature 2.00 °C and the "
-          "other entered values give lies beyond: change the input data!",
-          "The fluid library holds the secondary fluid's properties from 32.00 °F to 212.00 °F "
-          "only: the brine outlet temperature that the brine inlet temperature 35.60 °F and the "
-          "other entered values give lies beyond: change the input data!"}},
+         {"The brine inlet temperature 2.00 °C and the other entered values give the brine outlet "
+          "temperature -0.99 °C, below the secondary fluid's freezing point 0.00 °C: change the input "
+          "data!",
+          "The brine inlet temperature 35.60 °F and the other entered values give the brine outlet "
+          "temperature 30.22 °F, below the secondary fluid's freezing point 32.00 °F: change the input "
+          "data!"}},
         // The balance computes the outlet, 44.40 C, without failing, but the rating asks for the fluid
         // at its mean with the inlet, 40.0024 C, beyond the table's end.
-        ethanol("computed outlet whose mean with the inlet lies beyond the table", kMeanBeyondTheEnd),
-        // The outlet 44.32 C lies beyond the table's end though its mean with the inlet lies within.
-        ethanol("computed outlet beyond the table with a mean the table holds", kMeanBelowTheEnd),
+        // 44.4048 C = 111.929 F.
+        ethanol("computed outlet whose mean with the inlet lies beyond the table", kMeanBeyondTheEnd,
+                {"The brine inlet temperature 35.60 °C and the other entered values give the brine outlet "
+                 "temperature 44.40 °C, above the highest temperature the fluid library holds for the "
+                 "secondary fluid, 40.00 °C: change the input data!",
+                 "The brine inlet temperature 96.08 °F and the other entered values give the brine outlet "
+                 "temperature 111.93 °F, above the highest temperature the fluid library holds for the "
+                 "secondary fluid, 104.00 °F: change the input data!"}),
+        // The outlet 44.32 C lies beyond the table's end though its mean with the inlet lies within:
+        // 35.6 + 8.7236 = 44.3236 C = 111.783 F.
+        ethanol("computed outlet beyond the table with a mean the table holds", kMeanBelowTheEnd,
+                {"The brine inlet temperature 35.60 °C and the other entered values give the brine outlet "
+                 "temperature 44.32 °C, above the highest temperature the fluid library holds for the "
+                 "secondary fluid, 40.00 °C: change the input data!",
+                 "The brine inlet temperature 96.08 °F and the other entered values give the brine outlet "
+                 "temperature 111.78 °F, above the highest temperature the fluid library holds for the "
+                 "secondary fluid, 104.00 °F: change the input data!"}),
     };
     const automation::Object module = evaptest::Module();
     for (const BalanceCase& c : cases)
@@ -695,13 +696,15 @@ TEST_F(EvaporatorFluidLimits, OneHeatPumpStateGetsOneVerdictWhicheverBoxIsComput
         "for the secondary fluid, 40.00 °C: change the input data!",
         "The brine outlet temperature 107.60 °F is above the highest temperature the fluid library "
         "holds for the secondary fluid, 104.00 °F: change the input data!"};
+    // The outlet 2.10548 l/s give is named: 42.00 C (107.60 F) with the fluid's properties at the
+    // mean of both ends, followed until the mean moves less than 0.1 K.
     const std::array<const char*, 2> computedOutletBeyond = {
-        "The fluid library holds the secondary fluid's properties from -22.73 °C to 40.00 °C only: the "
-        "brine outlet temperature that the brine inlet temperature 30.00 °C and the other entered values "
-        "give lies beyond: change the input data!",
-        "The fluid library holds the secondary fluid's properties from -8.92 °F to 104.00 °F only: the "
-        "brine outlet temperature that the brine inlet temperature 86.00 °F and the other entered "
-        "values give lies beyond: change the input data!"};
+        "The brine inlet temperature 30.00 °C and the other entered values give the brine outlet "
+        "temperature 42.00 °C, above the highest temperature the fluid library holds for the secondary "
+        "fluid, 40.00 °C: change the input data!",
+        "The brine inlet temperature 86.00 °F and the other entered values give the brine outlet "
+        "temperature 107.60 °F, above the highest temperature the fluid library holds for the secondary "
+        "fluid, 104.00 °F: change the input data!"};
     struct Case {
         const char* what;
         int option;  // 2 flow, 3 inlet, 4 outlet temperature computed

@@ -163,11 +163,12 @@ TEST_F(EvapChecks, FoulingAdviceAndOilDefaults) {
     // The advice judges the kept factor against the minimum 2E-5 m2 K/W as the box writes both in
     // SI (times 10000, two decimals): 1.99E-5 and 1.996E-5 are written 0.20, as the minimum, and get
     // no advice in any unit system; 1.94E-5, written 0.19, gets it in every one.  The text shows the
-    // minimum as the box shows a factor: 0.20 m2 K/W x 1E-4, 2E-5 / 0.1761102 = 1.1357E-4 h ft2
+    // minimum as the factor itself, six decimals: 0.000020 m2 K/W, 2E-5 / 0.1761102 = 1.1357E-4 h ft2
     // F/Btu.
     const std::string lower = "The entered shell side fouling factor is lower than the minimum suggested ";
     // The advice in each unit system (0 SI, 1 US, 2 metric-technical).
-    const std::string advice[] = {lower + "0.20 m²·K/W", lower + "1.14 h·ft²·°F/Btu", lower + "0.20 m²·K/W"};
+    const std::string advice[] = {lower + "0.000020 m²·K/W", lower + "0.000114 h·ft²·°F/Btu",
+                                  lower + "0.000020 m²·K/W"};
     const struct {
         float fouling;
         bool advised;
