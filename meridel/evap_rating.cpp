@@ -72,12 +72,13 @@ void EvapRatingEngine::Run() {
     lngErr = 0;
     FillSingleArray(out_, calc::kUnset);
     InitPropertyRecord(brineProps_);
+    if (!TakeInputs()) return;
     if (!SetUp()) return;
     if (!OuterLoop()) return;
     Finish();
 }
 
-bool EvapRatingEngine::SetUp() {
+bool EvapRatingEngine::TakeInputs() {
     // Secondary fluid; a user-defined one brings its properties along.
     brineCode_ = basic::CLng(In(in::kBrineCode));
     const float concentration = At(in_, in::kBrineConcentration);
@@ -111,9 +112,13 @@ bool EvapRatingEngine::SetUp() {
         calc::BlockNegativeSuperheat(ref_.dblDTsuph, lngErr, sErrMsg))
         return false;
     // Then every other slot within its domain, before the record asks the library.
-    if (BlockDxOutsideDomains(in_, cv_, lngErr, sErrMsg)) return false;
+    return !BlockDxOutsideDomains(in_, cv_, lngErr, sErrMsg);
+}
 
+bool EvapRatingEngine::SetUp() {
     // The refrigerant property record: computed, or the one the previous rating left.
+    const int32_t refCode = ref_.lngCode;
+    const float concentration = brine_.sngBrineConc;
     gdblReuseSwitch = In(in::kReuseProperties);
     laterCase_ = gdblReuseSwitch < 0 ? int16_t{1} : basic::CInt(In(in::kPropertyCase));
     // A record to reuse must be the one these inputs would give; any other is computed again.

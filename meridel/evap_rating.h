@@ -52,6 +52,9 @@ class EvapRatingEngine : RatingArrays {
     static constexpr int kMaxCoefficient = 11;
 
     // Steps; each returns false when the rating ends (blocking result or a routine's failure).
+    // The operating point and the fluids read from the inputs, which block where they lie outside
+    // their domains.
+    bool TakeInputs();
     bool SetUp();
     bool OuterLoop();
     bool Pass(int X);

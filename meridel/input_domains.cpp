@@ -121,9 +121,11 @@ struct LiquidRange {
     double upperLimit = 0;
     float held = 0, coldestHeld = 0;
 
+    // Whether T lies within what the library has answered: no query.
+    bool heldAtSight(float T) const { return T >= coldestHeld && T <= held; }
     // Whether the library holds the liquid at T.
     bool holds(float T) {
-        if (T >= coldestHeld && T <= held) return true;
+        if (heldAtSight(T)) return true;
         if (!AnswersAtT(kLiquidDensity, side, T)) return false;
         coldestHeld = std::min(coldestHeld, T);
         return true;
@@ -136,9 +138,11 @@ struct LiquidRange {
     }
 };
 
+// The ranges kept on this thread, one for each side.
+thread_local LiquidRange keptRanges[2];
+
 LiquidRange& LiquidRangeOf(int16_t side, int32_t code, float concentration, double below = 0) {
-    thread_local LiquidRange kept[2];
-    LiquidRange& r = kept[side - 1];
+    LiquidRange& r = keptRanges[side - 1];
     if (r.found && r.code == code && r.concentration == concentration) return r;
     r.found = false;
     r.side = side;
@@ -180,8 +184,37 @@ float HeldSaturationTemperature(int16_t side) {
 
 }  // namespace
 
-bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
-                           std::string& sErrMsg) {
+namespace {
+
+// The lowest count of refrigerant passes.
+constexpr float kFewestPasses = 1;
+
+// Whether the DX inputs lie within every domain by what the comparisons alone show: the dew inside
+// its window, the secondary-fluid inlet within the range kept for its fluid (or not judged), no
+// ribbed-tube flag in a smooth bore, at least one refrigerant pass.  False leaves the verdict to
+// JudgeDxDomains, which reaches the same one for every input this passes.
+bool DxWithinDomainsAtSight(const std::vector<float>& in, const std::vector<float>& cv) {
+    namespace s = slots::evap_in;
+    namespace c = slots::evap_cv;
+    const float dew = basic::At(in, s::kTdew);
+    if (!(dew >= basic::At(cv, c::kTdewMin) && dew <= basic::At(cv, c::kTdewMax))) return false;
+    // The fluid's code as given: one that is a whole number names the fluid CLng would.
+    const float code = basic::At(in, s::kBrineCode);
+    if (code != static_cast<float>(calc::kUserFluid)) {
+        const LiquidRange& r = keptRanges[kShell - 1];
+        if (!(r.found && static_cast<float>(r.code) == code &&
+              r.concentration == basic::At(in, s::kBrineConcentration) &&
+              r.heldAtSight(basic::At(in, s::kBrineInletT))))
+            return false;
+    }
+    const bool smooth = basic::At(in, s::kIntSurfaceFlag) == 0;
+    if (smooth && (basic::At(in, s::kTubeEvapHtcMethod) != 0 || basic::At(in, s::kTubeTwoPhaseDpMethod) != 0))
+        return false;
+    return basic::At(in, s::kRefPasses) >= kFewestPasses;
+}
+
+[[gnu::noinline]] bool JudgeDxDomains(const std::vector<float>& in, const std::vector<float>& cv,
+                                      int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::evap_in;
     namespace c = slots::evap_cv;
     CheckSatTemperatureLimits(basic::At(in, s::kTdew), basic::At(cv, c::kTdewMin), basic::At(cv, c::kTdewMax),
@@ -198,8 +231,15 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
     if (lngErr != 0) return true;
     AddFlagForTheBore(table, s::kTubeEvapHtcMethod, in, smooth);
     AddFlagForTheBore(table, s::kTubeTwoPhaseDpMethod, in, smooth);
-    static constexpr SlotDomain kFixed[] = {{s::kRefPasses, 1}};
+    static constexpr SlotDomain kFixed[] = {{s::kRefPasses, kFewestPasses}};
     return Blocks(table.rows(), in, lngErr, sErrMsg) || Blocks(kFixed, in, lngErr, sErrMsg);
+}
+
+}  // namespace
+
+bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
+                           std::string& sErrMsg) {
+    return !DxWithinDomainsAtSight(in, cv) && JudgeDxDomains(in, cv, lngErr, sErrMsg);
 }
 
 bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {

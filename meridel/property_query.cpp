@@ -14,10 +14,6 @@ double GP(int32_t lngProperty, double T, double P, double X, int16_t iSide) {
                                              basic::ToSingle(X), iSide, gsFluidLibMsg));
 }
 
-std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double X, int16_t iSide) {
-    return calc::IfAnswered([&] { return GP(lngProperty, T, P, X, iSide); });
-}
-
 namespace {
 constexpr int16_t kShell = 1;
 }  // namespace

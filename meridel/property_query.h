@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/status.h"
+#include "calc/table_end.h"
 
 namespace meridel {
 
@@ -21,8 +22,11 @@ inline constexpr double kNotGiven = calc::kUnset;
 double GP(int32_t lngProperty, double T, double P, double X, int16_t iSide);
 // The same query for a state that may lie beyond the fluid's tables (a pressure below their
 // lowest one): nothing when the library refuses the state as an invalid property; any other
-// failure is raised as by GP.
-std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double X, int16_t iSide);
+// failure is raised as by GP.  Inline: the zones ask it several times a pass, where a call of its
+// own around GP's costs.
+inline std::optional<double> GPIfGiven(int32_t lngProperty, double T, double P, double X, int16_t iSide) {
+    return calc::IfAnswered([&] { return GP(lngProperty, T, P, X, iSide); });
+}
 // True when the library gives the shell-side fluid's density at T.
 bool ShellFluidAnswers(double T);
 // The hot end of the shell-side fluid's table (degrees C): its upper temperature limit, which the

@@ -107,6 +107,34 @@ TEST(InputDomain, DxDewBelowTheTable) {
     }
 }
 
+// A rating within the secondary fluid's table keeps that table's range for the next one: a later
+// rating of the same fluid is judged against it, of another concentration against its own table.
+// The library holds ethylene glycol down to its freezing point, -14.5758 C at 30 % and -7.9488 C at
+// 20 %, and water down to 0 C.
+TEST(InputDomain, DxInletJudgedAfterAKeptRange) {
+    const Duty meg30{&R407C(), 14, 30, "MEG", 70000, -2, -6, -20, 5, 40, 5, 1};
+    const Duty meg20{&R407C(), 14, 20, "MEG", 70000, -2, -6, -20, 5, 40, 5, 1};
+    const auto inletAt = [](float T) { return [T](auto& s, auto&) { s[dx::kBrineInletT] = T; }; };
+    struct Step {
+        const Duty& duty;
+        Case c;
+    };
+    const Step steps[] = {
+        {kDx, {"water inlet 12 C", inletAt(12), ""}},
+        {kDx, {"water inlet -0.01 C after 12 C", inletAt(-0.01f), "W5594_-0.01_0_"}},
+        {kDx, {"water inlet 100.01 C after 12 C", inletAt(100.01f), "W5594_100.01_"}},
+        {meg30, {"30 % glycol inlet -10 C", inletAt(-10), ""}},
+        {meg20, {"20 % glycol inlet -10 C after 30 %", inletAt(-10), "W5594_-10_-7.94"}},
+        {meg30, {"30 % glycol inlet -10 C after 20 %", inletAt(-10), ""}},
+        {meg30, {"30 % glycol inlet -14.5 C after -10 C", inletAt(-14.5f), ""}},
+        {meg30, {"30 % glycol inlet -14.6 C after -14.5 C", inletAt(-14.6f), "W5594_-14.6_-14.57"}},
+    };
+    for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
+        SCOPED_TRACE(method);
+        for (const Step& step : steps) Expect(step.c, RateDx(method, step.duty, step.c.change));
+    }
+}
+
 namespace {
 
 // The flooded evaporator of its tests (water in the tubes, two tube passes) with one change.
