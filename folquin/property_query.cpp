@@ -28,29 +28,33 @@ double TubeSideTableEnd() {
 
 namespace {
 
-double MathCall(const char* name, double x) {
+double MathCall(automation::NamedMethod& method, double x) {
     if (gMath.isNothing()) basic::raise(basic::err::ObjectRequired);
-    return basic::Checked(gMath.call(name, x).toDouble());
+    return basic::Checked(method.call(gMath, x).toDouble());
 }
 
 }  // namespace
 
 double Cosh(double x) {
-    return MathCall("d_Cosh", x);
+    thread_local automation::NamedMethod method("d_Cosh");
+    return MathCall(method, x);
 }
 
 double Sinh(double x) {
-    return MathCall("d_Sinh", x);
+    thread_local automation::NamedMethod method("d_Sinh");
+    return MathCall(method, x);
 }
 
 double ACos(double x) {
-    return MathCall("d_aCos", x);
+    thread_local automation::NamedMethod method("d_aCos");
+    return MathCall(method, x);
 }
 
 double Log10(double x) {
     if (gMath.isNothing()) basic::raise(basic::err::ObjectRequired);
     std::string message;
-    const double result = gMath.call("d_Log10", x, message).toDouble();
+    thread_local automation::NamedMethod log10("d_Log10");
+    const double result = log10.call(gMath, x, message).toDouble();
     // A library that answers with a text instead of raising has failed all the same.
     if (!message.empty()) basic::raise(basic::err::InvalidCall, message);
     return basic::Checked(result);
@@ -58,7 +62,8 @@ double Log10(double x) {
 
 double EvaluatePolynomium(double x, std::vector<double> coefficients) {
     if (gMath.isNothing()) basic::raise(basic::err::ObjectRequired);
-    return basic::Checked(gMath.call("EvaluatePolynomium", x, coefficients).toDouble());
+    thread_local automation::NamedMethod evaluate("EvaluatePolynomium");
+    return basic::Checked(evaluate.call(gMath, x, coefficients).toDouble());
 }
 
 }  // namespace folquin

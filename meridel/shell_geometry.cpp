@@ -10,6 +10,7 @@
 #include "calc/status.h"
 #include "declare.h"
 #include "geometry_utils.h"
+#include "tube_records.h"
 
 namespace meridel {
 
@@ -21,11 +22,6 @@ using calc::IsCode;
 
 constexpr double kTwoPi = 6.2831852;
 constexpr double kFourPi = 12.5663704;
-
-// Arc cosine from the math library; an argument outside [-1, 1] fails there.
-double ACos(double x) {
-    return gMath.call("d_aCos", x).toDouble();
-}
 
 // Effective outer diameter for cross flow: the base diameter plus the fin material spread over
 // the tube (a plain tube has no fin height and keeps its base diameter).

@@ -37,12 +37,14 @@ double QualityStep(double x1, double x2, double n, double w_oil) {
 }
 
 double ACos(double x) {
-    return gMath.call("d_aCos", x).toDouble();
+    thread_local automation::NamedMethod aCos("d_aCos");
+    return aCos.call(gMath, x).toDouble();
 }
 
 double Log10(double x) {
     std::string message;
-    const double result = gMath.call("d_Log10", x, message).toDouble();
+    thread_local automation::NamedMethod log10("d_Log10");
+    const double result = log10.call(gMath, x, message).toDouble();
     // A library that answers with a text instead of raising has failed all the same.
     if (!message.empty()) basic::raise(basic::err::InvalidCall, message);
     return result;

@@ -62,4 +62,28 @@ class Object {
     IDispatchObject* p_ = nullptr;
 };
 
+// One method of another module's object called by name, its identifier looked up once: on the
+// first call and again only when a call goes to another object.  It keeps a reference on the
+// object it looked the name up on, so that no other object can take that object's address while
+// the identifier is kept.  Not shared between threads: keep one per thread (thread_local).
+class NamedMethod {
+  public:
+    explicit NamedMethod(std::string_view name) noexcept : name_(name) {}
+
+    // Calls the method on `on` as Object::call does (an object that is nothing raises as there).
+    template <class... A>
+    Variant call(const Object& on, A&&... a) {
+        if (on.get() != on_.get()) {
+            id_ = on.memberId(name_);
+            on_ = on;
+        }
+        return on.callId(id_, std::forward<A>(a)...);
+    }
+
+  private:
+    std::string_view name_;
+    Object on_;
+    int32_t id_ = -1;
+};
+
 }  // namespace automation
