@@ -199,18 +199,19 @@ TEST_F(HuntData, ABoxLeftBeyondItsBoundIsRefused) {
 
 // A box whose text the window wrote from the value it keeps is judged on that value, as the window
 // judges it: a fouling factor of 5 x 10000 m2 K/W (the box's upper bound) shown in metric-technical
-// units is 5 x 1.163 = 5.815 h m2 C/kcal x 10000, written "5.82", beyond the bound as a text but
-// not as the value kept.  The same text typed is refused, and so is a value kept beyond the bound.
+// units is 5 x 1.163 = 5.815 h m2 C/kcal x 10000, written "5.81", the text within the bound that
+// reads back as a value the box takes.  "5.82" typed lies beyond 5.815 and is refused, and so is a
+// value kept beyond the bound.
 TEST_F(HuntData, ABoxWrittenFromItsKeptValueIsJudgedOnIt) {
     constexpr int16_t kMetric = 1;
     constexpr float kBound = 0.0005f, kBeyond = 0.00051f;  // m2 K/W
     const rating::ValueBoxDefinition fouling =
         rating::DefinitionOf(frame::kFoulingFactor, rating::BoxBound::Fixed(0, "L"),
                              rating::BoxBound::Internal(kBound, "L"), true);
-    ASSERT_EQ(sweep::ShownText(fouling, kBound, kMetric), "5.82");
+    ASSERT_EQ(sweep::ShownText(fouling, kBound, kMetric), "5.81");
     ASSERT_EQ(sweep::ShownText(fouling, kBeyond, kMetric), "5.93");
     const std::vector<sweep::ShownBox> boxes = {
-        {0, fouling, "5.82", kBound}, {1, fouling, "5.82", {}}, {2, fouling, "5.93", kBeyond}};
+        {0, fouling, "5.81", kBound}, {1, fouling, "5.82", {}}, {2, fouling, "5.93", kBeyond}};
     const std::vector<std::string> refused = sweep::LeftRefusals(boxes, kMetric);
     ASSERT_EQ(refused.size(), 2u);
     EXPECT_EQ(refused[0].rfind("box 1 '5.82': Input value must be lower than or equal to", 0), 0u)

@@ -195,7 +195,9 @@ class OtherFluidTest : public QObject {
         }
     }
 
-    // Limits are checked in the unit shown: 2500 kg/m3 is 156.07 lb/ft3, -50 degrees C is -58 F.
+    // Limits are checked in the unit shown: 2500 kg/m3 is 156.07 lb/ft3, -50 degrees C is -58 F.  The
+    // bound a refusal writes is rounded toward the inside of the range, 156.0, so that typed back it
+    // is taken.
     void limitsInTheUsSystem() {
         LoadShippedUnits(kUS);
         ScriptedSink sink;
@@ -206,7 +208,9 @@ class OtherFluidTest : public QObject {
         QCOMPARE(sink.log.size(), size_t(0));
         Type(d, 0, "157");
         QCOMPARE(sink.boxes().size(), size_t(1));
-        QCOMPARE(sink.boxes()[0].text, QString("Input value must be lower than or equal to 156.1"));
+        QCOMPARE(sink.boxes()[0].text, QString("Input value must be lower than or equal to 156.0"));
+        Type(d, 0, "156.0");
+        QCOMPARE(sink.boxes().size(), size_t(1));
     }
 
     void okWithAValueMissing() {

@@ -48,6 +48,8 @@ TEST_P(MessageTexts, EveryCodeInTheSourcesHasAText) {
     }
 }
 
+// A text holds at most two values, but for the item of an input outside its domain, which names the
+// value and both ends of the range (three values) and, as texts, the slot and the words of each end.
 TEST_P(MessageTexts, TextsArePlainWithAtMostTwoValues) {
     QSqlQuery q(products_test::Database(GetParam()).connection());
     ASSERT_TRUE(q.exec("SELECT CODE, Message FROM Messages"));
@@ -57,7 +59,9 @@ TEST_P(MessageTexts, TextsArePlainWithAtMostTwoValues) {
         ++rows;
         const QString c = q.value(0).toString(), text = q.value(1).toString();
         EXPECT_TRUE(code.match(c).hasMatch()) << c.toStdString();
-        EXPECT_LE(text.count("%V"), 2) << c.toStdString();
+        const bool domain = c == "W5594";
+        EXPECT_LE(text.count("%V"), domain ? 3 : 2) << c.toStdString();
+        EXPECT_EQ(text.count("%S"), domain ? 3 : 0) << c.toStdString();
         EXPECT_FALSE(text.trimmed().isEmpty()) << c.toStdString();
         EXPECT_FALSE(text.contains('\n') || text.contains('/') || text.contains('_')) << c.toStdString();
     }
