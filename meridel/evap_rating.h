@@ -92,7 +92,14 @@ class EvapRatingEngine : RatingArrays {
     bool FinishCurrent();
     // The dew temperature the rating ends at against the window of check values 10 and 11.
     bool FoundDewWithinWindow();
+    // The bubble temperature, dew pressure, inlet quality and the enthalpies of the properties
+    // record, taken into the refrigerant's conditions.
+    void TakeRefrigerantStates();
     bool FinishEarlier();
+    // The temperature program judged against the reachable correction factor (severity: the outer
+    // pass reached), unless the refrigerant's temperature falls along the tubes; false where that
+    // judgement blocks.
+    bool TFactorChecked();
     void WriteZoneBlock(bool converged, double Tdew);
     bool ConvergedBlock(bool warnings);
     bool ShellSideBlock(double tBulk, double tWall, bool second);
