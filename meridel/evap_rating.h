@@ -34,7 +34,7 @@ extern thread_local double gdblReuseSwitch;
 
 enum class Generation { Current, Earlier };
 
-class EvapRatingEngine : RatingArrays {
+class EvapRatingEngine : RatingArrays, tExchangerRecords {
   public:
     EvapRatingEngine(cSTEvapInside& self, Generation generation, const std::vector<float>& sngIN,
                      const std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
@@ -111,13 +111,6 @@ class EvapRatingEngine : RatingArrays {
     // Records of the rating.
     tRefConditions ref_;
     tBrineConditions brine_;
-    tCalcOptions options_;
-    tTubeGeometry tube_;
-    tShellPitch pitch_;
-    tShellGeometry shell_;
-    tBaffleGeometry baffle_;
-    tShellNozzles nozzles_;
-    tShellPressureDrop dp_;
     tRefPhysProps refProps_;
     tRefPhysProps brineProps_;
     std::vector<double> suphZone_ = std::vector<double>(suph::kSize, 0.0);
