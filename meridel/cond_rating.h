@@ -28,7 +28,7 @@ class cSTEvapInside;
 
 namespace meridel {
 
-class CondRatingEngine : RatingArrays {
+class CondRatingEngine : RatingArrays, tExchangerRecords {
   public:
     CondRatingEngine(cSTEvapInside& self, Generation generation, const std::vector<float>& sngIN,
                      const std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
@@ -71,13 +71,6 @@ class CondRatingEngine : RatingArrays {
     const bool current_;
 
     // Records.
-    tCalcOptions options_;
-    tTubeGeometry tube_;
-    tShellPitch pitch_;
-    tShellGeometry shell_;
-    tBaffleGeometry baffle_;
-    tShellNozzles nozzles_;
-    tShellPressureDrop dp_;
     tRefPhysProps refProps_;
     tRefPhysProps water_;
     tRefSideState state_;

@@ -168,7 +168,7 @@ bool Calculate_TotalDesuperheating(double Q, double Two, double Twi, const tShel
     return carried;
 }
 
-class DesupRatingEngine : RatingArrays {
+class DesupRatingEngine : RatingArrays, tExchangerRecords {
   public:
     DesupRatingEngine(cSTEvapInside& self, const std::vector<float>& sngIN,
                       const std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
@@ -190,13 +190,6 @@ class DesupRatingEngine : RatingArrays {
     bool Finish();
 
     cSTEvapInside& self_;
-    tCalcOptions options_;
-    tTubeGeometry tube_;
-    tShellPitch pitch_;
-    tShellGeometry shell_;
-    tBaffleGeometry baffle_;
-    tShellNozzles nozzles_;
-    tShellPressureDrop dp_;
     tRefPhysProps refProps_, water_;
     tRefSideState state_;
     tRefConnections connections_;

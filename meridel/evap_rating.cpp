@@ -115,6 +115,16 @@ bool EvapRatingEngine::TakeInputs() {
     return !BlockDxOutsideDomains(in_, cv_, lngErr, sErrMsg);
 }
 
+void EvapRatingEngine::TakeRefrigerantStates() {
+    ref_.dblTBub = refProps_.dblTBub;
+    ref_.dblPdew = refProps_.dblPdew;
+    ref_.dblXi = refProps_.dblXin;
+    ref_.dblHin = refProps_.dblHin;
+    ref_.dblDH = refProps_.dblDH;
+    ref_.dblHDew = refProps_.dblHDew;
+    ref_.dblHBub = refProps_.dblHBub;
+}
+
 bool EvapRatingEngine::SetUp() {
     // The refrigerant property record: computed, or the one the previous rating left.
     const int32_t refCode = ref_.lngCode;
@@ -133,13 +143,7 @@ bool EvapRatingEngine::SetUp() {
         if (!Ok()) return false;
     }
     refProps_ = gtRefPhysProps;
-    ref_.dblTBub = refProps_.dblTBub;
-    ref_.dblPdew = refProps_.dblPdew;
-    ref_.dblXi = refProps_.dblXin;
-    ref_.dblHin = refProps_.dblHin;
-    ref_.dblDH = refProps_.dblDH;
-    ref_.dblHDew = refProps_.dblHDew;
-    ref_.dblHBub = refProps_.dblHBub;
+    TakeRefrigerantStates();
 
     Out(out::kCapacity, Qreq_);
     // Copied as they stand (an unset flow stays unset); a value that is not a number raises.
@@ -296,13 +300,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             if (calc::IsFluidLibraryFailure(lngErr)) BlockSearchDewOutsideTables();
             return false;
         }
-        ref_.dblTBub = refProps_.dblTBub;
-        ref_.dblPdew = refProps_.dblPdew;
-        ref_.dblXi = refProps_.dblXin;
-        ref_.dblHin = refProps_.dblHin;
-        ref_.dblDH = refProps_.dblDH;
-        ref_.dblHDew = refProps_.dblHDew;
-        ref_.dblHBub = refProps_.dblHBub;
+        TakeRefrigerantStates();
         fLT_ = GetLowTempCorrection(shell_.dblNT, tube_.dblLT, pitch_, In(in::kTdew),
                                     Cv(cv::kLowTempCorrection), kLT_);
         lngErr = 0;

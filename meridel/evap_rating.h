@@ -34,7 +34,7 @@ extern thread_local double gdblReuseSwitch;
 
 enum class Generation { Current, Earlier };
 
-class EvapRatingEngine : RatingArrays {
+class EvapRatingEngine : RatingArrays, tExchangerRecords {
   public:
     EvapRatingEngine(cSTEvapInside& self, Generation generation, const std::vector<float>& sngIN,
                      const std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
@@ -92,7 +92,14 @@ class EvapRatingEngine : RatingArrays {
     bool FinishCurrent();
     // The dew temperature the rating ends at against the window of check values 10 and 11.
     bool FoundDewWithinWindow();
+    // The bubble temperature, dew pressure, inlet quality and the enthalpies of the properties
+    // record, taken into the refrigerant's conditions.
+    void TakeRefrigerantStates();
     bool FinishEarlier();
+    // The temperature program judged against the reachable correction factor (severity: the outer
+    // pass reached), unless the refrigerant's temperature falls along the tubes; false where that
+    // judgement blocks.
+    bool TFactorChecked();
     void WriteZoneBlock(bool converged, double Tdew);
     bool ConvergedBlock(bool warnings);
     bool ShellSideBlock(double tBulk, double tWall, bool second);
@@ -104,13 +111,6 @@ class EvapRatingEngine : RatingArrays {
     // Records of the rating.
     tRefConditions ref_;
     tBrineConditions brine_;
-    tCalcOptions options_;
-    tTubeGeometry tube_;
-    tShellPitch pitch_;
-    tShellGeometry shell_;
-    tBaffleGeometry baffle_;
-    tShellNozzles nozzles_;
-    tShellPressureDrop dp_;
     tRefPhysProps refProps_;
     tRefPhysProps brineProps_;
     std::vector<double> suphZone_ = std::vector<double>(suph::kSize, 0.0);

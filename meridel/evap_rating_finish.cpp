@@ -236,20 +236,23 @@ bool EvapRatingEngine::FinishCurrent() {
     if (!noSearch_ && !ConvergedBlock(true)) return false;
     if (!ShellSideBlock(OutValue(out::kBrineMeanT), OutValue(out::kWallT), false)) return false;
     if (!noSearch_) {
-        if (!ft_) {
-            const auto X = static_cast<int16_t>(X_);
-            if (cc_)
-                calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
-            else
-                calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
-            if (!Ok()) return false;
-        }
+        if (!TFactorChecked()) return false;
         if (!ShellSideBlock(OutValue(out::Converged(out::kBrineMeanT)), OutValue(out::Converged(out::kWallT)),
                             true))
             return false;
     }
     Out(out::kHeatFlux, static_cast<double>(qo_) * 1000);
     return true;
+}
+
+bool EvapRatingEngine::TFactorChecked() {
+    if (ft_) return true;
+    const auto X = static_cast<int16_t>(X_);
+    if (cc_)
+        calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
+    else
+        calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
+    return Ok();
 }
 
 bool EvapRatingEngine::FinishEarlier() {
@@ -277,14 +280,7 @@ bool EvapRatingEngine::FinishEarlier() {
     if (!Ok()) return false;
 
     if (!givenUp) {
-        if (!ft_) {
-            const auto X = static_cast<int16_t>(X_);
-            if (cc_)
-                calc::CheckTFactor(X, arrangement_, Tb_, Tbo_, T0_, Te_, lngErr, sErrMsg);
-            else
-                calc::CheckTFactor(X, arrangement_, Tbi_, Tb_, T0_, Te_, lngErr, sErrMsg);
-            if (!Ok()) return false;
-        }
+        if (!TFactorChecked()) return false;
         if (!ConvergedBlock(false)) return false;
     }
     if (!ShellSideBlock(OutValue(out::kBrineMeanT), OutValue(out::kWallT), false)) return false;

@@ -23,7 +23,7 @@ namespace meridel {
 
 enum class OilHeaterMethod { SurfaceMargin, Effectiveness };
 
-class OilHeaterEngine : RatingArrays {
+class OilHeaterEngine : RatingArrays, tExchangerRecords {
   public:
     OilHeaterEngine(cSTEvapInside& self, OilHeaterMethod method, const std::vector<float>& sngIN,
                     const std::vector<float>& sngCheckValue, std::vector<float>& sngOUT, int32_t& lngErr,
@@ -56,13 +56,6 @@ class OilHeaterEngine : RatingArrays {
     const bool ntu_;
 
     // Records.
-    tCalcOptions options_;
-    tTubeGeometry tube_;
-    tShellPitch pitch_;
-    tShellGeometry shell_;
-    tBaffleGeometry baffle_;
-    tShellNozzles nozzles_;
-    tShellPressureDrop dp_;
     tRefPhysProps oil_, tubeProps_;
     tOilHeaterTubeInputs tubeInputs_;
     std::vector<double> tubeRes_ = std::vector<double>(steamtube::kSize, 0.0);

@@ -206,4 +206,17 @@ struct tBellDelawareFactors {
     double dblJi = 0.0;     // ideal Colburn factor
 };
 
+// The records a shell-and-tube rating engine keeps of its exchanger: the options of the
+// calculation, the tube, the pitches, the shell, the baffles, the shell's nozzles and the
+// shell-side pressure drop.  The engines inherit them, each reading them by these names.
+struct tExchangerRecords {
+    tCalcOptions options_;
+    tTubeGeometry tube_;
+    tShellPitch pitch_;
+    tShellGeometry shell_;
+    tBaffleGeometry baffle_;
+    tShellNozzles nozzles_;
+    tShellPressureDrop dp_;
+};
+
 }  // namespace meridel

@@ -87,10 +87,33 @@ class InputDomain : public module_test::ModuleByName {
         sErrMsg.clear();
         o.call(method, x, c, sngOUT, lngErr, sErrMsg);
     }
-    void RateCondenser(const char* method, const std::vector<float>& x, const std::vector<float>& c) {
+    // R134a on the refrigerant side, water on the other; `outSlots` the rating's last output slot.
+    void Rate(const char* method, const std::vector<float>& x, const std::vector<float>& c, int outSlots) {
         Select(kR134a, 1);
         Select(kWater, 2);
-        Call(method, x, c, out::kSurfaceMargin);
+        Call(method, x, c, outSlots);
+    }
+    void RateCondenser(const char* method, const std::vector<float>& x, const std::vector<float>& c) {
+        Rate(method, x, c, out::kSurfaceMargin);
+    }
+
+    // Each case's slot set beyond its domain blocks every rating of `methods` with the case's
+    // verdict; set at the domain's edge, it passes that judgement.
+    template <class Model, class Cases, class Methods>
+    void ExpectEachSlotJudged(const Cases& cases, const Methods& methods, int outSlots) {
+        for (const auto& k : cases) {
+            for (const char* method : methods) {
+                SCOPED_TRACE(std::string(method) + ", " + k.name);
+                Model m;
+                std::vector<float>& slots = k.checkValue ? m.c : m.x;
+                slots[static_cast<std::size_t>(k.slot)] = k.beyond;
+                Rate(method, m.x, m.c, outSlots);
+                ExpectVerdict(lngErr, sErrMsg, k.verdict, k.beyond);
+                slots[static_cast<std::size_t>(k.slot)] = k.edge;
+                Rate(method, m.x, m.c, outSlots);
+                ExpectPassed(lngErr, sErrMsg, k.verdict.code);
+            }
+        }
     }
 };
 
@@ -120,42 +143,38 @@ struct SlotCase {
 
 const double kR134aLowest = LowestTablePressure("R134a");
 
+// A count (passes, tubes) of 0, where at least 1 is needed.
+SlotCase NoneOf(const char* name, int slot) {
+    return {name, false, slot, 0.0f, {"W5594", slot, 1}, 1.0f};
+}
+
+// The design pressure (check value `slot`) set to `beyond`, below the lowest its domain takes; `edge`
+// one that passes.
+SlotCase DesignPressure(const char* name, int slot, double beyond, double lowest, double edge) {
+    return {name, true, slot, static_cast<float>(beyond), {"W5594", slot, lowest}, static_cast<float>(edge)};
+}
+
+// The design pressure a thousandth below the lowest pressure of R134a's saturation table.
+SlotCase DesignPressureBelowTheTable(int slot) {
+    return DesignPressure("design pressure below the saturation table", slot, 0.999 * kR134aLowest,
+                          kR134aLowest, kR134aLowest);
+}
+
 const SlotCase kCondenserCases[] = {
     {"capacity 0", false, in::kCapacity, 0.0f, {"W5602"}, 1.0f},
     {"capacity -0.001 W", false, in::kCapacity, -0.001f, {"W5602"}, 1.0f},
     {"flow 0", false, in::kBrineFlow, 0.0f, {"W5601"}, 1e-6f},
-    {"refrigerant passes 0", false, in::kRefPasses, 0.0f, {"W5594", in::kRefPasses, 1}, 1.0f},
-    {"tube passes 0", false, in::kTubePasses, 0.0f, {"W5594", in::kTubePasses, 1}, 1.0f},
+    NoneOf("refrigerant passes 0", in::kRefPasses),
+    NoneOf("tube passes 0", in::kTubePasses),
     {"tube passes 0.999", false, in::kTubePasses, 0.999f, {"W5594", in::kTubePasses, 1}, 1.0f},
-    {"tubes 0", false, in::kTubeCount, 0.0f, {"W5594", in::kTubeCount, 1}, 1.0f},
-    {"design pressure -0.001 Pa",
-     true,
-     cv::kDesignPressure,
-     -0.001f,
-     {"W5594", cv::kDesignPressure, 0},
-     2.8e6f},
-    {"design pressure 0", true, cv::kDesignPressure, 0.0f, {"W5594", cv::kDesignPressure, 0}, 2.8e6f},
-    {"design pressure below the saturation table",
-     true,
-     cv::kDesignPressure,
-     static_cast<float>(0.999 * kR134aLowest),
-     {"W5594", cv::kDesignPressure, kR134aLowest},
-     static_cast<float>(kR134aLowest)},
+    NoneOf("tubes 0", in::kTubeCount),
+    DesignPressure("design pressure -0.001 Pa", cv::kDesignPressure, -0.001f, 0, 2.8e6f),
+    DesignPressure("design pressure 0", cv::kDesignPressure, 0, 0, 2.8e6f),
+    DesignPressureBelowTheTable(cv::kDesignPressure),
 };
 
 TEST_F(InputDomain, CondenserSlotsOutsideTheirDomainsBlockBeforeTheRatingComputes) {
-    for (const SlotCase& k : kCondenserCases) {
-        for (const char* method : kCondenserRatings) {
-            SCOPED_TRACE(std::string(method) + ", " + k.name);
-            Condenser m;
-            (k.checkValue ? m.c : m.x)[static_cast<std::size_t>(k.slot)] = k.beyond;
-            RateCondenser(method, m.x, m.c);
-            ExpectVerdict(lngErr, sErrMsg, k.verdict, k.beyond);
-            (k.checkValue ? m.c : m.x)[static_cast<std::size_t>(k.slot)] = k.edge;
-            RateCondenser(method, m.x, m.c);
-            ExpectPassed(lngErr, sErrMsg, k.verdict.code);
-        }
-    }
+    ExpectEachSlotJudged<Condenser>(kCondenserCases, kCondenserRatings, out::kSurfaceMargin);
 }
 
 // The desuperheater test model with R134a gas at the 10.2 bar isobar cooled from 85 to 55 C, water
@@ -172,21 +191,11 @@ namespace DI = desup_test::I;
 namespace DCV = desup_test::CV;
 
 const SlotCase kDesupCases[] = {
-    {"refrigerant passes 0", false, DI::kRefPasses, 0.0f, {"W5594", DI::kRefPasses, 1}, 1.0f},
-    {"tube passes 0", false, DI::kTubePasses, 0.0f, {"W5594", DI::kTubePasses, 1}, 1.0f},
-    {"tubes 0", false, DI::kTubeCount, 0.0f, {"W5594", DI::kTubeCount, 1}, 1.0f},
-    {"design pressure -0.001 Pa",
-     true,
-     DCV::kDesignPressure,
-     -0.001f,
-     {"W5594", DCV::kDesignPressure, 0},
-     2.5e6f},
-    {"design pressure below the saturation table",
-     true,
-     DCV::kDesignPressure,
-     static_cast<float>(0.999 * kR134aLowest),
-     {"W5594", DCV::kDesignPressure, kR134aLowest},
-     static_cast<float>(kR134aLowest)},
+    NoneOf("refrigerant passes 0", DI::kRefPasses),
+    NoneOf("tube passes 0", DI::kTubePasses),
+    NoneOf("tubes 0", DI::kTubeCount),
+    DesignPressure("design pressure -0.001 Pa", DCV::kDesignPressure, -0.001f, 0, 2.5e6f),
+    DesignPressureBelowTheTable(DCV::kDesignPressure),
     {"inlet pressure -0.001 Pa",
      false,
      DI::kRefInletP,
@@ -202,20 +211,7 @@ const SlotCase kDesupCases[] = {
 };
 
 TEST_F(InputDomain, DesuperheaterSlotsOutsideTheirDomainsBlockBeforeTheRatingComputes) {
-    for (const SlotCase& k : kDesupCases) {
-        for (const char* method : kDesupRatings) {
-            SCOPED_TRACE(std::string(method) + ", " + k.name);
-            Desuperheater m;
-            (k.checkValue ? m.c : m.x)[static_cast<std::size_t>(k.slot)] = k.beyond;
-            Select(kR134a, 1);
-            Select(kWater, 2);
-            Call(method, m.x, m.c, desup_test::bounds::kOut);
-            ExpectVerdict(lngErr, sErrMsg, k.verdict, k.beyond);
-            (k.checkValue ? m.c : m.x)[static_cast<std::size_t>(k.slot)] = k.edge;
-            Call(method, m.x, m.c, desup_test::bounds::kOut);
-            ExpectPassed(lngErr, sErrMsg, k.verdict.code);
-        }
-    }
+    ExpectEachSlotJudged<Desuperheater>(kDesupCases, kDesupRatings, desup_test::bounds::kOut);
 }
 
 // The helically ribbed tube's friction (slot 28) or coefficient (slot 30) chosen for the smooth

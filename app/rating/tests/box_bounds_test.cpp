@@ -203,6 +203,44 @@ void CheckRefusedWhole(CondProgram& program, rating::RatingWindow* w, size_t lin
     QVERIFY2(Messages(program.sink).isEmpty(), qPrintable(Messages(program.sink).join(" | ")));
 }
 
+// The program ready, the window `open` gives, its messages cleared, and its job file as exported
+// (before.cal) in a fresh jobs folder.
+void OpenAndExport(CondProgram& program, const std::function<rating::RatingWindow*(CondProgram&)>& open,
+                   rating::RatingWindow*& w, std::string& folder, std::string& before) {
+    QVERIFY(program.ready());
+    w = open(program);
+    QVERIFY(w);
+    program.sink.log.clear();
+    folder = JobsFolder();
+    before = Exported(w, folder + "before.cal");
+}
+
+// The job file `job` with `text` on one line (from 1), written as beyond.cal and imported.
+void ImportWithLine(CondProgram& program, rating::RatingWindow* w, const std::string& job, size_t line,
+                    const std::string& text, const std::string& folder) {
+    WriteWithLine(job, line, text, folder + "beyond.cal");
+    if (QTest::currentTestFailed()) return;
+    ImportByButton(program.sink, w, folder + "beyond.cal");
+}
+
+// The box's text replaced by `text` typed, then the box left with Tab.
+void TypeOverAndLeave(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    frametest::TypeKeys(box, text.toStdString().c_str());
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// The case typed at its bound (TypeAtItsBound), then shown in `units`: the text the box shows.
+void TypeAtItsBoundAndShowIn(CondProgram& program, const BoundCase& c, int units, rating::RatingWindow*& w,
+                             QLineEdit*& box, QString& shown) {
+    TypeAtItsBound(program, c, w, box);
+    if (QTest::currentTestFailed()) return;
+    ChooseUnits(program, units);
+    QVERIFY(frametest::ActivateAgain(&program.main()));
+    shown = box->text();
+}
+
 // The rows of a table of cases, each in every unit system: its index and the unit system.
 template <class Case, size_t N>
 void AddRowsInEveryUnitSystem(const Case (&cases)[N]) {
@@ -363,15 +401,12 @@ class BoxBoundsTest : public QObject {
     void numberBeyondABoxIsRefusedWhole() {
         const auto [c, units] = FetchRow(kBeyondCases);
         CondProgram program(true, units);
-        QVERIFY(program.ready());
-        rating::RatingWindow* w = c.open(program);
-        QVERIFY(w);
-        program.sink.log.clear();
-        const std::string folder = JobsFolder();
-        const std::string before = Exported(w, folder + "before.cal");
-        WriteWithLine(before, c.line, "3.4028235E+38", folder + "beyond.cal");
+        rating::RatingWindow* w = nullptr;
+        std::string folder, before;
+        OpenAndExport(program, c.open, w, folder, before);
         if (QTest::currentTestFailed()) return;
-        ImportByButton(program.sink, w, folder + "beyond.cal");
+        ImportWithLine(program, w, before, c.line, "3.4028235E+38", folder);
+        if (QTest::currentTestFailed()) return;
         CheckRefusedWhole(program, w, c.line, before, folder);
     }
 
@@ -429,11 +464,9 @@ class BoxBoundsTest : public QObject {
         CondProgram program(true, c.typedIn);
         rating::RatingWindow* w = nullptr;
         QLineEdit* box = nullptr;
-        TypeAtItsBound(program, c, w, box);
+        QString shown;
+        TypeAtItsBoundAndShowIn(program, c, units, w, box, shown);
         if (QTest::currentTestFailed()) return;
-        ChooseUnits(program, units);
-        QVERIFY(frametest::ActivateAgain(&program.main()));
-        const QString shown = box->text();
         program.sink.log.clear();
         box->setFocus();
         box->selectAll();
@@ -459,20 +492,14 @@ class BoxBoundsTest : public QObject {
         QVERIFY(box && box->isEnabled());
         for (const char* beyond : {"1E+30", "-1E+30"}) {
             program.sink.log.clear();
-            box->setFocus();
-            box->selectAll();
-            frametest::TypeKeys(box, beyond);
-            QTest::keyClick(box, Qt::Key_Tab);
+            TypeOverAndLeave(box, beyond);
             const QStringList said = Messages(program.sink);
             QVERIFY2(said.size() == 1 && said[0].startsWith("Input value must be "),
                      qPrintable(said.join(" | ")));
             const QString bound = said[0].section(' ', -1);
             const bool inclusive = said[0].contains(" or equal to ");
             program.sink.log.clear();
-            box->setFocus();
-            box->selectAll();
-            frametest::TypeKeys(box, bound.toStdString().c_str());
-            QTest::keyClick(box, Qt::Key_Tab);
+            TypeOverAndLeave(box, bound);
             const QStringList again = Messages(program.sink);
             if (inclusive) {
                 // The box takes it (what the window's other checks say of the value is theirs).
@@ -500,20 +527,17 @@ class BoxBoundsTest : public QObject {
         QFETCH(int, units);
         const LineCase c = LineCases()[static_cast<size_t>(index)];
         CondProgram program(true, units);
-        QVERIFY(program.ready());
-        rating::RatingWindow* w = c.open(program);
-        QVERIFY(w);
-        program.sink.log.clear();
-        const std::string folder = JobsFolder();
-        const std::string before = Exported(w, folder + "before.cal");
+        rating::RatingWindow* w = nullptr;
+        std::string folder, before;
+        OpenAndExport(program, c.open, w, folder, before);
+        if (QTest::currentTestFailed()) return;
         std::string job = before;
         for (size_t line : c.brineLines) {
             WriteWithLine(job, line, "14", folder + "glycol.cal");
             job = ReadAll(folder + "glycol.cal");
         }
-        WriteWithLine(job, c.line, c.text, folder + "beyond.cal");
+        ImportWithLine(program, w, job, c.line, c.text, folder);
         if (QTest::currentTestFailed()) return;
-        ImportByButton(program.sink, w, folder + "beyond.cal");
         CheckRefusedWhole(program, w, c.line, before, folder);
     }
 
@@ -550,15 +574,12 @@ class BoxBoundsTest : public QObject {
         QFETCH(int, units);
         QFETCH(QString, expected);
         CondProgram program(true, units);
-        QVERIFY(program.ready());
-        rating::RatingWindow* w = which == 0 ? Condenser(program) : DX(program);
-        QVERIFY(w);
-        program.sink.log.clear();
-        const std::string folder = JobsFolder();
-        const std::string before = Exported(w, folder + "before.cal");
-        WriteWithLine(before, which == 0 ? 24 : 29, which == 0 ? "165" : "0.001", folder + "beyond.cal");
+        rating::RatingWindow* w = nullptr;
+        std::string folder, before;
+        OpenAndExport(program, which == 0 ? Condenser : DX, w, folder, before);
         if (QTest::currentTestFailed()) return;
-        ImportByButton(program.sink, w, folder + "beyond.cal");
+        ImportWithLine(program, w, before, which == 0 ? 24 : 29, which == 0 ? "165" : "0.001", folder);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(Messages(program.sink), QStringList(expected));
     }
 

@@ -26,23 +26,15 @@ constexpr int kMT = 1;
 constexpr int kUS = 2;
 
 enum class Way { Typed, Again, UsAndBack, MetricTechnicalAndBack, ShownInUs };
-const Way kWays[] = {Way::Typed, Way::Again, Way::UsAndBack, Way::MetricTechnicalAndBack, Way::ShownInUs};
-
-const char* WayName(Way way) {
-    switch (way) {
-        case Way::Typed:
-            return "typed";
-        case Way::Again:
-            return "calculated twice";
-        case Way::UsAndBack:
-            return "SI -> US -> SI";
-        case Way::MetricTechnicalAndBack:
-            return "SI -> metric-technical -> SI";
-        case Way::ShownInUs:
-            return "shown in US";
-    }
-    return "";
-}
+// Each way with the name a failure gives it.
+const struct {
+    Way way;
+    const char* name;
+} kWays[] = {{Way::Typed, "typed"},
+             {Way::Again, "calculated twice"},
+             {Way::UsAndBack, "SI -> US -> SI"},
+             {Way::MetricTechnicalAndBack, "SI -> metric-technical -> SI"},
+             {Way::ShownInUs, "shown in US"}};
 
 void ShowIn(tools::PropertyWindow* w, int from, int to) {
     g.giUnitSystem = static_cast<int16_t>(to);
@@ -192,7 +184,7 @@ void KeptInputsTest::oneVerdictEveryWay() {
     ToolProgram program(kSI);
     if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     QString typedMessage;
-    for (Way way : kWays) {
+    for (const auto& [way, wayName] : kWays) {
         g.giUnitSystem = kSI;
         auto* w = program.open<tools::PropertyWindow>(window.toLatin1());
         QVERIFY(w);
@@ -202,7 +194,7 @@ void KeptInputsTest::oneVerdictEveryWay() {
         for (qsizetype i = 0; i < typed.size(); ++i)
             if (!typed[i].isEmpty()) QVERIFY(Type(w, QString("txtIN%1").arg(i).toLatin1(), typed[i]));
         const Verdict v = Reach(program, w, way);
-        const QString where = QString("%1: %2").arg(WayName(way), v.message);
+        const QString where = QString("%1: %2").arg(wayName, v.message);
         QVERIFY2(v.calculated == calculates, qPrintable(where));
         QVERIFY2(!v.message.contains("Error") && !v.message.contains("invalid property"), qPrintable(where));
         QVERIFY2(ComparesApart(v.message), qPrintable(where));
