@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "balance_domains.h"
 #include "basic/checked.h"
 #include "basic/format.h"
+#include "calc/balance_domains.h"
 #include "calc/brine_balance.h"
 #include "calc/log_mean.h"
 #include "calc/shown_limit.h"
@@ -243,6 +245,12 @@ using namespace folquin;
 double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode,
                                         float sngTi, float sngTu, float sngMV, float sngQ, int16_t& iSide,
                                         int32_t& lngErr, std::string& sErrMsg) {
+    // A caller's inputs are judged before the balance asks or divides; the ratings' own balance
+    // passes values they have judged.
+    lngErr = 0;
+    if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == kUserDefinedFluid, sngRO, sngCP, sngMV,
+                                              iSide, lngErr, sErrMsg))
+        return 0;
     float reached = 0;
     return folquin::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, reached,
                                      lngErr, sErrMsg);
@@ -256,6 +264,10 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
     calc::Guarded("BalanceBrineSideDesup", lngErr, sErrMsg, [&] {
         sngX = sngY = sngZ = kUnset;
         const bool userFluid = lngCode == kUserDefinedFluid;
+        if (BlockDesupBalanceOutsideDomains({JT, JB, JR, userFluid, sngRO, sngCP, sngTi, sngTu, sngMV, sngQ,
+                                             sngRTi, sngRTu, sngRM, iSideB, iSideR},
+                                            lngErr, sErrMsg))
+            return;
         auto brineAt = [&](float T) { LiquidDensityAndCp(T, iSideB, sngRO, sngCP); };
         // Enthalpy of the gas at T and the inlet pressure.
         auto h = [&](double T) { return GP(prop::HVap, T, sngPin, 1, iSideR); };

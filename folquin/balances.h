@@ -21,7 +21,7 @@ namespace folquin {
 inline constexpr int32_t kUserDefinedFluid = calc::kUserFluid;
 
 // The missing end, flow or duty of the secondary fluid's balance, as cSTCondOutside::BalanceBrineSide
-// gives it.  For a missing end (iCase 1, 2) `reached` holds the last other end the balance
+// gives it, without judging its inputs (the method judges them first: calc/balance_domains.h).  For a missing end (iCase 1, 2) `reached` holds the last other end the balance
 // computed, the known end before the first; so, after the library refused the fluid's properties
 // at a later mean temperature, the end the balance was heading for.
 double BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi, float sngTu,

@@ -91,14 +91,6 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
     if (warnNear) calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Restated2(Ts), Fixed2(Tf + 1), 1);
 }
 
-void BlockCapacity(double capacity, int32_t& lngErr, std::string& sErrMsg) {
-    calc::Block(lngErr, sErrMsg, "W5602", Restated2(capacity), calc::kUnset, calc::kind::kCapacity);
-}
-
-void BlockFlow(double flow, int32_t& lngErr, std::string& sErrMsg) {
-    calc::Block(lngErr, sErrMsg, "W5601", Scientific(flow), calc::kUnset, 24);
-}
-
 bool CheckCondenserDew(double Tdew, double lowest, double highest, int32_t& lngErr, std::string& sErrMsg) {
     return DewOutsideWindow(false, Tdew, lowest, highest, lngErr, sErrMsg);
 }
@@ -144,7 +136,7 @@ void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double 
                     calc::AtLimit::Fails))
         return;
     if (calc::BlockGasOutletAtDew(TgasOut, Tdew, lngErr, sErrMsg)) return;
-    if (!(massFlow > 0)) return calc::Block(lngErr, sErrMsg, "W5604", Scientific(massFlow), calc::kUnset, 6);
+    if (calc::BlockMassFlowNotPositive(massFlow, lngErr, sErrMsg)) return;
     const float minApproach = basic::At(CV, 13);
     BlockBeyond(Single(TgasOut - To) < minApproach, lngErr, sErrMsg, "W5605", Restated2(TgasOut - To),
                 Fixed2(minApproach), 0);

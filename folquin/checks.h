@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/positive_amounts.h"
 #include "geometry.h"
 #include "records.h"
 
@@ -21,22 +22,10 @@ namespace folquin {
 void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_t enabled, int32_t& lngErr,
                         std::string& sErrMsg, bool warnNear = true);
 
-// The items of a required capacity not above 0 (W5602: it leaves no flow to carry it) and of a
-// secondary-fluid flow not above 0 (W5601: no velocity, no coefficient).
-[[gnu::cold]] void BlockCapacity(double capacity, int32_t& lngErr, std::string& sErrMsg);
-[[gnu::cold]] void BlockFlow(double flow, int32_t& lngErr, std::string& sErrMsg);
-
-// A value not above 0 blocks with the item `block` writes; one above 0 costs its comparison.  True
-// when it blocked.
-template <void (*block)(double, int32_t&, std::string&)>
-[[gnu::always_inline]] inline bool BlockUnlessPositive(double value, int32_t& lngErr, std::string& sErrMsg) {
-    if (value > 0) [[likely]]
-        return false;
-    block(value, lngErr, sErrMsg);
-    return true;
-}
-inline constexpr auto BlockCapacityNotPositive = BlockUnlessPositive<BlockCapacity>;
-inline constexpr auto BlockFlowNotPositive = BlockUnlessPositive<BlockFlow>;
+// A required capacity and a secondary-fluid flow not above 0 block (W5602, W5601), as in every
+// balance of both modules.
+using calc::BlockCapacityNotPositive;
+using calc::BlockFlowNotPositive;
 
 // Before the iterations of the condenser ratings: the dew temperature within its window (W5015,
 // W5016), the vapour inlet against CV(10) (W5021), a subcooling of at least 1 K (W5009; outside

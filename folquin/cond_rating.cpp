@@ -19,6 +19,7 @@
 #include "calc/table_end.h"
 #include "calc/temperature_inversion.h"
 #include "checks.h"
+#include "condensing_table_ends.h"
 #include "declare.h"
 #include "estimators.h"
 #include "folquin/cond_rating_slots.h"
@@ -292,38 +293,15 @@ bool CondRatingEngine::InputsWithinDomain() {
 // the liquid table, by the entered conditions' checks (a subcooling above its limit, an approach
 // below its own) or with the subcooling's range.  False when it is none of these.
 bool CondRatingEngine::BlockRecordBeyondTables() {
-    constexpr int16_t S = kRefrigerantSide;
-    // The saturated vapour at a dew temperature: the vapour table ends at a top pressure, below
-    // the critical one.
-    const auto vapourHeld = [](float T) {
-        const std::optional<double> P = GPIfGiven(prop::SatPressure, T, kNotGiven, 1, S);
-        return P && GPIfGiven(prop::HVap, T, *P, 1, S).has_value();
-    };
-    const float lowest = Cv(cv::kTdewMin);
-    if (!vapourHeld(lowest)) return false;
-    if (!vapourHeld(static_cast<float>(TdewIn_))) {
-        const float hottest = calc::LastAnswered(lowest, static_cast<float>(TdewIn_), vapourHeld);
-        calc::BlockBeyond(true, lngErr, sErrMsg, "W5016", calc::Restated2(TdewIn_), Fixed2(hottest),
-                          calc::kind::kTemperature, calc::AtLimit::Fails);
-        return true;
-    }
-    const std::optional<double> P = GPIfGiven(prop::SatPressure, TdewIn_, kNotGiven, 1, S);
-    if (!P) return false;
-    const double Tbub = GP(prop::SatTemperature, kNotGiven, *P, 0, S);
-    const auto liquidHeld = [&](float T) { return GPIfGiven(prop::HLiq, T, *P, 0, S).has_value(); };
-    const double Tout = Tbub - subcooling_;
-    if (liquidHeld(static_cast<float>(Tout)) || !liquidHeld(static_cast<float>(Tbub))) return false;
-    SetDewLimits(gtRefProps.TdewPmax);
-    CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub, subcooling_, superheat_, Cv(cv::kTdewMin),
-                       EnteredDewLimit(), cv_, cc_, lngErr, sErrMsg);
-    if (Blocked()) return true;
-    const float coldest = calc::LastAnswered(static_cast<float>(Tbub), static_cast<float>(Tout), liquidHeld);
-    // The range's end to the hundredth below: a subcooling written at it is held.
-    const double most = std::floor((Tbub - coldest) * 100) / 100;
-    const calc::SlotDomain subcooling{in::kSubcooling,        0, most, calc::End::Closed, calc::End::Closed,
-                                      calc::kind::kDifference};
-    calc::BlockOutsideDomain(subcooling, static_cast<float>(subcooling_), lngErr, sErrMsg);
-    return true;
+    return BlockCondensingBeyondTables(
+        TdewIn_, subcooling_, Cv(cv::kTdewMin), in::kSubcooling,
+        [&](double Tbub) {
+            SetDewLimits(gtRefProps.TdewPmax);
+            CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub, subcooling_, superheat_, Cv(cv::kTdewMin),
+                               EnteredDewLimit(), cv_, cc_, lngErr, sErrMsg);
+            return Blocked();
+        },
+        lngErr, sErrMsg);
 }
 
 void CondRatingEngine::SetDewLimits(double TdewPmax) {

@@ -12,6 +12,7 @@
 #include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
+#include "condensing_table_ends.h"
 #include "declare.h"
 #include "dp_tube.h"
 #include "property_query.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int16_t kRef = kRefrigerantSide;
 constexpr float kUnset = calc::kUnset;
+// The position of CalculateCondensingFluidProperties' subcooling among its arguments.
+constexpr int16_t kSubcoolingArg = 1;
 // Half the unset marker: a value below it is "not given".
 constexpr float kNotGivenBelow = kUnset / 2;
 
@@ -119,7 +122,18 @@ void cSTCondOutside::CalculateCondensingFluidProperties(float rTdew, float rDTsu
             calc::BlockNegativeSubcooling(rDTsubc, lngErr, sErrMsg))
             return;
         tPhysProps t{};
-        CalculateCondRPP(rTdew, rDTsubc, rDTsuph, rPmax, t, lngErr, sErrMsg);
+        try {
+            CalculateCondRPP(rTdew, rDTsubc, rDTsuph, rPmax, t, lngErr, sErrMsg);
+        } catch (const basic::RunError& e) {
+            // A state beyond the refrigerant's tables names the entered value that reaches it, as the
+            // condenser ratings name it; the search for the dew's limit starts at half the fluid's
+            // upper temperature limit, a saturation state every table holds.
+            if (!calc::IsFluidLibraryFailure(e) ||
+                !BlockCondensingBeyondTables(rTdew, rDTsubc, Single(t.Tlimit / 2), kSubcoolingArg, {}, lngErr,
+                                             sErrMsg))
+                throw;
+            return;
+        }
         // A record that failed is not copied: the table stays unset.
         if (lngErr > 0) return;
         const float table[] = {rDTsubc,

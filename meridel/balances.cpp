@@ -81,9 +81,9 @@ double cSTEvapInside::CalculateOHTC(double& Qnom, double& dblDTML, double& SperM
     return result;
 }
 
-double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode,
-                                       float sngTi, float sngTu, float sngMV, float sngQ, int16_t& iSide,
-                                       bool& boEvap, int32_t& lngErr, std::string& sErrMsg) {
+double meridel::BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi,
+                                 float sngTu, float sngMV, float sngQ, int16_t iSide, bool boEvap,
+                                 int32_t& lngErr, std::string& sErrMsg) {
     double result = 0.0;
     calc::Guarded("BalanceBrineSide", lngErr, sErrMsg, [&] {
         // Positive when the secondary fluid is cooled (inlet warmer than outlet).
@@ -112,19 +112,6 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
             result =
                 iCase == 3 ? Div(sngQ, Checked(span * sngRO * sngCP)) : Checked(span * sngMV * sngRO * sngCP);
         }
-    });
-    return result;
-}
-
-double cSTEvapInside::BalanceCondSide(int16_t& iCase, int32_t /*lngCode*/, float sngP, float sngQ,
-                                      float /*sngM*/, int16_t& iSide, float& sngDH, int32_t& lngErr,
-                                      std::string& sErrMsg) {
-    double result = 0.0;
-    calc::Guarded("BalanceCondSide", lngErr, sErrMsg, [&] {
-        if (iCase != 1) return;
-        // Latent heat at the pressure: saturated vapour less saturated liquid.
-        sngDH = ToSingle(GP(13, kNotGiven, sngP, 1.0, iSide) - GP(12, kNotGiven, sngP, 0.0, iSide));
-        result = Div(sngQ, sngDH);
     });
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include "alfae.h"
 #include "alfai_condensation.h"
+#include "balances.h"
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
@@ -293,9 +294,9 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
             int16_t iCase = 2, iSide = 1;
             bool boEvap = false;
             float rho = basic::ToSingle(water_.dblRhoLiq), cp = basic::ToSingle(water_.dblCpLiq);
-            Tbal_ = self_.BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi_), calc::kUnset,
-                                           At(in_, in::kWaterFlow), basic::ToSingle(Q_), iSide, boEvap,
-                                           lngErr, sErrMsg);
+            Tbal_ = BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi_), calc::kUnset,
+                                     At(in_, in::kWaterFlow), basic::ToSingle(Q_), iSide, boEvap, lngErr,
+                                     sErrMsg);
             if (!Ok())
                 return BlockBrineBeyondTables(Twi_ + Div(Q_, double{At(in_, in::kWaterFlow)} * rho * cp));
             halving.Carried(Q_, Tbal_);

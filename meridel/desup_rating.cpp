@@ -8,6 +8,7 @@
 
 #include "alfae.h"
 #include "alfai_single_phase.h"
+#include "balances.h"
 #include "basic/checked.h"
 #include "basic/rounding.h"
 #include "calc/fluid_selection.h"
@@ -336,9 +337,9 @@ bool DesupRatingEngine::Iterate() {
         int16_t iCase = 2, iSide = 1;
         bool boEvap = false;
         float rho = basic::ToSingle(water_.dblRhoLiq), cp = basic::ToSingle(water_.dblCpLiq);
-        Tbal_ = self_.BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi), calc::kUnset,
-                                       At(in_, in::kBrineFlow), basic::ToSingle(Q_), iSide, boEvap, lngErr,
-                                       sErrMsg);
+        Tbal_ =
+            BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi), calc::kUnset,
+                             At(in_, in::kBrineFlow), basic::ToSingle(Q_), iSide, boEvap, lngErr, sErrMsg);
         if (!Ok()) return false;
         halving.Carried(Q_, Tbal_);
         if (!cc_ && Tbal_ >= Tout) Tbal_ = Tout - std::fabs(Tout - Two_) / 4;

@@ -400,8 +400,8 @@ bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
     bool boEvap = true;
     float rho = static_cast<float>(brineProps_.dblRhoLiq), cp = static_cast<float>(brineProps_.dblCpLiq);
     const float flow = At(in_, in::kBrineFlow);
-    end = self_.BalanceBrineSide(iCase, rho, cp, brineCode_, basic::ToSingle(Tin), calc::kUnset, flow,
-                                 basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
+    end = BalanceBrineSide(iCase, rho, cp, brineCode_, basic::ToSingle(Tin), calc::kUnset, flow,
+                           basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
     if (Ok() || !calc::IsFluidLibraryFailure(lngErr)) return Ok();
     // The balance reads the fluid's properties at the mean of its two ends, the far end taken with
     // the properties it read last: a duty far above the required one can put that mean below the

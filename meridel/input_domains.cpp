@@ -182,6 +182,23 @@ float HeldSaturationTemperature(int16_t side) {
     return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side) / 2);
 }
 
+// A pressure of the refrigerant of `side` the library answers (`answers`), else the range it
+// answers, found by halving from a saturation pressure every table holds.
+template <class Answers>
+bool BlockPressureNotAnswered(float P, int16_t slot, int16_t side, Answers answers, int32_t& lngErr,
+                              std::string& sErrMsg) {
+    Table table;
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        AddHeldRange(
+            table, slot, P, kPressure, End::Closed, answers,
+            static_cast<float>(GP(kSatPressure, HeldSaturationTemperature(side), kNotGiven, 0, side)));
+    });
+    if (lngErr != 0) return true;
+    for (const SlotDomain& d : table.rows())
+        if (calc::BlockValueOutsideDomain(d, P, lngErr, sErrMsg)) return true;
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -268,16 +285,22 @@ bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
     static constexpr SlotDomain kFlow[] = {
         {s::kBrineFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow}};
     if (Blocks(kFlow, in, lngErr, sErrMsg)) return true;
-    Table table;
-    const float pressure = basic::At(in, s::kRefInletP);
-    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
-        AddHeldRange(
-            table, s::kRefInletP, pressure, kPressure, End::Closed,
-            [](float P) { return AnswersAtP(kTube, P); },
-            static_cast<float>(GP(kSatPressure, HeldSaturationTemperature(kTube), kNotGiven, 0, kTube)));
-    });
     static constexpr SlotDomain kPasses[] = {{s::kRefPasses, 1}};
-    return lngErr != 0 || Blocks(table.rows(), in, lngErr, sErrMsg) || Blocks(kPasses, in, lngErr, sErrMsg);
+    return BlockPressureNotAnswered(
+               basic::At(in, s::kRefInletP), s::kRefInletP, kTube,
+               [](float P) { return AnswersAtP(kTube, P); }, lngErr, sErrMsg) ||
+           Blocks(kPasses, in, lngErr, sErrMsg);
+}
+
+bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, int32_t& lngErr,
+                                         std::string& sErrMsg) {
+    return BlockPressureNotAnswered(
+        P, slot, side,
+        [side](float p) {
+            return p > 0 && GPIfGiven(kVapourEnthalpy, kNotGiven, p, kVapour, side) &&
+                   GPIfGiven(kLiquidEnthalpy, kNotGiven, p, kLiquid, side);
+        },
+        lngErr, sErrMsg);
 }
 
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {

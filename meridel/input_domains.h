@@ -27,6 +27,12 @@ bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
 // inlet pressure within the refrigerant's saturation table, refrigerant passes at least 1.
 bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
 
+// A pressure of the refrigerant of `side` at which the library gives the saturated vapour's and
+// liquid's enthalpies (the argument or slot `slot` names it): outside, the range at which it gives
+// them, found by asking the library.
+bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, int32_t& lngErr,
+                                         std::string& sErrMsg);
+
 // Oil heaters (both methods): a duty above 0, the oil inlet within the oil's table, steam condensing
 // below the end of its saturation table, oil and tube-side flows above 0.
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);

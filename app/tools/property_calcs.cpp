@@ -59,6 +59,13 @@ bool WarmEnough(float liquid, float tdew) {
     return !frame::BoundFailure(liquid, rules);
 }
 
+// Whether the condensing property method blocked a dew temperature above the top of the vapour
+// table (W5016, the one check of that code the method makes), which the window names in its own
+// words as it names the library's refusal.
+bool DewAboveVapourTable(const PropertyResult& r) {
+    return r.lngErr == calc::kBlocking && r.sErrMsg.rfind("W5016_", 0) == 0;
+}
+
 bool Selectable(const frame::tFluidEntry& entry, int application) {
     if (entry.sngCode == calc::kUserFluid) return false;
     return application != 3 || entry.sngCode != kSteam;
@@ -75,8 +82,9 @@ PropertyResult CondensingProperties(const CondensingInputs& in, const automation
     const float superheat = in.sngTvapIn - in.sngTdew;
     folquin.CalculateCondensingFluidProperties(in.sngTdew, in.sngDTsubc, superheat, in.sngPmax, r.sngRes,
                                                r.lngErr, r.sErrMsg);
-    // A state the tables hold costs nothing more: the limits are asked only after the library failed.
-    if (r.lngErr != calc::kPropertyNotHeld) return r;
+    // A state the tables hold costs nothing more: the limits are asked only after the library failed
+    // or the method blocked at the vapour table's top.
+    if (r.lngErr != calc::kPropertyNotHeld && !DewAboveVapourTable(r)) return r;
     const rating::CondensingRefusalText beyond = rating::CondensingRefusal(
         {in.sngTdew, in.sngTvapIn}, rating::CondensingStatesOf(folquin, in.sngDTsubc, in.sngPmax),
         in.unitSystem);

@@ -51,6 +51,16 @@ std::string OutsideDomainItem(const SlotDomain& d, float value);
 [[gnu::noinline, gnu::cold]] void BlockOutsideDomain(const SlotDomain& d, float value, int32_t& lngErr,
                                                      std::string& sErrMsg);
 
+// Blocks with the item of `value`, the value of slot d.slot, where it lies outside the domain.  True
+// when it blocked.
+[[gnu::always_inline]] inline bool BlockValueOutsideDomain(const SlotDomain& d, float value, int32_t& lngErr,
+                                                           std::string& sErrMsg) {
+    if (!OutsideDomain(d, value)) [[likely]]
+        return false;
+    BlockOutsideDomain(d, value, lngErr, sErrMsg);
+    return true;
+}
+
 // Judges the slots of `in` in the order of `table`: the first outside its domain blocks.  True when
 // it blocked; otherwise lngErr and sErrMsg stay untouched.
 template <class Values>

@@ -100,12 +100,12 @@ TEST_F(Balances, BrineSideOfTheUserFluidAndOtherCases) {
     EXPECT_EQ(Brine(5, 1, 30, 35, 0.01f, 1e5f, ro, cp), 0);
     EXPECT_EQ(ro, 7);
     EXPECT_EQ(cp, 8);
-    // A zero flow divides by zero and is reported under the method's name.
+    // A zero flow lies outside the flow's domain: it blocks before the balance divides by it.
     ro = 1000, cp = 4000;
     sErrMsg = kEarlier;
     EXPECT_EQ(Brine(1, 9999, kUnset, 35, 0, 1e5f, ro, cp), 0);
-    EXPECT_EQ(lngErr, 11);
-    EXPECT_EQ(sErrMsg, "Division by zero\r\nBalanceBrineSide");
+    EXPECT_EQ(lngErr, 500000);
+    EXPECT_EQ(sErrMsg, "W5601_0.0E+00_-1E+35_24/");
 }
 
 // The refrigerant gas of a desuperheater on the 1.02 MPa isobar of the R134a tables, at

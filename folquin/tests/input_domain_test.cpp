@@ -359,39 +359,226 @@ TEST_F(InputDomain, OneTubePassBeyondTheBrineTableBlocksWithW5028) {
     }
 }
 
-// The desuperheater balance with the gas inlet worked out (JR 2) from the duty the water gives (JT
-// 1) when the water leaves colder than it enters: R134a at 10.2 bar leaving at 55 C, 0.5 kg/s, water
-// 35 -> 30 C at 2 l/s.  By the tables the duty is 2 l/s x rho cp x -5 K = -41.6 kW, and the inlet
-// enthalpy h(55 C) + Q / m lies below the saturated vapour's: no gas state, W5600, where the
-// temperature search once asked the library below the dew.  Water warmed by the same 5 K gives a
-// gas inlet above the outlet.
+// The desuperheater balance with the duty the water gives (JT 1) when the water leaves colder than
+// it enters: R134a at 10.2 bar, 0.5 kg/s, water 35 -> 30 C at 2 l/s.  By the tables the duty is
+// 2 l/s x rho cp x -5 K = -41.6 kW: the gas inlet worked out from its outlet (JR 2) would lie below
+// the saturated vapour, where the temperature search once asked the library below the dew, and the
+// gas outlet worked out from its inlet (JR 3) below the saturated vapour too (W5600).  Both block
+// alike before the library is asked: the water's outlet lies below its inlet, the lowest end of
+// its range.  Water warmed by the same 5 K gives a gas inlet above the outlet and an outlet below
+// the inlet.  A duty given so large that the gas outlet falls below the saturated vapour keeps
+// W5600.
 TEST_F(InputDomain, TheDesuperheaterBalanceBlocksAGasInletBelowTheSaturatedVapour) {
     const desup_test::GasIsobar gas("R134a", desup_test::kR134a.p);
     const fluid_tables::Refrigerant r134a(kR134a, "R134a");
     const meridel::test::BrineTable water("Water", 0);
-    const float flow = 0.002f, massFlow = 0.5f, Tout = 55;
+    const float flow = 0.002f, massFlow = 0.5f, Tout = 55, Tin = desup_test::kR134a.TgIn;
     const double Q = flow * water.at(32.5, "rho") * water.at(32.5, "cp") * -5.0;
     ASSERT_NEAR(Q, -41.6e3, 0.2e3);
-    const double hInlet = gas.h(Tout) + Q / massFlow;
-    ASSERT_LT(hInlet, r134a.sat.at("p_dew", gas.p(), "h_vap"));
+    const double hSat = r134a.sat.at("p_dew", gas.p(), "h_vap");
+    ASSERT_LT(gas.h(Tout) + Q / massFlow, hSat);
+    // The duty that takes the gas from its inlet to below the saturated vapour.
+    const float beyondDew = static_cast<float>((gas.h(Tin) - hSat) * massFlow * 1.01);
     Select(kR134a, 1);
     Select(kWater, 2);
-    for (const float waterOut : {30.0f, 40.0f}) {
-        SCOPED_TRACE(waterOut);
-        int16_t jt = 1, jb = 0, jr = 2, brineSide = 2, gasSide = 1;
-        float ro = 0, cp = 0, rti = desup_test::kR134a.TgIn, rtu = Tout, rm = massFlow,
-              pin = static_cast<float>(gas.p());
+    struct Case {
+        int16_t jt, jr;
+        float waterOut, capacity, massFlow;
+        const char* refusal;  // the start of the list; nullptr: balanced
+    };
+    // 2 kg/s of gas carry the warmed water's 41.6 kW from 85 C within the gas table.
+    const Case cases[] = {
+        {1, 2, 30, 0, massFlow, "W5594_30_35_1_"}, {1, 3, 30, 0, massFlow, "W5594_30_35_1_"},
+        {1, 2, 40, 0, massFlow, nullptr},          {1, 3, 40, 0, 2, nullptr},
+        {0, 3, 0, beyondDew, massFlow, "W5600_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.jt) + " " + std::to_string(c.jr) + " " + std::to_string(c.waterOut));
+        int16_t jt = c.jt, jb = 0, jr = c.jr, brineSide = 2, gasSide = 1;
+        float ro = 0, cp = 0, rti = c.jr == 2 ? desup_test::kUnset : Tin,
+              rtu = c.jr == 3 ? desup_test::kUnset : Tout, rm = c.massFlow, pin = static_cast<float>(gas.p());
         float x = 0, y = 0, z = 0;
         sErrMsg.clear();
-        o.call("BalanceBrineSideDesup", jt, jb, jr, ro, cp, kWater, 35.0f, waterOut, flow, 0.0f, rti, rtu, rm,
-               pin, x, y, z, brineSide, gasSide, lngErr, sErrMsg);
-        if (waterOut < 35) {
+        o.call("BalanceBrineSideDesup", jt, jb, jr, ro, cp, kWater, 35.0f, c.waterOut, flow, c.capacity, rti,
+               rtu, rm, pin, x, y, z, brineSide, gasSide, lngErr, sErrMsg);
+        if (c.refusal) {
             EXPECT_EQ(lngErr, kBlocked) << sErrMsg;
-            EXPECT_EQ(sErrMsg, "W5600_-1E+35_-1E+35_18/");
+            EXPECT_EQ(sErrMsg.rfind(c.refusal, 0), 0u) << sErrMsg;
         } else {
             EXPECT_EQ(lngErr, 0) << sErrMsg;
-            EXPECT_GT(z, Tout);
+            // The gas inlet found above the outlet (JR 2), the outlet below the inlet (JR 3).
+            EXPECT_TRUE(c.jr == 2 ? z > Tout : z < Tin) << z;
         }
+    }
+}
+
+// One call of BalanceBrineSideDesup: water 30 -> 35 C at 2 l/s (41.8 kW by the water table) and
+// R134a gas 85 -> 55 C at 1.4 kg/s under 10.2 bar, both sides of the library, a duty of 40 kW given.
+struct DesupBalance {
+    int16_t jt = 0, jb = 0, jr = 0;
+    float ro = 0, cp = 0;
+    int32_t code = kWater;
+    float ti = 30, tu = 35, mv = 0.002f, q = 40000, rti = 85, rtu = 55, rm = 1.4f, pin = 1.02e6f;
+    int16_t sideB = 2, sideR = 1;
+};
+
+// Every input a case of the desuperheater balance uses, set outside its domain (0, negative, one
+// step beyond a range's end), blocks before the library is asked or anything divides: the water's
+// flow with W5601, the duty given below 0 with W5602, the gas's mass flow with W5604, and with the domain
+// item naming the argument's position: the user's fluid's density and specific heat (above 0), the
+// water's outlet where its capacity or flow follows from its two ends (at least its inlet: it takes
+// up the gas's heat), the gas's outlet where the capacity or its mass flow does (at most its
+// inlet), the library's sides (1 or 2).  Inside every domain the call balances; an input the case
+// does not use is not judged (the probe of the windows asks the gas at one temperature, JT 2).
+TEST_F(InputDomain, DesuperheaterBalanceInputsOutsideTheirDomainsBlockBeforeTheBalance) {
+    struct Case {
+        const char* what;
+        void (*change)(DesupBalance&);
+        const char* refusal;  // the start of the list; nullptr: balanced
+    };
+    const Case cases[] = {
+        {"duty from the water, gas inlet computed", [](DesupBalance& b) { b.jt = 1, b.jr = 2; }, nullptr},
+        {"water flow 0", [](DesupBalance& b) { b.jt = 1, b.mv = 0; }, "W5601_"},
+        {"water flow -0.001, its outlet computed", [](DesupBalance& b) { b.jb = 4, b.mv = -0.001f; },
+         "W5601_"},
+        {"water outlet at its inlet", [](DesupBalance& b) { b.jt = 1, b.tu = 30; }, nullptr},
+        {"water outlet a step below its inlet", [](DesupBalance& b) { b.jt = 1, b.tu = 29.99f; },
+         "W5594_29.99_30_1_"},
+        {"water outlet below, its flow computed", [](DesupBalance& b) { b.jb = 2, b.tu = 25; },
+         "W5594_25_30_1_"},
+        {"duty -1 W, water outlet computed", [](DesupBalance& b) { b.jb = 4, b.q = -1; }, "W5602_"},
+        {"duty -1 W, gas outlet computed", [](DesupBalance& b) { b.jr = 3, b.q = -1; }, "W5602_"},
+        {"duty 0, gas outlet computed", [](DesupBalance& b) { b.jr = 3, b.q = 0; }, nullptr},
+        {"duty not used", [](DesupBalance& b) { b.jt = 1, b.q = -1; }, nullptr},
+        {"gas outlet at its inlet, duty from the gas", [](DesupBalance& b) { b.jt = 2, b.rtu = 85; },
+         nullptr},
+        {"gas outlet a step above its inlet", [](DesupBalance& b) { b.jt = 2, b.rtu = 85.01f; },
+         "W5594_85.01_"},
+        {"gas outlet above, mass flow computed", [](DesupBalance& b) { b.jr = 4, b.rtu = 90; }, "W5594_90_"},
+        {"gas mass flow 0", [](DesupBalance& b) { b.jt = 2, b.rm = 0; }, "W5604_"},
+        {"gas mass flow -1, its inlet computed", [](DesupBalance& b) { b.jr = 2, b.rm = -1; }, "W5604_"},
+        {"gas mass flow not used", [](DesupBalance& b) { b.jr = 4, b.rm = -1; }, nullptr},
+        {"user's density 0", [](DesupBalance& b) { b.jb = 4, b.code = 9999, b.ro = 0, b.cp = 4000; },
+         "W5594_0_0_2_"},
+        {"user's specific heat -1", [](DesupBalance& b) { b.jt = 1, b.code = 9999, b.ro = 1000, b.cp = -1; },
+         "W5594_-1_0_3_"},
+        {"user's fluid", [](DesupBalance& b) { b.jt = 1, b.code = 9999, b.ro = 1000, b.cp = 4000; }, nullptr},
+        {"water on side 3", [](DesupBalance& b) { b.jb = 3, b.sideB = 3; }, "W5594_3_1_18_2_17_"},
+        {"gas on side 0", [](DesupBalance& b) { b.jt = 2, b.sideR = 0; }, "W5594_0_1_18_2_18_"},
+        {"the windows' probe of the gas at 60 C",
+         [](DesupBalance& b) {
+             b = {};
+             b.jt = 2, b.ti = b.tu = b.mv = b.q = -1e35f, b.rti = b.rtu = 60, b.rm = 1;
+         },
+         nullptr},
+        {"nothing computed", [](DesupBalance& b) { b.mv = b.q = b.rm = -1, b.sideB = b.sideR = 0; }, nullptr},
+    };
+    Select(kR134a, 1);
+    Select(kWater, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesupBalance b;
+        c.change(b);
+        float x = 1, y = 1, z = 1;
+        sErrMsg.clear();
+        o.call("BalanceBrineSideDesup", b.jt, b.jb, b.jr, b.ro, b.cp, b.code, b.ti, b.tu, b.mv, b.q, b.rti,
+               b.rtu, b.rm, b.pin, x, y, z, b.sideB, b.sideR, lngErr, sErrMsg);
+        if (c.refusal) {
+            EXPECT_EQ(lngErr, kBlocked) << sErrMsg;
+            EXPECT_EQ(sErrMsg.rfind(c.refusal, 0), 0u) << sErrMsg;
+            EXPECT_EQ(sErrMsg.find('/'), sErrMsg.size() - 1) << sErrMsg;
+            EXPECT_TRUE(x == -1e35f && y == -1e35f && z == -1e35f);
+        } else {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+        }
+    }
+}
+
+// The condenser's balance of the secondary fluid by name: a flow not above 0 where an end or the
+// duty follows from it (W5601), the user's fluid's density (argument 1) above 0 and the library's
+// side (argument 8) 1 or 2; water 30 -> 35 C at 2 l/s carrying 40 kW balances, and a duty of either
+// sign (a negative one cools the water).
+TEST_F(InputDomain, CondenserBalanceInputsOutsideTheirDomainsBlockBeforeTheBalance) {
+    struct Case {
+        int16_t iCase;
+        int32_t code;
+        float ro, mv, q;
+        int16_t side;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {2, kWater, 0, 0.002f, 40000, 2, nullptr},
+        {2, kWater, 0, 0, 40000, 2, "W5601_"},
+        {1, kWater, 0, -1, 40000, 2, "W5601_"},
+        {4, kWater, 0, 0, 40000, 2, "W5601_"},
+        {3, kWater, 0, 0, 40000, 2, nullptr},
+        {3, kWater, 0, 0.002f, 0, 2, nullptr},
+        {1, kWater, 0, 0.002f, -1, 2, nullptr},
+        {4, kWater, 0, 0.002f, 0, 2, nullptr},
+        {2, 9999, 0, 0.002f, 40000, 2, "W5594_0_0_2_"},
+        {2, 9999, 1000, 0.002f, 40000, 3, nullptr},
+        {2, kWater, 0, 0.002f, 40000, 3, "W5594_3_1_18_2_8_"},
+        {2, kWater, 0, 0.002f, 40000, 0, "W5594_0_1_18_2_8_"},
+        {5, kWater, 0, 0, 0, 0, nullptr},
+    };
+    Select(kWater, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.iCase) + " " + std::to_string(c.code) + " " + std::to_string(c.mv) +
+                     " " + std::to_string(c.q) + " " + std::to_string(c.side));
+        int16_t iCase = c.iCase, side = c.side;
+        float ro = c.ro, cp = 4000, ti = 30, tu = 35;
+        sErrMsg.clear();
+        const double r =
+            o.call("BalanceBrineSide", iCase, ro, cp, c.code, ti, tu, c.mv, c.q, side, lngErr, sErrMsg)
+                .toDouble();
+        if (c.refusal) {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(lngErr, kBlocked) << sErrMsg;
+            EXPECT_EQ(sErrMsg.rfind(c.refusal, 0), 0u) << sErrMsg;
+        } else {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+        }
+    }
+}
+
+// The condensing property method reaches the condenser ratings' table ends: R134a's vapour table
+// ends at the isobar of 3,856,312.56 Pa, the dew pressure of 98.53 C, so that a dew above it blocks
+// with W5016 and that highest dew (not the library's failure); 98.5 C gives the table.  A
+// subcooling of 2^31 K takes the liquid below the liquid table's first row (-70 C): the subcooling's
+// range, Tbub - (-70 C) = 110 K at 40 C, is named with the argument's position (1); 110 K itself
+// gives the table.
+TEST_F(InputDomain, TheCondensingPropertyMethodBlocksAtTheRatingsTableEnds) {
+    const fluid_tables::Refrigerant r134a(kR134a, "R134a");
+    const double highest = r134a.sat.at("p_dew", r134a.number("p_max_table"), "T");
+    ASSERT_NEAR(highest, 98.53, 0.005);
+    struct Case {
+        float dew, subcooling;
+        Verdict verdict;  // code nullptr: the table is given
+    };
+    const Case cases[] = {
+        {98.5f, 5, {nullptr}},
+        {98.6f, 5, {"W5016"}},
+        {99, 5, {"W5016"}},
+        {100.5f, 0, {"W5016"}},
+        {40, 110, {nullptr}},
+        {40, 2147483648.0f, {"W5594", 1, 0, 110}},
+        {40, 110.5f, {"W5594", 1, 0, 110}},
+    };
+    Select(kR134a, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dew) + " " + std::to_string(c.subcooling));
+        std::vector<float> res;
+        sErrMsg.clear();
+        o.call("CalculateCondensingFluidProperties", c.dew, c.subcooling, 5.0f, 4.5e6f, res, lngErr, sErrMsg);
+        if (!c.verdict.code) {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            continue;
+        }
+        ExpectVerdict(lngErr, sErrMsg, c.verdict, c.verdict.slot < 0 ? c.dew : c.subcooling);
+        // The highest dew the tables hold, or the subcooling range's lowest end.
+        EXPECT_NEAR(std::stod(Fields(sErrMsg)[2]), c.verdict.slot < 0 ? highest : 0.0, 0.01) << sErrMsg;
+        ASSERT_EQ(res.size(), 35u);
+        for (float v : res) EXPECT_EQ(v, -1e35f);
     }
 }
 

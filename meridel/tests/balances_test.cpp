@@ -12,6 +12,7 @@
 #include "automation/create_object.h"
 #include "brine_table.h"
 #include "fluid_library_double.h"
+#include "fluid_tables.h"
 
 namespace {
 
@@ -155,10 +156,11 @@ TEST(BalanceBrineSide, UserFluidUsesTheGivenProperties) {
 
 TEST(BalanceBrineSide, ZeroFlowOrSpanIsAFailure) {
     WithObject(NoLibraryExpected(), [](automation::Object& o) {
+        // A flow of 0 is outside the flow's domain: it blocks before the balance divides.
         Brine inlet{1, 1000.0f, 4000.0f, 9999, 0, 7, 0, 10000};
         EXPECT_EQ(inlet.Call(o), 0);
-        EXPECT_EQ(inlet.lngErr, 11);
-        EXPECT_EQ(inlet.sErrMsg, "Division by zero\r\nBalanceBrineSide");
+        EXPECT_EQ(inlet.lngErr, 500000);
+        EXPECT_EQ(inlet.sErrMsg, "W5601_0.0E+00_-1E+35_24/");
         Brine flow{3, 1000.0f, 4000.0f, 9999, 7, 7, 0, 10000};
         EXPECT_EQ(flow.Call(o), 0);
         EXPECT_EQ(flow.lngErr, 11);
@@ -277,6 +279,168 @@ TEST(BalanceBrineSide, LibraryFluidsCloseTheEnergyBalance) {
             closes(duty, f.cold + 5, f.cold, MV, D, "duty");
         });
     }
+}
+
+// The fields of the one item a blocked call leaves ("code_value_..._/", split at '_').
+std::vector<std::string> ItemFields(const std::string& list) {
+    std::vector<std::string> fields;
+    std::istringstream in(list.substr(0, list.find('/')));
+    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
+    return fields;
+}
+
+// What an input outside its domain blocks with: its code and, for the domain item, the argument's
+// position and the ends of its range as written.
+struct Refusal {
+    const char* code;
+    int slot = -1;
+    double lowest = 0, highest = 0;
+};
+
+void ExpectRefusal(int32_t lngErr, const std::string& list, const Refusal& r) {
+    EXPECT_EQ(lngErr, 500000) << list;
+    const std::vector<std::string> f = ItemFields(list);
+    ASSERT_GE(f.size(), 4u) << list;
+    EXPECT_EQ(f[0], r.code) << list;
+    EXPECT_EQ(list.find('/'), list.size() - 1) << list;  // one item: the list restarted
+    if (r.slot < 0) return;
+    ASSERT_EQ(f.size(), 8u) << list;
+    EXPECT_EQ(f[5], std::to_string(r.slot)) << list;
+    EXPECT_NEAR(std::stod(f[2]), r.lowest, 1e-4 * std::fabs(r.lowest)) << list;
+    EXPECT_NEAR(std::stod(f[4]), r.highest, 1e-4 * std::fabs(r.highest)) << list;
+}
+
+// Runs f with an object whose fluid library holds water on both sides.
+template <class F>
+void WithWater(F f) {
+    WithObject({}, [&](automation::Object& o) {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
+        for (int16_t side : {int16_t{1}, int16_t{2}}) {
+            o.call("SetFluid_CAS", int32_t{1}, -1e35f, side, lngErr, sErrMsg);
+            ASSERT_EQ(lngErr, 0) << sErrMsg;
+        }
+        f(o);
+    });
+}
+
+// Every input a case of the balance uses, set outside its domain (at the domain's end where the end
+// is left out, one step beyond it, 0 and negative), blocks before the library is asked or anything
+// divides: a flow not above 0 with W5601, the user's fluid's density or specific heat and the library's side
+// with the domain item naming the argument's position.  Inside its domain the same call balances: water 12 ->
+// 7 C carrying 50 kW on 2 l/s, the user's fluid with rho 1000 kg/m3 and cp 4000 J/(kg K).  An input the case
+// does not use is not judged; the capacity takes either sign (a negative one turns the temperature change
+// round).
+TEST(BalanceBrineSide, InputsOutsideTheirDomainsBlockBeforeTheBalance) {
+    constexpr int32_t kWaterCode = 1, kUserCode = 9999;
+    // The upper end of a range bounded below only: the largest Single.
+    constexpr double kLargest = 3.4028235e38;
+    struct Case {
+        const char* what;
+        int16_t iCase;
+        bool userFluid;
+        void (*change)(Brine&);
+        Refusal refusal;  // code nullptr: the call balances
+    };
+    const Case cases[] = {
+        {"inlet, flow 0", 1, false, [](Brine& b) { b.MV = 0; }, {"W5601"}},
+        {"inlet, flow -0.001", 1, false, [](Brine& b) { b.MV = -0.001f; }, {"W5601"}},
+        {"inlet, capacity 0", 1, false, [](Brine& b) { b.Q = 0; }, {}},
+        {"outlet, flow 0", 2, false, [](Brine& b) { b.MV = 0; }, {"W5601"}},
+        {"outlet, capacity -1 W: warmed", 2, false, [](Brine& b) { b.Q = -1; }, {}},
+        {"outlet, capacity 0 of the user's fluid", 2, true, [](Brine& b) { b.Q = 0; }, {}},
+        {"flow, capacity 0", 3, false, [](Brine& b) { b.Q = 0; }, {}},
+        {"flow, the flow not used", 3, false, [](Brine& b) { b.MV = 0; }, {}},
+        {"capacity, flow 0", 4, false, [](Brine& b) { b.MV = 0; }, {"W5601"}},
+        {"capacity, the capacity not used", 4, false, [](Brine& b) { b.Q = -1; }, {}},
+        {"user's density 0", 1, true, [](Brine& b) { b.ro = 0; }, {"W5594", 1, 0, kLargest}},
+        {"user's density -1", 3, true, [](Brine& b) { b.ro = -1; }, {"W5594", 1, 0, kLargest}},
+        {"user's density 1e-6", 2, true, [](Brine& b) { b.ro = 1e-6f; }, {}},
+        {"user's specific heat 0", 4, true, [](Brine& b) { b.cp = 0; }, {"W5594", 2, 0, kLargest}},
+        {"user's flow 1e-6 m3/s", 1, true, [](Brine& b) { b.MV = 1e-6f; }, {}},
+        {"library side 0", 2, false, [](Brine& b) { b.iSide = 0; }, {"W5594", 8, 1, 2}},
+        {"library side 3", 3, false, [](Brine& b) { b.iSide = 3; }, {"W5594", 8, 1, 2}},
+        {"library side 2", 4, false, [](Brine& b) { b.iSide = 2; }, {}},
+        {"user's fluid on side 3: no library asked", 1, true, [](Brine& b) { b.iSide = 3; }, {}},
+        {"no such case", 5, false, [](Brine& b) { b.MV = b.Q = b.ro = b.cp = -1; }, {}},
+    };
+    WithWater([&](automation::Object& o) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            Brine b{c.iCase,
+                    c.userFluid ? 1000.0f : 0,
+                    c.userFluid ? 4000.0f : 0,
+                    c.userFluid ? kUserCode : kWaterCode,
+                    12,
+                    7,
+                    0.002f,
+                    50000};
+            c.change(b);
+            const double result = b.Call(o);
+            if (c.refusal.code) {
+                EXPECT_EQ(result, 0);
+                ExpectRefusal(b.lngErr, b.sErrMsg, c.refusal);
+            } else {
+                EXPECT_EQ(b.lngErr, 0) << b.sErrMsg;
+            }
+        }
+    });
+}
+
+// The mass flow condensing a duty (of either sign): the library's side 1 or 2 and the
+// pressure within the refrigerant's saturation table, from its lowest row's pressure (R134a at
+// -70 C, 7,981.36 Pa) to its last row's; a pressure beyond is named with that range, not answered
+// with the library's failure.  Another case reads nothing.
+TEST(BalanceCondSide, InputsOutsideTheirDomainsBlockBeforeTheBalance) {
+    const fluid_tables::Refrigerant& r134a = fluid_tables::R134a();
+    const double lowest = r134a.sat.rows().front()[r134a.sat.column("p_dew")];
+    ASSERT_NEAR(lowest, 7981.36, 0.01);
+    const double highest = r134a.sat.rows().back()[r134a.sat.column("p_dew")];
+    const float atLowest = static_cast<float>(std::ceil(lowest * 1000) / 1000);
+    struct Case {
+        const char* what;
+        int16_t iCase, iSide;
+        float P, Q;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {"1 MPa, 50 kW", 1, 2, 1e6f, 50000, {}},
+        {"capacity -1 W", 1, 2, 1e6f, -1, {}},
+        {"side 3", 1, 3, 1e6f, 50000, {"W5594", 5, 1, 2}},
+        {"side 0", 1, 0, 1e6f, 50000, {"W5594", 5, 1, 2}},
+        {"the table's lowest pressure", 1, 2, atLowest, 50000, {}},
+        {"below it", 1, 2, static_cast<float>(0.999 * lowest), 50000, {"W5594", 2, lowest, highest}},
+        {"pressure 0", 1, 2, 0, 50000, {"W5594", 2, lowest, highest}},
+        {"pressure -1 Pa", 1, 2, -1, 50000, {"W5594", 2, lowest, highest}},
+        {"pressure 1e9 Pa", 1, 2, 1e9f, 50000, {"W5594", 2, lowest, highest}},
+        {"another case", 2, 3, -1, -1, {}},
+    };
+    WithObject({}, [&](automation::Object& o) {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
+        int16_t side = 2;
+        o.call("SetFluid_CAS", r134a.code, -1e35f, side, lngErr, sErrMsg);
+        ASSERT_EQ(lngErr, 0) << sErrMsg;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            int16_t iCase = c.iCase, iSide = c.iSide;
+            int32_t code = r134a.code;
+            float P = c.P, Q = c.Q, M = 0, DH = 0;
+            sErrMsg = kEarlier;
+            const double m =
+                o.call("BalanceCondSide", iCase, code, P, Q, M, iSide, DH, lngErr, sErrMsg).toDouble();
+            if (!c.refusal.code) {
+                EXPECT_EQ(lngErr, 0) << sErrMsg;
+                // The duty over the latent heat it returns with; 0 for another case.
+                EXPECT_NEAR(m, c.iCase == 1 ? c.Q / DH : 0.0, 1e-6 * std::fabs(m));
+                continue;
+            }
+            EXPECT_EQ(m, 0);
+            ExpectRefusal(lngErr, sErrMsg, c.refusal);
+        }
+    });
 }
 
 TEST(BalanceCondSide, MassFlowFromTheLatentHeat) {

@@ -1,0 +1,42 @@
+#include "calc/balance_domains.h"
+
+#include "calc/positive_amounts.h"
+#include "calc/slot_domain.h"
+
+namespace calc {
+
+namespace {
+// Kinds of a density (kg/m3) and a specific heat (J/(kg K)) in the refusals.
+constexpr int32_t kDensityKind = 2, kSpecificHeatKind = 3;
+// The sides of the fluid library.
+constexpr double kFirstSide = 1, kLastSide = 2;
+
+SlotDomain AboveZero(int16_t slot, int32_t kind) {
+    return {slot, 0, kNoUpperEnd, End::Open, End::Closed, kind};
+}
+}  // namespace
+
+bool BlockSideOutsideDomain(int16_t side, int16_t slot, int32_t& lngErr, std::string& sErrMsg) {
+    return BlockValueOutsideDomain({slot, kFirstSide, kLastSide, End::Closed, End::Closed, kind::kNumber},
+                                   side, lngErr, sErrMsg);
+}
+
+bool BlockUserFluidOutsideDomains(float density, float specificHeat, int16_t densitySlot,
+                                  int16_t specificHeatSlot, int32_t& lngErr, std::string& sErrMsg) {
+    return BlockValueOutsideDomain(AboveZero(densitySlot, kDensityKind), density, lngErr, sErrMsg) ||
+           BlockValueOutsideDomain(AboveZero(specificHeatSlot, kSpecificHeatKind), specificHeat, lngErr,
+                                   sErrMsg);
+}
+
+bool BlockBrineBalanceOutsideDomains(int16_t iCase, bool userFluid, float ro, float cp, float mv,
+                                     int16_t side, int32_t& lngErr, std::string& sErrMsg) {
+    if (iCase < 1 || iCase > 4) return false;
+    namespace a = brine_balance_arg;
+    const bool flowGiven = iCase != 3;
+    return (userFluid &&
+            BlockUserFluidOutsideDomains(ro, cp, a::kDensity, a::kSpecificHeat, lngErr, sErrMsg)) ||
+           (flowGiven && BlockFlowNotPositive(mv, lngErr, sErrMsg)) ||
+           (!userFluid && BlockSideOutsideDomain(side, a::kSide, lngErr, sErrMsg));
+}
+
+}  // namespace calc

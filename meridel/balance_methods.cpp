@@ -1,0 +1,59 @@
+// The heat balances cSTEvapInside offers by name: each judges its caller's inputs before it asks
+// the fluid library or divides (calc/balance_domains.h), then balances.
+#include "balances.h"
+#include "basic/checked.h"
+#include "calc/balance_domains.h"
+#include "calc/fluid_selection.h"
+#include "calc/status.h"
+#include "input_domains.h"
+#include "property_query.h"
+#include "st_evap_inside.h"
+
+using basic::Div;
+using basic::ToSingle;
+
+namespace {
+// The positions of BalanceCondSide's arguments the refusals name: the pressure and the side.
+constexpr int16_t kCondBalancePressure = 2, kCondBalanceSide = 5;
+}  // namespace
+
+using namespace meridel;
+
+double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode,
+                                       float sngTi, float sngTu, float sngMV, float sngQ, int16_t& iSide,
+                                       bool& boEvap, int32_t& lngErr, std::string& sErrMsg) {
+    // A caller's inputs are judged before the balance asks or divides; the ratings' own balances
+    // pass values they have judged.
+    lngErr = 0;
+    if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == calc::kUserFluid, sngRO, sngCP, sngMV, iSide,
+                                              lngErr, sErrMsg))
+        return 0.0;
+    return meridel::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, boEvap,
+                                     lngErr, sErrMsg);
+}
+
+double cSTEvapInside::BalanceCondSide(int16_t& iCase, int32_t /*lngCode*/, float sngP, float sngQ,
+                                      float /*sngM*/, int16_t& iSide, float& sngDH, int32_t& lngErr,
+                                      std::string& sErrMsg) {
+    double result = 0.0;
+    calc::Guarded("BalanceCondSide", lngErr, sErrMsg, [&] {
+        if (iCase != 1) return;
+        // The refrigerant's side of the library judged first; the pressure within the table of
+        // the saturated states once the library has refused it (or one not above 0).  The duty
+        // takes either sign, as the secondary fluid's balance takes it.
+        if (calc::BlockSideOutsideDomain(iSide, kCondBalanceSide, lngErr, sErrMsg)) return;
+        const auto pressureBeyondTable = [&] {
+            return BlockPressureOutsideLatentHeatTable(sngP, kCondBalancePressure, iSide, lngErr, sErrMsg);
+        };
+        if (!(sngP > 0) && pressureBeyondTable()) return;
+        try {
+            // Latent heat at the pressure: saturated vapour less saturated liquid.
+            sngDH = ToSingle(GP(13, kNotGiven, sngP, 1.0, iSide) - GP(12, kNotGiven, sngP, 0.0, iSide));
+        } catch (const basic::RunError& e) {
+            if (!calc::IsFluidLibraryFailure(e) || !pressureBeyondTable()) throw;
+            return;
+        }
+        result = Div(sngQ, sngDH);
+    });
+    return result;
+}
