@@ -7,6 +7,7 @@
 #include "calc/plain_limit.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
+#include "calc/table_end.h"
 #include "property_query.h"
 
 namespace folquin {
@@ -207,6 +208,19 @@ void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, d
 bool BlockFloodedBeyondRows(double needed, double rowsTotal, int32_t& lngErr, std::string& sErrMsg) {
     return BlockBeyond(needed > rowsTotal, lngErr, sErrMsg, "W5014", calc::Fixed(needed, 1),
                        calc::Fixed(rowsTotal, 1), 18, calc::AtLimit::Fails);
+}
+
+void BlockOutletBelowSaturationTable(double Pin, double Pout, int32_t& lngErr, std::string& sErrMsg) {
+    const auto held = [](float p) {
+        return GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, kRefrigerantSide).has_value();
+    };
+    const float in = basic::ToSingle(Pin), out = basic::ToSingle(Pout);
+    if (!held(in)) return;
+    const float lowest = calc::LastAnswered(in, out, held);
+    // Below the lowest by any step blocks, both written from their own numbers, told apart where
+    // they read alike.
+    BlockBeyond(out < lowest, lngErr, sErrMsg, "W5031", calc::Fixed(static_cast<double>(out), 0),
+                calc::Fixed(static_cast<double>(lowest), 0), calc::kind::kPressure, calc::AtLimit::Fails);
 }
 
 }  // namespace folquin

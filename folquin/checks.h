@@ -98,4 +98,13 @@ void CheckMaxFlow(double V, double givenMax, double& maxFlow, double vmaxTube, d
 // told apart where they read alike.  True when it blocked.
 bool BlockFloodedBeyondRows(double needed, double rowsTotal, int32_t& lngErr, std::string& sErrMsg);
 
+// The outlet pressure Pout a shell-side drop leaves from Pin, after the library refused its dew
+// temperature: below the lowest pressure of the refrigerant's saturation table the model blocks
+// with W5031 and both pressures.  The outlet is judged as the library takes it, a Single, against
+// the lowest Single the library holds, found between the inlet (which it holds) and the outlet;
+// both are asked only after the refusal, so a rating that passes asks nothing more.  An inlet the
+// library does not hold leaves the refusal as it is.
+[[gnu::cold]] void BlockOutletBelowSaturationTable(double Pin, double Pout, int32_t& lngErr,
+                                                   std::string& sErrMsg);
+
 }  // namespace folquin

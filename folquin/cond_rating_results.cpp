@@ -11,7 +11,6 @@
 #include "calc/lmtd_correction.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
-#include "calc/table_end.h"
 #include "checks.h"
 #include "cond_rating.h"
 #include "dp_shell.h"
@@ -38,23 +37,6 @@ constexpr double kMinApproach = 0.5;
 using calc::kind::kDifference;
 using calc::kind::kPressure;
 
-// The outlet pressure a shell-side drop leaves, where the library refused its dew temperature:
-// below the lowest pressure of the refrigerant's saturation table the model blocks with both.  That
-// lowest pressure is found from the library between the inlet pressure, which it holds, and the
-// outlet's; it is asked only after the refusal, so a rating that passes asks nothing more.
-void BlockBelowSaturationTable(double Pin, double Pout, int32_t& lngErr, std::string& sErrMsg) {
-    const auto held = [](float p) {
-        return GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, kRefrigerantSide).has_value();
-    };
-    const float in = basic::ToSingle(Pin), out = basic::ToSingle(Pout);
-    if (!held(in)) return;
-    const float lowest = calc::LastAnswered(in, out, held);
-    // The outlet pressure as the library takes it (a Single) against the table's lowest: below it
-    // by any step blocks, both written from their own numbers, told apart where they read alike.
-    calc::BlockBeyond(out < lowest, lngErr, sErrMsg, "W5031", calc::Fixed(static_cast<double>(out), 0),
-                      calc::Fixed(static_cast<double>(lowest), 0), kPressure, calc::AtLimit::Fails);
-}
-
 }  // namespace
 
 bool CondRatingEngine::CheckTFactor(int16_t severity) {
@@ -77,7 +59,7 @@ bool CondRatingEngine::ShellSidePressureDrop(const char* dropWarning, const char
     double Pin = Pin_, Pout = Pout_;
     std::string code = dropWarning;
     self_.CheckTdrop(Pin, Pout, code, lngErr, sErrMsg);
-    if (calc::IsFluidLibraryFailure(lngErr)) BlockBelowSaturationTable(Pin_, Pout_, lngErr, sErrMsg);
+    if (calc::IsFluidLibraryFailure(lngErr)) BlockOutletBelowSaturationTable(Pin_, Pout_, lngErr, sErrMsg);
     if (Blocked()) return false;
     CheckVelocityInOut(refNozzles_.VelIn, refNozzles_.VelOut, inWarning, outWarning, sErrMsg);
     return true;

@@ -13,6 +13,7 @@
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
 #include "calc/refrigerant_signs.h"
+#include "calc/settled_outlet.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -354,7 +355,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 Y = 0;
                 continue;
             }
-            if (std::fabs(residual) < tolerance) {
+            if (calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
                 done = true;
                 Tbo_ = (Tbo_ + Tbc_) / 2;
             } else {
@@ -374,7 +375,10 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
         }
         if (Y == kMaxMiddle) {
             const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);
-            if (std::fabs(residual) > tolerance || At(hDeviation_, kMaxMiddle) * At(hDeviation_, 1) < 0) {
+            // The last pass stands only where its balance carries it: not next to the inlet.
+            if (std::fabs(residual) > tolerance ||
+                !calc::CarriedByBalance(Tbi_, At(hTbo_, Y), At(hTbc_, Y), Cv(cv::kOutletTTolerance)) ||
+                At(hDeviation_, kMaxMiddle) * At(hDeviation_, 1) < 0) {
                 if (mayYield) {
                     unsettled = true;
                     return true;

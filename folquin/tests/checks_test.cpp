@@ -4,11 +4,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include "basic/number_text.h"
+#include "basic/run_error.h"
 #include "checks.h"
 #include "declare.h"
 #include "fluid_library_double.h"
+#include "fluid_tables.h"
+#include "fluxen/fluxen.h"
 
 namespace {
 
@@ -591,6 +596,64 @@ TEST(CheckBrineFreezing, UserAndLibraryFreezingPoints) {
         folquin::CheckBrineFreezing(c.T, c.code, c.userPoint, c.enabled, lngErr, list);
         EXPECT_EQ(lngErr, c.lngErr) << c.T;
         EXPECT_EQ(list, c.expected) << c.T;
+    }
+    folquin::gCalc.reset();
+}
+
+// A shell-side drop's outlet pressure below the lowest pressure of R1233zd(E)'s saturation table
+// (603.451231 Pa at -70 C by its table): a stand-in library holds the dew temperature at any
+// pressure it is asked, a Single, from that lowest pressure up and refuses it below.  The outlet is
+// judged as the library takes it: one below the table's lowest by less than half a Single step is
+// the Single the library holds, and passes; one below it by more than half a step is the Single
+// below, and blocks with W5031, both pressures written.
+TEST(BlockOutletBelowSaturationTable, TheOutletJudgedAsTheSingleTheLibraryTakes) {
+    const fluid_tables::Refrigerant fluid(5127, "R1233zd(E)");
+    const double lowest = fluid.sat.rows().front()[fluid.sat.column("p_dew")];
+    ASSERT_EQ(lowest, 603.451231);
+    // The lowest Single the library holds, and the step of the Singles there.
+    float held = static_cast<float>(lowest);
+    if (held < lowest) held = std::nextafter(held, std::numeric_limits<float>::max());
+    const double step = double{held} - double{std::nextafter(held, 0.0f)};
+    folquin::gCalc = std::make_shared<meridel::test::RecordingCalculator>([&](const auto& q, int) {
+        EXPECT_EQ(q.property, 1);
+        EXPECT_EQ(q.X, 1.0f);
+        if (q.P < lowest) throw basic::RunError(fluxen::errc::InvalidProperty, "below the table");
+        return 20.0;
+    });
+    const struct {
+        const char* what;
+        double Pout;
+        bool blocks;
+    } cases[] = {
+        {"at the table's lowest", lowest, false},
+        {"below it by a quarter of a Single step", lowest - 0.25 * step, false},
+        {"below it by 0.45 of a step, short of the Single below", double{held} - 0.45 * step, false},
+        {"below it by three quarters of a step", lowest - 0.75 * step, true},
+        {"far below it", 500, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The case lies below the table's lowest pressure, except the first, which is at it.
+        EXPECT_LE(c.Pout, lowest);
+        int32_t lngErr = 0;
+        std::string sErrMsg = kEarlier;
+        folquin::BlockOutletBelowSaturationTable(1.0e5, c.Pout, lngErr, sErrMsg);
+        if (!c.blocks) {
+            EXPECT_EQ(lngErr, 0);
+            EXPECT_EQ(sErrMsg, kEarlier);
+            continue;
+        }
+        EXPECT_EQ(lngErr, 500000);
+        ASSERT_EQ(sErrMsg.rfind("W5031_", 0), 0u) << sErrMsg;
+        // The outlet as the library took it and the lowest Single it holds, to the pascal and
+        // told apart where they read alike.
+        const std::size_t second = sErrMsg.find('_', 6), third = sErrMsg.find('_', second + 1);
+        const double out = std::stod(sErrMsg.substr(6, second - 6));
+        const double low = std::stod(sErrMsg.substr(second + 1, third - second - 1));
+        EXPECT_LT(out, low) << sErrMsg;
+        EXPECT_NEAR(low, lowest, 0.5) << sErrMsg;
+        EXPECT_NEAR(out, c.Pout, 0.5) << sErrMsg;
+        EXPECT_EQ(sErrMsg.substr(third), "_17/") << sErrMsg;
     }
     folquin::gCalc.reset();
 }

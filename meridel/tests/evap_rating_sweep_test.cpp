@@ -69,10 +69,14 @@ TEST_P(Sweep, BlocksOnlyAboveTheDewTemperaturesThatRate) {
             continue;
         }
         // A blocking point lies above every point that rates, and it blocks on the capacity that
-        // vanished: the vapour velocity of the settled state or the end-state velocity check.
+        // vanished: the vapour velocity of the settled state, the end-state velocity check, or an
+        // outlet iteration that finds no state its balance carries (it crept towards the
+        // secondary fluid's inlet, where the duty goes to nothing).
         EXPECT_EQ(p.lngErr, 500000);
         EXPECT_EQ(firstRated, -1) << "blocks below a dew temperature that rates: " << p.list;
-        EXPECT_TRUE(p.list.rfind("W5574_", 0) == 0 || p.list.find("W5545_") != std::string::npos) << p.list;
+        EXPECT_TRUE(p.list.rfind("W5574_", 0) == 0 || p.list.find("W5545_") != std::string::npos ||
+                    p.list == "W5537_-1E+35_-1E+35_18/")
+            << p.list;
     }
     // The lower end of the sweep rates.
     ASSERT_GE(firstRated, 0);

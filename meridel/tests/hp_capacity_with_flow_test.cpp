@@ -97,10 +97,13 @@ struct NearZeroDuty {
     bool withCapacity;  // the capacity scaled with the flow, as the window does
 };
 
-// Flows at which the outlet iteration settles next to the secondary fluid's inlet: a few kW or
-// less of some 30 to 290 kW asked for, the refrigerant's nominal velocity below its window's
-// lowest (1.6 m/s).  The current rating blocks with W0577 and W5545; the earlier one returned the
-// near-zero duty as a rating (M18 at 1.68 times its flow: 2,978.6 W, 1.64 times rating 215,770 W).
+// Flows at which the outlet iteration crept towards the secondary fluid's inlet and took a state
+// next to it as settled: a few kW or less of some 30 to 290 kW asked for, the residual within its
+// 0.05 K only because the outlet's whole span had shrunk to some 0.1 K or less (the balance carried
+// 40 to 75 % of the duty at the assumed outlet).  The current rating then blocked with W0577 and
+// W5545 on the velocity of that state; the earlier one returned the near-zero duty as a rating
+// (M18 at 1.68 times its flow: 2,978.6 W, 1.64 times rating 215,770 W).  No state there is carried
+// by its balance: both ratings block with the outlet iteration's own code, W5537, and no duty.
 const NearZeroDuty kNearZeroDuties[] = {
     {"M00", 122, false}, {"M00", 132, false}, {"M01", 94, false},  {"M01", 110, false}, {"M01", 106, true},
     {"M01", 110, true},  {"M18", 90, false},  {"M18", 102, false}, {"M18", 120, false}, {"M18", 168, false},
@@ -119,11 +122,8 @@ TEST(DxRatingNearZeroDuty, BothRatingsBlockAnOutletNextToTheInlet) {
                          (k.withCapacity ? " with the capacity" : ""));
             const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
             EXPECT_EQ(r.lngErr, 500000);
-            EXPECT_NE(r.sErrMsg.find("W0577_"), std::string::npos) << r.sErrMsg;
-            ASSERT_GE(r.sErrMsg.size(), 23u);
-            EXPECT_EQ(r.sErrMsg.substr(r.sErrMsg.size() - 23), "W5545_-1E+35_-1E+35_18/") << r.sErrMsg;
-            // The duty the pass at the given dew temperature found: under 3 % of the one asked for.
-            EXPECT_LT(r.out[eout::kCalculatedQ], 0.03 * in[11]);
+            EXPECT_EQ(r.sErrMsg, "W5537_-1E+35_-1E+35_18/");
+            EXPECT_EQ(r.out[eout::kCalculatedQ], -1e35f);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "automation/create_object.h"
 #include "basic/run_error.h"
+#include "calc/settled_outlet.h"
 #include "flood_support.h"
 #include "iteration_aids.h"
 #include "meridel/evap_rating_slots.h"
@@ -159,6 +160,44 @@ TEST(PassBalance, DutyAtOutletAndTheCapacityItCarries) {
     for (const Case& c : cases)
         EXPECT_EQ(SizedAtItsBalance(c.inlet, c.outlet, c.balance, c.rated, c.sized, 0.05), c.carried)
             << c.sized << " " << c.outlet;
+}
+
+// A settled outlet: the residual (balance - outlet) within the tolerance, the outlet told apart from
+// the inlet at that tolerance, and the residual within a tenth of the outlet's span, so that the
+// balance carries 90 to 110 % of the duty at the assumed outlet.  Tolerance 0.05 K.
+TEST(PassBalance, ASettledOutletIsCarriedByItsBalance) {
+    struct Case {
+        const char* what;
+        double inlet, outlet, balance;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"brine 0 -> -4 C, balance -3.96: 0.04 K of a 4 K span", 0, -4, -3.96, true},
+        {"brine 0 -> -4 C, balance -3.949: 0.051 K, beyond the tolerance", 0, -4, -3.949, false},
+        {"water heated 30 -> 35 C, balance 34.97", 30, 35, 34.97, true},
+        {"a residual of either sign", 0, -2, -2.04, true},
+        // A span of 0.4 K: 0.039 K is within 0.04 K, a tenth of it; 0.041 K is not.
+        {"span 0.4 K, residual 0.039 K", 0, -0.4, -0.361, true},
+        {"span 0.4 K, residual 0.041 K", 0, -0.4, -0.359, false},
+        // The state of DX model M18 at 1.68 times its flow: outlet -0.056177 C, its balance
+        // -0.024301 C from 0 C; 0.0319 K is within 0.05 K, but the balance carries
+        // 0.024301 / 0.056177 = 43 % of the duty at the assumed outlet.
+        {"an outlet next to the inlet, 43 % carried", 0, -0.056177, -0.024301, false},
+        // Creeping on, -0.00566 C with its balance at -0.00510 C: 90 % carried, but the outlet
+        // lies within 0.05 K of the inlet, a duty zero within the tolerance.
+        {"an outlet within the tolerance of the inlet", 0, -0.00566, -0.00510, false},
+        // The residual changed sign next to the inlet: -0.004562 C against -0.007006 C.
+        {"a change of sign next to the inlet", 0, -0.004562, -0.007006, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(calc::SettledOutlet(c.inlet, c.outlet, c.balance, 0.05), c.settled);
+    }
+    // The last pass of an iteration at its end is judged with twice the tolerance on the residual,
+    // the same span rule: 0.08 K of a 4 K span stands, 0.03 K of a 0.2 K span does not.
+    EXPECT_TRUE(calc::CarriedByBalance(0, -4, -3.92, 0.05));
+    EXPECT_FALSE(calc::CarriedByBalance(0, -0.2, -0.17, 0.05));
+    EXPECT_FALSE(calc::CarriedByBalance(0, -0.04, -0.039, 0.05));
 }
 
 TEST(TemperatureClamps, KeepAboveLimitAndLowerEstimate) {
