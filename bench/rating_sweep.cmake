@@ -12,7 +12,8 @@ add_executable(rating_sweep ${CMAKE_CURRENT_SOURCE_DIR}/rating_sweep.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_verdicts.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_flooded.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_job_file.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sweep_by_name.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_items.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_domains.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_dew_line.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_domains.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_balances.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sweep_dew_line.cpp)
 target_link_libraries(rating_sweep PRIVATE evaporator condenser desuperheater desuperheater_window rating frame fluxen
   fluxen_dew_line)
 set_target_properties(rating_sweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
@@ -42,7 +43,7 @@ add_component_test(rating_sweep_tests
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_flooded.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_job_file.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_by_name.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_items.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_hunt_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/items_as_listed_test.cpp
-          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_domains.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/sweep_domains.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_balances.cpp
   LIBS evaporator condenser desuperheater desuperheater_window rating frame fluxen fluxen_dew_line)
 target_include_directories(rating_sweep_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/meridel/tests
   ${PROJECT_SOURCE_DIR}/folquin)

@@ -11,6 +11,7 @@
 #include "calc/status.h"
 #include "database/recordset.h"
 #include "frame/warning_texts.h"
+#include "sweep_balances.h"
 #include "sweep_domains.h"
 #include "sweep_runs.h"
 #include "sweep_slots.h"
@@ -51,13 +52,13 @@ std::string FirstBlockCode(const std::string& list) {
     return codes.empty() ? std::string() : codes.front();
 }
 
+}  // namespace
+
 std::string ValueText(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", v);
     return text;
 }
-
-}  // namespace
 
 std::string ByNameMethod::about() const {
     std::string s = method;
@@ -429,6 +430,7 @@ void HuntModel(const automation::Object& module, const std::vector<ByNameMethod>
     const RatedArrays& a = rated[hunt.draws.index(rated.size())];
     for (const ByNameMethod& m : methods) RateAtLimits(module, m, a, tally, inputs);
     RateAcrossDomains(module, methods, a, hunt, tally, inputs);
+    BalanceAcrossDomains(module, methods.front().method, a, hunt, tally, inputs);
     for (const RatedArrays& r : rated)
         if (std::any_of(records.begin(), records.end(), [&](const frame::tResultRecord& record) {
                 return record.sModel == r.model && record.lngErrCode == 0;

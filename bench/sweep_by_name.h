@@ -89,6 +89,9 @@ std::vector<std::string> TextsOf(const CapturedRating& answer);
 // it ("W5562_0.00_-1E+35_0/" gives 0); none when no item has such a code or its value is no number.
 std::optional<double> WrittenValue(const std::string& list, const std::vector<std::string>& codes);
 
+// A value as the faults' lines write it: nine significant digits, a Single's whole precision.
+std::string ValueText(double v);
+
 // The verdict of an answer: its lngErr and its first block code.
 std::string AnswerVerdict(const CapturedRating& answer);
 

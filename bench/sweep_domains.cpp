@@ -176,12 +176,6 @@ void AddEnds(std::vector<float>& values, const std::vector<double>& ends, double
     }
 }
 
-std::string ValueText(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", v);
-    return text;
-}
-
 }  // namespace
 
 FluidEnds EndsOf(float refrigerantCode, float secondaryCode) {
@@ -314,6 +308,15 @@ std::string DomainFault(const CapturedRating& answer, const DomainSlot& slot, fl
     return {};
 }
 
+std::vector<size_t> DrawnSlots(size_t count, Hunt& hunt) {
+    std::vector<size_t> order(count);
+    for (size_t k = 0; k < count; ++k) order[k] = k;
+    const size_t drawn = std::min(kDomainSlotsPerMethod, count);
+    for (size_t k = 0; k < drawn; ++k) std::swap(order[k], order[k + hunt.draws.index(count - k)]);
+    order.resize(drawn);
+    return order;
+}
+
 void RateAcrossDomains(const automation::Object& module, const std::vector<ByNameMethod>& methods,
                        const RatedArrays& a, Hunt& hunt, Tally& tally, const std::string& inputs) {
     // Every method's arrays name the refrigerant and the secondary fluid in the same slots.
@@ -328,12 +331,8 @@ void RateAcrossDomains(const automation::Object& module, const std::vector<ByNam
         std::vector<float> base = a.sngIN;
         for (const auto& [slot, value] : m.presets)
             if (slot < base.size()) base[slot] = value;
-        // A subset of the slots, drawn without repeats.
-        std::vector<size_t> order(all.size());
-        for (size_t k = 0; k < order.size(); ++k) order[k] = k;
-        for (size_t k = 0; k < std::min(kDomainSlotsPerMethod, order.size()); ++k) {
-            std::swap(order[k], order[k + hunt.draws.index(order.size() - k)]);
-            const DomainSlot& slot = all[order[k]];
+        for (size_t index : DrawnSlots(all.size(), hunt)) {
+            const DomainSlot& slot = all[index];
             const std::vector<float>& arrays = slot.checkValue ? a.sngCheckValue : base;
             if (slot.slot >= arrays.size()) continue;
             for (float value : DomainValues(slot, arrays[slot.slot], ends)) {

@@ -70,6 +70,10 @@ std::string DomainFault(const CapturedRating& answer, const DomainSlot& slot, fl
 // The slots rated per method and model, drawn from the hunt's sequence.
 inline constexpr size_t kDomainSlotsPerMethod = 4;
 
+// kDomainSlotsPerMethod of `count` slots (all when fewer), drawn without repeats from the hunt's
+// sequence.
+std::vector<size_t> DrawnSlots(size_t count, Hunt& hunt);
+
 // Every method rated by name with kDomainSlotsPerMethod of its slots (drawn with the hunt's draws)
 // across their domains, one slot at a time on the arrays `a`; counted into the tally with `inputs`
 // for the faults' lines.

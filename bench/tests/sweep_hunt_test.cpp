@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "program_data.h"
 #include "rating/result_columns.h"
 #include "rating/value_boxes.h"
+#include "sweep_balances.h"
 #include "sweep_by_name.h"
 #include "sweep_domains.h"
 #include "sweep_items.h"
@@ -265,6 +267,25 @@ TEST(ValuesAt, TheSignAndEachLimitWithAWrittenStepEitherSide) {
         }};
     EXPECT_EQ(sweep::ValuesAt(dew, {2}, {-40}),
               (std::vector<float>{-40, -40.01f, -39.99f, 7.004f, 6.99f, 7.01f}));
+}
+
+// A balance's fault: an error or library text, or success without a finite value; a computed flow
+// or a block is none.
+TEST(BalanceFault, AnErrorOrSuccessWithoutANumber) {
+    const sweep::DomainSlot flow = {"flow", 3, sweep::SlotKind::Positive, {}, false};
+    const struct {
+        const char* about;
+        sweep::BalanceAnswer answer;
+        bool fault;
+    } cases[] = {
+        {"a flow computed", {{"", 0, ""}, 0.0123}, false},
+        {"a block", {Blocked("W5594_0_0_40_3.40282347E+38_14/"), 0}, false},
+        {"an overflow", {{"", 6, "Overflow\r\nBalanceBrineSide"}, 0}, true},
+        {"the library's failure", {{"", 1020, "[FLUXEN.DLL] You try to get an invalid property!"}, 0}, true},
+        {"success with no number", {{"", 0, ""}, std::numeric_limits<double>::infinity()}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!sweep::BalanceFault(c.answer, flow, 0).empty(), c.fault) << c.about;
 }
 
 // The program's data: units, the product database and its messages.
