@@ -12,23 +12,29 @@
 // a change of unit system and back or the job saved and opened again would change.  Also exits 1
 // on a box of a job re-shown, shown in another unit system or opened that refuses its untouched
 // text as it is left, on an item that shows another number than the list for the same value, and
-// on a fault of the ratings called by name (sweep_by_name.h): at their inputs' limits, and a block
-// by a non-convergence code beside a flow that rates.  Seeded and repeatable; optionally writes
+// on a fault of the ratings called by name (sweep_by_name.h): at their inputs' limits, across their
+// slots' domains (sweep_domains.h), a block by a non-convergence code beside a flow that rates and a
+// capacity that falls with a rising flow beyond the outlet's tolerance (a fall at the heat pump's
+// dry-zone switch counted apart, not a fault); and on a dew-line read of the fluid library the
+// tables contradict (sweep_dew_line.h).  Seeded and repeatable; optionally writes
 // every rating's outputs to a file, so that two builds can be compared rating by rating.
 //
 //   rating_sweep [--seed N] [--ratings N] [--record FILE] [--only NAME] [--arrays FOLDER]
 //                [--modules FOLDER] [--hunt N] [--unjudged LIST]
 //
 // --ratings: the models each application rates at least (default 5000); --only: one application
-// (evaporator, heatpump, condenser, desuperheater); --arrays: the arrays of each run-time error of
-// the evaporator window written into the folder as a JSON case of the module's rating tests;
+// (evaporator, heatpump, condenser, desuperheater) or the fluid library's dew lines (dew-line); --arrays: the
+// arrays of each run-time error of the evaporator window written into the folder as a JSON case of the
+// module's rating tests;
 // --modules: the rating modules (libmeridel.so, libfolquin.so) loaded from that folder, the
 // program data, product database and fluid-property library still the build's, so that the
 // modules of two builds are compared on the same draws; --hunt: one started run in N (default 16,
 // 0 none) rates one of its models by name at its inputs' limits and over a range of flows;
 // --unjudged: counts, comma-separated, that are reported but do not make the sweep exit 1
-// ("by-name", "left", "flows", "items": the by-name faults, the boxes refused when left, the
-// non-convergence blocks beside a rated flow, the items shown otherwise than the list).
+// ("by-name", "left", "flows", "items", "falls", "domains", "dew-line": the by-name faults, the
+// boxes refused when left, the non-convergence blocks beside a rated flow, the items shown otherwise
+// than the list, the capacities that fall with a rising flow, the by-name faults across the slots'
+// domains, the dew-line mismatches).
 // Every draw is typed in SI units, in one draw of four in US units and in another one of four in
 // metric-technical units instead; in one draw of four a box is typed within a display step of
 // another box or of a limit, with more decimals than the box shows.
@@ -46,6 +52,7 @@
 #include "frame/warning_texts.h"
 #include "program_data.h"
 #include "sweep_condenser.h"
+#include "sweep_dew_line.h"
 #include "sweep_evaporator.h"
 #include "sweep_support.h"
 #include "sweep_typing.h"
@@ -93,12 +100,16 @@ void Report(const sweep::Tally& t) {
         "unit-dependent verdicts %lld, re-shown or opened verdicts %lld, boxes refused when left %lld, "
         "ratings by name %lld (faults %lld), flow scans %lld (non-convergence blocks beside a rated flow "
         "%lld), "
-        "items compared with the list %lld (shown otherwise %lld)\n",
+        "items compared with the list %lld (shown otherwise %lld), capacity falls beyond the outlet "
+        "tolerance "
+        "%lld (at the 2.0 K dry-zone switch, kept, %lld), ratings by name across the domains %lld (faults "
+        "%lld), dew-line reads %lld (mismatches %lld)\n",
         t.application.c_str(), L(t.runs), L(t.refused), L(t.rated), L(t.blocked), L(t.runErrors),
         L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
         L(t.modelDependentEnds), L(t.contradictions), L(t.unitDependent), L(t.shownAgain), L(t.leftRefused),
         L(t.byNameRatings), L(t.byNameFaults), L(t.flowScans), L(t.flowBlocks), L(t.itemsCompared),
-        L(t.itemsOtherwise));
+        L(t.itemsOtherwise), L(t.flowFalls), L(t.flowSwitchFalls), L(t.domainRatings), L(t.domainFaults),
+        L(t.dewReads), L(t.dewFaults));
     for (const auto& [code, count] : t.stopCodes)
         std::printf("  status 2 %-22s shared by every model %lld, model-dependent %lld\n", code.c_str(),
                     L(count.shared), L(count.modelDependent));
@@ -118,6 +129,13 @@ void Report(const sweep::Tally& t) {
         std::printf("  non-convergence block beside a rated flow: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.itemsOtherwiseInputs)
         std::printf("  item shown otherwise: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.flowFallInputs)
+        std::printf("  capacity falls with a rising flow: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.flowSwitchInputs)
+        std::printf("  capacity falls at the dry-zone switch (kept): %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.domainInputs)
+        std::printf("  by-name domain fault: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.dewInputs) std::printf("  dew-line mismatch: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.failedInputs) std::printf("  failed run: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.fluidErrorInputs)
         std::printf("  fluid-library failure: %s\n", OneLine(e).c_str());
@@ -144,7 +162,13 @@ void Report(const sweep::Tally& t) {
         {"flow scans", t.flowScans},
         {"non-convergence blocks beside a rated flow", t.flowBlocks},
         {"items compared with the list", t.itemsCompared},
-        {"items shown otherwise than the list", t.itemsOtherwise}};
+        {"items shown otherwise than the list", t.itemsOtherwise},
+        {"capacity falls beyond the outlet tolerance", t.flowFalls},
+        {"capacity falls at the 2.0 K dry-zone switch (kept)", t.flowSwitchFalls},
+        {"ratings by name across the domains", t.domainRatings},
+        {"by-name domain faults", t.domainFaults},
+        {"dew-line reads", t.dewReads},
+        {"dew-line mismatches", t.dewFaults}};
     for (const auto& [name, n] : totals) std::printf("total\t%s\t%s\t%lld\n", a, name, L(n));
     for (const auto& [code, n] : t.blockCodes) std::printf("code\t%s\t%s\t%lld\n", a, code.c_str(), L(n));
     for (const auto& [code, count] : t.stopCodes)
@@ -173,7 +197,9 @@ int64_t HuntFailures(const sweep::Tally& t, const std::string& unjudged) {
         return list.find("," + std::string(name) + ",") == std::string::npos;
     };
     return (judged("by-name") ? t.byNameFaults : 0) + (judged("left") ? t.leftRefused : 0) +
-           (judged("flows") ? t.flowBlocks : 0) + (judged("items") ? t.itemsOtherwise : 0);
+           (judged("flows") ? t.flowBlocks : 0) + (judged("items") ? t.itemsOtherwise : 0) +
+           (judged("falls") ? t.flowFalls : 0) + (judged("domains") ? t.domainFaults : 0) +
+           (judged("dew-line") ? t.dewFaults : 0);
 }
 
 }  // namespace
@@ -269,6 +295,14 @@ int main(int argc, char** argv) {
         failures += tally.runErrors + tally.modelDependentEnds + tally.contradictions + tally.unitDependent +
                     tally.shownAgain + HuntFailures(tally, unjudged);
         for (const auto& [code, n] : tally.blockCodes) reached.insert(code);
+    }
+    // The fluid library's dew lines, the same for every seed.
+    if (only.empty() || only == "dew-line") {
+        sweep::Tally tally;
+        tally.application = "dew-line";
+        sweep::SweepDewLines(tally);
+        Report(tally);
+        failures += HuntFailures(tally, unjudged);
     }
     // The codes of the range no rating of this sweep gave.
     for (const std::string& code : BlockRange(db))

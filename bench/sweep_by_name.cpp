@@ -5,38 +5,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 
 #include "basic/run_error.h"
 #include "calc/status.h"
 #include "database/recordset.h"
-#include "folquin/cond_rating_slots.h"
-#include "folquin/desup_rating_slots.h"
 #include "frame/warning_texts.h"
+#include "sweep_balances.h"
+#include "sweep_domains.h"
 #include "sweep_runs.h"
-
-// Qt's keyword macro `slots` would swallow the module's namespace name; nothing below uses it.
-#undef slots
-#include "meridel/hp_rating_slots.h"
+#include "sweep_slots.h"
 
 namespace sweep {
 
 namespace {
 
-namespace dx = meridel::slots::evap_in;
-namespace dxcv = meridel::slots::evap_cv;
-namespace hp = meridel::slots::hp_in;
-namespace hpcv = meridel::slots::hp_cv;
-namespace cin = folquin::tCondRatingSlots::in;
-namespace ccv = folquin::tCondRatingSlots::cv;
-namespace din = folquin::tDesupRatingSlots::in;
-namespace dcv = folquin::tDesupRatingSlots::cv;
+using namespace slot;
 
 constexpr double kStep = 0.01;                            // one written step of a two-decimal item
 constexpr double kSigns[] = {0, -0.001, -0.004, -0.006};  // a signed difference at its sign
 constexpr double kLiquidAboveDew = 5;                     // the DX liquid above the dew temperature
 constexpr double kCondenserApproach = 0.5;                // the condenser outlet below the dew
 constexpr double kSmallestSubcooling = 1;                 // the condenser's subcooling
-constexpr size_t kMeridelOut = meridel::slots::evap_bounds::kOut + 1;
+constexpr size_t kMeridelOut = evaporator::slot::bounds::kOut + 1;
 constexpr size_t kCondenserOut = folquin::tCondRatingSlots::bounds::kOut + 1;
 constexpr size_t kDesupOut = folquin::tDesupRatingSlots::bounds::kOut + 1;
 
@@ -61,13 +52,13 @@ std::string FirstBlockCode(const std::string& list) {
     return codes.empty() ? std::string() : codes.front();
 }
 
+}  // namespace
+
 std::string ValueText(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", v);
     return text;
 }
-
-}  // namespace
 
 std::string ByNameMethod::about() const {
     std::string s = method;
@@ -93,8 +84,12 @@ std::vector<ByNameMethod> EvaporatorMethods() {
                     return std::vector<double>{At(in, dx::kTdew) + At(cv, dxcv::kApproachMin)};
                 }),
     };
-    return {{"MakeEvapRatingNEW", {}, kMeridelOut, dx::kBrineFlow, inputs},
-            {"MakeEvapRating", {}, kMeridelOut, dx::kBrineFlow, inputs}};
+    namespace out = evaporator::slot::out;
+    const FlowScanSlots scan = {dx::kCapacity,          dx::kSearchTdew,    out::kCalculatedQ,
+                                out::kBrineInletT,      out::kBrineOutletT, 0,
+                                dxcv::kOutletTTolerance};
+    return {{"MakeEvapRatingNEW", {}, kMeridelOut, dx::kBrineFlow, inputs, scan},
+            {"MakeEvapRating", {}, kMeridelOut, dx::kBrineFlow, inputs, scan}};
 }
 
 std::vector<ByNameMethod> HeatPumpMethods() {
@@ -114,10 +109,15 @@ std::vector<ByNameMethod> HeatPumpMethods() {
                     return std::vector<double>{At(in, hp::kTdewCond) - At(cv, hpcv::kApproachMax)};
                 }),
     };
+    namespace out = evaporator::slot::hp_out;
+    // The dry zone switches off where the dew lies more than 2 K above the water at the vapour's
+    // inlet end: a step of the capacity the module keeps.
+    const FlowScanSlots scan = {hp::kCapacity,      hp::kFindTdew, out::kCalculatedQ,      out::kWaterInletT,
+                                out::kWaterOutletT, out::kDesupQ,  hpcv::kOutletTTolerance};
     std::vector<ByNameMethod> methods;
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"})
         for (float search : {0.0f, 1.0f})
-            methods.push_back({method, {{hp::kFindTdew, search}}, kMeridelOut, hp::kWaterFlow, inputs});
+            methods.push_back({method, {{hp::kFindTdew, search}}, kMeridelOut, hp::kWaterFlow, inputs, scan});
     return methods;
 }
 
@@ -138,8 +138,8 @@ std::vector<ByNameMethod> CondenserMethods() {
                     return std::vector<double>{At(in, cin::kTdew) - kCondenserApproach};
                 }),
     };
-    return {{"MakeRatingNEW", {}, kCondenserOut, cin::kBrineFlow, inputs},
-            {"MakeRating", {}, kCondenserOut, cin::kBrineFlow, inputs}};
+    return {{"MakeRatingNEW", {}, kCondenserOut, cin::kBrineFlow, inputs, std::nullopt},
+            {"MakeRating", {}, kCondenserOut, cin::kBrineFlow, inputs, std::nullopt}};
 }
 
 std::vector<ByNameMethod> DesupMethods() {
@@ -153,8 +153,8 @@ std::vector<ByNameMethod> DesupMethods() {
                     return std::vector<double>{At(in, din::kRefOutletT) - At(cv, dcv::kApproachMin)};
                 }),
     };
-    return {{"MakeRatingDesuperheater_NTU", {}, kDesupOut, din::kBrineFlow, inputs},
-            {"MakeRatingDesuperheater", {}, kDesupOut, din::kBrineFlow, inputs}};
+    return {{"MakeRatingDesuperheater_NTU", {}, kDesupOut, din::kBrineFlow, inputs, std::nullopt},
+            {"MakeRatingDesuperheater", {}, kDesupOut, din::kBrineFlow, inputs, std::nullopt}};
 }
 
 std::vector<float> ValuesAt(const JudgedInput& input, const std::vector<float>& sngIN,
@@ -178,7 +178,8 @@ std::vector<float> ValuesAt(const JudgedInput& input, const std::vector<float>& 
 }
 
 CapturedRating RateByName(const automation::Object& module, const std::string& method,
-                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots) {
+                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots,
+                          std::vector<float>* out) {
     CapturedRating r;
     std::vector<float> sngOUT(outSlots, calc::kUnset);
     try {
@@ -188,6 +189,7 @@ CapturedRating RateByName(const automation::Object& module, const std::string& m
         r.lngErr = info.number == 0 ? -1 : info.number;
         r.sErrMsg = info.description;
     }
+    if (out) *out = std::move(sngOUT);
     return r;
 }
 
@@ -240,8 +242,9 @@ std::set<std::string> NonConvergenceCodes(const frame::ProductDatabase& db) {
 }
 
 std::vector<double> FlowFactors() {
+    // 0.6 to 1.8 in fiftieths.
     std::vector<double> factors;
-    for (int k = 6; k <= 18; ++k) factors.push_back(k / 10.0);
+    for (int k = 30; k <= 90; ++k) factors.push_back(k / 50.0);
     return factors;
 }
 
@@ -257,9 +260,43 @@ std::vector<size_t> NonConvergenceBesideRated(const std::vector<CapturedRating>&
     return blocks;
 }
 
+const std::set<std::string>& UnsettledCodes() {
+    static const std::set<std::string> codes = {"W5530", "W5545", "W0043"};
+    return codes;
+}
+
 namespace {
 
-// The texts of a list as the window shows them.
+// Whether an answer's list holds one of the codes, as a block or a warning.
+bool Holds(const CapturedRating& answer, const std::set<std::string>& codes) {
+    if (answer.lngErr != 0 && answer.lngErr != calc::kBlocking) return false;
+    for (const std::string& item : frame::SplitText(answer.sErrMsg, '/'))
+        if (codes.count(item.substr(0, item.find('_')))) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<size_t> UnsettledBetweenRated(const std::vector<CapturedRating>& answers,
+                                          const std::set<std::string>& codes) {
+    auto settled = [&](size_t i) { return answers[i].lngErr == 0 && !Holds(answers[i], codes); };
+    std::vector<size_t> found;
+    for (size_t i = 1; i + 1 < answers.size(); ++i)
+        if (Holds(answers[i], codes) && settled(i - 1) && settled(i + 1)) found.push_back(i);
+    return found;
+}
+
+CapacityFalls CapacityFallsOf(const std::vector<ScanPoint>& points) {
+    CapacityFalls falls;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const ScanPoint &lower = points[i - 1], &higher = points[i];
+        if (lower.answer.lngErr != 0 || higher.answer.lngErr != 0) continue;
+        if (!(higher.capacity < lower.capacity - lower.allowedFall)) continue;
+        (lower.dryZone != higher.dryZone ? falls.atSwitch : falls.faults).push_back(i);
+    }
+    return falls;
+}
+
 std::vector<std::string> TextsOf(const CapturedRating& answer) {
     std::vector<std::string> texts;
     if (answer.sErrMsg.empty() || (answer.lngErr != 0 && answer.lngErr != calc::kBlocking)) return texts;
@@ -267,6 +304,8 @@ std::vector<std::string> TextsOf(const CapturedRating& answer) {
     frame::GetMessage(list, texts);
     return texts;
 }
+
+namespace {
 
 std::vector<float> WithPresets(std::vector<float> sngIN, const ByNameMethod& m) {
     for (const auto& [slot, value] : m.presets)
@@ -302,27 +341,84 @@ void RateAtLimits(const automation::Object& module, const ByNameMethod& m, const
     }
 }
 
-void ScanFlows(const automation::Object& module, const ByNameMethod& m, const RatedArrays& a, Hunt& hunt,
-               Tally& tally, const std::string& inputs) {
-    const std::vector<float> base = WithPresets(a.sngIN, m);
-    if (m.flowSlot >= base.size() || !(base[m.flowSlot] > 0)) return;
-    const std::vector<double> factors = FlowFactors();
-    std::vector<CapturedRating> answers;
-    for (double f : factors) {
+// The flows of one scan: the method at each flow factor on `base`, the required capacity scaled
+// with the flow where `withCapacity`.
+std::vector<ScanPoint> RateOverFlows(const automation::Object& module, const ByNameMethod& m,
+                                     const std::vector<float>& base, const std::vector<float>& cv,
+                                     bool withCapacity) {
+    std::vector<ScanPoint> points;
+    std::vector<float> out;
+    for (double f : FlowFactors()) {
         std::vector<float> in = base;
         in[m.flowSlot] = static_cast<float>(base[m.flowSlot] * f);
-        answers.push_back(RateByName(module, m.method, in, a.sngCheckValue, m.outSlots));
+        if (withCapacity && m.scan && m.scan->capacity < in.size())
+            in[m.scan->capacity] = static_cast<float>(base[m.scan->capacity] * f);
+        ScanPoint p;
+        p.answer = RateByName(module, m.method, in, cv, m.outSlots, &out);
+        if (m.scan && p.answer.lngErr == 0) {
+            const FlowScanSlots& s = *m.scan;
+            p.capacity = At(out, s.calculated);
+            const double rise = std::fabs(At(out, s.outletT) - At(out, s.inletT));
+            p.allowedFall = rise > 0 ? std::fabs(p.capacity) * At(cv, s.outletTolerance) / rise
+                                     : std::numeric_limits<double>::infinity();
+            p.dryZone = s.dryZoneQ != 0 && At(out, s.dryZoneQ) > 0;
+        }
+        points.push_back(std::move(p));
     }
+    return points;
+}
+
+// Every flow's answer of a scan on one line, with the capacity where it rated.
+std::string ScanLine(const std::string& head, const std::vector<ScanPoint>& points) {
+    const std::vector<double> factors = FlowFactors();
+    std::string line = head;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CapturedRating& a = points[i].answer;
+        line += " " + ValueText(factors[i]) + ": " + AnswerVerdict(a);
+        if (a.lngErr == 0 && points[i].capacity != 0)
+            line += " " + ValueText(points[i].capacity) + " W" + (points[i].dryZone ? " dry zone" : "");
+        if (a.lngErr == calc::kBlocking) line += " " + a.sErrMsg;
+        line += ";";
+    }
+    return line;
+}
+
+// One scan of a model: rated over the flows, then judged; capacity falls only at a given dew.
+void ScanFlows(const automation::Object& module, const ByNameMethod& m, const std::vector<float>& base,
+               const RatedArrays& a, bool withCapacity, Hunt& hunt, Tally& tally, const std::string& inputs) {
+    if (m.flowSlot >= base.size() || !(base[m.flowSlot] > 0)) return;
+    const std::vector<ScanPoint> points = RateOverFlows(module, m, base, a.sngCheckValue, withCapacity);
     ++tally.flowScans;
-    const std::vector<size_t> blocks = NonConvergenceBesideRated(answers, hunt.nonConvergence);
-    if (blocks.empty()) return;
+    std::vector<CapturedRating> answers;
+    for (const ScanPoint& p : points) answers.push_back(p.answer);
+    std::vector<size_t> blocks = NonConvergenceBesideRated(answers, hunt.nonConvergence);
+    for (size_t i : UnsettledBetweenRated(answers, UnsettledCodes()))
+        if (std::find(blocks.begin(), blocks.end(), i) == blocks.end()) blocks.push_back(i);
+    CapacityFalls falls;
+    if (m.scan && At(base, m.scan->search) == 0) falls = CapacityFallsOf(points);
+    if (blocks.empty() && falls.faults.empty() && falls.atSwitch.empty()) return;
+    std::string head = inputs + " model " + a.model + ": " + m.about();
+    if (m.scan) head += withCapacity ? " with the capacity scaled" : " the flow alone at the given dew";
+    head += " at flow " + ValueText(base[m.flowSlot]) + " times";
+    const std::string line = ScanLine(head, points);
     tally.flowBlocks += static_cast<int64_t>(blocks.size());
-    std::string line = inputs + " model " + a.model + ": " + m.about() + " at flow " +
-                       ValueText(base[m.flowSlot]) + " times";
-    for (size_t i = 0; i < answers.size(); ++i)
-        line += " " + ValueText(factors[i]) + ": " + AnswerVerdict(answers[i]) +
-                (answers[i].lngErr == calc::kBlocking ? " " + answers[i].sErrMsg : std::string()) + ";";
-    tally.flowBlockInputs.push_back(line);
+    if (!blocks.empty()) tally.flowBlockInputs.push_back(line);
+    tally.flowFalls += static_cast<int64_t>(falls.faults.size());
+    if (!falls.faults.empty()) tally.flowFallInputs.push_back(line);
+    tally.flowSwitchFalls += static_cast<int64_t>(falls.atSwitch.size());
+    if (!falls.atSwitch.empty()) tally.flowSwitchInputs.push_back(line);
+}
+
+// The scans of a model: the flow alone with the first method's presets and, where the method has
+// scan slots, the capacity scaled with the flow on the window's own arrays, the flow alone at the
+// given dew.
+void ScanModel(const automation::Object& module, const ByNameMethod& m, const RatedArrays& a, Hunt& hunt,
+               Tally& tally, const std::string& inputs) {
+    std::vector<float> alone = WithPresets(a.sngIN, m);
+    if (!m.scan) return ScanFlows(module, m, alone, a, false, hunt, tally, inputs);
+    ScanFlows(module, m, a.sngIN, a, true, hunt, tally, inputs);
+    if (m.scan->search < alone.size()) alone[m.scan->search] = 0;
+    ScanFlows(module, m, alone, a, false, hunt, tally, inputs);
 }
 
 }  // namespace
@@ -333,11 +429,13 @@ void HuntModel(const automation::Object& module, const std::vector<ByNameMethod>
     if (rated.empty() || methods.empty()) return;
     const RatedArrays& a = rated[hunt.draws.index(rated.size())];
     for (const ByNameMethod& m : methods) RateAtLimits(module, m, a, tally, inputs);
+    RateAcrossDomains(module, methods, a, hunt, tally, inputs);
+    BalanceAcrossDomains(module, methods.front().method, a, hunt, tally, inputs);
     for (const RatedArrays& r : rated)
         if (std::any_of(records.begin(), records.end(), [&](const frame::tResultRecord& record) {
                 return record.sModel == r.model && record.lngErrCode == 0;
             }))
-            ScanFlows(module, methods.front(), r, hunt, tally, inputs);
+            ScanModel(module, methods.front(), r, hunt, tally, inputs);
 }
 
 }  // namespace sweep

@@ -34,14 +34,30 @@ struct JudgedInput {
     std::function<std::vector<double>(const std::vector<float>& sngIN, const std::vector<float>& cv)> limits;
 };
 
+// The slots a flow scan reads and sets beyond the flow: the required capacity (scaled with the flow
+// as the window scales it), the dew-search switch (0 in the scan of the flow alone, so that the
+// capacity is rated at the given dew), the calculated capacity of the first result block with the
+// secondary fluid's inlet and outlet around it, the heat of a dry zone whose presence is a switch
+// the module keeps on purpose (0: none), and the check value of the outlet's tolerance (K).
+struct FlowScanSlots {
+    size_t capacity = 0;
+    size_t search = 0;
+    size_t calculated = 0;
+    size_t inletT = 0, outletT = 0;
+    size_t dryZoneQ = 0;
+    size_t outletTolerance = 0;
+};
+
 // A rating method called by name, with the slots it is called with set (the dew search on or off),
-// its output array's size, the slot of the secondary-fluid flow and the inputs it judges.
+// its output array's size, the slot of the secondary-fluid flow, the inputs it judges and, for the
+// heat pump and the DX evaporator, the slots its flow scans read.
 struct ByNameMethod {
     std::string method;
     std::vector<std::pair<size_t, float>> presets;
     size_t outSlots = 0;
     size_t flowSlot = 0;
     std::vector<JudgedInput> inputs;
+    std::optional<FlowScanSlots> scan;
     std::string about() const;  // "MakeCondRatingNEW (slot 25 = 1)"
 };
 
@@ -60,13 +76,21 @@ std::vector<float> ValuesAt(const JudgedInput& input, const std::vector<float>& 
                             const std::vector<float>& cv);
 
 // A method rated by name on copies of the arrays into an output array of `outSlots` preset with the
-// unset marker: its status pair, or the number and text of an error it raised.
+// unset marker: its status pair, or the number and text of an error it raised; the output array
+// goes to `out` when given.
 CapturedRating RateByName(const automation::Object& module, const std::string& method,
-                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots);
+                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots,
+                          std::vector<float>* out = nullptr);
+
+// The texts of an answer's warning list as the window shows them (none for an error).
+std::vector<std::string> TextsOf(const CapturedRating& answer);
 
 // The first value of the first item of a list whose code is one of `codes`, as the item writes
 // it ("W5562_0.00_-1E+35_0/" gives 0); none when no item has such a code or its value is no number.
 std::optional<double> WrittenValue(const std::string& list, const std::vector<std::string>& codes);
+
+// A value as the faults' lines write it: nine significant digits, a Single's whole precision.
+std::string ValueText(double v);
 
 // The verdict of an answer: its lngErr and its first block code.
 std::string AnswerVerdict(const CapturedRating& answer);
@@ -84,13 +108,42 @@ std::string ByNameFault(const CapturedRating& answer, float value, const JudgedI
 // product database's message table whose text says "did not converge".
 std::set<std::string> NonConvergenceCodes(const frame::ProductDatabase& db);
 
-// The flow factors of a scan: 0.6 to 1.8 times the flow, in steps of 0.1.
+// The flow factors of a scan: 0.6 to 1.8 times the flow, in steps of 0.02.
 std::vector<double> FlowFactors();
 
 // Of the answers of one model at rising flows, the indices of the blocks by a non-convergence
 // code beside a flow that rates.
 std::vector<size_t> NonConvergenceBesideRated(const std::vector<CapturedRating>& answers,
                                               const std::set<std::string>& codes);
+
+// The codes that tell an unsettled search but also end a range of flows where nothing settles (a
+// dry zone as long as the tubes, no dew temperature within the velocities, a dew search stopped at
+// the secondary fluid's outlet): W5530, W5545 and the warning W0043.
+const std::set<std::string>& UnsettledCodes();
+
+// Of the answers of one model at rising flows, the indices of those holding one of `codes` (a block
+// or a warning) with a flow that rates without them on either side.
+std::vector<size_t> UnsettledBetweenRated(const std::vector<CapturedRating>& answers,
+                                          const std::set<std::string>& codes);
+
+// One flow of a scan: its answer, the calculated capacity, the fall from it that the outlet's
+// tolerance allows (the capacity times the tolerance over the secondary fluid's rise: a capacity
+// known to its outlet's tolerance) and whether the rating has a dry zone.
+struct ScanPoint {
+    CapturedRating answer;
+    double capacity = 0;
+    double allowedFall = 0;
+    bool dryZone = false;
+};
+
+// The capacity falls of a scan at rising flows, from one rated flow to the next rated one beyond
+// the fall the first allows: at the dry zone's switch (one of the two with a dry zone, the other
+// without), kept on purpose, or anywhere else, a fault.  The index is the higher flow's.
+struct CapacityFalls {
+    std::vector<size_t> faults;
+    std::vector<size_t> atSwitch;
+};
+CapacityFalls CapacityFallsOf(const std::vector<ScanPoint>& points);
 
 // What the sweep hunts with beside the windows' runs: a sequence of draws of its own (so that it
 // shifts none of the values drawn), one started run in `every` (0 never) whose models, one drawn
@@ -105,9 +158,13 @@ struct Hunt {
 };
 
 // One model of a run's arrays (drawn with the hunt's draws) rated by name through every method
-// at its inputs' limits, then each model its run rated (`records`, the run's records) by the
-// first method over the flow factors, on `module` (the run's module object, its fluids as the
-// run set them), counted into the tally with `inputs` for the faults' lines.
+// at its inputs' limits and across its slots' domains (sweep_domains.h), then each model its run
+// rated (`records`, the run's records) by the first method over the flow factors: the flow alone
+// and, where the method has scan slots, the capacity scaled with the flow on the window's arrays
+// (its dew search as the window set it) and the flow alone at the given dew, judged for
+// non-convergence beside rated flows and capacities that fall; on `module` (the run's module
+// object, its fluids as the run set them), counted into the tally with `inputs` for the faults'
+// lines.
 void HuntModel(const automation::Object& module, const std::vector<ByNameMethod>& methods,
                const std::vector<RatedArrays>& rated, const std::vector<frame::tResultRecord>& records,
                Hunt& hunt, Tally& tally, const std::string& inputs);

@@ -128,14 +128,24 @@ struct Tally {
     int64_t flowScans = 0;                           // models rated again over a range of flows
     int64_t flowBlocks = 0;                          // non-convergence blocks beside a rated flow
     std::vector<std::string> flowBlockInputs;        // the run, model and every flow's answer of each
-    int64_t itemsCompared = 0;                       // items compared with the list's number
-    int64_t itemsOtherwise = 0;                      // items that show another number than the list
-    std::vector<std::string> itemsOtherwiseInputs;   // the inputs, item and list cell of each
-    std::map<std::string, int64_t> boxes;            // the runs started, by "box: value drawn"
-    std::vector<std::string> drawn;                  // the boxes' values of the draw under way
-    std::string values;                              // the run's values: "realistic" or "wide"
-    std::string arraysFolder;                        // where the arrays of each failure go ("" nowhere)
-    std::string unitSystem;                          // the unit system of the draw under way ("" not drawn)
+    int64_t flowFalls = 0;                           // capacities that fall with a rising flow
+    std::vector<std::string> flowFallInputs;         // the run, model and every flow's answer of each scan
+    int64_t flowSwitchFalls = 0;                     // falls at the dry zone's switch, kept on purpose
+    std::vector<std::string> flowSwitchInputs;       // the run, model and every flow's answer of each scan
+    int64_t domainRatings = 0;                       // ratings by name across the slots' domains
+    int64_t domainFaults = 0;                        // of those, faults (see sweep_domains.h)
+    std::vector<std::string> domainInputs;          // the arrays' run, method, slot, value and answer of each
+    int64_t dewReads = 0;                           // library reads along the refrigerants' dew lines
+    int64_t dewFaults = 0;                          // of those, answers the tables contradict
+    std::vector<std::string> dewInputs;             // the refrigerant and the first mismatches of each
+    int64_t itemsCompared = 0;                      // items compared with the list's number
+    int64_t itemsOtherwise = 0;                     // items that show another number than the list
+    std::vector<std::string> itemsOtherwiseInputs;  // the inputs, item and list cell of each
+    std::map<std::string, int64_t> boxes;           // the runs started, by "box: value drawn"
+    std::vector<std::string> drawn;                 // the boxes' values of the draw under way
+    std::string values;                             // the run's values: "realistic" or "wide"
+    std::string arraysFolder;                       // where the arrays of each failure go ("" nowhere)
+    std::string unitSystem;                         // the unit system of the draw under way ("" not drawn)
     int64_t ratings() const { return rated + blocked + runErrors + fluidErrors; }
     // A new draw: the values and shown texts of the one before (refused) are dropped; the unit
     // system it is typed in is its first box.

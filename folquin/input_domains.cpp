@@ -12,9 +12,6 @@ namespace {
 
 namespace in = tCondRatingSlots::in;
 namespace desup = tDesupRatingSlots::in;
-using calc::End;
-using calc::kNoUpperEnd;
-using calc::SlotDomain;
 
 // The condenser's and the desuperheater's arrays hold these inputs in the same slots.
 static_assert(in::kRefPasses == desup::kRefPasses && in::kTubePasses == desup::kTubePasses &&
@@ -24,19 +21,8 @@ static_assert(in::kRefPasses == desup::kRefPasses && in::kTubePasses == desup::k
 static_assert(kDesignPressureDomain.slot == tCondRatingSlots::cv::kDesignPressure &&
               kDesignPressureDomain.slot == tDesupRatingSlots::cv::kDesignPressure);
 
-constexpr std::array<SlotDomain, 3> kCounts{{
-    {in::kRefPasses, 1},
-    {in::kTubePasses, 1},
-    {in::kTubeCount, 1},
-}};
-
-// The helically ribbed tube's correlations take the rib starts, the rib height over the bore and
-// the helix angle as factors of a power law: a tube without ribs leaves them 0.
-constexpr std::array<SlotDomain, 3> kRibs{{
-    {in::kNStart, 1},
-    {in::kFinHI, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kDiameter},
-    {in::kHelixAngle, 0, kNoUpperEnd, End::Open, End::Closed, calc::kind::kNumber},
-}};
+constexpr const auto& kCounts = kBundleCountDomains;
+constexpr const auto& kRibs = kRibDomains;
 
 constexpr double kHelicallyRibbed = 1;
 

@@ -4,6 +4,7 @@
 // library anything; the first slot outside its domain blocks with its item (calc::kOutsideDomain).
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,23 @@ inline constexpr calc::SlotDomain kDesignPressureDomain{tCondRatingSlots::cv::kD
                                                         calc::End::Open,
                                                         calc::End::Closed,
                                                         calc::kind::kPressure};
+
+// The refrigerant and tube passes and the tube count: at least 1 each.
+inline constexpr std::array<calc::SlotDomain, 3> kBundleCountDomains{{
+    {tCondRatingSlots::in::kRefPasses, 1},
+    {tCondRatingSlots::in::kTubePasses, 1},
+    {tCondRatingSlots::in::kTubeCount, 1},
+}};
+
+// The helically ribbed tube's correlations take the rib starts, the rib height over the bore and
+// the helix angle as factors of a power law: a tube without ribs leaves them 0.
+inline constexpr std::array<calc::SlotDomain, 3> kRibDomains{{
+    {tCondRatingSlots::in::kNStart, 1},
+    {tCondRatingSlots::in::kFinHI, 0, calc::kNoUpperEnd, calc::End::Open, calc::End::Closed,
+     calc::kind::kDiameter},
+    {tCondRatingSlots::in::kHelixAngle, 0, calc::kNoUpperEnd, calc::End::Open, calc::End::Closed,
+     calc::kind::kNumber},
+}};
 
 // The refrigerant and tube passes and the tube count, at least 1 each; where the tube-side
 // friction (slot 28) or coefficient method (slot 30) is the helically ribbed one (code 1), which

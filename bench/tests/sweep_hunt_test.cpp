@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "program_data.h"
 #include "rating/result_columns.h"
 #include "rating/value_boxes.h"
+#include "sweep_balances.h"
 #include "sweep_by_name.h"
+#include "sweep_domains.h"
 #include "sweep_items.h"
 #include "sweep_test_data.h"
 #include "sweep_typing.h"
@@ -56,12 +59,105 @@ TEST(NonConvergenceBesideRated, ABlockBesideARatedFlow) {
         EXPECT_EQ(sweep::NonConvergenceBesideRated(c.answers, kNonConvergence), c.faults) << c.about;
 }
 
-TEST(FlowFactors, FromSixTenthsToOneAndEightTenthsInTenths) {
+TEST(FlowFactors, FromSixTenthsToOneAndEightTenthsInFiftieths) {
     const std::vector<double> f = sweep::FlowFactors();
-    ASSERT_EQ(f.size(), 13u);
+    ASSERT_EQ(f.size(), 61u);
     EXPECT_DOUBLE_EQ(f.front(), 0.6);
-    EXPECT_DOUBLE_EQ(f[4], 1.0);
+    EXPECT_DOUBLE_EQ(f[20], 1.0);
+    EXPECT_DOUBLE_EQ(f[21], 1.02);
     EXPECT_DOUBLE_EQ(f.back(), 1.8);
+}
+
+// A code that also ends a range of flows (a dry zone as long as the tubes, no dew temperature within
+// the velocities, the warning of a dew search stopped at the outlet) is a fault only between two
+// flows that rate without it.
+TEST(UnsettledBetweenRated, OnlyBetweenTwoRatedFlows) {
+    const CapturedRating w5545 = Blocked("W0577_1.20_1.50_16/W5545_-1E+35_-1E+35_0/");
+    const CapturedRating w0043 = {"A", 0, "W0043_0.8_0.3_0/"};
+    const struct {
+        const char* about;
+        std::vector<CapturedRating> answers;
+        std::vector<size_t> found;
+    } cases[] = {
+        {"a block between two rated flows", {Rated(), w5545, Rated()}, {1}},
+        {"the range ends at a block", {Rated(), Rated(), w5545, w5545}, {}},
+        {"a rating that warns of a stopped search between rated flows", {Rated(), w0043, Rated()}, {1}},
+        {"beside another stopped search", {Rated(), w0043, w0043, Rated()}, {}},
+        {"a block by another code", {Rated(), Blocked("W5566_1_2_1/"), Rated()}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sweep::UnsettledBetweenRated(c.answers, sweep::UnsettledCodes()), c.found) << c.about;
+}
+
+// A capacity that falls with a rising flow by more than its outlet's tolerance allows is a fault;
+// the same fall where the dry zone switches on or off is counted apart.  Heat pump at a given dew
+// (item of the scan: 34,408 W, then 33,690 W one step of flow on): with the outlet known to 0.015 K
+// over a water rise of 5 K, the capacity is known to 34,408 x 0.015 / 5 = 103.2 W, so a fall of 718 W
+// is one, a fall of 100 W is none.
+TEST(CapacityFallsOf, AFallBeyondTheOutletToleranceOrAtTheDryZoneSwitch) {
+    constexpr double kAllowed = 34408 * 0.015 / 5;
+    const auto point = [&](double q, bool dry = true) { return sweep::ScanPoint{Rated(), q, kAllowed, dry}; };
+    const sweep::ScanPoint blocked = {Blocked("W5554_-1E+35_-1E+35_0/"), 0, 0, false};
+    const struct {
+        const char* about;
+        std::vector<sweep::ScanPoint> points;
+        std::vector<size_t> faults, atSwitch;
+    } cases[] = {
+        {"rising", {point(34408), point(34700), point(35000)}, {}, {}},
+        {"a fall within the tolerance", {point(34408), point(34308)}, {}, {}},
+        {"a fall beyond it", {point(34408), point(33690), point(34900)}, {1}, {}},
+        {"a fall where the dry zone ends", {point(34408), point(33690, false)}, {}, {1}},
+        {"a fall across a blocked flow", {point(34408), blocked, point(33690)}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const sweep::CapacityFalls falls = sweep::CapacityFallsOf(c.points);
+        EXPECT_EQ(falls.faults, c.faults) << c.about;
+        EXPECT_EQ(falls.atSwitch, c.atSwitch) << c.about;
+    }
+}
+
+// The values a slot is drawn at: 0 and negative, the table's ends and one step beyond, the critical
+// point, counts and flags about their values, the given value; R134a's ends as its tables hold them
+// (saturation rows -70 to 100 C, critical 101.061967 C), water's 0.5 to 100 C.
+TEST(DomainValues, EachSlotAcrossItsDomainAndPastIt) {
+    const sweep::FluidEnds ends = sweep::EndsOf(81, 1);
+    ASSERT_EQ(ends.refrigerantT.size(), 3u);
+    EXPECT_DOUBLE_EQ(ends.refrigerantT[0], -70);
+    EXPECT_DOUBLE_EQ(ends.refrigerantT[1], 100);
+    EXPECT_DOUBLE_EQ(ends.refrigerantT[2], 101.061967);
+    EXPECT_EQ(ends.secondaryT, (std::vector<double>{0.5, 100}));
+    EXPECT_EQ(ends.refrigerantCodes.front(), 46);
+    const auto values = [&](sweep::SlotKind kind, float given, std::vector<double> options = {}) {
+        return sweep::DomainValues({"slot", 18, kind, std::move(options), false}, given, ends);
+    };
+    EXPECT_EQ(values(sweep::SlotKind::RefrigerantT, 40),
+              (std::vector<float>{0, -0.001f, -1, -70, -70.01f, 100, 100.01f, 101.061967f, 101.071967f, 40}));
+    EXPECT_EQ(values(sweep::SlotKind::SecondaryT, 12),
+              (std::vector<float>{0, -0.001f, -1, 0.5f, 0.49f, 100, 100.01f, 12}));
+    EXPECT_EQ(values(sweep::SlotKind::Count, 4, {1}), (std::vector<float>{0, -0.001f, -1, 1, 2, 4}));
+    EXPECT_EQ(values(sweep::SlotKind::Flag, 0, {0, 1, 2}), (std::vector<float>{0, -0.001f, -1, 1, 2, 3}));
+    const std::vector<float> difference = values(sweep::SlotKind::Difference, 5);
+    for (float v : {-0.004f, -0.5f, 171.061967f, 2147483648.0f, 5.0f})
+        EXPECT_NE(std::find(difference.begin(), difference.end(), v), difference.end()) << v;
+}
+
+// A fault of a rating across a slot's domain: a library failure or text, a negative signed
+// difference rated, a self-contradicting text; a block naming the slot is none.
+TEST(DomainFault, ALibraryTextANegativeDifferenceRatedOrAContradiction) {
+    const sweep::DomainSlot superheat = {"superheat", 19, sweep::SlotKind::Difference, {}, false};
+    const sweep::DomainSlot passes = {"refrigerant passes", 43, sweep::SlotKind::Count, {1}, false};
+    EXPECT_NE(sweep::DomainFault({"A", 11, "Division by zero"}, passes, 0), "");
+    EXPECT_NE(sweep::DomainFault({"A", 1020, "[FLUXEN.DLL] You try to get an invalid property!"}, passes, 0),
+              "");
+    EXPECT_NE(
+        sweep::DomainFault(Blocked("W5594_0_1_0_-1E+35_43/[FLUXEN.DLL] You try to get an invalid property!"),
+                           passes, 0),
+        "");
+    EXPECT_NE(sweep::DomainFault(Rated(), superheat, -0.5f), "");
+    EXPECT_EQ(sweep::DomainFault(Rated(), superheat, 0), "");
+    EXPECT_EQ(sweep::DomainFault(Blocked("W5010_-0.50_0.00_1/"), superheat, -0.5f), "");
+    EXPECT_EQ(sweep::DomainFault(Blocked("W5594_0_1_0_3.40282347E+38_43/"), passes, 0), "");
+    EXPECT_EQ(sweep::DomainFault(Rated(), passes, 2), "");
 }
 
 TEST(WrittenValue, TheFirstValueOfTheInputsItem) {
@@ -171,6 +267,25 @@ TEST(ValuesAt, TheSignAndEachLimitWithAWrittenStepEitherSide) {
         }};
     EXPECT_EQ(sweep::ValuesAt(dew, {2}, {-40}),
               (std::vector<float>{-40, -40.01f, -39.99f, 7.004f, 6.99f, 7.01f}));
+}
+
+// A balance's fault: an error or library text, or success without a finite value; a computed flow
+// or a block is none.
+TEST(BalanceFault, AnErrorOrSuccessWithoutANumber) {
+    const sweep::DomainSlot flow = {"flow", 3, sweep::SlotKind::Positive, {}, false};
+    const struct {
+        const char* about;
+        sweep::BalanceAnswer answer;
+        bool fault;
+    } cases[] = {
+        {"a flow computed", {{"", 0, ""}, 0.0123}, false},
+        {"a block", {Blocked("W5594_0_0_40_3.40282347E+38_14/"), 0}, false},
+        {"an overflow", {{"", 6, "Overflow\r\nBalanceBrineSide"}, 0}, true},
+        {"the library's failure", {{"", 1020, "[FLUXEN.DLL] You try to get an invalid property!"}, 0}, true},
+        {"success with no number", {{"", 0, ""}, std::numeric_limits<double>::infinity()}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!sweep::BalanceFault(c.answer, flow, 0).empty(), c.fault) << c.about;
 }
 
 // The program's data: units, the product database and its messages.
