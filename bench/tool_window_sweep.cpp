@@ -201,8 +201,8 @@ class Sweep {
 };
 
 // The window kinds the sweep types, in the order of their counts.
-enum Window { kPropertyWindows, kTubeSidePressureDrop, kOtherFluid, kWindows };
-const char* const kWindowNames[kWindows] = {"property", "tube-dp", "other-fluid"};
+enum Window { kPropertyWindows, kTubeSidePressureDrop, kOtherFluid, kJobLines, kWindows };
+const char* const kWindowNames[kWindows] = {"property", "tube-dp", "other-fluid", "job-lines"};
 
 // Whether a window kind is named in the comma-separated list.
 bool Named(const std::string& list, const char* name) {
@@ -217,11 +217,13 @@ int main(int argc, char** argv) {
     long draws = 2000;
     size_t show = 20;
     std::string unjudged;
+    size_t jobLines = 4;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
         if (!std::strcmp(argv[i], "--draws")) draws = std::strtol(argv[i + 1], nullptr, 10);
         if (!std::strcmp(argv[i], "--show-faults")) show = std::strtoul(argv[i + 1], nullptr, 10);
         if (!std::strcmp(argv[i], "--unjudged")) unjudged = argv[i + 1];
+        if (!std::strcmp(argv[i], "--job-lines")) jobLines = std::strtoul(argv[i + 1], nullptr, 10);
     }
     QApplication app(argc, argv);
     LoadProgramData();
@@ -230,6 +232,7 @@ int main(int argc, char** argv) {
     // the property windows' values stay those of the seed.
     sweep::Draws windows(seed ^ 0x5eedf00dULL);
     sweep::Draws others(seed + 0x9e3779b97f4a7c15ULL);
+    sweep::Draws jobs(seed * 31 + 7);
     frame::SetUiSink(&sweep.sink_);
     Tally tallies[kWindows];
     for (long n = 0; n < draws; ++n) {
@@ -240,6 +243,8 @@ int main(int argc, char** argv) {
             toolsweep::DrawTubeSidePressureDrop(others, sweep.sink_, tallies[kTubeSidePressureDrop]);
         else
             toolsweep::DrawOtherFluid(others, sweep.sink_, tallies[kOtherFluid]);
+        // A job file with a line beyond its box now and then, from a sequence of its own.
+        if (jobLines && jobs.oneIn(jobLines)) toolsweep::DrawJobLine(jobs, sweep.sink_, tallies[kJobLines]);
         sweep.sink_.texts.clear();
     }
     frame::SetUiSink(nullptr);

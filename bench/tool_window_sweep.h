@@ -101,6 +101,10 @@ std::pair<int16_t, int16_t> UnitSystemPair(sweep::Draws& draws);
 // One draw of the other-fluid dialog (tool_window_sweep_fluid.cpp).
 void DrawOtherFluid(sweep::Draws& draws, KeepingSink& sink, WindowTally& tally);
 
+// One job file with a number line beyond its box imported by a rating window (sweep_job_lines.cpp):
+// `calculated` counts the files taken, `refused` those refused.
+void DrawJobLine(sweep::Draws& draws, KeepingSink& sink, WindowTally& tally);
+
 // One draw of the tube-side pressure-drop window (tool_window_sweep_dp.cpp).
 void DrawTubeSidePressureDrop(sweep::Draws& draws, KeepingSink& sink, WindowTally& tally);
 
