@@ -3,14 +3,17 @@
 // point, the freezing point of a brine, the approach between the liquid and the dew, the vapour
 // inlet against the dew, the signs of the superheat and the subcooling), in one unit system, then
 // Calculate; the same window shown in another unit system, every box left untouched, Calculate;
-// shown back in the first, every box left, Calculate.  A fault is a library text shown (an "Error"
-// box, the library's invalid-property text), a box refused as it is left untouched, a verdict
-// (calculated or refused) that differs between the three calculations, a refusal that differs
-// between the two calculations in the first unit system, or a text that contradicts itself (the
-// rating sweep's judge: two numbers it shows alike compared, a negative zero).  Seeded and repeatable; exits
-// 1 on a fault.
+// shown back in the first, every box left, Calculate.  The tube-side pressure-drop window and the
+// other-fluid dialog alike, their boxes also drawn beyond their bounds (tool_window_sweep_dp.cpp,
+// tool_window_sweep_fluid.cpp).  A fault is a library text shown (an "Error" box, the library's
+// invalid-property text), a box refused as it is left untouched, a verdict (calculated or refused)
+// that differs between the three calculations, a refusal that differs between the two
+// calculations in the first unit system, a text that contradicts itself (the rating sweep's judge:
+// two numbers it shows alike compared, a negative zero), a typed value within its box's bounds
+// refused or refused naming the other side, or one beyond them taken.  Seeded and repeatable;
+// exits 1 on a fault of a window kind not named in --unjudged (property, tube-dp, other-fluid).
 //
-//   tool_window_sweep [--seed N] [--draws N] [--show-faults N]
+//   tool_window_sweep [--seed N] [--draws N] [--show-faults N] [--unjudged KIND,KIND]
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,6 +36,7 @@
 #include "program_data.h"
 #include "rating/value_boxes.h"
 #include "sweep_runs.h"
+#include "tool_window_sweep.h"
 #include "tools/f_brine_pp.h"
 #include "tools/f_cond_rpp.h"
 #include "tools/f_evap_rpp.h"
@@ -41,38 +45,11 @@ namespace {
 
 using frame::g;
 
-// Every box and beep kept, answered without a screen.
-class KeepingSink : public frame::UiSink {
-  public:
-    int messageBox(const frame::BoxRequest& request) override {
-        texts.push_back(request.text);
-        if (request.icon == frame::BoxIcon::Critical || request.text.startsWith("Error"))
-            errors.push_back(request.text);
-        return frame::answer::OK;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override { ++beeps; }
-    int execDialog(QDialog&) override { return 0; }
-    std::vector<QString> texts;
-    std::vector<QString> errors;
-    int beeps = 0;
-};
+using toolsweep::KeepingSink;
+using toolsweep::LibraryText;
+using Tally = toolsweep::WindowTally;
 
-struct Verdict {
-    bool calculated = false;
-    QString text;
-};
-
-struct Tally {
-    long draws = 0, calculated = 0, refused = 0;
-    long libraryTexts = 0, leftRefused = 0, verdictsApart = 0, refusalsApart = 0, alike = 0;
-    std::vector<std::string> faults;
-    long Faults() const { return libraryTexts + leftRefused + verdictsApart + refusalsApart + alike; }
-};
-
-bool LibraryText(const QString& text) {
-    return text.startsWith("Error") || text.contains("invalid property") || text.contains("FLUXEN");
-}
+using toolsweep::Verdict;
 
 class Sweep {
   public:
@@ -144,18 +121,7 @@ class Sweep {
         Reshow(*w, second, first);
         if (!LeaveAll(*w, tally, fluid, typed, first)) return;
         const Verdict c = Calculate(*w, tally, fluid, typed, first);
-        (a.calculated ? tally.calculated : tally.refused) += 1;
-        if (a.calculated != b.calculated || a.calculated != c.calculated) {
-            ++tally.verdictsApart;
-            Fault(tally,
-                  "verdicts apart: " + a.text.toStdString() + " / " + b.text.toStdString() + " / " +
-                      c.text.toStdString(),
-                  fluid, typed, first);
-        } else if (!a.calculated && a.text != c.text) {
-            ++tally.refusalsApart;
-            Fault(tally, "refusals apart: " + a.text.toStdString() + " / " + c.text.toStdString(), fluid,
-                  typed, first);
-        }
+        toolsweep::JudgeThreeVerdicts(tally, a, b, c, Context(fluid, typed, first));
     }
 
   private:
@@ -215,26 +181,16 @@ class Sweep {
                       const std::string& typed, int16_t system) {
         const size_t shown = sink_.texts.size();
         w.cmdCalculate_Click();
-        Verdict v{w.Calculated(), {}};
-        for (size_t i = shown; i < sink_.texts.size(); ++i) {
-            const QString& text = sink_.texts[i];
-            v.text = text;
-            if (LibraryText(text)) {
-                ++tally.libraryTexts;
-                Fault(tally, "library text: " + text.toStdString(), fluid, typed, system);
-            }
-            if (sweep::ContradictsItself(text.toStdString())) {
-                ++tally.alike;
-                Fault(tally, "compares alike: " + text.toStdString(), fluid, typed, system);
-            }
-        }
-        return v;
+        return {w.Calculated(), toolsweep::JudgeTexts(tally, sink_, shown, Context(fluid, typed, system))};
+    }
+
+    static std::string Context(const std::string& fluid, const std::string& typed, int16_t system) {
+        return fluid + ", unit system " + std::to_string(system) + ":" + typed;
     }
 
     void Fault(Tally& tally, const std::string& what, const std::string& fluid, const std::string& typed,
                int16_t system) {
-        tally.faults.push_back(what + " [" + fluid + ", unit system " + std::to_string(system) + ":" + typed +
-                               "]");
+        toolsweep::Fault(tally, what, Context(fluid, typed, system));
     }
 
   public:
@@ -244,6 +200,15 @@ class Sweep {
     std::mt19937_64 random_;
 };
 
+// The window kinds the sweep types, in the order of their counts.
+enum Window { kPropertyWindows, kTubeSidePressureDrop, kOtherFluid, kJobLines, kWindows };
+const char* const kWindowNames[kWindows] = {"property", "tube-dp", "other-fluid", "job-lines"};
+
+// Whether a window kind is named in the comma-separated list.
+bool Named(const std::string& list, const char* name) {
+    return ("," + list + ",").find("," + std::string(name) + ",") != std::string::npos;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,27 +216,48 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     long draws = 2000;
     size_t show = 20;
+    std::string unjudged;
+    size_t jobLines = 4;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
         if (!std::strcmp(argv[i], "--draws")) draws = std::strtol(argv[i + 1], nullptr, 10);
         if (!std::strcmp(argv[i], "--show-faults")) show = std::strtoul(argv[i + 1], nullptr, 10);
+        if (!std::strcmp(argv[i], "--unjudged")) unjudged = argv[i + 1];
+        if (!std::strcmp(argv[i], "--job-lines")) jobLines = std::strtoul(argv[i + 1], nullptr, 10);
     }
     QApplication app(argc, argv);
     LoadProgramData();
     Sweep sweep(seed);
+    // The window of each draw, and the tube-side and dialog draws, from sequences of the seed's own:
+    // the property windows' values stay those of the seed.
+    sweep::Draws windows(seed ^ 0x5eedf00dULL);
+    sweep::Draws others(seed + 0x9e3779b97f4a7c15ULL);
+    sweep::Draws jobs(seed * 31 + 7);
     frame::SetUiSink(&sweep.sink_);
-    Tally tally;
-    for (long n = 0; n < draws; ++n) sweep.Draw(tally);
+    Tally tallies[kWindows];
+    for (long n = 0; n < draws; ++n) {
+        const size_t k = windows.index(5);
+        if (k < 3)
+            sweep.Draw(tallies[kPropertyWindows]);
+        else if (k == 3)
+            toolsweep::DrawTubeSidePressureDrop(others, sweep.sink_, tallies[kTubeSidePressureDrop]);
+        else
+            toolsweep::DrawOtherFluid(others, sweep.sink_, tallies[kOtherFluid]);
+        // A job file with a line beyond its box now and then, from a sequence of its own.
+        if (jobLines && jobs.oneIn(jobLines)) toolsweep::DrawJobLine(jobs, sweep.sink_, tallies[kJobLines]);
+        sweep.sink_.texts.clear();
+    }
     frame::SetUiSink(nullptr);
-    std::printf("tool windows, seed %llu: %ld draws, %ld calculated, %ld refused\n",
-                static_cast<unsigned long long>(seed), tally.draws, tally.calculated, tally.refused);
-    std::printf(
-        "faults: library texts %ld, boxes refused when left %ld, verdicts apart %ld, refusals apart %ld, "
-        "self-contradicting texts %ld\n",
-        tally.libraryTexts, tally.leftRefused, tally.verdictsApart, tally.refusalsApart, tally.alike);
-    for (size_t i = 0; i < tally.faults.size() && i < show; ++i)
-        std::printf("  %s\n", tally.faults[i].c_str());
+    std::printf("tool windows, seed %llu, %ld draws\n", static_cast<unsigned long long>(seed), draws);
+    long judged = 0;
+    for (int k = 0; k < kWindows; ++k) {
+        toolsweep::PrintTally(kWindowNames[k], tallies[k], show);
+        if (Named(unjudged, kWindowNames[k]))
+            std::printf("  (%s: faults counted, not judged)\n", kWindowNames[k]);
+        else
+            judged += tallies[k].Faults();
+    }
     CloseProgramData();
     frame::ResetProgramState();
-    return tally.Faults() == 0 ? 0 : 1;
+    return judged == 0 ? 0 : 1;
 }
