@@ -300,20 +300,21 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
 
         // A gas enthalpy the balance gives below the saturated vapour's is no gas state: the
         // library holds none there.  Asked only of an enthalpy below the given end's, which is gas.
-        auto blockBelowSaturatedVapour = [&](double hGiven, double hFound) {
+        // The item names the end found: W5600 the inlet, W5610 the outlet.
+        auto blockBelowSaturatedVapour = [&](double hGiven, double hFound, const char* item) {
             if (hFound >= hGiven || hFound >= GP(prop::HVap, kNotGiven, sngPin, 1, iSideR)) return false;
-            calc::Block(lngErr, sErrMsg, "W5600", kUnset, kUnset, kNumber);
+            calc::Block(lngErr, sErrMsg, item, kUnset, kUnset, kNumber);
             return true;
         };
         if (JR == 2) {
             const double hOut = h(sngRTu);
             const double hIn = Checked(Div(double{Q}, double{sngRM}) + hOut);
-            if (blockBelowSaturatedVapour(hOut, hIn)) return;
+            if (blockBelowSaturatedVapour(hOut, hIn, "W5600")) return;
             sngZ = ToSingle(CalculateTfromHandP(sngPin, hIn, hOut, kUnset, sngRTu, iSideR, lngErr, sErrMsg));
         } else if (JR == 3) {
             const double hIn = h(sngRTi);
             const double hOut = Checked(hIn - Div(double{Q}, double{sngRM}));
-            if (blockBelowSaturatedVapour(hIn, hOut)) return;
+            if (blockBelowSaturatedVapour(hIn, hOut, "W5610")) return;
             sngZ = ToSingle(CalculateTfromHandP(sngPin, hIn, hOut, sngRTi, kUnset, iSideR, lngErr, sErrMsg));
         } else if (JR == 4) {
             sngZ = ToSingle(Div(double{Q}, h(sngRTi) - h(sngRTu)));

@@ -219,12 +219,6 @@ void CatalogueWindow::LoadFrame() {
     setWindowIcon(QIcon(frame::Q(g.gsAppPath + "draw/logo.ico")));
     objCalcModule = frame::LoadModuleObject(setup_.moduleFile, setup_.className, setup_.form, "Form_Load",
                                             &creationError_);
-    if (!objCalcModule.isNothing()) {
-        frame::Guarded("Form_Load", setup_.form, [&] {
-            frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
-            if (lngErr > 0) frame::ShowMessage(1, rating::ErrorText(lngErr, sErrMsg), "Error", setup_.form);
-        });
-    }
     iRefSide = setup_.refSide;
     iBrineSide = setup_.brineSide;
     optCalculate->setChecked(true);

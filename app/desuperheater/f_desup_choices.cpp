@@ -178,7 +178,7 @@ void FDesup::UpdateDewTemperature() {
     const DewTemperature dew = UpdateDewTemperature_D(
         objCalcModule, RefrigerantCode(),
         txtRef[0]->text().isEmpty() ? std::nullopt : std::optional<float>(values_.sngInletPressure),
-        rating::ShowingSink());
+        g.giUnitSystem, rating::ShowingSink());
     if (dew.outcome == DewTemperature::NoPressure) {
         txtRef[1]->clear();
     } else if (dew.outcome == DewTemperature::Computed) {

@@ -68,11 +68,6 @@ void FDesupValidation::load() {
                         "(fixed extension: csv)"}
                 .join("\r\n"));
         objCalcModule = frame::LoadModuleObject("libfolquin.so", "cSTCondOutside", kForm, "Form_Load");
-        if (objCalcModule.isNothing()) return;
-        int32_t lngErr = 0;
-        std::string sErrMsg;
-        frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
-        if (lngErr > 0) frame::ShowMessage(1, rating::ErrorText(lngErr, sErrMsg), "Error", kForm);
     });
 }
 

@@ -27,7 +27,7 @@ constexpr float kLowestMargin = -5E34f;  // below: the rating gave no margin
 const std::vector<std::string>& DesupStopCodes() {
     static const std::vector<std::string> codes = {"W5001", "W5006", "W5007", "W5017", "W5018",
                                                    "W5021", "W5600", "W5601", "W5602", "W5603",
-                                                   "W5604", "W5605", "W5606", "W5607"};
+                                                   "W5604", "W5605", "W5606", "W5607", "W5610"};
     return codes;
 }
 

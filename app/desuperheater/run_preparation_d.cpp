@@ -339,7 +339,8 @@ DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerd
 }
 
 DewTemperature UpdateDewTemperature_D(const automation::Object& module, float refrigerantCode,
-                                      std::optional<float> pressure, const rating::NoticeSink& notify) {
+                                      std::optional<float> pressure, int16_t unitSystem,
+                                      const rating::NoticeSink& notify) {
     DewTemperature t;
     int32_t lngErr = 0;
     std::string sErrMsg;
@@ -352,6 +353,14 @@ DewTemperature UpdateDewTemperature_D(const automation::Object& module, float re
     }
     float dew = 0;
     folquin.CalculateTPref(calc::kUnset, *pressure, 1.0f, dew, lngErr, sErrMsg);
+    // A pressure beyond the refrigerant's tables: refused with the pressure at which they end, as
+    // the balance refuses it, not with the library's error.
+    const std::string refusal = rating::InletPressureRefusal(
+        lngErr, *pressure, rating::VapourPressuresOf(folquin, refrigerantCode), unitSystem);
+    if (!refusal.empty()) {
+        Say(notify, 0, refusal);
+        return t;
+    }
     if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return t;
     t.outcome = DewTemperature::Computed;
     t.value = dew;

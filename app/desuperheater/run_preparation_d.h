@@ -70,13 +70,15 @@ DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerd
 
 // The dew temperature at the inlet pressure the window keeps (Pa; nothing for an empty box),
 // through the module: Computed with its value, NoPressure without a pressure, Failed after a
-// module error (shown).  The kept pressure, not its box's text: one dew whatever unit system the
-// pressure is shown in.
+// module error (shown; a pressure beyond the refrigerant's tables with the window's refusal in the
+// unit system given, rating::InletPressureRefusal).  The kept pressure, not its box's text: one dew whatever
+// unit system the pressure is shown in.
 struct DewTemperature {
     enum Outcome { Failed, NoPressure, Computed } outcome = Failed;
     float value = 0;
 };
 DewTemperature UpdateDewTemperature_D(const automation::Object& module, float refrigerantCode,
-                                      std::optional<float> pressure, const rating::NoticeSink& notify);
+                                      std::optional<float> pressure, int16_t unitSystem,
+                                      const rating::NoticeSink& notify);
 
 }  // namespace desuperheater

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "frame/quantity_codes.h"
+#include "meridel/evap_rating_slots.h"
+#include "meridel/hp_rating_slots.h"
 
 namespace evaporator {
 
@@ -49,6 +51,15 @@ double CheckValue(const std::vector<float>* table, size_t n) {
     return table != nullptr && n < table->size() ? (*table)[n] : 0.0;
 }
 
+// The dew temperature's range and the largest fouling factor the boxes take are the check values the
+// module judges those slots by (W5560 / W5830-W5831): the same entry of either mode's table.
+namespace evap_cv = meridel::slots::evap_cv;
+namespace hp_cv = meridel::slots::hp_cv;
+static_assert(evap_cv::kTdewMin == hp_cv::kTdewMin && evap_cv::kTdewMax == hp_cv::kTdewMax &&
+              evap_cv::kFoulingMax == hp_cv::kFoulingMax);
+constexpr size_t kTdewMin = evap_cv::kTdewMin, kTdewMax = evap_cv::kTdewMax,
+                 kFoulingMax = evap_cv::kFoulingMax;
+
 }  // namespace
 
 std::span<const EvapValueBox> EvaporatorValueBoxes::of(BoxGroup group) const {
@@ -60,7 +71,7 @@ std::span<const EvapValueBox> EvaporatorValueBoxes::of(BoxGroup group) const {
 EvaporatorValueBoxes ValueBoxesFor(bool evaporatorMode, const BoxLimits& limits) {
     const std::vector<float>* modeTable = evaporatorMode ? limits.evapCheckValues : limits.hpCheckValues;
     const BoxBound none0 = BoxBound::Fixed(0, "L");
-    const Bound largestFouling = BoxBound::Internal(CheckValue(modeTable, 1), "L");
+    const Bound largestFouling = BoxBound::Internal(CheckValue(modeTable, kFoulingMax), "L");
     auto inMode = [evaporatorMode](Bound bound) { return evaporatorMode ? bound : Bound(); };
 
     EvaporatorValueBoxes boxes{
@@ -82,8 +93,8 @@ EvaporatorValueBoxes ValueBoxesFor(bool evaporatorMode, const BoxLimits& limits)
                     BoxBound::Internal(evaporatorMode ? kHighestLiquidT : kHighestVapourT, "L"), &KeptRef<0>),
                 Box(kRefQuantity[1], inMode(none0), inMode(BoxBound::Internal(kLargestSubcooling, "L")),
                     &KeptRef<1>),
-                Box(kRefQuantity[2], BoxBound::Internal(CheckValue(modeTable, 10), "L"),
-                    BoxBound::Internal(CheckValue(modeTable, 11), "L"), &KeptRef<2>),
+                Box(kRefQuantity[2], BoxBound::Internal(CheckValue(modeTable, kTdewMin), "L"),
+                    BoxBound::Internal(CheckValue(modeTable, kTdewMax), "L"), &KeptRef<2>),
                 // the derived temperatures: a number, no bounds
                 Box(kRefQuantity[3], {}, {}, &KeptRef<3>), Box(kRefQuantity[4], {}, {}, &KeptRef<4>),
                 Box(kRefQuantity[5], inMode(none0),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "frame/error_text.h"
 #include "frame/program_state.h"
 #include "frame/ui_sink.h"
 
@@ -46,10 +47,13 @@ void WriteLog(const std::string& name, const std::string& message) {
     g.logFile.flush();
 }
 
+std::string ErrorText(int32_t number, const std::string& description) {
+    return "Error " + std::to_string(number) + kCrLf + description;
+}
+
 void ReportError(const basic::ErrorInfo& error, const std::string& routine, const std::string& form,
                  int16_t style) {
-    ShowMessage(style, "Error " + std::to_string(error.number) + kCrLf + error.description, "Warning!", form,
-                {}, {}, routine);
+    ShowMessage(style, ErrorText(error.number, error.description), "Warning!", form, {}, {}, routine);
 }
 
 }  // namespace frame

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "automation/create_object.h"
+#include "frame/error_text.h"
 #include "frame/message.h"
 #include "frame/module_clients.h"
 #include "frame/program_state.h"
@@ -44,7 +45,16 @@ automation::Object LoadModuleObject(const std::string& moduleFile, const std::st
         const basic::ErrorInfo error = basic::currentErrorInfo();
         if (failure) *failure = error;
         ReportError(error, routine, form);
+        return module;
     }
+    // The fluid library reads the folder last set on this thread (by whichever window), else its own
+    // file's folder: a window's module reads the program's fluid data from its first call on.
+    Guarded(routine, form, [&] {
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        SetWorkingFolder_CAS(module, lngErr, sErrMsg);
+        if (lngErr > 0) ShowMessage(1, ErrorText(lngErr, sErrMsg), "Error", form);
+    });
     return module;
 }
 

@@ -11,6 +11,7 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "database/product_database.h"
+#include "frame/error_text.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
 #include "frame/program_state.h"
@@ -293,7 +294,7 @@ std::string CalcErrorPrompt(int32_t lngErr, std::string& sErrMsg) {
     if (lngErr == kBlockingStatus)
         GetMessage(sErrMsg, texts);
     else
-        texts.push_back("Error " + std::to_string(lngErr) + kCrLf + sErrMsg);
+        texts.push_back(ErrorText(lngErr, sErrMsg));
     std::string prompt;
     for (const std::string& text : texts) prompt += text + kCrLf;
     return prompt;

@@ -1,5 +1,6 @@
 #include "rating/notice.h"
 
+#include "frame/error_text.h"
 #include "frame/message.h"
 
 namespace rating {
@@ -13,7 +14,7 @@ NoticeSink ShowingSink() {
 }
 
 std::string ErrorText(int32_t number, const std::string& description) {
-    return "Error " + std::to_string(number) + "\r\n" + description;
+    return frame::ErrorText(number, description);
 }
 
 }  // namespace rating

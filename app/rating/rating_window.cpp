@@ -141,8 +141,6 @@ bool RatingWindow::LoadFrame(int width, int height, const char* moduleFile, cons
     if (objCalcModule.isNothing()) return false;
     if (!logPrefix.empty())
         frame::WriteLog(std::string(setup_.form) + "_Load", logPrefix + frame::GetFluidDataFolder());
-    frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
-    if (lngErr > 0) frame::ShowMessage(1, ErrorText(lngErr, sErrMsg), "Error", setup_.form);
     return true;
 }
 

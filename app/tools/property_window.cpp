@@ -125,11 +125,6 @@ void PropertyWindow::LoadFrame(int width, int height) {
     setWindowIcon(QIcon(Q(g.gsAppPath + "draw/logo.ico")));
     sSaveFolder = g.gsAppPath + "jobs/";
     objCalcModule = frame::LoadModuleObject(moduleFile_, className_, form_, "Load", &creationError_);
-    if (objCalcModule.isNothing()) return;
-    frame::Guarded("Load", form_, [&] {
-        frame::SetWorkingFolder_CAS(objCalcModule, lngErr, sErrMsg);
-        if (lngErr > 0) frame::ShowMessage(1, rating::ErrorText(lngErr, sErrMsg), "Error", form_);
-    });
 }
 
 void PropertyWindow::SetBoxQuantity(QLineEdit* box, QLabel* unit, int16_t quantity) {

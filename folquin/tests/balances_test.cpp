@@ -164,10 +164,11 @@ TEST_F(DesuperheaterBalance, RefrigerantSideAgainstTableEnthalpies) {
     EXPECT_NEAR(r.Z, T50, 0.5);
     EXPECT_EQ(sErrMsg, kEarlier);
 
-    // JR 3 with more duty than the gas holds above its dew point blocks.
+    // JR 3 with more duty than the gas holds above its dew point blocks: the outlet it finds is no
+    // superheated vapour (W5610; the inlet given is gas).
     r = Run({0, 0, 3, kUnset, kUnset, kUnset, 2 * Q, T70, kUnset, 0.8f});
     EXPECT_EQ(lngErr, 500000);
-    EXPECT_EQ(sErrMsg, "W5600_-1E+35_-1E+35_18/");
+    EXPECT_EQ(sErrMsg, "W5610_-1E+35_-1E+35_18/");
     EXPECT_EQ(r.Z, kUnset);
 }
 

@@ -167,7 +167,8 @@ TEST_F(RunPreparation, VapourOutletBetweenTheShownDewAndTheDew) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressure);
         KeptNotices kept;
-        const DewTemperature dew = UpdateDewTemperature_D(module_.o, 81, std::stof(c.pressure), kept.sink());
+        const DewTemperature dew =
+            UpdateDewTemperature_D(module_.o, 81, std::stof(c.pressure), 0, kept.sink());
         ASSERT_EQ(dew.outcome, DewTemperature::Computed);
         EXPECT_NEAR(dew.value, c.tableDew, 1e-3);
         EXPECT_GT(dew.value, std::stof(c.outlet));
@@ -331,9 +332,9 @@ TEST_F(RunPreparation, ApprovalMessagesAfterTheBalance) {
 
 TEST_F(RunPreparation, DewTemperature) {
     KeptNotices kept;
-    const DewTemperature none = UpdateDewTemperature_D(module_.o, 1004, std::nullopt, kept.sink());
+    const DewTemperature none = UpdateDewTemperature_D(module_.o, 1004, std::nullopt, 0, kept.sink());
     EXPECT_EQ(none.outcome, DewTemperature::NoPressure);
-    const DewTemperature dew = UpdateDewTemperature_D(module_.o, 1004, 2000000.0f, kept.sink());
+    const DewTemperature dew = UpdateDewTemperature_D(module_.o, 1004, 2000000.0f, 0, kept.sink());
     ASSERT_EQ(dew.outcome, DewTemperature::Computed);
     // The dew line of the R407C tables at 20 bar: between 50 C (1987769 Pa) and 50.5 C (2012446 Pa).
     EXPECT_NEAR(dew.value, 50 + 0.5 * (2000000 - 1987768.66) / (2012445.56 - 1987768.66), 0.05);
@@ -590,6 +591,38 @@ TEST_F(RunPreparation, InletPressureAboveTheGasTableIsRefusedNamingTheHighest) {
     }
 }
 
+// An inlet pressure below every dew pressure of the refrigerant's tables gets the window's refusal
+// naming the lowest, never the library's error: R407C's saturation table starts at -70 C with the
+// dew pressure 14 200.9512 Pa (fluxen/data/refrigerants/R407C.sat.csv), 0.1420 bar; the pressure
+// box takes 0.1 bar.  The two are written with three decimals, the limit towards the held side,
+// within one shown step of the table's.
+TEST_F(RunPreparation, DewOfAnInletPressureBelowTheTablesIsRefusedNamingTheLowest) {
+    PressureUnits();
+    constexpr double kLowestDew = 14200.9512;  // Pa
+    const std::string head =
+        "The inlet pressure 0.100 bar is below the lowest pressure at which the fluid "
+        "library holds the refrigerant's vapour, ";
+    const std::string tail = " bar: change the input data!";
+    KeptNotices kept;
+    const DewTemperature dew = UpdateDewTemperature_D(module_.o, 1004, 10000.0f, 0, kept.sink());
+    EXPECT_EQ(dew.outcome, DewTemperature::Failed);
+    ASSERT_EQ(kept.notices.size(), 1u);
+    const std::string& said = kept.notices[0].text;
+    ASSERT_GT(said.size(), head.size() + tail.size()) << said;
+    EXPECT_EQ(said.substr(0, head.size()), head) << said;
+    EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+    const double lowest = std::stod(said.substr(head.size(), said.size() - head.size() - tail.size()));
+    EXPECT_GE(lowest, kLowestDew / 1e5);
+    EXPECT_LE(lowest, kLowestDew / 1e5 + 0.001);
+    // At the pressure it names the dew is the table's first row.
+    KeptNotices held;
+    const DewTemperature atLowest =
+        UpdateDewTemperature_D(module_.o, 1004, static_cast<float>(lowest * 1e5), 0, held.sink());
+    ASSERT_EQ(atLowest.outcome, DewTemperature::Computed)
+        << (held.notices.empty() ? "" : held.notices[0].text);
+    EXPECT_NEAR(atLowest.value, -70, 0.5);
+}
+
 // The refrigerants of the desuperheater window's list, as the program's data file gives them.
 std::vector<frame::tFluidEntry> DesupRefrigerants() {
     return ratingtest::ProgramFluidList("r_des.dat");
@@ -707,7 +740,7 @@ TEST_F(RunPreparation, EveryRefrigerantOfTheListAtTheHighestInletPressureItsRefu
             KeptNotices kept;
             const float pressure =
                 frame::UnitCoversion(static_cast<float>(std::stod(named)), units, -1, frame::kPressure);
-            const DewTemperature dew = UpdateDewTemperature_D(module_.o, f.sngCode, pressure, kept.sink());
+            const DewTemperature dew = UpdateDewTemperature_D(module_.o, f.sngCode, pressure, 0, kept.sink());
             ASSERT_EQ(dew.outcome, DewTemperature::Computed);
             DesupRunRequest r = request(pressure, dew.value);
             const DesupRunVerdict before = CheckBeforeBalance_D(r, module_.o, SampleDatabase(), kept.sink());

@@ -2,10 +2,13 @@
 // them with: each job entered three ways -- typed, opened from its job file, and shown again after
 // a change of unit system -- in SI, metric-technical and US gets one verdict at CALCULATE, and no
 // library text.  The boxes the window writes show their kept numbers in their display format,
-// without a sign on a zero, and keep that form while untouched.
+// without a sign on a zero, and keep that form while untouched.  The job files go into temporary
+// folders: the test writes nothing into the folder it is started from.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <array>
 #include <bit>
@@ -167,7 +170,24 @@ void CheckVerdict(const JobCase& c, FEvap* w, const QStringList& said, const QSt
 
 class KeptValuesWindowTest : public QObject {
     Q_OBJECT
+    // The folder the test runs in, and the one it was started from.
+    QTemporaryDir startFolder_;
+    QString startedIn_;
+
   private slots:
+    // The test runs in an empty folder of its own ...
+    void initTestCase() {
+        QVERIFY2(startFolder_.isValid(), qPrintable(startFolder_.errorString()));
+        startedIn_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(startFolder_.path()));
+    }
+    // ... which it leaves empty.
+    void cleanupTestCase() {
+        const QStringList written =
+            QDir(startFolder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QDir::setCurrent(startedIn_);
+        QVERIFY2(written.isEmpty(), qPrintable("written into the start folder: " + written.join(", ")));
+    }
     void oneVerdictEveryWay_data() {
         QTest::addColumn<int>("job");
         for (size_t i = 0; i < std::size(kJobs); ++i) QTest::newRow(kJobs[i].name) << int(i);
@@ -188,10 +208,14 @@ class KeptValuesWindowTest : public QObject {
 
 namespace {
 
-// The job typed, shown in each unit system and again as typed, then opened from its job file in
-// each unit system, CALCULATE judged by `judge` each way with the texts of the boxes it showed.
+// The job typed, shown in each unit system and again as typed, then opened from its job file (`name`
+// in a temporary folder) in each unit system, CALCULATE judged by `judge` each way with the texts of the
+// boxes it showed.
 using Judge = std::function<void(FEvap*, const QStringList&, const QString& way)>;
-void JudgeEveryWay(const JobCase& c, const std::string& file, const Judge& judge) {
+void JudgeEveryWay(const JobCase& c, const std::string& name, const Judge& judge) {
+    const QTemporaryDir folder;
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
+    const std::string file = folder.filePath(QString::fromStdString(name)).toStdString();
     {
         // Typed, then shown in each unit system.
         Program program(true, c.typedIn);
@@ -232,7 +256,7 @@ void KeptValuesWindowTest::oneVerdictEveryWay() {
     QFETCH(int, job);
     const JobCase& c = kJobs[job];
     JudgeEveryWay(
-        c, JobsFolder() + "kept_" + std::to_string(job) + ".cal",
+        c, "kept_" + std::to_string(job) + ".cal",
         [&c](FEvap* w, const QStringList& said, const QString& way) { CheckVerdict(c, w, said, way); });
 }
 
@@ -251,7 +275,7 @@ void KeptValuesWindowTest::foulingAdviceEveryWay() {
     JobCase c{.name = f.name, .typedIn = typedIn, .typed = job};
     const QByteArray typed = foulingtest::TypedFouling(f.factor, typedIn).toLatin1();
     c.typed.push_back({"txtBrine5", typed.constData()});
-    JudgeEveryWay(c, JobsFolder() + "fouling_" + std::to_string(fouling) + ".cal",
+    JudgeEveryWay(c, "fouling_" + std::to_string(fouling) + ".cal",
                   [&](FEvap* w, const QStringList& said, const QString& way) {
                       CheckVerdict(c, w, said, way);
                       QStringList advice;

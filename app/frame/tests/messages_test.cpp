@@ -431,6 +431,9 @@ class MessagesTest : public QObject {
             QTest::newRow(qPrintable(QString("gas inlet at its dew, %1").arg(systems[units])))
                 << units << "W5600_39.99_40_1"
                 << "[W5600]The refrigerant at the inlet is not superheated vapour.";
+            QTest::newRow(qPrintable(QString("balanced gas outlet below its dew, %1").arg(systems[units])))
+                << units << "W5610_-1E+35_-1E+35_18"
+                << "[W5610]The refrigerant at the outlet is not superheated vapour.";
             QTest::newRow(qPrintable(QString("liquid hotter than the vapour, %1").arg(systems[units])))
                 << units << "W5588_5.5_155_1"
                 << hotLiquid.arg(us ? "41.9 °F" : "5.5 °C", us ? "311 °F" : "155 °C");

@@ -67,6 +67,23 @@ rating::RatingWindow* HeatPump(CondProgram& program) {
     return Evaporator(program, true);
 }
 
+// The window of a menu item as the menu opens it: fresh, at the size its first fit gives it.
+template <class Window>
+rating::RatingWindow* AsOpened(CondProgram& program, const char* item) {
+    desuperheater::RegisterDesupWindows();
+    evaporator::RegisterEvaporatorWindows();
+    return program.open<Window>(item);
+}
+rating::RatingWindow* FreshCondenser(CondProgram& program) {
+    return AsOpened<condenser::FCond>(program, "mnuApplicationCondRating");
+}
+rating::RatingWindow* FreshDesuperheater(CondProgram& program) {
+    return AsOpened<desuperheater::FDesup>(program, "mnuApplicationDesupRating");
+}
+rating::RatingWindow* FreshEvaporator(CondProgram& program) {
+    return AsOpened<evaporator::FEvap>(program, "mnuApplicationEvapRating");
+}
+
 // A box typed (in SI unless the case says otherwise) with a value at its bound, or one whose text
 // in another unit system reads back beyond the bound.
 struct BoundCase {
@@ -583,19 +600,23 @@ class BoxBoundsTest : public QObject {
         QCOMPARE(Messages(program.sink), QStringList(expected));
     }
 
-    // A fresh window keeps its place and size, and every box its own, through every change of units
-    // (the greyed nominal-capacity list is widest in US: "272971-3923962 Btu/h").
+    // A window keeps its place and size, and every box its own, through every change of units (the
+    // greyed nominal-capacity list is widest in US: "272971-3923962 Btu/h"): maximised, and fresh as
+    // the menu opens it, at the size of its first fit.
     void windowKeepsItsGeometryAcrossUnits_data() {
         QTest::addColumn<int>("which");
         QTest::newRow("condenser") << 0;
         QTest::newRow("desuperheater") << 1;
         QTest::newRow("evaporator") << 2;
         QTest::newRow("heat pump") << 3;
+        QTest::newRow("fresh condenser") << 4;
+        QTest::newRow("fresh desuperheater") << 5;
+        QTest::newRow("fresh evaporator") << 6;
     }
     void windowKeepsItsGeometryAcrossUnits() {
         QFETCH(int, which);
-        const std::function<rating::RatingWindow*(CondProgram&)> opens[] = {Condenser, Desuperheater, DX,
-                                                                            HeatPump};
+        const std::function<rating::RatingWindow*(CondProgram&)> opens[] = {
+            Condenser, Desuperheater, DX, HeatPump, FreshCondenser, FreshDesuperheater, FreshEvaporator};
         CondProgram program(true, kSI);
         QVERIFY(program.ready());
         rating::RatingWindow* w = OpenActive(program, opens[which]);
@@ -632,6 +653,8 @@ class BoxBoundsTest : public QObject {
                          qPrintable(QString(name) + ": " + before[i] + " -> " + after[i]));
             QCOMPARE(after.size(), before.size());
         }
+        frametest::SaveScreenshot(
+            w->parentWidget(), "geometry_across_units_" + QString(QTest::currentDataTag()).replace(' ', '_'));
     }
 };
 

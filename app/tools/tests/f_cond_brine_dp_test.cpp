@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 #include <array>
@@ -21,6 +22,7 @@
 #include "basic/format.h"
 #include "basic/number_text.h"
 #include "basic/run_error.h"
+#include "fluid_table.h"
 #include "fluid_tables.h"
 #include "frame/form_events.h"
 #include "frame/module_clients.h"
@@ -196,6 +198,7 @@ class FCondBrineDPTest : public QObject {
     void walkStops_data();
     void walkStops();
     void fluidRefused();
+    void glycolFromTheProgramsFluidData();
     void addAndShow();
     void geometryBoxes();
     void exportByteForByte();
@@ -590,6 +593,46 @@ void FCondBrineDPTest::fluidRefused() {
     QCOMPARE(notices.size(), size_t(1));
     QCOMPARE(notices[0].style, int16_t(1));
     QVERIFY2(QString::fromStdString(notices[0].text).startsWith("Error 1030"), notices[0].text.c_str());
+}
+
+// Ethylene glycol 30 % at 20 C in a window opened after the fluid library was pointed, on this
+// thread, at a folder without fluid data (as a library whose own folder holds none): the window's
+// module reads the program's fluid data, and the row carries the density and viscosity of the
+// glycol's table (fluxen/data/brines/MEG.csv, 30 % between 19.92 and 20.92 C).
+void FCondBrineDPTest::glycolFromTheProgramsFluidData() {
+    tooltest::ToolProgram program;
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
+    const QTemporaryDir noData;
+    QVERIFY(noData.isValid());
+    const automation::Object other =
+        frame::CreateModuleObject(frame::g.gsAppPath + "libfolquin.so", "cSTCondOutside");
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    frame::ModuleClient(other).SetWorkingFolder_CAS(noData.path().toStdString(), lngErr, sErrMsg);
+    QCOMPARE(lngErr, 0);
+    FCondBrineDP* w = program.open<FCondBrineDP>(kItem);
+    QVERIFY(w);
+    Choose(w, "cboConfiguration", "2");
+    Choose(w, "cboTubeMat", "CU");
+    Choose(w, "cboSeries", "QB");
+    Choose(w, "cboModel", "QB 219-15");
+    Choose(w, "cboBrine", "Ethylene glycol");
+    Box(w, "txtConc")->setText("30");
+    Box(w, "Text10")->setText("20");
+    Box(w, "Text20")->setText("2");
+    program.sink.log.clear();
+    w->cmdCalculate_Click();
+    const QStringList said = frametest::Messages(program.sink);
+    QVERIFY2(said.isEmpty(), qPrintable(said.join(" | ")));
+    QCOMPARE(w->ModelRows().size(), size_t(1));
+    const tDPModelRow& row = w->ModelRows().front();
+    const frametest::FluidTable meg("brines/MEG.csv");
+    const double rho = meg.at("T", 20, "rho", "concentration", 0.3),
+                 mu = meg.at("T", 20, "mu", "concentration", 0.3);
+    QVERIFY2(std::abs(row.sngDensity - rho) < 1e-4 * rho, qPrintable(QString::number(row.sngDensity)));
+    QVERIFY2(std::abs(row.sngViscosity - mu) < 1e-3 * mu, qPrintable(QString::number(row.sngViscosity)));
+    QCOMPARE(row.points(), size_t(1));
+    frametest::SaveScreenshot(w, "brine_dp_glycol");
 }
 
 void FCondBrineDPTest::addAndShow() {
