@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <exception>
 
-#include "basic/run_error.h"
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "sweep_slots.h"
@@ -31,17 +29,11 @@ float At(const std::vector<float>& v, size_t k) {
     return k < v.size() ? v[k] : 0.0f;
 }
 
-// A call by name that raised: its number and text as the status pair.
+// A balance called by name: its status pair (CapturedCall) and the value it computed.
 template <class Call>
 BalanceAnswer Answered(Call call) {
     BalanceAnswer a;
-    try {
-        a.value = call(a.status.lngErr, a.status.sErrMsg);
-    } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        a.status.lngErr = info.number == 0 ? -1 : info.number;
-        a.status.sErrMsg = info.description;
-    }
+    a.status = CapturedCall([&](int32_t& lngErr, std::string& sErrMsg) { a.value = call(lngErr, sErrMsg); });
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -288,12 +289,43 @@ std::vector<float> DomainValues(const DomainSlot& slot, float given, const Fluid
     return values;
 }
 
+// The flooded evaporator's slots: its own array's layout.
+std::vector<DomainSlot> FloodSlots() {
+    return {
+        Slot("secondary-fluid code", fl::kBrineCode, SlotKind::SecondaryCode),
+        Slot("concentration", fl::kBrineConcentration, SlotKind::Quantity),
+        Slot("refrigerant code", fl::kRefrigerantCode, SlotKind::RefrigerantCode),
+        Slot("capacity", fl::kCapacity, SlotKind::Positive),
+        Slot("secondary-fluid inlet", fl::kBrineInletT, SlotKind::SecondaryT),
+        Slot("secondary-fluid outlet", fl::kBrineOutletT, SlotKind::SecondaryT),
+        Slot("secondary-fluid flow", fl::kBrineFlow, SlotKind::Positive),
+        Slot("dew temperature", fl::kTdew, SlotKind::RefrigerantT),
+        Slot("liquid bubble temperature", fl::kLiquidTbub, SlotKind::RefrigerantT),
+        Slot("subcooling", fl::kSubcooling, SlotKind::Difference),
+        Slot("inlet quality", fl::kInletQuality, SlotKind::Flag, {-1, 0, 0.5, 0.9999, 1, 1.0001}),
+        Slot("feed nozzles", fl::kFeedCount1, SlotKind::Count, {1}),
+        Slot("second circuit's feed nozzles", fl::kFeedCount2, SlotKind::Count, {0}),
+        Slot("suction nozzles", fl::kSuctionCount, SlotKind::Count, {1}),
+        Slot("shell passes", fl::kShellPasses, SlotKind::Flag, {1, 2}),
+        Slot("tube passes", fl::kTubePasses, SlotKind::Count, {1}),
+        Slot("tube length", fl::kTubeLength, SlotKind::Positive),
+        Slot("tube count", fl::kTubeCount, SlotKind::Count, {1}),
+        Slot("distributor holes", fl::kDistributorHoles, SlotKind::Count, {1}),
+        Slot("suction holes", fl::kSuctionHoles, SlotKind::Count, {1}),
+    };
+}
+
 const std::vector<DomainSlot>& DomainSlotsOf(const std::string& method) {
     static const std::map<std::string, std::vector<DomainSlot>> byMethod = {
-        {"MakeEvapRatingNEW", MeridelSlots(false)},    {"MakeEvapRating", MeridelSlots(false)},
-        {"MakeCondRatingNEW", MeridelSlots(true)},     {"MakeCondRating", MeridelSlots(true)},
-        {"MakeRatingNEW", CondenserSlots()},           {"MakeRating", CondenserSlots()},
-        {"MakeRatingDesuperheater_NTU", DesupSlots()}, {"MakeRatingDesuperheater", DesupSlots()},
+        {"MakeEvapRatingNEW", MeridelSlots(false)},
+        {"MakeEvapRating", MeridelSlots(false)},
+        {"MakeCondRatingNEW", MeridelSlots(true)},
+        {"MakeCondRating", MeridelSlots(true)},
+        {"MakeRatingNEW", CondenserSlots()},
+        {"MakeRating", CondenserSlots()},
+        {"MakeRatingDesuperheater_NTU", DesupSlots()},
+        {"MakeRatingDesuperheater", DesupSlots()},
+        {"MakeFloodRating", FloodSlots()},
     };
     static const std::vector<DomainSlot> none;
     const auto it = byMethod.find(method);
@@ -317,6 +349,31 @@ std::vector<size_t> DrawnSlots(size_t count, Hunt& hunt) {
     return order;
 }
 
+void RateSlotsAcrossDomains(
+    const std::vector<DomainSlot>& table, const std::vector<float>& sngIN,
+    const std::vector<float>& sngCheckValue, const FluidEnds& ends, Hunt& hunt, Tally& tally,
+    const std::string& about,
+    const std::function<CapturedRating(const std::vector<float>& in, const std::vector<float>& cv)>& rate) {
+    for (size_t index : DrawnSlots(table.size(), hunt)) {
+        const DomainSlot& slot = table[index];
+        const std::vector<float>& arrays = slot.checkValue ? sngCheckValue : sngIN;
+        if (slot.slot >= arrays.size()) continue;
+        for (float value : DomainValues(slot, arrays[slot.slot], ends)) {
+            std::vector<float> in = sngIN, cv = sngCheckValue;
+            (slot.checkValue ? cv : in)[slot.slot] = value;
+            const CapturedRating answer = rate(in, cv);
+            ++tally.domainRatings;
+            const std::string fault = DomainFault(answer, slot, value);
+            if (fault.empty()) continue;
+            ++tally.domainFaults;
+            tally.domainInputs.push_back(about + " " + slot.name + " " + ValueText(value) + " (" +
+                                         (slot.checkValue ? "check value " : "slot ") +
+                                         std::to_string(slot.slot) + "): " + AnswerVerdict(answer) + " " +
+                                         answer.sErrMsg + ": " + fault);
+        }
+    }
+}
+
 void RateAcrossDomains(const automation::Object& module, const std::vector<ByNameMethod>& methods,
                        const RatedArrays& a, Hunt& hunt, Tally& tally, const std::string& inputs) {
     // Every method's arrays name the refrigerant and the secondary fluid in the same slots.
@@ -326,30 +383,14 @@ void RateAcrossDomains(const automation::Object& module, const std::vector<ByNam
     auto at = [](const std::vector<float>& v, size_t k) { return k < v.size() ? v[k] : 0.0f; };
     const FluidEnds ends = EndsOf(at(a.sngIN, dx::kRefrigerantCode), at(a.sngIN, dx::kBrineCode));
     for (const ByNameMethod& m : methods) {
-        const std::vector<DomainSlot>& all = DomainSlotsOf(m.method);
-        if (all.empty()) continue;
         std::vector<float> base = a.sngIN;
         for (const auto& [slot, value] : m.presets)
             if (slot < base.size()) base[slot] = value;
-        for (size_t index : DrawnSlots(all.size(), hunt)) {
-            const DomainSlot& slot = all[index];
-            const std::vector<float>& arrays = slot.checkValue ? a.sngCheckValue : base;
-            if (slot.slot >= arrays.size()) continue;
-            for (float value : DomainValues(slot, arrays[slot.slot], ends)) {
-                std::vector<float> in = base, cv = a.sngCheckValue;
-                (slot.checkValue ? cv : in)[slot.slot] = value;
-                const CapturedRating answer = RateByName(module, m.method, in, cv, m.outSlots);
-                ++tally.domainRatings;
-                const std::string fault = DomainFault(answer, slot, value);
-                if (fault.empty()) continue;
-                ++tally.domainFaults;
-                tally.domainInputs.push_back(inputs + " model " + a.model + ": " + m.about() + " " +
-                                             slot.name + " " + ValueText(value) + " (" +
-                                             (slot.checkValue ? "check value " : "slot ") +
-                                             std::to_string(slot.slot) + "): " + AnswerVerdict(answer) + " " +
-                                             answer.sErrMsg + ": " + fault);
-            }
-        }
+        RateSlotsAcrossDomains(DomainSlotsOf(m.method), base, a.sngCheckValue, ends, hunt, tally,
+                               inputs + " model " + a.model + ": " + m.about(),
+                               [&](const std::vector<float>& in, const std::vector<float>& cv) {
+                                   return RateByName(module, m.method, in, cv, m.outSlots);
+                               });
     }
 }
 

@@ -1,5 +1,6 @@
 // The array slots of the modules' rating methods as the sweep's by-name ratings name them: the DX
-// evaporator and heat pump of the evaporating-inside-tubes module (the application's own names),
+// evaporator, heat pump and flooded evaporator of the evaporating-inside-tubes module (the
+// application's own names where it has them),
 // the condenser and desuperheater of the condensing-outside-tubes module.
 #pragma once
 
@@ -15,6 +16,7 @@ namespace dx = evaporator::slot::in;
 namespace dxcv = evaporator::slot::cv;
 namespace hp = evaporator::slot::hp_in;
 namespace hpcv = meridel::slots::hp_cv;
+namespace fl = meridel::slots::flood_in;
 namespace cin = folquin::tCondRatingSlots::in;
 namespace ccv = folquin::tCondRatingSlots::cv;
 namespace din = folquin::tDesupRatingSlots::in;
