@@ -30,26 +30,36 @@ DomainSlot Slot(const char* name, size_t slot, SlotKind kind, std::vector<double
     return {name, slot, kind, std::move(options), false};
 }
 
-// The fluids, capacity and secondary-fluid slots every method's arrays hold alike.
-std::vector<DomainSlot> SecondarySlots() {
-    static_assert(dx::kBrineCode == cin::kBrineCode && dx::kBrineConcentration == cin::kBrineConcentration &&
-                  dx::kRefrigerantCode == cin::kRefrigerantCode && dx::kCapacity == cin::kCapacity &&
-                  dx::kBrineInletT == cin::kBrineInletT && dx::kBrineOutletT == cin::kBrineOutletT &&
-                  dx::kBrineFlow == cin::kBrineFlow && dx::kShellFouling == cin::kBrineFouling);
-    static_assert(cin::kBrineCode == din::kBrineCode &&
-                  cin::kBrineConcentration == din::kBrineConcentration &&
-                  cin::kRefrigerantCode == din::kRefrigerantCode && cin::kCapacity == din::kCapacity &&
-                  cin::kBrineInletT == din::kBrineInletT && cin::kBrineOutletT == din::kBrineOutletT &&
-                  cin::kBrineFlow == din::kBrineFlow && cin::kBrineFouling == din::kBrineFouling);
+// Where an array holds the fluids, the capacity and the secondary fluid's temperatures, flow and
+// fouling.
+struct SecondaryLayout {
+    size_t brineCode, concentration, refrigerantCode, capacity, inletT, outletT, flow, fouling;
+};
+
+// The layout every rating's arrays but the flooded evaporator's share.
+constexpr SecondaryLayout kRatingLayout = {cin::kBrineCode, cin::kBrineConcentration, cin::kRefrigerantCode,
+                                           cin::kCapacity,  cin::kBrineInletT,        cin::kBrineOutletT,
+                                           cin::kBrineFlow, cin::kBrineFouling};
+static_assert(dx::kBrineCode == cin::kBrineCode && dx::kBrineConcentration == cin::kBrineConcentration &&
+              dx::kRefrigerantCode == cin::kRefrigerantCode && dx::kCapacity == cin::kCapacity &&
+              dx::kBrineInletT == cin::kBrineInletT && dx::kBrineOutletT == cin::kBrineOutletT &&
+              dx::kBrineFlow == cin::kBrineFlow && dx::kShellFouling == cin::kBrineFouling);
+static_assert(cin::kBrineCode == din::kBrineCode && cin::kBrineConcentration == din::kBrineConcentration &&
+              cin::kRefrigerantCode == din::kRefrigerantCode && cin::kCapacity == din::kCapacity &&
+              cin::kBrineInletT == din::kBrineInletT && cin::kBrineOutletT == din::kBrineOutletT &&
+              cin::kBrineFlow == din::kBrineFlow && cin::kBrineFouling == din::kBrineFouling);
+
+// The fluids, capacity and secondary-fluid slots of a layout.
+std::vector<DomainSlot> SecondarySlots(const SecondaryLayout& l = kRatingLayout) {
     return {
-        Slot("secondary-fluid code", cin::kBrineCode, SlotKind::SecondaryCode),
-        Slot("concentration", cin::kBrineConcentration, SlotKind::Quantity),
-        Slot("refrigerant code", cin::kRefrigerantCode, SlotKind::RefrigerantCode),
-        Slot("capacity", cin::kCapacity, SlotKind::Positive),
-        Slot("secondary-fluid inlet", cin::kBrineInletT, SlotKind::SecondaryT),
-        Slot("secondary-fluid outlet", cin::kBrineOutletT, SlotKind::SecondaryT),
-        Slot("secondary-fluid flow", cin::kBrineFlow, SlotKind::Positive),
-        Slot("secondary-fluid fouling", cin::kBrineFouling, SlotKind::Quantity),
+        Slot("secondary-fluid code", l.brineCode, SlotKind::SecondaryCode),
+        Slot("concentration", l.concentration, SlotKind::Quantity),
+        Slot("refrigerant code", l.refrigerantCode, SlotKind::RefrigerantCode),
+        Slot("capacity", l.capacity, SlotKind::Positive),
+        Slot("secondary-fluid inlet", l.inletT, SlotKind::SecondaryT),
+        Slot("secondary-fluid outlet", l.outletT, SlotKind::SecondaryT),
+        Slot("secondary-fluid flow", l.flow, SlotKind::Positive),
+        Slot("secondary-fluid fouling", l.fouling, SlotKind::Quantity),
     };
 }
 
@@ -291,28 +301,26 @@ std::vector<float> DomainValues(const DomainSlot& slot, float given, const Fluid
 
 // The flooded evaporator's slots: its own array's layout.
 std::vector<DomainSlot> FloodSlots() {
-    return {
-        Slot("secondary-fluid code", fl::kBrineCode, SlotKind::SecondaryCode),
-        Slot("concentration", fl::kBrineConcentration, SlotKind::Quantity),
-        Slot("refrigerant code", fl::kRefrigerantCode, SlotKind::RefrigerantCode),
-        Slot("capacity", fl::kCapacity, SlotKind::Positive),
-        Slot("secondary-fluid inlet", fl::kBrineInletT, SlotKind::SecondaryT),
-        Slot("secondary-fluid outlet", fl::kBrineOutletT, SlotKind::SecondaryT),
-        Slot("secondary-fluid flow", fl::kBrineFlow, SlotKind::Positive),
-        Slot("dew temperature", fl::kTdew, SlotKind::RefrigerantT),
-        Slot("liquid bubble temperature", fl::kLiquidTbub, SlotKind::RefrigerantT),
-        Slot("subcooling", fl::kSubcooling, SlotKind::Difference),
-        Slot("inlet quality", fl::kInletQuality, SlotKind::Flag, {-1, 0, 0.5, 0.9999, 1, 1.0001}),
-        Slot("feed nozzles", fl::kFeedCount1, SlotKind::Count, {1}),
-        Slot("second circuit's feed nozzles", fl::kFeedCount2, SlotKind::Count, {0}),
-        Slot("suction nozzles", fl::kSuctionCount, SlotKind::Count, {1}),
-        Slot("shell passes", fl::kShellPasses, SlotKind::Flag, {1, 2}),
-        Slot("tube passes", fl::kTubePasses, SlotKind::Count, {1}),
-        Slot("tube length", fl::kTubeLength, SlotKind::Positive),
-        Slot("tube count", fl::kTubeCount, SlotKind::Count, {1}),
-        Slot("distributor holes", fl::kDistributorHoles, SlotKind::Count, {1}),
-        Slot("suction holes", fl::kSuctionHoles, SlotKind::Count, {1}),
-    };
+    std::vector<DomainSlot> s =
+        SecondarySlots({fl::kBrineCode, fl::kBrineConcentration, fl::kRefrigerantCode, fl::kCapacity,
+                        fl::kBrineInletT, fl::kBrineOutletT, fl::kBrineFlow, fl::kBrineFouling});
+    s.insert(s.end(),
+             {
+                 Slot("dew temperature", fl::kTdew, SlotKind::RefrigerantT),
+                 Slot("liquid bubble temperature", fl::kLiquidTbub, SlotKind::RefrigerantT),
+                 Slot("subcooling", fl::kSubcooling, SlotKind::Difference),
+                 Slot("inlet quality", fl::kInletQuality, SlotKind::Flag, {-1, 0, 0.5, 0.9999, 1, 1.0001}),
+                 Slot("feed nozzles", fl::kFeedCount1, SlotKind::Count, {1}),
+                 Slot("second circuit's feed nozzles", fl::kFeedCount2, SlotKind::Count, {0}),
+                 Slot("suction nozzles", fl::kSuctionCount, SlotKind::Count, {1}),
+                 Slot("shell passes", fl::kShellPasses, SlotKind::Flag, {1, 2}),
+                 Slot("tube passes", fl::kTubePasses, SlotKind::Count, {1}),
+                 Slot("tube length", fl::kTubeLength, SlotKind::Positive),
+                 Slot("tube count", fl::kTubeCount, SlotKind::Count, {1}),
+                 Slot("distributor holes", fl::kDistributorHoles, SlotKind::Count, {1}),
+                 Slot("suction holes", fl::kSuctionHoles, SlotKind::Count, {1}),
+             });
+    return s;
 }
 
 const std::vector<DomainSlot>& DomainSlotsOf(const std::string& method) {
