@@ -77,35 +77,23 @@ std::vector<BalanceMethod> BalancesOf(const std::string& rating, const automatio
         }
         return arguments;
     };
-    if (rating == "MakeEvapRatingNEW" || rating == "MakeCondRatingNEW") {
-        const bool evaporator = rating == "MakeEvapRatingNEW";
+    if (rating == "MakeEvapRatingNEW" || rating == "MakeCondRatingNEW" || rating == "MakeRatingNEW") {
+        // The evaporating-inside-tubes module's balance also takes whether the refrigerant evaporates.
+        const bool meridel = rating != "MakeRatingNEW", evaporator = rating == "MakeEvapRatingNEW";
         const std::vector<DomainSlot> arguments = withFluid(BrineArguments(), brine);
         return {{"BalanceBrineSide", arguments, brine, [=, &module](const std::vector<float>& v) {
                      return Answered([&](int32_t& lngErr, std::string& sErrMsg) {
-                         int16_t iCase = static_cast<int16_t>(std::lround(v[0])), side = kMeridelBrineSide;
-                         float ro = v[5], cp = v[6];
+                         int16_t iCase = static_cast<int16_t>(std::lround(v[0]));
+                         int16_t side = meridel ? kMeridelBrineSide : kFolquinBrineSide;
+                         float ro = v[5], cp = v[6], ti = v[1], tu = v[2], mv = v[3], q = v[4];
                          int32_t fluid = code;
                          bool evaporating = evaporator;
-                         float ti = v[1], tu = v[2], mv = v[3], q = v[4];
-                         return module
-                             .call("BalanceBrineSide", iCase, ro, cp, fluid, ti, tu, mv, q, side, evaporating,
-                                   lngErr, sErrMsg)
-                             .toDouble();
-                     });
-                 }}};
-    }
-    if (rating == "MakeRatingNEW") {
-        const std::vector<DomainSlot> arguments = withFluid(BrineArguments(), brine);
-        return {{"BalanceBrineSide", arguments, brine, [=, &module](const std::vector<float>& v) {
-                     return Answered([&](int32_t& lngErr, std::string& sErrMsg) {
-                         int16_t iCase = static_cast<int16_t>(std::lround(v[0])), side = kFolquinBrineSide;
-                         float ro = v[5], cp = v[6];
-                         int32_t fluid = code;
-                         float ti = v[1], tu = v[2], mv = v[3], q = v[4];
-                         return module
-                             .call("BalanceBrineSide", iCase, ro, cp, fluid, ti, tu, mv, q, side, lngErr,
-                                   sErrMsg)
-                             .toDouble();
+                         const automation::Variant x =
+                             meridel ? module.call("BalanceBrineSide", iCase, ro, cp, fluid, ti, tu, mv, q,
+                                                   side, evaporating, lngErr, sErrMsg)
+                                     : module.call("BalanceBrineSide", iCase, ro, cp, fluid, ti, tu, mv, q,
+                                                   side, lngErr, sErrMsg);
+                         return x.toDouble();
                      });
                  }}};
     }
