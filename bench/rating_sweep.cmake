@@ -35,7 +35,7 @@ set(RATING_SWEEP_TEST_UNJUDGED "flows,falls,domains" CACHE STRING
 add_test(NAME bench.rating_sweep_short
   COMMAND rating_sweep --seed ${RATING_SWEEP_TEST_SEED} --ratings ${RATING_SWEEP_TEST_RATINGS}
           --unjudged "${RATING_SWEEP_TEST_UNJUDGED},")
-set_tests_properties(bench.rating_sweep_short PROPERTIES LABELS "bench;sweep" TIMEOUT 300)
+set_tests_properties(bench.rating_sweep_short PROPERTIES LABELS "bench;sweep" TIMEOUT 600)
 add_component_test(rating_sweep_tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/sweep_runs_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_capture.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/sweep_runs.cpp ${CMAKE_CURRENT_SOURCE_DIR}/sweep_typing.cpp

@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <exception>
 
-#include "basic/run_error.h"
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "sweep_slots.h"
@@ -31,17 +29,11 @@ float At(const std::vector<float>& v, size_t k) {
     return k < v.size() ? v[k] : 0.0f;
 }
 
-// A call by name that raised: its number and text as the status pair.
+// A balance called by name: its status pair (CapturedCall) and the value it computed.
 template <class Call>
 BalanceAnswer Answered(Call call) {
     BalanceAnswer a;
-    try {
-        a.value = call(a.status.lngErr, a.status.sErrMsg);
-    } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        a.status.lngErr = info.number == 0 ? -1 : info.number;
-        a.status.sErrMsg = info.description;
-    }
+    a.status = CapturedCall([&](int32_t& lngErr, std::string& sErrMsg) { a.value = call(lngErr, sErrMsg); });
     return a;
 }
 
@@ -85,35 +77,23 @@ std::vector<BalanceMethod> BalancesOf(const std::string& rating, const automatio
         }
         return arguments;
     };
-    if (rating == "MakeEvapRatingNEW" || rating == "MakeCondRatingNEW") {
-        const bool evaporator = rating == "MakeEvapRatingNEW";
+    if (rating == "MakeEvapRatingNEW" || rating == "MakeCondRatingNEW" || rating == "MakeRatingNEW") {
+        // The evaporating-inside-tubes module's balance also takes whether the refrigerant evaporates.
+        const bool meridel = rating != "MakeRatingNEW", evaporator = rating == "MakeEvapRatingNEW";
         const std::vector<DomainSlot> arguments = withFluid(BrineArguments(), brine);
         return {{"BalanceBrineSide", arguments, brine, [=, &module](const std::vector<float>& v) {
                      return Answered([&](int32_t& lngErr, std::string& sErrMsg) {
-                         int16_t iCase = static_cast<int16_t>(std::lround(v[0])), side = kMeridelBrineSide;
-                         float ro = v[5], cp = v[6];
+                         int16_t iCase = static_cast<int16_t>(std::lround(v[0]));
+                         int16_t side = meridel ? kMeridelBrineSide : kFolquinBrineSide;
+                         float ro = v[5], cp = v[6], ti = v[1], tu = v[2], mv = v[3], q = v[4];
                          int32_t fluid = code;
                          bool evaporating = evaporator;
-                         float ti = v[1], tu = v[2], mv = v[3], q = v[4];
-                         return module
-                             .call("BalanceBrineSide", iCase, ro, cp, fluid, ti, tu, mv, q, side, evaporating,
-                                   lngErr, sErrMsg)
-                             .toDouble();
-                     });
-                 }}};
-    }
-    if (rating == "MakeRatingNEW") {
-        const std::vector<DomainSlot> arguments = withFluid(BrineArguments(), brine);
-        return {{"BalanceBrineSide", arguments, brine, [=, &module](const std::vector<float>& v) {
-                     return Answered([&](int32_t& lngErr, std::string& sErrMsg) {
-                         int16_t iCase = static_cast<int16_t>(std::lround(v[0])), side = kFolquinBrineSide;
-                         float ro = v[5], cp = v[6];
-                         int32_t fluid = code;
-                         float ti = v[1], tu = v[2], mv = v[3], q = v[4];
-                         return module
-                             .call("BalanceBrineSide", iCase, ro, cp, fluid, ti, tu, mv, q, side, lngErr,
-                                   sErrMsg)
-                             .toDouble();
+                         const automation::Variant x =
+                             meridel ? module.call("BalanceBrineSide", iCase, ro, cp, fluid, ti, tu, mv, q,
+                                                   side, evaporating, lngErr, sErrMsg)
+                                     : module.call("BalanceBrineSide", iCase, ro, cp, fluid, ti, tu, mv, q,
+                                                   side, lngErr, sErrMsg);
+                         return x.toDouble();
                      });
                  }}};
     }

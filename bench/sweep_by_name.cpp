@@ -177,18 +177,25 @@ std::vector<float> ValuesAt(const JudgedInput& input, const std::vector<float>& 
     return values;
 }
 
-CapturedRating RateByName(const automation::Object& module, const std::string& method,
-                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots,
-                          std::vector<float>* out) {
+CapturedRating CapturedCall(const std::function<void(int32_t& lngErr, std::string& sErrMsg)>& call) {
     CapturedRating r;
-    std::vector<float> sngOUT(outSlots, calc::kUnset);
     try {
-        module.call(method, sngIN, sngCheckValue, sngOUT, r.lngErr, r.sErrMsg);
+        call(r.lngErr, r.sErrMsg);
     } catch (const std::exception& e) {
         const basic::ErrorInfo info = basic::errorInfoOf(e);
         r.lngErr = info.number == 0 ? -1 : info.number;
         r.sErrMsg = info.description;
     }
+    return r;
+}
+
+CapturedRating RateByName(const automation::Object& module, const std::string& method,
+                          std::vector<float> sngIN, std::vector<float> sngCheckValue, size_t outSlots,
+                          std::vector<float>* out) {
+    std::vector<float> sngOUT(outSlots, calc::kUnset);
+    const CapturedRating r = CapturedCall([&](int32_t& lngErr, std::string& sErrMsg) {
+        module.call(method, sngIN, sngCheckValue, sngOUT, lngErr, sErrMsg);
+    });
     if (out) *out = std::move(sngOUT);
     return r;
 }
@@ -398,7 +405,10 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const st
     if (m.scan && At(base, m.scan->search) == 0) falls = CapacityFallsOf(points);
     if (blocks.empty() && falls.faults.empty() && falls.atSwitch.empty()) return;
     std::string head = inputs + " model " + a.model + ": " + m.about();
-    if (m.scan) head += withCapacity ? " with the capacity scaled" : " the flow alone at the given dew";
+    if (m.scan)
+        head = inputs + " model " + a.model + ": " + m.method + " (slot " + std::to_string(m.scan->search) +
+               " = " + ValueText(At(base, m.scan->search)) + ")" +
+               (withCapacity ? " with the capacity scaled" : " the flow alone");
     head += " at flow " + ValueText(base[m.flowSlot]) + " times";
     const std::string line = ScanLine(head, points);
     tally.flowBlocks += static_cast<int64_t>(blocks.size());

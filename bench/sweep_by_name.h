@@ -75,6 +75,9 @@ std::vector<ByNameMethod> DesupMethods();
 std::vector<float> ValuesAt(const JudgedInput& input, const std::vector<float>& sngIN,
                             const std::vector<float>& cv);
 
+// A call by name whose error it raised is its status pair: the number (-1 for none) and text.
+CapturedRating CapturedCall(const std::function<void(int32_t& lngErr, std::string& sErrMsg)>& call);
+
 // A method rated by name on copies of the arrays into an output array of `outSlots` preset with the
 // unset marker: its status pair, or the number and text of an error it raised; the output array
 // goes to `out` when given.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -29,26 +30,36 @@ DomainSlot Slot(const char* name, size_t slot, SlotKind kind, std::vector<double
     return {name, slot, kind, std::move(options), false};
 }
 
-// The fluids, capacity and secondary-fluid slots every method's arrays hold alike.
-std::vector<DomainSlot> SecondarySlots() {
-    static_assert(dx::kBrineCode == cin::kBrineCode && dx::kBrineConcentration == cin::kBrineConcentration &&
-                  dx::kRefrigerantCode == cin::kRefrigerantCode && dx::kCapacity == cin::kCapacity &&
-                  dx::kBrineInletT == cin::kBrineInletT && dx::kBrineOutletT == cin::kBrineOutletT &&
-                  dx::kBrineFlow == cin::kBrineFlow && dx::kShellFouling == cin::kBrineFouling);
-    static_assert(cin::kBrineCode == din::kBrineCode &&
-                  cin::kBrineConcentration == din::kBrineConcentration &&
-                  cin::kRefrigerantCode == din::kRefrigerantCode && cin::kCapacity == din::kCapacity &&
-                  cin::kBrineInletT == din::kBrineInletT && cin::kBrineOutletT == din::kBrineOutletT &&
-                  cin::kBrineFlow == din::kBrineFlow && cin::kBrineFouling == din::kBrineFouling);
+// Where an array holds the fluids, the capacity and the secondary fluid's temperatures, flow and
+// fouling.
+struct SecondaryLayout {
+    size_t brineCode, concentration, refrigerantCode, capacity, inletT, outletT, flow, fouling;
+};
+
+// The layout every rating's arrays but the flooded evaporator's share.
+constexpr SecondaryLayout kRatingLayout = {cin::kBrineCode, cin::kBrineConcentration, cin::kRefrigerantCode,
+                                           cin::kCapacity,  cin::kBrineInletT,        cin::kBrineOutletT,
+                                           cin::kBrineFlow, cin::kBrineFouling};
+static_assert(dx::kBrineCode == cin::kBrineCode && dx::kBrineConcentration == cin::kBrineConcentration &&
+              dx::kRefrigerantCode == cin::kRefrigerantCode && dx::kCapacity == cin::kCapacity &&
+              dx::kBrineInletT == cin::kBrineInletT && dx::kBrineOutletT == cin::kBrineOutletT &&
+              dx::kBrineFlow == cin::kBrineFlow && dx::kShellFouling == cin::kBrineFouling);
+static_assert(cin::kBrineCode == din::kBrineCode && cin::kBrineConcentration == din::kBrineConcentration &&
+              cin::kRefrigerantCode == din::kRefrigerantCode && cin::kCapacity == din::kCapacity &&
+              cin::kBrineInletT == din::kBrineInletT && cin::kBrineOutletT == din::kBrineOutletT &&
+              cin::kBrineFlow == din::kBrineFlow && cin::kBrineFouling == din::kBrineFouling);
+
+// The fluids, capacity and secondary-fluid slots of a layout.
+std::vector<DomainSlot> SecondarySlots(const SecondaryLayout& l = kRatingLayout) {
     return {
-        Slot("secondary-fluid code", cin::kBrineCode, SlotKind::SecondaryCode),
-        Slot("concentration", cin::kBrineConcentration, SlotKind::Quantity),
-        Slot("refrigerant code", cin::kRefrigerantCode, SlotKind::RefrigerantCode),
-        Slot("capacity", cin::kCapacity, SlotKind::Positive),
-        Slot("secondary-fluid inlet", cin::kBrineInletT, SlotKind::SecondaryT),
-        Slot("secondary-fluid outlet", cin::kBrineOutletT, SlotKind::SecondaryT),
-        Slot("secondary-fluid flow", cin::kBrineFlow, SlotKind::Positive),
-        Slot("secondary-fluid fouling", cin::kBrineFouling, SlotKind::Quantity),
+        Slot("secondary-fluid code", l.brineCode, SlotKind::SecondaryCode),
+        Slot("concentration", l.concentration, SlotKind::Quantity),
+        Slot("refrigerant code", l.refrigerantCode, SlotKind::RefrigerantCode),
+        Slot("capacity", l.capacity, SlotKind::Positive),
+        Slot("secondary-fluid inlet", l.inletT, SlotKind::SecondaryT),
+        Slot("secondary-fluid outlet", l.outletT, SlotKind::SecondaryT),
+        Slot("secondary-fluid flow", l.flow, SlotKind::Positive),
+        Slot("secondary-fluid fouling", l.fouling, SlotKind::Quantity),
     };
 }
 
@@ -288,12 +299,41 @@ std::vector<float> DomainValues(const DomainSlot& slot, float given, const Fluid
     return values;
 }
 
+// The flooded evaporator's slots: its own array's layout.
+std::vector<DomainSlot> FloodSlots() {
+    std::vector<DomainSlot> s =
+        SecondarySlots({fl::kBrineCode, fl::kBrineConcentration, fl::kRefrigerantCode, fl::kCapacity,
+                        fl::kBrineInletT, fl::kBrineOutletT, fl::kBrineFlow, fl::kBrineFouling});
+    s.insert(s.end(),
+             {
+                 Slot("dew temperature", fl::kTdew, SlotKind::RefrigerantT),
+                 Slot("liquid bubble temperature", fl::kLiquidTbub, SlotKind::RefrigerantT),
+                 Slot("subcooling", fl::kSubcooling, SlotKind::Difference),
+                 Slot("inlet quality", fl::kInletQuality, SlotKind::Flag, {-1, 0, 0.5, 0.9999, 1, 1.0001}),
+                 Slot("feed nozzles", fl::kFeedCount1, SlotKind::Count, {1}),
+                 Slot("second circuit's feed nozzles", fl::kFeedCount2, SlotKind::Count, {0}),
+                 Slot("suction nozzles", fl::kSuctionCount, SlotKind::Count, {1}),
+                 Slot("shell passes", fl::kShellPasses, SlotKind::Flag, {1, 2}),
+                 Slot("tube passes", fl::kTubePasses, SlotKind::Count, {1}),
+                 Slot("tube length", fl::kTubeLength, SlotKind::Positive),
+                 Slot("tube count", fl::kTubeCount, SlotKind::Count, {1}),
+                 Slot("distributor holes", fl::kDistributorHoles, SlotKind::Count, {1}),
+                 Slot("suction holes", fl::kSuctionHoles, SlotKind::Count, {1}),
+             });
+    return s;
+}
+
 const std::vector<DomainSlot>& DomainSlotsOf(const std::string& method) {
     static const std::map<std::string, std::vector<DomainSlot>> byMethod = {
-        {"MakeEvapRatingNEW", MeridelSlots(false)},    {"MakeEvapRating", MeridelSlots(false)},
-        {"MakeCondRatingNEW", MeridelSlots(true)},     {"MakeCondRating", MeridelSlots(true)},
-        {"MakeRatingNEW", CondenserSlots()},           {"MakeRating", CondenserSlots()},
-        {"MakeRatingDesuperheater_NTU", DesupSlots()}, {"MakeRatingDesuperheater", DesupSlots()},
+        {"MakeEvapRatingNEW", MeridelSlots(false)},
+        {"MakeEvapRating", MeridelSlots(false)},
+        {"MakeCondRatingNEW", MeridelSlots(true)},
+        {"MakeCondRating", MeridelSlots(true)},
+        {"MakeRatingNEW", CondenserSlots()},
+        {"MakeRating", CondenserSlots()},
+        {"MakeRatingDesuperheater_NTU", DesupSlots()},
+        {"MakeRatingDesuperheater", DesupSlots()},
+        {"MakeFloodRating", FloodSlots()},
     };
     static const std::vector<DomainSlot> none;
     const auto it = byMethod.find(method);
@@ -317,6 +357,31 @@ std::vector<size_t> DrawnSlots(size_t count, Hunt& hunt) {
     return order;
 }
 
+void RateSlotsAcrossDomains(
+    const std::vector<DomainSlot>& table, const std::vector<float>& sngIN,
+    const std::vector<float>& sngCheckValue, const FluidEnds& ends, Hunt& hunt, Tally& tally,
+    const std::string& about,
+    const std::function<CapturedRating(const std::vector<float>& in, const std::vector<float>& cv)>& rate) {
+    for (size_t index : DrawnSlots(table.size(), hunt)) {
+        const DomainSlot& slot = table[index];
+        const std::vector<float>& arrays = slot.checkValue ? sngCheckValue : sngIN;
+        if (slot.slot >= arrays.size()) continue;
+        for (float value : DomainValues(slot, arrays[slot.slot], ends)) {
+            std::vector<float> in = sngIN, cv = sngCheckValue;
+            (slot.checkValue ? cv : in)[slot.slot] = value;
+            const CapturedRating answer = rate(in, cv);
+            ++tally.domainRatings;
+            const std::string fault = DomainFault(answer, slot, value);
+            if (fault.empty()) continue;
+            ++tally.domainFaults;
+            tally.domainInputs.push_back(about + " " + slot.name + " " + ValueText(value) + " (" +
+                                         (slot.checkValue ? "check value " : "slot ") +
+                                         std::to_string(slot.slot) + "): " + AnswerVerdict(answer) + " " +
+                                         answer.sErrMsg + ": " + fault);
+        }
+    }
+}
+
 void RateAcrossDomains(const automation::Object& module, const std::vector<ByNameMethod>& methods,
                        const RatedArrays& a, Hunt& hunt, Tally& tally, const std::string& inputs) {
     // Every method's arrays name the refrigerant and the secondary fluid in the same slots.
@@ -326,30 +391,14 @@ void RateAcrossDomains(const automation::Object& module, const std::vector<ByNam
     auto at = [](const std::vector<float>& v, size_t k) { return k < v.size() ? v[k] : 0.0f; };
     const FluidEnds ends = EndsOf(at(a.sngIN, dx::kRefrigerantCode), at(a.sngIN, dx::kBrineCode));
     for (const ByNameMethod& m : methods) {
-        const std::vector<DomainSlot>& all = DomainSlotsOf(m.method);
-        if (all.empty()) continue;
         std::vector<float> base = a.sngIN;
         for (const auto& [slot, value] : m.presets)
             if (slot < base.size()) base[slot] = value;
-        for (size_t index : DrawnSlots(all.size(), hunt)) {
-            const DomainSlot& slot = all[index];
-            const std::vector<float>& arrays = slot.checkValue ? a.sngCheckValue : base;
-            if (slot.slot >= arrays.size()) continue;
-            for (float value : DomainValues(slot, arrays[slot.slot], ends)) {
-                std::vector<float> in = base, cv = a.sngCheckValue;
-                (slot.checkValue ? cv : in)[slot.slot] = value;
-                const CapturedRating answer = RateByName(module, m.method, in, cv, m.outSlots);
-                ++tally.domainRatings;
-                const std::string fault = DomainFault(answer, slot, value);
-                if (fault.empty()) continue;
-                ++tally.domainFaults;
-                tally.domainInputs.push_back(inputs + " model " + a.model + ": " + m.about() + " " +
-                                             slot.name + " " + ValueText(value) + " (" +
-                                             (slot.checkValue ? "check value " : "slot ") +
-                                             std::to_string(slot.slot) + "): " + AnswerVerdict(answer) + " " +
-                                             answer.sErrMsg + ": " + fault);
-            }
-        }
+        RateSlotsAcrossDomains(DomainSlotsOf(m.method), base, a.sngCheckValue, ends, hunt, tally,
+                               inputs + " model " + a.model + ": " + m.about(),
+                               [&](const std::vector<float>& in, const std::vector<float>& cv) {
+                                   return RateByName(module, m.method, in, cv, m.outSlots);
+                               });
     }
 }
 

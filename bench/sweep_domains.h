@@ -8,6 +8,7 @@
 // list), a text that contradicts itself, a negative signed difference that rates.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,15 @@ inline constexpr size_t kDomainSlotsPerMethod = 4;
 // kDomainSlotsPerMethod of `count` slots (all when fewer), drawn without repeats from the hunt's
 // sequence.
 std::vector<size_t> DrawnSlots(size_t count, Hunt& hunt);
+
+// kDomainSlotsPerMethod of the slots of `table` (drawn with the hunt's draws) rated across their domains, one
+// slot at a time on the arrays given, through `rate`; counted into the tally, each fault listed
+// after `about` (the run, model and method).
+void RateSlotsAcrossDomains(
+    const std::vector<DomainSlot>& table, const std::vector<float>& sngIN,
+    const std::vector<float>& sngCheckValue, const FluidEnds& ends, Hunt& hunt, Tally& tally,
+    const std::string& about,
+    const std::function<CapturedRating(const std::vector<float>& in, const std::vector<float>& cv)>& rate);
 
 // Every method rated by name with kDomainSlotsPerMethod of its slots (drawn with the hunt's draws)
 // across their domains, one slot at a time on the arrays `a`; counted into the tally with `inputs`

@@ -592,6 +592,9 @@ void EvaporatorDraw(bool evaporatorMode, Draws& draws, Draws& near, Hunt& hunt,
         static const std::vector<ByNameMethod> heatPumpMethods = HeatPumpMethods();
         HuntModel(module, evaporatorMode ? evaporatorMethods : heatPumpMethods, rated, records, hunt, tally,
                   inputs);
+        if (evaporatorMode)
+            FloodAcrossDomains(in.refrigerantCode, in.brineCode, RunFluids(in)[1][2], rated, hunt, tally,
+                               inputs);
     }
     if (!in.rndMode) return;  // outside R&D mode the list keeps only some records
     if (recorder && evaporatorMode) {

@@ -18,6 +18,7 @@ namespace bounds = meridel::slots::flood_bounds;
 }  // namespace sweep::flood_slots
 #pragma pop_macro("slots")
 #include "program_data.h"
+#include "sweep_domains.h"
 
 namespace sweep {
 
@@ -150,14 +151,25 @@ FloodedArrays FloodedFromDx(const RatedArrays& dx, bool wide, Draws& draws) {
     return f;
 }
 
-void RecordFloodedRating(float refrigerantCode, float brineCode, float concentration,
-                         const std::vector<RatedArrays>& rated, const Tally& tally, Recorder& recorder) {
+namespace {
+
+// The module object of the flooded ratings, its refrigerant set on the shell side and the secondary
+// fluid in the tubes.
+const automation::Object& FloodedModule(float refrigerantCode, float brineCode, float concentration) {
     static const automation::Object flooded = EvaporatorModule();
     const frame::MeridelClient meridel(flooded);
     int32_t lngErr = 0;
     std::string sErrMsg;
     meridel.SetFluid_CAS(refrigerantCode, calc::kUnset, kShellSide, lngErr, sErrMsg);
     meridel.SetFluid_CAS(brineCode, concentration, kTubeSide, lngErr, sErrMsg);
+    return flooded;
+}
+
+}  // namespace
+
+void RecordFloodedRating(float refrigerantCode, float brineCode, float concentration,
+                         const std::vector<RatedArrays>& rated, const Tally& tally, Recorder& recorder) {
+    const automation::Object& flooded = FloodedModule(refrigerantCode, brineCode, concentration);
     Draws draws(static_cast<uint64_t>(tally.runs));
     const bool wide = tally.values == "wide";
     RecordRatings("flooded", rated, kOutSlots, tally, recorder,
@@ -166,6 +178,26 @@ void RecordFloodedRating(float refrigerantCode, float brineCode, float concentra
                       flooded.call("MakeFloodRating", f.sngIN, f.sngCheckValue, f.dtl, f.tlie, f.m, f.q,
                                    sngOUT, err, msg);
                   });
+}
+
+void FloodAcrossDomains(float refrigerantCode, float brineCode, float concentration,
+                        const std::vector<RatedArrays>& rated, Hunt& hunt, Tally& tally,
+                        const std::string& inputs) {
+    if (rated.empty()) return;
+    const automation::Object& flooded = FloodedModule(refrigerantCode, brineCode, concentration);
+    const RatedArrays& a = rated[hunt.draws.index(rated.size())];
+    const FloodedArrays f = FloodedFromDx(a, false, hunt.draws);
+    RateSlotsAcrossDomains(
+        DomainSlotsOf("MakeFloodRating"), f.sngIN, f.sngCheckValue, EndsOf(refrigerantCode, brineCode), hunt,
+        tally, inputs + " model " + a.model + ": MakeFloodRating",
+        [&](const std::vector<float>& in, const std::vector<float>& cv) {
+            return CapturedCall([&](int32_t& lngErr, std::string& sErrMsg) {
+                std::vector<float> sngIN = in, sngCheckValue = cv, dtl = f.dtl, tlie = f.tlie, m = f.m,
+                                   q = f.q, sngOUT(kOutSlots, calc::kUnset);
+                flooded.call("MakeFloodRating", sngIN, sngCheckValue, dtl, tlie, m, q, sngOUT, lngErr,
+                             sErrMsg);
+            });
+        });
 }
 
 }  // namespace sweep

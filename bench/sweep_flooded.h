@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "sweep_by_name.h"
 #include "sweep_rerated.h"
 #include "sweep_support.h"
 
@@ -33,5 +34,12 @@ FloodedArrays FloodedFromDx(const RatedArrays& dx, bool wide, Draws& draws);
 // they were.
 void RecordFloodedRating(float refrigerantCode, float brineCode, float concentration,
                          const std::vector<RatedArrays>& rated, const Tally& tally, Recorder& recorder);
+
+// One model of a DX run (drawn with the hunt's draws) rated as a flooded evaporator
+// (FloodedFromDx, realistic) by name with its slots across their domains (sweep_domains.h), on a
+// module object with the run's refrigerant and secondary fluid.
+void FloodAcrossDomains(float refrigerantCode, float brineCode, float concentration,
+                        const std::vector<RatedArrays>& rated, Hunt& hunt, Tally& tally,
+                        const std::string& inputs);
 
 }  // namespace sweep

@@ -1,5 +1,7 @@
 #include "checks.h"
 
+#include <cmath>
+
 #include "alfae.h"
 #include "basic/checked.h"
 #include "basic/rounding.h"
@@ -221,6 +223,12 @@ void BlockOutletBelowSaturationTable(double Pin, double Pout, int32_t& lngErr, s
     // they read alike.
     BlockBeyond(out < lowest, lngErr, sErrMsg, "W5031", calc::Fixed(static_cast<double>(out), 0),
                 calc::Fixed(static_cast<double>(lowest), 0), calc::kind::kPressure, calc::AtLimit::Fails);
+}
+
+void WarnMissAtCrossing(bool endedByCrossing, double lastDeviation, double tolerance, std::string& sErrMsg) {
+    const double missed = std::fabs(lastDeviation);
+    calc::WarnBeyond(endedByCrossing && missed > tolerance, sErrMsg, "W0043", calc::Fixed2(missed),
+                     calc::Fixed2(tolerance), calc::kind::kNumber);
 }
 
 }  // namespace folquin

@@ -107,4 +107,9 @@ bool BlockFloodedBeyondRows(double needed, double rowsTotal, int32_t& lngErr, st
 [[gnu::cold]] void BlockOutletBelowSaturationTable(double Pin, double Pout, int32_t& lngErr,
                                                    std::string& sErrMsg);
 
+// A dew search that ended where the fluids would cross rates at its last estimate, which misses the
+// capacity by the last pass's deviation (in %, either sign): W0043 names that miss in size beside
+// the tolerance, when it is larger than the tolerance.
+void WarnMissAtCrossing(bool endedByCrossing, double lastDeviation, double tolerance, std::string& sErrMsg);
+
 }  // namespace folquin

@@ -441,12 +441,7 @@ bool CondRatingEngine::EndOfSearch() {
             sErrMsg = calc::AddWarning(sErrMsg, "W0036", kUnset, kUnset, kNumber);
         }
     }
-    // The dew temperature reached the end where the fluids would cross: the final evaluation runs
-    // at the last estimate, which misses the capacity by the last pass's deviation, above the
-    // tolerance in size as the item writes the two.
-    const double missed = std::fabs(lastDeviation_);
-    calc::WarnBeyond(doneByCrossing_ && missed > tolQ_, sErrMsg, "W0043", Fixed2(missed), Fixed2(tolQ_),
-                     kNumber);
+    WarnMissAtCrossing(doneByCrossing_, lastDeviation_, tolQ_, sErrMsg);
     if (current_) {
         sErrMsg += saved_;
         saved_.clear();

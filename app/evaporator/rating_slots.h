@@ -15,7 +15,10 @@ namespace cv = meridel::slots::evap_cv;
 namespace out = meridel::slots::evap_out;
 namespace hp_in = meridel::slots::hp_in;
 namespace hp_out = meridel::slots::hp_out;
-// The flooded-evaporator and oil-heater results, which only the data sheets read.
+namespace hp_cv = meridel::slots::hp_cv;
+// The flooded-evaporator and oil-heater results, which only the data sheets read, and the
+// flooded evaporator's inputs, which the benchmarks' sweep draws.
+namespace flood_in = meridel::slots::flood_in;
 namespace flood_out = meridel::slots::flood_out;
 namespace oilh_out = meridel::slots::oilh_out;
 }  // namespace evaporator::slot

@@ -659,3 +659,28 @@ TEST(BlockOutletBelowSaturationTable, TheOutletJudgedAsTheSingleTheLibraryTakes)
 }
 
 }  // namespace
+
+// A dew search ended where the fluids would cross misses the capacity by its last deviation: W0043
+// names the miss in size (a deviation of either sign) beside the tolerance, only when the miss is
+// larger than the tolerance and only after a crossing.
+TEST(WarnMissAtCrossing, TheMissInSizeBeyondTheTolerance) {
+    const struct {
+        bool crossed;
+        double deviation, tolerance;
+        const char* item;  // the item appended after the earlier one, "" none
+    } cases[] = {
+        {true, -0.5, 0.3, "W0043_0.50_0.30_18/"},
+        {true, 0.5, 0.3, "W0043_0.50_0.30_18/"},
+        {true, -12.345, 0.3, "W0043_12.35_0.30_18/"},
+        {true, 0.3, 0.3, ""},
+        {true, -0.29, 0.3, ""},
+        {false, -0.5, 0.3, ""},
+        {false, 7.0, 0.3, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.crossed << " " << c.deviation);
+        std::string sErrMsg = kEarlier;
+        folquin::WarnMissAtCrossing(c.crossed, c.deviation, c.tolerance, sErrMsg);
+        EXPECT_EQ(sErrMsg, kEarlier + c.item);
+    }
+}
