@@ -576,7 +576,7 @@ TEST_F(InputDomain, TheCondensingPropertyMethodBlocksAtTheRatingsTableEnds) {
         }
         ExpectVerdict(lngErr, sErrMsg, c.verdict, c.verdict.slot < 0 ? c.dew : c.subcooling);
         // The highest dew the tables hold, or the subcooling range's lowest end.
-        EXPECT_NEAR(std::stod(Fields(sErrMsg)[2]), c.verdict.slot < 0 ? highest : 0.0, 0.01) << sErrMsg;
+        EXPECT_NEAR(std::stod(Fields(sErrMsg).at(2)), c.verdict.slot < 0 ? highest : 0.0, 0.01) << sErrMsg;
         ASSERT_EQ(res.size(), 35u);
         for (float v : res) EXPECT_EQ(v, -1e35f);
     }
