@@ -22,6 +22,12 @@ namespace folquin {
 void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_t enabled, int32_t& lngErr,
                         std::string& sErrMsg, bool warnNear = true);
 
+// A temperature of the secondary fluid (slot 2) that the library refused, judged once it has: at or
+// below the fluid's freezing point W5835 (CheckBrineFreezing), else outside the temperatures its
+// table holds, the domain item of slot or argument `slot` with that range.  False when the library
+// holds T after all or holds no temperature at the table's top: the refusal is the library's.
+[[gnu::cold]] bool BlockBrineBeyondTable(float T, int16_t slot, int32_t& lngErr, std::string& sErrMsg);
+
 // A required capacity and a secondary-fluid flow not above 0 block (W5602, W5601), as in every
 // balance of both modules.
 using calc::BlockCapacityNotPositive;

@@ -11,6 +11,7 @@
 #include "basic/rounding.h"
 #include "basic/run_error.h"
 #include "calc/arrays.h"
+#include "calc/condensing_table_ends.h"
 #include "calc/geometry.h"
 #include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
@@ -19,7 +20,6 @@
 #include "calc/table_end.h"
 #include "calc/temperature_inversion.h"
 #include "checks.h"
-#include "condensing_table_ends.h"
 #include "declare.h"
 #include "estimators.h"
 #include "folquin/cond_rating_slots.h"
@@ -293,8 +293,8 @@ bool CondRatingEngine::InputsWithinDomain() {
 // the liquid table, by the entered conditions' checks (a subcooling above its limit, an approach
 // below its own) or with the subcooling's range.  False when it is none of these.
 bool CondRatingEngine::BlockRecordBeyondTables() {
-    return BlockCondensingBeyondTables(
-        TdewIn_, subcooling_, Cv(cv::kTdewMin), in::kSubcooling,
+    return calc::BlockCondensingBeyondTables(
+        TdewIn_, subcooling_, Cv(cv::kTdewMin), in::kSubcooling, AskRefrigerant,
         [&](double Tbub) {
             SetDewLimits(gtRefProps.TdewPmax);
             CheckCondenserData(Ti_, ToReq_, TdewIn_, Tbub, subcooling_, superheat_, Cv(cv::kTdewMin),

@@ -6,13 +6,14 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/condensing_limits.h"
+#include "calc/condensing_table_ends.h"
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
-#include "condensing_table_ends.h"
+#include "checks.h"
 #include "declare.h"
 #include "dp_tube.h"
 #include "property_query.h"
@@ -25,8 +26,9 @@ namespace {
 
 constexpr int16_t kRef = kRefrigerantSide;
 constexpr float kUnset = calc::kUnset;
-// The position of CalculateCondensingFluidProperties' subcooling among its arguments.
-constexpr int16_t kSubcoolingArg = 1;
+// The positions of CalculateCondensingFluidProperties' subcooling and CalculateBrineProperties'
+// temperature among their arguments.
+constexpr int16_t kSubcoolingArg = 1, kBrineTemperatureArg = 0;
 // Half the unset marker: a value below it is "not given".
 constexpr float kNotGivenBelow = kUnset / 2;
 
@@ -94,7 +96,15 @@ void cSTCondOutside::CalculateBrineProperties(float sngT, Floats& sngRes, int32_
                                               std::string& sErrMsg) {
     sngRes.assign(5, 0.0f);
     calc::Guarded("CalculateBrineProperties", lngErr, sErrMsg, [&] {
-        sngRes[0] = Single(GP(prop::RhoLiq, sngT, kNotGiven, 0, kTubeSide));
+        try {
+            sngRes[0] = Single(GP(prop::RhoLiq, sngT, kNotGiven, 0, kTubeSide));
+        } catch (const basic::RunError& e) {
+            // A temperature beyond the fluid's table is named as the ratings name it.
+            if (!calc::IsFluidLibraryFailure(e) ||
+                !BlockBrineBeyondTable(sngT, kBrineTemperatureArg, lngErr, sErrMsg))
+                throw;
+            return;
+        }
         sngRes[1] = Single(GP(prop::CpLiq, sngT, kNotGiven, 0, kTubeSide));
         sngRes[2] = Single(GP(prop::KLiq, sngT, kNotGiven, 0, kTubeSide));
         sngRes[3] = Single(Viscosity(prop::MuLiq, sngT, kNotGiven, 0, kTubeSide));
@@ -129,8 +139,9 @@ void cSTCondOutside::CalculateCondensingFluidProperties(float rTdew, float rDTsu
             // condenser ratings name it; the search for the dew's limit starts at half the fluid's
             // upper temperature limit, a saturation state every table holds.
             if (!calc::IsFluidLibraryFailure(e) ||
-                !BlockCondensingBeyondTables(rTdew, rDTsubc, Single(t.Tlimit / 2), kSubcoolingArg, {}, lngErr,
-                                             sErrMsg))
+                !calc::BlockCondensingBeyondTables(rTdew, rDTsubc, Single(t.Tlimit / 2), kSubcoolingArg,
+                                                   AskRefrigerant, calc::kNoEnteredConditionChecks, lngErr,
+                                                   sErrMsg))
                 throw;
             return;
         }

@@ -35,6 +35,11 @@ double GP(int32_t code, double T, double P, double X, int16_t iSide);
 // failure); any other failure is raised as GP raises it.
 std::optional<double> GPIfGiven(int32_t code, double T, double P, double X, int16_t iSide);
 
+// GPIfGiven of the refrigerant (fluid slot 1).
+inline std::optional<double> AskRefrigerant(int32_t code, double T, double P, double X) {
+    return GPIfGiven(code, T, P, X, kRefrigerantSide);
+}
+
 // Viscosity (code 8 or 9) in Pa s.
 double Viscosity(int32_t code, double T, double P, double X, int16_t iSide);
 

@@ -182,21 +182,31 @@ float HeldSaturationTemperature(int16_t side) {
     return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side) / 2);
 }
 
-// A pressure of the refrigerant of `side` the library answers (`answers`), else the range it
-// answers, found by halving from a saturation pressure every table holds.
+// A value of slot `slot` the library answers (`answers`), else the range it answers, found by
+// halving from heldStart(), a value every table holds.
+template <class Answers, class HeldStart>
+bool BlockNotAnswered(float value, int16_t slot, int32_t kind, Answers answers, HeldStart heldStart,
+                      int32_t& lngErr, std::string& sErrMsg) {
+    Table table;
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg,
+                  [&] { AddHeldRange(table, slot, value, kind, End::Closed, answers, heldStart()); });
+    if (lngErr != 0) return true;
+    for (const SlotDomain& d : table.rows())
+        if (calc::BlockValueOutsideDomain(d, value, lngErr, sErrMsg)) return true;
+    return false;
+}
+
+// A pressure of the refrigerant of `side` the library answers, else the range it answers, found
+// from a saturation pressure every table holds.
 template <class Answers>
 bool BlockPressureNotAnswered(float P, int16_t slot, int16_t side, Answers answers, int32_t& lngErr,
                               std::string& sErrMsg) {
-    Table table;
-    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
-        AddHeldRange(
-            table, slot, P, kPressure, End::Closed, answers,
-            static_cast<float>(GP(kSatPressure, HeldSaturationTemperature(side), kNotGiven, 0, side)));
-    });
-    if (lngErr != 0) return true;
-    for (const SlotDomain& d : table.rows())
-        if (calc::BlockValueOutsideDomain(d, P, lngErr, sErrMsg)) return true;
-    return false;
+    return BlockNotAnswered(
+        P, slot, kPressure, answers,
+        [side] {
+            return static_cast<float>(GP(kSatPressure, HeldSaturationTemperature(side), kNotGiven, 0, side));
+        },
+        lngErr, sErrMsg);
 }
 
 }  // namespace
@@ -301,6 +311,14 @@ bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, in
                    GPIfGiven(kLiquidEnthalpy, kNotGiven, p, kLiquid, side);
         },
         lngErr, sErrMsg);
+}
+
+bool BlockLiquidTemperatureBeyondTable(float T, int16_t slot, int16_t side, int32_t& lngErr,
+                                       std::string& sErrMsg) {
+    return BlockNotAnswered(
+        T, slot, kTemperature, [side](float t) { return AnswersAtT(kLiquidDensity, side, t); },
+        [side] { return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side)); }, lngErr,
+        sErrMsg);
 }
 
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {

@@ -7,10 +7,13 @@
 #include <optional>
 
 #include "basic/checked.h"
+#include "calc/balance_domains.h"
+#include "calc/condensing_table_ends.h"
 #include "calc/fluid_selection.h"
 #include "calc/refrigerant_signs.h"
 #include "calc/status.h"
 #include "declare.h"
+#include "input_domains.h"
 #include "property_query.h"
 #include "ref_phys_props.h"
 #include "st_evap_inside.h"
@@ -20,6 +23,14 @@ using namespace meridel;
 namespace {
 
 constexpr int16_t kRefrigerantSide = 2;
+// The positions of CalculateCondensingFluidProperties' subcooling and of CalculateBrineProperties'
+// temperature and side among their arguments.
+constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrineSideArg = 2;
+
+// GPIfGiven of the refrigerant.
+std::optional<double> AskRefrigerant(int32_t code, double T, double P, double X) {
+    return GPIfGiven(code, T, P, X, kRefrigerantSide);
+}
 constexpr float kUnset = calc::kUnset;
 
 // Saturation pressure and temperature, critical pressure and temperature, enthalpies.
@@ -139,7 +150,17 @@ void cSTEvapInside::CalculateBrineProperties(float sngt, Floats& sngRes, int16_t
     sngRes.assign(5, 0.0f);
     calc::Guarded("CalculateBrineProperties", lngErr, sErrMsg, [&] {
         constexpr int32_t kRho = 2, kCp = 6, kLambda = 4, kMu = 8, kTFreeze = 20;
-        sngRes[0] = Single(GP(kRho, sngt, kNotGiven, 0, iSide));
+        if (calc::BlockSideOutsideDomain(iSide, kBrineSideArg, lngErr, sErrMsg)) return;
+        try {
+            sngRes[0] = Single(GP(kRho, sngt, kNotGiven, 0, iSide));
+        } catch (const basic::RunError& e) {
+            // A temperature beyond the fluid's table is named with the range it holds, as the
+            // ratings name a secondary-fluid temperature beyond it.
+            if (!calc::IsFluidLibraryFailure(e) ||
+                !BlockLiquidTemperatureBeyondTable(sngt, kBrineTemperatureArg, iSide, lngErr, sErrMsg))
+                throw;
+            return;
+        }
         sngRes[1] = Single(GP(kCp, sngt, kNotGiven, 0, iSide));
         sngRes[2] = Single(GP(kLambda, sngt, kNotGiven, 0, iSide));
         sngRes[3] = Single(GP(kMu, sngt, kNotGiven, 0, iSide) / 1000);  // mPa s to Pa s
@@ -209,6 +230,19 @@ void cSTEvapInside::CalculateCondensingFluidProperties(float rTdew, float rDTsub
         tRefPhysProps t{};
         t.lngCode = lngCode;
         CalculateRPP_CO(rTdew, rDTsuph, rDTsubc, rPmax, rDPsuph, rDPcon, t, lngErr, sErrMsg, 1);
+        // A dew temperature or a subcooling beyond the refrigerant's tables is named as the
+        // condensers name it, once the library has refused the record; the search for the dew's limit starts
+        // at half the critical temperature, a saturation state every table holds.
+        if (calc::IsFluidLibraryFailure(lngErr)) {
+            int32_t status = 0;
+            std::string item;
+            if (calc::BlockCondensingBeyondTables(rTdew, rDTsubc, Single(t.dblTcrit / 2),
+                                                  kCondensingSubcoolingArg, AskRefrigerant,
+                                                  calc::kNoEnteredConditionChecks, status, item)) {
+                lngErr = status;
+                sErrMsg = item;
+            }
+        }
         if (lngErr != 0) return;
 
         const float table[] = {

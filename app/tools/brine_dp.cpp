@@ -121,7 +121,7 @@ bool SetThermalInputData(const BrineDPInputs& in, const automation::Object& modu
     const float temperature = static_cast<float>(in.temperature);
     std::vector<float> results;
     folquin.CalculateBrineProperties(temperature, results, lngErr, message);
-    if (lngErr == calc::kPropertyNotHeld) {
+    if (BrineTemperatureRefused(lngErr)) {
         const std::string refusal =
             SecondaryFluidTemperatureRefusal(folquin, "temperature", temperature, frame::kSIUnits);
         if (!refusal.empty()) {

@@ -130,7 +130,7 @@ PropertyResult BrineProperties(const BrineInputs& in, const automation::Object& 
     if (r.lngErr != 0) return r;
     const float mean = in.meanGiven ? in.sngTmean : (in.sngTout + in.sngTin) / 2;
     folquin.CalculateBrineProperties(mean, r.sngRes, r.lngErr, r.sErrMsg);
-    if (r.lngErr == calc::kPropertyNotHeld) {
+    if (BrineTemperatureRefused(r.lngErr)) {
         r.refusal = SecondaryFluidTemperatureRefusal(folquin, "mean temperature", mean, in.unitSystem);
         r.refusedBox = in.meanGiven ? 2 : 0;
     }
@@ -145,6 +145,10 @@ bool BelowFreezingPoint(const std::vector<float>& sngRes) {
 
 float KinematicViscosity(const std::vector<float>& sngRes) {
     return basic::ToSingle(basic::Div(basic::At(sngRes, 3), basic::At(sngRes, 0)) * 1000000.0);
+}
+
+bool BrineTemperatureRefused(int32_t lngErr) {
+    return lngErr == calc::kPropertyNotHeld || lngErr == calc::kBlocking;
 }
 
 std::string SecondaryFluidTemperatureRefusal(const frame::FolquinClient& folquin, const std::string& name,

@@ -97,9 +97,15 @@ float KinematicViscosity(const std::vector<float>& sngRes);
 // The refusal of a secondary-fluid temperature `t` (degrees C, `name` as the window calls it) at
 // which the library holds no properties of the fluid selected in the condensing module: below its
 // freezing point or beyond its table, in the words of the rating windows, for a property call at `t`
-// that failed with the library's invalid-property status; "" where it holds them.
+// that failed with the library's invalid-property status or the method's block at its table's ends; ""
+// where it holds them.
 std::string SecondaryFluidTemperatureRefusal(const frame::FolquinClient& folquin, const std::string& name,
                                              float t, int16_t unitSystem);
+
+// Whether the condensing module's brine property method refused its temperature: the library's
+// invalid-property status, or the method's block at the ends of the fluid's table (the freezing
+// point, W5835, or the temperatures the table holds), the only blocks it makes.
+bool BrineTemperatureRefused(int32_t lngErr);
 
 // The values a window keeps for its input boxes (modules' units), nothing for an empty box.
 template <size_t N>

@@ -4,8 +4,8 @@
 // blocks (lngErr 500000, the list restarts with its item).  An argument outside a range names its
 // position in the method's argument list, counted from 0, as its slot (calc::kOutsideDomain); a
 // flow not above 0 blocks with its own code (calc/positive_amounts.h).  The capacity takes either
-// sign: a negative one turns the temperature change round.  A case that
-// computes nothing (iCase not 1 to 4) reads nothing and judges nothing.
+// sign: a negative one turns the temperature change round.  A case that computes nothing (iCase
+// not 1 to 4) reads nothing and judges nothing.
 #pragma once
 
 #include <cstdint>

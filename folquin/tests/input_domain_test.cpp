@@ -576,9 +576,48 @@ TEST_F(InputDomain, TheCondensingPropertyMethodBlocksAtTheRatingsTableEnds) {
         }
         ExpectVerdict(lngErr, sErrMsg, c.verdict, c.verdict.slot < 0 ? c.dew : c.subcooling);
         // The highest dew the tables hold, or the subcooling range's lowest end.
-        EXPECT_NEAR(std::stod(Fields(sErrMsg)[2]), c.verdict.slot < 0 ? highest : 0.0, 0.01) << sErrMsg;
+        EXPECT_NEAR(std::stod(Fields(sErrMsg).at(2)), c.verdict.slot < 0 ? highest : 0.0, 0.01) << sErrMsg;
         ASSERT_EQ(res.size(), 35u);
         for (float v : res) EXPECT_EQ(v, -1e35f);
+    }
+}
+
+// The tube-side fluid's property method reaches the condenser ratings' table ends: a temperature at
+// or below the fluid's freezing point blocks with W5835 and that point (water 0 C; ethylene glycol
+// 30 %, -14.5758 C by its table), one above the table's last row (100 C) with the domain item naming
+// the temperature (argument 0) and the range the table holds; within, the properties are given.
+TEST_F(InputDomain, TheBrinePropertyMethodBlocksAtTheRatingsTableEnds) {
+    const double meg30Freezing = -14.5757779;
+    struct Case {
+        int32_t code;
+        float concentration, T;
+        const char* code5;  // the item's code; nullptr: the properties are given
+        double limit;       // W5835's freezing point, the domain item's highest
+    };
+    const Case cases[] = {
+        {kWater, -1e35f, 0.001f, nullptr, 0},      {kWater, -1e35f, 100, nullptr, 0},
+        {kWater, -1e35f, -0.001f, "W5835", 0},     {kWater, -1e35f, -5, "W5835", 0},
+        {kWater, -1e35f, 100.01f, "W5594", 100},   {14, 30, -14.57f, nullptr, 0},
+        {14, 30, -14.58f, "W5835", meg30Freezing}, {14, 30, 100.01f, "W5594", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.T));
+        Select(c.code, 2, c.concentration);
+        std::vector<float> res;
+        sErrMsg.clear();
+        o.call("CalculateBrineProperties", c.T, res, lngErr, sErrMsg);
+        if (!c.code5) {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            continue;
+        }
+        EXPECT_EQ(lngErr, kBlocked) << sErrMsg;
+        const std::vector<std::string> f = Fields(sErrMsg);
+        ASSERT_GE(f.size(), 4u) << sErrMsg;
+        EXPECT_EQ(f[0], c.code5);
+        EXPECT_NEAR(std::stod(f[1]), c.T, 0.0006) << sErrMsg;
+        const bool domain = std::string(c.code5) == "W5594";
+        EXPECT_NEAR(std::stod(f[domain ? 4 : 2]), c.limit, 0.001) << sErrMsg;
+        EXPECT_EQ(domain ? f.at(5) : "0", "0") << sErrMsg;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "automation/create_object.h"
@@ -20,6 +22,14 @@ using namespace fluid_tables;
 const std::string kModule = std::string(PROGRAM_DIR) + "libmeridel.so";
 constexpr float kUnset = -1e35f;
 constexpr int16_t kTube = 2, kShell = 1;
+
+// The fields of the one item of a blocked call's list ("code_value_..._/", split at '_').
+std::vector<std::string> Fields(const std::string& list) {
+    std::vector<std::string> fields;
+    std::istringstream in(list.substr(0, list.find('/')));
+    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
+    return fields;
+}
 
 class PropertyMethods : public module_test::ModuleByName {
   protected:
@@ -388,6 +398,94 @@ TEST_F(PropertyMethods, NegativeSignsBlockTheRecords) {
             ASSERT_FALSE(res.empty());
             EXPECT_EQ(res.front(), kUnset);
         }
+}
+
+// The property methods reach the ratings' table ends after the sign checks, never the library's
+// failure: a condensing dew above the top of R134a's vapour table (its isobar of 3,856,312.56 Pa,
+// the dew pressure of 98.53 C) blocks with W5016 and that highest dew; a subcooling that takes the
+// liquid below the liquid table's first row (-70 C) names the subcooling (argument 1) with its
+// range, 40 - (-70) = 110 K at a dew of 40 C; a secondary-fluid temperature beyond the fluid's table
+// names the temperature (argument 0) with the range the table holds (water 0 to 100 C, ethylene
+// glycol 30 % from its freezing point, -14.5758 C, to 100 C), and a side of the library that is
+// neither 1 nor 2 names the side (argument 2).  The states within hold.
+TEST_F(PropertyMethods, TableEndsBlockBeforeTheLibraryFails) {
+    const Refrigerant& r134a = R134a();
+    const double highestDew = r134a.sat.at("p_dew", r134a.number("p_max_table"), "T");
+    ASSERT_NEAR(highestDew, 98.53, 0.005);
+    const double span = 40 - r134a.sat.rows().front()[r134a.sat.column("T")];
+    ASSERT_EQ(span, 110);
+    Select(r134a.code, kTube);
+    struct Condensing {
+        float dew, subcooling;
+        const char* code;  // nullptr: the table is given
+        double limit;      // the limit the item writes: the highest dew, or the subcooling's highest
+    };
+    const Condensing condensing[] = {
+        {98.5f, 5, nullptr, 0},
+        {98.6f, 5, "W5016", highestDew},
+        {99, 0, "W5016", highestDew},
+        {100.5f, 5, "W5016", highestDew},
+        {40, 110, nullptr, 0},
+        {40, 110.5f, "W5594", span},
+        {40, 2147483648.0f, "W5594", span},
+    };
+    for (const Condensing& c : condensing) {
+        SCOPED_TRACE(std::to_string(c.dew) + " " + std::to_string(c.subcooling));
+        std::vector<float> res;
+        float poly = 0;
+        int32_t code = r134a.code;
+        o.call("CalculateCondensingFluidProperties", c.dew, c.subcooling, 5.0f, 4.5e6f, 0.0f, 0.0f, poly,
+               code, res, lngErr, sErrMsg);
+        if (!c.code) {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            continue;
+        }
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        const std::vector<std::string> f = Fields(sErrMsg);
+        ASSERT_GE(f.size(), 4u) << sErrMsg;
+        EXPECT_EQ(f[0], c.code);
+        // W5016 writes the highest dew as its limit; the domain item the subcooling's range, from 0.
+        const bool domain = std::string(c.code) == "W5594";
+        EXPECT_NEAR(std::stod(f[domain ? 4 : 2]), c.limit, 0.01) << sErrMsg;
+        EXPECT_EQ(domain ? f.at(5) : "1", "1") << sErrMsg;
+    }
+
+    struct Secondary {
+        int32_t code;
+        float concentration, T;
+        int16_t side;
+        const char* start;  // the start of the list; nullptr: the properties are given
+        double lowest, highest;
+    };
+    const double meg30Freezing = -14.5757779;
+    const Secondary secondary[] = {
+        {1, kUnset, 0, kShell, nullptr, 0, 0},
+        {1, kUnset, 100, kShell, nullptr, 0, 0},
+        {1, kUnset, -0.001f, kShell, "W5594_-0.001_", 0, 100},
+        {1, kUnset, 100.01f, kShell, "W5594_100.01_", 0, 100},
+        {14, 30, -14.57f, kShell, nullptr, 0, 0},
+        {14, 30, -14.58f, kShell, "W5594_-14.58_", meg30Freezing, 100},
+        {14, 30, -20, kShell, "W5594_-20_", meg30Freezing, 100},
+        {1, kUnset, 20, 3, "W5594_3_1_18_2_2_", 1, 2},
+        {1, kUnset, 20, 0, "W5594_0_1_18_2_2_", 1, 2},
+    };
+    for (const Secondary& c : secondary) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.T) + " side " + std::to_string(c.side));
+        Select(c.code, kShell, c.concentration);
+        std::vector<float> res;
+        int16_t side = c.side;
+        o.call("CalculateBrineProperties", c.T, res, side, lngErr, sErrMsg);
+        if (!c.start) {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            continue;
+        }
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        EXPECT_EQ(sErrMsg.rfind(c.start, 0), 0u) << sErrMsg;
+        const std::vector<std::string> f = Fields(sErrMsg);
+        ASSERT_EQ(f.size(), 8u) << sErrMsg;
+        EXPECT_NEAR(std::stod(f[2]), c.lowest, 0.001) << sErrMsg;
+        EXPECT_NEAR(std::stod(f[4]), c.highest, 0.001) << sErrMsg;
+    }
 }
 
 TEST(PropertyMethodsWithoutFluid, FailureLeavesTheTableUnset) {
