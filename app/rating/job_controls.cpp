@@ -84,9 +84,7 @@ void FillBrineBoxes(const std::array<QLineEdit*, 6>& boxes, const std::vector<Jo
                     const std::function<void(int index, QLineEdit* box, const JobValue& value)>& fill) {
     for (int i = 0; i < 6; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (i == 1 && !boxes[k]->isEnabled())
-            boxes[k]->clear();  // the file's fluid has no concentration: its box takes none
-        else if (i == 1)
+        if (i == 1)
             ShowNumberText(boxes[k], values.at(first + k));
         else
             fill(i, boxes[k], values.at(first + k));

@@ -65,9 +65,7 @@ void SetCorrectionIndex(frame::FormEvents& events, QComboBox* combo, int index, 
 void ShowNumberText(QLineEdit* box, const JobValue& value);
 
 // The six secondary-fluid boxes from their job lines, `first` on: the concentration box (1) shows
-// its line as read (ShowNumberText) where it takes one (the file's fluid chosen has a
-// concentration, the box enabled), else stays empty; every other box takes its line through the
-// window's `fill`.
+// its line as read (ShowNumberText), every other box takes its line through the window's `fill`.
 void FillBrineBoxes(const std::array<QLineEdit*, 6>& boxes, const std::vector<JobValue>& values, size_t first,
                     const std::function<void(int index, QLineEdit* box, const JobValue& value)>& fill);
 

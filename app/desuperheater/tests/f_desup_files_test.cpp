@@ -32,8 +32,6 @@ class FDesupFilesTest : public QObject {
     void importAfterAnOutOfRangeFile_data();
     void importAfterAnOutOfRangeFile();
     void setAsDefault();
-    void concentrationOfAFluidWithoutOne_data();
-    void concentrationOfAFluidWithoutOne();
     void pastedFluidNames();
     void defaultFilesRate_data() { ProductsVersionRows(); }
     void defaultFilesRate();
@@ -164,34 +162,6 @@ void FDesupFilesTest::setAsDefault() {
 }
 
 // The default inputs of each product range rate as they stand.
-void FDesupFilesTest::concentrationOfAFluidWithoutOne_data() {
-    QTest::addColumn<QString>("concentration");
-    for (const char* text : {"30.5", "-1", "1E+30", "3.4028235E+38", "-3.4028235E+38"})
-        QTest::newRow(text) << text;
-}
-
-// Water (code 1) has no concentration: its box, disabled, takes none from the file's line, whatever
-// number it holds, and the window writes the line back empty.
-void FDesupFilesTest::concentrationOfAFluidWithoutOne() {
-    QFETCH(QString, concentration);
-    Program program(true);
-    QVERIFY(program.ready());
-    const std::string folder = JobsFolder();
-    FDesup* w = desuptest::OpenDesup(program);
-    std::vector<std::string> lines = CrLfLines(GoldenJob("desuperheater", "desup_all_models.cal"));
-    constexpr size_t kBrineCode = 2, kConcentration = 9, kBrineCodeAgain = 14;
-    QCOMPARE(lines[kConcentration], std::string("30.5"));
-    lines[kBrineCode] = lines[kBrineCodeAgain] = "1";
-    lines[kConcentration] = concentration.toStdString();
-    WriteAll(folder + "water.cal", Joined(lines));
-    QVERIFY(w->ImportFromFile(folder + "water.cal"));
-    QCOMPARE(Box(w, "txtBrine1")->text(), QString());
-    QVERIFY(!Box(w, "txtBrine1")->isEnabled());
-    const std::vector<std::string> exported = CrLfLines(Exported(w, folder + "again.cal"));
-    QCOMPARE(exported.at(kConcentration), std::string());
-    QCOMPARE(exported.at(kBrineCodeAgain), std::string("1"));
-}
-
 void FDesupFilesTest::defaultFilesRate() {
     QFETCH(int, productsVersion);
     Program program(true);
