@@ -366,8 +366,8 @@ TEST_F(InputDomain, OneTubePassBeyondTheBrineTableBlocksWithW5028) {
 // gas outlet worked out from its inlet (JR 3) below the saturated vapour too (W5600).  Both block
 // alike before the library is asked: the water's outlet lies below its inlet, the lowest end of
 // its range.  Water warmed by the same 5 K gives a gas inlet above the outlet and an outlet below
-// the inlet.  A duty given so large that the gas outlet falls below the saturated vapour keeps
-// W5600.
+// the inlet.  A duty given so large that the gas outlet falls below the saturated vapour blocks
+// with W5610, which names the outlet.
 TEST_F(InputDomain, TheDesuperheaterBalanceBlocksAGasInletBelowTheSaturatedVapour) {
     const desup_test::GasIsobar gas("R134a", desup_test::kR134a.p);
     const fluid_tables::Refrigerant r134a(kR134a, "R134a");
@@ -390,7 +390,7 @@ TEST_F(InputDomain, TheDesuperheaterBalanceBlocksAGasInletBelowTheSaturatedVapou
     const Case cases[] = {
         {1, 2, 30, 0, massFlow, "W5594_30_35_1_"}, {1, 3, 30, 0, massFlow, "W5594_30_35_1_"},
         {1, 2, 40, 0, massFlow, nullptr},          {1, 3, 40, 0, 2, nullptr},
-        {0, 3, 0, beyondDew, massFlow, "W5600_"},
+        {0, 3, 0, beyondDew, massFlow, "W5610_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.jt) + " " + std::to_string(c.jr) + " " + std::to_string(c.waterOut));
