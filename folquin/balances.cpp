@@ -5,6 +5,7 @@
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/brine_balance.h"
+#include "calc/fluid_selection.h"
 #include "calc/log_mean.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -243,6 +244,10 @@ using namespace folquin;
 double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode,
                                         float sngTi, float sngTu, float sngMV, float sngQ, int16_t& iSide,
                                         int32_t& lngErr, std::string& sErrMsg) {
+    // A case that asks the fluid's properties needs it selected.
+    lngErr = 0;
+    if (iCase >= 1 && iCase <= 4 && calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg))
+        return 0;
     float reached = 0;
     return folquin::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, reached,
                                      lngErr, sErrMsg);
@@ -256,6 +261,13 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
     calc::Guarded("BalanceBrineSideDesup", lngErr, sErrMsg, [&] {
         sngX = sngY = sngZ = kUnset;
         const bool userFluid = lngCode == kUserDefinedFluid;
+        // The sides the cases ask need a fluid selected: the secondary fluid's properties (JT 1, JB 2 to
+        // 4), the gas's enthalpies (JT 2, JR 2 to 4).
+        const bool asksBrine = JT == 1 || (JB >= 2 && JB <= 4);
+        const bool asksGas = JT == 2 || (JR >= 2 && JR <= 4);
+        if ((asksBrine && calc::BlockWithoutFluids(gSet.get(), {{iSideB, lngCode}}, lngErr, sErrMsg)) ||
+            (asksGas && calc::BlockWithoutFluid(gSet.get(), iSideR, lngErr, sErrMsg)))
+            return;
         auto brineAt = [&](float T) { LiquidDensityAndCp(T, iSideB, sngRO, sngCP); };
         // Enthalpy of the gas at T and the inlet pressure.
         auto h = [&](double T) { return GP(prop::HVap, T, sngPin, 1, iSideR); };

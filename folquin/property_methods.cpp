@@ -1,6 +1,7 @@
 // Fluid selection, the property methods of cSTCondOutside and its tube-side pressure-drop method.
 // The refrigerant is fluid slot 1, the water or brine in the tubes slot 2.
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "basic/checked.h"
@@ -16,6 +17,7 @@
 #include "dp_tube.h"
 #include "property_query.h"
 #include "ref_props.h"
+#include "signed_slots.h"
 #include "st_cond_outside.h"
 
 using namespace folquin;
@@ -29,6 +31,11 @@ constexpr float kNotGivenBelow = kUnset / 2;
 
 float Single(double x) {
     return basic::ToSingle(x);
+}
+
+// Blocks where no fluid is selected on the side, before any question about it.
+bool NotSelected(int16_t side, int32_t& lngErr, std::string& sErrMsg) {
+    return calc::BlockWithoutFluid(gSet.get(), side, lngErr, sErrMsg);
 }
 
 }  // namespace
@@ -62,6 +69,7 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
                                                         float& sngTbub, int32_t& lngErr,
                                                         std::string& sErrMsg) {
     calc::Guarded("CalculateMeanCondensingTemperature", lngErr, sErrMsg, [&] {
+        if (NotSelected(kRef, lngErr, sErrMsg)) return;
         if (sngTdewIN >= -300) {
             const float Tlim = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             // The library holds no saturation beyond its limits: beyond by any step blocks.
@@ -80,6 +88,7 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
 void cSTCondOutside::CheckTdrop(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
                                 std::string& sErrMsg) {
     calc::Guarded("CheckTdrop", lngErr, sErrMsg, [&] {
+        if (NotSelected(kRef, lngErr, sErrMsg)) return;
         const float Tin = Single(GP(prop::SatTemperature, kNotGiven, Single(dblPin), 1, kRef));
         const float Tout = Single(GP(prop::SatTemperature, kNotGiven, Single(dblPout), 1, kRef));
         const float drop = Tin - Tout;
@@ -91,6 +100,7 @@ void cSTCondOutside::CalculateBrineProperties(float sngT, Floats& sngRes, int32_
                                               std::string& sErrMsg) {
     sngRes.assign(5, 0.0f);
     calc::Guarded("CalculateBrineProperties", lngErr, sErrMsg, [&] {
+        if (NotSelected(kTubeSide, lngErr, sErrMsg)) return;
         sngRes[0] = Single(GP(prop::RhoLiq, sngT, kNotGiven, 0, kTubeSide));
         sngRes[1] = Single(GP(prop::CpLiq, sngT, kNotGiven, 0, kTubeSide));
         sngRes[2] = Single(GP(prop::KLiq, sngT, kNotGiven, 0, kTubeSide));
@@ -102,6 +112,7 @@ void cSTCondOutside::CalculateBrineProperties(float sngT, Floats& sngRes, int32_
 void cSTCondOutside::CalculateTPref(float sngT, float sngP, float sngX, float& sngValue, int32_t& lngErr,
                                     std::string& sErrMsg) {
     calc::Guarded("CalculateTPref", lngErr, sErrMsg, [&] {
+        if (NotSelected(kRef, lngErr, sErrMsg)) return;
         if (sngP < kNotGivenBelow)
             sngValue = Single(GP(prop::SatPressure, sngT, kNotGiven, sngX, kRef));
         else if (sngT < kNotGivenBelow)
@@ -115,8 +126,9 @@ void cSTCondOutside::CalculateCondensingFluidProperties(float rTdew, float rDTsu
     sngRes.assign(35, kUnset);
     calc::Guarded("CalculateCondensingFluidProperties", lngErr, sErrMsg, [&] {
         // The signs first, as the condenser ratings judge them, before any refrigerant state.
-        if (calc::BlockNegativeSuperheat(rDTsuph, lngErr, sErrMsg) ||
-            calc::BlockNegativeSubcooling(rDTsubc, lngErr, sErrMsg))
+        if (calc::BlockNegativeSigns(kCondensingPropertySignedSlots, std::array{rTdew, rDTsubc, rDTsuph},
+                                     lngErr, sErrMsg) ||
+            NotSelected(kRef, lngErr, sErrMsg))
             return;
         tPhysProps t{};
         CalculateCondRPP(rTdew, rDTsubc, rDTsuph, rPmax, t, lngErr, sErrMsg);

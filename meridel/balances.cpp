@@ -11,6 +11,7 @@
 #include "calc/log_mean.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
+#include "declare.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
 
@@ -89,6 +90,10 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
         // Positive when the secondary fluid is cooled (inlet warmer than outlet).
         const float s = boEvap ? 1.0f : -1.0f;
         const bool userFluid = lngCode == kUserFluid;
+        // A case that asks the fluid's properties needs it selected.
+        if (iCase >= 1 && iCase <= 4 &&
+            calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg))
+            return;
         // Temperature change of the secondary fluid for the duty at the current properties.
         auto change = [&] { return Div(s * sngQ, Checked(sngMV * sngRO * sngCP)); };
 
@@ -121,7 +126,7 @@ double cSTEvapInside::BalanceCondSide(int16_t& iCase, int32_t /*lngCode*/, float
                                       std::string& sErrMsg) {
     double result = 0.0;
     calc::Guarded("BalanceCondSide", lngErr, sErrMsg, [&] {
-        if (iCase != 1) return;
+        if (iCase != 1 || calc::BlockWithoutFluid(gSet.get(), iSide, lngErr, sErrMsg)) return;
         // Latent heat at the pressure: saturated vapour less saturated liquid.
         sngDH = ToSingle(GP(13, kNotGiven, sngP, 1.0, iSide) - GP(12, kNotGiven, sngP, 0.0, iSide));
         result = Div(sngQ, sngDH);

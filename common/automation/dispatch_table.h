@@ -14,9 +14,14 @@
 // raised error when the method has none or arms no error handler of its own (bound with
 // `methodRaising`).  A call that already reports a failure or a blocking check keeps its own
 // report.
+//
+// A method may name arguments that hold a signed difference whose sign it judges before anything
+// else (SignFirstArguments): minus infinity reaches it there, to be refused as any value below 0
+// is; NaN and plus infinity are refused there as everywhere.
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -56,6 +61,24 @@ T convertValue(const Variant& v) {
     }
 }
 
+// One argument as its parameter takes it: the caller's Variant, and whether minus infinity reaches
+// the method there (a signed difference whose sign it judges first).
+struct Argument {
+    Variant& v;
+    bool minusInfinity = false;
+};
+
+// The argument converted to T; minus infinity stays minus infinity where it reaches the method (a
+// conversion to a Single refuses any value beyond its range).
+template <class T>
+T convertArgument(const Variant& v, bool minusInfinity) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (minusInfinity && HoldsNonFinite(v) && v.toDouble() == -std::numeric_limits<double>::infinity())
+            return -std::numeric_limits<T>::infinity();
+    }
+    return convertValue<T>(v);
+}
+
 // Holds what one parameter needs: a pointer to the caller's variable or a local value.
 template <class P>
 struct Parameter {
@@ -63,7 +86,8 @@ struct Parameter {
     static constexpr bool kByReference =
         std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
 
-    explicit Parameter(Variant& v) {
+    explicit Parameter(Argument a) {
+        Variant& v = a.v;
         if constexpr (kByReference && !std::is_same_v<T, Variant>) {
             if (auto* p = std::get_if<T*>(&v.value())) {
                 external = *p;
@@ -74,11 +98,11 @@ struct Parameter {
                 // except an omitted optional argument.
                 if (!v.isEmpty()) basic::raise(basic::err::TypeMismatch);
             }
-            local = convertValue<T>(v);
+            local = convertArgument<T>(v, a.minusInfinity);
         } else if constexpr (kByReference) {
             external = &v;
         } else {
-            local = convertValue<T>(v);
+            local = convertArgument<T>(v, a.minusInfinity);
         }
     }
     Parameter(const Parameter&) = delete;
@@ -113,16 +137,18 @@ class DispatchTable {
     };
 
     // A method bound to a member function; the last `optionalCount` parameters may be omitted.
+    // `signFirst` names the arguments whose sign the method judges first.
     template <class R, class... P>
-    DispatchTable& method(std::string name, R (C::*fn)(P...), int optionalCount = 0) {
-        return bind(std::move(name), fn, optionalCount, false);
+    DispatchTable& method(std::string name, R (C::*fn)(P...), int optionalCount = 0,
+                          SignFirstArguments signFirst = {}) {
+        return bind(std::move(name), fn, optionalCount, false, std::move(signFirst));
     }
 
     // A method that has a status pair but arms no error handler: its failures, the refusal of a
     // number that is not finite among them, reach the caller raised.
     template <class R, class... P>
-    DispatchTable& methodRaising(std::string name, R (C::*fn)(P...)) {
-        return bind(std::move(name), fn, 0, true);
+    DispatchTable& methodRaising(std::string name, R (C::*fn)(P...), SignFirstArguments signFirst = {}) {
+        return bind(std::move(name), fn, 0, true, std::move(signFirst));
     }
 
     // A method whose implementation is not available: its call fails with a clear error.
@@ -143,26 +169,31 @@ class DispatchTable {
 
   private:
     template <class R, class... P>
-    DispatchTable& bind(std::string name, R (C::*fn)(P...), int optionalCount, bool raises) {
+    DispatchTable& bind(std::string name, R (C::*fn)(P...), int optionalCount, bool raises,
+                        SignFirstArguments signFirst) {
         constexpr int n = sizeof...(P);
-        entries_.push_back(
-            {name, [name, fn, optionalCount, raises](C& self, std::span<Variant> args) -> Variant {
-                 const int given = static_cast<int>(args.size());
-                 if (given > n || given < n - optionalCount) basic::raise(basic::err::WrongArgumentCount);
-                 std::array<Variant, n> full;
-                 for (int i = 0; i < given; ++i) full[i] = std::move(args[i]);
-                 Variant result =
-                     callWith<R, P...>(name, raises, self, fn, full, std::index_sequence_for<P...>{});
-                 for (int i = 0; i < given; ++i) args[i] = std::move(full[i]);
-                 return result;
-             }});
+        entries_.push_back({name,
+                            [name, fn, optionalCount, raises, signFirst = std::move(signFirst)](
+                                C& self, std::span<Variant> args) -> Variant {
+                                const int given = static_cast<int>(args.size());
+                                if (given > n || given < n - optionalCount)
+                                    basic::raise(basic::err::WrongArgumentCount);
+                                std::array<Variant, n> full;
+                                for (int i = 0; i < given; ++i) full[i] = std::move(args[i]);
+                                Variant result = callWith<R, P...>(name, raises, signFirst, self, fn, full,
+                                                                   std::index_sequence_for<P...>{});
+                                for (int i = 0; i < given; ++i) args[i] = std::move(full[i]);
+                                return result;
+                            }});
         return *this;
     }
 
     template <class R, class... P, std::size_t... I>
-    static Variant callWith(const std::string& name, bool raises, C& self, R (C::*fn)(P...),
+    static Variant callWith(const std::string& name, bool raises,
+                            std::span<const SignFirstArgument> signFirst, C& self, R (C::*fn)(P...),
                             std::array<Variant, sizeof...(P)>& args, std::index_sequence<I...>) {
-        std::tuple<detail::Parameter<P>...> params(args[I]...);
+        std::tuple<detail::Parameter<P>...> params(
+            detail::Argument{args[I], AdmitsMinusInfinity(signFirst, static_cast<int>(I))}...);
         constexpr int status = detail::statusPairIndex<P...>();
         // Ends the call with Overflow: through the status pair, or raised when the method has
         // none or arms no handler.
@@ -179,7 +210,8 @@ class DispatchTable {
                 basic::raise(basic::err::Overflow);
             }
         };
-        if ((HoldsNonFinite(std::get<I>(params).value()) || ...)) return overflow();
+        if ((HoldsRefusedNumber(std::get<I>(params).value(), static_cast<int>(I), signFirst) || ...))
+            return overflow();
 
         Variant result;
         if constexpr (std::is_void_v<R>) {
