@@ -85,10 +85,16 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
     });
 }
 
+void cSTCondOutside::CheckTdropByName(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
+                                      std::string& sErrMsg) {
+    lngErr = 0;
+    if (NotSelected(kRef, lngErr, sErrMsg)) return;
+    CheckTdrop(dblPin, dblPout, sWar, lngErr, sErrMsg);
+}
+
 void cSTCondOutside::CheckTdrop(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
                                 std::string& sErrMsg) {
     calc::Guarded("CheckTdrop", lngErr, sErrMsg, [&] {
-        if (NotSelected(kRef, lngErr, sErrMsg)) return;
         const float Tin = Single(GP(prop::SatTemperature, kNotGiven, Single(dblPin), 1, kRef));
         const float Tout = Single(GP(prop::SatTemperature, kNotGiven, Single(dblPout), 1, kRef));
         const float drop = Tin - Tout;

@@ -15,12 +15,12 @@ const automation::DispatchTable<cSTCondOutside>& cSTCondOutside::dispatchTable()
     // Methods in interface order.  The ratings and the property method that take a superheat or a
     // subcooling judge its sign first, minus infinity included (signed_slots.h); sngIN is the
     // ratings' first parameter.
-    constexpr int16_t kInputs = 0;
-    const auto condenser = automation::SignFirstElements(kInputs, kCondenserSignedSlots);
-    static const auto table =
-        automation::DispatchTable<cSTCondOutside>()
+    static const auto table = [] {
+        constexpr int16_t kInputs = 0;
+        const auto condenser = automation::SignFirstElements(kInputs, kCondenserSignedSlots);
+        return automation::DispatchTable<cSTCondOutside>()
             .method("CalculateMeanCondensingTemperature", &cSTCondOutside::CalculateMeanCondensingTemperature)
-            .method("CheckTdrop", &cSTCondOutside::CheckTdrop)
+            .method("CheckTdrop", &cSTCondOutside::CheckTdropByName)
             .method("CalculateBrineProperties", &cSTCondOutside::CalculateBrineProperties)
             .method("CalculateTPref", &cSTCondOutside::CalculateTPref)
             .method("CalculateCondensingFluidProperties", &cSTCondOutside::CalculateCondensingFluidProperties,
@@ -39,6 +39,7 @@ const automation::DispatchTable<cSTCondOutside>& cSTCondOutside::dispatchTable()
             .method("SetFluid_CAS", &cSTCondOutside::SetFluid_CAS)
             .method("CalculateDTML", &cSTCondOutside::CalculateDTML)
             .method("WriteArrayToCSV", &cSTCondOutside::WriteArrayToCSV, 1);
+    }();
     return table;
 }
 

@@ -90,10 +90,6 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
         // Positive when the secondary fluid is cooled (inlet warmer than outlet).
         const float s = boEvap ? 1.0f : -1.0f;
         const bool userFluid = lngCode == kUserFluid;
-        // A case that asks the fluid's properties needs it selected.
-        if (iCase >= 1 && iCase <= 4 &&
-            calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg))
-            return;
         // Temperature change of the secondary fluid for the duty at the current properties.
         auto change = [&] { return Div(s * sngQ, Checked(sngMV * sngRO * sngCP)); };
 
@@ -119,6 +115,18 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
         }
     });
     return result;
+}
+
+double cSTEvapInside::BalanceBrineSideByName(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode,
+                                             float sngTi, float sngTu, float sngMV, float sngQ,
+                                             int16_t& iSide, bool& boEvap, int32_t& lngErr,
+                                             std::string& sErrMsg) {
+    // A case that asks the fluid's properties needs it selected.
+    lngErr = 0;
+    if (iCase >= 1 && iCase <= 4 && calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg))
+        return 0.0;
+    return BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, boEvap, lngErr,
+                            sErrMsg);
 }
 
 double cSTEvapInside::BalanceCondSide(int16_t& iCase, int32_t /*lngCode*/, float sngP, float sngQ,

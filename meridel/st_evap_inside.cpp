@@ -16,11 +16,11 @@ const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
     // raised to the caller.  The ratings and property methods that take a superheat or a subcooling
     // judge its sign first, minus infinity included (signed_slots.h); sngIN is every rating's first
     // parameter.
-    constexpr int16_t kInputs = 0;
-    const auto dx = automation::SignFirstElements(kInputs, kDxSignedSlots);
-    const auto heatPump = automation::SignFirstElements(kInputs, kHeatPumpSignedSlots);
-    static const auto table =
-        automation::DispatchTable<cSTEvapInside>()
+    static const auto table = [] {
+        constexpr int16_t kInputs = 0;
+        const auto dx = automation::SignFirstElements(kInputs, kDxSignedSlots);
+        const auto heatPump = automation::SignFirstElements(kInputs, kHeatPumpSignedSlots);
+        return automation::DispatchTable<cSTEvapInside>()
             .method("CalculateMeanRefTemperature", &cSTEvapInside::CalculateMeanRefTemperature, 2)
             .method("CalculateInletQuality", &cSTEvapInside::CalculateInletQuality)
             .method("CalculateTPref", &cSTEvapInside::CalculateTPref)
@@ -51,12 +51,13 @@ const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
             .method("CalculateDPSHELL", &cSTEvapInside::CalculateDPSHELL)
             .method("CalculateDPTUBEsuph", &cSTEvapInside::CalculateDPTUBEsuph)
             .method("CalculateDPTUBE2ph", &cSTEvapInside::CalculateDPTUBE2ph)
-            .method("BalanceBrineSide", &cSTEvapInside::BalanceBrineSide)
+            .method("BalanceBrineSide", &cSTEvapInside::BalanceBrineSideByName)
             .method("BalanceCondSide", &cSTEvapInside::BalanceCondSide)
             .method("WriteArrayToCSV", &cSTEvapInside::WriteArrayToCSV, 1)
             .method("SetFluid_CAS", &cSTEvapInside::SetFluid_CAS)
             .method("SetWorkingFolder_CAS", &cSTEvapInside::SetWorkingFolder_CAS, 1)
             .method("Test_CAS", &cSTEvapInside::Test_CAS);
+    }();
     return table;
 }
 

@@ -51,6 +51,11 @@ class cSTEvapInside {
     double BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi,
                             float sngTu, float sngMV, float sngQ, int16_t& iSide, bool& boEvap,
                             int32_t& lngErr, std::string& sErrMsg);
+    // BalanceBrineSide as a caller reaches it by name: the side it asks judged to hold a fluid first
+    // (the ratings, which call BalanceBrineSide in their iterations, judged theirs at the start).
+    double BalanceBrineSideByName(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi,
+                                  float sngTu, float sngMV, float sngQ, int16_t& iSide, bool& boEvap,
+                                  int32_t& lngErr, std::string& sErrMsg);
     double BalanceCondSide(int16_t& iCase, int32_t lngCode, float sngP, float sngQ, float sngM,
                            int16_t& iSide, float& sngDH, int32_t& lngErr, std::string& sErrMsg);
     void WriteArrayToCSV(Floats& sngOUT, std::string& sCSVfile, int32_t& lngErr, std::string& sErrMsg,

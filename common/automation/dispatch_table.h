@@ -29,6 +29,7 @@
 #include "automation/dispatch.h"
 #include "automation/finite_values.h"
 #include "automation/variant.h"
+#include "basic/checked.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
 
@@ -61,22 +62,27 @@ T convertValue(const Variant& v) {
     }
 }
 
-// One argument as its parameter takes it: the caller's Variant, and whether minus infinity reaches
-// the method there (a signed difference whose sign it judges first).
+// One argument as its parameter takes it: the caller's Variant, and the arguments of the method whose
+// sign it judges first, where minus infinity reaches it.
 struct Argument {
     Variant& v;
-    bool minusInfinity = false;
+    int parameter = 0;
+    std::span<const SignFirstArgument> signFirst;
 };
 
-// The argument converted to T; minus infinity stays minus infinity where it reaches the method (a
-// conversion to a Single refuses any value beyond its range).
+// The argument converted to T.  A Single is converted from the Double the Variant gives, minus
+// infinity kept where the parameter's sign is judged first (the conversion refuses any value
+// beyond the Single range).
 template <class T>
-T convertArgument(const Variant& v, bool minusInfinity) {
-    if constexpr (std::is_floating_point_v<T>) {
-        if (minusInfinity && HoldsNonFinite(v) && v.toDouble() == -std::numeric_limits<double>::infinity())
-            return -std::numeric_limits<T>::infinity();
+T convertArgument(const Argument& a) {
+    if constexpr (std::is_same_v<T, float>) {
+        const double x = a.v.toDouble();
+        if (x == -std::numeric_limits<double>::infinity() && AdmitsMinusInfinity(a.signFirst, a.parameter))
+            return -std::numeric_limits<float>::infinity();
+        return basic::ToSingle(x);
+    } else {
+        return convertValue<T>(a.v);
     }
-    return convertValue<T>(v);
 }
 
 // Holds what one parameter needs: a pointer to the caller's variable or a local value.
@@ -86,6 +92,7 @@ struct Parameter {
     static constexpr bool kByReference =
         std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
 
+    explicit Parameter(Variant& v) : Parameter(Argument{v, 0, {}}) {}
     explicit Parameter(Argument a) {
         Variant& v = a.v;
         if constexpr (kByReference && !std::is_same_v<T, Variant>) {
@@ -98,11 +105,11 @@ struct Parameter {
                 // except an omitted optional argument.
                 if (!v.isEmpty()) basic::raise(basic::err::TypeMismatch);
             }
-            local = convertArgument<T>(v, a.minusInfinity);
+            local = convertArgument<T>(a);
         } else if constexpr (kByReference) {
             external = &v;
         } else {
-            local = convertArgument<T>(v, a.minusInfinity);
+            local = convertArgument<T>(a);
         }
     }
     Parameter(const Parameter&) = delete;
@@ -171,29 +178,44 @@ class DispatchTable {
     template <class R, class... P>
     DispatchTable& bind(std::string name, R (C::*fn)(P...), int optionalCount, bool raises,
                         SignFirstArguments signFirst) {
-        constexpr int n = sizeof...(P);
-        entries_.push_back({name,
-                            [name, fn, optionalCount, raises, signFirst = std::move(signFirst)](
-                                C& self, std::span<Variant> args) -> Variant {
-                                const int given = static_cast<int>(args.size());
-                                if (given > n || given < n - optionalCount)
-                                    basic::raise(basic::err::WrongArgumentCount);
-                                std::array<Variant, n> full;
-                                for (int i = 0; i < given; ++i) full[i] = std::move(args[i]);
-                                Variant result = callWith<R, P...>(name, raises, signFirst, self, fn, full,
-                                                                   std::index_sequence_for<P...>{});
-                                for (int i = 0; i < given; ++i) args[i] = std::move(full[i]);
-                                return result;
-                            }});
+        // A method without arguments whose sign it judges first takes the plain path, which asks
+        // nothing more of a call than the refusal of every number that is not finite.
+        if (signFirst.empty())
+            entries_.push_back({name, invoker<false, R, P...>(name, fn, optionalCount, raises, {})});
+        else
+            entries_.push_back(
+                {name, invoker<true, R, P...>(name, fn, optionalCount, raises, std::move(signFirst))});
         return *this;
     }
 
-    template <class R, class... P, std::size_t... I>
+    template <bool kSignsFirst, class R, class... P>
+    static Invoker invoker(std::string name, R (C::*fn)(P...), int optionalCount, bool raises,
+                           SignFirstArguments signFirst) {
+        constexpr int n = sizeof...(P);
+        return [name = std::move(name), fn, optionalCount, raises, signFirst = std::move(signFirst)](
+                   C& self, std::span<Variant> args) -> Variant {
+            const int given = static_cast<int>(args.size());
+            if (given > n || given < n - optionalCount) basic::raise(basic::err::WrongArgumentCount);
+            std::array<Variant, n> full;
+            for (int i = 0; i < given; ++i) full[i] = std::move(args[i]);
+            Variant result = callWith<kSignsFirst, R, P...>(name, raises, signFirst, self, fn, full,
+                                                            std::index_sequence_for<P...>{});
+            for (int i = 0; i < given; ++i) args[i] = std::move(full[i]);
+            return result;
+        };
+    }
+
+    template <bool kSignsFirst, class R, class... P, std::size_t... I>
     static Variant callWith(const std::string& name, bool raises,
                             std::span<const SignFirstArgument> signFirst, C& self, R (C::*fn)(P...),
                             std::array<Variant, sizeof...(P)>& args, std::index_sequence<I...>) {
-        std::tuple<detail::Parameter<P>...> params(
-            detail::Argument{args[I], AdmitsMinusInfinity(signFirst, static_cast<int>(I))}...);
+        auto params = [&] {
+            if constexpr (kSignsFirst)
+                return std::tuple<detail::Parameter<P>...>(
+                    detail::Argument{args[I], static_cast<int>(I), signFirst}...);
+            else
+                return std::tuple<detail::Parameter<P>...>(args[I]...);
+        }();
         constexpr int status = detail::statusPairIndex<P...>();
         // Ends the call with Overflow: through the status pair, or raised when the method has
         // none or arms no handler.
@@ -210,8 +232,13 @@ class DispatchTable {
                 basic::raise(basic::err::Overflow);
             }
         };
-        if ((HoldsRefusedNumber(std::get<I>(params).value(), static_cast<int>(I), signFirst) || ...))
-            return overflow();
+        bool refused = false;
+        if constexpr (kSignsFirst)
+            refused =
+                (HoldsRefusedNumber(std::get<I>(params).value(), static_cast<int>(I), signFirst) || ...);
+        else
+            refused = (HoldsNonFinite(std::get<I>(params).value()) || ...);
+        if (refused) return overflow();
 
         Variant result;
         if constexpr (std::is_void_v<R>) {

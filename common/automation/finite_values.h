@@ -79,22 +79,31 @@ bool RefusedAt(T x, int parameter, int element, std::span<const SignFirstArgumen
 }
 }  // namespace detail
 
-// Whether parameter `parameter`'s value holds a number the call refuses (HoldsNonFinite, but for
-// minus infinity in an argument of `signFirst`).  A value that holds none costs HoldsNonFinite only.
+namespace detail {
+// HoldsRefusedNumber of a value that holds a number that is not finite, where some argument's sign is
+// judged first.
 template <class T>
-bool HoldsRefusedNumber(const T& value, int parameter,
-                        std::span<const SignFirstArgument> signFirst) noexcept {
-    const bool nonFinite = HoldsNonFinite(value);
-    if (!nonFinite || signFirst.empty()) return nonFinite;
+[[gnu::cold, gnu::noinline]] bool RefusedWhereSignsFirst(
+    const T& value, int parameter, std::span<const SignFirstArgument> signFirst) noexcept {
     if constexpr (std::floating_point<T>) {
-        return detail::RefusedAt(value, parameter, SignFirstArgument::kWhole, signFirst);
+        return RefusedAt(value, parameter, SignFirstArgument::kWhole, signFirst);
     } else if constexpr (std::same_as<T, std::vector<float>> || std::same_as<T, std::vector<double>>) {
         for (std::size_t i = 0; i < value.size(); ++i)
-            if (detail::RefusedAt(value[i], parameter, static_cast<int>(i), signFirst)) return true;
+            if (RefusedAt(value[i], parameter, static_cast<int>(i), signFirst)) return true;
         return false;
     } else {
         return true;  // a Variant takes no exception
     }
+}
+}  // namespace detail
+
+// Whether parameter `parameter`'s value holds a number the call refuses (HoldsNonFinite, but for
+// minus infinity in an argument of `signFirst`).  A value that holds none costs HoldsNonFinite only.
+template <class T>
+[[gnu::always_inline]] inline bool HoldsRefusedNumber(const T& value, int parameter,
+                                                      std::span<const SignFirstArgument> signFirst) noexcept {
+    return HoldsNonFinite(value) &&
+           (signFirst.empty() || detail::RefusedWhereSignsFirst(value, parameter, signFirst));
 }
 
 }  // namespace automation
