@@ -59,10 +59,12 @@ SignFirstArguments SignFirstScalars(const Slots& slots) {
     return r;
 }
 
-// Whether the whole parameter `parameter` (a scalar) takes minus infinity.
-inline bool AdmitsMinusInfinity(std::span<const SignFirstArgument> signFirst, int parameter) noexcept {
+// Whether `element` of parameter `parameter` (kWhole: the scalar parameter itself) takes minus
+// infinity.
+inline bool AdmitsMinusInfinity(std::span<const SignFirstArgument> signFirst, int parameter,
+                                int element = SignFirstArgument::kWhole) noexcept {
     for (const SignFirstArgument& a : signFirst)
-        if (a.parameter == parameter && a.element == SignFirstArgument::kWhole) return true;
+        if (a.parameter == parameter && a.element == element) return true;
     return false;
 }
 
@@ -72,14 +74,9 @@ namespace detail {
 template <std::floating_point T>
 bool RefusedAt(T x, int parameter, int element, std::span<const SignFirstArgument> signFirst) noexcept {
     if (std::isfinite(x)) return false;
-    if (!(std::isinf(x) && x < 0)) return true;
-    for (const SignFirstArgument& a : signFirst)
-        if (a.parameter == parameter && a.element == element) return false;
-    return true;
+    return !(std::isinf(x) && x < 0 && AdmitsMinusInfinity(signFirst, parameter, element));
 }
-}  // namespace detail
 
-namespace detail {
 // HoldsRefusedNumber of a value that holds a number that is not finite, where some argument's sign is
 // judged first.
 template <class T>
