@@ -7,6 +7,7 @@
 #include "basic/format.h"
 #include "calc/balance_domains.h"
 #include "calc/brine_balance.h"
+#include "calc/fluid_selection.h"
 #include "calc/log_mean.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -248,8 +249,10 @@ double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sng
     // A caller's inputs are judged before the balance asks or divides; the ratings' own balance
     // passes values they have judged.
     lngErr = 0;
-    if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == kUserDefinedFluid, sngRO, sngCP, sngMV,
-                                              iSide, lngErr, sErrMsg))
+    if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == kUserDefinedFluid, sngRO, sngCP, sngMV, iSide,
+                                              lngErr, sErrMsg) ||
+        (iCase >= 1 && iCase <= 4 &&
+         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg)))
         return 0;
     float reached = 0;
     return folquin::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, reached,
@@ -264,9 +267,15 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
     calc::Guarded("BalanceBrineSideDesup", lngErr, sErrMsg, [&] {
         sngX = sngY = sngZ = kUnset;
         const bool userFluid = lngCode == kUserDefinedFluid;
+        // The sides the cases ask need a fluid selected: the secondary fluid's properties (JT 1, JB 2 to
+        // 4), the gas's enthalpies (JT 2, JR 2 to 4).
+        const bool asksBrine = JT == 1 || (JB >= 2 && JB <= 4);
+        const bool asksGas = JT == 2 || (JR >= 2 && JR <= 4);
         if (BlockDesupBalanceOutsideDomains({JT, JB, JR, userFluid, sngRO, sngCP, sngTi, sngTu, sngMV, sngQ,
                                              sngRTi, sngRTu, sngRM, iSideB, iSideR},
-                                            lngErr, sErrMsg))
+                                            lngErr, sErrMsg) ||
+            (asksBrine && calc::BlockWithoutFluids(gSet.get(), {{iSideB, lngCode}}, lngErr, sErrMsg)) ||
+            (asksGas && calc::BlockWithoutFluid(gSet.get(), iSideR, lngErr, sErrMsg)))
             return;
         auto brineAt = [&](float T) { LiquidDensityAndCp(T, iSideB, sngRO, sngCP); };
         // Enthalpy of the gas at T and the inlet pressure.

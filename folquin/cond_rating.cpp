@@ -12,6 +12,7 @@
 #include "basic/run_error.h"
 #include "calc/arrays.h"
 #include "calc/condensing_table_ends.h"
+#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
@@ -26,6 +27,7 @@
 #include "input_domains.h"
 #include "property_query.h"
 #include "ref_props.h"
+#include "signed_slots.h"
 #include "st_cond_outside.h"
 
 namespace folquin {
@@ -121,6 +123,14 @@ bool CondRatingEngine::ReadInputs() {
     TdewIn_ = In(in::kTdew);
     superheat_ = In(in::kSuperheat);
     subcooling_ = In(in::kSubcooling);
+    // The signs of the superheat and the subcooling block before anything takes them (the echo of
+    // the inputs; the record, which would ask the library for the vapour and the liquid, states it
+    // holds of neither beyond the saturation line).
+    if (calc::BlockNegativeSigns(kCondenserSignedSlots, in_, lngErr, sErrMsg)) return false;
+    // Then a fluid selected on each side: the refrigerant around the tubes, the secondary fluid in them.
+    if (calc::BlockWithoutFluids(gSet.get(), {{kRefrigerantSide, refCode_}, {kTubeSide, brineCode_}}, lngErr,
+                                 sErrMsg))
+        return false;
     refFouling_ = In(in::kRefFouling);
     onePass_ = Round(In(in::kFindTdew), 3) == 0;
     reuse_ = In(in::kPropertyReuse);
@@ -212,14 +222,10 @@ bool CondRatingEngine::ChecksBeforeIterations() {
     tolFilm_ = Cv(cv::kFilmDTTolerance);
     cc_ = IsCounterCurrentFlow(In(in::kTubePasses), In(in::kFlowDirection));
 
-    // The signs of the superheat and the subcooling block before the record asks the library for
-    // the vapour and the liquid, states it holds of neither beyond the saturation line; the entered
-    // dew temperature's window blocks before the record asks for a saturation state, which the
-    // library does not hold near the critical point.
-    if (calc::BlockNegativeSuperheat(superheat_, lngErr, sErrMsg) ||
-        calc::BlockNegativeSubcooling(subcooling_, lngErr, sErrMsg))
-        return false;
-    // A zero of either sign is 0 K: the vapour enters at its dew temperature.
+    // The signs of the superheat and the subcooling have blocked in ReadInputs.  A zero of either
+    // sign is 0 K: the vapour enters at its dew temperature.  The entered dew temperature's window
+    // blocks before the record asks for a saturation state, which the library does not hold near the
+    // critical point.
     superheat_ += 0.0;
     if (!InputsWithinDomain()) return false;
     const auto dewWithinWindow = [&](const tPhysProps& r) {

@@ -11,6 +11,7 @@
 #include "basic/rounding.h"
 #include "calc/arrays.h"
 #include "calc/effectiveness.h"
+#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/lmtd_correction.h"
 #include "calc/shown_limit.h"
@@ -104,6 +105,11 @@ bool DesupRatingEngine::SetUp() {
         brine_.Tfreeze = In(I::kUserTFreeze);
     }
     refCode_ = basic::CLng(In(I::kRefrigerantCode));
+    // A fluid selected on each side, the gas around the tubes, the secondary fluid in them, before
+    // anything is asked of either.
+    if (calc::BlockWithoutFluids(gSet.get(), {{kRefrigerantSide, refCode_}, {kTubeSide, brineCode_}}, lngErr,
+                                 sErrMsg))
+        return false;
     capacity_ = In(I::kCapacity);
     TbIn_ = In(I::kBrineInletT);
     TbOutGiven_ = In(I::kBrineOutletT);

@@ -1,6 +1,7 @@
 // Fluid selection, the property methods of cSTCondOutside and its tube-side pressure-drop method.
 // The refrigerant is fluid slot 1, the water or brine in the tubes slot 2.
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "basic/checked.h"
@@ -18,6 +19,7 @@
 #include "dp_tube.h"
 #include "property_query.h"
 #include "ref_props.h"
+#include "signed_slots.h"
 #include "st_cond_outside.h"
 
 using namespace folquin;
@@ -34,6 +36,11 @@ constexpr float kNotGivenBelow = kUnset / 2;
 
 float Single(double x) {
     return basic::ToSingle(x);
+}
+
+// Blocks where no fluid is selected on the side, before any question about it.
+bool NotSelected(int16_t side, int32_t& lngErr, std::string& sErrMsg) {
+    return calc::BlockWithoutFluid(gSet.get(), side, lngErr, sErrMsg);
 }
 
 }  // namespace
@@ -67,6 +74,7 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
                                                         float& sngTbub, int32_t& lngErr,
                                                         std::string& sErrMsg) {
     calc::Guarded("CalculateMeanCondensingTemperature", lngErr, sErrMsg, [&] {
+        if (NotSelected(kRef, lngErr, sErrMsg)) return;
         if (sngTdewIN >= -300) {
             const float Tlim = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             // The library holds no saturation beyond its limits: beyond by any step blocks.
@@ -80,6 +88,13 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
         sngTbub = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 0, kRef));
         sngTmean = (sngTdewIN + sngTbub) / 2;
     });
+}
+
+void cSTCondOutside::CheckTdropByName(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
+                                      std::string& sErrMsg) {
+    lngErr = 0;
+    if (NotSelected(kRef, lngErr, sErrMsg)) return;
+    CheckTdrop(dblPin, dblPout, sWar, lngErr, sErrMsg);
 }
 
 void cSTCondOutside::CheckTdrop(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
@@ -96,6 +111,7 @@ void cSTCondOutside::CalculateBrineProperties(float sngT, Floats& sngRes, int32_
                                               std::string& sErrMsg) {
     sngRes.assign(5, 0.0f);
     calc::Guarded("CalculateBrineProperties", lngErr, sErrMsg, [&] {
+        if (NotSelected(kTubeSide, lngErr, sErrMsg)) return;
         try {
             sngRes[0] = Single(GP(prop::RhoLiq, sngT, kNotGiven, 0, kTubeSide));
         } catch (const basic::RunError& e) {
@@ -115,6 +131,7 @@ void cSTCondOutside::CalculateBrineProperties(float sngT, Floats& sngRes, int32_
 void cSTCondOutside::CalculateTPref(float sngT, float sngP, float sngX, float& sngValue, int32_t& lngErr,
                                     std::string& sErrMsg) {
     calc::Guarded("CalculateTPref", lngErr, sErrMsg, [&] {
+        if (NotSelected(kRef, lngErr, sErrMsg)) return;
         if (sngP < kNotGivenBelow)
             sngValue = Single(GP(prop::SatPressure, sngT, kNotGiven, sngX, kRef));
         else if (sngT < kNotGivenBelow)
@@ -128,8 +145,9 @@ void cSTCondOutside::CalculateCondensingFluidProperties(float rTdew, float rDTsu
     sngRes.assign(35, kUnset);
     calc::Guarded("CalculateCondensingFluidProperties", lngErr, sErrMsg, [&] {
         // The signs first, as the condenser ratings judge them, before any refrigerant state.
-        if (calc::BlockNegativeSuperheat(rDTsuph, lngErr, sErrMsg) ||
-            calc::BlockNegativeSubcooling(rDTsubc, lngErr, sErrMsg))
+        if (calc::BlockNegativeSigns(kCondensingPropertySignedSlots, std::array{rTdew, rDTsubc, rDTsuph},
+                                     lngErr, sErrMsg) ||
+            NotSelected(kRef, lngErr, sErrMsg))
             return;
         tPhysProps t{};
         try {

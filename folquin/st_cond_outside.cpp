@@ -3,6 +3,7 @@
 #include "automation/server.h"
 #include "calc/library_binding.h"
 #include "declare.h"
+#include "signed_slots.h"
 
 using namespace folquin;
 
@@ -11,20 +12,25 @@ cSTCondOutside::cSTCondOutside() {
 }
 
 const automation::DispatchTable<cSTCondOutside>& cSTCondOutside::dispatchTable() {
-    // Methods in interface order.
-    static const auto table =
-        automation::DispatchTable<cSTCondOutside>()
+    // Methods in interface order.  The ratings and the property method that take a superheat or a
+    // subcooling judge its sign first, minus infinity included (signed_slots.h); sngIN is the
+    // ratings' first parameter.
+    static const auto table = [] {
+        constexpr int16_t kInputs = 0;
+        const auto condenser = automation::SignFirstElements(kInputs, kCondenserSignedSlots);
+        return automation::DispatchTable<cSTCondOutside>()
             .method("CalculateMeanCondensingTemperature", &cSTCondOutside::CalculateMeanCondensingTemperature)
-            .method("CheckTdrop", &cSTCondOutside::CheckTdrop)
+            .method("CheckTdrop", &cSTCondOutside::CheckTdropByName)
             .method("CalculateBrineProperties", &cSTCondOutside::CalculateBrineProperties)
             .method("CalculateTPref", &cSTCondOutside::CalculateTPref)
-            .method("CalculateCondensingFluidProperties", &cSTCondOutside::CalculateCondensingFluidProperties)
+            .method("CalculateCondensingFluidProperties", &cSTCondOutside::CalculateCondensingFluidProperties,
+                    0, automation::SignFirstScalars(kCondensingPropertySignedSlots))
             .method("BalanceBrineSide", &cSTCondOutside::BalanceBrineSide)
             .method("BalanceBrineSideDesup", &cSTCondOutside::BalanceBrineSideDesup)
             .method("CalculateDT", &cSTCondOutside::CalculateDT)
             .method("CheckVelocityInOut", &cSTCondOutside::CheckVelocityInOut)
-            .method("MakeRating", &cSTCondOutside::MakeRating)
-            .method("MakeRatingNEW", &cSTCondOutside::MakeRatingNEW)
+            .method("MakeRating", &cSTCondOutside::MakeRating, 0, condenser)
+            .method("MakeRatingNEW", &cSTCondOutside::MakeRatingNEW, 0, condenser)
             .method("MakeRatingDesuperheater", &cSTCondOutside::MakeRatingDesuperheater)
             .method("MakeRatingDesuperheater_NTU", &cSTCondOutside::MakeRatingDesuperheater_NTU)
             .method("CalculateDPTUBE", &cSTCondOutside::CalculateDPTUBE)
@@ -33,6 +39,7 @@ const automation::DispatchTable<cSTCondOutside>& cSTCondOutside::dispatchTable()
             .method("SetFluid_CAS", &cSTCondOutside::SetFluid_CAS)
             .method("CalculateDTML", &cSTCondOutside::CalculateDTML)
             .method("WriteArrayToCSV", &cSTCondOutside::WriteArrayToCSV, 1);
+    }();
     return table;
 }
 

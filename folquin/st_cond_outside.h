@@ -25,6 +25,10 @@ class cSTCondOutside {
     // Appends the warning sWar when the dew temperature drops by more than 1 K from dblPin to dblPout.
     void CheckTdrop(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
                     std::string& sErrMsg);
+    // CheckTdrop as a caller reaches it by name: the refrigerant judged to be selected first (the
+    // condenser ratings, which call CheckTdrop, judged theirs at the start).
+    void CheckTdropByName(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
+                          std::string& sErrMsg);
     // Density, specific heat, conductivity, viscosity (Pa s) and freezing point of the tube-side fluid.
     void CalculateBrineProperties(float sngT, Floats& sngRes, int32_t& lngErr, std::string& sErrMsg);
     // Saturation pressure at a temperature (pressure not given) or saturation temperature at a

@@ -26,7 +26,9 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
     // pass values they have judged.
     lngErr = 0;
     if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == calc::kUserFluid, sngRO, sngCP, sngMV, iSide,
-                                              lngErr, sErrMsg))
+                                              lngErr, sErrMsg) ||
+        (iCase >= 1 && iCase <= 4 &&
+         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg)))
         return 0.0;
     return meridel::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, boEvap,
                                      lngErr, sErrMsg);
@@ -41,7 +43,9 @@ double cSTEvapInside::BalanceCondSide(int16_t& iCase, int32_t /*lngCode*/, float
         // The refrigerant's side of the library judged first; the pressure within the table of
         // the saturated states once the library has refused it (or one not above 0).  The duty
         // takes either sign, as the secondary fluid's balance takes it.
-        if (calc::BlockSideOutsideDomain(iSide, kCondBalanceSide, lngErr, sErrMsg)) return;
+        if (calc::BlockSideOutsideDomain(iSide, kCondBalanceSide, lngErr, sErrMsg) ||
+            calc::BlockWithoutFluid(gSet.get(), iSide, lngErr, sErrMsg))
+            return;
         const auto pressureBeyondTable = [&] {
             return BlockPressureOutsideLatentHeatTable(sngP, kCondBalancePressure, iSide, lngErr, sErrMsg);
         };

@@ -6,11 +6,11 @@
 #include "basic/checked.h"
 #include "calc/brine_balance.h"
 #include "calc/csv_export.h"
-#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/log_mean.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
+#include "declare.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
 

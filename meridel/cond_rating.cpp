@@ -27,6 +27,7 @@
 #include "rating_geometry.h"
 #include "result_checks.h"
 #include "shell_geometry.h"
+#include "signed_slots.h"
 #include "st_evap_inside.h"
 
 namespace meridel {
@@ -48,6 +49,8 @@ using calc::kind::kNumber;
 using calc::kind::kTemperature;
 // The maximum operating pressure handed to the condensing record (Pa).
 constexpr double kPmax = 100000;
+// Fluid sides of the library: the water around the tubes, the refrigerant in them.
+constexpr int16_t kShellSide = 1, kTubeSide = 2;
 // 2 pi as the wall resistance takes it.
 constexpr double kTwoPi = 6.2831852;
 // Blocks: the secondary fluid taken beyond its tables by the model's own balance, and the
@@ -92,8 +95,10 @@ bool CondRatingEngine::SetUp() {
                  subc = In(in::kCondSubcooling);
     // The signs of the superheat and the subcooling block before the record asks the library for
     // the vapour and the liquid, states it holds of neither beyond the saturation line.
-    if (calc::BlockNegativeSuperheat(enteredSuperheat, lngErr, sErrMsg) ||
-        calc::BlockNegativeSubcooling(subc, lngErr, sErrMsg))
+    if (calc::BlockNegativeSigns(kHeatPumpSignedSlots, in_, lngErr, sErrMsg)) return false;
+    // Then a fluid selected on each side: the refrigerant in the tubes, the water around them.
+    if (calc::BlockWithoutFluids(gSet.get(), {{kTubeSide, refCode}, {kShellSide, waterCode_}}, lngErr,
+                                 sErrMsg))
         return false;
     // Then every other slot within its domain, before the record asks the library.
     if (BlockHeatPumpOutsideDomains(in_, lngErr, sErrMsg)) return false;

@@ -49,7 +49,7 @@ namespace out = slots::desup_out;
 
 using calc::kUserFluid;
 using calc::kind::kNumber;
-constexpr int16_t kTubeSide = 2;
+constexpr int16_t kShellSide = 1, kTubeSide = 2;
 constexpr double kTwoPi = 6.2831852;
 constexpr int kMaxPasses = 51;
 constexpr int kMaxZonePasses = 10;
@@ -210,8 +210,12 @@ bool DesupRatingEngine::SetUp() {
     const int32_t refCode = basic::CLng(In(in::kRefrigerantCode));
     gboUseFluidLib = IsFluidOutsideList(At(in_, in::kPolynomialSwitch), refCode);
     gdblReuseSwitch = In(in::kReuseProperties);
-    // Every slot within its domain, before the library is asked.
-    if (BlockDesupOutsideDomains(in_, lngErr, sErrMsg)) return false;
+    // A fluid selected on each side, the refrigerant in the tubes, the water around them; then every
+    // slot within its domain, before the library is asked.
+    if (calc::BlockWithoutFluids(gSet.get(), {{kTubeSide, refCode}, {kShellSide, waterCode_}}, lngErr,
+                                 sErrMsg) ||
+        BlockDesupOutsideDomains(in_, lngErr, sErrMsg))
+        return false;
 
     options_.dblLayoutAngle =
         Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);

@@ -27,6 +27,7 @@
 #include "rating_geometry.h"
 #include "result_checks.h"
 #include "shell_geometry.h"
+#include "signed_slots.h"
 #include "st_evap_inside.h"
 
 namespace meridel {
@@ -46,7 +47,7 @@ namespace out = slots::evap_out;
 using calc::kUserFluid;
 using calc::kind::kNumber;
 using calc::kind::kTemperature;
-constexpr int16_t kTubeSide = 2;
+constexpr int16_t kShellSide = 1, kTubeSide = 2;
 
 // The outlet estimate is rescaled when a try moved it by more than this (K).
 constexpr double kTryStep = 0.2;
@@ -109,8 +110,10 @@ bool EvapRatingEngine::TakeInputs() {
 
     // The signs of the subcooling and the superheat block before the record asks the library for
     // the liquid and the vapour, states it holds of neither beyond the saturation line.
-    if (calc::BlockNegativeSubcooling(ref_.dblDTsubc, lngErr, sErrMsg) ||
-        calc::BlockNegativeSuperheat(ref_.dblDTsuph, lngErr, sErrMsg))
+    if (calc::BlockNegativeSigns(kDxSignedSlots, in_, lngErr, sErrMsg)) return false;
+    // Then a fluid selected on each side: the refrigerant in the tubes, the secondary fluid around them.
+    if (calc::BlockWithoutFluids(gSet.get(), {{kTubeSide, refCode}, {kShellSide, brineCode_}}, lngErr,
+                                 sErrMsg))
         return false;
     // Then every other slot within its domain, before the record asks the library.
     return !BlockDxOutsideDomains(in_, cv_, lngErr, sErrMsg);

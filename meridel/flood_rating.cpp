@@ -24,6 +24,7 @@
 #include "property_query.h"
 #include "ref_phys_props.h"
 #include "result_checks.h"
+#include "signed_slots.h"
 #include "st_evap_inside.h"
 
 using namespace meridel;
@@ -79,7 +80,12 @@ void cSTEvapInside::MakeFloodRating(Floats& sngIN, Floats& sngCheckValue, Floats
     const double Tliquid = IN(in::kLiquidTbub), subcooling = IN(in::kSubcooling);
 
     // The subcooling's sign blocks before any question about the liquid.
-    if (calc::BlockNegativeSubcooling(subcooling, lngErr, sErrMsg)) return;
+    if (calc::BlockNegativeSigns(kFloodSignedSlots, sngIN, lngErr, sErrMsg)) return;
+    // Then a fluid selected on each side: the refrigerant around the tubes, the secondary fluid in them.
+    constexpr int16_t kShellSide = 1, kTubeSide = 2;
+    if (calc::BlockWithoutFluids(gSet.get(), {{kShellSide, refCode}, {kTubeSide, brineCode}}, lngErr,
+                                 sErrMsg))
+        return;
     // Then every other slot within its domain, before the library is asked.
     if (BlockFloodOutsideDomains(sngIN, lngErr, sErrMsg)) return;
     CheckFloodInputData(Ti, To, Tdew, Tliquid, sngCheckValue, lngErr, sErrMsg);

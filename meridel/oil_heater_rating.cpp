@@ -101,8 +101,12 @@ bool OilHeaterEngine::SetUp() {
         Tto_ = In(in::kTubeOutletT);
     }
     gdblReuseSwitch = In(in::kReuseProperties);
-    // Every slot within its domain, before the library is asked.
-    if (BlockOilHeaterOutsideDomains(in_, lngErr, sErrMsg)) return false;
+    // A fluid selected on each side, the oil around the tubes, the steam or fluid in them; then every
+    // slot within its domain, before the library is asked.
+    if (calc::BlockWithoutFluids(gSet.get(), {{kShellSide, oilCode_}, {kTubeSide, tubeCode_}}, lngErr,
+                                 sErrMsg) ||
+        BlockOilHeaterOutsideDomains(in_, lngErr, sErrMsg))
+        return false;
     if (ntu_) {
         // The effectiveness rating names the tube fluid of the module's record on every call; a
         // record renamed so is no longer the one its filler computed.

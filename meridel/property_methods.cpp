@@ -3,6 +3,7 @@
 // property tables of an evaporating or a condensing refrigerant.  Refrigerant properties are
 // asked on side 2, secondary fluids on the side the caller names.
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "input_domains.h"
 #include "property_query.h"
 #include "ref_phys_props.h"
+#include "signed_slots.h"
 #include "st_evap_inside.h"
 
 using namespace meridel;
@@ -36,6 +38,11 @@ constexpr float kUnset = calc::kUnset;
 // Saturation pressure and temperature, critical pressure and temperature, enthalpies.
 constexpr int32_t kSatPressure = 0, kSatTemperature = 1, kHLiq = 12, kHVap = 13;
 constexpr int32_t kPcrit = 17, kTcrit = 18;
+
+// Blocks where no refrigerant is selected on its side, before any question about it.
+bool RefrigerantNotSelected(int32_t& lngErr, std::string& sErrMsg) {
+    return calc::BlockWithoutFluid(gSet.get(), kRefrigerantSide, lngErr, sErrMsg);
+}
 
 // A library value as the 32-bit float of a method's result; beyond the float range it is an
 // overflow.
@@ -89,6 +96,7 @@ void cSTEvapInside::Test_CAS(float& sngt, float& sngX, Floats& sngResult, int16_
 void cSTEvapInside::CalculateTPref(float sngt, float sngP, float sngX, float& sngValue, int32_t& lngErr,
                                    std::string& sErrMsg) {
     calc::Guarded("CalculateTPref", lngErr, sErrMsg, [&] {
+        if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
         // Half the unset marker: anything below it is "not given".
         constexpr float L = kUnset / 2;
         float limit = 0;
@@ -108,6 +116,7 @@ void cSTEvapInside::CalculateMeanRefTemperature(bool& boEvap, float& sngTdew, fl
                                                 float& sngPoly, int32_t& lngCode, int32_t& lngErr,
                                                 std::string& sErrMsg, float& sngTc, float& sngDTsubc) {
     calc::Guarded("CalculateMeanRefTemperature", lngErr, sErrMsg, [&] {
+        if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         const float Pd = Single(GP(kSatPressure, sngTdew, kNotGiven, 1, kRefrigerantSide));
         if (boEvap) {
@@ -129,6 +138,7 @@ void cSTEvapInside::CalculateInletQuality(float& sngTdew, float& sngTc, float& s
                                           int32_t& lngCode, float& sngXi, int32_t& lngErr,
                                           std::string& sErrMsg) {
     calc::Guarded("CalculateInletQuality", lngErr, sErrMsg, [&] {
+        if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         const float Pd = Single(GP(kSatPressure, sngTdew, kNotGiven, 1, kRefrigerantSide));
         const std::optional<float> X = InletQuality(Pd, sngTc, sngDTsubc, lngCode, lngErr, sErrMsg);
@@ -139,6 +149,7 @@ void cSTEvapInside::CalculateInletQuality(float& sngTdew, float& sngTc, float& s
 void cSTEvapInside::CalculateTCbub(float sngPcond, float sngTliq, float& sngPoly, int32_t& lngCode,
                                    float& sngTCbub, float& sngDTsubc, int32_t& lngErr, std::string& sErrMsg) {
     calc::Guarded("CalculateTCbub", lngErr, sErrMsg, [&] {
+        if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         sngTCbub = Single(GP(kSatTemperature, kNotGiven, sngPcond, 0, kRefrigerantSide));
         sngDTsubc = sngTCbub - sngTliq;
@@ -149,6 +160,7 @@ void cSTEvapInside::CalculateBrineProperties(float sngt, Floats& sngRes, int16_t
                                              std::string& sErrMsg) {
     sngRes.assign(5, 0.0f);
     calc::Guarded("CalculateBrineProperties", lngErr, sErrMsg, [&] {
+        if (calc::BlockWithoutFluid(gSet.get(), iSide, lngErr, sErrMsg)) return;
         constexpr int32_t kRho = 2, kCp = 6, kLambda = 4, kMu = 8, kTFreeze = 20;
         if (calc::BlockSideOutsideDomain(iSide, kBrineSideArg, lngErr, sErrMsg)) return;
         try {
@@ -175,8 +187,9 @@ void cSTEvapInside::CalculateEvaporatingFluidProperties(float rTdew, float rDTsu
     sngRes.assign(71, kUnset);
     calc::Guarded("CalculateEvaporatingFluidProperties", lngErr, sErrMsg, [&] {
         // The signs first, as the evaporator rating judges them, before any refrigerant state.
-        if (calc::BlockNegativeSubcooling(rDTsubc, lngErr, sErrMsg) ||
-            calc::BlockNegativeSuperheat(rDTsuph, lngErr, sErrMsg))
+        if (calc::BlockNegativeSigns(kEvaporatingPropertySignedSlots,
+                                     std::array{rTdew, rDTsuph, rTCbub, rDTsubc}, lngErr, sErrMsg) ||
+            RefrigerantNotSelected(lngErr, sErrMsg))
             return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         tRefPhysProps t{};
@@ -223,8 +236,9 @@ void cSTEvapInside::CalculateCondensingFluidProperties(float rTdew, float rDTsub
     sngRes.assign(51, kUnset);
     calc::Guarded("CalculateCondensingFluidProperties", lngErr, sErrMsg, [&] {
         // The signs first, as the condenser ratings judge them, before any refrigerant state.
-        if (calc::BlockNegativeSuperheat(rDTsuph, lngErr, sErrMsg) ||
-            calc::BlockNegativeSubcooling(rDTsubc, lngErr, sErrMsg))
+        if (calc::BlockNegativeSigns(kCondensingPropertySignedSlots, std::array{rTdew, rDTsubc, rDTsuph},
+                                     lngErr, sErrMsg) ||
+            RefrigerantNotSelected(lngErr, sErrMsg))
             return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         tRefPhysProps t{};

@@ -3,6 +3,7 @@
 #include "automation/server.h"
 #include "calc/library_binding.h"
 #include "declare.h"
+#include "signed_slots.h"
 
 using namespace meridel;
 
@@ -12,28 +13,36 @@ cSTEvapInside::cSTEvapInside() {
 
 const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
     // Methods in interface order.  The three ratings arm no error handler: their failures are
-    // raised to the caller.
-    static const auto table =
-        automation::DispatchTable<cSTEvapInside>()
+    // raised to the caller.  The ratings and property methods that take a superheat or a subcooling
+    // judge its sign first, minus infinity included (signed_slots.h); sngIN is every rating's first
+    // parameter.
+    static const auto table = [] {
+        constexpr int16_t kInputs = 0;
+        const auto dx = automation::SignFirstElements(kInputs, kDxSignedSlots);
+        const auto heatPump = automation::SignFirstElements(kInputs, kHeatPumpSignedSlots);
+        return automation::DispatchTable<cSTEvapInside>()
             .method("CalculateMeanRefTemperature", &cSTEvapInside::CalculateMeanRefTemperature, 2)
             .method("CalculateInletQuality", &cSTEvapInside::CalculateInletQuality)
             .method("CalculateTPref", &cSTEvapInside::CalculateTPref)
             .method("CalculateDTML", &cSTEvapInside::CalculateDTML)
             .method("CalculateOHTC", &cSTEvapInside::CalculateOHTC)
             .method("CalculateDryoutQuality", &cSTEvapInside::CalculateDryoutQuality)
-            .methodRaising("MakeEvapRating", &cSTEvapInside::MakeEvapRating)
-            .methodRaising("MakeEvapRatingNEW", &cSTEvapInside::MakeEvapRatingNEW)
-            .methodRaising("MakeFloodRating", &cSTEvapInside::MakeFloodRating)
-            .method("MakeCondRating", &cSTEvapInside::MakeCondRating)
-            .method("MakeCondRatingNEW", &cSTEvapInside::MakeCondRatingNEW)
+            .methodRaising("MakeEvapRating", &cSTEvapInside::MakeEvapRating, dx)
+            .methodRaising("MakeEvapRatingNEW", &cSTEvapInside::MakeEvapRatingNEW, dx)
+            .methodRaising("MakeFloodRating", &cSTEvapInside::MakeFloodRating,
+                           automation::SignFirstElements(kInputs, kFloodSignedSlots))
+            .method("MakeCondRating", &cSTEvapInside::MakeCondRating, 0, heatPump)
+            .method("MakeCondRatingNEW", &cSTEvapInside::MakeCondRatingNEW, 0, heatPump)
             .method("MakeDesupRating", &cSTEvapInside::MakeDesupRating)
             .method("MakeOilHeaterRating", &cSTEvapInside::MakeOilHeaterRating)
             .method("MakeOilHeaterRating_NTU", &cSTEvapInside::MakeOilHeaterRating_NTU)
             .method("CalculateDT", &cSTEvapInside::CalculateDT)
             .method("CalculateEvaporatingFluidProperties",
-                    &cSTEvapInside::CalculateEvaporatingFluidProperties)
+                    &cSTEvapInside::CalculateEvaporatingFluidProperties, 0,
+                    automation::SignFirstScalars(kEvaporatingPropertySignedSlots))
             .method("CalculateTCbub", &cSTEvapInside::CalculateTCbub)
-            .method("CalculateCondensingFluidProperties", &cSTEvapInside::CalculateCondensingFluidProperties)
+            .method("CalculateCondensingFluidProperties", &cSTEvapInside::CalculateCondensingFluidProperties,
+                    0, automation::SignFirstScalars(kCondensingPropertySignedSlots))
             .method("CalculateALFAE", &cSTEvapInside::CalculateALFAE)
             .method("CalculateALFAIvap", &cSTEvapInside::CalculateALFAIvap)
             .method("CalculateALFAIcon", &cSTEvapInside::CalculateALFAIcon)
@@ -48,6 +57,7 @@ const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
             .method("SetFluid_CAS", &cSTEvapInside::SetFluid_CAS)
             .method("SetWorkingFolder_CAS", &cSTEvapInside::SetWorkingFolder_CAS, 1)
             .method("Test_CAS", &cSTEvapInside::Test_CAS);
+    }();
     return table;
 }
 

@@ -14,9 +14,14 @@
 // raised error when the method has none or arms no error handler of its own (bound with
 // `methodRaising`).  A call that already reports a failure or a blocking check keeps its own
 // report.
+//
+// A method may name arguments that hold a signed difference whose sign it judges before anything
+// else (SignFirstArguments): minus infinity reaches it there, to be refused as any value below 0
+// is; NaN and plus infinity are refused there as everywhere.
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +29,7 @@
 #include "automation/dispatch.h"
 #include "automation/finite_values.h"
 #include "automation/variant.h"
+#include "basic/checked.h"
 #include "basic/run_error.h"
 #include "calc/status.h"
 
@@ -56,6 +62,29 @@ T convertValue(const Variant& v) {
     }
 }
 
+// One argument as its parameter takes it: the caller's Variant, and the arguments of the method whose
+// sign it judges first, where minus infinity reaches it.
+struct Argument {
+    Variant& v;
+    int parameter = 0;
+    std::span<const SignFirstArgument> signFirst;
+};
+
+// The argument converted to T.  A Single is converted from the Double the Variant gives, minus
+// infinity kept where the parameter's sign is judged first (the conversion refuses any value
+// beyond the Single range).
+template <class T>
+T convertArgument(const Argument& a) {
+    if constexpr (std::is_same_v<T, float>) {
+        const double x = a.v.toDouble();
+        if (x == -std::numeric_limits<double>::infinity() && AdmitsMinusInfinity(a.signFirst, a.parameter))
+            return -std::numeric_limits<float>::infinity();
+        return basic::ToSingle(x);
+    } else {
+        return convertValue<T>(a.v);
+    }
+}
+
 // Holds what one parameter needs: a pointer to the caller's variable or a local value.
 template <class P>
 struct Parameter {
@@ -63,7 +92,9 @@ struct Parameter {
     static constexpr bool kByReference =
         std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
 
-    explicit Parameter(Variant& v) {
+    explicit Parameter(Variant& v) : Parameter(Argument{v, 0, {}}) {}
+    explicit Parameter(Argument a) {
+        Variant& v = a.v;
         if constexpr (kByReference && !std::is_same_v<T, Variant>) {
             if (auto* p = std::get_if<T*>(&v.value())) {
                 external = *p;
@@ -74,11 +105,11 @@ struct Parameter {
                 // except an omitted optional argument.
                 if (!v.isEmpty()) basic::raise(basic::err::TypeMismatch);
             }
-            local = convertValue<T>(v);
+            local = convertArgument<T>(a);
         } else if constexpr (kByReference) {
             external = &v;
         } else {
-            local = convertValue<T>(v);
+            local = convertArgument<T>(a);
         }
     }
     Parameter(const Parameter&) = delete;
@@ -113,16 +144,18 @@ class DispatchTable {
     };
 
     // A method bound to a member function; the last `optionalCount` parameters may be omitted.
+    // `signFirst` names the arguments whose sign the method judges first.
     template <class R, class... P>
-    DispatchTable& method(std::string name, R (C::*fn)(P...), int optionalCount = 0) {
-        return bind(std::move(name), fn, optionalCount, false);
+    DispatchTable& method(std::string name, R (C::*fn)(P...), int optionalCount = 0,
+                          SignFirstArguments signFirst = {}) {
+        return bind(std::move(name), fn, optionalCount, false, std::move(signFirst));
     }
 
     // A method that has a status pair but arms no error handler: its failures, the refusal of a
     // number that is not finite among them, reach the caller raised.
     template <class R, class... P>
-    DispatchTable& methodRaising(std::string name, R (C::*fn)(P...)) {
-        return bind(std::move(name), fn, 0, true);
+    DispatchTable& methodRaising(std::string name, R (C::*fn)(P...), SignFirstArguments signFirst = {}) {
+        return bind(std::move(name), fn, 0, true, std::move(signFirst));
     }
 
     // A method whose implementation is not available: its call fails with a clear error.
@@ -143,26 +176,46 @@ class DispatchTable {
 
   private:
     template <class R, class... P>
-    DispatchTable& bind(std::string name, R (C::*fn)(P...), int optionalCount, bool raises) {
-        constexpr int n = sizeof...(P);
-        entries_.push_back(
-            {name, [name, fn, optionalCount, raises](C& self, std::span<Variant> args) -> Variant {
-                 const int given = static_cast<int>(args.size());
-                 if (given > n || given < n - optionalCount) basic::raise(basic::err::WrongArgumentCount);
-                 std::array<Variant, n> full;
-                 for (int i = 0; i < given; ++i) full[i] = std::move(args[i]);
-                 Variant result =
-                     callWith<R, P...>(name, raises, self, fn, full, std::index_sequence_for<P...>{});
-                 for (int i = 0; i < given; ++i) args[i] = std::move(full[i]);
-                 return result;
-             }});
+    DispatchTable& bind(std::string name, R (C::*fn)(P...), int optionalCount, bool raises,
+                        SignFirstArguments signFirst) {
+        // A method without arguments whose sign it judges first takes the plain path, which asks
+        // nothing more of a call than the refusal of every number that is not finite.
+        if (signFirst.empty())
+            entries_.push_back({name, invoker<false, R, P...>(name, fn, optionalCount, raises, {})});
+        else
+            entries_.push_back(
+                {name, invoker<true, R, P...>(name, fn, optionalCount, raises, std::move(signFirst))});
         return *this;
     }
 
-    template <class R, class... P, std::size_t... I>
-    static Variant callWith(const std::string& name, bool raises, C& self, R (C::*fn)(P...),
+    template <bool kSignsFirst, class R, class... P>
+    static Invoker invoker(std::string name, R (C::*fn)(P...), int optionalCount, bool raises,
+                           SignFirstArguments signFirst) {
+        constexpr int n = sizeof...(P);
+        return [name = std::move(name), fn, optionalCount, raises, signFirst = std::move(signFirst)](
+                   C& self, std::span<Variant> args) -> Variant {
+            const int given = static_cast<int>(args.size());
+            if (given > n || given < n - optionalCount) basic::raise(basic::err::WrongArgumentCount);
+            std::array<Variant, n> full;
+            for (int i = 0; i < given; ++i) full[i] = std::move(args[i]);
+            Variant result = callWith<kSignsFirst, R, P...>(name, raises, signFirst, self, fn, full,
+                                                            std::index_sequence_for<P...>{});
+            for (int i = 0; i < given; ++i) args[i] = std::move(full[i]);
+            return result;
+        };
+    }
+
+    template <bool kSignsFirst, class R, class... P, std::size_t... I>
+    static Variant callWith(const std::string& name, bool raises,
+                            std::span<const SignFirstArgument> signFirst, C& self, R (C::*fn)(P...),
                             std::array<Variant, sizeof...(P)>& args, std::index_sequence<I...>) {
-        std::tuple<detail::Parameter<P>...> params(args[I]...);
+        auto params = [&] {
+            if constexpr (kSignsFirst)
+                return std::tuple<detail::Parameter<P>...>(
+                    detail::Argument{args[I], static_cast<int>(I), signFirst}...);
+            else
+                return std::tuple<detail::Parameter<P>...>(args[I]...);
+        }();
         constexpr int status = detail::statusPairIndex<P...>();
         // Ends the call with Overflow: through the status pair, or raised when the method has
         // none or arms no handler.
@@ -179,7 +232,13 @@ class DispatchTable {
                 basic::raise(basic::err::Overflow);
             }
         };
-        if ((HoldsNonFinite(std::get<I>(params).value()) || ...)) return overflow();
+        bool refused = false;
+        if constexpr (kSignsFirst)
+            refused =
+                (HoldsRefusedNumber(std::get<I>(params).value(), static_cast<int>(I), signFirst) || ...);
+        else
+            refused = (HoldsNonFinite(std::get<I>(params).value()) || ...);
+        if (refused) return overflow();
 
         Variant result;
         if constexpr (std::is_void_v<R>) {

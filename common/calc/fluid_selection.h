@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "fluxen/fluxen.h"
@@ -13,6 +14,30 @@ namespace calc {
 inline constexpr int32_t kUserFluid = 9999;
 // The fluid code of sea water, a list entry of its own that the modules rate as water (code 1).
 inline constexpr int32_t kSeaWater = 10001;
+
+// The item of a side of the library without a fluid selected: "code_-1E+35_-1E+35_18_-1E+35_side/",
+// the side as text with its place ("1 (the shell side)").
+inline constexpr const char* kNoFluidSelected = "W5595";
+
+// A method's first check of its input: blocks (lngErr 500000, the list restarting with the one item
+// kNoFluidSelected) where the library holds no fluid on side iSide, never selected or its last
+// selection refused (a refused selection leaves the side without a fluid, never with the one before),
+// so that no record or property is asked of a side without a fluid.  True when it blocked; a side
+// that holds a fluid costs the library's answer only.  A missing setting object is left to the
+// method's own questions (Object required).
+bool BlockWithoutFluid(const fluxen::PhysPropGlobalSetting* setting, int16_t iSide, int32_t& lngErr,
+                       std::string& sErrMsg);
+
+// A side a method asks the library about and the code of the fluid it names there.
+struct SideFluid {
+    int16_t side = 0;
+    int32_t code = 0;
+};
+
+// BlockWithoutFluid on each side in order; a side named with the user-defined fluid, which brings its
+// own properties and asks the library nothing, is not judged.
+bool BlockWithoutFluids(const fluxen::PhysPropGlobalSetting* setting, std::initializer_list<SideFluid> sides,
+                        int32_t& lngErr, std::string& sErrMsg);
 
 // Selects the fluid of a side (1 shell, 2 tube) with its concentration (-1E35 when the fluid
 // has none).  A failure of the library becomes the status pair.

@@ -224,6 +224,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5592', 'The dry-out inception quality %V of the tubes lies below %V, the narrowest wet range in front of the dry-out: the tubes have no wet region to evaporate in.'),
 ('W5593', 'The superheating zone''s duty %V is not below the capacity %V: no duty is left for the evaporation.'),
 ('W5594', 'Input slot %S holds %V, outside its range: %S %V and %S %V.'),
+('W5595', 'No fluid is selected on side %S of the fluid-property library: its selection was refused or never made.'),
 ('W5600', 'The refrigerant at the inlet is not superheated vapour.'),
 ('W5601', 'Secondary-fluid flow %V is not positive.'),
 ('W5602', 'Capacity %V is not positive.'),

@@ -78,6 +78,9 @@ class Setting final : public PhysPropGlobalSetting {
         s.fluid = std::move(fluid);
         s.selection = selection;
     }
+    bool PhysPropFluidSelected(int16_t iSide) const override {
+        return (iSide == 1 || iSide == 2) && tls.sides[iSide - 1].fluid != nullptr;
+    }
     void SetPhysPropWorkingDrive(const std::string& drive) override { tls.drive = drive; }
     void SetPhysPropWorkingFolder(const std::string& folder) override { tls.folder = folder; }
 };

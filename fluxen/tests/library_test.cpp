@@ -164,6 +164,28 @@ TEST(Library, FailedSelectionLeavesTheSideUnset) {
     });
 }
 
+// What the library tells of a side's selection is what its queries find: none before a selection,
+// one after it, none again after a refused one (never the fluid before), each side apart; a side
+// other than 1 and 2 holds none.
+TEST(Library, TellsWhetherASideHoldsAFluid) {
+    inFreshThread([] {
+        Library lib;
+        const auto selected = [&](int16_t side) { return lib.objects.setting->PhysPropFluidSelected(side); };
+        EXPECT_FALSE(selected(1));
+        EXPECT_FALSE(selected(2));
+        lib.set(2, 81);
+        lib.set(1, 14, 30);
+        EXPECT_TRUE(selected(1));
+        EXPECT_TRUE(selected(2));
+        EXPECT_EQ(errorOf([&] { lib.set(2, 1234); }), errc::FluidNotSet);
+        EXPECT_FALSE(selected(2));
+        EXPECT_TRUE(selected(1));
+        EXPECT_EQ(errorOf([&] { lib.get(2, 0, N, 0); }), errc::FluidNotSet);
+        EXPECT_FALSE(selected(0));
+        EXPECT_FALSE(selected(3));
+    });
+}
+
 TEST(Library, SelectionBelongsToTheThreadAndIsSharedByItsObjects) {
     inFreshThread([] {
         Library a, b;

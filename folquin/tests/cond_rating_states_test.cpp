@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "basic/number_text.h"
+#include "basic/run_error.h"
 #include "brine_table.h"
 #include "cond_model.h"
 #include "json_cases.h"
@@ -245,9 +246,36 @@ namespace {
 // the correction factor is 1 (its limit for every R), and the search for the dew temperature goes
 // on: it meets the water inlet with the 3 K of subcooling allowed long before it reaches so small a
 // duty, and the model ends with W5036, a code of its own, not a run-time error.
+// The superheat and subcooling slots and the code each blocks a negative value with.
+const struct {
+    const char* what;
+    int slot;
+    const char* code;
+} kSigns[] = {{"superheat", in::kSuperheat, "W5010"}, {"subcooling", in::kSubcooling, "W5562"}};
+
 class CondRatingVanishingSpan : public module_test::ModuleByName {
   protected:
     CondRatingVanishingSpan() : ModuleByName("libfolquin.so", "cSTCondOutside") {}
+
+    // The rating `method` of model 100 at 300 kW from 30 to 35 C (R134a, water) with one input slot
+    // set; a raised error comes back as the status pair.
+    void RateWithSlot(const char* method, int slot, float value, std::vector<float>& results) {
+        std::vector<float> x = cond_test::Inputs(cond_test::ModelOf(100), cond_test::Duty{});
+        x[in::kBrineFlow] = 0.0143f;  // 300 kW from 30 to 35 C
+        x[static_cast<std::size_t>(slot)] = value;
+        std::vector<float> cv = cond_test::CheckValues();
+        Select(81, 1);
+        Select(1, 2);
+        results.assign(folquin::tCondRatingSlots::out::kSurfaceMargin + 1, 0.0f);
+        lngErr = -1;
+        sErrMsg.clear();
+        try {
+            o.call(method, x, cv, results, lngErr, sErrMsg);
+        } catch (const basic::RunError& e) {
+            lngErr = e.number();
+            sErrMsg = e.description();
+        }
+    }
 };
 
 TEST_F(CondRatingVanishingSpan, WaterWarmedBy1mKGetsACorrectionFactorOfOne) {
@@ -292,24 +320,10 @@ namespace {
 TEST_F(CondRatingVanishingSpan, SignsJudgedBeforeTheRecord) {
     namespace out = folquin::tCondRatingSlots::out;
     const auto ratingAt = [&](const char* method, int slot, float value, std::vector<float>& results) {
-        std::vector<float> x = cond_test::Inputs(cond_test::ModelOf(100), cond_test::Duty{});
-        x[in::kBrineFlow] = 0.0143f;  // 300 kW from 30 to 35 C
-        x[static_cast<std::size_t>(slot)] = value;
-        std::vector<float> cv = cond_test::CheckValues();
-        Select(81, 1);
-        Select(1, 2);
-        results.assign(out::kSurfaceMargin + 1, 0.0f);
-        lngErr = -1;
-        sErrMsg.clear();
-        o.call(method, x, cv, results, lngErr, sErrMsg);
+        RateWithSlot(method, slot, value, results);
     };
-    const struct {
-        const char* what;
-        int slot;
-        const char* code;
-    } signs[] = {{"superheat", in::kSuperheat, "W5010"}, {"subcooling", in::kSubcooling, "W5562"}};
     for (const char* method : kRatings)
-        for (const auto& sign : signs) {
+        for (const auto& sign : kSigns) {
             SCOPED_TRACE(std::string(method) + " " + sign.what);
             for (const auto& b : sign_cases::kNegatives) {
                 SCOPED_TRACE(b.value);
@@ -330,6 +344,27 @@ TEST_F(CondRatingVanishingSpan, SignsJudgedBeforeTheRecord) {
                     EXPECT_EQ(lngErr, 500000);
                     EXPECT_EQ(sErrMsg, "W5009_" + basic::SingleTextReadBack(passing) + "_1_0/");
                 }
+            }
+        }
+}
+
+// By name, minus infinity in the superheat or the subcooling reaches the rating and blocks with the
+// sign's item before anything takes it: the results stay unset (no echo of it); NaN and plus
+// infinity are refused before the rating runs, with Overflow under the rating's name.
+TEST_F(CondRatingVanishingSpan, MinusInfinityBlocksOtherNonFiniteNumbersOverflow) {
+    for (const char* method : kRatings)
+        for (const auto& sign : kSigns) {
+            SCOPED_TRACE(std::string(method) + " " + sign.what);
+            std::vector<float> r;
+            RateWithSlot(method, sign.slot, sign_cases::kMinusInfinity, r);
+            EXPECT_EQ(lngErr, 500000) << sErrMsg;
+            EXPECT_EQ(sErrMsg, sign.code + std::string(sign_cases::kMinusInfinityItem));
+            for (float v : r) ASSERT_EQ(v, cond_test::kUnset);
+            for (float value : sign_cases::kRefusedAsOverflow) {
+                SCOPED_TRACE(value);
+                RateWithSlot(method, sign.slot, value, r);
+                EXPECT_EQ(lngErr, sign_cases::kOverflow) << sErrMsg;
+                EXPECT_EQ(sErrMsg, "Overflow\r\n" + std::string(method));
             }
         }
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "automation/create_object.h"
+#include "basic/run_error.h"
 #include "fluid_library_double.h"
 #include "fluid_tables.h"
 #include "module_by_name.h"
@@ -297,24 +298,43 @@ TEST_F(PropertyMethods, CondensingFluidTableWithoutSuperheat) {
 }
 
 // The signs of the superheat and the subcooling, by name, as the condenser ratings judge them: below
-// 0 the record blocks with W5010 (superheat) or W5562 (subcooling), the value written apart from 0,
-// before any refrigerant state is asked; its table stays unset.  R134a condensing at 40 C, the
-// other sign 5 K.
+// 0, minus infinity included, the record blocks with W5010 (superheat) or W5562 (subcooling), the
+// value written apart from 0, before any refrigerant state is asked; its table stays unset.  NaN and
+// plus infinity end in Overflow, raised.  R134a condensing at 40 C, the other sign 5 K.
 TEST_F(PropertyMethods, NegativeSignsBlockTheCondensingRecord) {
     const Refrigerant& f = R134a();
     Select(f.code, kRefSide);
-    for (bool superheat : {true, false})
-        for (const auto& n : sign_cases::kNegatives) {
+    const auto record = [&](bool superheat, float value, std::vector<float>& res) {
+        sErrMsg.clear();
+        try {
+            o.call("CalculateCondensingFluidProperties", 40.0f, superheat ? 5.0f : value,
+                   superheat ? value : 5.0f, 3e6f, res, lngErr, sErrMsg);
+        } catch (const basic::RunError& e) {  // a number the parameter does not take, refused raised
+            lngErr = e.number();
+            sErrMsg = e.description();
+        }
+    };
+    std::vector<sign_cases::Negative> negatives(std::begin(sign_cases::kNegatives),
+                                                std::end(sign_cases::kNegatives));
+    negatives.push_back({sign_cases::kMinusInfinity, sign_cases::kMinusInfinityItem});
+    for (bool superheat : {true, false}) {
+        for (const auto& n : negatives) {
             SCOPED_TRACE(std::string(superheat ? "superheat " : "subcooling ") + std::to_string(n.value));
             std::vector<float> res;
-            sErrMsg.clear();
-            o.call("CalculateCondensingFluidProperties", 40.0f, superheat ? 5.0f : n.value,
-                   superheat ? n.value : 5.0f, 3e6f, res, lngErr, sErrMsg);
+            record(superheat, n.value, res);
             EXPECT_EQ(lngErr, 500000) << sErrMsg;
             EXPECT_EQ(sErrMsg, (superheat ? "W5010" : "W5562") + std::string(n.item));
             ASSERT_EQ(res.size(), 35u);
             EXPECT_EQ(res.front(), kUnset);
         }
+        for (float value : sign_cases::kRefusedAsOverflow) {
+            SCOPED_TRACE(std::string(superheat ? "superheat " : "subcooling ") + std::to_string(value));
+            std::vector<float> res;
+            record(superheat, value, res);
+            EXPECT_EQ(lngErr, sign_cases::kOverflow) << sErrMsg;
+            EXPECT_EQ(sErrMsg, "Overflow");
+        }
+    }
 }
 
 // The dew-temperature drop against a library whose dew temperatures the test chooses.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "automation/create_object.h"
+#include "basic/run_error.h"
 #include "fluid_tables.h"
 #include "module_by_name.h"
 #include "negative_signs.h"
@@ -34,6 +35,27 @@ std::vector<std::string> Fields(const std::string& list) {
 class PropertyMethods : public module_test::ModuleByName {
   protected:
     PropertyMethods() : ModuleByName("libmeridel.so", "cSTEvapInside") {}
+
+    // The record of R134a evaporating at 0 C from liquid at 40 C, or condensing at 40 C, by name,
+    // with the superheat or the subcooling set to `value` and the other sign 5 K.
+    void RecordWithSign(bool evaporating, bool superheatSet, float value, std::vector<float>& res) {
+        const float superheat = superheatSet ? value : 5.0f;
+        const float subcooling = superheatSet ? 5.0f : value;
+        float poly = 0;
+        int32_t code = R134a().code;
+        sErrMsg.clear();
+        try {
+            if (evaporating)
+                o.call("CalculateEvaporatingFluidProperties", 0.0f, superheat, 40.0f, subcooling, kUnset,
+                       0.0f, 0.0f, poly, code, res, lngErr, sErrMsg);
+            else
+                o.call("CalculateCondensingFluidProperties", 40.0f, subcooling, superheat, 3e6f, 0.0f, 0.0f,
+                       poly, code, res, lngErr, sErrMsg);
+        } catch (const basic::RunError& e) {  // a number the parameter does not take, refused raised
+            lngErr = e.number();
+            sErrMsg = e.description();
+        }
+    }
 };
 
 TEST_F(PropertyMethods, SaturationPressureAndTemperature) {
@@ -361,10 +383,11 @@ TEST_F(PropertyMethods, RecordEdgesByName) {
     EXPECT_NEAR(res[11], InletQuality(r410a, 5, 15, 5), 2e-3);  // at the dew pressure unchanged
 }
 
-// The signs of the superheat and the subcooling, by name, as the ratings judge them: below 0 the
-// record blocks with W5010 (superheat) or W5562 (subcooling), the value written apart from 0, before
-// any refrigerant state is asked; its table stays unset.  R134a evaporating at 0 C from liquid at
-// 40 C, condensing at 40 C; the other sign 5 K.
+// The signs of the superheat and the subcooling, by name, as the ratings judge them: below 0, minus
+// infinity included, the record blocks with W5010 (superheat) or W5562 (subcooling), the value
+// written apart from 0, before any refrigerant state is asked; its table stays unset.  NaN and plus
+// infinity end in Overflow, raised.  R134a evaporating at 0 C from liquid at 40 C, condensing at 40 C; the
+// other sign 5 K.
 TEST_F(PropertyMethods, NegativeSignsBlockTheRecords) {
     const Refrigerant& f = R134a();
     Select(f.code, kTube);
@@ -378,26 +401,28 @@ TEST_F(PropertyMethods, NegativeSignsBlockTheRecords) {
                         {"evaporating subcooling", "W5562", true, false},
                         {"condensing superheat", "W5010", false, true},
                         {"condensing subcooling", "W5562", false, false}};
-    for (const Row& row : rows)
-        for (const auto& n : sign_cases::kNegatives) {
+    for (const Row& row : rows) {
+        std::vector<sign_cases::Negative> negatives(std::begin(sign_cases::kNegatives),
+                                                    std::end(sign_cases::kNegatives));
+        negatives.push_back({sign_cases::kMinusInfinity, sign_cases::kMinusInfinityItem});
+        for (const auto& n : negatives) {
             SCOPED_TRACE(std::string(row.what) + " " + std::to_string(n.value));
-            const float superheat = row.superheat ? n.value : 5.0f;
-            const float subcooling = row.superheat ? 5.0f : n.value;
-            float poly = 0;
-            int32_t code = f.code;
             std::vector<float> res;
-            sErrMsg.clear();
-            if (row.evaporating)
-                o.call("CalculateEvaporatingFluidProperties", 0.0f, superheat, 40.0f, subcooling, kUnset,
-                       0.0f, 0.0f, poly, code, res, lngErr, sErrMsg);
-            else
-                o.call("CalculateCondensingFluidProperties", 40.0f, subcooling, superheat, 3e6f, 0.0f, 0.0f,
-                       poly, code, res, lngErr, sErrMsg);
+            RecordWithSign(row.evaporating, row.superheat, n.value, res);
             EXPECT_EQ(lngErr, 500000) << sErrMsg;
             EXPECT_EQ(sErrMsg, row.code + std::string(n.item));
             ASSERT_FALSE(res.empty());
             EXPECT_EQ(res.front(), kUnset);
         }
+        // NaN and plus infinity have no sign to judge: refused by name (raised), before the method runs.
+        for (float value : sign_cases::kRefusedAsOverflow) {
+            SCOPED_TRACE(std::string(row.what) + " " + std::to_string(value));
+            std::vector<float> res;
+            RecordWithSign(row.evaporating, row.superheat, value, res);
+            EXPECT_EQ(lngErr, sign_cases::kOverflow) << sErrMsg;
+            EXPECT_EQ(sErrMsg, "Overflow");
+        }
+    }
 }
 
 // The property methods reach the ratings' table ends after the sign checks, never the library's
@@ -500,8 +525,9 @@ TEST(PropertyMethodsWithoutFluid, FailureLeavesTheTableUnset) {
         std::vector<float> sngRes;
         o.call("CalculateEvaporatingFluidProperties", -5.0f, 6.0f, 40.0f, 5.0f, kUnset, 0.0f, 0.0f, sngPoly,
                lngCode, sngRes, lngErr, sErrMsg);
-        EXPECT_EQ(lngErr, 1030);
-        EXPECT_EQ(sErrMsg, "[FLUXEN.DLL] Fluid not set!\r\nCalculateRPP");
+        // The record is not asked of a side without a fluid: the method blocks naming the side.
+        EXPECT_EQ(lngErr, 500000);
+        EXPECT_EQ(sErrMsg, "W5595_-1E+35_-1E+35_18_-1E+35_2 (the tube side)/");
         EXPECT_EQ(sngRes, std::vector<float>(71, kUnset));
     }).join();
 }

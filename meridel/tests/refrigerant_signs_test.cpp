@@ -5,16 +5,17 @@
 // echoed as entered.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "basic/run_error.h"
 #include "calc/status.h"
 #include "evap_fixture.h"
 #include "flood_fixture.h"
 #include "hp_fixture.h"
 #include "json_cases.h"
+#include "module_by_name.h"
 #include "negative_signs.h"
 #include "rated_cases.h"
 
@@ -142,11 +143,32 @@ TEST_P(RefrigerantSign, ZeroAndAboveRateAsEntered) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRating, RefrigerantSign, ::testing::ValuesIn(Cases()), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+// The rating's outcome as a caller by name sees it: the status pair, or the error raised by a rating
+// that arms no handler of its own (the DX and flooded evaporators).
+Rated Outcome(const SignCase& c, float value) {
+    try {
+        return c.rate(value);
+    } catch (const basic::RunError& e) {
+        return {e.number(), e.description(), {}};
+    }
+}
+
+// Minus infinity reaches the rating by name and blocks with the sign's item, as any negative value;
+// NaN and plus infinity are refused before the rating runs, with Overflow.
+TEST_P(RefrigerantSign, MinusInfinityBlocksOtherNonFiniteNumbersOverflow) {
+    const SignCase& c = GetParam();
+    const Rated blocked = Outcome(c, sign_cases::kMinusInfinity);
+    EXPECT_EQ(blocked.lngErr, calc::kBlocking) << blocked.sErrMsg;
+    EXPECT_EQ(blocked.sErrMsg, c.code + std::string(sign_cases::kMinusInfinityItem));
+    for (float value : sign_cases::kRefusedAsOverflow) {
+        SCOPED_TRACE(value);
+        const Rated r = Outcome(c, value);
+        EXPECT_EQ(r.lngErr, sign_cases::kOverflow) << r.sErrMsg;
+        EXPECT_EQ(r.sErrMsg.substr(0, 8), "Overflow") << r.sErrMsg;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRating, RefrigerantSign, ::testing::ValuesIn(Cases()),
+                         module_test::NameOfCase());
 
 }  // namespace

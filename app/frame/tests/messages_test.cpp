@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "basic/run_error.h"
+#include "calc/fluid_selection.h"
 #include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
 #include "calc/slot_domain.h"
@@ -226,6 +227,33 @@ class MessagesTest : public QObject {
         QCOMPARE(FillMessageValues("Input slot %S holds %V, outside its range: %S %V and %S %V.",
                                    {"W5594", "2", "1", "18"}),
                  std::string("[W5594]Input slot - holds 2 -, outside its range: - 1 - and - -."));
+        QCOMPARE(sink.log.size(), size_t(0));
+    }
+
+    // A side of the fluid library without a fluid: the item a method blocks with names the side, in
+    // every unit system alike.
+    void sideWithoutFluid() {
+        struct NoFluid : fluxen::PhysPropGlobalSetting {
+            void SetPhysPropFluid(int16_t, int32_t, float) override {}
+            bool PhysPropFluidSelected(int16_t) const override { return false; }
+            void SetPhysPropWorkingDrive(const std::string&) override {}
+            void SetPhysPropWorkingFolder(const std::string&) override {}
+        } library;
+        ScriptedSink sink;
+        for (int16_t units : {int16_t{0}, int16_t{2}})
+            for (int16_t side : {int16_t{1}, int16_t{2}}) {
+                OpenProgram(program_, units, ".");
+                int32_t lngErr = 0;
+                std::string list;
+                QVERIFY(calc::BlockWithoutFluid(&library, side, lngErr, list));
+                std::vector<std::string> texts;
+                GetMessage(list, texts);
+                QCOMPARE(texts.size(), size_t(1));
+                QCOMPARE(QString::fromStdString(texts[0]),
+                         QString("[W5595]No fluid is selected on side %1 of the fluid-property library: its "
+                                 "selection was refused or never made.")
+                             .arg(side == 1 ? "1 (the shell side)" : "2 (the tube side)"));
+            }
         QCOMPARE(sink.log.size(), size_t(0));
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "automation/object.h"
 #include "automation/server.h"
@@ -95,19 +96,59 @@ TEST(CallByName, NoNonFiniteNumberCrossesTheBoundary) {
         {"output slot beyond a Single", 1e30, 1e30, {}, 0.0, 6, overflow, {float(inf)}},
         {"a blocking check keeps its report", -1.0, 0.0, {}, -inf, 500000, "W5999_1_2_18/", {-0.0f}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<float> out = c.out;
-        int32_t lngErr = -7;
-        std::string sErrMsg = "W0032_1_2_18/";
-        const double result = o.call("Ratio", c.a, c.b, out, lngErr, sErrMsg).toDouble();
-        EXPECT_EQ(result, c.result);
-        EXPECT_EQ(lngErr, c.lngErr);
-        EXPECT_EQ(sErrMsg, c.sErrMsg);
-        ASSERT_EQ(out.size(), c.outAfter.size());
-        for (std::size_t i = 0; i < out.size(); ++i)
-            EXPECT_TRUE(out[i] == c.outAfter[i] || (std::isnan(out[i]) && std::isnan(c.outAfter[i])));
-    }
+    // Each case by name: the result, the status pair and the array as the call leaves them (a blocked
+    // call keeps its own result and report).
+    const auto expectCalls = [&](const char* method, std::span<const Case> calls) {
+        for (const auto& c : calls) {
+            SCOPED_TRACE(c.name);
+            std::vector<float> out = c.out;
+            int32_t lngErr = -7;
+            std::string sErrMsg = "W0032_1_2_18/";
+            const double result = o.call(method, c.a, c.b, out, lngErr, sErrMsg).toDouble();
+            EXPECT_EQ(result, c.result);
+            EXPECT_EQ(lngErr, c.lngErr);
+            EXPECT_EQ(sErrMsg, c.sErrMsg);
+            ASSERT_EQ(out.size(), c.outAfter.size());
+            for (std::size_t i = 0; i < out.size(); ++i)
+                EXPECT_TRUE(out[i] == c.outAfter[i] || (std::isnan(out[i]) && std::isnan(c.outAfter[i])));
+        }
+    };
+    expectCalls("Ratio", cases);
+
+    // A sign judged first takes minus infinity, and only that: the method runs and blocks on it.
+    // Every other non-finite number, there or in any other argument or element, is refused.
+    const std::string refused = "Overflow\r\nRatioSignFirst";
+    const Case signFirst[] = {
+        {"minus infinity where the sign decides",
+         -inf,
+         2.0,
+         {7.0f},
+         -inf,
+         500000,
+         "W5999_1_2_18/",
+         {float(-inf)}},
+        {"plus infinity where the sign decides", inf, 2.0, {7.0f}, 0.0, 6, refused, {7.0f}},
+        {"NaN where the sign decides", nan, 2.0, {7.0f}, 0.0, 6, refused, {7.0f}},
+        {"minus infinity elsewhere", 2.0, -inf, {7.0f}, 0.0, 6, refused, {7.0f}},
+        {"minus infinity in the element named", 2.0, 1.0, {1.0f, float(-inf)}, 2.0, 0, "", {2.0f}},
+        {"minus infinity in another element",
+         2.0,
+         1.0,
+         {float(-inf), 1.0f},
+         0.0,
+         6,
+         refused,
+         {float(-inf), 1.0f}},
+        {"plus infinity in the element named",
+         2.0,
+         1.0,
+         {1.0f, float(inf)},
+         0.0,
+         6,
+         refused,
+         {1.0f, float(inf)}},
+    };
+    expectCalls("RatioSignFirst", signFirst);
 
     // Without a status pair, or with one but no handler, the call raises Overflow.
     const std::string text = "Overflow";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "basic/run_error.h"
+#include "calc/status.h"
 
 namespace {
 
@@ -29,6 +30,63 @@ struct RecordingSetting : fluxen::PhysPropGlobalSetting {
         log.push_back("folder " + folder);
     }
 };
+
+// A library whose sides hold the fluids the test says.
+struct SidesSetting : fluxen::PhysPropGlobalSetting {
+    bool shell = false, tube = false;
+    void SetPhysPropFluid(int16_t, int32_t, float) override {}
+    bool PhysPropFluidSelected(int16_t iSide) const override {
+        return iSide == 1 ? shell : iSide == 2 && tube;
+    }
+    void SetPhysPropWorkingDrive(const std::string&) override {}
+    void SetPhysPropWorkingFolder(const std::string&) override {}
+};
+
+// A side without a fluid blocks with the one item naming it, its values unset; the sides are judged
+// in the order given, a side named with the user-defined fluid (9999) not at all; a side that holds
+// a fluid leaves the status pair as it was.
+TEST(FluidSelection, ASideWithoutAFluidBlocks) {
+    const std::string shellItem = "W5595_-1E+35_-1E+35_18_-1E+35_1 (the shell side)/";
+    const std::string tubeItem = "W5595_-1E+35_-1E+35_18_-1E+35_2 (the tube side)/";
+    const struct {
+        const char* what;
+        bool shell, tube;
+        int32_t shellCode, tubeCode;
+        std::string item;  // empty: no block
+    } cases[] = {
+        {"both held", true, true, 81, 1, ""},
+        {"tube side empty", true, false, 81, 1, tubeItem},
+        {"shell side empty", false, true, 81, 1, shellItem},
+        {"both empty: the first named", false, false, 81, 1, shellItem},
+        {"empty shell side with the user-defined fluid", false, true, 9999, 1, ""},
+        {"empty tube side with the user-defined fluid", true, false, 81, 9999, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SidesSetting set;
+        set.shell = c.shell;
+        set.tube = c.tube;
+        int32_t lngErr = 0;
+        std::string sErrMsg = "W0032_1_2_18/";
+        const bool blocked =
+            calc::BlockWithoutFluids(&set, {{1, c.shellCode}, {2, c.tubeCode}}, lngErr, sErrMsg);
+        EXPECT_EQ(blocked, !c.item.empty());
+        EXPECT_EQ(lngErr, c.item.empty() ? 0 : calc::kBlocking);
+        EXPECT_EQ(sErrMsg, c.item.empty() ? "W0032_1_2_18/" : c.item);
+    }
+    // One side alone, and a side the library has no place for.
+    SidesSetting set;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    EXPECT_TRUE(calc::BlockWithoutFluid(&set, 3, lngErr, sErrMsg));
+    EXPECT_EQ(sErrMsg, "W5595_-1E+35_-1E+35_18_-1E+35_3/");
+    set.tube = true;
+    lngErr = 0;
+    sErrMsg.clear();
+    EXPECT_FALSE(calc::BlockWithoutFluid(&set, 2, lngErr, sErrMsg));
+    EXPECT_EQ(lngErr, 0);
+    EXPECT_EQ(sErrMsg, "");
+}
 
 TEST(FluidSelection, PassesTheSelectionToTheLibrary) {
     RecordingSetting set;

@@ -8,13 +8,16 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "automation/create_object.h"
+#include "basic/run_error.h"
 #include "fluxen/fluxen.h"
 
 namespace module_test {
@@ -152,8 +155,44 @@ class ModuleByName : public ::testing::Test {
     std::string module_, className_;
 };
 
+// The item of a method blocked on a side of the library without a fluid (W5595), written from its
+// layout: no value set, the side as text.
+inline std::string NoFluidItem(int16_t side) {
+    return "W5595_-1E+35_-1E+35_18_-1E+35_" + std::to_string(side) +
+           (side == 1 ? " (the shell side)/" : " (the tube side)/");
+}
+
+// The status pair `call` ends in (anything with lngErr and sErrMsg), run on a thread of its own,
+// whose fluid selection starts empty and ends with it; an error it raises as its number and
+// description.
+template <class Call>
+std::pair<int32_t, std::string> StatusOnOwnThread(const Call& call) {
+    std::pair<int32_t, std::string> r{-1, ""};
+    std::thread([&] {
+        try {
+            const auto outcome = call();
+            r = {outcome.lngErr, outcome.sErrMsg};
+        } catch (const basic::RunError& e) {
+            r = {e.number(), e.description()};
+        }
+    }).join();
+    return r;
+}
+
+// The test name of a parameter with a member `name`: every character but letters and digits as "_".
+struct NameOfCase {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    }
+};
+
 // Each failure of the fluid library reaches the caller of a method as the status pair: the
-// library's number mapped to 1000 .. 1030, the fixed text, CR LF and the name of the method.
+// library's number mapped to 1000 .. 1030, the fixed text, CR LF and the name of the method.  A
+// method called with no fluid selected on its side asks the library nothing and blocks (W5595).
 
 // program: the program folder (with veltrop/); the refrigerant is selected on side refSide.
 inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, const std::string& module,
@@ -187,7 +226,8 @@ inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, c
          "[FLUXEN.DLL] Fl_data.bnr could not be opened!"},
         {"state below the tables", veltrop, 81, -150, "CalculateTPref", 1020,
          "[FLUXEN.DLL] You try to get an invalid property!"},
-        {"no fluid selected", veltrop, 0, 0, "CalculateTPref", 1030, "[FLUXEN.DLL] Fluid not set!"},
+        // no fluid selected: the method blocks naming the side before it asks the library
+        {"no fluid selected", veltrop, 0, 0, "CalculateTPref", 500000, NoFluidItem(refSide)},
         {"unknown fluid code", veltrop, 4711, 0, "SetFluid_CAS", 1030, "[FLUXEN.DLL] Fluid not set!"},
     };
     for (const auto& c : cases) {
@@ -206,7 +246,8 @@ inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, c
                 o.call("CalculateTPref", c.T, -1e35f, 0.0f, value, lngErr, sErrMsg);
             }
             EXPECT_EQ(lngErr, c.lngErr);
-            EXPECT_EQ(sErrMsg, c.text + "\r\n" + c.method);
+            // A failure names the method after its text; a block is its item alone.
+            EXPECT_EQ(sErrMsg, c.lngErr == 500000 ? c.text : c.text + "\r\n" + c.method);
         }).join();
     }
     fs::remove_all(damaged);

@@ -49,7 +49,8 @@ TEST_P(MessageTexts, EveryCodeInTheSourcesHasAText) {
 }
 
 // A text holds at most two values, but for the item of an input outside its domain, which names the
-// value and both ends of the range (three values) and, as texts, the slot and the words of each end.
+// value and both ends of the range (three values) and, as texts, the slot and the words of each end;
+// the item of a side without a fluid names the side as a text.
 TEST_P(MessageTexts, TextsArePlainWithAtMostTwoValues) {
     QSqlQuery q(products_test::Database(GetParam()).connection());
     ASSERT_TRUE(q.exec("SELECT CODE, Message FROM Messages"));
@@ -61,7 +62,7 @@ TEST_P(MessageTexts, TextsArePlainWithAtMostTwoValues) {
         EXPECT_TRUE(code.match(c).hasMatch()) << c.toStdString();
         const bool domain = c == "W5594";
         EXPECT_LE(text.count("%V"), domain ? 3 : 2) << c.toStdString();
-        EXPECT_EQ(text.count("%S"), domain ? 3 : 0) << c.toStdString();
+        EXPECT_EQ(text.count("%S"), domain ? 3 : c == "W5595" ? 1 : 0) << c.toStdString();
         EXPECT_FALSE(text.trimmed().isEmpty()) << c.toStdString();
         EXPECT_FALSE(text.contains('\n') || text.contains('/') || text.contains('_')) << c.toStdString();
     }

@@ -29,6 +29,9 @@ class PhysPropGlobalSetting {
     // The concentration of a secondary fluid is in percent by mass (35 for 35 %), as the windows
     // show it; a fluid of one composition ignores it.
     virtual void SetPhysPropFluid(int16_t iSide, int32_t fluidCode, float concentration) = 0;
+    // Whether a fluid is selected for the side: a refused selection leaves the side without one.  A
+    // stand-in that answers every query holds one on every side.
+    virtual bool PhysPropFluidSelected(int16_t /*iSide*/) const { return true; }
     virtual void SetPhysPropWorkingDrive(const std::string& drive) = 0;
     virtual void SetPhysPropWorkingFolder(const std::string& folder) = 0;
 };
