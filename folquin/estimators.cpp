@@ -9,7 +9,6 @@ namespace folquin {
 
 using basic::At;
 using basic::Checked;
-using basic::Div;
 
 void BisectBestBracket(int16_t n, const PassHistory& A, const PassHistory& B, const PassHistory& R, double& u,
                        double& v) {
@@ -21,9 +20,8 @@ void BisectBestBracket(int16_t n, const PassHistory& A, const PassHistory& B, co
         v = Checked((At(B, b.plus) + At(B, b.minus)) / 2);
         return;
     }
-    const double rn = At(R, n), rPrevious = At(R, n - 1);
-    if (rPrevious == rn) return firstPassRule(n);
-    v = Checked(At(B, n) - rn * Div(At(B, n - 1) - At(B, n), rPrevious - rn));
+    if (At(R, n - 1) == At(R, n)) return firstPassRule(n);
+    v = Checked(calc::SecantToZero(n, B, R, At(B, n)));
 }
 
 double InterpolateBestBracket(int16_t n, const PassHistory& X, const PassHistory& R, double lastValue) {

@@ -207,14 +207,14 @@ bool CondRatingEngine::SetUp() {
 
 bool CondRatingEngine::Cycles() {
     for (auto* h : {&hTbo_, &hTbal_, &hQ_, &hDev_, &hRes_}) h->assign(kMaxWaterPasses + 1, 0.0);
-    hTd_.assign(kMaxCycles + 1, 0.0);
-    for (int k = 1; k <= kMaxCycles; ++k) {
+    hTd_.assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
+    for (int k = 1; k <= lastCycle_; ++k) {
         k_ = k;
         if (!Cycle(k)) return false;
         if (!find_) break;
         if (k == 1) {
             // From here on the histories count cycles.
-            for (auto* h : {&hQ_, &hDev_, &hRes_}) h->assign(kMaxCycles + 1, 0.0);
+            for (auto* h : {&hQ_, &hDev_, &hRes_}) h->assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
             Q_ = Q1_;
         }
         bool stop = false;
@@ -421,8 +421,16 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     At(hTd_, k) = guess_;
     At(hDev_, k) = Div((Q_ - Qreq_) * 100, Qreq_);
     At(hQ_, k) = Q_;
-    guess_ = calc::UntriedEstimate(static_cast<int16_t>(k), hTd_, hDev_,
-                                   InterpolateBestBracket(static_cast<int16_t>(k), hTd_, hDev_, estimate));
+    const auto n = static_cast<int16_t>(k);
+    // The estimate approaches the capacity from one side, by less at each cycle, where the
+    // coefficient changes with the dew temperature: a search whose cycles end so, beyond twice the
+    // tolerance, continues by the secant of its last two cycles until a bracket forms, and then
+    // interpolates in it.
+    if (k == kMaxCycles && std::fabs(At(hDev_, k)) > 2.0 * Cv(cv::kCapacityTolerance) &&
+        !calc::FindBestBracket(hDev_, 2, n).found())
+        lastCycle_ = kMaxCycles + kMaxExtraCycles;
+    const double fallback = lastCycle_ > kMaxCycles ? calc::SecantToZero(n, hTd_, hDev_, estimate) : estimate;
+    guess_ = calc::UntriedEstimate(n, hTd_, hDev_, InterpolateBestBracket(n, hTd_, hDev_, fallback));
 
     const double subc = In(in::kCondSubcooling);
     // Liquid leaving at the water's outlet temperature leaves that end no temperature difference.
@@ -441,10 +449,10 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
         stop = true;
         return true;
     }
-    if (k < kMaxCycles) return true;
+    if (k < lastCycle_) return true;
 
     stop = true;
-    const bool close = std::fabs(At(hDev_, kMaxCycles)) <= 2.0 * Cv(cv::kCapacityTolerance);
+    const bool close = std::fabs(At(hDev_, k)) <= 2.0 * Cv(cv::kCapacityTolerance);
     if (current_) {
         if (!close) {
             calc::Block(lngErr, sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);

@@ -42,6 +42,9 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
 
   private:
     static constexpr int kMaxCycles = 11;
+    // Cycles a search may add after kMaxCycles when it ends beyond twice its tolerance with every
+    // deviation on one side of the capacity asked for.
+    static constexpr int kMaxExtraCycles = 6;
     static constexpr int kMaxWaterPasses = 51;
     static constexpr int kMaxFilmPasses = 11;
 
@@ -94,6 +97,8 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     // Ends of the search: W0543 in parallel flow or the pass limit (earlier rating), and the
     // blocking status the earlier rating keeps aside through its pressure-drop steps.
     bool searchGivenUp_ = false;
+    // The search's last cycle: kMaxCycles, or later where it continues by extrapolation.
+    int lastCycle_ = kMaxCycles;
     // The water's outlet iteration: halved from its first step on (its last attempt), and ended
     // without settling on an attempt that another follows.
     bool halveFromStart_ = false, unsettled_ = false;

@@ -34,6 +34,12 @@ double InterpolateBestBracket(int16_t n, const PassHistory& x, const PassHistory
     return basic::Div(wMinus * At(x, b.plus) + rPlus * At(x, b.minus), wMinus + rPlus);
 }
 
+double SecantToZero(int16_t n, const PassHistory& x, const PassHistory& r, double fallback) {
+    const double rn = At(r, n), rPrevious = At(r, n - 1);
+    if (rPrevious == rn) return fallback;
+    return At(x, n) - rn * basic::Div(At(x, n - 1) - At(x, n), rPrevious - rn);
+}
+
 double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, double estimate) {
     constexpr double kSameEstimate = 1e-6;
     bool tried = false;

@@ -26,6 +26,11 @@ Bracket FindBestBracket(const PassHistory& r, int16_t first, int16_t n);
 // never counts); the fallback when one side is missing or n < 2.
 double InterpolateBestBracket(int16_t n, const PassHistory& x, const PassHistory& r, double fallback);
 
+// The x at which the line through passes n - 1 and n reaches residual 0; `fallback` where their
+// residuals are equal and the line has no slope.  An iteration whose passes all lie on one side of
+// residual 0 extrapolates them so to its root.
+double SecantToZero(int16_t n, const PassHistory& x, const PassHistory& r, double fallback);
+
 // The next estimate after passes 1 to n of an iteration on x with residuals r.  A bracket
 // interpolation keeps the passes of the smallest residuals: where the residual hardly changes on
 // one side it proposes an x already tried, and the iteration would repeat that pass to its end.

@@ -24,21 +24,31 @@ using fluid_tables::R134a;
 const char* const kHpMethods[] = {"MakeCondRatingNEW", "MakeCondRating"};
 
 // R134a at 45 kW warming water from 40 to 45 C, the vapour entering 45 K above the dew
-// temperature the search starts from, 48 C; capacity and water flow scaled together, as the
-// window scales them with the capacity asked for, from 0.66 to 1.02 times in steps of 0.02 (above
-// them the dew temperature found lies more than 2 K above the water's outlet, and no dry zone is
-// left).  The flows 0.76 and 0.92 ended with W5554 while their neighbours rated.
+// temperature the search starts from, 48 C, with capacity and water flow scaled together to
+// `percent`, as the window scales them with the capacity asked for.
+HpDuty Scaled(int percent) {
+    HpDuty d{&R134a(), 45000, 40, 45, 48, 45, 3, 1, true};
+    d.capacity = d.capacity * static_cast<float>(percent) / 100;
+    return d;
+}
+
+// A heat-pump duty rated by `method` on a fresh window.
+void RateDuty(EvapWindow& w, const char* method, const HpDuty& d) {
+    SelectHp(w, R134a());
+    w.Rate(method, HpInputs(Model{}, d), HpCheckValues());
+}
+
+// The base duty scaled from 0.66 to 1.02 times in steps of 0.02 (above them the dew temperature
+// found lies more than 2 K above the water's outlet, and no dry zone is left).  The flows 0.76 and 0.92 ended
+// with W5554 while their neighbours rated.
 TEST(HpRatingCapacityWithFlow, TheSearchRatesEveryFlowAndTheCapacityRises) {
-    const HpDuty base{&R134a(), 45000, 40, 45, 48, 45, 3, 1, true};
     for (const char* method : kHpMethods) {
         double previous = 0;
         for (int percent = 66; percent <= 102; percent += 2) {
             SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
-            HpDuty d = base;
-            d.capacity = base.capacity * static_cast<float>(percent) / 100;
+            const HpDuty d = Scaled(percent);
             EvapWindow w;
-            SelectHp(w, R134a());
-            w.Rate(method, HpInputs(Model{}, d), HpCheckValues());
+            RateDuty(w, method, d);
             ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
             const auto& o = w.sngOUT;
             const double Q = o[hout::Final(hout::kCalculatedQ)];
@@ -56,6 +66,46 @@ TEST(HpRatingCapacityWithFlow, TheSearchRatesEveryFlowAndTheCapacityRises) {
             EXPECT_GT(o[hout::Final(hout::kDesupLength)], 0.0f);
             EXPECT_GT(Q, previous);
             previous = Q;
+        }
+    }
+}
+
+// The same base from 0.54 to 0.66 times, where the dew temperature found lies a few tenths of a
+// kelvin above the water's outlet.  The capacity at a given dew temperature rises smoothly through
+// the capacity asked for, but the search's estimates approached it from one side only, each a
+// little closer, and its cycles ran out beyond twice the tolerance (W5554) at 0.56 to 0.64 while
+// 0.66 rated.  From 0.56 on every flow rates at the capacity asked for within the tolerance (twice
+// it where W0544 says the last cycle stands), the water carrying it by its table, and the dew
+// temperature found rises with the flow: each lies between its neighbours'.  At 0.54 the capacity
+// asked for lies below what the exchanger gives with the dew at the water's outlet: the search
+// reaches a dew temperature below it and blocks there (W5503), no longer W5554.
+TEST(HpRatingCapacityWithFlow, TheSearchReachesTheCapacityWhereItApproachesFromOneSide) {
+    const double tolerance = HpCheckValues()[hcv::kCapacityTolerance] / 100;
+    for (const char* method : kHpMethods) {
+        double previousDew = 0;
+        for (int percent = 54; percent <= 66; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            const HpDuty d = Scaled(percent);
+            EvapWindow w;
+            RateDuty(w, method, d);
+            if (percent == 54) {
+                EXPECT_EQ(w.lngErr, 500000);
+                EXPECT_EQ(w.sErrMsg.rfind("W5503_-0.05_", 0), 0u) << w.sErrMsg;
+                continue;
+            }
+            ASSERT_EQ(w.lngErr, 0) << w.sErrMsg;
+            EXPECT_EQ(w.sErrMsg.find("W55"), std::string::npos) << w.sErrMsg;
+            const auto& o = w.sngOUT;
+            const double Q = o[hout::Final(hout::kCalculatedQ)];
+            const bool lastCycleStands = w.sErrMsg.find("W0544") != std::string::npos;
+            EXPECT_NEAR(Q, d.capacity, (lastCycleStands ? 2 : 1) * tolerance * d.capacity);
+            EXPECT_NEAR(WaterDuty(w.sngIN[hin::kWaterFlow], d.Tin, o[hout::Final(hout::kWaterOutletT)]), Q,
+                        0.005 * Q);
+            // The dew temperature above the water's outlet, and above the neighbour's below.
+            const double dew = o[hout::Final(hout::kTdew)];
+            EXPECT_GT(dew, d.Tout);
+            EXPECT_GT(dew, previousDew);
+            previousDew = dew;
         }
     }
 }

@@ -105,13 +105,15 @@ TEST(InterpolateZeroResidual, HistoryShorterThanThePassCountIsASubscriptError) {
     }
 }
 
+// A history x, r and the estimate a rule gives from it (99 where it falls back).
+struct EstimateCase {
+    const char* what;
+    PassHistory x, r;
+    double expected;
+};
+
 TEST(InterpolateBestBracket, BestResidualsOfPassTwoOn) {
-    struct Case {
-        const char* what;
-        PassHistory x, r;
-        double expected;
-    };
-    const Case cases[] = {
+    const EstimateCase cases[] = {
         {"one pass", H({1}), H({-1}), 99},
         // the only negative residual is that of pass 1, which never counts
         {"pass 1 ignored", H({1, 2, 3}), H({-1, 2, 1}), 99},
@@ -120,10 +122,25 @@ TEST(InterpolateBestBracket, BestResidualsOfPassTwoOn) {
         // ties keep the earlier pass: +1 at 3 (not at 5), -1 at 4: zero at 3.5
         {"ties", H({0, 3, 4, 5}), H({0, 1, -1, 1}), 3.5},
     };
-    for (const Case& c : cases) {
+    for (const EstimateCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_DOUBLE_EQ(InterpolateBestBracket(static_cast<int16_t>(c.x.size() - 1), c.x, c.r, 99),
                          c.expected);
+    }
+}
+
+TEST(SecantToZero, LineThroughTheLastTwoPasses) {
+    const EstimateCase cases[] = {
+        // both residuals positive and falling: (45.07, 4) and (45.06, 3) reach 0 at 45.06 - 3 x 0.01
+        {"one side, extrapolated", H({48, 45.07, 45.06}), H({50, 4, 3}), 45.03},
+        // a bracket of the last two is interpolated alike: +2 at 1, -2 at 3 -> 2
+        {"across zero", H({9, 1, 3}), H({9, 2, -2}), 2.0},
+        // equal residuals give the line no slope: the fallback
+        {"no slope", H({1, 2, 3}), H({5, 1, 1}), 99},
+    };
+    for (const EstimateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(calc::SecantToZero(static_cast<int16_t>(c.x.size() - 1), c.x, c.r, 99), c.expected, 1e-9);
     }
 }
 
