@@ -40,6 +40,13 @@ void Say(const rating::NoticeSink& notify, int16_t style, const std::string& tex
     if (notify) notify({style, text, "Warning!", {}});
 }
 
+// The run-time error `e` raised in `routine`, shown with its number and description.
+void SayRaised(const rating::NoticeSink& notify, int16_t style, const std::exception& e,
+               const char* routine) {
+    const basic::ErrorInfo info = basic::errorInfoOf(e);
+    if (notify) notify({style, rating::ErrorText(info.number, info.description), "Warning!", routine});
+}
+
 DesupRunVerdict Stop(DesupRunVerdict v, int focus = -1) {
     v.ok = false;
     v.focusBox = focus;
@@ -272,10 +279,7 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         v.values = balanced;
         return v;
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        if (notify)
-            notify(
-                {1, rating::ErrorText(info.number, info.description), "Warning!", "CalculateThermalBalance"});
+        SayRaised(notify, 1, e, "CalculateThermalBalance");
         return Stop(v);
     }
 }
@@ -296,10 +300,7 @@ DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerd
             return Stop(v);
         }
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        if (notify)
-            notify(
-                {0, rating::ErrorText(info.number, info.description), "Warning!", "CheckBalanceInputData"});
+        SayRaised(notify, 0, e, "CheckBalanceInputData");
         return Stop(v);
     }
     const bool noConflict =
