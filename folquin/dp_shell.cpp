@@ -27,8 +27,9 @@ constexpr float kMaxNozzleVelocity = 35.0f;
 // The velocity and the Reynolds number of the gas `massFlow` through a desuperheater nozzle of
 // diameter `d` and area `area`.  A velocity at or above the highest blocks with `code` (nothing
 // more is computed) and answers false.
-bool NozzleFlow(double massFlow, double d, double area, double rho, double mu, const char* code,
-                double& velocity, double& reynolds, int32_t& lngErr, std::string& sErrMsg) {
+[[gnu::always_inline]] inline bool NozzleFlow(double massFlow, double d, double area, double rho, double mu,
+                                              const char* code, double& velocity, double& reynolds,
+                                              int32_t& lngErr, std::string& sErrMsg) {
     velocity = Div(massFlow, area * rho);
     if (basic::ToSingle(velocity) >= kMaxNozzleVelocity) {
         calc::Block(lngErr, sErrMsg, code, calc::Restated2(velocity), calc::kUnset, 16);
