@@ -53,6 +53,26 @@ double ViscosityFactor(const TubeFluid& f) {
     return Pow(Div(f.mu, f.muWall), 0.14);
 }
 
+// A Nusselt number c Re^a Pr^b.
+struct PowerLaw {
+    double c, a, b;
+};
+
+// The coefficient of the flow V in Nt / Np tubes of diameter D whose Nusselt number follows `law`,
+// with the viscosity correction; the velocity v written.  A failure reports under `procedure`.
+double PowerLawCoefficient(const char* procedure, const PowerLaw& law, double V, double Nt, double Np,
+                           double Tb, double Tw, double D, double rho, double cp, double lambda, double mu,
+                           double& v, int32_t& lngErr, std::string& sErrMsg) {
+    double alpha = 0.0;
+    calc::Guarded(procedure, lngErr, sErrMsg, [&] {
+        const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
+        const double Re = Reynolds(V, Nt, Np, D, f, v);
+        alpha = basic::Checked(law.c * Pow(Re, law.a) * Pow(Prandtl(f), law.b) * Div(f.lambda, D) *
+                               ViscosityFactor(f));
+    });
+    return alpha;
+}
+
 }  // namespace
 
 double CalculateALFAI(double code, double Ai, double V, double Nt, double Np, double Tb, double Tw,
@@ -126,26 +146,14 @@ double Get_ALFAI_R(double V, double Nt, double Np, double Tb, double Tw, double 
 
 double Get_ALFAI_RW(double V, double Nt, double Np, double Tb, double Tw, double D, double rho, double cp,
                     double lambda, double mu, double& v, int32_t& lngErr, std::string& sErrMsg) {
-    double alpha = 0.0;
-    calc::Guarded("Get_ALFAI_RW", lngErr, sErrMsg, [&] {
-        const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
-        const double Re = Reynolds(V, Nt, Np, D, f, v);
-        alpha = basic::Checked(0.07 * Pow(Re, 0.8) * Pow(Prandtl(f), 1.0 / 3.0) * Div(f.lambda, D) *
-                               ViscosityFactor(f));
-    });
-    return alpha;
+    return PowerLawCoefficient("Get_ALFAI_RW", {0.07, 0.8, 1.0 / 3.0}, V, Nt, Np, Tb, Tw, D, rho, cp, lambda,
+                               mu, v, lngErr, sErrMsg);
 }
 
 double Get_ALFAI_R_C6(double V, double Nt, double Np, double Tb, double Tw, double D, double rho, double cp,
                       double lambda, double mu, double& v, int32_t& lngErr, std::string& sErrMsg) {
-    double alpha = 0.0;
-    calc::Guarded("Get_ALFAI_R_C6", lngErr, sErrMsg, [&] {
-        const TubeFluid f = Fluid(Tb, Tw, rho, cp, lambda, mu);
-        const double Re = Reynolds(V, Nt, Np, D, f, v);
-        alpha = basic::Checked(0.1 * Pow(Re, 0.76) * Pow(Prandtl(f), 0.35) * Div(f.lambda, D) *
-                               ViscosityFactor(f));
-    });
-    return alpha;
+    return PowerLawCoefficient("Get_ALFAI_R_C6", {0.1, 0.76, 0.35}, V, Nt, Np, Tb, Tw, D, rho, cp, lambda, mu,
+                               v, lngErr, sErrMsg);
 }
 
 }  // namespace folquin

@@ -17,6 +17,7 @@
 #include "cond_rating.h"
 #include "declare.h"
 #include "estimators.h"
+#include "film_passes.h"
 #include "folquin/cond_rating_slots.h"
 #include "property_query.h"
 #include "st_cond_outside.h"
@@ -267,11 +268,7 @@ bool CondRatingEngine::CoefficientLoop() {
                                 TmeanZone_, Tw, tube_.FinI, Leff_, brine_, vTube_, lngErr, sErrMsg);
         if (Blocked()) return BlockWhereBulkBeyondBrineTable(TmeanZone_);
         U_ = Checked(OverallCoefficient(alfaI_, alfaE_) * correction);
-        const double shellFilm = Div(dTm_ * U_, alfaE_);
-        const double tubeFilm = Div(dTm_ * U_ * areaRatio_, alfaI_);
-        converged = std::fabs(shellFilm - dTshell_) < tolFilm_ && std::fabs(tubeFilm - dTtube_) < tolFilm_;
-        dTshell_ = shellFilm;
-        dTtube_ = tubeFilm;
+        converged = FilmsSettled(dTm_, U_, areaRatio_, alfaE_, alfaI_, tolFilm_, dTshell_, dTtube_);
     } while (!converged && m <= kMaxFilmPass);
     if (m > kMaxFilmPass) sErrMsg = calc::AddWarning(sErrMsg, "W0035", kUnset, kUnset, kNumber);
     return true;

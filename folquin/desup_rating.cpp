@@ -20,6 +20,7 @@
 #include "declare.h"
 #include "dp_shell.h"
 #include "dp_tube.h"
+#include "film_passes.h"
 #include "folquin/desup_rating_slots.h"
 #include "input_domains.h"
 #include "property_query.h"
@@ -334,11 +335,7 @@ bool DesupRatingEngine::FilmBalance() {
         K_ = Div(1.0, foulingUsed_ * areaRatio_ + Div(areaRatio_, alphaI_) + wall + refFouling_ +
                           Div(1.0, alphaE_));
         K_ = In(I::kKFactor) * K_ * nozzleFactor_;
-        const double dTe = Div(EMTD_ * K_, alphaE_);
-        const double dTi = Div(EMTD_ * K_ * areaRatio_, alphaI_);
-        converged = std::fabs(dTe - dTe_) < filmTolerance_ && std::fabs(dTi - dTi_) < filmTolerance_;
-        dTe_ = dTe;
-        dTi_ = dTi;
+        converged = FilmsSettled(EMTD_, K_, areaRatio_, alphaE_, alphaI_, filmTolerance_, dTe_, dTi_);
     } while (!converged && n <= kMaxFilmPasses);
     if (n > kMaxFilmPasses) Warn("W0035");
     return true;

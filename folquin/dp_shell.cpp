@@ -24,6 +24,21 @@ double CircleArea(double d) {
 // The highest velocity a nozzle of the desuperheater may carry.
 constexpr float kMaxNozzleVelocity = 35.0f;
 
+// The velocity and the Reynolds number of the gas `massFlow` through a desuperheater nozzle of
+// diameter `d` and area `area`.  A velocity at or above the highest blocks with `code` (nothing
+// more is computed) and answers false.
+[[gnu::always_inline]] inline bool NozzleFlow(double massFlow, double d, double area, double rho, double mu,
+                                              const char* code, double& velocity, double& reynolds,
+                                              int32_t& lngErr, std::string& sErrMsg) {
+    velocity = Div(massFlow, area * rho);
+    if (basic::ToSingle(velocity) >= kMaxNozzleVelocity) {
+        calc::Block(lngErr, sErrMsg, code, calc::Restated2(velocity), calc::kUnset, 16);
+        return false;
+    }
+    reynolds = Div(rho * velocity * d, mu);
+    return true;
+}
+
 }  // namespace
 
 void Get_DPSHELL(double massFlow, double Dt, const tShell& shell, double LTUBE, double DLTUBE,
@@ -114,12 +129,9 @@ void Get_DPSHELL_1PH(double massFlow, double Dt, double Db, const tShell& shell,
 
         const double rhoOut = props.RhoVapSat, muOut = props.MuVapSat;
         const double sigmaOut = Div(Aout, A);
-        nozzles.VelOut = Div(massFlow, Aout * rhoOut);
-        if (basic::ToSingle(nozzles.VelOut) >= kMaxNozzleVelocity) {
-            calc::Block(lngErr, sErrMsg, "W5608", calc::Restated2(nozzles.VelOut), calc::kUnset, 16);
+        if (!NozzleFlow(massFlow, nozzles.Dout, Aout, rhoOut, muOut, "W5608", nozzles.VelOut, nozzles.ReOut,
+                        lngErr, sErrMsg))
             return;
-        }
-        nozzles.ReOut = Div(rhoOut * nozzles.VelOut * nozzles.Dout, muOut);
         double K = 0.0;
         const double outlet =
             Get_DPnozzle_OUT(nozzles.ReOut, nozzles.VelOut, rhoOut, sigmaOut, K, lngErr, sErrMsg);
@@ -127,12 +139,9 @@ void Get_DPSHELL_1PH(double massFlow, double Dt, double Db, const tShell& shell,
 
         const double rhoIn = props.RhoIn, muIn = props.MuIn;
         const double sigmaIn = Div(Ain, A);
-        nozzles.VelIn = Div(massFlow, Ain * rhoIn);
-        if (basic::ToSingle(nozzles.VelIn) >= kMaxNozzleVelocity) {
-            calc::Block(lngErr, sErrMsg, "W5609", calc::Restated2(nozzles.VelIn), calc::kUnset, 16);
+        if (!NozzleFlow(massFlow, nozzles.Din, Ain, rhoIn, muIn, "W5609", nozzles.VelIn, nozzles.ReIn, lngErr,
+                        sErrMsg))
             return;
-        }
-        nozzles.ReIn = Div(rhoIn * nozzles.VelIn * nozzles.Din, muIn);
         const double inlet = Get_DPnozzle_IN(nozzles.ReIn, nozzles.VelIn, rhoIn, sigmaIn, K, lngErr, sErrMsg);
         if (lngErr > 0) return;
         const double inletHeads = 1.2 * rhoIn * nozzles.VelIn * nozzles.VelIn / 2.0;

@@ -134,13 +134,7 @@ bool CondRatingEngine::SetUp() {
     Out(out::kWaterFlow, In(in::kWaterFlow));
     Out(out::Final(out::kWaterOutletT), Two_);
 
-    arrangement_ = GetFlowArrangement(In(in::kBrinePasses), In(in::kRefPasses));
-    if (arrangement_ < 0) {
-        calc::Block(lngErr, sErrMsg, "W5526", calc::kUnset, calc::kUnset, kNumber);
-        return false;
-    }
-    options_.iFlowArrangement = arrangement_;
-    cc_ = IsCounterCurrent(arrangement_, In(in::kFlowDirection));
+    if (!SettleFlowArrangement(in_, options_, arrangement_, cc_, lngErr, sErrMsg)) return false;
     CheckCondInputData(Twi_, Two_, Tdew, refProps_.dblTBub, superheat, cv_, cc_, lngErr, sErrMsg);
     if (!Ok()) return false;
     CheckUpperLimit(At(in_, in::kWaterFlow), Cv(cv::kWaterFlowMax), lngErr, sErrMsg);
@@ -149,17 +143,9 @@ bool CondRatingEngine::SetUp() {
     find_ = Round(In(in::kFindTdew), 3) != 0;
 
     FillRatingOptions(in_, options_);
-    options_.dblLayoutAngle =
-        Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);
-    if (!Ok()) return false;
-
-    FillRatingGeometry(in_, tube_, shell_, baffle_, pitch_, nozzles_, dp_);
+    if (!FillExchangerRecords(in_, *this, lngErr, sErrMsg)) return false;
     connections_.dblInlet = In(in::kVapourInletDiameter);
     connections_.dblOutlet = In(in::kLiquidOutletDiameter);
-    Get_VHpitch(options_.dblLayoutAngle, In(in::kTubePitch), pitch_.dblPitchN, pitch_.dblPitchP, lngErr,
-                sErrMsg);
-    if (!Ok()) return false;
-    if (calc::CheckEffectiveTubeLength(tube_.dblLT, tube_.dblDL, lngErr, sErrMsg)) return false;
 
     zoneInputs_.dblBaffleRatio = Div(In(in::kDBaffle) / 4, In(in::kDEtip));
     zoneInputs_.dblRefFouling = In(in::kTubeFouling);

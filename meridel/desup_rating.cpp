@@ -217,14 +217,7 @@ bool DesupRatingEngine::SetUp() {
         BlockDesupOutsideDomains(in_, lngErr, sErrMsg))
         return false;
 
-    options_.dblLayoutAngle =
-        Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);
-    if (!Ok()) return false;
-    FillRatingGeometry(in_, tube_, shell_, baffle_, pitch_, nozzles_, dp_);
-    Get_VHpitch(options_.dblLayoutAngle, In(in::kTubePitch), pitch_.dblPitchN, pitch_.dblPitchP, lngErr,
-                sErrMsg);
-    if (!Ok()) return false;
-    if (calc::CheckEffectiveTubeLength(tube_.dblLT, tube_.dblDL, lngErr, sErrMsg)) return false;
+    if (!FillExchangerRecords(in_, *this, lngErr, sErrMsg)) return false;
     areaRatio_ = Div(tube_.dblSintM, tube_.dblSextM);
 
     Out(1, In(in::kBrineCode));

@@ -116,11 +116,7 @@ bool OilHeaterEngine::SetUp() {
     }
 
     FillRatingOptions(in_, options_);
-    options_.dblLayoutAngle =
-        Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);
-    if (!Ok()) return false;
-
-    FillRatingGeometry(in_, tube_, shell_, baffle_, pitch_, nozzles_, dp_);
+    if (!FillExchangerRecords(in_, *this, lngErr, sErrMsg)) return false;
     tubeInputs_.dblFlow = In(in::kTubeFlow);
     tubeInputs_.dblPasses = In(in::kRefPasses);
     tubeInputs_.dblBendRatio = Div(In(in::kDBaffle) / 4, In(in::kDEtip));
@@ -131,10 +127,6 @@ bool OilHeaterEngine::SetUp() {
     tubeInputs_.dblDpFactor = In(in::kTubeDpFactor);
     tubeInputs_.dblInletNozzle = In(in::kRefInletDiameter);
     tubeInputs_.dblOutletNozzle = In(in::kRefOutletDiameter);
-    Get_VHpitch(options_.dblLayoutAngle, In(in::kTubePitch), pitch_.dblPitchN, pitch_.dblPitchP, lngErr,
-                sErrMsg);
-    if (!Ok()) return false;
-    if (calc::CheckEffectiveTubeLength(tube_.dblLT, tube_.dblDL, lngErr, sErrMsg)) return false;
     areaRatio_ = Div(tube_.dblSintM, tube_.dblSextM);
 
     Out(1, In(in::kOilCode));
@@ -155,13 +147,7 @@ bool OilHeaterEngine::SetUp() {
 
     CheckTubeCount(shell_.dblNT, pitch_, lngErr, sErrMsg);
     if (!Ok()) return false;
-    arrangement_ = GetFlowArrangement(In(in::kBrinePasses), In(in::kRefPasses));
-    if (arrangement_ < 0) {
-        calc::Block(lngErr, sErrMsg, "W5526", calc::kUnset, calc::kUnset, kNumber);
-        return false;
-    }
-    options_.iFlowArrangement = arrangement_;
-    cc_ = IsCounterCurrent(arrangement_, In(in::kFlowDirection));
+    if (!SettleFlowArrangement(in_, options_, arrangement_, cc_, lngErr, sErrMsg)) return false;
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/geometry.h"
+#include "calc/status.h"
 #include "geometry_utils.h"
 #include "meridel/evap_rating_slots.h"
 #include "shell_geometry.h"
@@ -87,6 +89,33 @@ bool PrepareShellDpGeometry(const std::vector<float>& sngIN, double& layout, tTu
     if (lngErr > 0) return false;
     Get_GeometricDataShellSide(method, layout, tube, baffle, shell, pitch, lngErr, sErrMsg);
     return lngErr <= 0;
+}
+
+bool FillExchangerRecords(const std::vector<float>& sngIN, tExchangerRecords& r, int32_t& lngErr,
+                          std::string& sErrMsg) {
+    namespace in = slots::evap_in;
+    auto In = [&](int slot) -> double { return basic::At(sngIN, slot); };
+    r.options_.dblLayoutAngle =
+        Check_Geometry_Angle(In(in::kShellHtcMethod), In(in::kTubeLayout), "W0540", lngErr, sErrMsg);
+    if (lngErr > 0) return false;
+    FillRatingGeometry(sngIN, r.tube_, r.shell_, r.baffle_, r.pitch_, r.nozzles_, r.dp_);
+    Get_VHpitch(r.options_.dblLayoutAngle, In(in::kTubePitch), r.pitch_.dblPitchN, r.pitch_.dblPitchP, lngErr,
+                sErrMsg);
+    if (lngErr > 0) return false;
+    return !calc::CheckEffectiveTubeLength(r.tube_.dblLT, r.tube_.dblDL, lngErr, sErrMsg);
+}
+
+bool SettleFlowArrangement(const std::vector<float>& sngIN, tCalcOptions& options, int16_t& arrangement,
+                           bool& counterCurrent, int32_t& lngErr, std::string& sErrMsg) {
+    namespace in = slots::evap_in;
+    arrangement = GetFlowArrangement(basic::At(sngIN, in::kBrinePasses), basic::At(sngIN, in::kRefPasses));
+    if (arrangement < 0) {
+        calc::Block(lngErr, sErrMsg, "W5526", calc::kUnset, calc::kUnset, calc::kind::kNumber);
+        return false;
+    }
+    options.iFlowArrangement = arrangement;
+    counterCurrent = IsCounterCurrent(arrangement, basic::At(sngIN, in::kFlowDirection));
+    return true;
 }
 
 void FillRatingOptions(const std::vector<float>& sngIN, tCalcOptions& options) {

@@ -19,6 +19,18 @@ void FillRatingGeometry(const std::vector<float>& sngIN, tTubeGeometry& tube, tS
                         tBaffleGeometry& baffle, tShellPitch& pitch, tShellNozzles& nozzles,
                         tShellPressureDrop& dp);
 
+// The exchanger's records of a rating with a baffled shell side: the tube layout of the shell-side
+// method judged (W0540) into the options, the records filled (FillRatingGeometry), the pitches
+// across and along the flow, and the effective tube length judged.  False when a step blocked or
+// failed (the status pair set).
+bool FillExchangerRecords(const std::vector<float>& sngIN, tExchangerRecords& records, int32_t& lngErr,
+                          std::string& sErrMsg);
+
+// The flow arrangement the shell and tube passes give, into the options (W5526 when they give
+// none), and whether the streams then run counter-current.  False when it blocked.
+bool SettleFlowArrangement(const std::vector<float>& sngIN, tCalcOptions& options, int16_t& arrangement,
+                           bool& counterCurrent, int32_t& lngErr, std::string& sErrMsg);
+
 // Before the shell-side heat transfer: the baffle record takes half the pass lane, and the shell-side
 // geometry is derived for the coefficient method at `layout`.  False when it reports through the
 // status pair.

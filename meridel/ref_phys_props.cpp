@@ -106,6 +106,87 @@ Vapour VapourAt(double T, double P, int16_t iSide) {
     return VapourWith(GP(prop::RhoVap, T, P, kVapour, iSide), T, P, iSide);
 }
 
+// A failure of a built-in saturation routine ends the calling routine; its status pair stands.
+bool Failed(int32_t lngErr) {
+    return lngErr != 0;
+}
+
+// The saturated-liquid or saturated-vapour enthalpy at the pressure P, from the library or the
+// built-in routine.  False after a failure of the built-in routine, whose status pair stands.
+bool SaturatedEnthalpy(double quality, double P, int16_t side, int32_t lngCode, double& h, int32_t& lngErr,
+                       std::string& sErrMsg) {
+    if (gboUseFluidLib) {
+        h = GP(quality == kLiquid ? prop::HLiq : prop::HVap, kNotGiven, P, quality, side);
+        return true;
+    }
+    h = quality == kLiquid ? HLIQ_P(lngCode, P, lngErr, sErrMsg, side)
+                           : HVAP_P(lngCode, P, lngErr, sErrMsg, side);
+    return !Failed(lngErr);
+}
+
+// The saturation states at the dew pressure P of the dew temperature Tdew: the bubble temperature,
+// the saturated enthalpies and the latent heat between them, the saturated vapour's properties.
+// The built-in routines ask the bubble temperature only when `bubbleBelowDew` (a blend's glide),
+// and take the dew temperature otherwise.  False after a failure of a built-in routine, whose
+// status pair stands.
+bool SaturationStates(double P, double Tdew, bool bubbleBelowDew, int16_t side, tRefPhysProps& r,
+                      int32_t& lngErr, std::string& sErrMsg) {
+    if (gboUseFluidLib) {
+        r.dblTBub = GP(prop::SatTemperature, kNotGiven, P, kLiquid, side);
+    } else {
+        r.dblTBub = bubbleBelowDew ? TBUB_P(r.lngCode, P, lngErr, sErrMsg, side) : Tdew;
+        if (Failed(lngErr)) return false;
+    }
+    if (!SaturatedEnthalpy(kVapour, P, side, r.lngCode, r.dblHDew, lngErr, sErrMsg)) return false;
+    if (!SaturatedEnthalpy(kLiquid, P, side, r.lngCode, r.dblHBub, lngErr, sErrMsg)) return false;
+    r.dblDH = r.dblHDew - r.dblHBub;
+
+    r.dblRhoDew = GP(prop::RhoVap, kNotGiven, P, kVapour, side);
+    r.dblMuDew = GP(prop::MuVap, kNotGiven, P, kVapour, side) / kViscosityScale;
+    r.dblCpDew = GP(prop::CpVap, kNotGiven, P, kVapour, side);
+    r.dblLambdaDew = GP(prop::LambdaVap, kNotGiven, P, kVapour, side);
+    return true;
+}
+
+// Where the properties of a liquid or a vapour state go in the record: density, viscosity,
+// conductivity, specific heat, and the state's last property (a liquid's surface tension, a
+// vapour's enthalpy).
+using Field = double tRefPhysProps::*;
+template <class State>
+struct Fields {
+    Field rho, mu, lambda, cp, last;
+};
+double Last(const Liquid& l) {
+    return l.sigma;
+}
+double Last(const Vapour& v) {
+    return v.h;
+}
+using R = tRefPhysProps;
+constexpr Fields<Liquid> kBubble{&R::dblRhoBub, &R::dblMuBub, &R::dblLambdaBub, &R::dblCpBub,
+                                 &R::dblSigmaBub};
+constexpr Fields<Liquid> kBubbleOut{&R::dblRhoBubOut, &R::dblMuBubOut, &R::dblLambdaBubOut, &R::dblCpBubOut,
+                                    &R::dblSigmaBubOut};
+constexpr Fields<Liquid> kSubcooled{&R::dblRhoSubc, &R::dblMuSubc, &R::dblLambdaSubc, &R::dblCpSubc,
+                                    &R::dblSigmaSubc};
+constexpr Fields<Vapour> kVapourIn{&R::dblRhoVapIn, &R::dblMuVapIn, &R::dblLambdaVapIn, &R::dblCpVapIn,
+                                   &R::dblHVapIn};
+constexpr Fields<Vapour> kGas1{&R::dblRhoGas1, &R::dblMuGas1, &R::dblLambdaGas1, &R::dblCpGas1, &R::dblHGas1};
+constexpr Fields<Vapour> kGas2{&R::dblRhoGas2, &R::dblMuGas2, &R::dblLambdaGas2, &R::dblCpGas2, &R::dblHGas2};
+
+template <class State>
+void Store(const State& s, const Fields<State>& f, tRefPhysProps& r) {
+    r.*f.rho = s.rho;
+    r.*f.mu = s.mu;
+    r.*f.lambda = s.lambda;
+    r.*f.cp = s.cp;
+    r.*f.last = Last(s);
+}
+template <class State>
+State Stored(const Fields<State>& f, const tRefPhysProps& r) {
+    return {r.*f.rho, r.*f.mu, r.*f.lambda, r.*f.cp, r.*f.last};
+}
+
 // The dew temperature at a pressure, or the unset marker when the pressure lies outside the
 // fluid's saturation range (the library answers such a state with an invalid-property failure;
 // any other failure stands).  The maximum operating pressure of the condensing record lies below
@@ -146,15 +227,11 @@ void BlockSubcoolingBeyondTable(double Tliquid, double subcooling, double Tdew, 
                       calc::Fixed2(Tliquid - last), calc::kind::kDifference, calc::AtLimit::Fails);
 }
 
-// A failure of a built-in saturation routine ends the calling routine; its status pair stands.
-bool Failed(int32_t lngErr) {
-    return lngErr != 0;
-}
-
 enum class Evaporator { DirectExpansion, Flooded };
 
 // The evaporating record of a direct-expansion evaporator (refrigerant in the tubes, side 2)
-// or a flooded one (refrigerant on the shell side, side 1).  Both report under one label.
+// or a flooded one (refrigerant on the shell side, side 1).  Both report under one label; the
+// note of the fill names the kind.
 void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double dblTCbub, double dblDTsubc,
                        double dblXi, double dblDPvap, double dblDPsuph, tRefPhysProps& r, int32_t& lngErr,
                        std::string& sErrMsg, int16_t iCase) {
@@ -167,28 +244,7 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
         if (full) r.dblGlide = GP(prop::Glide, kNotGiven, r.dblPdew, kNotGiven, side);
 
         // Saturated liquid and vapour at the dew pressure.
-        if (gboUseFluidLib) {
-            r.dblTBub = GP(prop::SatTemperature, kNotGiven, r.dblPdew, kLiquid, side);
-            r.dblHDew = GP(prop::HVap, kNotGiven, r.dblPdew, kVapour, side);
-            r.dblHBub = GP(prop::HLiq, kNotGiven, r.dblPdew, kLiquid, side);
-        } else {
-            if (r.dblGlide > 0) {
-                r.dblTBub = TBUB_P(r.lngCode, r.dblPdew, lngErr, sErrMsg, side);
-                if (Failed(lngErr)) return;
-            } else {
-                r.dblTBub = dblTdew;
-            }
-            r.dblHDew = HVAP_P(r.lngCode, r.dblPdew, lngErr, sErrMsg, side);
-            if (Failed(lngErr)) return;
-            r.dblHBub = HLIQ_P(r.lngCode, r.dblPdew, lngErr, sErrMsg, side);
-            if (Failed(lngErr)) return;
-        }
-        r.dblDH = r.dblHDew - r.dblHBub;
-
-        r.dblRhoDew = GP(prop::RhoVap, kNotGiven, r.dblPdew, kVapour, side);
-        r.dblMuDew = GP(prop::MuVap, kNotGiven, r.dblPdew, kVapour, side) / kViscosityScale;
-        r.dblCpDew = GP(prop::CpVap, kNotGiven, r.dblPdew, kVapour, side);
-        r.dblLambdaDew = GP(prop::LambdaVap, kNotGiven, r.dblPdew, kVapour, side);
+        if (!SaturationStates(r.dblPdew, dblTdew, r.dblGlide > 0, side, r, lngErr, sErrMsg)) return;
 
         if (full) {
             // The critical temperature decides the reference state and whether the liquid line
@@ -202,12 +258,7 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
             if (calc::BlockAtCriticalTemperature(Tcd, r.dblTcrit, lngErr, sErrMsg)) return;
 
             const double Pref = GP(prop::SatPressure, Tref, kNotGiven, kLiquid, side);
-            if (gboUseFluidLib) {
-                r.dblHLiqRef = GP(prop::HLiq, kNotGiven, Pref, kLiquid, side);
-            } else {
-                r.dblHLiqRef = HLIQ_P(r.lngCode, Pref, lngErr, sErrMsg, side);
-                if (Failed(lngErr)) return;
-            }
+            if (!SaturatedEnthalpy(kLiquid, Pref, side, r.lngCode, r.dblHLiqRef, lngErr, sErrMsg)) return;
             // The subcooled liquid entering the valve, which the library's liquid table may not
             // hold: a subcooling beyond the liquid held blocks instead of the library's refusal.
             const std::optional<double> hin = GPIfGiven(prop::HLiq, dblTCbub - dblDTsubc, Pc, kLiquid, side);
@@ -215,12 +266,7 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
                 return BlockSubcoolingBeyondTable(dblTCbub, dblDTsubc, dblTdew, Pc, side, lngErr, sErrMsg);
             r.dblHin = *hin;
 
-            const Liquid bub = LiquidAt(kNotGiven, r.dblPdew, side);
-            r.dblRhoBub = bub.rho;
-            r.dblMuBub = bub.mu;
-            r.dblLambdaBub = bub.lambda;
-            r.dblCpBub = bub.cp;
-            r.dblSigmaBub = bub.sigma;
+            Store(LiquidAt(kNotGiven, r.dblPdew, side), kBubble, r);
         }
 
         // Inlet quality at the dew pressure: given, or from the enthalpy entering the valve.
@@ -241,16 +287,9 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
         // The inlet lies above the dew pressure by the two-phase pressure drop.
         if (dblDPvap > 0) {
             r.dblPin = r.dblPdew + dblDPvap;
-            double hL, hV;
-            if (gboUseFluidLib) {
-                hL = GP(prop::HLiq, kNotGiven, r.dblPin, kLiquid, side);
-                hV = GP(prop::HVap, kNotGiven, r.dblPin, kVapour, side);
-            } else {
-                hL = HLIQ_P(r.lngCode, r.dblPin, lngErr, sErrMsg, side);
-                if (Failed(lngErr)) return;
-                hV = HVAP_P(r.lngCode, r.dblPin, lngErr, sErrMsg, side);
-                if (Failed(lngErr)) return;
-            }
+            double hL = 0.0, hV = 0.0;
+            if (!SaturatedEnthalpy(kLiquid, r.dblPin, side, r.lngCode, hL, lngErr, sErrMsg)) return;
+            if (!SaturatedEnthalpy(kVapour, r.dblPin, side, r.lngCode, hV, lngErr, sErrMsg)) return;
             r.dblXinP = basic::Div(r.dblHin - hL, hV - hL);
             // Liquid that reaches the raised inlet pressure below its bubble point enters as
             // saturated liquid; the warning names the quality the balance gave.
@@ -299,24 +338,15 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
         // pressure drop of the superheated part) at the outlet pressure.
         if (!flooded) {
             const Vapour gas1 = VapourAt(r.dblTOutlet, r.dblPdew, side);
-            r.dblRhoGas1 = gas1.rho;
-            r.dblMuGas1 = gas1.mu;
-            r.dblLambdaGas1 = gas1.lambda;
-            r.dblCpGas1 = gas1.cp;
-            r.dblHGas1 = gas1.h;
-            if (full) {
-                const Vapour gas2 = dblDPsuph > 0 ? VapourAt(r.dblTOutlet, r.dblPOutlet, side) : gas1;
-                r.dblRhoGas2 = gas2.rho;
-                r.dblMuGas2 = gas2.mu;
-                r.dblLambdaGas2 = gas2.lambda;
-                r.dblCpGas2 = gas2.cp;
-                r.dblHGas2 = gas2.h;
-            }
+            Store(gas1, kGas1, r);
+            if (full) Store(dblDPsuph > 0 ? VapourAt(r.dblTOutlet, r.dblPOutlet, side) : gas1, kGas2, r);
         }
 
         // A blend's glide at the dew pressure.
         if (r.dblGlide > 0) r.dblGlide = r.dblTdew - r.dblTBub;
     });
+    NoteFill(r, flooded ? RefPropsFiller::Flooded : RefPropsFiller::Evaporating, lngErr,
+             {dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap, dblDPsuph, double(iCase)});
 }
 
 }  // namespace
@@ -335,8 +365,6 @@ void CalculateRPP(double dblTdew, double dblDTsuph, double dblTCbub, double dblD
                   std::string& sErrMsg, int16_t iCase) {
     EvaporatingRecord(Evaporator::DirectExpansion, dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap,
                       dblDPsuph, tRef, lngErr, sErrMsg, iCase);
-    NoteFill(tRef, RefPropsFiller::Evaporating, lngErr,
-             {dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap, dblDPsuph, double(iCase)});
 }
 
 void CalculateRPP_Flood(double dblTdew, double dblDTsuph, double dblTCbub, double dblDTsubc, double dblXi,
@@ -344,8 +372,6 @@ void CalculateRPP_Flood(double dblTdew, double dblDTsuph, double dblTCbub, doubl
                         std::string& sErrMsg, int16_t iCase) {
     EvaporatingRecord(Evaporator::Flooded, dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap,
                       dblDPsuph, tRef, lngErr, sErrMsg, iCase);
-    NoteFill(tRef, RefPropsFiller::Flooded, lngErr,
-             {dblTdew, dblDTsuph, dblTCbub, dblDTsubc, dblXi, dblDPvap, dblDPsuph, double(iCase)});
 }
 
 double Get_Xi_Theo_EF(double dblTdew, double dblTc, double dblDTsubc, int32_t& lngErr, std::string& sErrMsg) {
@@ -377,25 +403,7 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
             if (beforeStates && !beforeStates()) return;
         }
         r.dblPdewCond = GP(prop::SatPressure, dblTdew, kNotGiven, kVapour, side);
-
-        if (gboUseFluidLib) {
-            r.dblTBub = GP(prop::SatTemperature, kNotGiven, r.dblPdewCond, kLiquid, side);
-            r.dblHDew = GP(prop::HVap, kNotGiven, r.dblPdewCond, kVapour, side);
-            r.dblHBub = GP(prop::HLiq, kNotGiven, r.dblPdewCond, kLiquid, side);
-        } else {
-            r.dblTBub = TBUB_P(r.lngCode, r.dblPdewCond, lngErr, sErrMsg, side);
-            if (Failed(lngErr)) return;
-            r.dblHDew = HVAP_P(r.lngCode, r.dblPdewCond, lngErr, sErrMsg, side);
-            if (Failed(lngErr)) return;
-            r.dblHBub = HLIQ_P(r.lngCode, r.dblPdewCond, lngErr, sErrMsg, side);
-            if (Failed(lngErr)) return;
-        }
-        r.dblDH = r.dblHDew - r.dblHBub;
-
-        r.dblRhoDew = GP(prop::RhoVap, kNotGiven, r.dblPdewCond, kVapour, side);
-        r.dblMuDew = GP(prop::MuVap, kNotGiven, r.dblPdewCond, kVapour, side) / kViscosityScale;
-        r.dblCpDew = GP(prop::CpVap, kNotGiven, r.dblPdewCond, kVapour, side);
-        r.dblLambdaDew = GP(prop::LambdaVap, kNotGiven, r.dblPdewCond, kVapour, side);
+        if (!SaturationStates(r.dblPdewCond, dblTdew, true, side, r, lngErr, sErrMsg)) return;
 
         r.dblPOutlet = r.dblPdewCond - dblDPcon;
         r.dblTdewPmax = SaturationTemperatureIfInRange(dblPmax, side);
@@ -403,37 +411,19 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
         if (full) {
             r.dblGlide = GP(prop::Glide, kNotGiven, r.dblPdewCond, kNotGiven, side);
 
-            const Liquid bub = LiquidAt(kNotGiven, r.dblPdewCond, side);
-            r.dblRhoBub = bub.rho;
-            r.dblMuBub = bub.mu;
-            r.dblLambdaBub = bub.lambda;
-            r.dblCpBub = bub.cp;
-            r.dblSigmaBub = bub.sigma;
+            Store(LiquidAt(kNotGiven, r.dblPdewCond, side), kBubble, r);
 
             // Saturated liquid at the outlet pressure, below the dew pressure by the
             // condensing pressure drop.
             if (dblDPcon > 0) {
                 r.dblTBubOut = GP(prop::SatTemperature, kNotGiven, r.dblPOutlet, kLiquid, side);
-                const Liquid out = LiquidAt(kNotGiven, r.dblPOutlet, side);
-                r.dblRhoBubOut = out.rho;
-                r.dblMuBubOut = out.mu;
-                r.dblLambdaBubOut = out.lambda;
-                r.dblCpBubOut = out.cp;
-                r.dblSigmaBubOut = out.sigma;
-                if (gboUseFluidLib) {
-                    r.dblHBubOut = GP(prop::HLiq, kNotGiven, r.dblPOutlet, kLiquid, side);
-                } else {
-                    r.dblHBubOut = HLIQ_P(r.lngCode, r.dblPOutlet, lngErr, sErrMsg, side);
-                    if (Failed(lngErr)) return;
-                }
+                Store(LiquidAt(kNotGiven, r.dblPOutlet, side), kBubbleOut, r);
+                if (!SaturatedEnthalpy(kLiquid, r.dblPOutlet, side, r.lngCode, r.dblHBubOut, lngErr, sErrMsg))
+                    return;
             } else {
                 r.dblTBubOut = r.dblTBub;
-                r.dblRhoBubOut = r.dblRhoBub;
-                r.dblCpBubOut = r.dblCpBub;
-                r.dblLambdaBubOut = r.dblLambdaBub;
-                r.dblMuBubOut = r.dblMuBub;
                 r.dblHBubOut = r.dblHBub;
-                r.dblSigmaBubOut = r.dblSigmaBub;
+                Store(Stored(kBubble, r), kBubbleOut, r);
             }
 
             // The subcooled liquid leaving.
@@ -444,12 +434,7 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
                 r.dblHSubc = HLIQ_T(r.lngCode, r.dblTSubc, lngErr, sErrMsg, side);
                 if (Failed(lngErr)) return;
             }
-            const Liquid subc = LiquidAt(r.dblTSubc, r.dblPOutlet, side);
-            r.dblRhoSubc = subc.rho;
-            r.dblMuSubc = subc.mu;
-            r.dblLambdaSubc = subc.lambda;
-            r.dblCpSubc = subc.cp;
-            r.dblSigmaSubc = subc.sigma;
+            Store(LiquidAt(r.dblTSubc, r.dblPOutlet, side), kSubcooled, r);
         }
 
         // The superheated vapour entering, above the dew pressure by the pressure drop of the
@@ -460,18 +445,8 @@ void CalculateRPP_CO(double dblTdew, double dblDTsuph, double dblDTsubc, double 
             const std::optional<Vapour> entering =
                 EnteringVapour(r.dblTInlet, dblTdew, r.dblPdewCond, side, lngErr, sErrMsg);
             if (!entering) return;
-            const Vapour& in = *entering;
-            r.dblRhoVapIn = in.rho;
-            r.dblMuVapIn = in.mu;
-            r.dblLambdaVapIn = in.lambda;
-            r.dblCpVapIn = in.cp;
-            r.dblHVapIn = in.h;
-            const Vapour gas1 = dblDPsuph > 0 ? VapourAt(r.dblTInlet, r.dblPGasIn, side) : in;
-            r.dblRhoGas1 = gas1.rho;
-            r.dblMuGas1 = gas1.mu;
-            r.dblLambdaGas1 = gas1.lambda;
-            r.dblCpGas1 = gas1.cp;
-            r.dblHGas1 = gas1.h;
+            Store(*entering, kVapourIn, r);
+            Store(dblDPsuph > 0 ? VapourAt(r.dblTInlet, r.dblPGasIn, side) : *entering, kGas1, r);
         }
 
         // Water (steam in oil heaters): surface tension from a linear law of the temperature.
@@ -505,18 +480,8 @@ void CalculateRPP_DESUP(double dblTGasIn, double dblTGasOut, double dblPGas, dou
         const std::optional<Vapour> entering =
             EnteringVapour(r.dblTInlet, r.dblTdew, r.dblPGasIn, side, lngErr, sErrMsg);
         if (!entering) return;
-        const Vapour& gas1 = *entering;
-        r.dblRhoGas1 = gas1.rho;
-        r.dblMuGas1 = gas1.mu;
-        r.dblLambdaGas1 = gas1.lambda;
-        r.dblCpGas1 = gas1.cp;
-        r.dblHGas1 = gas1.h;
-        const Vapour gas2 = VapourAt(r.dblTOutlet, r.dblPOutlet, side);
-        r.dblRhoGas2 = gas2.rho;
-        r.dblMuGas2 = gas2.mu;
-        r.dblLambdaGas2 = gas2.lambda;
-        r.dblCpGas2 = gas2.cp;
-        r.dblHGas2 = gas2.h;
+        Store(*entering, kGas1, r);
+        Store(VapourAt(r.dblTOutlet, r.dblPOutlet, side), kGas2, r);
 
         r.dblDH = r.dblHGas1 - r.dblHGas2;
     });

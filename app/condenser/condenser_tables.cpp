@@ -63,8 +63,10 @@ const rating::InternalResultsTable& CondenserInternalResultsTable() {
     return table;
 }
 
-namespace result_values {
+namespace {
 
+// What the result lists show beside output slots, in the modules' units: the shell's outer
+// diameter, the overall unit length (stored in mm) and the two volumes (stored in litres).
 float ShellDiameter(const frame::tResultRecord& r) {
     return r.sngDEXT;
 }
@@ -78,35 +80,51 @@ float SecondaryVolume(const frame::tResultRecord& r) {
     return r.sngVolumeB / 1000.0f;
 }
 
-}  // namespace result_values
+}  // namespace
 
-const std::vector<rating::ResultColumnDefinition>& CondenserResultColumns() {
+std::vector<rating::ResultColumnDefinition> CondenserFamilyColumns(
+    std::initializer_list<rating::ResultColumnDefinition> own, std::size_t beforeGeometry) {
     using S = rating::ResultSource;
-    using namespace result_values;
-    static const std::vector<rating::ResultColumnDefinition> columns = {
+    std::vector<rating::ResultColumnDefinition> columns = {
         {"Model", 18, S::Model, {}},
         {"---", 18, S::Sign, {}},
         {"  Margin  ", 25, S::Margin, {}},
-        {"wDP", 30, S::Value, rating::SlotOf(out::Final(out::kTubeDp)), "", false, false},
-        {"wVel", 16, S::Value, rating::SlotOf(out::kVelocityCheck), "", false, false},
-        {"rTdew", 1, S::Value, rating::SlotOf(out::kFinalTdew), "", false, false},
-        {"Kmean", 10, S::Value, rating::SlotOf(out::Final(out::kMeanU)), "", false, true},
-        {"DTML", 0, S::Value, rating::SlotOf(out::Final(out::kMeanDT)), "", false, true},
-        {"Sext", 9, S::Value, rating::SlotOf(out::kArea), "", false, false},
-        {"wNP", 18, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubePasses)), "0", true, false},
-        {"ODshell", 11, S::Value, ShellDiameter, "", false, false},
-        {"LTot", 11, S::Value, OverallLength, "", false, false},
-        {"LT", 11, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubeLength)), "", false, true},
-        {"NT", 18, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubeCount)), "0", true, true},
-        {"rVol", 34, S::Value, RefrigerantVolume, "", false, false},
-        {"wVol", 42, S::Value, SecondaryVolume, "", false, false},
-        {"wWMIN", 40, S::Value, rating::SlotOf(out::kFlowAtMinVelocity), "0.0", false, false},
-        {"wWMAX", 40, S::Value, rating::SlotOf(out::kMaxBrineFlow), "0.0", false, false},
-        {"rMFR", 6, S::Value, rating::SlotOf(out::Final(out::kMassFlow)), "", false, true},
-        {"rDP", 30, S::Value, rating::SlotOf(out::Final(out::kShellDp)), "", false, true},
-        {"rVel_IN", 16, S::Value, rating::SlotOf(out::Final(out::kRefNozzleInVelocity)), "", false, true},
-        {"rVel_OUT", 16, S::Value, rating::SlotOf(out::Final(out::kRefNozzleOutVelocity)), "", false, true},
     };
+    columns.insert(columns.end(), own.begin(), own.begin() + beforeGeometry);
+    columns.insert(
+        columns.end(),
+        {
+            {"Sext", 9, S::Value, rating::SlotOf(out::kArea), "", false, false},
+            {"wNP", 18, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubePasses)), "0", true, false},
+            {"ODshell", 11, S::Value, ShellDiameter, "", false, false},
+            {"LTot", 11, S::Value, OverallLength, "", false, false},
+            {"LT", 11, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubeLength)), "", false, true},
+            {"NT", 18, S::Value, rating::SlotOf(out::GeometryEcho(in::kTubeCount)), "0", true, true},
+            {"rVol", 34, S::Value, RefrigerantVolume, "", false, false},
+            {"wVol", 42, S::Value, SecondaryVolume, "", false, false},
+        });
+    columns.insert(columns.end(), own.begin() + beforeGeometry, own.end());
+    return columns;
+}
+
+const std::vector<rating::ResultColumnDefinition>& CondenserResultColumns() {
+    using S = rating::ResultSource;
+    static const std::vector<rating::ResultColumnDefinition> columns = CondenserFamilyColumns(
+        {
+            {"wDP", 30, S::Value, rating::SlotOf(out::Final(out::kTubeDp)), "", false, false},
+            {"wVel", 16, S::Value, rating::SlotOf(out::kVelocityCheck), "", false, false},
+            {"rTdew", 1, S::Value, rating::SlotOf(out::kFinalTdew), "", false, false},
+            {"Kmean", 10, S::Value, rating::SlotOf(out::Final(out::kMeanU)), "", false, true},
+            {"DTML", 0, S::Value, rating::SlotOf(out::Final(out::kMeanDT)), "", false, true},
+            {"wWMIN", 40, S::Value, rating::SlotOf(out::kFlowAtMinVelocity), "0.0", false, false},
+            {"wWMAX", 40, S::Value, rating::SlotOf(out::kMaxBrineFlow), "0.0", false, false},
+            {"rMFR", 6, S::Value, rating::SlotOf(out::Final(out::kMassFlow)), "", false, true},
+            {"rDP", 30, S::Value, rating::SlotOf(out::Final(out::kShellDp)), "", false, true},
+            {"rVel_IN", 16, S::Value, rating::SlotOf(out::Final(out::kRefNozzleInVelocity)), "", false, true},
+            {"rVel_OUT", 16, S::Value, rating::SlotOf(out::Final(out::kRefNozzleOutVelocity)), "", false,
+             true},
+        },
+        5);
     return columns;
 }
 

@@ -3,7 +3,9 @@
 // internal-results export and of its result list.  (Its job-file lines: job_lines.h.)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,12 @@ const std::vector<std::string>& CondenserShownVersionCodes();
 // The table of the condenser window: 34 titled columns and the units of slots 1 to 200.
 const rating::InternalResultsTable& CondenserInternalResultsTable();
 
-// What the condenser-family result lists show beside output slots, in the modules' units: the
-// shell's outer diameter, the overall unit length (stored in mm) and the two volumes (stored in
-// litres).
-namespace result_values {
-float ShellDiameter(const frame::tResultRecord& record);
-float OverallLength(const frame::tResultRecord& record);
-float RefrigerantVolume(const frame::tResultRecord& record);
-float SecondaryVolume(const frame::tResultRecord& record);
-}  // namespace result_values
+// The result-list columns of a condenser-family window (condenser, desuperheater): the model, the
+// status sign and the margin, then the window's `own` columns with the exchanger's geometry (outer
+// surface, tube passes, shell diameter, overall and tube lengths, tube count, refrigerant and
+// secondary-fluid volumes: output slots both modules write alike) after the first `beforeGeometry`.
+std::vector<rating::ResultColumnDefinition> CondenserFamilyColumns(
+    std::initializer_list<rating::ResultColumnDefinition> own, std::size_t beforeGeometry);
 
 // The output slot of the margin by which the best record of a condenser or desuperheater list is
 // chosen.

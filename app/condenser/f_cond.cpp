@@ -120,11 +120,10 @@ void FCond::buildControls() {
     LabBrineUnit = brine.units;
 
     // Refrigerant.
-    auto* fraRef = new QGroupBox(this);
-    fraRef->setObjectName("fraRef");
-    auto* ref = new QGridLayout(fraRef);
-    cboRef = NewCombo(this, "cboRef");
-    ref->addWidget(cboRef, 0, 0, 1, 3);
+    const frame::FluidGroup refGroup = frame::NewFluidGroup(this, "fraRef", "cboRef", 3);
+    QGroupBox* fraRef = refGroup.frame;
+    QGridLayout* ref = refGroup.grid;
+    cboRef = refGroup.fluids;
     const char* refCaptions[6] = {"Inlet Vapor Temp.", "Cond.Temp. (DEW)", "Subcooling DT",
                                   "Fouling * 10000",   "Tbubble",          "Tmean"};
     for (int i = 0; i < 6; ++i) {

@@ -14,6 +14,7 @@
 #include "condenser/input_checks.h"
 #include "condenser/kept_values.h"
 #include "condenser/model_inputs.h"
+#include "condenser/run_steps.h"
 #include "frame/message.h"
 #include "frame/module_clients.h"
 #include "frame/number_format.h"
@@ -135,14 +136,8 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
     const CondenserInputs& in = request.inputs;
     const bool rnd = in.rndMode;
     RunVerdict v = Settled(request);
-    if (request.modelCount == 0) {
-        Say(notify, 0, "No model is available! Select a series or check the database.");
-        return Stop(v);
-    }
-    if (!frame::IsTubeMaterialAllowed(in.sTubeMaterial, in.refrigerantCode)) {
-        Say(notify, 0,
-            "The selected refrigerant is not compatible with the selected tube material: change your input "
-            "data!");
+    if (const std::string refusal = ProductChoiceRefusal(request.modelCount, in); !refusal.empty()) {
+        Say(notify, 0, refusal);
         return Stop(v);
     }
     if (Upper(in.sSeries) == "LUMAR" && Upper(in.sRefrigerant) != "R134A") {
@@ -174,11 +169,7 @@ RunVerdict CheckBeforeBalance(const RunRequest& request, const automation::Objec
         return Stop(v);
     }
     CheckHPVersion_C(db, v.sngCheckValue, in.sSeries, in.sngRefTin, v.p, v.sVersion, v.sVersionMsg, notify);
-    // Sea water: the secondary-fluid velocity limits of the nozzles and of the maximum flow derated.
-    if (Upper(request.sBrine) == "SEA WATER") {
-        v.sngCheckValue[16] *= 0.8f;
-        v.sngCheckValue[17] *= 0.8f;
-    }
+    DerateForSeaWater(request.sBrine, v.sngCheckValue);
     if (!request.resultTicked) {
         Say(notify, 0,
             "Nothing to calculate. Please check that the \"Find Tdew to get the entered capacity\" check-box "
@@ -209,27 +200,17 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
         int32_t lngErr = 0;
         std::string sErrMsg;
         const frame::FolquinClient folquin(module);
-        float code = 0;
-        float ro = calc::kUnset, cp = calc::kUnset;
-        if (in.tOtherFluid.boOK) {
-            code = calc::kUserFluid;
-            ro = in.tOtherFluid.sngDensity;
-            cp = in.tOtherFluid.sngSpHeat;
-        } else {
-            code = GetBrineCode_C({in.brineCode}, 0);
-            const std::string& concText = request.texts[kBrineBox + 1];
-            const float concentration =
-                concText.empty() ? calc::kUnset : static_cast<float>(frame::LocalNumber(concText));
-            folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
-            if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
-        }
+        BalanceFluid fluid;
+        if (!SelectBalanceFluid(folquin, in.tOtherFluid, in.brineCode, request.texts[kBrineBox + 1],
+                                kBrineSide, fluid, lngErr, sErrMsg, notify))
+            return Stop(v);
         const int option = request.selectedOption;
         rating::BalanceArguments a = rating::BalanceArgumentsFor(option, in.sngBrineTin, in.sngBrineTout,
                                                                  in.sngBrineFlow, in.sngCapacity);
         int16_t& iCase = a.iCase;
         int16_t brineSide = kBrineSide;
-        const float result = static_cast<float>(
-            folquin.BalanceBrineSide(iCase, ro, cp, code, a.ti, a.tu, a.mv, a.q, brineSide, lngErr, sErrMsg));
+        const float result = static_cast<float>(folquin.BalanceBrineSide(
+            iCase, fluid.ro, fluid.cp, fluid.code, a.ti, a.tu, a.mv, a.q, brineSide, lngErr, sErrMsg));
         const std::string refusal = rating::BalanceRefusal(
             lngErr, iCase, a.ti, a.tu, result,
             in.tOtherFluid.boOK ? rating::FreezingPointAt{} : rating::SecondaryFluidOf(folquin),

@@ -94,20 +94,18 @@ void FDesup::buildControls() {
     product->addWidget(fraNozzle, row++, 0, 1, 2);
 
     // Secondary fluid (blue) and refrigerant (red).
-    auto* fraBrine = new QGroupBox(this);
-    fraBrine->setObjectName("fraBrine");
-    auto* brine = new QGridLayout(fraBrine);
-    cboBrine = frame::NewCombo(this, "cboBrine");
+    const frame::FluidGroup brineGroup = frame::NewFluidGroup(this, "fraBrine", "cboBrine", 3);
+    QGroupBox* fraBrine = brineGroup.frame;
+    QGridLayout* brine = brineGroup.grid;
+    cboBrine = brineGroup.fluids;
     frame::ColourClosedList(cboBrine, Qt::blue, Qt::white);
-    brine->addWidget(cboBrine, 0, 0, 1, 3);
     const char* brineCaptions[6] = {"Capacity",           "Conc.",           "Flow rate", "Inlet Temperature",
                                     "Outlet Temperature", "Fouling  * 10000"};
-    auto* fraRef = new QGroupBox(this);
-    fraRef->setObjectName("fraRef");
-    auto* ref = new QGridLayout(fraRef);
-    cboRef = frame::NewCombo(this, "cboRef");
+    const frame::FluidGroup refGroup = frame::NewFluidGroup(this, "fraRef", "cboRef", 3);
+    QGroupBox* fraRef = refGroup.frame;
+    QGridLayout* ref = refGroup.grid;
+    cboRef = refGroup.fluids;
     frame::ColourClosedList(cboRef, Qt::red, Qt::white);
-    ref->addWidget(cboRef, 0, 0, 1, 3);
     const char* refCaptions[6] = {"Inlet vapor Pressure", "Cond.Temp. (DEW)", "Vapor inlet Temp.",
                                   "Vapor outlet Temp.",   "Mass flow rate",   "Fouling * 10000"};
     for (int i = 0; i < 6; ++i) {

@@ -12,6 +12,7 @@
 #include "condenser/condenser_queries.h"
 #include "condenser/model_inputs.h"
 #include "condenser/run_preparation.h"
+#include "condenser/run_steps.h"
 #include "desuperheater/kept_values_d.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/module_clients.h"
@@ -39,14 +40,17 @@ void Say(const rating::NoticeSink& notify, int16_t style, const std::string& tex
     if (notify) notify({style, text, "Warning!", {}});
 }
 
+// The run-time error `e` raised in `routine`, shown with its number and description.
+void SayRaised(const rating::NoticeSink& notify, int16_t style, const std::exception& e,
+               const char* routine) {
+    const basic::ErrorInfo info = basic::errorInfoOf(e);
+    if (notify) notify({style, rating::ErrorText(info.number, info.description), "Warning!", routine});
+}
+
 DesupRunVerdict Stop(DesupRunVerdict v, int focus = -1) {
     v.ok = false;
     v.focusBox = focus;
     return v;
-}
-
-std::string Upper(const std::string& text) {
-    return QString::fromStdString(text).toUpper().toStdString();
 }
 
 DesupCheckData CheckData(const DesupRunRequest& r, float maxVapourInlet, float dew,
@@ -159,14 +163,9 @@ DesupRunVerdict CheckBeforeBalance_D(const DesupRunRequest& request, const autom
     const DesupInputs& in = request.inputs;
     DesupRunVerdict v;
     v.values = in;
-    if (request.modelCount == 0) {
-        Say(notify, 0, "No model is available! Select a series or check the database.");
-        return Stop(v);
-    }
-    if (!frame::IsTubeMaterialAllowed(in.sTubeMaterial, in.refrigerantCode)) {
-        Say(notify, 0,
-            "The selected refrigerant is not compatible with the selected tube material: change your input "
-            "data!");
+    if (const std::string refusal = condenser::ProductChoiceRefusal(request.modelCount, in);
+        !refusal.empty()) {
+        Say(notify, 0, refusal);
         return Stop(v);
     }
     // Without an inlet pressure there is no dew temperature to design for: the pressure is
@@ -194,10 +193,7 @@ DesupRunVerdict CheckBeforeBalance_D(const DesupRunRequest& request, const autom
         Say(notify, 1, refusal);
         return Stop(v);
     }
-    if (Upper(request.sBrine) == "SEA WATER") {
-        v.sngCheckValue[16] *= 0.8f;
-        v.sngCheckValue[17] *= 0.8f;
-    }
+    condenser::DerateForSeaWater(request.sBrine, v.sngCheckValue);
     condenser::CheckHPVersion_C(db, v.sngCheckValue, in.sSeries, in.sngVaporTin, v.p, v.sApprovalVersion,
                                 v.sApprovalMessage, notify);
     const InputCheckVerdict checked = CheckInputData_D(
@@ -219,20 +215,10 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         const frame::FolquinClient folquin(module);
         int32_t lngErr = 0;
         std::string sErrMsg;
-        float code = 0;
-        float ro = calc::kUnset, cp = calc::kUnset;
-        if (in.tUserFluid.boOK) {
-            code = calc::kUserFluid;
-            ro = in.tUserFluid.sngDensity;
-            cp = in.tUserFluid.sngSpHeat;
-        } else {
-            code = condenser::GetBrineCode_C({in.brineCode}, 0);
-            const float concentration = in.sConcentration.empty()
-                                            ? calc::kUnset
-                                            : static_cast<float>(frame::LocalNumber(in.sConcentration));
-            folquin.SetFluid_CAS(code, concentration, kBrineSide, lngErr, sErrMsg);
-            if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
-        }
+        condenser::BalanceFluid fluid;
+        if (!condenser::SelectBalanceFluid(folquin, in.tUserFluid, in.brineCode, in.sConcentration,
+                                           kBrineSide, fluid, lngErr, sErrMsg, notify))
+            return Stop(v);
         folquin.SetFluid_CAS(in.refrigerantCode, calc::kUnset, kRefSide, lngErr, sErrMsg);
         if (rating::CalcErrorShown(lngErr, sErrMsg, notify)) return Stop(v);
 
@@ -244,9 +230,9 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         call.jt = v.balance.capacity;
         call.jb = v.balance.brineBox;
         call.jr = v.balance.refBox;
-        call.ro = ro;
-        call.cp = cp;
-        call.code = code;
+        call.ro = fluid.ro;
+        call.cp = fluid.cp;
+        call.code = fluid.code;
         call.q = known(kBrineBox + 0, in.sngCapacity);
         call.mv = known(kBrineBox + 2, in.sngBrineFlow);
         call.ti = known(kBrineBox + 3, in.sngBrineTin);
@@ -293,10 +279,7 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         v.values = balanced;
         return v;
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        if (notify)
-            notify(
-                {1, rating::ErrorText(info.number, info.description), "Warning!", "CalculateThermalBalance"});
+        SayRaised(notify, 1, e, "CalculateThermalBalance");
         return Stop(v);
     }
 }
@@ -317,10 +300,7 @@ DesupRunVerdict CheckAfterBalance_D(const DesupRunRequest& request, DesupRunVerd
             return Stop(v);
         }
     } catch (const std::exception& e) {
-        const basic::ErrorInfo info = basic::errorInfoOf(e);
-        if (notify)
-            notify(
-                {0, rating::ErrorText(info.number, info.description), "Warning!", "CheckBalanceInputData"});
+        SayRaised(notify, 0, e, "CheckBalanceInputData");
         return Stop(v);
     }
     const bool noConflict =

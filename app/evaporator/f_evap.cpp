@@ -113,11 +113,10 @@ void FEvap::buildControls() {
     LabBrineUnit = brine.units;
     brineCaptions_ = brine.captions;
 
-    auto* fraRef = new QGroupBox(this);
-    fraRef->setObjectName("fraRef");
-    auto* ref = new QGridLayout(fraRef);
-    cboRef = frame::NewCombo(this, "cboRef");
-    ref->addWidget(cboRef, 0, 0, 1, 3);
+    const frame::FluidGroup refGroup = frame::NewFluidGroup(this, "fraRef", "cboRef", 3);
+    QGroupBox* fraRef = refGroup.frame;
+    QGridLayout* ref = refGroup.grid;
+    cboRef = refGroup.fluids;
     const char* captionNames[] = {"Label10", "Label12", "Label11", "Label14",
                                   "Label15", "Label17", "Label13"};
     for (size_t k = 0; k < txtRef.size(); ++k) {

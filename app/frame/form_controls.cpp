@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -37,6 +39,17 @@ QComboBox* NewCombo(QWidget* parent, const QString& name) {
     return combo;
 }
 
+FluidGroup NewFluidGroup(QWidget* window, const QString& frameName, const QString& listName,
+                         int listColumns) {
+    FluidGroup g;
+    g.frame = new QGroupBox(window);
+    g.frame->setObjectName(frameName);
+    g.grid = new QGridLayout(g.frame);
+    g.fluids = NewCombo(window, listName);
+    g.grid->addWidget(g.fluids, 0, 0, 1, listColumns);
+    return g;
+}
+
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -52,14 +65,14 @@ void ColourClosedList(QComboBox* combo, const QColor& background, std::optional<
     const QPalette program = QApplication::palette();
     const QString textColour = (text ? *text : program.color(QPalette::ButtonText)).name();
     combo->setItemDelegate(new QStyledItemDelegate(combo));
-    combo->setStyleSheet(QStringLiteral("QComboBox { color: %1; background-color: %2;"
-                                        " border: 1px solid %3; border-radius: 2px; padding: 1px 18px 1px 3px; }"
-                                        " QComboBox QAbstractItemView { color: %4; background-color: %5;"
-                                        " selection-color: %6; selection-background-color: %7; }")
-                             .arg(textColour, background.name(), program.color(QPalette::Dark).name(),
-                                  program.color(QPalette::Text).name(), program.color(QPalette::Base).name(),
-                                  program.color(QPalette::HighlightedText).name(),
-                                  program.color(QPalette::Highlight).name()));
+    combo->setStyleSheet(
+        QStringLiteral("QComboBox { color: %1; background-color: %2;"
+                       " border: 1px solid %3; border-radius: 2px; padding: 1px 18px 1px 3px; }"
+                       " QComboBox QAbstractItemView { color: %4; background-color: %5;"
+                       " selection-color: %6; selection-background-color: %7; }")
+            .arg(textColour, background.name(), program.color(QPalette::Dark).name(),
+                 program.color(QPalette::Text).name(), program.color(QPalette::Base).name(),
+                 program.color(QPalette::HighlightedText).name(), program.color(QPalette::Highlight).name()));
 }
 
 QIcon ProgramPicture(const std::string& name) {

@@ -18,6 +18,15 @@ QLabel* NewCaption(QWidget* parent, const QString& text, const QString& name = {
 QComboBox* NewCombo(QWidget* parent, const QString& name);
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, const QString& tip);
 
+// A fluid's frame of a rating window: the group box `frameName`, its grid, and the fluid list
+// `listName` across the first row's `listColumns` columns.
+struct FluidGroup {
+    QGroupBox* frame = nullptr;
+    QGridLayout* grid = nullptr;
+    QComboBox* fluids = nullptr;
+};
+FluidGroup NewFluidGroup(QWidget* window, const QString& frameName, const QString& listName, int listColumns);
+
 // The colours of a drop-down list: its closed box shows the current item in `text` (the box's own
 // text colour when none is given) on `background`; the list it opens keeps the program's colours,
 // so its items read as those of every other list.

@@ -1,6 +1,7 @@
 #include "print/print_dictionary.h"
 
 #include <optional>
+#include <utility>
 
 #include "basic/run_error.h"
 #include "frame/item_reader.h"
@@ -19,6 +20,14 @@ void ShowLoadError(const basic::ErrorInfo& e) {
 void Add(frame::TranslationDictionary& dictionary, const std::string& key, const std::string& text) {
     if (!dictionary.emplace(key, text).second) basic::raise(basic::err::KeyExists);
 }
+
+// The keys of the printout header's fields, in the order the dictionary takes them.
+using HeaderField = std::string frame::tPrintoutHeader::*;
+using H = frame::tPrintoutHeader;
+constexpr std::pair<const char*, HeaderField> kHeaderFields[] = {
+    {"UCompany", &H::sCompany}, {"UAddress", &H::sAddress}, {"UZip", &H::sZip},
+    {"UCity", &H::sCity},       {"UCountry", &H::sCountry}, {"UName", &H::sName},
+    {"UPhone", &H::sPhone},     {"UFax", &H::sFax},         {"UEMail", &H::sEMail}};
 
 }  // namespace
 
@@ -50,16 +59,8 @@ void GetStrings(const std::string& path, frame::TranslationDictionary& dictionar
 void LoadPrintDictionary(frame::TranslationDictionary& dictionary, const std::string& path) {
     GetStrings(path, dictionary);
     const frame::tPrintoutHeader& h = frame::g.gtPrintoutHeader;
+    for (const auto& [key, field] : kHeaderFields) Add(dictionary, key, h.*field);
     const frame::tPgmInfo& p = frame::g.gtPgmInfo;
-    Add(dictionary, "UCompany", h.sCompany);
-    Add(dictionary, "UAddress", h.sAddress);
-    Add(dictionary, "UZip", h.sZip);
-    Add(dictionary, "UCity", h.sCity);
-    Add(dictionary, "UCountry", h.sCountry);
-    Add(dictionary, "UName", h.sName);
-    Add(dictionary, "UPhone", h.sPhone);
-    Add(dictionary, "UFax", h.sFax);
-    Add(dictionary, "UEMail", h.sEMail);
     Add(dictionary, "PgmName", p.sPgmName);
     Add(dictionary, "PgmVersion", p.sPgmVersion);
     Add(dictionary, "PgmDate", p.sPgmDate);

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "frame/unit_words.h"
 #include "print/font_metrics.h"
@@ -22,6 +24,31 @@ QStringList TextLines(const QString& text) {
     return text.split(breaks);
 }
 
+// The first position from `from` on that holds no blank (the text's end when none).
+qsizetype PastBlanks(const QString& s, qsizetype from) {
+    while (from < s.size() && s[from] == QLatin1Char(' ')) ++from;
+    return from;
+}
+
+// The end of the word at `from`: the next blank or the text's end.
+qsizetype WordEnd(const QString& s, qsizetype from) {
+    while (from < s.size() && s[from] != QLatin1Char(' ')) ++from;
+    return from;
+}
+
+// Adds the piece of `s` from `i` to `k` (blanks up to `j`, then a word) to `line` when the line
+// holds no word yet or the piece fits the width; otherwise the full line is returned and the next
+// starts with the word alone.
+std::optional<QString> Added(QString& line, const QString& s, qsizetype i, qsizetype j, qsizetype k,
+                             const FontSpec& font, double width) {
+    const QString candidate = line + s.mid(i, k - i);
+    if (TrimmedRight(line).isEmpty() || TextWidth(font, TrimmedRight(candidate)) <= width) {
+        line = candidate;
+        return std::nullopt;
+    }
+    return std::exchange(line, s.mid(j, k - j));
+}
+
 // The longest start of `word` that fits the width (at least one character).
 qsizetype FittingChars(const FontSpec& font, const QString& word, double width) {
     qsizetype n = 1;
@@ -34,21 +61,13 @@ void WrapLine(const FontSpec& font, const QString& s, double width, std::vector<
     qsizetype i = 0;
     const qsizetype n = s.size();
     while (i < n) {
-        qsizetype j = i;
-        while (j < n && s[j] == QLatin1Char(' ')) ++j;
-        qsizetype k = j;
-        while (k < n && s[k] != QLatin1Char(' ')) ++k;
+        const qsizetype j = PastBlanks(s, i);
+        qsizetype k = WordEnd(s, j);
         // A number goes to the next line with its unit when both fit the width.
         if (const qsizetype unitEnd = frame::NumberWithUnitEnd(s, j);
             unitEnd > 0 && TextWidth(font, s.mid(j, unitEnd - j)) <= width)
             k = unitEnd;
-        const QString candidate = line + s.mid(i, k - i);
-        if (TrimmedRight(line).isEmpty() || TextWidth(font, TrimmedRight(candidate)) <= width) {
-            line = candidate;
-        } else {
-            out.push_back(line);
-            line = s.mid(j, k - j);
-        }
+        if (std::optional<QString> full = Added(line, s, i, j, k, font, width)) out.push_back(*full);
         // A word wider than the whole width is broken between characters.
         while (TrimmedRight(line).size() > 1 && TextWidth(font, TrimmedRight(line)) > width) {
             const qsizetype take = FittingChars(font, line, width);
@@ -95,31 +114,24 @@ FontSpec FittingFont(const FontSpec& font, const QString& piece, double width) {
 
 void WrapCellLine(const FontSpec& font, const QString& s, double width, std::vector<CellLine>& out) {
     QString line;
-    const auto flush = [&] {
-        const QString shown = TrimmedRight(line);
-        out.push_back({line, TextWidth(font, shown) > width ? FittingFont(font, shown, width) : font});
+    const auto flush = [&](const QString& full) {
+        const QString shown = TrimmedRight(full);
+        out.push_back({full, TextWidth(font, shown) > width ? FittingFont(font, shown, width) : font});
     };
     qsizetype i = 0;
     const qsizetype n = s.size();
     while (i < n) {
-        qsizetype j = i;
-        while (j < n && s[j] == QLatin1Char(' ')) ++j;
+        const qsizetype j = PastBlanks(s, i);
         // A number with its unit and a unit word stay whole, drawn smaller when they must; when
         // they do not fit even at the smallest size they break as any other text.
         FontSpec smallest = font;
         smallest.size = std::min(font.size, kSmallestCellFontSize);
         qsizetype k = PieceEnd(s, j, true);
         if (TextWidth(smallest, s.mid(j, k - j)) > width) k = PieceEnd(s, j, false);
-        const QString candidate = line + s.mid(i, k - i);
-        if (TrimmedRight(line).isEmpty() || TextWidth(font, TrimmedRight(candidate)) <= width) {
-            line = candidate;
-        } else {
-            flush();
-            line = s.mid(j, k - j);
-        }
+        if (std::optional<QString> full = Added(line, s, i, j, k, font, width)) flush(*full);
         i = k;
     }
-    flush();
+    flush(line);
 }
 
 }  // namespace
@@ -136,9 +148,7 @@ std::vector<QString> WrapText(const FontSpec& font, const QString& text, double 
     if (!breakWords) {
         // Only whole words: when the first word does not fit, the first line stays empty.
         const QString& first = parts.front();
-        qsizetype k = 0;
-        while (k < first.size() && first[k] == QLatin1Char(' ')) ++k;
-        while (k < first.size() && first[k] != QLatin1Char(' ')) ++k;
+        const qsizetype k = WordEnd(first, PastBlanks(first, 0));
         if (TextWidth(font, first.left(k)) > width) return {QString()};
     }
     for (const QString& part : parts) WrapLine(font, part, width, lines);
@@ -158,9 +168,8 @@ PlacedText PlaceText(const FontSpec& font, const QString& line, double x, double
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (i < n) {
-        while (i < n && line[i] == QLatin1Char(' ')) ++i;
-        qsizetype k = i;
-        while (k < n && line[k] != QLatin1Char(' ')) ++k;
+        i = PastBlanks(line, i);
+        const qsizetype k = WordEnd(line, i);
         if (k > i)
             t.words.emplace_back(x + (i > 0 ? TextWidth(font, line.left(i)) : 0.0), line.mid(i, k - i));
         i = k;

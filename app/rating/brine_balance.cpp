@@ -22,22 +22,13 @@ int16_t BalanceCase(int optionIndex) {
 BalanceArguments BalanceArgumentsFor(int optionIndex, float brineTin, float brineTout, float brineFlow,
                                      float capacity) {
     BalanceArguments a{BalanceCase(optionIndex), calc::kUnset, calc::kUnset, calc::kUnset, calc::kUnset};
-    switch (a.iCase) {
-        case 4:
-            a.ti = brineTin, a.tu = brineTout, a.mv = brineFlow;
-            break;
-        case 3:
-            a.ti = brineTin, a.tu = brineTout, a.q = capacity;
-            break;
-        case 1:
-            a.mv = brineFlow, a.tu = brineTout, a.q = capacity;
-            break;
-        case 2:
-            a.ti = brineTin, a.q = capacity, a.mv = brineFlow;
-            break;
-        default:
-            break;
-    }
+    if (a.iCase < 1 || a.iCase > 4) return a;
+    // Every quantity goes to the balance but the one its case computes: 1 the inlet temperature,
+    // 2 the outlet temperature, 3 the flow, 4 the capacity.
+    if (a.iCase != 1) a.ti = brineTin;
+    if (a.iCase != 2) a.tu = brineTout;
+    if (a.iCase != 3) a.mv = brineFlow;
+    if (a.iCase != 4) a.q = capacity;
     return a;
 }
 

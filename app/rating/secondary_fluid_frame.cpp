@@ -14,11 +14,10 @@ namespace rating {
 
 SecondaryFluidFrame NewSecondaryFluidFrame(QWidget* window) {
     SecondaryFluidFrame f;
-    f.frame = new QGroupBox(window);
-    f.frame->setObjectName("fraBrine");
-    auto* grid = new QGridLayout(f.frame);
-    f.fluids = frame::NewCombo(window, "cboBrine");
-    grid->addWidget(f.fluids, 0, 0, 1, 4);
+    const frame::FluidGroup group = frame::NewFluidGroup(window, "fraBrine", "cboBrine", 4);
+    f.frame = group.frame;
+    f.fluids = group.fluids;
+    QGridLayout* grid = group.grid;
     const char* texts[kSecondaryFluidRows] = {
         "Capacity", "Conc.", "Flow rate", "Inlet Temperature", "Outlet Temperature", "Fouling  * 10000"};
     auto* options = new QButtonGroup(window);

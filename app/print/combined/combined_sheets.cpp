@@ -69,12 +69,18 @@ void OlderLeftSide(SectionLayout& layout) {
     layout.flowFormatQuantity = frame::kVolumeFlowRate;
 }
 
+// The older sheet's refrigerant rows on the right from `first` on: the vapour velocity, the mass
+// flow and the pressure drop of its own slots.
+void OlderRefrigerantFlow(SectionLayout& layout, std::size_t first) {
+    layout.right[first] = SlotSide("VaporVelocity", 208, kVelocity);
+    layout.right[first + 1] = SlotSide("FluidFlow", 71, kMassFlowRate);
+    layout.right[first + 2] = SlotSide("FluidDP", 52, kPressureDrop);
+}
+
 SectionLayout LegacyEvaporatorLayout() {
     SectionLayout layout = EvaporatorLayout();
     OlderLeftSide(layout);
-    layout.right[5] = SlotSide("VaporVelocity", 208, kVelocity);
-    layout.right[6] = SlotSide("FluidFlow", 71, kMassFlowRate);
-    layout.right[7] = SlotSide("FluidDP", 52, kPressureDrop);
+    OlderRefrigerantFlow(layout, 5);
     layout.foulingRight = InternalFouling();
     layout.afterFouling.push_back(Oil());
     return layout;
@@ -84,9 +90,7 @@ SectionLayout LegacyHeatPumpLayout() {
     SectionLayout layout = HeatPumpLayout();
     OlderLeftSide(layout);
     layout.right[3] = SlotSide("EndCondT", 60, kTemperature);
-    layout.right[4] = SlotSide("VaporVelocity", 208, kVelocity);
-    layout.right[5] = SlotSide("FluidFlow", 71, kMassFlowRate);
-    layout.right[6] = SlotSide("FluidDP", 52, kPressureDrop);
+    OlderRefrigerantFlow(layout, 4);
     layout.right[7] = InternalFouling();
     return layout;
 }
