@@ -174,6 +174,31 @@ const std::vector<Job>& Jobs() {
           "The inlet pressure 652.7 psi is above the highest pressure at which the fluid library holds the "
           "refrigerant's vapour, 639.2 psi: change the input data!"},
          {}},
+        // R407C at 0.12 bar, below the dew pressure of its saturation table's first row, 14200.9512 Pa
+        // at -70 C (fluxen/data/refrigerants/R407C.sat.csv): 0.14201 bar, 0.14481 kgf/cm2 (14200.9512 /
+        // 98066.5), 2.0597 psi (14200.9512 / 6894.757), each written towards the held side at the
+        // digits shown; 0.12 bar = 0.122 kgf/cm2 = 1.740 psi.  The box is left with the same refusal,
+        // never the library's error.
+        {"R407C at 0.12 bar",
+         "2",
+         "QA",
+         "-- ALL --",
+         "R407C",
+         {{"txtBrine0", 50000},
+          {"txtBrine3", 30},
+          {"txtBrine4", 40},
+          {"txtBrine5", 0.000043},
+          {"txtRef0", 12000},
+          {"txtRef2", 115},
+          {"txtRef3", 100}},
+         NAN,
+         {"The inlet pressure 0.120 bar is below the lowest pressure at which the fluid library holds the "
+          "refrigerant's vapour, 0.143 bar: change the input data!",
+          "The inlet pressure 0.122 kgf/cm² is below the lowest pressure at which the fluid library holds "
+          "the refrigerant's vapour, 0.145 kgf/cm²: change the input data!",
+          "The inlet pressure 1.74 psi is below the lowest pressure at which the fluid library holds the "
+          "refrigerant's vapour, 2.06 psi: change the input data!"},
+         {}},
     };
     return jobs;
 }
