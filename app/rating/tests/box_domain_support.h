@@ -26,6 +26,9 @@ struct BoxEnds {
     std::optional<DomainEnd> lower, upper;
 };
 
+// A fouling box shows the factor times 10000 (rating/value_boxes.h).
+inline constexpr double kShownFoulingScale = 10000;
+
 inline BoxEnds EndsInModuleUnits(const rating::ValueBoxDefinition& box, int16_t units) {
     int16_t unitError = 0;
     const frame::EntryRules rules = rating::EntryRulesFor(box, units, unitError);
@@ -36,7 +39,7 @@ inline BoxEnds EndsInModuleUnits(const rating::ValueBoxDefinition& box, int16_t 
         int16_t error = 0;
         const float value = frame::UnitCoversion(static_cast<float>(*shown), units, -1, box.quantity, error);
         EXPECT_EQ(error, 0);
-        return DomainEnd{value, mode == "S"};
+        return DomainEnd{box.fouling ? value / kShownFoulingScale : value, mode == "S"};
     };
     return {back(rules.minimum, rules.minimumMode), back(rules.maximum, rules.maximumMode)};
 }
