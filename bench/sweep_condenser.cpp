@@ -682,7 +682,8 @@ void DesupDraw(Draws& draws, Draws& near, Hunt& hunt, const automation::Object& 
         type(kRefBox + 0, in.sngInletPressure, typed);
         const DewTemperature dew = UpdateDewTemperature_D(
             module, in.refrigerantCode,
-            texts[kRefBox + 0].empty() ? std::nullopt : std::optional<float>(in.sngInletPressure), Quiet());
+            texts[kRefBox + 0].empty() ? std::nullopt : std::optional<float>(in.sngInletPressure), units,
+            Quiet());
         if (dew.outcome != DewTemperature::Computed) return false;
         in.sngDewTemp = dew.value;
         texts[kRefBox + 1] = ShownText(refBox(1), dew.value, units);
