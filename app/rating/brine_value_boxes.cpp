@@ -1,5 +1,7 @@
 #include "rating/brine_value_boxes.h"
 
+#include "folquin/cond_rating_slots.h"
+#include "folquin/desup_rating_slots.h"
 #include "frame/quantity_codes.h"
 
 namespace rating {
@@ -9,6 +11,11 @@ namespace {
 BoxDescription Described(int16_t quantity, BoxBound lower, BoxBound upper, bool fouling = false) {
     return {DefinitionOf(quantity, lower, upper, fouling), quantity};
 }
+
+// The largest fouling factor the box takes is the check value both condensing ratings judge it by
+// (W5018): the same entry of the stored condenser check values, which both are given.
+constexpr size_t kFoulingMax = folquin::tCondRatingSlots::cv::kFoulingMax;
+static_assert(kFoulingMax == folquin::tDesupRatingSlots::cv::kFoulingMax);
 
 }  // namespace
 
@@ -32,11 +39,12 @@ BoxDescription CondenserBrineBox(int index, const frame::tFluidEntry* brine,
         case 4:
             return Described(frame::kTemperature, BoxBound::Internal(-10, "L"), BoxBound::Internal(140, "L"));
         default:
-            return Described(
-                frame::kFoulingFactor, BoxBound::Fixed(0, "L"),
-                BoxBound::Internal(storedCondenserCheckValues.size() > 6 ? storedCondenserCheckValues[6] : 0,
-                                   "L"),
-                true);
+            return Described(frame::kFoulingFactor, BoxBound::Fixed(0, "L"),
+                             BoxBound::Internal(storedCondenserCheckValues.size() > kFoulingMax
+                                                    ? storedCondenserCheckValues[kFoulingMax]
+                                                    : 0,
+                                                "L"),
+                             true);
     }
 }
 

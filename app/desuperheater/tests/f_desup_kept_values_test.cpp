@@ -39,6 +39,26 @@ std::vector<Typed> R1234zeJob() {
             {"txtRef0", 830000},          {"txtRef3", 51.3},   {"txtRef4", 2.002}};
 }
 
+// A job of QA with R407C at the inlet pressure p (Pa): water 30 -> 40 C, 50 kW, fouling 0.43, the
+// vapour cooled from 115 to 100 C, its mass flow computed; refused with `refusal`.
+Job PressureCase(const char* name, double p, const std::array<QString, 3>& refusal) {
+    return {name,
+            "2",
+            "QA",
+            "-- ALL --",
+            "R407C",
+            {{"txtBrine0", 50000},
+             {"txtBrine3", 30},
+             {"txtBrine4", 40},
+             {"txtBrine5", 0.000043},
+             {"txtRef0", p},
+             {"txtRef2", 115},
+             {"txtRef3", 100}},
+            NAN,
+            refusal,
+            {}};
+}
+
 // A job of QA with R407C at 20 bar (VapourInletJob), its verdict as in Job.
 Job VapourInletCase(const char* name, double inlet, const std::array<QString, 3>& refusal,
                     const std::array<QStringList, 3>& notices) {
@@ -154,26 +174,26 @@ const std::vector<Job>& Jobs() {
         // pressure, fluxen/data/refrigerants/R407C.info): 44.07 bar, 44.94 kgf/cm2 (4407339.28 /
         // 98066.5 = 44.942), 639.2 psi (4407339.28 / 6894.757 = 639.23), written towards the held
         // side; 45 bar = 45.89 kgf/cm2 = 652.7 psi.
-        {"R407C at 45 bar",
-         "2",
-         "QA",
-         "-- ALL --",
-         "R407C",
-         {{"txtBrine0", 50000},
-          {"txtBrine3", 30},
-          {"txtBrine4", 40},
-          {"txtBrine5", 0.000043},
-          {"txtRef0", 4500000},
-          {"txtRef2", 115},
-          {"txtRef3", 100}},
-         NAN,
-         {"The inlet pressure 45.00 bar is above the highest pressure at which the fluid library holds the "
-          "refrigerant's vapour, 44.07 bar: change the input data!",
-          "The inlet pressure 45.89 kgf/cm² is above the highest pressure at which the fluid library holds "
-          "the refrigerant's vapour, 44.94 kgf/cm²: change the input data!",
-          "The inlet pressure 652.7 psi is above the highest pressure at which the fluid library holds the "
-          "refrigerant's vapour, 639.2 psi: change the input data!"},
-         {}},
+        PressureCase("R407C at 45 bar", 4500000,
+                     {"The inlet pressure 45.00 bar is above the highest pressure at which the fluid "
+                      "library holds the refrigerant's vapour, 44.07 bar: change the input data!",
+                      "The inlet pressure 45.89 kgf/cm² is above the highest pressure at which the fluid "
+                      "library holds the refrigerant's vapour, 44.94 kgf/cm²: change the input data!",
+                      "The inlet pressure 652.7 psi is above the highest pressure at which the fluid "
+                      "library holds the refrigerant's vapour, 639.2 psi: change the input data!"}),
+        // R407C at 0.12 bar, below the dew pressure of its saturation table's first row, 14200.9512 Pa
+        // at -70 C (fluxen/data/refrigerants/R407C.sat.csv): 0.14201 bar, 0.14481 kgf/cm2 (14200.9512 /
+        // 98066.5), 2.0597 psi (14200.9512 / 6894.757), each written towards the held side at the
+        // digits shown; 0.12 bar = 0.122 kgf/cm2 = 1.740 psi.  The box is left with the same refusal,
+        // never the library's error.
+        PressureCase(
+            "R407C at 0.12 bar", 12000,
+            {"The inlet pressure 0.120 bar is below the lowest pressure at which the fluid library holds the "
+             "refrigerant's vapour, 0.143 bar: change the input data!",
+             "The inlet pressure 0.122 kgf/cm² is below the lowest pressure at which the fluid library holds "
+             "the refrigerant's vapour, 0.145 kgf/cm²: change the input data!",
+             "The inlet pressure 1.74 psi is below the lowest pressure at which the fluid library holds the "
+             "refrigerant's vapour, 2.06 psi: change the input data!"}),
     };
     return jobs;
 }

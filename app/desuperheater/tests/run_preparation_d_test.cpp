@@ -623,6 +623,31 @@ TEST_F(RunPreparation, DewOfAnInletPressureBelowTheTablesIsRefusedNamingTheLowes
     EXPECT_NEAR(atLowest.value, -70, 0.5);
 }
 
+// The vapour outlet the balance computes from the typed inlet, where the water's duty takes more
+// than the gas holds above its dew, is named as the outlet: water 14 m3/h warmed 40 -> 45 C takes
+// about 14 / 3600 x 990 x 4180 x 5 = 80 kW; R407C at 20 bar entering at 85 C holds h(85 C) -
+// h_vap = 469.9 - 426.1 = 43.8 kJ/kg above its dew (fluxen/data/refrigerants/R407C.vap.csv,
+// .sat.csv), 43.8 kW at 1 kg/s (blocked, W5610), 110 kW at 2.5 kg/s (rated, the outlet above the dew).
+TEST_F(RunPreparation, GasOutletBelowTheDewIsNamedTheOutlet) {
+    for (const float massFlow : {1.0f, 2.5f}) {
+        SCOPED_TRACE(massFlow);
+        DesupRunRequest r = Request();
+        r.inputs.sngRefMassFlow = massFlow;
+        r.texts[10] = massFlow == 1.0f ? "1" : "2.5";
+        KeptNotices kept;
+        const DesupRunVerdict v = CalculateThermalBalance_D(r, module_.o, kept.sink());
+        if (massFlow == 1.0f) {
+            EXPECT_FALSE(v.ok);
+            ASSERT_EQ(kept.notices.size(), 1u);
+            EXPECT_EQ(kept.notices[0].text,
+                      "[W5610]The refrigerant at the outlet is not superheated vapour.\r\n");
+        } else {
+            EXPECT_TRUE(v.ok) << (kept.notices.empty() ? "" : kept.notices[0].text);
+            EXPECT_GT(v.values.sngVaporTout, 50.25f);
+        }
+    }
+}
+
 // The refrigerants of the desuperheater window's list, as the program's data file gives them.
 std::vector<frame::tFluidEntry> DesupRefrigerants() {
     return ratingtest::ProgramFluidList("r_des.dat");

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "box_domain_support.h"
 #include "evaporator/value_box_table.h"
-#include "frame/unit_conversion.h"
 #include "meridel/evap_rating_slots.h"
 #include "meridel/hp_rating_slots.h"
 #include "unit_table_fixture.h"
@@ -34,11 +34,8 @@ std::vector<float> Table(float first, float step) {
 }
 const std::vector<float> kEvapTable = Table(-60, 3.25f), kHpTable = Table(15, 2.5f);
 
-// An end of a domain in the modules' units; open: the value itself is outside.
-struct End {
-    double value;
-    bool open;
-};
+using ratingtest::DomainEnd;
+using End = DomainEnd;
 
 // A box of the window and the module's domain of the slot it fills.
 struct Row {
@@ -62,16 +59,6 @@ const Row kRows[] = {
     {"heat-pump secondary-fluid flow", false, BoxGroup::Brine, 2, End{0, true}, std::nullopt},
 };
 
-// A bound as the window checks it, read back into the modules' units.
-std::optional<End> InModuleUnits(const std::optional<double>& shown, const std::string& mode, int16_t units,
-                                 int16_t quantity) {
-    if (!shown) return std::nullopt;
-    int16_t unitError = 0;
-    const float back = frame::UnitCoversion(static_cast<float>(*shown), units, -1, quantity, unitError);
-    EXPECT_EQ(unitError, 0);
-    return End{back, mode == "S"};
-}
-
 class BoxDomains : public ratingtest::UnitTableTest {};
 
 TEST_F(BoxDomains, EveryBoxTakesWhatItsSlotTakesWithTheSameLimit) {
@@ -81,22 +68,10 @@ TEST_F(BoxDomains, EveryBoxTakesWhatItsSlotTakesWithTheSameLimit) {
             SCOPED_TRACE(std::string(r.name) + " in system " + std::to_string(units));
             const EvaporatorValueBoxes boxes = ValueBoxesFor(r.evaporatorMode, limits);
             const EvapValueBox& box = boxes.of(r.group)[r.index];
-            int16_t unitError = 0;
-            const frame::EntryRules rules = rating::EntryRulesFor(box.definition, units, unitError);
-            ASSERT_EQ(unitError, 0);
-            const std::optional<End> lower =
-                InModuleUnits(rules.minimum, rules.minimumMode, units, box.definition.quantity);
-            const std::optional<End> upper =
-                InModuleUnits(rules.maximum, rules.maximumMode, units, box.definition.quantity);
-            // The box's range inside the module's domain, and the same end where the module has one:
-            // the value (to the Single the conversion gives back) and whether it belongs to it.
-            const auto same = [](const std::optional<End>& box, const std::optional<End>& slot) {
-                ASSERT_TRUE(box.has_value());
-                EXPECT_NEAR(box->value, slot->value, 1e-4 * std::max(1.0, std::abs(slot->value)));
-                EXPECT_EQ(box->open, slot->open);
-            };
-            if (r.lower) same(lower, r.lower);
-            if (r.upper) same(upper, r.upper);
+            // The box's range inside the module's domain, and the same end where the module has one.
+            const ratingtest::BoxEnds ends = ratingtest::EndsInModuleUnits(box.definition, units);
+            if (r.lower) ratingtest::ExpectSameEnd(ends.lower, *r.lower);
+            if (r.upper) ratingtest::ExpectSameEnd(ends.upper, *r.upper);
         }
 }
 
