@@ -5,6 +5,7 @@
 #include "calc/balance_domains.h"
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
+#include "declare.h"
 #include "input_domains.h"
 #include "property_query.h"
 #include "st_evap_inside.h"

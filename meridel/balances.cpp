@@ -6,6 +6,7 @@
 #include "basic/checked.h"
 #include "calc/brine_balance.h"
 #include "calc/csv_export.h"
+#include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/log_mean.h"
 #include "calc/status.h"

@@ -44,18 +44,18 @@ struct SignFirstArgument {
 };
 using SignFirstArguments = std::vector<SignFirstArgument>;
 
-// The elements `slots` (anything with a member `slot`) name of the array parameter `parameter`.
+// The elements `table` (anything with a member `slot`) names of the array parameter `parameter`.
 template <class Slots>
-SignFirstArguments SignFirstElements(int16_t parameter, const Slots& slots) {
+SignFirstArguments SignFirstElements(int16_t parameter, const Slots& table) {
     SignFirstArguments r;
-    for (const auto& s : slots) r.push_back({parameter, static_cast<int16_t>(s.slot)});
+    for (const auto& s : table) r.push_back({parameter, static_cast<int16_t>(s.slot)});
     return r;
 }
-// The scalar parameters at the positions `slots` name.
+// The scalar parameters at the positions `table` names.
 template <class Slots>
-SignFirstArguments SignFirstScalars(const Slots& slots) {
+SignFirstArguments SignFirstScalars(const Slots& table) {
     SignFirstArguments r;
-    for (const auto& s : slots) r.push_back({static_cast<int16_t>(s.slot), SignFirstArgument::kWhole});
+    for (const auto& s : table) r.push_back({static_cast<int16_t>(s.slot), SignFirstArgument::kWhole});
     return r;
 }
 
