@@ -26,12 +26,16 @@ inline constexpr calc::SlotDomain kDesignPressureDomain{tCondRatingSlots::cv::kD
                                                         calc::End::Closed,
                                                         calc::kind::kPressure};
 
-// The refrigerant and tube passes, the tube count and the tubes in a vertical row: at least 1 each;
-// the refrigerant-side fouling not below 0.
-inline constexpr std::array<calc::SlotDomain, 5> kBundleCountDomains{{
+// The refrigerant and tube passes and the tube count: at least 1 each.
+inline constexpr std::array<calc::SlotDomain, 3> kBundleCountDomains{{
     {tCondRatingSlots::in::kRefPasses, 1},
     {tCondRatingSlots::in::kTubePasses, 1},
     {tCondRatingSlots::in::kTubeCount, 1},
+}};
+
+// The tubes in a vertical row, at least 1, over which the shell-side coefficient is averaged; the
+// refrigerant-side fouling, not below 0.
+inline constexpr std::array<calc::SlotDomain, 2> kRowAndFoulingDomains{{
     {tCondRatingSlots::in::kTubesAligned, 1},
     {tCondRatingSlots::in::kRefFouling, 0, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed,
      calc::kFoulingKind},
