@@ -132,6 +132,8 @@ bool DesupRatingEngine::SetUp() {
     tube_.LTUBE = In(I::kTubeLength);
     tube_.DLTUBE = In(I::kTubeDeadLength);
     shell_.BaffleNumber = In(I::kBaffleCount);
+    // A baffle count below 0 leaves the baffles no spacing: it blocks before the spacing is divided.
+    if (calc::BlockOutsideDomains(std::span(&kBaffleCountDomain, 1), in_, lngErr, sErrMsg)) return false;
     shell_.BaffleSpacing = Div(tube_.LTUBE - tube_.DLTUBE, shell_.BaffleNumber + 1.0);
     const double refPasses = In(I::kRefPasses), tubePasses = In(I::kTubePasses);
     shell_.NTUBES = In(I::kTubeCount);

@@ -13,6 +13,7 @@
 
 #include "calc/slot_domain.h"
 #include "folquin/cond_rating_slots.h"
+#include "folquin/desup_rating_slots.h"
 
 namespace folquin {
 
@@ -32,6 +33,17 @@ inline constexpr std::array<calc::SlotDomain, 3> kBundleCountDomains{{
     {tCondRatingSlots::in::kTubeCount, 1},
 }};
 
+// The tubes in a vertical row, at least 1, over which the shell-side coefficient is averaged; the
+// refrigerant-side fouling, not below 0.
+inline constexpr std::array<calc::SlotDomain, 2> kRowAndFoulingDomains{{
+    {tCondRatingSlots::in::kTubesAligned, 1},
+    {tCondRatingSlots::in::kRefFouling, 0, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed,
+     calc::kFoulingKind},
+}};
+
+// The desuperheater's baffle count: not below 0.
+inline constexpr calc::SlotDomain kBaffleCountDomain{tDesupRatingSlots::in::kBaffleCount, 0};
+
 // The helically ribbed tube's correlations take the rib starts, the rib height over the bore and
 // the helix angle as factors of a power law: a tube without ribs leaves them 0.
 inline constexpr std::array<calc::SlotDomain, 3> kRibDomains{{
@@ -42,7 +54,8 @@ inline constexpr std::array<calc::SlotDomain, 3> kRibDomains{{
      calc::kind::kNumber},
 }};
 
-// The refrigerant and tube passes and the tube count, at least 1 each; where the tube-side
+// The refrigerant and tube passes, the tube count and the tubes in a vertical row, at least 1 each,
+// the refrigerant-side fouling not below 0; where the tube-side
 // friction (slot 28) or coefficient method (slot 30) is the helically ribbed one (code 1), which
 // scales with the ribs, rib starts of at least 1, a rib height and a helix angle above 0; then the
 // design pressure of `sngCheckValue`, above 0.  True when a slot blocked.
@@ -61,7 +74,8 @@ inline constexpr std::array<calc::SlotDomain, 3> kRibDomains{{
     constexpr std::size_t kPressure = at(kDesignPressureDomain.slot);
     const bool plain = sngIN.size() > at(in::kHelixAngle) && sngCheckValue.size() > kPressure &&
                        (sngIN[at(in::kRefPasses)] >= 1.0f) && (sngIN[at(in::kTubePasses)] >= 1.0f) &&
-                       (sngIN[at(in::kTubeCount)] >= 1.0f) && (sngCheckValue[kPressure] > 0.0f) &&
+                       (sngIN[at(in::kTubeCount)] >= 1.0f) && (sngIN[at(in::kTubesAligned)] >= 1.0f) &&
+                       (sngIN[at(in::kRefFouling)] >= 0.0f) && (sngCheckValue[kPressure] > 0.0f) &&
                        (std::fabs(sngIN[at(in::kFlagDPI)] - 1.0f) > 0.5f) &&
                        (std::fabs(sngIN[at(in::kFlagALFAI)] - 1.0f) > 0.5f);
     return !plain && BlockOutsideBundleDomainsJudged(sngIN, sngCheckValue, lngErr, sErrMsg);

@@ -218,7 +218,7 @@ constexpr float kFewestPasses = 1;
 
 // Whether the DX inputs lie within every domain by what the comparisons alone show: the dew inside
 // its window, the secondary-fluid inlet within the range kept for its fluid (or not judged), no
-// ribbed-tube flag in a smooth bore, at least one refrigerant pass.  False leaves the verdict to
+// ribbed-tube flag in a smooth bore.  False leaves the verdict to
 // JudgeDxDomains, which reaches the same one for every input this passes.
 bool DxWithinDomainsAtSight(const std::vector<float>& in, const std::vector<float>& cv) {
     namespace s = slots::evap_in;
@@ -237,7 +237,27 @@ bool DxWithinDomainsAtSight(const std::vector<float>& in, const std::vector<floa
     const bool smooth = basic::At(in, s::kIntSurfaceFlag) == 0;
     if (smooth && (basic::At(in, s::kTubeEvapHtcMethod) != 0 || basic::At(in, s::kTubeTwoPhaseDpMethod) != 0))
         return false;
-    return basic::At(in, s::kRefPasses) >= kFewestPasses;
+    return true;
+}
+
+// The bundle and flow slots the DX evaporator and the heat pump's condenser read alike (the heat
+// pump's array holds them in the evaporator's slots): the tube, pass and circuit counts at least 1,
+// a baffle count not below 0, a secondary-fluid flow above 0 and a tube-side fouling not below 0.
+constexpr SlotDomain kInTubeBundle[] = {
+    {slots::evap_in::kTubeCount, 1},
+    {slots::evap_in::kRefPasses, kFewestPasses},
+    {slots::evap_in::kRefCircuits, 1},
+    {slots::evap_in::kNBaffle, 0},
+    {slots::evap_in::kBrineFlow, 0, kNoUpperEnd, End::Open, End::Closed, kVolumeFlow},
+    {slots::evap_in::kTubeFouling, 0, kNoUpperEnd, End::Closed, End::Closed, calc::kFoulingKind},
+};
+
+// An inlet quality the caller gives (one below 0 asks for it from the liquid feeding the valve): from
+// 0 up to, not including, 1, the saturated vapour.  Judged only where given.
+bool BlockGivenQuality(int16_t slot, const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
+    if (!(basic::At(in, slot) >= 0)) return false;
+    const SlotDomain row[] = {{slot, 0, 1, End::Closed, End::Open, kNumber}};
+    return Blocks(row, in, lngErr, sErrMsg);
 }
 
 [[gnu::noinline]] bool JudgeDxDomains(const std::vector<float>& in, const std::vector<float>& cv,
@@ -258,23 +278,26 @@ bool DxWithinDomainsAtSight(const std::vector<float>& in, const std::vector<floa
     if (lngErr != 0) return true;
     AddFlagForTheBore(table, s::kTubeEvapHtcMethod, in, smooth);
     AddFlagForTheBore(table, s::kTubeTwoPhaseDpMethod, in, smooth);
-    static constexpr SlotDomain kFixed[] = {{s::kRefPasses, kFewestPasses}};
-    return Blocks(table.rows(), in, lngErr, sErrMsg) || Blocks(kFixed, in, lngErr, sErrMsg);
+    return Blocks(table.rows(), in, lngErr, sErrMsg);
 }
 
 }  // namespace
 
 bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
                            std::string& sErrMsg) {
-    return !DxWithinDomainsAtSight(in, cv) && JudgeDxDomains(in, cv, lngErr, sErrMsg);
+    return Blocks(kInTubeBundle, in, lngErr, sErrMsg) ||
+           BlockGivenQuality(slots::evap_in::kInletQuality, in, lngErr, sErrMsg) ||
+           (!DxWithinDomainsAtSight(in, cv) && JudgeDxDomains(in, cv, lngErr, sErrMsg));
 }
 
 bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::flood_in;
     // A quality given below 1 (a negative one asks for the quality from slots 17 and 18).
-    static constexpr SlotDomain kFixed[] = {
-        {s::kInletQuality, -kNoUpperEnd, 1, End::Closed, End::Open, kNumber}, {s::kTubePasses, 1}};
-    if (Blocks(kFixed, in, lngErr, sErrMsg)) return true;
+    static constexpr SlotDomain kCounts[] = {{s::kTubePasses, 1},       {s::kTubeCount, 1},
+                                             {s::kFeedCount1, 1},       {s::kSuctionCount, 1},
+                                             {s::kDistributorHoles, 1}, {s::kSuctionHoles, 1}};
+    if (BlockGivenQuality(s::kInletQuality, in, lngErr, sErrMsg) || Blocks(kCounts, in, lngErr, sErrMsg))
+        return true;
     Table table;
     const float reference = basic::At(in, s::kDpLawTRef),
                 concentration = basic::At(in, s::kBrineConcentration);
@@ -347,7 +370,9 @@ bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr,
 
 bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::hp_in;
+    if (Blocks(kInTubeBundle, in, lngErr, sErrMsg)) return true;
     Table table;
+    AddFlagForTheBore(table, s::kTubeCondDpMethod, in, basic::At(in, s::kIntSurfaceFlag) == 0);
     const float subcooling = basic::At(in, s::kCondSubcooling);
     const int32_t refCode = basic::CLng(basic::At(in, s::kRefrigerantCode));
     // The liquid leaves subcooled within the refrigerant's table: a subcooling no wider than the

@@ -14,13 +14,16 @@
 
 namespace meridel {
 
-// DX evaporator (both generations): the dew window of check values 10 and 11, the secondary-fluid
-// inlet within its table, method flags that fit the tube's bore, refrigerant passes at least 1.
+// DX evaporator (both generations): the tube, pass and circuit counts at least 1, baffles not below
+// 0, a secondary-fluid flow above 0, a tube-side fouling not below 0, a given inlet quality below 1;
+// the dew window of check values 10 and 11, the secondary-fluid inlet within its table, method
+// flags that fit the tube's bore.
 bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
                            std::string& sErrMsg);
 
-// Flooded evaporator: a given inlet quality below 1, tube passes at least 1, the pressure-drop law's
-// reference temperature within the secondary fluid's table.
+// Flooded evaporator: a given inlet quality from 0 to below 1; tube passes, tubes, feed and suction
+// nozzles, distributor and suction holes at least 1; the pressure-drop law's reference temperature
+// within the secondary fluid's table.
 bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
 
 // In-tube desuperheater: shell passes 1 or 2 (W5526, as the evaporators), a water flow above 0, the
@@ -37,8 +40,9 @@ bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, in
 // below the end of its saturation table, oil and tube-side flows above 0.
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
 
-// Heat-pump condenser (both generations): a subcooling that leaves the liquid within the
-// refrigerant's table, at most the table's span below the critical temperature.
+// Heat-pump condenser (both generations): the DX evaporator's counts, baffles, flow and fouling; a
+// condensation pressure-drop flag that fits the tube's bore; a subcooling that leaves the liquid
+// within the refrigerant's table, at most the table's span below the critical temperature.
 bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
 
 // A temperature of the liquid fluid of `side` (the slot or argument `slot` names it) that the library

@@ -25,6 +25,9 @@ inline constexpr const char* kOutsideDomain = "W5594";
 // Whether an end of a domain belongs to it (a count of at least 1) or not (a flow above 0).
 enum class End : int8_t { Closed, Open };
 
+// The kind of a fouling resistance (m2 K/W), by which a fouling slot's domain is shown.
+inline constexpr int32_t kFoulingKind = 22;
+
 // The largest value a slot holds: the upper end of a domain bounded only below.
 inline constexpr double kNoUpperEnd = std::numeric_limits<float>::max();
 

@@ -77,6 +77,35 @@ Outcome RateDx(const char* method, const Duty& d, const Arrays& change) {
 
 }  // namespace
 
+namespace {
+
+// The bundle and flow slots the DX evaporator and the heat pump read alike: each at the end of its
+// domain, one step beyond and at 0 or below.
+const Case kInTubeBundleCases[] = {
+    {"tubes 1", [](auto& s, auto&) { s[dx::kTubeCount] = 1; }, ""},
+    {"tubes 0", [](auto& s, auto&) { s[dx::kTubeCount] = 0; }, "W5594_0_1_18_3.40282346638529E+38_90_"},
+    {"tubes 0.999", [](auto& s, auto&) { s[dx::kTubeCount] = 0.999f; }, "W5594_0.999_1_18_"},
+    {"refrigerant passes 0", [](auto& s, auto&) { s[dx::kRefPasses] = 0; }, "W5594_0_1_18_"},
+    {"circuits 1", [](auto& s, auto&) { s[dx::kRefCircuits] = 1; }, ""},
+    {"circuits 0", [](auto& s, auto&) { s[dx::kRefCircuits] = 0; }, "W5594_0_1_18_3.40282346638529E+38_93_"},
+    {"baffles 0", [](auto& s, auto&) { s[dx::kNBaffle] = 0; }, ""},
+    {"baffles -1", [](auto& s, auto&) { s[dx::kNBaffle] = -1; }, "W5594_-1_0_18_3.40282346638529E+38_81_"},
+    {"flow 0", [](auto& s, auto&) { s[dx::kBrineFlow] = 0; }, "W5594_0_0_40_3.40282346638529E+38_14_"},
+    {"flow -0.001", [](auto& s, auto&) { s[dx::kBrineFlow] = -0.001f; }, "W5594_-0.001_0_40_"},
+    {"tube fouling 0", [](auto& s, auto&) { s[dx::kTubeFouling] = 0; }, ""},
+    {"tube fouling -0.001", [](auto& s, auto&) { s[dx::kTubeFouling] = -0.001f; },
+     "W5594_-0.001_0_22_3.40282346638529E+38_23_"},
+};
+
+}  // namespace
+
+TEST(InputDomain, DxBundleAndFlow) {
+    for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
+        SCOPED_TRACE(method);
+        for (const Case& c : kInTubeBundleCases) Expect(c, RateDx(method, kDx, c.change));
+    }
+}
+
 TEST(InputDomain, DxEvaporator) {
     const Case cases[] = {
         {"refrigerant passes 1", [](auto& s, auto&) { s[dx::kRefPasses] = 1; }, ""},
@@ -89,6 +118,14 @@ TEST(InputDomain, DxEvaporator) {
          "W5594_1_0_18_0_30_"},
         {"two-phase drop flag 1 for a smooth tube", [](auto& s, auto&) { s[dx::kTubeTwoPhaseDpMethod] = 1; },
          "W5594_1_0_18_0_31_"},
+        {"inlet quality 0 given", [](auto& s, auto&) { s[dx::kInletQuality] = 0; }, ""},
+        {"inlet quality 0.2 given", [](auto& s, auto&) { s[dx::kInletQuality] = 0.2f; }, ""},
+        {"inlet quality 1", [](auto& s, auto&) { s[dx::kInletQuality] = 1; },
+         "W5594_1_0_18_1_22_at least_below/"},
+        {"inlet quality 1.0001", [](auto& s, auto&) { s[dx::kInletQuality] = 1.0001f; },
+         "W5594_1.0001_0_18_1_22_"},
+        {"inlet quality 2.0001", [](auto& s, auto&) { s[dx::kInletQuality] = 2.0001f; },
+         "W5594_2.0001_0_18_1_22_"},
     };
     for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
         SCOPED_TRACE(method);
@@ -159,8 +196,24 @@ TEST(InputDomain, FloodedEvaporator) {
         {"tube passes 0", [](auto& s, auto&) { s[fl::kTubePasses] = 0; },
          "W5594_0_1_18_3.40282346638529E+38_39_"},
         {"inlet quality 0.2 given", [](auto& s, auto&) { s[fl::kInletQuality] = 0.2f; }, ""},
+        {"inlet quality 0 given", [](auto& s, auto&) { s[fl::kInletQuality] = 0; }, ""},
         {"inlet quality 1", [](auto& s, auto&) { s[fl::kInletQuality] = 1; },
-         "W5594_1_-3.40282346638529E+38_18_1_19_at least_below/"},
+         "W5594_1_0_18_1_19_at least_below/"},
+        {"tubes 1", [](auto& s, auto&) { s[fl::kTubeCount] = 1; }, ""},
+        {"tubes 0", [](auto& s, auto&) { s[fl::kTubeCount] = 0; }, "W5594_0_1_18_3.40282346638529E+38_85_"},
+        {"feed nozzles 1", [](auto& s, auto&) { s[fl::kFeedCount1] = 1; }, ""},
+        {"feed nozzles 0", [](auto& s, auto&) { s[fl::kFeedCount1] = 0; },
+         "W5594_0_1_18_3.40282346638529E+38_28_"},
+        {"suction nozzles 1", [](auto& s, auto&) { s[fl::kSuctionCount] = 1; }, ""},
+        {"suction nozzles 0", [](auto& s, auto&) { s[fl::kSuctionCount] = 0; },
+         "W5594_0_1_18_3.40282346638529E+38_32_"},
+        {"suction nozzles -1", [](auto& s, auto&) { s[fl::kSuctionCount] = -1; }, "W5594_-1_1_18_"},
+        {"distributor holes 1", [](auto& s, auto&) { s[fl::kDistributorHoles] = 1; }, ""},
+        {"distributor holes 0", [](auto& s, auto&) { s[fl::kDistributorHoles] = 0; },
+         "W5594_0_1_18_3.40282346638529E+38_90_"},
+        {"suction holes 1", [](auto& s, auto&) { s[fl::kSuctionHoles] = 1; }, ""},
+        {"suction holes 0", [](auto& s, auto&) { s[fl::kSuctionHoles] = 0; },
+         "W5594_0_1_18_3.40282346638529E+38_94_"},
         {"inlet quality 1.0001", [](auto& s, auto&) { s[fl::kInletQuality] = 1.0001f; }, "W5594_1.0001_"},
         {"inlet quality 1.5", [](auto& s, auto&) { s[fl::kInletQuality] = 1.5f; }, "W5594_1.5_"},
         {"reference temperature 0 C", [](auto& s, auto&) { s[fl::kDpLawTRef] = 0; }, ""},
@@ -256,6 +309,19 @@ TEST(InputDomain, HeatPumpSubcooling) {
         {"subcooling 3.4028235E+38 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 3.4028235e38f; },
          "W5594_3.402823E+38_0_0_171.06"},
     };
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        SCOPED_TRACE(method);
+        for (const Case& c : cases) Expect(c, RateHeatPump(method, c.change));
+    }
+}
+
+// The heat pump reads the DX evaporator's bundle and flow slots; its condensation pressure-drop flag
+// asks for a ribbed-tube correlation that the model's smooth tube does not take.
+TEST(InputDomain, HeatPumpBundleFlowAndFlag) {
+    std::vector<Case> cases(std::begin(kInTubeBundleCases), std::end(kInTubeBundleCases));
+    cases.push_back({"pressure-drop flag 0", [](auto& s, auto&) { s[hp::kTubeCondDpMethod] = 0; }, ""});
+    cases.push_back({"pressure-drop flag 1 for a smooth tube",
+                     [](auto& s, auto&) { s[hp::kTubeCondDpMethod] = 1; }, "W5594_1_0_18_0_31_"});
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
         SCOPED_TRACE(method);
         for (const Case& c : cases) Expect(c, RateHeatPump(method, c.change));
