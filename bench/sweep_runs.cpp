@@ -256,8 +256,8 @@ bool IsShared(const RunOutline& run, const RunJudge& judge, size_t index, std::s
 
 bool ComparesEqualValues(const std::string& text) {
     // "below" and "higher than" compare; words that hold at equality come before the value after
-    // them ("not above", "at or below", "does not stay above") or follow the word ("lower than or
-    // equal to").
+    // them ("not above", "at or below", "does not stay above", "outside its range: above") or follow
+    // the word ("lower than or equal to").
     static const char* const kComparisons[] = {"below", "above", "exceeds", "lower than", "higher than"};
     for (const std::string& sentence : SentencesOf(text)) {
         std::string lower = sentence;
@@ -277,7 +277,9 @@ bool ComparesEqualValues(const std::string& text) {
                 }
                 if (!before || !after || before->value != after->value) continue;
                 const std::string between = " " + lower.substr(before->end, at - before->end) + " ";
-                const bool negated = between.find(" not ") != std::string::npos;
+                // "holds 0 bar, outside its range: above 0 bar" says the value is not above it.
+                const bool negated = between.find(" not ") != std::string::npos ||
+                                     between.find(" outside ") != std::string::npos;
                 const bool orEqual = between.find(" at or ") != std::string::npos ||
                                      lower.compare(at + length, 9, " or equal") == 0;
                 if (!negated && !orEqual) return true;

@@ -365,6 +365,10 @@ TEST(ComparesEqualValues, TextsThatContradictThemselves) {
         {"Temperature 5 °C is at or above the limit 5 °C.", false},
         {"Input value 48 must be lower than or equal to 48", false},
         {"Input value 0.1 must be higher than or equal to 0.1", false},
+        // A value outside a range whose open end it equals.
+        {"[W5594]Input slot 14 holds 0 m³/h, outside its range: above 0 m³/h and at most 3.4E+38 m³/h.",
+         false},
+        {"Input slot 14 holds 0 m³/h, above 0 m³/h.", true},
         // A comparison word inside another word compares nothing.
         {"Flow 2 m3/h, aboveground 2 m3/h", false},
     };
