@@ -160,9 +160,11 @@ void cSTEvapInside::CalculateBrineProperties(float sngt, Floats& sngRes, int16_t
                                              std::string& sErrMsg) {
     sngRes.assign(5, 0.0f);
     calc::Guarded("CalculateBrineProperties", lngErr, sErrMsg, [&] {
-        if (calc::BlockWithoutFluid(gSet.get(), iSide, lngErr, sErrMsg)) return;
+        // The side first: a side the library does not have holds no fluid either.
+        if (calc::BlockSideOutsideDomain(iSide, kBrineSideArg, lngErr, sErrMsg) ||
+            calc::BlockWithoutFluid(gSet.get(), iSide, lngErr, sErrMsg))
+            return;
         constexpr int32_t kRho = 2, kCp = 6, kLambda = 4, kMu = 8, kTFreeze = 20;
-        if (calc::BlockSideOutsideDomain(iSide, kBrineSideArg, lngErr, sErrMsg)) return;
         try {
             sngRes[0] = Single(GP(kRho, sngt, kNotGiven, 0, iSide));
         } catch (const basic::RunError& e) {
