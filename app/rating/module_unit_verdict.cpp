@@ -31,11 +31,16 @@ std::string Pattern(const ValueBoxDefinition& box, int16_t unitSystem) {
     return box.quantity < 0 ? std::string() : DisplayPattern(box.quantity, unitSystem);
 }
 
-// The pattern with `more` decimals added ("0.000" and 2: "0.00000"); a pattern without a fixed
-// number of decimals stays as it is.
-std::string WithMoreDecimals(const std::string& pattern, int more) {
-    if (more == 0 || pattern.empty() || pattern.find_first_of("Ee") != std::string::npos) return pattern;
-    return pattern + (pattern.find('.') == std::string::npos ? "." : "") + std::string(size_t(more), '0');
+// The pattern that writes a number as `text` does with `more` decimals ("0.860" and 1: "0.0000",
+// "1.00E-04" and 1: "0.000E+00").
+std::string WithMoreDecimals(const std::string& text, int more) {
+    const size_t e = text.find_first_of("Ee");
+    const std::string mantissa = text.substr(0, e);
+    const size_t mark = mantissa.find_first_of(".,");
+    const size_t decimals = (mark == std::string::npos ? 0 : mantissa.size() - mark - 1) + size_t(more);
+    std::string pattern = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+    if (e != std::string::npos) pattern += "E+00";
+    return pattern;
 }
 
 }  // namespace
@@ -83,9 +88,11 @@ std::string ModuleUnitText(float value, const ValueBoxDefinition& box, int16_t u
     const std::string pattern = Pattern(box, unitSystem);
     if (!shown) return ShownText(value, box, unitSystem, unitError);
     const bool within = ModuleUnitVerdict({}, value, box, unitSystem, unitError).accepted;
+    const std::string first = frame::FormatNumber(*shown, pattern);
     std::string text;
     for (int more = 0; more <= 6; ++more) {
-        text = basic::WithoutSignOfZero(frame::FormatNumber(*shown, WithMoreDecimals(pattern, more)));
+        text = basic::WithoutSignOfZero(
+            more == 0 ? first : frame::FormatNumber(*shown, WithMoreDecimals(first, more)));
         const std::optional<float> back = StoredValue(text, box, unitSystem, unitError);
         if (!within || (back && ModuleUnitVerdict({}, *back, box, unitSystem, unitError).accepted)) break;
     }

@@ -232,6 +232,9 @@ class OtherFluidTest : public QObject {
         QTest::newRow("specific heat 1.1943, US") << 2 << 1 << "1.1943" << false;
         QTest::newRow("conductivity 0.85993, metric-technical") << 1 << 2 << "0.85993" << false;
         QTest::newRow("conductivity 1.0001, SI") << 0 << 2 << "1.0001" << false;
+        QTest::newRow("conductivity 1, SI") << 0 << 2 << "1" << true;   // 0.859845 kcal/(m h C)
+        QTest::newRow("specific heat 5, SI") << 0 << 1 << "5" << true;  // 1.194229 Btu/(lb F)
+        QTest::newRow("viscosity 0.1, SI") << 0 << 3 << "0.1" << true;  // 0.241908 lb/(ft h)
         QTest::newRow("viscosity 0.24, US") << 2 << 3 << "0.24" << false;
         QTest::newRow("viscosity 0.242, US") << 2 << 3 << "0.242" << true;
     }
