@@ -24,6 +24,7 @@
 #include "frame/form_events.h"
 #include "frame/program_state.h"
 #include "rating/job_file.h"
+#include "rating/kept_value_boxes.h"
 #include "sweep_typing.h"
 #include "tool_window_sweep.h"
 
@@ -96,6 +97,30 @@ QString TrailingLabel(const QString& text) {
     return m.hasMatch() ? m.captured(1).trimmed() : QStringLiteral("?");
 }
 
+// The text of every box of the window, to find the box an import changed.
+std::vector<std::pair<QLineEdit*, QString>> BoxTexts(rating::RatingWindow& w) {
+    std::vector<std::pair<QLineEdit*, QString>> texts;
+    for (QLineEdit* box : w.findChildren<QLineEdit*>()) texts.emplace_back(box, box->text());
+    return texts;
+}
+
+// Whether a box the import changed takes, typed, the text it now shows: the verdict the import
+// must give the value.  A box the user cannot type into (disabled, hidden, read-only: the
+// concentration of a fluid without one keeps its line as read) has no typed verdict, and counts
+// as taking it.  False when no box changed.
+bool TypedAsImported(rating::RatingWindow& w, const std::vector<std::pair<QLineEdit*, QString>>& before,
+                     const KeepingSink& sink) {
+    for (const auto& [box, text] : before) {
+        if (box->text() == text) continue;
+        if (box->isHidden() || box->isReadOnly() || !box->isEnabled()) return true;
+        rating::ForgetKeptText(box);  // judged as typed, not as the value it keeps
+        const size_t shown = sink.texts.size();
+        const int beeps = sink.beeps;
+        return w.LeaveBox(box) && sink.texts.size() == shown && sink.beeps == beeps;
+    }
+    return false;
+}
+
 struct Window {
     std::unique_ptr<rating::RatingWindow> window;
     const rating::JobFormat* format = nullptr;
@@ -154,6 +179,7 @@ void DrawJobLine(sweep::Draws& draws, KeepingSink& sink, WindowTally& tally) {
         w.name + ", " + sweep::UnitSystemName(first) + ": line " + std::to_string(line + 1) + " = " + number;
     ++tally.draws;
     const size_t shown = sink.texts.size();
+    const std::vector<std::pair<QLineEdit*, QString>> before = BoxTexts(*w.window);
     const bool taken = w.window->ImportFromFile(job);
     const QString message = JudgeTexts(tally, sink, shown, context);
     if (!taken) {
@@ -178,12 +204,14 @@ void DrawJobLine(sweep::Draws& draws, KeepingSink& sink, WindowTally& tally) {
         return;
     }
     ++tally.calculated;
-    // A number no box of any window takes (beyond 1E+29 in size) that the window keeps, as its own
-    // export writes it back, was taken beyond its box, wherever the window shows it.
+    // A number of 1E+29 or more in size that the window keeps, as its own export writes it back,
+    // was taken beyond its box unless the box takes it typed as well (a box without a bound on that
+    // side): the import's verdict must be the typed one.
     const double drawn = std::strtod(number.c_str(), nullptr);
-    if (std::abs(drawn) >= 1e29 && w.window->Export2File(job)) {
+    if (std::abs(drawn) >= 1e29 && !TypedAsImported(*w.window, before, sink) && w.window->Export2File(job)) {
         const std::vector<std::string> again = CrLfLines(ReadAll(job));
-        if (line < again.size() && static_cast<float>(std::strtod(again[line].c_str(), nullptr)) == static_cast<float>(drawn)) {
+        if (line < again.size() &&
+            static_cast<float>(std::strtod(again[line].c_str(), nullptr)) == static_cast<float>(drawn)) {
             ++tally.takenBeyond;
             Fault(tally, "taken and kept: exported again as '" + again[line] + "'", context);
         }

@@ -15,10 +15,8 @@ set_target_properties(tool_window_sweep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CM
 target_compile_definitions(tool_window_sweep PRIVATE PROGRAM_DIR="${PROGRAM_DIR}/")
 add_dependencies(tool_window_sweep meridel folquin runtime_data product_databases)
 # The window kinds (property, tube-dp, other-fluid, job-lines) whose faults the short sweep reports
-# without failing on them, comma-separated; empty: every window judged.  The tube-side window and the
-# other-fluid dialog still judge their boxes' texts, not the values they keep; the rating windows'
-# imports still keep some lines beyond their boxes (README.md).
-set(TOOL_WINDOW_SWEEP_TEST_UNJUDGED "tube-dp,other-fluid,job-lines" CACHE STRING
+# without failing on them, comma-separated; empty: every window judged.
+set(TOOL_WINDOW_SWEEP_TEST_UNJUDGED "" CACHE STRING
   "Window kinds the short tool-window sweep reports without failing on them")
 add_test(NAME bench.tool_window_sweep_short
   COMMAND tool_window_sweep --seed 1 --draws 300 --unjudged "${TOOL_WINDOW_SWEEP_TEST_UNJUDGED},")

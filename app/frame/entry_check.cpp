@@ -90,17 +90,6 @@ std::optional<double> TypedBack(const std::string& text, const std::string& type
     return value;
 }
 
-// One unit of the last digit a number text writes: 0.01 for "5.82", 1E+05 for "1.88E+07", 1 for
-// "160".
-double LastDigitUnit(const std::string& text) {
-    const size_t e = text.find_first_of("Ee");
-    const std::string mantissa = text.substr(0, e);
-    const size_t mark = mantissa.find_first_of(".,");
-    const int decimals = mark == std::string::npos ? 0 : static_cast<int>(mantissa.size() - mark - 1);
-    const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
-    return std::pow(10.0, exponent - decimals);
-}
-
 // The text written again one unit of its last digit up (`direction` 1) or down (-1).
 std::string MovedText(const std::string& text, double direction, const NumberWriter& write) {
     double shown = 0;
@@ -112,6 +101,15 @@ std::string MovedText(const std::string& text, double direction, const NumberWri
 constexpr int kMostMoves = 2;
 
 }  // namespace
+
+double LastDigitUnit(const std::string& text) {
+    const size_t e = text.find_first_of("Ee");
+    const std::string mantissa = text.substr(0, e);
+    const size_t mark = mantissa.find_first_of(".,");
+    const int decimals = mark == std::string::npos ? 0 : static_cast<int>(mantissa.size() - mark - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+    return std::pow(10.0, exponent - decimals);
+}
 
 EntryVerdict CheckEntry(const std::string& text, const EntryRules& rules) {
     EntryVerdict verdict;

@@ -42,6 +42,10 @@ struct EntryVerdict {
 
 EntryVerdict CheckEntry(const std::string& text, const EntryRules& rules);
 
+// One unit of the last digit a number text writes: 0.01 for "5.82", 1E+05 for "1.88E+07", 1 for
+// "160".
+double LastDigitUnit(const std::string& text);
+
 // The bound a number (of the rules' type, in the unit the rules' bounds are in) violates, or
 // nothing: the one judgement of a box's bounds, for a typed text (CheckEntry) and for a value a
 // window keeps or a job file brings.  Within half a thousandth of a bound counts as on it; a

@@ -18,10 +18,13 @@ frame::EntryVerdict BoxVerdict(const QLineEdit* box, const ValueBoxDefinition& d
 }
 
 bool LeaveKeptValueBox(QLineEdit* box, const ValueBoxDefinition& definition, float& member,
-                       int16_t unitSystem, int16_t& unitError) {
+                       int16_t unitSystem, int16_t& unitError, BoxJudge judge) {
     const bool untouched = ShowsKeptText(box);
     const std::optional<float> kept = ShownKeptValue(box);
-    if (!frame::ApplyVerdict(box, BoxVerdict(box, definition, unitSystem, unitError))) return false;
+    const BoxJudge verdictOf = judge ? judge : static_cast<BoxJudge>(&BoxVerdict);
+    if (!frame::ApplyVerdict(box,
+                             verdictOf(box->text().toStdString(), kept, definition, unitSystem, unitError)))
+        return false;
     if (untouched) {
         if (kept)
             NoteKeptValue(box, *kept);

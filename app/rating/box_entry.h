@@ -27,7 +27,11 @@ frame::EntryVerdict BoxVerdict(const QLineEdit* box, const ValueBoxDefinition& d
 // units): the verdict above applied to the box (its rewrite, its refusal).  A box that showed,
 // untouched, the text noted with it keeps its value and its note; a typed text accepted is kept in
 // `member` (an empty one keeps the value as it was) and noted as typed.  True when accepted.
+// `judge` gives the verdict (BoxVerdict's arguments; nullptr: BoxVerdict itself).
+using BoxJudge = frame::EntryVerdict (*)(const std::string& text, std::optional<float> kept,
+                                         const ValueBoxDefinition& definition, int16_t unitSystem,
+                                         int16_t& unitError);
 bool LeaveKeptValueBox(QLineEdit* box, const ValueBoxDefinition& definition, float& member,
-                       int16_t unitSystem, int16_t& unitError);
+                       int16_t unitSystem, int16_t& unitError, BoxJudge judge = nullptr);
 
 }  // namespace rating

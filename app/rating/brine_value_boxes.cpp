@@ -3,6 +3,7 @@
 #include "folquin/cond_rating_slots.h"
 #include "folquin/desup_rating_slots.h"
 #include "frame/quantity_codes.h"
+#include "rating/concentration_box.h"
 
 namespace rating {
 
@@ -27,10 +28,7 @@ BoxDescription CondenserBrineBox(int index, const frame::tFluidEntry* brine,
         case 1: {
             BoxDescription box;  // shown as typed, labelled in per cent
             box.unitTag = frame::kPercentage;
-            if (brine) {
-                box.definition.lower = BoxBound::Fixed(brine->sngConcMin, "L");
-                box.definition.upper = BoxBound::Fixed(brine->sngConcMax, "L");
-            }
+            box.definition = ConcentrationBox(brine);
             return box;
         }
         case 2:

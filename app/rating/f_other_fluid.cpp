@@ -22,6 +22,7 @@
 #include "frame/window_routines.h"
 #include "rating/box_entry.h"
 #include "rating/kept_value_boxes.h"
+#include "rating/module_unit_verdict.h"
 #include "rating/value_boxes.h"
 
 namespace rating {
@@ -170,6 +171,7 @@ void FOtherFluid::Load() {
         for (int i = 0; i < kValueCount; ++i) {
             const bool notGiven = i == 4 && sngFPoint == kNoFreezingPoint;
             txtVal_[i]->setText(notGiven ? QString() : QString::number(member(i)));
+            given_[size_t(i)] = !notGiven;
         }
     }
     GetOtherFluidData(*this, opened_);
@@ -187,15 +189,25 @@ void FOtherFluid::UpdateUnits(qint16 /*iFrom*/, qint16 iTo) {
         for (QLabel* label : labUnit_) frame::ShowUnitLabel(label, iTo);
         for (int i = 0; i < kValueCount; ++i) {
             if (txtVal_[i]->text().isEmpty()) continue;
-            txtVal_[i]->setText(QString::fromStdString(ShownText(member(i), Definition(i), iTo, iUnitErr_)));
+            // A text no box took stands for no value: the box is emptied, not shown the member.
+            if (!given_[size_t(i)]) {
+                txtVal_[i]->clear();
+                continue;
+            }
+            txtVal_[i]->setText(
+                QString::fromStdString(ModuleUnitText(member(i), Definition(i), iTo, iUnitErr_)));
             NoteKeptValue(txtVal_[i], member(i));
         }
     });
 }
 
 bool FOtherFluid::validateValue(int index) {
-    return LeaveKeptValueBox(txtVal_[size_t(index)], Definition(index), member(index), g.giUnitSystem,
-                             iUnitErr_);
+    QLineEdit* box = txtVal_[size_t(index)];
+    if (!LeaveKeptValueBox(box, Definition(index), member(index), g.giUnitSystem, iUnitErr_,
+                           &ModuleUnitVerdict))
+        return false;
+    if (!box->text().isEmpty()) given_[size_t(index)] = true;
+    return true;
 }
 
 void FOtherFluid::nameEdited(const QString& text) {
@@ -214,6 +226,12 @@ void FOtherFluid::okClicked() {
     for (int i = 0; i < 4; ++i) {
         if (!txtVal_[i]->text().isEmpty()) continue;
         frame::ShowMessage(0, "Some data is missing: fill in all the data!", "Warning!");
+        txtVal_[i]->setFocus();
+        return;
+    }
+    // Each box's text judged as it is when left: a text no box took is refused here too.
+    for (int i = 0; i < kValueCount; ++i) {
+        if (txtVal_[i]->text().isEmpty() || validateValue(i)) continue;
         txtVal_[i]->setFocus();
         return;
     }

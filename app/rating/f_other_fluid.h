@@ -75,6 +75,7 @@ class FOtherFluid : public QDialog {
     QLineEdit* txtName_;
     std::array<QLineEdit*, kValueCount> txtVal_{};
     std::array<QLabel*, kValueCount> labUnit_{};
+    std::array<bool, kValueCount> given_{};  // a value taken for the box (typed and taken, or opened)
     int16_t iUnitErr_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "frame/message.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
+#include "rating/concentration_box.h"
 
 namespace rating {
 
@@ -161,12 +162,9 @@ void CheckConcentrationLine(const std::vector<JobValue>& values, size_t line, co
     const JobValue& value = values.at(line);
     CheckNumberText(value);
     if (value.text.empty() || !brine || brine->iConcType <= 0) return;
-    ValueBoxDefinition box;  // as typed, the fluid's range
-    box.lower = BoxBound::Fixed(brine->sngConcMin, "L");
-    box.upper = BoxBound::Fixed(brine->sngConcMax, "L");
     double number = 0;
     basic::ParseDouble(value.text, number);
-    CheckLine(line, number, box, frame::kPercentage, unitSystem);
+    CheckLine(line, number, ConcentrationBox(brine), frame::kPercentage, unitSystem);
 }
 
 std::string NotAvailableToImport(const std::string& kind, const std::string& value) {

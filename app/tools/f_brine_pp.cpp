@@ -20,6 +20,7 @@
 #include "frame/unit_conversion.h"
 #include "frame/warning_texts.h"
 #include "frame/window_routines.h"
+#include "rating/concentration_box.h"
 
 namespace tools {
 
@@ -126,8 +127,9 @@ bool FBrinePP::txtConc_Validate() {
     const int index = cboBrine->currentIndex();
     if (index < 0) return true;
     const frame::tFluidEntry& entry = (*Application().fluids)[size_t(index)];
-    frame::EntryRules rules{"numeric", "single", {}, entry.sngConcMin, "L", entry.sngConcMax, "L"};
-    return frame::ValidateTextBox(txtConc, rules);
+    int16_t unitError = 0;
+    return frame::ValidateTextBox(
+        txtConc, rating::EntryRulesFor(rating::ConcentrationBox(&entry), frame::g.giUnitSystem, unitError));
 }
 
 void FBrinePP::BoxLeft(QLineEdit* box) {

@@ -27,6 +27,7 @@
 #include "frame/qt_text.h"
 #include "frame/result_list.h"
 #include "frame/window_routines.h"
+#include "rating/concentration_box.h"
 #include "rating/list_click.h"
 #include "rating/notice.h"
 
@@ -267,7 +268,7 @@ void FCondBrineDP::build() {
     events_->onValidate(Text1[2], [this] { return Validate(Text1[2], 0.1, "L", 500.0); });
     for (QLineEdit* box : Text2)
         events_->onValidate(box, [this, box] { return Validate(box, 0.05, "L", {}); });
-    events_->onValidate(txtConc, [this] { return Validate(txtConc, 0, "", {}); });
+    events_->onValidate(txtConc, [this] { return frame::ValidateTextBox(txtConc, ConcentrationRules()); });
     for (QLineEdit* box : txtMore) events_->onValidate(box, [this, box] { return Validate(box, 0, "", {}); });
     std::vector<QLineEdit*> boxes = {txtConc, Text1[0], Text1[1], Text1[2], Text2[0], Text2[1], Text2[2]};
     for (QLineEdit* box : txtMore) boxes.push_back(box);
@@ -320,6 +321,11 @@ void FCondBrineDP::Say(int16_t style, const std::string& text, const std::string
 
 const frame::tFluidEntry& FCondBrineDP::BrineEntry() const {
     return basic::At(frame::g.gtCondBrines, cboBrine->currentIndex());
+}
+
+frame::EntryRules FCondBrineDP::ConcentrationRules() const {
+    int16_t unitError = 0;
+    return rating::EntryRulesFor(rating::ConcentrationBox(&BrineEntry()), frame::g.giUnitSystem, unitError);
 }
 
 bool FCondBrineDP::IsUserBrine() const {

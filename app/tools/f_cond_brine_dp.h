@@ -15,6 +15,7 @@
 
 #include "automation/object.h"
 #include "basic/run_error.h"
+#include "frame/entry_validation.h"
 #include "frame/widget_classes.h"
 #include "tools/brine_dp.h"
 
@@ -68,6 +69,8 @@ class FCondBrineDP : public QWidget {
     bool CheckDPInputData();
     BrineDPInputs ReadInputs() const;
     bool Validate(QLineEdit* box, double minimum, const char* minimumMode, std::optional<double> maximum);
+    // The entry check of the concentration box: the chosen fluid's concentration range.
+    frame::EntryRules ConcentrationRules() const;
     void Say(int16_t style, const std::string& text, const std::string& routine = {}) const;
     const frame::tFluidEntry& BrineEntry() const;
     void ListAfterCalculation();

@@ -11,6 +11,7 @@
 #include "calc/fluid_selection.h"
 #include "condenser/condenser_queries.h"
 #include "condenser/model_inputs.h"
+#include "frame/entry_validation.h"
 #include "frame/f_save_open.h"
 #include "frame/message.h"
 #include "frame/number_format.h"
@@ -73,6 +74,12 @@ bool FCondBrineDP::CheckDPInputData() {
     if (!seaWater.empty()) return refuse(seaWater, nullptr);
     if (txtConc->isEnabled() && txtConc->text().isEmpty())
         return refuse("You must enter the brine concentration!", txtConc);
+    // A concentration beyond the fluid's range is refused as the box refuses it typed, before the
+    // library is asked for the fluid.
+    if (txtConc->isEnabled() && !frame::ValidateTextBox(txtConc, ConcentrationRules())) {
+        txtConc->setFocus();
+        return false;
+    }
     const bool user = Text1[0]->isHidden();
     if (!user && Text1[0]->text().isEmpty()) return refuse("You must enter the temperature!", Text1[0]);
     if (user && Text1[1]->text().isEmpty()) return refuse("You must enter the brine density!", Text1[1]);

@@ -213,6 +213,100 @@ class OtherFluidTest : public QObject {
         QCOMPARE(sink.boxes().size(), size_t(1));
     }
 
+    // The value a text stands for judged against the bounds in the modules' units (specific heat
+    // 0 to 5000 J/(kg K), conductivity 0 to 1 W/(m K), viscosity 0.0001 to 0.2 Pa s), one verdict
+    // in every unit system.  Hand values: 1 kcal/(kg C) = 1 Btu/(lb F) = 4186.8 J/(kg K), so
+    // 1.1943 is 5000.3; 1 kcal/(m h C) = 1.163 W/(m K), so 0.85993 is 1.0001; 1 lb/(ft h) =
+    // 0.00041338 Pa s, so 0.24 is 0.0000992 and 0.242 is 0.00010004.  A refusal's bound, typed back,
+    // is taken; a value taken is shown in every unit system with a text that is taken when left
+    // and typed back.
+    void valueJudgedWhereKept_data() {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("conductivity 0.0001, SI") << 0 << 2 << "0.0001" << true;
+        QTest::newRow("conductivity 0.0001, metric-technical") << 1 << 2 << "0.0001" << true;
+        QTest::newRow("specific heat 0.0001, US") << 2 << 1 << "0.0001" << true;
+        QTest::newRow("specific heat 1.1943, metric-technical") << 1 << 1 << "1.1943" << false;
+        QTest::newRow("specific heat 1.1943, US") << 2 << 1 << "1.1943" << false;
+        QTest::newRow("conductivity 0.85993, metric-technical") << 1 << 2 << "0.85993" << false;
+        QTest::newRow("conductivity 1.0001, SI") << 0 << 2 << "1.0001" << false;
+        QTest::newRow("conductivity 1, SI") << 0 << 2 << "1" << true;   // 0.859845 kcal/(m h C)
+        QTest::newRow("specific heat 5, SI") << 0 << 1 << "5" << true;  // 1.194229 Btu/(lb F)
+        QTest::newRow("viscosity 0.1, SI") << 0 << 3 << "0.1" << true;  // 0.241908 lb/(ft h)
+        QTest::newRow("viscosity 0.24, US") << 2 << 3 << "0.24" << false;
+        QTest::newRow("viscosity 0.242, US") << 2 << 3 << "0.242" << true;
+    }
+    void valueJudgedWhereKept() {
+        QFETCH(int, system);
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        LoadShippedUnits(static_cast<int16_t>(system));
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        Type(d, box, typed);
+        QLineEdit* b = Box(d, box);
+        if (!taken) {
+            QCOMPARE(sink.boxes().size(), size_t(1));
+            const QString text = sink.boxes()[0].text;
+            QVERIFY2(text.startsWith("Input value must be lower than or equal to ") ||
+                         text.startsWith("Input value must be higher than or equal to "),
+                     qPrintable(text));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+            // The bound written, typed back, is taken.
+            Type(d, box, text.section(' ', -1));
+            QVERIFY2(sink.boxes().size() == 1, qPrintable(text + " then " + sink.boxes().back().text));
+            return;
+        }
+        QVERIFY2(sink.log.empty(), qPrintable(sink.boxes().empty() ? "beep" : sink.boxes()[0].text));
+        float* const members[] = {&d.sngDensity, &d.sngSpHeat, &d.sngThCond, &d.sngViscosity, &d.sngFPoint};
+        const float kept = *members[box];
+        int16_t shown = static_cast<int16_t>(system);
+        for (int16_t to : {int16_t(0), int16_t(1), int16_t(2), static_cast<int16_t>(system)}) {
+            g.giUnitSystem = to;
+            d.UpdateUnits(shown, to);
+            shown = to;
+            // Left untouched, then typed back as shown: taken both ways.
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Tab);
+            const QString text = b->text();
+            Type(d, box, text);
+            QVERIFY2(sink.log.empty(),
+                     qPrintable(QString("unit system %1: '%2' %3")
+                                    .arg(to)
+                                    .arg(text)
+                                    .arg(sink.boxes().empty() ? "" : sink.boxes()[0].text)));
+            QVERIFY2(std::abs(*members[box] - kept) <= 1e-2f * kept,  // the digits shown
+                     qPrintable(QString::number(*members[box]) + " " + text));
+        }
+    }
+
+    // A text the box refused stands for no value: OK refuses it again (the dialog's value for the
+    // box was never given), and another unit system empties the box rather than show a value nobody
+    // typed.  0.86 kcal/(m h C) is 1.00018 W/(m K), above 1.
+    void refusedTextIsNoValue() {
+        LoadShippedUnits(1);
+        ScriptedSink sink;
+        FOtherFluid d;
+        Open(d);
+        Type(d, 0, "1000");
+        Type(d, 1, "1");
+        Type(d, 3, "1");
+        Type(d, 2, "0.86");
+        QCOMPARE(sink.boxes().size(), size_t(1));
+        d.okClicked();
+        QVERIFY(!d.boOK);
+        QCOMPARE(sink.boxes().size(), size_t(2));
+        QCOMPARE(sink.boxes()[1].text, sink.boxes()[0].text);
+        g.giUnitSystem = kSI;
+        d.UpdateUnits(1, kSI);
+        QCOMPARE(Box(d, 2)->text(), QString());
+        QCOMPARE(Box(d, 0)->text(), QString("1000"));
+    }
+
     void okWithAValueMissing() {
         LoadShippedUnits(kSI);
         ScriptedSink sink;

@@ -2,6 +2,7 @@
 // outside-tube module: every point against the test's own call of the module by name, one model
 // against a hand calculation with water from the reference tables, the curve against a fit
 // written here, the rules of the list, Add and Show, and the export byte for byte.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -185,6 +186,10 @@ std::array<double, 4> Fit(const std::vector<double>& x, const std::vector<double
 class FCondBrineDPTest : public QObject {
     Q_OBJECT
   private slots:
+    // First: after the test's own module objects (pointsAgainstTheModule) the window's glycols
+    // meet "Fl_data.bnr could not be opened" (error 1010) in this process.
+    void concentrationBox_data();
+    void concentrationBox();
     void pointsAgainstTheModule_data();
     void pointsAgainstTheModule();
     void oneModelByHand();
@@ -517,6 +522,74 @@ void FCondBrineDPTest::inputChecks() {
     QVERIFY(!shown.empty());
     QCOMPARE(shown.back().text, message);
     QCOMPARE(w->ResultList()->rowCount(), 0);
+}
+
+// The concentration box judged against the glycols' range 0 to 60 % (data/lists/b_con.txt), as
+// the condenser window's concentration box judges it: typed, left again untouched in each unit
+// system, and at Calculate before the library is asked for the fluid.
+void FCondBrineDPTest::concentrationBox_data() {
+    QTest::addColumn<QString>("fluid");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: taken
+    const QString below = "Input value must be higher than or equal to 0.000";
+    const QString above = "Input value must be lower than or equal to 60.00";
+    QTest::newRow("ethylene glycol -1") << "Ethylene glycol"
+                                        << "-1" << below;
+    QTest::newRow("ethylene glycol 60.01") << "Ethylene glycol"
+                                           << "60.01" << above;
+    QTest::newRow("ethylene glycol 80") << "Ethylene glycol"
+                                        << "80" << above;
+    QTest::newRow("propylene glycol 100") << "Propylene glycol"
+                                          << "100" << above;
+    QTest::newRow("propylene glycol 60") << "Propylene glycol"
+                                         << "60" << QString();
+    QTest::newRow("ethylene glycol 0") << "Ethylene glycol"
+                                       << "0" << QString();
+    QTest::newRow("ethylene glycol 30") << "Ethylene glycol"
+                                        << "30" << QString();
+}
+
+void FCondBrineDPTest::concentrationBox() {
+    QFETCH(QString, fluid);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Filled f;
+    if (!f.ready) QFAIL("the build's program data and product databases are not laid out");
+    FCondBrineDP* w = f.w;
+    Choose(w, "cboBrine", fluid);
+    f.range("1", "", "");
+    QLineEdit* conc = Box(w, "txtConc");
+    const auto lastText = [&f] {
+        const auto shown = f.program.sink.boxes();
+        return shown.empty() ? QString() : shown.back().text;
+    };
+    f.program.main().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.program.main()));
+    f.program.sink.log.clear();
+    tooltest::Type(conc, typed);
+    QCOMPARE(lastText(), message);
+    QCOMPARE(QApplication::focusWidget() == conc, !message.isEmpty());  // a refused box keeps the focus
+    // Shown in each unit system (the window's units are fixed), the box left untouched.
+    for (const int16_t system : {int16_t(2), int16_t(1), int16_t(0)}) {
+        frame::g.giUnitSystem = system;
+        conc->setText(typed);
+        conc->setFocus();
+        f.program.sink.log.clear();
+        QTest::keyClick(conc, Qt::Key_Tab);
+        QCOMPARE(lastText(), message);
+    }
+    // Calculate with the text in the box: refused with the same words, no library question.
+    conc->setText(typed);
+    f.program.sink.log.clear();
+    w->cmdCalculate_Click();
+    if (!message.isEmpty()) {
+        QCOMPARE(lastText(), message);
+        QCOMPARE(w->ResultList()->rowCount(), 0);
+        return;
+    }
+    for (const auto& box : f.program.sink.boxes())
+        QVERIFY2(!box.text.contains("Error"), qPrintable(box.text));
+    QVERIFY(w->ResultList()->rowCount() > 0);
 }
 
 void FCondBrineDPTest::walkStops_data() {
