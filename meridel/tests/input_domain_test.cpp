@@ -144,6 +144,24 @@ TEST(InputDomain, DxDewBelowTheTable) {
     }
 }
 
+// R407C's saturation table starts at -70 C; its vapour table runs on each isobar from 0.5 K to
+// 149.5 K above the isobar's dew temperature (2 C at the fixture's dew pressure).  A liquid feeding
+// the valve or a vapour leaving beyond them is named with the range the tables hold, once the record
+// has been refused.
+TEST(InputDomain, DxRecordBeyondTheTables) {
+    const Case cases[] = {
+        {"liquid bubble -70 C", [](auto& s, auto&) { s[dx::kLiquidTbub] = -70; }, ""},
+        {"liquid bubble -70.01 C", [](auto& s, auto&) { s[dx::kLiquidTbub] = -70.01f; },
+         "W5594_-70.01_-70_1_"},
+        {"superheat 149 K", [](auto& s, auto&) { s[dx::kSuperheat] = 149; }, ""},
+        {"superheat 150 K", [](auto& s, auto&) { s[dx::kSuperheat] = 150; }, "W5594_150_0_0_149.5"},
+    };
+    for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
+        SCOPED_TRACE(method);
+        for (const Case& c : cases) Expect(c, RateDx(method, kDx, c.change));
+    }
+}
+
 // A rating within the secondary fluid's table keeps that table's range for the next one: a later
 // rating of the same fluid is judged against it, of another concentration against its own table.
 // The library holds ethylene glycol down to its freezing point, -14.5758 C at 30 % and -7.9488 C at
