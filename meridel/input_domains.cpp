@@ -8,6 +8,7 @@
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/condensing_table_ends.h"
 #include "calc/fluid_selection.h"
 #include "calc/slot_domain.h"
 #include "calc/table_end.h"
@@ -322,6 +323,22 @@ bool BlockDxRecordBeyondTables(const std::vector<float>& in, int32_t& lngErr, st
     });
     // A failure while judging leaves the record's own failure standing.
     return status == 0 && Blocks(table.rows(), in, lngErr, sErrMsg);
+}
+
+bool BlockCondensingRecordBeyondTables(double Tdew, double subcooling, int16_t subcoolingSlot,
+                                       int32_t& lngErr, std::string& sErrMsg) {
+    int32_t status = 0;
+    std::string item;
+    if (!calc::BlockCondensingBeyondTables(
+            Tdew, subcooling, HeldSaturationTemperature(kTube), subcoolingSlot,
+            [](int32_t property, double T, double P, double X) {
+                return GPIfGiven(property, T, P, X, kTube);
+            },
+            calc::kNoEnteredConditionChecks, status, item))
+        return false;
+    lngErr = status;
+    sErrMsg = item;
+    return true;
 }
 
 bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {

@@ -27,6 +27,13 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
 // False (nothing set) when the refusal is neither.
 bool BlockDxRecordBeyondTables(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
 
+// A condensing record of the refrigerant in the tubes that the fluid library refused: a dew
+// temperature beyond the vapour table (W5016), else a subcooling (argument or slot
+// `subcoolingSlot`) that takes the outlet liquid beyond the liquid table, blocks with the limit the
+// tables hold (calc::BlockCondensingBeyondTables).  False (nothing set) when the refusal is neither.
+bool BlockCondensingRecordBeyondTables(double Tdew, double subcooling, int16_t subcoolingSlot,
+                                       int32_t& lngErr, std::string& sErrMsg);
+
 // Flooded evaporator: a given inlet quality from 0 to below 1; tube passes, tubes, feed and suction
 // nozzles, distributor and suction holes at least 1; the pressure-drop law's reference temperature
 // within the secondary fluid's table.

@@ -24,6 +24,7 @@ using namespace evap_test;
 using namespace hp_test;
 using fluid_tables::R134a;
 using fluid_tables::R407C;
+using fluid_tables::R744;
 namespace dx = meridel::slots::evap_in;
 namespace fl = meridel::slots::flood_in;
 namespace oil = meridel::slots::oilh_in;
@@ -330,6 +331,42 @@ TEST(InputDomain, HeatPumpSubcooling) {
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
         SCOPED_TRACE(method);
         for (const Case& c : cases) Expect(c, RateHeatPump(method, c.change));
+    }
+}
+
+// The liquid leaves at its bubble temperature, 40 C at the fixture's dew, less the subcooling: R134a's
+// liquid table starts at -70 C, so no liquid is subcooled further than 110 K there, however wide the
+// span below the critical temperature.  The library refuses the record; the refusal is named.
+TEST(InputDomain, HeatPumpSubcoolingAtTheBubblePoint) {
+    const Case cases[] = {
+        {"subcooling 110 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 110; }, ""},
+        {"subcooling 110.01 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 110.01f; },
+         "W5594_110.01_0_0_110_"},
+        {"subcooling 171.05 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 171.05f; },
+         "W5594_171.05_0_0_110_"},
+    };
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        SCOPED_TRACE(method);
+        for (const Case& c : cases) Expect(c, RateHeatPump(method, c.change));
+    }
+}
+
+// R744's vapour table tops at 0.95 of its critical pressure, 7,008,433 Pa, whose dew temperature
+// lies between the saturation rows 28.442 C (6,961,691 Pa) and 28.942 C (7,041,564 Pa): about 28.74 C.  A
+// dew above it, though below the saturation table's end (29.942 C), blocks with W5016.
+TEST(InputDomain, HeatPumpDewBeyondTheVapourTable) {
+    const auto rate = [](const char* method, float Tdew) {
+        const HpDuty d{&R744(), 30000, 15, 25, Tdew, 10};
+        EvapWindow w;
+        SelectHp(w, R744());
+        return RateChanged(w, method, HpInputs(Model{}, d), HpCheckValues(), [](auto&, auto&) {});
+    };
+    const Case atTheEnd{"dew 28.7 C", [](auto&, auto&) {}, ""};
+    const Case beyond{"dew 29.94 C", [](auto&, auto&) {}, "W5016_29.94_28.7"};
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        SCOPED_TRACE(method);
+        Expect(atTheEnd, rate(method, 28.7f));
+        Expect(beyond, rate(method, 29.94f));
     }
 }
 
