@@ -319,31 +319,18 @@ Outcome RateHeatPump(const char* method, const Arrays& change) {
 }  // namespace
 
 // R134a's table spans -70 C up to its critical temperature 101.06 C: no liquid is subcooled further
-// than 171.06 K.
+// than 171.06 K, which the heat pump judges before the record.  The liquid leaves at its bubble
+// temperature, 40 C at the fixture's dew, less the subcooling, so no liquid is subcooled further than
+// 110 K there: the library refuses the record, and the refusal is named.
 TEST(InputDomain, HeatPumpSubcooling) {
+    const auto subcooling = [](float v) { return [v](auto& s, auto&) { s[hp::kCondSubcooling] = v; }; };
     const Case cases[] = {
-        {"subcooling 3 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 3; }, ""},
-        {"subcooling 2^31 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 2147483648.0f; },
-         "W5594_2.147484E+09_0_0_171.06"},
-        {"subcooling 3.4028235E+38 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 3.4028235e38f; },
-         "W5594_3.402823E+38_0_0_171.06"},
-    };
-    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
-        SCOPED_TRACE(method);
-        for (const Case& c : cases) Expect(c, RateHeatPump(method, c.change));
-    }
-}
-
-// The liquid leaves at its bubble temperature, 40 C at the fixture's dew, less the subcooling: R134a's
-// liquid table starts at -70 C, so no liquid is subcooled further than 110 K there, however wide the
-// span below the critical temperature.  The library refuses the record; the refusal is named.
-TEST(InputDomain, HeatPumpSubcoolingAtTheBubblePoint) {
-    const Case cases[] = {
-        {"subcooling 110 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 110; }, ""},
-        {"subcooling 110.01 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 110.01f; },
-         "W5594_110.01_0_0_110_"},
-        {"subcooling 171.05 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 171.05f; },
-         "W5594_171.05_0_0_110_"},
+        {"subcooling 3 K", subcooling(3), ""},
+        {"subcooling 2^31 K", subcooling(2147483648.0f), "W5594_2.147484E+09_0_0_171.06"},
+        {"subcooling 3.4028235E+38 K", subcooling(3.4028235e38f), "W5594_3.402823E+38_0_0_171.06"},
+        {"subcooling 110 K", subcooling(110), ""},
+        {"subcooling 110.01 K", subcooling(110.01f), "W5594_110.01_0_0_110_"},
+        {"subcooling 171.05 K", subcooling(171.05f), "W5594_171.05_0_0_110_"},
     };
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
         SCOPED_TRACE(method);
