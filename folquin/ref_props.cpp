@@ -58,15 +58,20 @@ void KeepInletAboveSaturation(tPhysProps& r) {
     if (r.hIn < r.hVapSat) r.hIn = 1.2 * r.hVapSat;
 }
 
-// A pressure P of the slot `slot` that the refrigerant's saturation table does not hold: one below
-// the table's lowest blocks with the slot's item, its range from that lowest pressure (found by
-// asking the library, only once it has refused P) up to `upper`.  Any other refusal is the
-// library's.
+// A pressure P of the slot `slot` that the refrigerant's saturation table does not hold (its dew
+// temperature, and with `bubbleToo` its bubble temperature, which a blend's glide asks and whose
+// table starts at a higher pressure): one below the table's lowest blocks with the slot's item, its
+// range from that lowest pressure (found by asking the library, only once it has refused P) up to
+// `upper`.  Any other refusal is the library's.
 [[gnu::noinline, gnu::cold]] void BlockBelowSaturationTable(double P, int16_t slot, double upper,
-                                                            int32_t& lngErr, std::string& sErrMsg) {
-    const auto held = [](float p) { return GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, S).has_value(); };
+                                                            int32_t& lngErr, std::string& sErrMsg,
+                                                            bool bubbleToo = false) {
+    const auto held = [bubbleToo](float p) {
+        return GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, S).has_value() &&
+               (!bubbleToo || GPIfGiven(prop::SatTemperature, kNotGiven, p, 0, S).has_value());
+    };
     const auto top = static_cast<float>(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, S));
-    if (!(P < top) || !held(top)) basic::raise(fluxen::errc::InvalidProperty);
+    if (!(P < top) || !held(top) || held(static_cast<float>(P))) basic::raise(fluxen::errc::InvalidProperty);
     const calc::SlotDomain domain{slot,
                                   calc::LastAnswered(top, static_cast<float>(P), held),
                                   upper,
@@ -140,7 +145,13 @@ void CalculateDesupRPP(double Tin, double Tout, double Pin, double Pout, double 
     if (calc::BlockGasOutletAtDew(Tout, r.Tdew, lngErr, sErrMsg)) return;
     if (calc::BlockGasInletAtDew(Tin, r.Tdew, lngErr, sErrMsg)) return;
     r.Pin = Pin;
-    FluidConstants(r);
+    try {
+        FluidConstants(r);
+    } catch (const basic::RunError& e) {
+        if (e.number() != fluxen::errc::InvalidProperty) throw;
+        BlockBelowSaturationTable(Pin, tDesupRatingSlots::in::kRefInletP, Pmax, lngErr, sErrMsg, true);
+        return;
+    }
     r.Pout = Pout;
     if (!EnteringVapour(Tin, r.Tdew, r.Pin, r.hIn, lngErr, sErrMsg)) return;
     r.hOut = GP(prop::HVap, Tout, r.Pout, 1, S);

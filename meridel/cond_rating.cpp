@@ -117,7 +117,12 @@ bool CondRatingEngine::SetUp() {
         // the library does not hold near the critical point.
         CalculateRPP_CO(Tdew, superheat, subc, kPmax, 0, 0, gtRefPhysProps, lngErr, sErrMsg, 1,
                         [&] { return !CondDewOutsideWindow(Tdew, cv_, lngErr, sErrMsg); });
-        if (!Ok()) return false;
+        if (!Ok()) {
+            // A refused record names the dew or the subcooling beyond the refrigerant's tables.
+            if (calc::IsFluidLibraryFailure(lngErr))
+                BlockCondensingRecordBeyondTables(Tdew, subc, in::kCondSubcooling, lngErr, sErrMsg);
+            return false;
+        }
     }
     refProps_ = gtRefPhysProps;
     state_.dblTdew = Tdew;

@@ -144,7 +144,11 @@ bool EvapRatingEngine::SetUp() {
         gtRefPhysProps.lngCode = refCode;
         CalculateRPP(ref_.dblTdew, ref_.dblDTsuph, ref_.dblTCbub, ref_.dblDTsubc, ref_.dblXi, ref_.dblDPvap,
                      ref_.dblDPsuph, gtRefPhysProps, lngErr, sErrMsg, 1);
-        if (!Ok()) return false;
+        if (!Ok()) {
+            // A refused record names the entered value beyond the refrigerant's tables.
+            if (calc::IsFluidLibraryFailure(lngErr)) BlockDxRecordBeyondTables(in_, lngErr, sErrMsg);
+            return false;
+        }
     }
     refProps_ = gtRefPhysProps;
     TakeRefrigerantStates();

@@ -8,6 +8,7 @@
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/condensing_table_ends.h"
 #include "calc/fluid_selection.h"
 #include "calc/slot_domain.h"
 #include "calc/table_end.h"
@@ -288,6 +289,56 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
     return Blocks(kInTubeBundle, in, lngErr, sErrMsg) ||
            BlockGivenQuality(slots::evap_in::kInletQuality, in, lngErr, sErrMsg) ||
            (!DxWithinDomainsAtSight(in, cv) && JudgeDxDomains(in, cv, lngErr, sErrMsg));
+}
+
+bool BlockDxRecordBeyondTables(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
+    namespace s = slots::evap_in;
+    const float dew = basic::At(in, s::kTdew), superheat = basic::At(in, s::kSuperheat),
+                bubble = basic::At(in, s::kLiquidTbub);
+    Table table;
+    int32_t status = 0;
+    std::string item;
+    calc::Guarded("CheckInputDomains", status, item, [&] {
+        // The liquid feeding the valve at its bubble temperature, which the saturation table holds.
+        AddHeldRange(
+            table, s::kLiquidTbub, bubble, kTemperature, End::Closed,
+            [](float T) {
+                return T > kNotGivenBelow &&
+                       GPIfGiven(kSatPressure, T, kNotGiven, kLiquid, kTube).has_value();
+            },
+            HeldSaturationTemperature(kTube));
+        if (!table.rows().empty()) return;
+        // The vapour leaving superheated under the dew pressure: the vapour table ends at a hottest
+        // temperature on each isobar.
+        const std::optional<double> P = GPIfGiven(kSatPressure, dew, kNotGiven, kVapour, kTube);
+        if (!P || !std::isfinite(superheat)) return;
+        const auto held = [&](float T) {
+            return GPIfGiven(kVapourDensity, T, *P, kVapour, kTube).has_value();
+        };
+        const float outlet = basic::ToSingle(double{dew} + superheat);
+        if (held(outlet) || !held(dew)) return;
+        const float hottest = calc::LastAnswered(dew, outlet, held);
+        table.add(
+            {s::kSuperheat, 0, InwardDown(double{hottest} - dew), End::Closed, End::Closed, kDifference});
+    });
+    // A failure while judging leaves the record's own failure standing.
+    return status == 0 && Blocks(table.rows(), in, lngErr, sErrMsg);
+}
+
+bool BlockCondensingRecordBeyondTables(double Tdew, double subcooling, int16_t subcoolingSlot,
+                                       int32_t& lngErr, std::string& sErrMsg) {
+    int32_t status = 0;
+    std::string item;
+    if (!calc::BlockCondensingBeyondTables(
+            Tdew, subcooling, HeldSaturationTemperature(kTube), subcoolingSlot,
+            [](int32_t property, double T, double P, double X) {
+                return GPIfGiven(property, T, P, X, kTube);
+            },
+            calc::kNoEnteredConditionChecks, status, item))
+        return false;
+    lngErr = status;
+    sErrMsg = item;
+    return true;
 }
 
 bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {

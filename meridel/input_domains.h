@@ -21,6 +21,19 @@ namespace meridel {
 bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
                            std::string& sErrMsg);
 
+// DX evaporator, once the fluid library has refused its refrigerant record: a bubble temperature of
+// the liquid feeding the valve beyond the saturation table, else a superheat that takes the outlet
+// vapour beyond the vapour table under the dew pressure, blocks with the range the library holds.
+// False (nothing set) when the refusal is neither.
+bool BlockDxRecordBeyondTables(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
+
+// A condensing record of the refrigerant in the tubes that the fluid library refused: a dew
+// temperature beyond the vapour table (W5016), else a subcooling (argument or slot
+// `subcoolingSlot`) that takes the outlet liquid beyond the liquid table, blocks with the limit the
+// tables hold (calc::BlockCondensingBeyondTables).  False (nothing set) when the refusal is neither.
+bool BlockCondensingRecordBeyondTables(double Tdew, double subcooling, int16_t subcoolingSlot,
+                                       int32_t& lngErr, std::string& sErrMsg);
+
 // Flooded evaporator: a given inlet quality from 0 to below 1; tube passes, tubes, feed and suction
 // nozzles, distributor and suction holes at least 1; the pressure-drop law's reference temperature
 // within the secondary fluid's table.

@@ -29,10 +29,6 @@ constexpr int16_t kRefrigerantSide = 2;
 // temperature and side among their arguments.
 constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrineSideArg = 2;
 
-// GPIfGiven of the refrigerant.
-std::optional<double> AskRefrigerant(int32_t code, double T, double P, double X) {
-    return GPIfGiven(code, T, P, X, kRefrigerantSide);
-}
 constexpr float kUnset = calc::kUnset;
 
 // Saturation pressure and temperature, critical pressure and temperature, enthalpies.
@@ -249,16 +245,8 @@ void cSTEvapInside::CalculateCondensingFluidProperties(float rTdew, float rDTsub
         // A dew temperature or a subcooling beyond the refrigerant's tables is named as the
         // condensers name it, once the library has refused the record; the search for the dew's limit starts
         // at half the critical temperature, a saturation state every table holds.
-        if (calc::IsFluidLibraryFailure(lngErr)) {
-            int32_t status = 0;
-            std::string item;
-            if (calc::BlockCondensingBeyondTables(rTdew, rDTsubc, Single(t.dblTcrit / 2),
-                                                  kCondensingSubcoolingArg, AskRefrigerant,
-                                                  calc::kNoEnteredConditionChecks, status, item)) {
-                lngErr = status;
-                sErrMsg = item;
-            }
-        }
+        if (calc::IsFluidLibraryFailure(lngErr))
+            BlockCondensingRecordBeyondTables(rTdew, rDTsubc, kCondensingSubcoolingArg, lngErr, sErrMsg);
         if (lngErr != 0) return;
 
         const float table[] = {

@@ -386,3 +386,29 @@ TEST_F(DesupRating, ReusedRefrigerantRecordIsThatOfTheSameState) {
 }
 
 }  // namespace
+
+// R407C's saturation table holds the dew from 14,200.95 Pa (-70 C) but the bubble, which the gas
+// record's glide asks, only from 23,508.60 Pa (the bubble pressure at -70 C): a gas entering below
+// it blocks with the inlet pressure's range from there, never with the library's failure.
+TEST_F(DesupRating, GasInletBelowTheBubbleTableBlocksWithItsRange) {
+    const Point lowest{"R407C_water", 1004, "R407C", 14200.9512, 3150, 112.8, 68, 26.3, 28.1};
+    const GasIsobar gas(kR134a.refrigerant, kR134a.p);
+    std::vector<float> in = Inputs(Model{}, lowest, gas);
+    struct Case {
+        float P;
+        const char* start;  // nullptr: the record is made
+    };
+    const Case cases[] = {
+        {23508.61f, nullptr}, {23508.5f, "W5594_23508.5_23508.58"}, {14200.9512f, "W5594_14200.95_23508.58"}};
+    for (const char* method : {"MakeRatingDesuperheater_NTU", "MakeRatingDesuperheater"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(method) + " " + std::to_string(c.P));
+            in[I::kRefInletP] = c.P;
+            Rate(method, in, lowest);
+            EXPECT_FALSE(calc::IsFluidLibraryFailure(lngErr)) << sErrMsg;
+            if (c.start == nullptr) continue;
+            EXPECT_EQ(lngErr, 500000) << sErrMsg;
+            EXPECT_TRUE(sErrMsg.starts_with(c.start)) << sErrMsg;
+        }
+    }
+}

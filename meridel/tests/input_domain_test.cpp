@@ -24,6 +24,7 @@ using namespace evap_test;
 using namespace hp_test;
 using fluid_tables::R134a;
 using fluid_tables::R407C;
+using fluid_tables::R744;
 namespace dx = meridel::slots::evap_in;
 namespace fl = meridel::slots::flood_in;
 namespace oil = meridel::slots::oilh_in;
@@ -141,6 +142,24 @@ TEST(InputDomain, DxDewBelowTheTable) {
     for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
         SCOPED_TRACE(method);
         Expect(c, RateDx(method, r134a, c.change));
+    }
+}
+
+// R407C's saturation table starts at -70 C; its vapour table runs on each isobar from 0.5 K to
+// 149.5 K above the isobar's dew temperature (2 C at the fixture's dew pressure).  A liquid feeding
+// the valve or a vapour leaving beyond them is named with the range the tables hold, once the record
+// has been refused.
+TEST(InputDomain, DxRecordBeyondTheTables) {
+    const Case cases[] = {
+        {"liquid bubble -70 C", [](auto& s, auto&) { s[dx::kLiquidTbub] = -70; }, ""},
+        {"liquid bubble -70.01 C", [](auto& s, auto&) { s[dx::kLiquidTbub] = -70.01f; },
+         "W5594_-70.01_-70_1_"},
+        {"superheat 149 K", [](auto& s, auto&) { s[dx::kSuperheat] = 149; }, ""},
+        {"superheat 150 K", [](auto& s, auto&) { s[dx::kSuperheat] = 150; }, "W5594_150_0_0_149.5"},
+    };
+    for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
+        SCOPED_TRACE(method);
+        for (const Case& c : cases) Expect(c, RateDx(method, kDx, c.change));
     }
 }
 
@@ -300,18 +319,41 @@ Outcome RateHeatPump(const char* method, const Arrays& change) {
 }  // namespace
 
 // R134a's table spans -70 C up to its critical temperature 101.06 C: no liquid is subcooled further
-// than 171.06 K.
+// than 171.06 K, which the heat pump judges before the record.  The liquid leaves at its bubble
+// temperature, 40 C at the fixture's dew, less the subcooling, so no liquid is subcooled further than
+// 110 K there: the library refuses the record, and the refusal is named.
 TEST(InputDomain, HeatPumpSubcooling) {
+    const auto subcooling = [](float v) { return [v](auto& s, auto&) { s[hp::kCondSubcooling] = v; }; };
     const Case cases[] = {
-        {"subcooling 3 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 3; }, ""},
-        {"subcooling 2^31 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 2147483648.0f; },
-         "W5594_2.147484E+09_0_0_171.06"},
-        {"subcooling 3.4028235E+38 K", [](auto& s, auto&) { s[hp::kCondSubcooling] = 3.4028235e38f; },
-         "W5594_3.402823E+38_0_0_171.06"},
+        {"subcooling 3 K", subcooling(3), ""},
+        {"subcooling 2^31 K", subcooling(2147483648.0f), "W5594_2.147484E+09_0_0_171.06"},
+        {"subcooling 3.4028235E+38 K", subcooling(3.4028235e38f), "W5594_3.402823E+38_0_0_171.06"},
+        {"subcooling 110 K", subcooling(110), ""},
+        {"subcooling 110.01 K", subcooling(110.01f), "W5594_110.01_0_0_110_"},
+        {"subcooling 171.05 K", subcooling(171.05f), "W5594_171.05_0_0_110_"},
     };
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
         SCOPED_TRACE(method);
         for (const Case& c : cases) Expect(c, RateHeatPump(method, c.change));
+    }
+}
+
+// R744's vapour table tops at 0.95 of its critical pressure, 7,008,433 Pa, whose dew temperature
+// lies between the saturation rows 28.442 C (6,961,691 Pa) and 28.942 C (7,041,564 Pa): about 28.74 C.  A
+// dew above it, though below the saturation table's end (29.942 C), blocks with W5016.
+TEST(InputDomain, HeatPumpDewBeyondTheVapourTable) {
+    const auto rate = [](const char* method, float Tdew) {
+        const HpDuty d{&R744(), 30000, 15, 25, Tdew, 10};
+        EvapWindow w;
+        SelectHp(w, R744());
+        return RateChanged(w, method, HpInputs(Model{}, d), HpCheckValues(), [](auto&, auto&) {});
+    };
+    const Case atTheEnd{"dew 28.7 C", [](auto&, auto&) {}, ""};
+    const Case beyond{"dew 29.94 C", [](auto&, auto&) {}, "W5016_29.94_28.7"};
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        SCOPED_TRACE(method);
+        Expect(atTheEnd, rate(method, 28.7f));
+        Expect(beyond, rate(method, 29.94f));
     }
 }
 
