@@ -13,9 +13,7 @@ fluxen::PhysPropGlobalSetting& Required(fluxen::PhysPropGlobalSetting* setting) 
 
 }  // namespace
 
-bool BlockWithoutFluid(const fluxen::PhysPropGlobalSetting* setting, int16_t iSide, int32_t& lngErr,
-                       std::string& sErrMsg) {
-    if (!setting || setting->PhysPropFluidSelected(iSide)) return false;
+bool BlockNoFluidSelected(int16_t iSide, int32_t& lngErr, std::string& sErrMsg) {
     // No value of the item is set; the side goes as its text.
     const std::string unset = WarningValue(kUnset).text() + "_";
     const std::string place = iSide == 1 ? " (the shell side)" : iSide == 2 ? " (the tube side)" : "";
@@ -23,13 +21,6 @@ bool BlockWithoutFluid(const fluxen::PhysPropGlobalSetting* setting, int16_t iSi
     sErrMsg = std::string(kNoFluidSelected) + "_" + unset + unset + std::to_string(kind::kNumber) + "_" +
               unset + std::to_string(iSide) + place + "/";
     return true;
-}
-
-bool BlockWithoutFluids(const fluxen::PhysPropGlobalSetting* setting, std::initializer_list<SideFluid> sides,
-                        int32_t& lngErr, std::string& sErrMsg) {
-    for (const SideFluid& s : sides)
-        if (s.code != kUserFluid && BlockWithoutFluid(setting, s.side, lngErr, sErrMsg)) return true;
-    return false;
 }
 
 void SetFluid_CAS(fluxen::PhysPropGlobalSetting* setting, int32_t lngFluidCode, float sngConcentration,

@@ -25,8 +25,12 @@ inline constexpr const char* kNoFluidSelected = "W5595";
 // so that no record or property is asked of a side without a fluid.  True when it blocked; a side
 // that holds a fluid costs the library's answer only.  A missing setting object is left to the
 // method's own questions (Object required).
-bool BlockWithoutFluid(const fluxen::PhysPropGlobalSetting* setting, int16_t iSide, int32_t& lngErr,
-                       std::string& sErrMsg);
+// Blocks with the item of side iSide (the list restarts with it).  True.
+[[gnu::cold, gnu::noinline]] bool BlockNoFluidSelected(int16_t iSide, int32_t& lngErr, std::string& sErrMsg);
+[[gnu::always_inline]] inline bool BlockWithoutFluid(const fluxen::PhysPropGlobalSetting* setting,
+                                                     int16_t iSide, int32_t& lngErr, std::string& sErrMsg) {
+    return setting && !setting->PhysPropFluidSelected(iSide) && BlockNoFluidSelected(iSide, lngErr, sErrMsg);
+}
 
 // A side a method asks the library about and the code of the fluid it names there.
 struct SideFluid {
@@ -36,8 +40,13 @@ struct SideFluid {
 
 // BlockWithoutFluid on each side in order; a side named with the user-defined fluid, which brings its
 // own properties and asks the library nothing, is not judged.
-bool BlockWithoutFluids(const fluxen::PhysPropGlobalSetting* setting, std::initializer_list<SideFluid> sides,
-                        int32_t& lngErr, std::string& sErrMsg);
+[[gnu::always_inline]] inline bool BlockWithoutFluids(const fluxen::PhysPropGlobalSetting* setting,
+                                                      std::initializer_list<SideFluid> sides, int32_t& lngErr,
+                                                      std::string& sErrMsg) {
+    for (const SideFluid& s : sides)
+        if (s.code != kUserFluid && BlockWithoutFluid(setting, s.side, lngErr, sErrMsg)) return true;
+    return false;
+}
 
 // Selects the fluid of a side (1 shell, 2 tube) with its concentration (-1E35 when the fluid
 // has none).  A failure of the library becomes the status pair.
