@@ -25,8 +25,10 @@ TEST(ClassifyWarningCode, StatusFromStatusPairAndLists) {
         {1000, "Fluid library failure", status::kBlocked},  // no stop code in an error text
         {0, "W5022_1_2_18", status::kClean},                // stop codes only count with lngErr
         {0, "W0830_1_2_18", status::kCustomer},
-        {0, "W0999_W0010_2_18", status::kCustomer},  // anywhere in the text, values too
-        {0, "w0830_1_2_18", status::kClean},         // letter case counts
+        {0, "W0999_W0010_2_18", status::kCustomer},        // anywhere in the text, values too
+        {0, "w0830_1_2_18", status::kClean},               // letter case counts
+        {0, "W0001_1_2_W083", status::kClean},             // a code cut short by the list's end
+        {500000, "W0001_1_2_W0830/W5835", status::kStop},  // the last code at the list's end
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassifyWarningCode(c.lngErr, c.list, CondenserStopCodes(), kCustomer), c.expected)
