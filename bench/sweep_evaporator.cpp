@@ -267,9 +267,9 @@ std::vector<std::string> QueryModels(const frame::ProductDatabase& db, const Eva
 
 // The boxes of the window in the mode with the chosen secondary fluid's concentration range.
 evaporator::EvaporatorValueBoxes BoxesOf(const evaporator::EvaporatorInputs& in) {
-    evaporator::BoxLimits limits{&frame::g.gsngEvapCheckValues, &frame::g.gsngHPCheckValues, 0, 0, true};
+    evaporator::BoxLimits limits{&frame::g.gsngEvapCheckValues, &frame::g.gsngHPCheckValues, nullptr, true};
     for (const frame::tFluidEntry& b : frame::g.gtEvapBrines)
-        if (b.sngCode == in.brineCode) limits.concMin = b.sngConcMin, limits.concMax = b.sngConcMax;
+        if (b.sngCode == in.brineCode) limits.brine = &b;
     return evaporator::ValueBoxesFor(in.boEvaporator, limits);
 }
 

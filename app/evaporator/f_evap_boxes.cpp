@@ -30,12 +30,10 @@ EvaporatorValueBoxes FEvap::ValueBoxesNow() const {
 }
 
 EvaporatorValueBoxes FEvap::ValueBoxesOf(int application) const {
-    BoxLimits limits{&g.gsngEvapCheckValues, &g.gsngHPCheckValues, 0, 0, application >= 0};
+    BoxLimits limits{&g.gsngEvapCheckValues, &g.gsngHPCheckValues, nullptr, application >= 0};
     const int brine = cboBrine->currentIndex();
-    if (brine >= 0 && static_cast<size_t>(brine) < g.gtEvapBrines.size()) {
-        limits.concMin = g.gtEvapBrines[static_cast<size_t>(brine)].sngConcMin;
-        limits.concMax = g.gtEvapBrines[static_cast<size_t>(brine)].sngConcMax;
-    }
+    if (brine >= 0 && static_cast<size_t>(brine) < g.gtEvapBrines.size())
+        limits.brine = &g.gtEvapBrines[static_cast<size_t>(brine)];
     return ValueBoxesFor(application != 1, limits);
 }
 

@@ -5,6 +5,7 @@
 #include "frame/quantity_codes.h"
 #include "meridel/evap_rating_slots.h"
 #include "meridel/hp_rating_slots.h"
+#include "rating/concentration_box.h"
 
 namespace evaporator {
 
@@ -77,8 +78,7 @@ EvaporatorValueBoxes ValueBoxesFor(bool evaporatorMode, const BoxLimits& limits)
     EvaporatorValueBoxes boxes{
         .brine = {Box(frame::kCapacity, BoxBound::Fixed(0, "S"), BoxBound::Internal(kLargestCapacity, "L"),
                       &Kept<&EvaporatorInputs::sngCapacity>),
-                  Box(-1, BoxBound::Fixed(limits.concMin, "L"), BoxBound::Fixed(limits.concMax, "L"),
-                      nullptr),  // read as typed
+                  {rating::ConcentrationBox(limits.brine)},  // read as typed
                   Box(frame::kVolumeFlowRate, BoxBound::Fixed(0, "S"), BoxBound::Fixed(kLargestFlow, "S"),
                       &Kept<&EvaporatorInputs::sngBrineFlow>),
                   Box(frame::kTemperature, BoxBound::Internal(kLowestBrineT, "L"),

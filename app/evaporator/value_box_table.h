@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "evaporator/evaporator_inputs.h"
+#include "frame/types.h"
 #include "rating/value_boxes.h"
 
 namespace evaporator {
@@ -24,13 +25,12 @@ inline constexpr size_t kBrineBoxCount = 6;
 inline constexpr size_t kOilBoxCount = 2;
 
 // What the bounds depend on besides the application: the check-value tables of the two modes,
-// the concentration range of the chosen secondary fluid, and whether an application is chosen
-// at all (without one the refrigerant boxes have no bounds).
+// the chosen secondary fluid (its concentration range; none chosen: no bounds), and whether an
+// application is chosen at all (without one the refrigerant boxes have no bounds).
 struct BoxLimits {
     const std::vector<float>* evapCheckValues = nullptr;
     const std::vector<float>* hpCheckValues = nullptr;
-    float concMin = 0;
-    float concMax = 0;
+    const frame::tFluidEntry* brine = nullptr;
     bool applicationChosen = true;
 };
 

@@ -62,7 +62,9 @@ const Row kRows[] = {
 class BoxDomains : public ratingtest::UnitTableTest {};
 
 TEST_F(BoxDomains, EveryBoxTakesWhatItsSlotTakesWithTheSameLimit) {
-    const BoxLimits limits{&kEvapTable, &kHpTable, 0, 60, true};
+    frame::tFluidEntry brine;
+    brine.sngConcMax = 60;
+    const BoxLimits limits{&kEvapTable, &kHpTable, &brine, true};
     for (const Row& r : kRows)
         for (int16_t units : {int16_t{0}, int16_t{1}, int16_t{2}}) {
             SCOPED_TRACE(std::string(r.name) + " in system " + std::to_string(units));

@@ -542,7 +542,9 @@ TEST_F(EvapChecks, BoxBounds) {
     const std::vector<float> evapTable = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,  2,  20, 0.6f,
                                           -999,     -30,     15,   2,     -10,   -30, 20, 10};
     const std::vector<float> hpTable = {0.00002f, 0.0004f, 0.5f, 0.01f, 0.01f, 10, 1, 20, -999, -999, 20, 65};
-    BoxLimits limits{&evapTable, &hpTable, 0, 60};
+    frame::tFluidEntry brine;
+    brine.sngConcMax = 60;
+    BoxLimits limits{&evapTable, &hpTable, &brine};
     struct Case {
         BoxGroup group;
         int index;
@@ -602,7 +604,9 @@ TEST_F(EvapChecks, BoxBounds) {
 TEST_F(EvapChecks, RefrigerantBoxesUnboundedWithoutApplication) {
     const std::vector<float> table = {0.00002f, 0.0005f, 0.5f, 0.01f, 0.01f, 10,  2,  20, 0.6f,
                                       -999,     -30,     15,   2,     -10,   -30, 20, 10};
-    BoxLimits limits{&table, &table, 0, 60, false};
+    frame::tFluidEntry brine;
+    brine.sngConcMax = 60;
+    BoxLimits limits{&table, &table, &brine, false};
     const EvaporatorValueBoxes boxes = ValueBoxesFor(true, limits);
     for (const EvapValueBox& box : boxes.ref) {
         EXPECT_FALSE(box.definition.lower);
