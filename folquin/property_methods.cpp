@@ -64,6 +64,7 @@ void cSTCondOutside::Test_CAS(float& sngT, float& sngX, Floats& sngResult, int32
                               std::string& sErrMsg) {
     sngResult.assign(3, 0.0f);
     calc::Guarded("Test_CAS", lngErr, sErrMsg, [&] {
+        if (NotSelected(kRef, lngErr, sErrMsg)) return;
         sngResult[0] = Single(GP(prop::MolarMass, sngT, kNotGiven, sngX, kRef));
         sngResult[1] = Single(GP(prop::RhoLiq, sngT, kNotGiven, sngX, kRef));
         sngResult[2] = Single(GP(prop::RhoVap, sngT, kNotGiven, sngX, kRef));

@@ -25,9 +25,9 @@ using namespace meridel;
 namespace {
 
 constexpr int16_t kRefrigerantSide = 2;
-// The positions of CalculateCondensingFluidProperties' subcooling and of CalculateBrineProperties'
-// temperature and side among their arguments.
-constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrineSideArg = 2;
+// The positions of CalculateCondensingFluidProperties' subcooling, of CalculateBrineProperties'
+// temperature and side and of Test_CAS's side among their arguments.
+constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrineSideArg = 2, kTestSideArg = 3;
 
 constexpr float kUnset = calc::kUnset;
 
@@ -82,6 +82,10 @@ void cSTEvapInside::Test_CAS(float& sngt, float& sngX, Floats& sngResult, int16_
                              std::string& sErrMsg) {
     sngResult.assign(3, 0.0f);
     calc::Guarded("Test_CAS", lngErr, sErrMsg, [&] {
+        // The side first, then a fluid selected there, as every method that asks a side judges them.
+        if (calc::BlockSideOutsideDomain(iSide, kTestSideArg, lngErr, sErrMsg) ||
+            calc::BlockWithoutFluid(gSet.get(), iSide, lngErr, sErrMsg))
+            return;
         constexpr int32_t kMolWeight = 16, kRhoLiq = 2, kRhoVap = 3;
         sngResult[0] = Single(GP(kMolWeight, sngt, kNotGiven, sngX, iSide));
         sngResult[1] = Single(GP(kRhoLiq, sngt, kNotGiven, sngX, iSide));

@@ -95,6 +95,11 @@ std::vector<Case> Cases() {
              float Tdew = 40, P = 0, Tmean = 0, Tbub = 0;
              o.call("CalculateMeanCondensingTemperature", Tdew, P, Tmean, Tbub, e, m);
          }});
+    cases.push_back({"Test_CAS", kShell, [](automation::Object& o, int32_t& e, std::string& m) {
+                         float t = 40, x = 1;
+                         std::vector<float> res;
+                         o.call("Test_CAS", t, x, res, e, m);
+                     }});
     cases.push_back({"CheckTdrop", kShell, [](automation::Object& o, int32_t& e, std::string& m) {
                          double Pin = 1.0e6, Pout = 0.9e6;
                          std::string warning = "W0000";

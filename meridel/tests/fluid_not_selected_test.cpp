@@ -167,6 +167,12 @@ std::vector<Case> Cases() {
         int16_t side = kShell;
         o.call("CalculateBrineProperties", 10.0f, res, side, e, m);
     });
+    secondary("Test_CAS", [](automation::Object& o, int32_t& e, std::string& m) {
+        std::vector<float> res;
+        float t = 10, x = 0;
+        int16_t side = kShell;
+        o.call("Test_CAS", t, x, res, side, e, m);
+    });
     secondary("BalanceBrineSide", [](automation::Object& o, int32_t& e, std::string& m) {
         int16_t iCase = 4, side = kShell;
         float rho = 0, cp = 0;
