@@ -44,7 +44,10 @@ bool BlockGasBeyondTable(float P, std::initializer_list<calc::TypedEnd> typed, i
     if (calc::BlockNotAnswered(P, kInletPressure, calc::kind::kPressure, pressureHeld, heldPressure, lngErr,
                                sErrMsg))
         return true;
-    const auto gasHeld = [side, P](float t) { return GPIfGiven(prop::HVap, t, P, 1, side).has_value(); };
+    // A temperature the library would read as not given is none it holds.
+    const auto gasHeld = [side, P](float t) {
+        return t > calc::kNotGivenBelow && GPIfGiven(prop::HVap, t, P, 1, side).has_value();
+    };
     const auto heldGas = [side, P] {
         return static_cast<float>(GP(prop::SatTemperature, kNotGiven, P, 1, side) + kAboveTheDew);
     };
