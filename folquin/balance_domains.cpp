@@ -50,9 +50,11 @@ bool BlockDesupBalanceOutsideDomains(const DesupBalanceArgs& a, int32_t& lngErr,
     return (use.brine && a.userFluid &&
             calc::BlockUserFluidOutsideDomains(a.ro, a.cp, kDensity, kSpecificHeat, lngErr, sErrMsg)) ||
            (use.brineEnds && calc::BlockValueOutsideDomain(brineWarmed, a.Tu, lngErr, sErrMsg)) ||
+           (a.JB == 2 && calc::BlockEqualEnds("W5008", a.Tu, a.Ti, lngErr, sErrMsg)) ||
            (use.flow && calc::BlockFlowNotPositive(a.MV, lngErr, sErrMsg)) ||
            (use.capacity && BlockNegativeCapacity(a.Q, lngErr, sErrMsg)) ||
            (use.gasEnds && calc::BlockValueOutsideDomain(gasCooled, a.RTu, lngErr, sErrMsg)) ||
+           (a.JR == 4 && calc::BlockEqualEnds("W5603", a.RTi, a.RTu, lngErr, sErrMsg)) ||
            (use.massFlow && calc::BlockMassFlowNotPositive(a.RM, lngErr, sErrMsg)) ||
            (use.brine && !a.userFluid && calc::BlockSideOutsideDomain(a.sideB, kSideB, lngErr, sErrMsg)) ||
            (use.gas && calc::BlockSideOutsideDomain(a.sideR, kSideR, lngErr, sErrMsg));

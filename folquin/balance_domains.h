@@ -28,8 +28,9 @@ struct DesupBalanceArgs {
 // given not below 0 where a value follows from it (JT neither 1 nor 2, JB or JR 2 to 4).  The gas where
 // the case asks it (JT 2, JR 2 to 4): its outlet not above its inlet where both are given and the
 // capacity or the mass flow follows from their difference (JT 2, JR 4): the gas gives up heat; its
-// mass flow above 0 where given and used (JT 2, JR 2, 3).  Then the library's sides, 1 or 2, of
-// the fluids asked.  True when it blocked.
+// mass flow above 0 where given and used (JT 2, JR 2, 3).  Equal ends where the case divides by
+// their difference block as the ratings' fluid not warmed (W5008, JB 2) and gas not cooled (W5603,
+// JR 4).  Then the library's sides, 1 or 2, of the fluids asked.  True when it blocked.
 bool BlockDesupBalanceOutsideDomains(const DesupBalanceArgs& a, int32_t& lngErr, std::string& sErrMsg);
 
 }  // namespace folquin

@@ -1,12 +1,15 @@
 #include "balances.h"
 
 #include <cmath>
+#include <limits>
 
 #include "balance_domains.h"
+#include "balance_table_ends.h"
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "calc/balance_domains.h"
 #include "calc/brine_balance.h"
+#include "calc/brine_table_end.h"
 #include "calc/fluid_selection.h"
 #include "calc/log_mean.h"
 #include "calc/shown_limit.h"
@@ -37,6 +40,11 @@ using calc::kind::kVelocity;
 // Refrigerant velocity limits of the inlet and outlet nozzles (m/s).
 constexpr float kMaxInletVelocity = 35;
 constexpr double kMaxOutletVelocity = 10;
+
+// The ratings' codes of a secondary-fluid temperature their own balance computed beyond the table:
+// heated beyond its hottest row, cooled to its freezing point.
+constexpr calc::ComputedEndCodes kComputedEndCodes{"W5028", "W5835"};
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // Relative closeness of two zone differences below which the effective mean is the first one.
 constexpr double kEqualZoneDifferences = 0.001;
@@ -252,11 +260,16 @@ double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sng
     if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == kUserDefinedFluid, sngRO, sngCP, sngMV, iSide,
                                               lngErr, sErrMsg) ||
         (iCase >= 1 && iCase <= 4 &&
-         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg)))
+         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg)) ||
+        calc::BlockEqualBrineEnds(iCase, false, sngTi, sngTu, lngErr, sErrMsg))
         return 0;
-    float reached = 0;
-    return folquin::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, reached,
-                                     lngErr, sErrMsg);
+    float reached = kNaN;
+    const double result = folquin::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ,
+                                                    iSide, reached, lngErr, sErrMsg);
+    if (calc::IsFluidLibraryFailure(lngErr)) [[unlikely]]
+        calc::BlockBrineBalanceBeyondTable(iCase, sngTi, sngTu, reached, SecondaryFluidOn(iSide),
+                                           kComputedEndCodes, lngErr, sErrMsg);
+    return result;
 }
 
 void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR, float& sngRO, float& sngCP,
@@ -264,16 +277,18 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
                                            float& sngRTi, float& sngRTu, float& sngRM, float& sngPin,
                                            float& sngX, float& sngY, float& sngZ, int16_t& iSideB,
                                            int16_t& iSideR, int32_t& lngErr, std::string& sErrMsg) {
+    const bool userFluid = lngCode == kUserDefinedFluid;
+    const DesupBalanceArgs args{JT,    JB,   JR,     userFluid, sngRO, sngCP,  sngTi, sngTu,
+                                sngMV, sngQ, sngRTi, sngRTu,    sngRM, iSideB, iSideR};
+    // The last secondary-fluid end the balance computed, named where the library refused the fluid.
+    float reached = kNaN;
     calc::Guarded("BalanceBrineSideDesup", lngErr, sErrMsg, [&] {
         sngX = sngY = sngZ = kUnset;
-        const bool userFluid = lngCode == kUserDefinedFluid;
         // The sides the cases ask need a fluid selected: the secondary fluid's properties (JT 1, JB 2 to
         // 4), the gas's enthalpies (JT 2, JR 2 to 4).
         const bool asksBrine = JT == 1 || (JB >= 2 && JB <= 4);
         const bool asksGas = JT == 2 || (JR >= 2 && JR <= 4);
-        if (BlockDesupBalanceOutsideDomains({JT, JB, JR, userFluid, sngRO, sngCP, sngTi, sngTu, sngMV, sngQ,
-                                             sngRTi, sngRTu, sngRM, iSideB, iSideR},
-                                            lngErr, sErrMsg) ||
+        if (BlockDesupBalanceOutsideDomains(args, lngErr, sErrMsg) ||
             (asksBrine && calc::BlockWithoutFluids(gSet.get(), {{iSideB, lngCode}}, lngErr, sErrMsg)) ||
             (asksGas && calc::BlockWithoutFluid(gSet.get(), iSideR, lngErr, sErrMsg)))
             return;
@@ -302,7 +317,8 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
                 sngY = otherEnd();
             } else {
                 bool settled = false;
-                sngY = calc::SettleBrineOtherEnd(known, brineAt, otherEnd, settled);
+                sngY = calc::SettleBrineOtherEnd(
+                    known, brineAt, [&] { return reached = static_cast<float>(otherEnd()); }, settled);
                 if (!settled) sErrMsg = calc::AddWarning(sErrMsg, "W0040", kUnset, kUnset, kNumber);
             }
         }
@@ -329,6 +345,8 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
             sngZ = ToSingle(Div(double{Q}, h(sngRTi) - h(sngRTu)));
         }
     });
+    if (calc::IsFluidLibraryFailure(lngErr)) [[unlikely]]
+        BlockDesupBalanceBeyondTables(args, sngPin, reached, lngErr, sErrMsg);
 }
 
 void cSTCondOutside::CalculateDT(bool& boCounterCurrent, double& rTdew, double& wTu, double& rTbub,

@@ -1,15 +1,14 @@
 #include "checks.h"
 
 #include <cmath>
-#include <limits>
 
 #include "alfae.h"
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/brine_table_end.h"
 #include "calc/gas_at_dew.h"
 #include "calc/plain_limit.h"
 #include "calc/shown_limit.h"
-#include "calc/slot_domain.h"
 #include "calc/status.h"
 #include "calc/table_end.h"
 #include "property_query.h"
@@ -88,31 +87,14 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
                         std::string& sErrMsg, bool warnNear) {
     const float Tf = Single(code == 9999 ? userFreezingPoint
                                          : GP(prop::FreezingPoint, 0.0, kNotGiven, kNotGiven, kTubeSide));
-    if (Tf < -275 || enabled == 0) return;
+    if (Tf < calc::kNoFreezingPointBelow || enabled == 0) return;
     const float Ts = Single(T);
-    // A fluid at its freezing point blocks, however it is written.
-    if (BlockBeyond(Ts <= Tf, lngErr, sErrMsg, "W5835", Restated2(Ts), Fixed2(Tf), 1, calc::AtLimit::Fails))
-        return;
+    if (calc::BlockAtFreezingPoint(Ts, Tf, lngErr, sErrMsg)) return;
     if (warnNear) calc::WarnBeyond(Ts < Tf + 1, sErrMsg, "W0835", Restated2(Ts), Fixed2(Tf + 1), 1);
 }
 
 bool BlockBrineBeyondTable(float T, int16_t slot, int32_t& lngErr, std::string& sErrMsg) {
-    const auto held = [](float t) { return GPIfGiven(prop::RhoLiq, t, kNotGiven, 0, kTubeSide).has_value(); };
-    if (held(T)) return false;
-    CheckBrineFreezing(T, 0, 0, 1, lngErr, sErrMsg, false);
-    if (lngErr != 0) return true;
-    // The hottest row of the fluid's table, from which both ends are found.
-    const float top = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kTubeSide));
-    if (!held(top)) return false;
-    constexpr float kLargest = std::numeric_limits<float>::max();
-    const calc::SlotDomain domain{slot,
-                                  calc::LastAnswered(top, -kLargest, held),
-                                  calc::LastAnswered(top, kLargest, held),
-                                  calc::End::Closed,
-                                  calc::End::Closed,
-                                  calc::kind::kTemperature};
-    calc::BlockOutsideDomain(domain, T, lngErr, sErrMsg);
-    return true;
+    return calc::BlockBrineBeyondTable(T, slot, SecondaryFluidOn(kTubeSide), lngErr, sErrMsg);
 }
 
 bool CheckCondenserDew(double Tdew, double lowest, double highest, int32_t& lngErr, std::string& sErrMsg) {

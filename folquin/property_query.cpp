@@ -26,6 +26,12 @@ double TubeSideTableEnd() {
     return GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kTubeSide);
 }
 
+calc::SecondaryFluidTable SecondaryFluidOn(int16_t iSide) {
+    return {[iSide](float T) { return GPIfGiven(prop::RhoLiq, T, kNotGiven, 0, iSide).has_value(); },
+            [iSide] { return basic::ToSingle(GP(prop::FreezingPoint, 0.0, kNotGiven, kNotGiven, iSide)); },
+            [iSide] { return basic::ToSingle(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, iSide)); }};
+}
+
 namespace {
 
 double MathCall(automation::NamedMethod& method, double x) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/brine_table_end.h"
 #include "calc/status.h"
 
 namespace folquin {
@@ -46,6 +47,10 @@ double Viscosity(int32_t code, double T, double P, double X, int16_t iSide);
 // The hot end of the table of the tube-side fluid (degrees C): its upper temperature limit, which
 // the library keeps with the fluid's data.
 double TubeSideTableEnd();
+
+// The secondary fluid selected on side iSide as the library answers about its table: its liquid
+// density held at T, its freezing point, its table's hottest row.
+calc::SecondaryFluidTable SecondaryFluidOn(int16_t iSide);
 
 // The math library's functions; a failure is raised to the caller's handler.
 double Cosh(double x);

@@ -1,8 +1,10 @@
 // The heat balances cSTEvapInside offers by name: each judges its caller's inputs before it asks
-// the fluid library or divides (calc/balance_domains.h), then balances.
+// the fluid library or divides (calc/balance_domains.h), then balances.  Where the library refuses
+// the secondary fluid, the temperature beyond its table is named (calc/brine_table_end.h).
 #include "balances.h"
 #include "basic/checked.h"
 #include "calc/balance_domains.h"
+#include "calc/brine_table_end.h"
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "declare.h"
@@ -16,6 +18,11 @@ using basic::ToSingle;
 namespace {
 // The positions of BalanceCondSide's arguments the refusals name: the pressure and the side.
 constexpr int16_t kCondBalancePressure = 2, kCondBalanceSide = 5;
+
+// The ratings' codes of a secondary-fluid temperature their own balance computed beyond the table:
+// heated beyond its hottest row, cooled to its freezing point.
+constexpr calc::ComputedEndCodes kComputedEndCodes{"W5585", "W5569"};
+
 }  // namespace
 
 using namespace meridel;
@@ -29,10 +36,16 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
     if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == calc::kUserFluid, sngRO, sngCP, sngMV, iSide,
                                               lngErr, sErrMsg) ||
         (iCase >= 1 && iCase <= 4 &&
-         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg)))
+         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg)) ||
+        calc::BlockEqualBrineEnds(iCase, boEvap, sngTi, sngTu, lngErr, sErrMsg))
         return 0.0;
-    return meridel::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ, iSide, boEvap,
-                                     lngErr, sErrMsg);
+    float reached = 0;
+    const double result = meridel::BalanceBrineSide(iCase, sngRO, sngCP, lngCode, sngTi, sngTu, sngMV, sngQ,
+                                                    iSide, boEvap, reached, lngErr, sErrMsg);
+    if (calc::IsFluidLibraryFailure(lngErr)) [[unlikely]]
+        calc::BlockBrineBalanceBeyondTable(iCase, sngTi, sngTu, reached, SecondaryFluidOn(iSide),
+                                           kComputedEndCodes, lngErr, sErrMsg);
+    return result;
 }
 
 double cSTEvapInside::BalanceCondSide(int16_t& iCase, int32_t /*lngCode*/, float sngP, float sngQ,

@@ -2,6 +2,7 @@
 #include "balances.h"
 
 #include <cmath>
+#include <limits>
 
 #include "basic/checked.h"
 #include "calc/brine_balance.h"
@@ -84,8 +85,9 @@ double cSTEvapInside::CalculateOHTC(double& Qnom, double& dblDTML, double& SperM
 
 double meridel::BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi,
                                  float sngTu, float sngMV, float sngQ, int16_t iSide, bool boEvap,
-                                 int32_t& lngErr, std::string& sErrMsg) {
+                                 float& reached, int32_t& lngErr, std::string& sErrMsg) {
     double result = 0.0;
+    reached = std::numeric_limits<float>::quiet_NaN();
     calc::Guarded("BalanceBrineSide", lngErr, sErrMsg, [&] {
         // Positive when the secondary fluid is cooled (inlet warmer than outlet).
         const float s = boEvap ? 1.0f : -1.0f;
@@ -104,7 +106,8 @@ double meridel::BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int3
             }
             bool settled = false;
             const float end = calc::SettleBrineOtherEnd(
-                known, [&](float T) { LiquidProperties(T, iSide, sngRO, sngCP); }, otherEnd, settled);
+                known, [&](float T) { LiquidProperties(T, iSide, sngRO, sngCP); },
+                [&] { return reached = static_cast<float>(otherEnd()); }, settled);
             if (!settled) sErrMsg = calc::AddWarning(sErrMsg, "W0032", calc::kUnset, calc::kUnset, 18);
             result = end;
         } else if (iCase == 3 || iCase == 4) {

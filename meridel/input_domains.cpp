@@ -10,6 +10,7 @@
 #include "basic/rounding.h"
 #include "calc/condensing_table_ends.h"
 #include "calc/fluid_selection.h"
+#include "calc/held_range.h"
 #include "calc/slot_domain.h"
 #include "calc/table_end.h"
 #include "geometry_utils.h"
@@ -70,33 +71,17 @@ constexpr int32_t kSatPressure = 0, kSatTemperature = 1, kLiquidDensity = 2, kVa
                   kLiquidEnthalpy = 12, kVapourEnthalpy = 13, kUpperLimit = 18;
 // The quality of a saturated liquid and vapour as the library takes it.
 constexpr float kLiquid = 0, kVapour = 1;
-// A value below this is the marker of an input not given.
-constexpr float kNotGivenBelow = -5e34f;
-
-// An end found by halving, taken inward to a thousandth: the library answers a rounding band beyond
-// its tables' rows, which the range a refusal names leaves out.
-constexpr double kThousandths = 1000;
-double InwardUp(double v) {
-    return std::ceil(v * kThousandths) / kThousandths;
-}
-double InwardDown(double v) {
-    return std::floor(v * kThousandths) / kThousandths;
-}
+using calc::InwardDown;
+using calc::InwardUp;
+using calc::kNotGivenBelow;
 
 // The row of a slot whose value the fluid library must hold, added only where it refuses the value
-// (`answers` false; for a domain open at the top, the next Single above it as well): then the range
-// it holds, found by halving from `held`, a value it answers, toward both ends of the Single's range,
-// each end taken inward to a thousandth.  A value that is not given or no finite number adds nothing.
+// (calc::HeldRangeRow).
 template <class Answers>
 void AddHeldRange(Table& table, int16_t slot, float value, int32_t kind, End upperEnd, Answers answers,
                   float held) {
-    if (!std::isfinite(value) || value < kNotGivenBelow) return;
-    const float probe =
-        upperEnd == End::Open ? std::nextafter(value, std::numeric_limits<float>::infinity()) : value;
-    if (answers(probe)) return;
-    const auto towards = [&](float end) { return calc::LastAnswered(held, end, answers); };
-    table.add({slot, InwardUp(towards(-std::numeric_limits<float>::max())),
-               InwardDown(towards(std::numeric_limits<float>::max())), End::Closed, upperEnd, kind});
+    if (const std::optional<SlotDomain> row = calc::HeldRangeRow(slot, value, kind, upperEnd, answers, held))
+        table.add(*row);
 }
 
 // Whether the library gives property `property` of the fluid of `side` at temperature T, or at
@@ -183,19 +168,7 @@ float HeldSaturationTemperature(int16_t side) {
     return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side) / 2);
 }
 
-// A value of slot `slot` the library answers (`answers`), else the range it answers, found by
-// halving from heldStart(), a value every table holds.
-template <class Answers, class HeldStart>
-bool BlockNotAnswered(float value, int16_t slot, int32_t kind, Answers answers, HeldStart heldStart,
-                      int32_t& lngErr, std::string& sErrMsg) {
-    Table table;
-    calc::Guarded("CheckInputDomains", lngErr, sErrMsg,
-                  [&] { AddHeldRange(table, slot, value, kind, End::Closed, answers, heldStart()); });
-    if (lngErr != 0) return true;
-    for (const SlotDomain& d : table.rows())
-        if (calc::BlockValueOutsideDomain(d, value, lngErr, sErrMsg)) return true;
-    return false;
-}
+using calc::BlockNotAnswered;
 
 // A pressure of the refrigerant of `side` the library answers, else the range it answers, found
 // from a saturation pressure every table holds.

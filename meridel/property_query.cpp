@@ -16,16 +16,24 @@ double GP(int32_t lngProperty, double T, double P, double X, int16_t iSide) {
 
 namespace {
 constexpr int16_t kShell = 1;
+// Property codes of the library: liquid density, upper temperature limit, freezing point.
+constexpr int32_t kDensity = 2, kUpperTemperatureLimit = 18, kFreezingPoint = 20;
 }  // namespace
 
 bool ShellFluidAnswers(double T) {
-    constexpr int32_t kDensity = 2;
     return GPIfGiven(kDensity, T, kNotGiven, 0, kShell).has_value();
 }
 
 double ShellFluidTableEnd() {
-    constexpr int32_t kUpperTemperatureLimit = 18;
     return GP(kUpperTemperatureLimit, kNotGiven, kNotGiven, kNotGiven, kShell);
+}
+
+calc::SecondaryFluidTable SecondaryFluidOn(int16_t iSide) {
+    return {[iSide](float T) { return GPIfGiven(kDensity, T, kNotGiven, 0, iSide).has_value(); },
+            [iSide] { return basic::ToSingle(GP(kFreezingPoint, 0.0, kNotGiven, 0.0, iSide)); },
+            [iSide] {
+                return basic::ToSingle(GP(kUpperTemperatureLimit, kNotGiven, kNotGiven, kNotGiven, iSide));
+            }};
 }
 
 bool IsFluidOutsideList(float sngPoly, int32_t lngCode) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/brine_table_end.h"
 #include "calc/status.h"
 #include "calc/table_end.h"
 
@@ -32,6 +33,9 @@ bool ShellFluidAnswers(double T);
 // The hot end of the shell-side fluid's table (degrees C): its upper temperature limit, which the
 // library keeps with the fluid's data.
 double ShellFluidTableEnd();
+// The secondary fluid selected on side iSide as the library answers about its table: its liquid
+// density held at T, its freezing point, its table's hottest row.
+calc::SecondaryFluidTable SecondaryFluidOn(int16_t iSide);
 
 // False only when the built-in routines are asked for (sngPoly > 0) and the fluid is one of
 // those they know; true otherwise: the properties then come from the library.

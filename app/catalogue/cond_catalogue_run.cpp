@@ -234,7 +234,7 @@ void CondenserCatalogueRun::CalculateNominalData(const DataLine& d) {
     // The secondary fluid judged as the windows judge it: a typed end beyond its table that failed
     // the balance, or either end the rating is handed, typed or computed, fails the model with the
     // window's refusal; another module status ends the run.
-    if (std::string refusal = rating::BalanceRefusal(lngErr, computed, tin, argTu, tout,
+    if (std::string refusal = rating::BalanceRefusal({lngErr, sErrMsg}, computed, tin, argTu, tout,
                                                      rating::SecondaryFluidOf(folquin), frame::kSIUnits);
         !refusal.empty())
         throw ModelFailure{basic::err::InvalidCall, std::move(refusal)};

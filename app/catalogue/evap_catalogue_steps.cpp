@@ -183,8 +183,9 @@ Balance CalculateNominalData(const automation::Object& module, bool boEvap, cons
         if (iCase == 2) tu = static_cast<float>(basic::Round(x, 2));
         if (iCase == 4) q = x;
     }
-    const std::string refusal = rating::BalanceRefusal(
-        lngErr, iCase, ti, argTu, tu, rating::SecondaryFluidOf(meridel, kEvapBrineSide), frame::kSIUnits);
+    const std::string refusal =
+        rating::BalanceRefusal({lngErr, sErrMsg}, iCase, ti, argTu, tu,
+                               rating::SecondaryFluidOf(meridel, kEvapBrineSide), frame::kSIUnits);
     if (!refusal.empty()) {
         lngErr = 0;
         sErrMsg = refusal;

@@ -212,7 +212,7 @@ RunVerdict BalanceSecondaryFluid(const RunRequest& request, const automation::Ob
         const float result = static_cast<float>(folquin.BalanceBrineSide(
             iCase, fluid.ro, fluid.cp, fluid.code, a.ti, a.tu, a.mv, a.q, brineSide, lngErr, sErrMsg));
         const std::string refusal = rating::BalanceRefusal(
-            lngErr, iCase, a.ti, a.tu, result,
+            {lngErr, sErrMsg}, iCase, a.ti, a.tu, result,
             in.tOtherFluid.boOK ? rating::FreezingPointAt{} : rating::SecondaryFluidOf(folquin),
             request.unitSystem);
         if (!refusal.empty()) {

@@ -126,29 +126,30 @@ std::string ComputedBeyondItsBox(const BalanceCase& balance, const BalanceCall& 
 // `answered` the call as it came back: equal vapour temperatures at both ends of the mass flow it
 // computes, an inlet pressure or a typed vapour temperature beyond what the fluid library holds,
 // and the vapour temperature it computes from a typed one that is held, found beyond the table.
-rating::OtherBalanceSide GasSide(int32_t lngErr, const BalanceCase& balance, const DesupRunRequest& request,
-                                 const frame::FolquinClient& folquin, const BalanceCall& asked,
-                                 const BalanceCall& answered, const std::function<bool(int)>& filled) {
+rating::OtherBalanceSide GasSide(rating::BalanceFailure failure, const BalanceCase& balance,
+                                 const DesupRunRequest& request, const frame::FolquinClient& folquin,
+                                 const BalanceCall& asked, const BalanceCall& answered,
+                                 const std::function<bool(int)>& filled) {
     const int16_t units = request.unitSystem;
     const rating::BalanceTemperature vapourIn{kVapourInlet, asked.rti, filled(kRefBox + 2)};
     const rating::BalanceTemperature vapourOut{"vapour outlet temperature", asked.rtu, filled(kRefBox + 3)};
     rating::OtherBalanceSide gas;
     gas.typed = [=, &request, &folquin]() -> std::string {
         if (balance.refBox == 4) {
-            std::string equal = rating::EqualEndsRefusal(lngErr, "vapour", vapourIn, vapourOut,
+            std::string equal = rating::EqualEndsRefusal(failure, "vapour", vapourIn, vapourOut,
                                                          "refrigerant mass flow", units);
             if (!equal.empty()) return equal;
         }
         std::string pressure = rating::InletPressureRefusal(
-            lngErr, asked.pin, rating::VapourPressuresOf(folquin, asked.code), units);
+            failure, asked.pin, rating::VapourPressuresOf(folquin, asked.code), units);
         if (!pressure.empty()) return pressure;
-        return rating::VapourRefusal(lngErr, vapourIn, vapourOut, request.inputs.sngDewTemp,
+        return rating::VapourRefusal(failure, vapourIn, vapourOut, request.inputs.sngDewTemp,
                                      rating::VapourOf(folquin, asked.code, asked.pin), units);
     };
     // The gas side fails only where the temperature it computes lies beyond the gas table's end.
     gas.computed = [=, &folquin]() -> std::string {
         if (balance.refBox != 2) return {};
-        return rating::ComputedVapourRefusal(lngErr, vapourOut, kVapourInlet,
+        return rating::ComputedVapourRefusal(failure, vapourOut, kVapourInlet,
                                              rating::VapourOf(folquin, asked.code, asked.pin), units);
     };
     // The secondary fluid's side is balanced first and answers its end once it is found.
@@ -249,10 +250,11 @@ DesupRunVerdict CalculateThermalBalance_D(const DesupRunRequest& request, const 
         // Either side's typed values, or an end computed from them, beyond what the library holds,
         // judged as every window judges a balance (the brine box computed is the option of the same
         // index in the other windows); else the module's error.
+        const rating::BalanceFailure failure{lngErr, sErrMsg};
         const std::string refusal = rating::BalanceRefusal(
-            lngErr, rating::BalanceCase(v.balance.brineBox), asked.ti, asked.tu, call.y,
+            failure, rating::BalanceCase(v.balance.brineBox), asked.ti, asked.tu, call.y,
             in.tUserFluid.boOK ? rating::FreezingPointAt{} : rating::SecondaryFluidOf(folquin),
-            request.unitSystem, GasSide(lngErr, v.balance, request, folquin, asked, call, filled));
+            request.unitSystem, GasSide(failure, v.balance, request, folquin, asked, call, filled));
         if (!refusal.empty()) {
             Say(notify, 0, refusal);
             return Stop(v);

@@ -64,7 +64,7 @@ bool CalculateThermalBalance(const automation::Object& module, int option, Evapo
     const float x = static_cast<float>(meridel.BalanceBrineSide(
         iCase, sngBrineDensity, cp, code, a.ti, a.tu, a.mv, a.q, side, evaporating, lngErr, sErrMsg));
     const std::string refusal = rating::BalanceRefusal(
-        lngErr, iCase, a.ti, a.tu, x,
+        {lngErr, sErrMsg}, iCase, a.ti, a.tu, x,
         in.tOtherFluid.boOK ? rating::FreezingPointAt{} : rating::SecondaryFluidOf(meridel, kBrineSide),
         frame::g.giUnitSystem);
     if (!refusal.empty()) {

@@ -9,6 +9,7 @@
 #include "basic/number_text.h"
 #include "basic/parse.h"
 #include "basic/run_error.h"
+#include "calc/balance_stop.h"
 #include "calc/inlet_quality.h"
 #include "calc/status.h"
 #include "calc/table_end.h"
@@ -205,9 +206,23 @@ bool Computed(float T) {
 
 }  // namespace
 
-std::string EqualEndsRefusal(int32_t lngErr, const std::string& what, const BalanceTemperature& inlet,
+BalanceFailure::BalanceFailure(int32_t lngErr, std::string_view sErrMsg) : status(lngErr) {
+    switch (calc::BalanceStopOf(lngErr, sErrMsg)) {
+        case calc::BalanceStop::TableEnd:
+            status = calc::kPropertyNotHeld;
+            break;
+        case calc::BalanceStop::EqualEnds:
+            status = basic::err::DivisionByZero;
+            break;
+        case calc::BalanceStop::Other:
+            break;
+    }
+}
+
+std::string EqualEndsRefusal(BalanceFailure failure, const std::string& what, const BalanceTemperature& inlet,
                              const BalanceTemperature& outlet, const std::string& computed,
                              int16_t unitSystem) {
+    const int32_t lngErr = failure.status;
     if (lngErr != basic::err::DivisionByZero || !inlet.typed || !outlet.typed || inlet.value != outlet.value)
         return {};
     return "The " + what + " inlet and outlet temperatures are equal (" +
@@ -215,9 +230,10 @@ std::string EqualEndsRefusal(int32_t lngErr, const std::string& what, const Bala
            " cannot be computed without a temperature change" + kChange;
 }
 
-std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inlet,
+std::string SecondaryFluidRefusal(BalanceFailure failure, const BalanceTemperature& inlet,
                                   const BalanceTemperature& outlet, const std::string& computed,
                                   const FreezingPointAt& fluid, int16_t unitSystem) {
+    const int32_t lngErr = failure.status;
     if (lngErr == basic::err::DivisionByZero)
         return EqualEndsRefusal(lngErr, "brine", inlet, outlet, computed, unitSystem);
     if (lngErr != calc::kPropertyNotHeld) return {};
@@ -249,8 +265,10 @@ std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inle
            " only: the " + computed + " that the " + given + " lies beyond" + kChange;
 }
 
-std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
-                          float dew, const HeldAt& vapour, int16_t unitSystem) {
+std::string VapourRefusal(BalanceFailure failure, const BalanceTemperature& inlet,
+                          const BalanceTemperature& outlet, float dew, const HeldAt& vapour,
+                          int16_t unitSystem) {
+    const int32_t lngErr = failure.status;
     if (lngErr != calc::kPropertyNotHeld) return {};
     const AskedFluid asked{"the refrigerant's vapour under the inlet pressure entered", vapour,
                            kNoFreezingPointBelow};
@@ -261,8 +279,9 @@ std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const
     return FirstBeyond(typed, *held, asked, unitSystem);
 }
 
-std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from, const std::string& computed,
-                                  const HeldAt& vapour, int16_t unitSystem) {
+std::string ComputedVapourRefusal(BalanceFailure failure, const BalanceTemperature& from,
+                                  const std::string& computed, const HeldAt& vapour, int16_t unitSystem) {
+    const int32_t lngErr = failure.status;
     if (lngErr != calc::kPropertyNotHeld || !from.typed || !HeldFinite(from.value, vapour)) return {};
     const float hottest = calc::LastAnswered(from.value, kBeyondEveryTable, vapour);
     return "The fluid library holds the refrigerant's vapour under the inlet pressure entered up to " +
@@ -271,8 +290,9 @@ std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from
            kChange;
 }
 
-std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure& vapour,
+std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourByPressure& vapour,
                                  int16_t unitSystem) {
+    const int32_t lngErr = failure.status;
     if (lngErr != calc::kPropertyNotHeld || std::isnan(p) || HeldFinite(p, vapour.holds)) return {};
     std::optional<float> held;
     for (float t : kHeldDewCandidates) {
@@ -292,8 +312,9 @@ std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure
            kChange;
 }
 
-std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, float result,
+std::string BalanceRefusal(BalanceFailure failure, int16_t iCase, float ti, float tu, float result,
                            const FreezingPointAt& fluid, int16_t unitSystem, const OtherBalanceSide& other) {
+    const int32_t lngErr = failure.status;
     // The box of the quantity each case computes: 1 the inlet, 2 the outlet, 3 the flow, 4 the capacity.
     static constexpr std::array<int, 5> kComputedBox = {-1, kInletBox, kOutletBox, kFlowBox, kCapacityBox};
     if (iCase < 1 || iCase > 4) return {};

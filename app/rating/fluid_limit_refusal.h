@@ -15,9 +15,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rating {
+
+// A balance's status pair as the refusals below read it (calc::BalanceStopOf): a stop at a table's
+// end, the library's refusal or the module's block naming that end, reads as the library's refusal
+// (1020); equal ends, the division by zero or the block naming them, as the division by zero (11);
+// any other status as it is.  A status given alone is read as it is.
+struct BalanceFailure {
+    BalanceFailure(int32_t lngErr, std::string_view sErrMsg = {});  // NOLINT: a status converts
+    int32_t status = 0;
+};
 
 // A temperature of the balance as the window names it ("brine inlet temperature"); typed false
 // for the one the balance computes.
@@ -41,7 +51,7 @@ using FreezingPointAt = std::function<std::optional<float>(float T)>;
 // the table it passes, else the temperatures the table holds; an empty `computed` claims nothing of
 // that (the failure may lie elsewhere).  "" when the typed values do not explain the failure: the
 // caller shows the module's error as before.
-std::string SecondaryFluidRefusal(int32_t lngErr, const BalanceTemperature& inlet,
+std::string SecondaryFluidRefusal(BalanceFailure failure, const BalanceTemperature& inlet,
                                   const BalanceTemperature& outlet, const std::string& computed,
                                   const FreezingPointAt& fluid, int16_t unitSystem);
 
@@ -51,16 +61,17 @@ using HeldAt = std::function<bool(float T)>;
 // The refusal of a desuperheater balance that failed with status lngErr (1020) at a typed vapour
 // temperature the library holds no properties of the refrigerant's vapour at, at the inlet
 // pressure (whose dew temperature is `dew`); "" when every typed vapour temperature is held.
-std::string VapourRefusal(int32_t lngErr, const BalanceTemperature& inlet, const BalanceTemperature& outlet,
-                          float dew, const HeldAt& vapour, int16_t unitSystem);
+std::string VapourRefusal(BalanceFailure failure, const BalanceTemperature& inlet,
+                          const BalanceTemperature& outlet, float dew, const HeldAt& vapour,
+                          int16_t unitSystem);
 
 // The refusal of a desuperheater balance that failed with status lngErr (1020) on its way to the
 // vapour temperature it computes (`computed` names it) from the typed one `from`, every typed
 // value held: the balance finds every temperature the gas table holds, so that the one it computes
 // lies beyond the hottest gas the library holds under the inlet pressure, which the text names.
 // "" for another status or when the library does not hold `from`.
-std::string ComputedVapourRefusal(int32_t lngErr, const BalanceTemperature& from, const std::string& computed,
-                                  const HeldAt& vapour, int16_t unitSystem);
+std::string ComputedVapourRefusal(BalanceFailure failure, const BalanceTemperature& from,
+                                  const std::string& computed, const HeldAt& vapour, int16_t unitSystem);
 
 // A refrigerant's vapour by pressure: whether the library holds it at the pressure p (Pa), and the
 // dew pressure (Pa) of a temperature (degrees C), nothing where the library holds none.
@@ -74,7 +85,8 @@ struct VapourByPressure {
 // highest (or lowest) pressure at which it holds the vapour, in the unit system shown.  "" for
 // another status, a pressure at which the vapour is held (one question of `vapour`), a pressure
 // that is not a number, or a refrigerant whose vapour the library holds at no dew pressure tried.
-std::string InletPressureRefusal(int32_t lngErr, float p, const VapourByPressure& vapour, int16_t unitSystem);
+std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourByPressure& vapour,
+                                 int16_t unitSystem);
 
 // The one verdict on a secondary-fluid balance, whichever window, catalogue or option makes it:
 // BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow, 4 capacity computed),
@@ -102,14 +114,14 @@ struct OtherBalanceSide {
     std::function<std::string()> computed;
     bool secondaryAnswered = false;
 };
-std::string BalanceRefusal(int32_t lngErr, int16_t iCase, float ti, float tu, float result,
+std::string BalanceRefusal(BalanceFailure failure, int16_t iCase, float ti, float tu, float result,
                            const FreezingPointAt& fluid, int16_t unitSystem,
                            const OtherBalanceSide& other = {});
 
 // The refusal of equal typed temperatures at both ends of a flow the balance divides by their
 // difference (`what` names the pair: "brine", "vapour"), for status 11 (division by zero); ""
 // for another status or other temperatures.
-std::string EqualEndsRefusal(int32_t lngErr, const std::string& what, const BalanceTemperature& inlet,
+std::string EqualEndsRefusal(BalanceFailure failure, const std::string& what, const BalanceTemperature& inlet,
                              const BalanceTemperature& outlet, const std::string& computed,
                              int16_t unitSystem);
 

@@ -1,6 +1,7 @@
 #include "calc/balance_domains.h"
 
 #include "calc/positive_amounts.h"
+#include "calc/shown_limit.h"
 #include "calc/slot_domain.h"
 
 namespace calc {
@@ -37,6 +38,18 @@ bool BlockBrineBalanceOutsideDomains(int16_t iCase, bool userFluid, float ro, fl
             BlockUserFluidOutsideDomains(ro, cp, a::kDensity, a::kSpecificHeat, lngErr, sErrMsg)) ||
            (flowGiven && BlockFlowNotPositive(mv, lngErr, sErrMsg)) ||
            (!userFluid && BlockSideOutsideDomain(side, a::kSide, lngErr, sErrMsg));
+}
+
+bool BlockEqualEnds(const char* code, float first, float second, int32_t& lngErr, std::string& sErrMsg) {
+    return BlockBeyond(first == second, lngErr, sErrMsg, code, Restated2(first), Restated2(second),
+                       kind::kTemperature, AtLimit::Fails);
+}
+
+bool BlockEqualBrineEnds(int16_t iCase, bool cooled, float Ti, float Tu, int32_t& lngErr,
+                         std::string& sErrMsg) {
+    if (iCase != 3) return false;
+    return cooled ? BlockEqualEnds("W5563", Ti, Tu, lngErr, sErrMsg)
+                  : BlockEqualEnds("W5008", Tu, Ti, lngErr, sErrMsg);
 }
 
 }  // namespace calc

@@ -15,7 +15,7 @@ namespace calc {
 
 // The positions of BalanceBrineSide's arguments the refusals name (both modules).
 namespace brine_balance_arg {
-inline constexpr int16_t kDensity = 1, kSpecificHeat = 2, kSide = 8;
+inline constexpr int16_t kDensity = 1, kSpecificHeat = 2, kInlet = 4, kOutlet = 5, kSide = 8;
 }  // namespace brine_balance_arg
 
 // A fluid of the user's own brings its density and specific heat along (the arguments at positions
@@ -31,5 +31,16 @@ bool BlockSideOutsideDomain(int16_t side, int16_t slot, int32_t& lngErr, std::st
 // capacity is computed from it, each above 0, then a library fluid's side.  True when it blocked.
 bool BlockBrineBalanceOutsideDomains(int16_t iCase, bool userFluid, float ro, float cp, float mv,
                                      int16_t side, int32_t& lngErr, std::string& sErrMsg);
+
+// Equal temperatures at both ends of a change a balance divides by blocks with `code`, the ratings'
+// own code of a fluid not warmed or not cooled (W5008, W5563, W5603), naming `first` and `second`
+// in its order.  True when it blocked.
+bool BlockEqualEnds(const char* code, float first, float second, int32_t& lngErr, std::string& sErrMsg);
+
+// BalanceBrineSide's case iCase where it divides by the secondary fluid's temperature change (the
+// flow computed, 3): equal ends block as the ratings' fluid that is not cooled (W5563, `cooled`) or
+// not warmed (W5008).  True when it blocked.
+bool BlockEqualBrineEnds(int16_t iCase, bool cooled, float Ti, float Tu, int32_t& lngErr,
+                         std::string& sErrMsg);
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <thread>
 
 #include "automation/create_object.h"
@@ -108,6 +109,92 @@ TEST_F(Balances, BrineSideOfTheUserFluidAndOtherCases) {
     EXPECT_EQ(sErrMsg, "W5601_0.0E+00_-1E+35_24/");
 }
 
+// The fields of the one item a blocked call leaves ("code_value_..._/", split at '_').
+std::vector<std::string> ItemFields(const std::string& list) {
+    std::vector<std::string> fields;
+    std::istringstream in(list.substr(0, list.find('/')));
+    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
+    return fields;
+}
+
+// What a balance beyond the fluid library's tables blocks with: the item's start (its code and the
+// value as written), then either the limit as written or the argument's position and the range held
+// (each end within `tolerance` of the reference value).
+struct TableEndBlock {
+    const char* item;  // nullptr: the call balances
+    const char* limit = "";
+    int slot = -1;
+    double lowest = 0, highest = 0, tolerance = 0;
+};
+
+void ExpectTableEndBlock(int32_t lngErr, const std::string& list, const TableEndBlock& b) {
+    if (!b.item) {
+        EXPECT_EQ(lngErr, 0) << list;
+        return;
+    }
+    EXPECT_EQ(lngErr, 500000) << list;
+    EXPECT_EQ(list.rfind(b.item, 0), 0u) << list;
+    EXPECT_EQ(list.find('/'), list.size() - 1) << list;  // one item: the list restarted
+    const std::vector<std::string> f = ItemFields(list);
+    ASSERT_GE(f.size(), 4u) << list;
+    if (b.slot < 0) {
+        EXPECT_EQ(f[2], b.limit) << list;
+        return;
+    }
+    ASSERT_EQ(f.size(), 8u) << list;
+    EXPECT_EQ(f[5], std::to_string(b.slot)) << list;
+    EXPECT_NEAR(std::stod(f[2]), b.lowest, b.tolerance) << list;
+    EXPECT_NEAR(std::stod(f[4]), b.highest, b.tolerance) << list;
+}
+
+// The secondary fluid's balance beyond what the library holds of water (its reference table: frozen at
+// 0 C, last row 100 C), named instead of the library's failure: a typed end the case uses at or below
+// the freezing point W5835, above the table the domain item naming the argument (4 inlet, 5 outlet)
+// with the temperatures held; an end computed from a held one heated beyond the last row W5028, cooled
+// to the freezing point W5835; equal ends of the flow it computes W5008 (a fluid not warmed).  The
+// balance asks the fluid at the mean of its ends: a case whose mean the library holds balances.
+TEST_F(Balances, BrineSideBeyondTheFluidsTableBlocksWithItsEnds) {
+    struct Case {
+        const char* what;
+        int16_t iCase;
+        float Ti, Tu, MV, Q;
+        TableEndBlock block;
+    };
+    // 5 kW on 0.1 l/s of water: about 12 K; 12 kW: about 29 K.
+    const Case cases[] = {
+        {"flow from an inlet above the table", 3, 101, 100.5f, kUnset, 5000, {"W5594", "", 4, 0, 100, 0.01}},
+        {"flow from an outlet above the table",
+         3,
+         99.9f,
+         100.5f,
+         kUnset,
+         5000,
+         {"W5594", "", 5, 0, 100, 0.01}},
+        {"flow from an inlet below freezing", 3, -0.5f, 0.1f, kUnset, 5000, {"W5835_-0.5_", "0.00"}},
+        {"flow whose mean is held", 3, -0.5f, 5, kUnset, 5000, {}},
+        {"outlet from an inlet above the table",
+         2,
+         101,
+         kUnset,
+         0.0001f,
+         5000,
+         {"W5594", "", 4, 0, 100, 0.01}},
+        {"outlet heated beyond the table", 2, 95, kUnset, 0.0001f, 5000, {"W5028", "100.00"}},
+        {"inlet cooled to freezing", 1, kUnset, 10, 0.0001f, 12000, {"W5835", "0.00"}},
+        {"capacity from an outlet below freezing", 4, 0.1f, -1, 0.0001f, kUnset, {"W5835_-1_", "0.00"}},
+        {"flow from equal ends", 3, 30, 30, kUnset, 5000, {"W5008_30_30_", "30"}},
+        {"capacity from equal ends", 4, 30, 30, 0.0001f, kUnset, {}},
+    };
+    Select(1, kBrineSide);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float ro = 0, cp = 0;
+        sErrMsg = kEarlier;
+        Brine(c.iCase, 1, c.Ti, c.Tu, c.MV, c.Q, ro, cp);
+        ExpectTableEndBlock(lngErr, sErrMsg, c.block);
+    }
+}
+
 // The refrigerant gas of a desuperheater on the 1.02 MPa isobar of the R134a tables, at
 // temperatures of the table's grid; water on the other side.
 class DesuperheaterBalance : public Balances {
@@ -190,6 +277,77 @@ TEST_F(DesuperheaterBalance, DutyFromOneSideFindsTheOther) {
     EXPECT_NEAR(r.X, Qw, 1e-3 * Qw);
     EXPECT_NEAR(r.Y, 0.002, 0.002 * 1e-5);
     EXPECT_NEAR(r.Z, Qw / (h(T70) - h(T50)), 2e-3 * r.Z);
+}
+
+// The desuperheater's balance beyond the library's tables, named instead of its failure, in the order
+// it asks them: the secondary fluid's typed ends (6 inlet, 7 outlet) as its own balance names them
+// (water: frozen at 0 C, last row 100 C), the end it computes heated beyond the table (W5028); an
+// inlet pressure at which the library holds no vapour of R134a (13, the range of its vapour table:
+// 7,981.36 Pa, the dew pressure of its lowest row, to 3,856,312.56 Pa, 0.95 of the critical), a typed
+// gas temperature beyond the vapour the library holds on the 1.02 MPa isobar (10 inlet, 11 outlet: its
+// dew point 40.12 C, its rows from 40.62 to 181.62 C); equal ends of the flow (W5008) or the mass flow
+// (W5603) it computes.
+TEST_F(DesuperheaterBalance, ArgumentsBeyondTheTablesBlockWithTheirEnds) {
+    constexpr double kLowestP = 7981.36246, kHighestP = 3856312.56;
+    // Where the isobar's vapour starts (between its dew point and first row) and ends.
+    constexpr double kFirstGas = (40.1232547 + 40.6232547) / 2, kLastGas = 181.623255;
+    struct Case {
+        const char* what;
+        Call call;
+        float Pin;
+        TableEndBlock block;
+    };
+    const float Q = 5000;
+    const Case cases[] = {
+        {"water outlet above the table",
+         {1, 0, 4, 99.9f, 100.5f, 0.001f, kUnset, T70, T50, kUnset},
+         P,
+         {"W5594", "", 7, 0, 100, 0.01}},
+        {"water inlet below freezing",
+         {1, 0, 4, -0.5f, 0.1f, 0.001f, kUnset, T70, T50, kUnset},
+         P,
+         {"W5835_-0.5_", "0.00"}},
+        {"water outlet computed beyond the table",
+         {0, 4, 0, 95, kUnset, 0.0001f, Q, kUnset, kUnset, kUnset},
+         P,
+         {"W5028", "100.00"}},
+        {"inlet pressure 0",
+         {1, 0, 4, 30, 35, 0.001f, kUnset, T70, T50, kUnset},
+         0,
+         {"W5594", "", 13, kLowestP, kHighestP, 1e-3 * kHighestP}},
+        {"inlet pressure below the vapour table",
+         {0, 0, 4, kUnset, kUnset, kUnset, Q, T70, T50, kUnset},
+         static_cast<float>(0.999 * kLowestP),
+         {"W5594", "", 13, kLowestP, kHighestP, 1e-3 * kHighestP}},
+        {"gas outlet below its dew point",
+         {1, 0, 4, 30, 35, 0.001f, kUnset, T70, 0, kUnset},
+         P,
+         {"W5594", "", 11, kFirstGas, kLastGas, 0.26}},
+        {"gas inlet above the vapour table",
+         {2, 4, 0, 30, kUnset, 0.001f, kUnset, 300, T50, 0.5f},
+         P,
+         {"W5594", "", 10, kFirstGas, kLastGas, 0.26}},
+        {"water flow from equal ends",
+         {0, 2, 0, 30, 30, kUnset, Q, kUnset, kUnset, kUnset},
+         P,
+         {"W5008_30_30_", "30"}},
+        {"gas mass flow from equal ends",
+         {0, 0, 4, kUnset, kUnset, kUnset, Q, T70, T70, kUnset},
+         P,
+         {"W5603", "70.62325"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sErrMsg = kEarlier;
+        Result r;
+        int16_t sideB = kBrineSide, sideR = kRefSide;
+        float Pin = c.Pin;
+        int32_t code = 1;
+        Call a = c.call;
+        o.call("BalanceBrineSideDesup", a.JT, a.JB, a.JR, r.ro, r.cp, code, a.Ti, a.Tu, a.MV, a.Q, a.RTi,
+               a.RTu, a.RM, Pin, r.X, r.Y, r.Z, sideB, sideR, lngErr, sErrMsg);
+        ExpectTableEndBlock(lngErr, sErrMsg, c.block);
+    }
 }
 
 // R1234ze(E) at 8.3 bar leaving at 51.3 C takes the duty of 41.375 m3/h of water warmed from

@@ -161,9 +161,11 @@ TEST(BalanceBrineSide, ZeroFlowOrSpanIsAFailure) {
         EXPECT_EQ(inlet.Call(o), 0);
         EXPECT_EQ(inlet.lngErr, 500000);
         EXPECT_EQ(inlet.sErrMsg, "W5601_0.0E+00_-1E+35_24/");
+        // Equal ends of the flow it divides by their difference block as a fluid not cooled.
         Brine flow{3, 1000.0f, 4000.0f, 9999, 7, 7, 0, 10000};
         EXPECT_EQ(flow.Call(o), 0);
-        EXPECT_EQ(flow.lngErr, 11);
+        EXPECT_EQ(flow.lngErr, 500000);
+        EXPECT_EQ(flow.sErrMsg.substr(0, 6), "W5563_") << flow.sErrMsg;
     });
 }
 
@@ -386,6 +388,82 @@ TEST(BalanceBrineSide, InputsOutsideTheirDomainsBlockBeforeTheBalance) {
             }
         }
     });
+}
+
+// The balance of a library fluid beyond what the library holds, named instead of its failure: a typed
+// end the case uses at or below the fluid's freezing point with W5835, above its table with the domain
+// item naming the argument (4 the inlet, 5 the outlet) and the temperatures held; an end the balance
+// computes from a typed one it holds, heated beyond the table's last row with W5585, cooled to the
+// freezing point with W5569; equal ends of the flow it computes with the code of a fluid not cooled
+// (W5563) or not warmed (W5008).  The ends come from the reference tables: water freezes at 0 C, its
+// table's last row is 100 C; 30 % ethylene glycol freezes at -14.5757779 C.  The balance asks the
+// fluid at the mean of its ends: typed ends whose mean the library holds balance, as does a case that
+// divides by nothing (the capacity from equal ends).
+TEST(BalanceBrineSide, ArgumentsBeyondTheFluidsTableBlockWithItsEnds) {
+    struct Case {
+        const char* what;
+        int32_t code;
+        int16_t iCase;
+        bool boEvap;
+        float Ti, Tu, MV, Q;
+        const char* item;  // the code and the value as written, nullptr: the call balances
+        const char* limit = "";
+        int slot = -1;
+    };
+    // 5 kW on 0.1 l/s of water: about 12 K; 12 kW: about 29 K.
+    const Case cases[] = {
+        {"flow from an inlet above the table", 1, 3, true, 101, 100.5f, 0, 5000, "W5594", "", 4},
+        {"flow from an outlet below freezing", 1, 3, true, 0.1f, -0.5f, 0, 5000, "W5835_-0.5_", "0.00"},
+        {"flow from ends about the freezing point", 1, 3, true, 0, -0.01f, 0, 5000, "W5835_-0.01_", "0.00"},
+        {"outlet from an inlet above the table", 1, 2, true, 101, 0, 0.0001f, 5000, "W5594", "", 4},
+        {"inlet from an outlet below freezing", 1, 1, true, 0, -1, 0.0001f, 5000, "W5835_-1_", "0.00"},
+        {"capacity from an outlet above the table", 1, 4, false, 99.9f, 100.5f, 0.0001f, 0, "W5594", "", 5},
+        {"outlet cooled to freezing", 1, 2, true, 10, 0, 0.0001f, 12000, "W5569", "0.00"},
+        {"inlet heated beyond the table", 1, 1, true, 0, 95, 0.0001f, 5000, "W5585", "100.00"},
+        {"outlet heated beyond the table", 1, 2, false, 95, 0, 0.0001f, 5000, "W5585", "100.00"},
+        {"flow from equal ends, cooled", 1, 3, true, 12, 12, 0, 5000, "W5563_12_12_", "12"},
+        {"flow from equal ends, warmed", 1, 3, false, 12, 12, 0, 5000, "W5008_12_12_", "12"},
+        {"capacity from equal ends", 1, 4, true, 12, 12, 0.0001f, 0, nullptr},
+        {"glycol outlet below freezing", 14, 3, true, -14.55f, -14.7f, 0, 5000, "W5835_-14.7_", "-14.58"},
+        {"glycol ends just above freezing", 14, 3, true, -14.55f, -14.57f, 0, 5000, nullptr},
+        {"glycol outlet cooled to freezing", 14, 2, true, -10, 0, 0.0001f, 5000, "W5569", "-14.58"},
+    };
+    for (int32_t code : {1, 14}) {
+        WithObject({}, [&](automation::Object& o) {
+            int32_t lngErr = 0;
+            std::string sErrMsg;
+            o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
+            int16_t side = 1;
+            o.call("SetFluid_CAS", code, code == 1 ? -1e35f : 30.0f, side, lngErr, sErrMsg);
+            ASSERT_EQ(lngErr, 0) << sErrMsg;
+            for (const Case& c : cases) {
+                if (c.code != code) continue;
+                SCOPED_TRACE(c.what);
+                Brine b{c.iCase, 0, 0, code, c.Ti, c.Tu, c.MV, c.Q};
+                b.boEvap = c.boEvap;
+                const double result = b.Call(o);
+                if (!c.item) {
+                    EXPECT_EQ(b.lngErr, 0) << b.sErrMsg;
+                    continue;
+                }
+                EXPECT_EQ(b.lngErr, 500000) << b.sErrMsg;
+                EXPECT_EQ(b.sErrMsg.rfind(c.item, 0), 0u) << b.sErrMsg;
+                const std::vector<std::string> f = ItemFields(b.sErrMsg);
+                ASSERT_GE(f.size(), 4u) << b.sErrMsg;
+                if (c.slot < 0) {
+                    EXPECT_EQ(f[2], c.limit) << b.sErrMsg;
+                    continue;
+                }
+                // The temperatures water's table holds: from its freezing point to its last row, each
+                // within the library's rounding band.
+                EXPECT_EQ(result, 0);
+                ASSERT_EQ(f.size(), 8u) << b.sErrMsg;
+                EXPECT_EQ(f[5], std::to_string(c.slot)) << b.sErrMsg;
+                EXPECT_NEAR(std::stod(f[2]), 0.0, 0.002) << b.sErrMsg;
+                EXPECT_NEAR(std::stod(f[4]), 100.0, 0.01) << b.sErrMsg;
+            }
+        });
+    }
 }
 
 // The mass flow condensing a duty (of either sign): the library's side 1 or 2 and the

@@ -389,5 +389,54 @@ TEST_F(FluidLimitRefusal, ComputedEndIsNamedWithTheLimitItPasses) {
     }
 }
 
+// A balance called by name blocks where the library holds no state (the freezing point W5835 and
+// W5569, a computed end heated beyond the table W5585, the domain item of a temperature or pressure
+// whose range a table bounds) and at equal ends it divides by (W5563, W5008, W5603): the refusal of
+// each block is the one of the failure it stands for, the library's (1020) or the division's (11).
+// Another block, the domain item of an outlet below its inlet (a range bounded on one side) or a
+// flow not above 0, explains nothing: no refusal.
+TEST_F(FluidLimitRefusal, ModuleBlocksReadAsTheFailuresTheyName) {
+    struct Case {
+        const char* list;
+        int16_t iCase;
+        float ti, tu;
+        int32_t standsFor;  // 0: no refusal
+    };
+    const Case cases[] = {
+        {"W5835_-0.5_0.00_1/", 3, 5, -0.5f, calc::kPropertyNotHeld},
+        {"W5594_101_0_1_100.004_4_at least_at most/", 2, 101, calc::kUnset, calc::kPropertyNotHeld},
+        {"W5569_-18.61_0.00_1/", 2, 10, calc::kUnset, calc::kPropertyNotHeld},
+        {"W5585_106.92_100.00_1/", 1, calc::kUnset, 95, calc::kPropertyNotHeld},
+        {"W5563_12_12_1/", 3, 12, 12, kDivisionByZero},
+        {"W5008_12_12_1/", 3, 12, 12, kDivisionByZero},
+        {"W5594_5_7_1_3.402823E+38_7_at least_at most/", 3, 7, 5, 0},
+        {"W5601_0.0E+00_-1E+35_24/", 3, 101, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        Library library;
+        Boxes boxes;
+        const std::string refusal =
+            BalanceRefusal({calc::kBlocking, c.list}, c.iCase, c.ti, c.tu, 0, library.Brine(), 0);
+        if (c.standsFor == 0) {
+            EXPECT_EQ(refusal, "");
+            continue;
+        }
+        EXPECT_NE(refusal, "");
+        EXPECT_EQ(refusal, BalanceRefusal(c.standsFor, c.iCase, c.ti, c.tu, 0, library.Brine(), 0));
+        EXPECT_EQ(boxes.shown, 0);
+    }
+    // The gas's pressure beyond the vapour table and equal vapour ends, as the desuperheater names them.
+    const VapourByPressure vapour{[](float p) { return p >= 8000 && p <= 3.8e6f; },
+                                  [](float) { return std::optional<float>(1e6f); }};
+    const std::string pressure = "W5594_0_7981.363_17_3856312_13_at least_at most/";
+    EXPECT_NE(InletPressureRefusal({calc::kBlocking, pressure}, 0, vapour, 0), "");
+    EXPECT_EQ(InletPressureRefusal({calc::kBlocking, pressure}, 0, vapour, 0),
+              InletPressureRefusal(calc::kPropertyNotHeld, 0, vapour, 0));
+    const BalanceTemperature in{"vapour inlet temperature", 70, true},
+        out{"vapour outlet temperature", 70, true};
+    EXPECT_NE(EqualEndsRefusal({calc::kBlocking, "W5603_70_70_1/"}, "vapour", in, out, "mass flow", 0), "");
+}
+
 }  // namespace
 }  // namespace rating

@@ -1,0 +1,23 @@
+// The desuperheater's balance (cSTCondOutside::BalanceBrineSideDesup) after the fluid library
+// refused a state it asked: the value beyond what the library holds, named in the order the balance
+// asks the fluids.  Asked only once the library has refused: a balance that passes costs nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "balance_domains.h"
+
+namespace folquin {
+
+// The refused call's arguments `a` and inlet pressure `Pin`, `reached` the last secondary-fluid end
+// it computed (NaN before it computed one): the secondary fluid's typed ends it used and the end it
+// computed beyond the fluid's table (calc::BlockBrineEndsBeyondTable); a pressure at which the
+// library holds no vapour of the refrigerant, else a typed gas temperature it used beyond the vapour
+// it holds at that pressure, each blocking with the range held (calc::kOutsideDomain).  The library
+// is asked again for these; a failure there, or values that do not explain the refusal, leave the
+// status as it is.
+[[gnu::cold]] void BlockDesupBalanceBeyondTables(const DesupBalanceArgs& a, float Pin, float reached,
+                                                 int32_t& lngErr, std::string& sErrMsg);
+
+}  // namespace folquin
