@@ -88,8 +88,8 @@ bool BlockDesupSlotsBeyondTables(const std::vector<float>& sngIN, const std::vec
             }
         int32_t code = 0;
         std::string items;
-        if (BlockInletPressureBeyondVapourTable(sngIN[I::kRefInletP], sngCheckValue[CV::kDesignPressure], code,
-                                                items)) {
+        if (BlockInletPressureBeyondVapourTable(sngIN[I::kRefInletP], sngCheckValue[CV::kDesignPressure],
+                                                code, items)) {
             lngErr = code;
             sErrMsg = items;
             blocked = true;

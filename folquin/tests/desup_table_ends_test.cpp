@@ -66,11 +66,8 @@ TEST_F(DesupTableEnds, InletPressureAboveTheVapourTable) {
         const char* code;  // nullptr: no library failure and no item of the inlet pressure
     };
     const Case cases[] = {
-        {highest, 4.5e6f, nullptr},
-        {highest * 1.001, 4.5e6f, "W5594"},
-        {critical, 4.5e6f, "W5594"},
-        {critical * 1.001, 4.5e6f, "W5594"},
-        {critical, 4.0e6f, "W5606"},
+        {highest, 4.5e6f, nullptr},          {highest * 1.001, 4.5e6f, "W5594"}, {critical, 4.5e6f, "W5594"},
+        {critical * 1.001, 4.5e6f, "W5594"}, {critical, 4.0e6f, "W5606"},
     };
     for (const char* method : kMethods)
         for (const Case& c : cases) {
