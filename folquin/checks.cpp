@@ -123,16 +123,18 @@ void CheckTemperatureApproach(double Ta, double Tc, double margin, std::string& 
     calc::WarnBeyond(Tc > Ta + margin, sErrMsg, "W0830", Restated2(Tc), Fixed2(Ta + margin), 1);
 }
 
+bool BlockAboveDesignPressure(double Pin, float designPressure, int32_t& lngErr, std::string& sErrMsg) {
+    return BlockBeyond(Single(Pin) > designPressure, lngErr, sErrMsg, "W5606", Restated2(Pin),
+                       Fixed2(designPressure), 17);
+}
+
 void CheckDesupInputData(double Ti, double To, double flow, double Tdew, double Pin, double TgasIn,
                          double TgasOut, double massFlow, double capacity, const std::vector<float>& CV,
                          int32_t& lngErr, std::string& sErrMsg) {
     if (BlockFluidNotWarmed(Ti, To, lngErr, sErrMsg)) return;
     if (BlockFlowNotPositive(flow, lngErr, sErrMsg) || BlockCapacityNotPositive(capacity, lngErr, sErrMsg))
         return;
-    const float maxPressure = basic::At(CV, 9);
-    if (BlockBeyond(Single(Pin) > maxPressure, lngErr, sErrMsg, "W5606", Restated2(Pin), Fixed2(maxPressure),
-                    17))
-        return;
+    if (BlockAboveDesignPressure(Pin, basic::At(CV, 9), lngErr, sErrMsg)) return;
     const float maxInlet = basic::At(CV, 10);
     if (BlockBeyond(Single(TgasIn) > maxInlet, lngErr, sErrMsg, "W5021", Restated2(TgasIn), Fixed2(maxInlet),
                     1))

@@ -28,6 +28,9 @@ void CheckBrineFreezing(double T, int32_t code, double userFreezingPoint, int16_
 // holds T after all or holds no temperature at the table's top: the refusal is the library's.
 [[gnu::cold]] bool BlockBrineBeyondTable(float T, int16_t slot, int32_t& lngErr, std::string& sErrMsg);
 
+// W5606: a gas inlet pressure above the design pressure (check value 9).  True when it blocked.
+bool BlockAboveDesignPressure(double Pin, float designPressure, int32_t& lngErr, std::string& sErrMsg);
+
 // A required capacity and a secondary-fluid flow not above 0 block (W5602, W5601), as in every
 // balance of both modules.
 using calc::BlockCapacityNotPositive;

@@ -18,6 +18,7 @@
 #include "calc/status.h"
 #include "checks.h"
 #include "declare.h"
+#include "desup_refusals.h"
 #include "dp_shell.h"
 #include "dp_tube.h"
 #include "film_passes.h"
@@ -67,6 +68,9 @@ void DesupRatingEngine::Run() {
         WriteResults();
         AssignPhysPropBrine(brineCode_, brine_, out_, true, lngErr, sErrMsg);
     });
+    // A state the library refused: a typed slot beyond the fluid's tables is named instead.
+    if (lngErr == calc::kPropertyNotHeld) [[unlikely]]
+        BlockDesupSlotsBeyondTables(in_, cv_, lngErr, sErrMsg);
 }
 
 void DesupRatingEngine::Warn(const char* code) {

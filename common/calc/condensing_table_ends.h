@@ -36,11 +36,12 @@ bool BlockCondensingBeyondTables(double Tdew, double subcooling, float held, int
                                  BeforeSubcooling beforeSubcooling, int32_t& lngErr, std::string& sErrMsg) {
     namespace q = condensing_query;
     constexpr double kNotGiven = kUnset;
-    // The saturated vapour at a dew temperature: the vapour table ends at a top pressure, below
-    // the critical one.
+    // The saturated vapour at a dew temperature, on both tables the record reads it from: the
+    // vapour table ends at a top pressure, below the critical one, and the saturation table about
+    // 1 K below the critical temperature, which for a blend may come first.
     const auto vapourHeld = [&](float T) {
         const std::optional<double> P = ask(q::kSatPressure, T, kNotGiven, 1);
-        return P && ask(q::kHVap, T, *P, 1).has_value();
+        return P && ask(q::kHVap, T, *P, 1).has_value() && ask(q::kHVap, kNotGiven, *P, 1).has_value();
     };
     if (!vapourHeld(held)) return false;
     if (!vapourHeld(static_cast<float>(Tdew))) {

@@ -628,3 +628,44 @@ TEST_F(InputDomain, TheBrinePropertyMethodBlocksAtTheRatingsTableEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// R455A's saturation table ends at 84.5 C (its last row), below the dew of its vapour table's top
+// isobar (4,371,809 Pa, about 84.53 C): a dew between the two blocks both ratings with W5016 and
+// the saturation table's end, never with the library's failure; the end itself passes the rule.
+TEST_F(InputDomain, ADewBeyondABlendsSaturationTableBlocksWithItsLastRow) {
+    const fluid_tables::Table sat(fluid_tables::kTables + "refrigerants/R455A.sat.csv");
+    const double last = sat.rows().back()[sat.column("T")];
+    ASSERT_NEAR(last, 84.5, 1e-9);
+    const fluid_tables::Refrigerant r455a(5158, "R455A");
+    ASSERT_LT(sat.rows().back()[sat.column("p_dew")], r455a.number("p_max_table"));
+    for (const char* method : kCondenserRatings)
+        for (const float find : {0.0f, 1.0f})
+            for (const float dew : {84.51f, 84.6f, 85.0f, 84.5f}) {
+                SCOPED_TRACE(std::string(method) + " dew " + std::to_string(dew) + " search " +
+                             std::to_string(find));
+                Condenser m;
+                m.x[in::kTdew] = dew;
+                m.x[in::kRefrigerantCode] = 5158;
+                m.x[in::kFindTdew] = find;
+                m.c[cv::kTdewMax] = 110;
+                m.c[cv::kInletTMax] = 200;
+                m.c[cv::kDesignPressure] = 4.5e6f;
+                Select(5158, 1);
+                Select(kWater, 2);
+                Call(method, m.x, m.c, out::kSurfaceMargin);
+                if (dew <= last) {
+                    ExpectPassed(lngErr, sErrMsg, "W5016");
+                    continue;
+                }
+                ASSERT_EQ(lngErr, kBlocked) << sErrMsg;
+                const std::vector<std::string> f = Fields(sErrMsg);
+                ASSERT_EQ(f.size(), 4u) << sErrMsg;
+                EXPECT_EQ(f[0], "W5016");
+                EXPECT_NEAR(std::stod(f[1]), dew, 0.005);
+                EXPECT_NEAR(std::stod(f[2]), last, 0.005);
+            }
+}
+
+}  // namespace
