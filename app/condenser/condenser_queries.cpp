@@ -50,7 +50,7 @@ void GetMaxPressure_C(const frame::ProductDatabase& db, const std::string& serie
         return;
     }
     DbError err;
-    auto field = [&](const char* name) { return rs.number(QString::fromLatin1(name), err); };
+    auto field = [&](const char* name) { return rs.number(QLatin1StringView(name), err); };
     tDesignLimits read;
     read.sngDesignPressure = AbsolutePressure(field("DESIGNPRESSURE"), reductionFactor);
     read.sngDesignTempShell = static_cast<float>(field("DESIGNTEMP_SHELL"));
@@ -162,7 +162,7 @@ void GetVelocityRange_C(const frame::ProductDatabase& db, std::vector<float>& sn
         DbError err;
         const char* names[4] = {"Vmin1", "Vmin2", "Vmax1", "Vmax2"};
         for (int i = 0; i < 4; ++i)
-            limits[i] = static_cast<float>(rs.number(QString::fromLatin1(names[i]), err));
+            limits[i] = static_cast<float>(rs.number(QLatin1StringView(names[i]), err));
         if (!Reported(err, routine, sink)) return;
     }
     if (sngCheckValue.size() < 5) {

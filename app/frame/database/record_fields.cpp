@@ -12,21 +12,21 @@ void RaiseOn(const DbError& err) {
 
 double Field(const RecordSet& rs, const char* name) {
     DbError err;
-    const double value = rs.number(QString::fromLatin1(name), err);
+    const double value = rs.number(QLatin1StringView(name), err);
     RaiseOn(err);
     return value;
 }
 
 bool FieldIsNull(const RecordSet& rs, const char* name) {
     DbError err;
-    const bool null = rs.isNull(QString::fromLatin1(name), err);
+    const bool null = rs.isNull(QLatin1StringView(name), err);
     RaiseOn(err);
     return null;
 }
 
 std::string FieldText(const RecordSet& rs, const char* name) {
     DbError err;
-    const QString text = rs.text(QString::fromLatin1(name), err);
+    const QString text = rs.text(QLatin1StringView(name), err);
     RaiseOn(err);
     return text.toStdString();
 }

@@ -36,34 +36,49 @@ bool valuesEqual(const QVariant& stored, const QVariant& wanted) {
     return stored.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
 }
 
+// One code unit of a name as a UTF-16 value: a QChar as it is, a byte of Latin-1 or UTF-8 as its
+// value (a byte of 0x80 or more is no ASCII letter in either).
+char16_t codeUnit(QChar c) {
+    return c.unicode();
+}
+char16_t codeUnit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+char16_t asciiLower(char16_t u) {
+    return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + ('a' - 'A')) : u;
+}
+
 // FNV-1a of the name spelt in ASCII lower case; false when the name holds a character outside
 // ASCII.
-bool asciiFoldedHash(QStringView name, size_t& hash) {
-    hash = 14695981039346656037ull;
-    for (const QChar c : name) {
-        char16_t u = c.unicode();
-        if (u >= 0x80) return false;
-        if (u >= 'A' && u <= 'Z') u = static_cast<char16_t>(u + ('a' - 'A'));
-        hash = (hash ^ u) * 1099511628211ull;
-    }
-    return true;
+bool asciiFoldedHash(QAnyStringView name, size_t& hash) {
+    return name.visit([&hash](auto view) {
+        hash = 14695981039346656037ull;
+        const auto* units = view.data();
+        for (qsizetype i = 0; i < view.size(); ++i) {
+            const char16_t u = codeUnit(units[i]);
+            if (u >= 0x80) return false;
+            hash = (hash ^ asciiLower(u)) * 1099511628211ull;
+        }
+        return true;
+    });
 }
 
-// Equality of two ASCII names, letter case aside.
-bool asciiEqualFolded(QStringView a, QStringView b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= 'A' && x <= 'Z') x = static_cast<char16_t>(x + ('a' - 'A'));
-        if (y >= 'A' && y <= 'Z') y = static_cast<char16_t>(y + ('a' - 'A'));
-        if (x != y) return false;
-    }
-    return true;
+// Equality of a field's name and an ASCII name, letter case aside.
+bool asciiEqualFolded(QStringView field, QAnyStringView name) {
+    return name.visit([field](auto view) {
+        if (field.size() != view.size()) return false;
+        const auto* units = view.data();
+        for (qsizetype i = 0; i < view.size(); ++i) {
+            if (asciiLower(field[i].unicode()) != asciiLower(codeUnit(units[i]))) return false;
+        }
+        return true;
+    });
 }
 
-int firstEqualField(const QStringList& fields, QStringView name) {
+int firstEqualField(const QStringList& fields, QAnyStringView name) {
     for (int i = 0; i < fields.size(); ++i) {
-        if (QStringView(fields[i]).compare(name, Qt::CaseInsensitive) == 0) return i;
+        if (QAnyStringView::compare(fields[i], name, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
 }
@@ -90,7 +105,7 @@ class RecordSet::FieldPositions {
         });
     }
 
-    int find(const QStringList& fields, QStringView name) const {
+    int find(const QStringList& fields, QAnyStringView name) const {
         size_t hash = 0;
         if (!ascii_ || !asciiFoldedHash(name, hash)) return firstEqualField(fields, name);
         auto it = std::lower_bound(entries_.begin(), entries_.end(), hash,
@@ -162,7 +177,7 @@ DbError RecordSet::setAbsolutePosition(int position) {
     return err;
 }
 
-int RecordSet::fieldIndex(const QString& field) const {
+int RecordSet::fieldIndex(QAnyStringView field) const {
     return positions_ ? positions_->find(fields_, field) : -1;
 }
 
@@ -185,19 +200,19 @@ QVariant RecordSet::value(int fieldPosition, DbError& err) const {
     return record ? record->at(fieldPosition) : QVariant();
 }
 
-QVariant RecordSet::value(const QString& field, DbError& err) const {
+QVariant RecordSet::value(QAnyStringView field, DbError& err) const {
     const int index = fieldIndex(field);
     if (index < 0) {
         err.set(dberr::kItemNotFound,
                 QStringLiteral("Item cannot be found in the collection corresponding to the requested "
                                "name or ordinal: %1")
-                    .arg(field));
+                    .arg(field.toString()));
         return QVariant();
     }
     return value(index, err);
 }
 
-bool RecordSet::isNull(const QString& field, DbError& err) const {
+bool RecordSet::isNull(QAnyStringView field, DbError& err) const {
     DbError own;
     const QVariant v = value(field, own);
     if (own.failed()) {
@@ -207,7 +222,7 @@ bool RecordSet::isNull(const QString& field, DbError& err) const {
     return v.isNull();
 }
 
-double RecordSet::number(const QString& field, DbError& err) const {
+double RecordSet::number(QAnyStringView field, DbError& err) const {
     DbError own;
     const QVariant v = value(field, own);
     if (own.failed()) {
@@ -215,19 +230,20 @@ double RecordSet::number(const QString& field, DbError& err) const {
         return 0.0;
     }
     if (v.isNull()) {
-        err.set(dberr::kInvalidUseOfNull, QStringLiteral("Invalid use of Null: %1").arg(field));
+        err.set(dberr::kInvalidUseOfNull, QStringLiteral("Invalid use of Null: %1").arg(field.toString()));
         return 0.0;
     }
     bool ok = false;
     const double d = isNumeric(v) ? v.toDouble(&ok) : v.toString().trimmed().toDouble(&ok);
     if (!ok) {
-        err.set(dberr::kTypeMismatch, QStringLiteral("Type mismatch: %1 is not a number").arg(field));
+        err.set(dberr::kTypeMismatch,
+                QStringLiteral("Type mismatch: %1 is not a number").arg(field.toString()));
         return 0.0;
     }
     return d;
 }
 
-QString RecordSet::text(const QString& field, DbError& err) const {
+QString RecordSet::text(QAnyStringView field, DbError& err) const {
     DbError own;
     const QVariant v = value(field, own);
     if (own.failed()) {
@@ -235,7 +251,7 @@ QString RecordSet::text(const QString& field, DbError& err) const {
         return QString();
     }
     if (v.isNull()) {
-        err.set(dberr::kInvalidUseOfNull, QStringLiteral("Invalid use of Null: %1").arg(field));
+        err.set(dberr::kInvalidUseOfNull, QStringLiteral("Invalid use of Null: %1").arg(field.toString()));
         return QString();
     }
     return v.toString();

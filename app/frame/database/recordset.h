@@ -13,6 +13,7 @@
 // its first failure: 3265 for an unknown field, 3021 without a current record, 94 for a Null
 // read as number or text, 13 for a text that is not a number.
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,15 +43,17 @@ class RecordSet {
 
     const QStringList& fieldNames() const { return fields_; }
     int fieldCount() const { return static_cast<int>(fields_.size()); }
-    int fieldIndex(const QString& field) const;  // -1 when there is no such field
-    bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
+    // A field is named by any string view: a QString, or the Latin-1 text of a name spelt in the
+    // source, which is then read without making a QString of it.
+    int fieldIndex(QAnyStringView field) const;  // -1 when there is no such field
+    bool hasField(QAnyStringView field) const { return fieldIndex(field) >= 0; }
 
     // The value as stored (a Null is an invalid-null QVariant).
-    QVariant value(const QString& field, DbError& err) const;
+    QVariant value(QAnyStringView field, DbError& err) const;
     QVariant value(int fieldPosition, DbError& err) const;
-    bool isNull(const QString& field, DbError& err) const;
-    double number(const QString& field, DbError& err) const;
-    QString text(const QString& field, DbError& err) const;
+    bool isNull(QAnyStringView field, DbError& err) const;
+    double number(QAnyStringView field, DbError& err) const;
+    QString text(QAnyStringView field, DbError& err) const;
 
     // Client-side filter: keeps the records whose field equals the value (texts without regard
     // to case, numbers by value; a Null never matches) and stands on the first of them.

@@ -114,6 +114,56 @@ TEST(RecordSet, FieldPositionsByName) {
     EXPECT_EQ(RecordSet().fieldIndex("A"), -1);
 }
 
+// A name read in place, as Latin-1 or UTF-8 bytes, is found as its QString would be: the Latin-1
+// byte 0xE4 is the letter a-umlaut, the same letter in UTF-8 is two bytes.
+TEST(RecordSet, FieldNamedInPlace) {
+    const QStringList umlaut = {"Flow", "Tr\u00C4GER"};
+    struct Case {
+        QStringList fields;
+        QAnyStringView asked;
+        int position;
+    } cases[] = {
+        {{"Model", "NPASSES", "model"}, QLatin1StringView("MODEL"), 0},
+        {{"A", "B", "C"}, QLatin1StringView("c"), 2},
+        {{"A", "B", "C"}, QLatin1StringView("D"), -1},
+        {{"A", "B", "C"}, QLatin1StringView(""), -1},
+        {{"AB", "ab"}, QLatin1StringView("aB"), 0},
+        {{"\u212AELVIN", "kelvin"}, QLatin1StringView("KELVIN"), 0},
+        {umlaut, QLatin1StringView("tr\xE4ger"), 1},
+        {umlaut, QUtf8StringView("tr\xC3\xA4ger"), 1},
+        {umlaut, QLatin1StringView("tr\xC3\xA4ger"), -1},
+        {umlaut, QUtf8StringView("FLOW"), 0},
+    };
+    for (const Case& c : cases) {
+        const RecordSet rs(c.fields, {});
+        EXPECT_EQ(rs.fieldIndex(c.asked), c.position) << c.asked.toString().toStdString();
+    }
+}
+
+// The faults of a read by a name in place name the field as the QString read does.
+TEST(RecordSet, FaultsNameTheFieldReadInPlace) {
+    const RecordSet rs = factors();
+    struct Case {
+        const char* field;
+        bool asNumber;
+        const char* description;
+    } cases[] = {
+        {"Note", true, "Invalid use of Null: Note"},
+        {"NOTE", false, "Invalid use of Null: NOTE"},
+        {"REFCODE", true, "Type mismatch: REFCODE is not a number"},
+        {"Missing", true,
+         "Item cannot be found in the collection corresponding to the requested name or ordinal: Missing"},
+    };
+    for (const Case& c : cases) {
+        DbError err;
+        if (c.asNumber)
+            rs.number(QLatin1StringView(c.field), err);
+        else
+            rs.text(QLatin1StringView(c.field), err);
+        EXPECT_EQ(err.description.toStdString(), c.description);
+    }
+}
+
 TEST(RecordSet, FiltersOnTheClient) {
     RecordSet rs = factors();
     rs.moveLast();
