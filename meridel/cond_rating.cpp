@@ -284,8 +284,14 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
             Q_ = halving.DutyAt(Tbo_);
             continue;
         }
+        const double sized = Q_;
         Q_ = Qc_ + At(zone_, zone::kDryQ);
         const double Tbub = At(zone_, zone::kTbubOut);
+        // A pass whose refrigerant side was sized at a capacity its balance does not carry at its
+        // estimate (the first, at the capacity entered, where the flow does not carry that
+        // capacity to the entered outlet) belongs to no state of the water's flow: its residual
+        // neither settles the iteration nor bounds the halving.
+        bool carried = true;
         if (k == 1) {
             int16_t iCase = 2, iSide = 1;
             bool boEvap = false;
@@ -296,6 +302,7 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
             if (!Ok())
                 return BlockBrineBeyondTables(Twi_ + Div(Q_, double{At(in_, in::kWaterFlow)} * rho * cp));
             halving.Carried(Q_, Tbal_);
+            carried = calc::SizedAtItsBalance(Twi_, Tbo_, Tbal_, Q_, sized, Cv(cv::kOutletTTolerance));
             if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
             Q1_ = Q_;
         }
@@ -305,8 +312,8 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
         At(hQ_, j) = Q_;
         At(hDev_, j) = Div((Q_ - Qreq_) * 100, Qreq_);
         At(hRes_, j) = residual;
-        if (k == 1) halving.Rated(Tbo_, residual);
-        const bool done = std::fabs(residual) <= Cv(cv::kOutletTTolerance);
+        if (k == 1 && carried) halving.Rated(Tbo_, residual);
+        const bool done = carried && std::fabs(residual) <= Cv(cv::kOutletTTolerance);
         if (done) {
             Tbo_ = (Tbo_ + Tbal_) / 2;
         } else {

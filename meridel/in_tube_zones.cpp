@@ -13,6 +13,7 @@
 #include "dp_tube.h"
 #include "dry_zone_end.h"
 #include "geometry_utils.h"
+#include "pressure_passes.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
 
@@ -109,6 +110,9 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
         double Pdry = state.dblPdew;
         double Pliquid = state.dblPdew;
         double Tliquid = state.dblTBub - state.dblDTsubc;
+        // The bubble temperature at Pliquid, and the pressures the passes start from.
+        double TbubLiquid = state.dblTBub;
+        PressurePasses starts;
         double Ld = tube.dblLT;
         double m = 0, G = 0, alfaV = 0, Tend = 0, Tboundary = 0, lmtd = 0, Kd = 0, Qd = 0, Ad = 0;
         double dpDry = 0, dp2ph = 0, Lc = 0, Ac = 0, Pout = 0, Tbub = 0;
@@ -220,9 +224,30 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
             state.dblTout = Tbub - state.dblDTsubc;
 
             if (Div(std::fabs(Pout - Pliquid) * 100, Pliquid) < kPressureTolerance) break;
-            Pliquid = Pout;
-            Tliquid = state.dblTout;
-            if (pass == kMaxPressurePasses) {
+            const double next = starts.Next(Pliquid, Pout);
+            if (starts.Closed(Pliquid)) {
+                // The liquid leaves at the pressure the halving closed on, after the drop that
+                // leaves it there.
+                Pout = state.dblPout = Pliquid;
+                dp2ph = Pdry - Pout;
+                Tbub = TbubLiquid;
+                state.dblTout = Tliquid;
+                break;
+            }
+            if (starts.Halving()) {
+                const std::optional<double> TbubNext =
+                    SaturatedAfterDrop(kSaturationTemperature, code, next, 0.0, lngErr, sErrMsg);
+                if (lngErr > 0) return;
+                if (!TbubNext) return NotCarried(lngErr, sErrMsg);
+                TbubLiquid = *TbubNext;
+                Tliquid = TbubLiquid - state.dblDTsubc;
+            } else {
+                TbubLiquid = Tbub;
+                Tliquid = state.dblTout;
+            }
+            Pliquid = next;
+            if (pass ==
+                (starts.Halving() ? kMaxPressurePasses + PressurePasses::kMaxHalvings : kMaxPressurePasses)) {
                 sErrMsg = calc::AddWarning(sErrMsg, "W0556", calc::kUnset, calc::kUnset, kNumber);
                 break;
             }

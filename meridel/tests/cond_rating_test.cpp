@@ -657,8 +657,9 @@ INSTANTIATE_TEST_SUITE_P(Duties, HpOutletBeyondTables, ::testing::ValuesIn(kOutl
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The same model at duties that rated before the outlet was judged against the tables (the outlet
-// pressure settling in a few passes, or taking all ten at 28 kW; the library and the built-in
-// routines) gives the warning list and every output slot it gave then, bit for bit.  The fixed
+// pressure settling in a few passes; the library and the built-in routines) gives the warning list
+// and every output slot it gave then, bit for bit.  At 28 kW the passes alternate about a jump of
+// the two-phase drop and halve their bracket to where its two sides meet (no W0556): recorded so.  The fixed
 // mode's heat flow is also the water's V rho cp (t2 - t1) from the water tables and the
 // refrigerant's m (h_in - h_out) from the R1233zd(E) tables, within 1 %.
 TEST(HpOutletBeyondTables, DutiesThatRatedBeforeKeepTheirResults) {

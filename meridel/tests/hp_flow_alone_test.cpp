@@ -1,0 +1,103 @@
+// Heat-pump condensers rated by name at their given dew temperature over a range of their water
+// flow, the capacity entered kept, as the hunting sweep scans them: every flow rates a state of
+// both fluids, the water and the refrigerant carrying the capacity by their tables, and the
+// capacity follows the flow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "brine_table.h"
+#include "fluid_tables.h"
+#include "hp_fixture.h"
+#include "rated_cases.h"
+
+namespace {
+
+using namespace hp_test;
+
+const char* const kHpMethods[] = {"MakeCondRatingNEW", "MakeCondRating"};
+
+// A case of meridel/tests/fixtures/hp-cond-flow-alone.json rated with its water flow scaled to
+// `percent`: it rates, and the secondary fluid carries the capacity rated from its inlet to the
+// outlet written, V rho cp (t2 - t1) by its table at the mean temperature, within 0.5 %.
+rated_cases::Rated RatedAtFlow(const char* method, const json_cases::Value& c, int percent,
+                               const meridel::test::BrineTable& brine) {
+    std::vector<float> in = c["sngIN"].floats();
+    in[hin::kWaterFlow] = static_cast<float>(double{in[hin::kWaterFlow]} * percent / 100);
+    rated_cases::Rated r = rated_cases::RateCase(method, c, in);
+    EXPECT_EQ(r.lngErr, 0) << r.sErrMsg;
+    if (r.out.empty()) {
+        ADD_FAILURE() << "no output";
+        r.out.assign(hout::Final(hout::kCalculatedQ) + 1, 0.0f);
+        return r;
+    }
+    const double Q = r.out[hout::kCalculatedQ], Tin = in[hin::kWaterInletT],
+                 Tout = r.out[hout::kWaterOutletT];
+    const double Tm = (Tin + Tout) / 2;
+    EXPECT_NEAR(in[hin::kWaterFlow] * brine.at(Tm, "rho") * brine.at(Tm, "cp") * (Tout - Tin), Q, 0.005 * Q);
+    return r;
+}
+
+// R1233zd(E) warming ethylene glycol: between 1.76 and 1.80 times the flow the refrigerant's
+// two-phase drop jumps with its mass flow, as the liquid-alone Fanning factor of the friction steps
+// turns from laminar (16/Re) to turbulent (0.079 Re^-0.25) at Re = 2300.  No liquid pressure then
+// gives itself back through the passes of the zones: they alternated between the two sides of the
+// jump, some 1.7 kPa and 0.45 K of bubble temperature apart, and the side the tenth stood on set the
+// capacity (1.78 times: 32,250 W, 1.80 times: 31,301 W).  The passes halve their bracket instead,
+// and the liquid leaves where the two sides meet: through the switch the capacity falls by 0.7 %
+// over one step, continuously.
+TEST(HpRatingFlowAlone, TheLiquidLeavesWhereTheDropJumps) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
+    const json_cases::Value& c = root["cases"]["r1233zde-selbar2-70-meg"];
+    const meridel::test::BrineTable brine("MEG", 0.59);
+    const fluid_tables::Refrigerant refrigerant(5127, "R1233zd(E)");
+    for (const char* method : kHpMethods) {
+        double previous = RatedAtFlow(method, c, 158, brine).out[hout::kCalculatedQ];
+        for (int percent = 160; percent <= 180; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            const rated_cases::Rated r = RatedAtFlow(method, c, percent, brine);
+            const auto& o = r.out;
+            const double Q = o[hout::kCalculatedQ];
+            // The liquid leaves at its bubble point after the drops written, by the R1233zd(E) table.
+            const double Pout = double{o[hout::kPdew]} - o[hout::kDesupDp] - o[hout::kCondDp];
+            EXPECT_NEAR(o[hout::kTbubOutlet], refrigerant.TBubble(Pout), 0.02);
+            // Within 1 % of the flow before: the two sides of the jump lay 3.5 % apart.
+            EXPECT_NEAR(Q, previous, 0.01 * previous);
+            previous = Q;
+        }
+    }
+}
+
+// R134a warming sea water, the capacity entered (112.6 kW) far below what the exchanger gives at
+// 1.40 to 1.80 times the flow.  The first pass sizes the refrigerant at the capacity entered, which
+// the water does not carry to the entered outlet: at 1.52 times its residual fell within the
+// tolerance and it stood, 171,059 W rated with the mass flow of 112.6 kW; from 1.54 times its
+// residual, of the wrong sign, bounded the halving, which closed on the entered outlet with W0545,
+// 195,723 W against the 39.17 C its balance gives.  Such a pass neither settles nor bounds the
+// iteration: every flow rates a capacity that both fluids carry, rising with the flow.
+TEST(HpRatingFlowAlone, AFirstPassSizedAtTheCapacityEnteredDoesNotSettle) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
+    const json_cases::Value& c = root["cases"]["r134a-selbar3-160-sea-water"];
+    const meridel::test::BrineTable brine("MITSW", 0.035);
+    const std::vector<float> in = c["sngIN"].floats();
+    for (const char* method : kHpMethods) {
+        double previous = 0;
+        for (int percent = 140; percent <= 180; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            const rated_cases::Rated r = RatedAtFlow(method, c, percent, brine);
+            const auto& o = r.out;
+            const double Q = o[hout::kCalculatedQ];
+            // The refrigerant's m (h_in - h_out) by the R134a tables, the vapour entering at its
+            // dew point (0.001 K above it moves its enthalpy by about 1 J/kg).
+            const auto& sat = fluid_tables::R134a().sat;
+            const double hIn = sat.at("T", in[hin::kTdewCond], "h_vap");
+            const double hOut = sat.at("T", o[hout::kTbubOutlet] - in[hin::kCondSubcooling], "h_liq");
+            EXPECT_NEAR(o[hout::kRefMassFlow] * (hIn - hOut), Q, 0.01 * Q);
+            EXPECT_GT(Q, previous);
+            previous = Q;
+        }
+    }
+}
+
+}  // namespace
