@@ -23,6 +23,7 @@
 #include "input_domains.h"
 #include "iteration_aids.h"
 #include "meridel/evap_rating_slots.h"
+#include "outlet_bisection.h"
 #include "property_query.h"
 #include "rating_geometry.h"
 #include "result_checks.h"
@@ -62,6 +63,9 @@ constexpr double kVelocityFactor = 1.25;
 constexpr double kLowestVelocityMin = 0.25;
 // A falling evaporation temperature: the LMTD factor with more than two refrigerant passes.
 constexpr double kFallingTFactor = 0.85;
+// The width (K) at which the halving of an unsettled outlet iteration has closed its bracket: a
+// residual that still misses the tolerance there jumps rather than passes through zero.
+constexpr double kClosedBracket = 1e-5;
 
 // Passes of the rating arrays and counts compare after rounding to three decimals.
 bool IsZero(double x) {
@@ -333,12 +337,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             // Values outside the vapour-velocity window are counted here; whether they block is
             // judged on the state the iteration settles on.
             checkedQ = Q_;
-            if (!CountVelocity(checkedQ)) return false;
-            // Brine balance over the evaporating zone.
-            const double Tin = cc_ ? Tb_ : Tbi_;
-            double end = 0;
-            if (!BrineBalance(Tin, end)) return false;
-            Tbc_ = cc_ ? end : end - (Tb_ - Tbo_);
+            if (!CountVelocity(checkedQ) || !OutletBalance()) return false;
             At(hTbo_, Y) = Tbo_;
             At(hQ_, Y) = Q_;
             At(hTbc_, Y) = Tbc_;
@@ -392,6 +391,9 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 }
                 // Without a block: Pass makes the iteration again from a remade first pass.
                 if (firstPass_.RetryAfterUnsettled()) return false;
+                bool settled = false;
+                if (!SettleWithinBracket(checkedQ, settled)) return false;
+                if (settled) break;
                 calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }
@@ -403,6 +405,57 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     if (iterate && !SettledVelocity(checkedQ, mayYield, unsettled)) return false;
     if (unsettled) return true;
     if (X == 1 && !StorePassOne()) return false;
+    return true;
+}
+
+bool EvapRatingEngine::OutletBalance() {
+    // Brine balance over the evaporating zone.
+    const double Tin = cc_ ? Tb_ : Tbi_;
+    double end = 0;
+    if (!BrineBalance(Tin, end)) return false;
+    Tbc_ = cc_ ? end : end - (Tb_ - Tbo_);
+    return true;
+}
+
+bool EvapRatingEngine::SettleWithinBracket(double& checkedQ, bool& settled) {
+    // The halving works on the outlet's distance from the inlet, u = Tbi - Tbo, and on the
+    // residual with its sign turned: near the inlet the exchanger gives more than the fluid's
+    // balance takes (a positive turned residual), towards the refrigerant less.  The bracket is
+    // the one the recorded passes give, pass 1 left out: it was sized at the required capacity.
+    OutletBisection halving(0.0, Tbi_ - Td_);
+    halving.HalveFromStart();
+    bool positive = false, negative = false;
+    for (int Y = 2; Y <= kMaxMiddle; ++Y) {
+        (At(hResidual_, Y) < 0 ? negative : positive) = true;
+        halving.Rated(Tbi_ - At(hTbo_, Y), -At(hResidual_, Y));
+    }
+    // Residuals of one sign bracket no root: next to the inlet every residual vanishes with the
+    // duty, and a halving towards it would end at a duty near zero.
+    if (!positive || !negative) return true;
+    halving.Carried(At(hQ_, kMaxMiddle), Tbi_ - At(hTbc_, kMaxMiddle));
+    const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
+    // Element 1: the turned residual of the latest pass, all the halving reads of a history.
+    PassHistory latest(2, 0.0);
+    double u = 0;
+    for (int k = 1; k <= kMaxHalving; ++k) {
+        halving.Step(1, latest, latest, latest, latest, refProps_.dblGlide, u, Q_);
+        // Closed without a residual within the tolerance: the residual jumps there (where the
+        // refrigerant's temperature turns from rising to falling along the tubes, the zone's
+        // mean temperature difference is taken another way), and no outlet balances.
+        if (halving.Closed(kClosedBracket)) return true;
+        Tbo_ = Tbi_ - u;
+        bool unsettled = false;
+        if (!Tries(true, false, unsettled) || !EvaporatingZone()) return false;
+        checkedQ = Q_;
+        if (!CountVelocity(checkedQ) || !OutletBalance()) return false;
+        halving.Carried(Q_, Tbi_ - Tbc_);
+        At(latest, 1) = Tbo_ - Tbc_;
+        if (calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
+            Tbo_ = (Tbo_ + Tbc_) / 2;
+            settled = true;
+            return true;
+        }
+    }
     return true;
 }
 

@@ -50,6 +50,7 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     static constexpr int kMaxMiddle = 41;
     static constexpr int kMaxTries = 6;
     static constexpr int kMaxCoefficient = 11;
+    static constexpr int kMaxHalving = 60;
 
     // Steps; each returns false when the rating ends (blocking result or a routine's failure).
     // The operating point and the fluids read from the inputs, which block where they lie outside
@@ -71,6 +72,13 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // The secondary-fluid balance of the evaporating zone from `Tin`; a balance whose estimate
     // of the fluid's mean temperature has reached its freezing point blocks with that estimate.
     bool BrineBalance(double Tin, double& end);
+    // The balance of the latest pass: the secondary fluid's outlet it gives (Tbc_).
+    bool OutletBalance();
+    // After an outlet iteration that did not settle: the outlet halved between the recorded passes
+    // whose residuals change sign, each estimate rated twice (the first sized at the duty the last
+    // pass's balance carries there, the second at its own), until a pass settles (`settled`) or
+    // the bracket closes without one.  False when a routine failed or the rating blocked.
+    bool SettleWithinBracket(double& checkedQ, bool& settled);
     // After a fluid-library failure reading the secondary fluid at `T`, an estimate of one of
     // its temperatures: at or below the freezing point the model blocks with that estimate
     // (W5569); any other failure stays as it is.
