@@ -215,9 +215,11 @@ bool DxWithinDomainsAtSight(const std::vector<float>& in, const std::vector<floa
 }
 
 // The bundle and flow slots the DX evaporator and the heat pump's condenser read alike (the heat
-// pump's array holds them in the evaporator's slots): the tube, pass and circuit counts at least 1,
-// a baffle count not below 0, a secondary-fluid flow above 0 and a tube-side fouling not below 0.
+// pump's array holds them in the evaporator's slots): the secondary fluid's code, every one of the
+// fluid list at least 1, the tube, pass and circuit counts at least 1, a baffle count not below 0, a
+// secondary-fluid flow above 0 and a tube-side fouling not below 0.
 constexpr SlotDomain kInTubeBundle[] = {
+    {slots::evap_in::kBrineCode, 1},
     {slots::evap_in::kTubeCount, 1},
     {slots::evap_in::kRefPasses, kFewestPasses},
     {slots::evap_in::kRefCircuits, 1},

@@ -83,6 +83,9 @@ namespace {
 // The bundle and flow slots the DX evaporator and the heat pump read alike: each at the end of its
 // domain, one step beyond and at 0 or below.
 const Case kInTubeBundleCases[] = {
+    {"secondary-fluid code 0", [](auto& s, auto&) { s[dx::kBrineCode] = 0; },
+     "W5594_0_1_18_3.40282346638529E+38_1_"},
+    {"secondary-fluid code -1", [](auto& s, auto&) { s[dx::kBrineCode] = -1; }, "W5594_-1_1_18_"},
     {"tubes 1", [](auto& s, auto&) { s[dx::kTubeCount] = 1; }, ""},
     {"tubes 0", [](auto& s, auto&) { s[dx::kTubeCount] = 0; }, "W5594_0_1_18_3.40282346638529E+38_90_"},
     {"tubes 0.999", [](auto& s, auto&) { s[dx::kTubeCount] = 0.999f; }, "W5594_0.999_1_18_"},
