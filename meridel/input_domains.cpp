@@ -36,8 +36,10 @@ constexpr int32_t kMassFlow = 6, kVolumeFlow = 40;
 // Fluid code of steam in the tubes of an oil heater.
 constexpr int32_t kSteamCode = 46;
 
-// Switch value of the ribbed-tube correlations of the tube-side method flags.
-constexpr double kRibbedTubeMethod = 1;
+// Switch value of the ribbed-tube correlations of the tube-side method flags: the evaporation's,
+// the two-phase drop's and the condensation drop's 1 (a smooth bore takes only 0), the vapour
+// coefficient's 2 (a smooth bore takes 0 and 1, Dittus-Boelter and Gnielinski).
+constexpr double kRibbedTubeMethod = 1, kRibbedVapourMethod = 2;
 
 // The rows a call adds for the slots whose domain depends on the inputs or the fluid: only where the
 // value lies outside it, so that a call within every domain builds nothing.  The rows of fixed
@@ -57,12 +59,14 @@ bool Blocks(std::span<const SlotDomain> rows, const std::vector<float>& in, int3
     return calc::BlockOutsideDomains(rows, in, lngErr, sErrMsg);
 }
 
-// A tube-side method flag that asks for a ribbed-tube correlation in a smooth bore: outside the
-// only value that fits that bore, 0.  Other values are judged by the correlation's own check.
-void AddFlagForTheBore(Table& table, int16_t slot, const std::vector<float>& in, bool smooth) {
+// A tube-side method flag that asks for a ribbed-tube correlation (the switch `ribbed`) in a smooth
+// bore: outside the values that fit that bore, 0 to `ribbed` less 1.  Other values are judged by the
+// correlation's own check.
+void AddFlagForTheBore(Table& table, int16_t slot, const std::vector<float>& in, bool smooth,
+                       double ribbed = kRibbedTubeMethod) {
     const float flag = basic::At(in, slot);
-    if (smooth && flag != 0 && std::isfinite(flag) && IsSwitch(flag, kRibbedTubeMethod))
-        table.add({slot, 0, 0, End::Closed, End::Closed, kNumber});
+    if (smooth && flag != 0 && std::isfinite(flag) && IsSwitch(flag, ribbed))
+        table.add({slot, 0, ribbed - 1, End::Closed, End::Closed, kNumber});
 }
 
 // Fluid sides of the library and the property codes the domains ask it.
@@ -209,7 +213,9 @@ bool DxWithinDomainsAtSight(const std::vector<float>& in, const std::vector<floa
             return false;
     }
     const bool smooth = basic::At(in, s::kIntSurfaceFlag) == 0;
-    if (smooth && (basic::At(in, s::kTubeEvapHtcMethod) != 0 || basic::At(in, s::kTubeTwoPhaseDpMethod) != 0))
+    if (smooth &&
+        (basic::At(in, s::kTubeEvapHtcMethod) != 0 || basic::At(in, s::kTubeTwoPhaseDpMethod) != 0 ||
+         basic::At(in, s::kTubeVapourHtcMethod) > 1))
         return false;
     return true;
 }
@@ -254,6 +260,7 @@ bool BlockGivenQuality(int16_t slot, const std::vector<float>& in, int32_t& lngE
     if (lngErr != 0) return true;
     AddFlagForTheBore(table, s::kTubeEvapHtcMethod, in, smooth);
     AddFlagForTheBore(table, s::kTubeTwoPhaseDpMethod, in, smooth);
+    AddFlagForTheBore(table, s::kTubeVapourHtcMethod, in, smooth, kRibbedVapourMethod);
     return Blocks(table.rows(), in, lngErr, sErrMsg);
 }
 
