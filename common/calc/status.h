@@ -44,8 +44,9 @@ inline bool IsFluidLibraryFailure(const basic::RunError& e) {
 namespace kind {
 inline constexpr int32_t kDifference = 0;  // a temperature difference, K
 inline constexpr int32_t kTemperature = 1;
-inline constexpr int32_t kViscosity = 5;  // dynamic viscosity, Pa s
-inline constexpr int32_t kDiameter = 11;  // m
+inline constexpr int32_t kViscosity = 5;                 // dynamic viscosity, Pa s
+inline constexpr int32_t kHeatTransferCoefficient = 10;  // W/(m2 K)
+inline constexpr int32_t kDiameter = 11;                 // m
 inline constexpr int32_t kLength = 14;
 inline constexpr int32_t kVelocity = 16;
 inline constexpr int32_t kPressure = 17;  // Pa

@@ -236,6 +236,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5608', 'Outlet nozzle velocity %V is too high.'),
 ('W5609', 'Inlet nozzle velocity %V is too high.'),
 ('W5610', 'The refrigerant at the outlet is not superheated vapour.'),
+('W5611', 'Shell-side heat transfer coefficient %V is not positive: the correction factors of this bundle leave the secondary fluid no heat transfer.'),
 ('W5700', 'The model has no catalogue points for this refrigerant.'),
 ('W5701', 'Capacity %V is below the range of the model %V.'),
 ('W5702', 'Capacity %V is above the range of the model %V.'),

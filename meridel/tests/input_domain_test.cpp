@@ -376,3 +376,29 @@ TEST(InputDomain, HeatPumpBundleFlowAndFlag) {
         for (const Case& c : cases) Expect(c, RateHeatPump(method, c.change));
     }
 }
+
+// A bundle of two tubes in the fixture's shell: the shell-side correction factors turn the water's
+// coefficient negative (W0504 names j below 0), so that a film pass at a small water flow finds a
+// negative film difference, which the condensation correlation cannot take (a run-time error); the
+// rating blocks naming the coefficient.  The fixture's bundle at that flow, and two tubes at the
+// fixture's flow, rate or block later.
+TEST(InputDomain, HeatPumpTooFewTubesForTheShell) {
+    const auto rate = [](const char* method, float tubes, float flowShare) {
+        const HpDuty d{&R134a(), 300, 16, 20, 32, 50};
+        EvapWindow w;
+        SelectHp(w, R134a());
+        return RateChanged(w, method, HpInputs(Model{}, d), HpCheckValues(), [=](auto& s, auto&) {
+            if (tubes > 0) s[hp::kTubeCount] = tubes;
+            s[hp::kWaterFlow] *= flowShare;
+        });
+    };
+    const Case twoTubesLowFlow{"2 tubes, 3 % of the water flow", {}, "W5611_-"};
+    const Case twoTubes{"2 tubes", {}, ""};
+    const Case fixtureTubesLowFlow{"the fixture's tubes, 3 % of the water flow", {}, ""};
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        SCOPED_TRACE(method);
+        Expect(twoTubesLowFlow, rate(method, 2, 0.03f));
+        Expect(twoTubes, rate(method, 2, 1));
+        Expect(fixtureTubesLowFlow, rate(method, 0, 0.03f));
+    }
+}
