@@ -84,13 +84,15 @@ void CheckFreezingPoint(int16_t iSide, double T, int32_t lngCode, double userFre
     if (F < kNoFreezingPointBelow) return;
     const float t = ToSingle(T);
     // A fluid at its freezing point is refused however it is written.
-    if (calc::Beyond(t <= F, Fixed2(T), Fixed2(F), AtLimit::Fails)) {
+    // The temperature is one the result list shows or the user typed: restated with its Single's
+    // digits, so that every unit system shows the list's very number.
+    if (calc::Beyond(t <= F, Restated2(t), Fixed2(F), AtLimit::Fails)) {
         if (codes.belowBlocks)
-            Block(lngErr, sErrMsg, codes.below, Fixed2(T), Fixed2(F), kTemperature);
+            Block(lngErr, sErrMsg, codes.below, Restated2(t), Fixed2(F), kTemperature);
         else
-            sErrMsg = calc::AddWarning(sErrMsg, codes.below, Fixed2(T), Fixed2(F), kTemperature);
+            sErrMsg = calc::AddWarning(sErrMsg, codes.below, Restated2(t), Fixed2(F), kTemperature);
     } else if (codes.near) {
-        calc::WarnBeyond(ToSingle(T - F) < 1.0f, sErrMsg, codes.near, Fixed2(T), Fixed2(F + 1.0f),
+        calc::WarnBeyond(ToSingle(T - F) < 1.0f, sErrMsg, codes.near, Restated2(t), Fixed2(F + 1.0f),
                          kTemperature);
     }
 }

@@ -501,8 +501,8 @@ TEST(HpRatingOutlet, InletBelowTheFreezingPointBlocksWithIt) {
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
         const Rated r = rated_cases::RateCase(method, c, s);
         EXPECT_EQ(r.lngErr, 500000) << method;
-        ASSERT_EQ(r.sErrMsg.rfind("W5569_-5.00_", 0), 0u) << method << " " << r.sErrMsg;
-        EXPECT_NEAR(std::stod(r.sErrMsg.substr(12)), -4.22, 0.011) << r.sErrMsg;
+        ASSERT_EQ(r.sErrMsg.rfind("W5569_-5_", 0), 0u) << method << " " << r.sErrMsg;
+        EXPECT_NEAR(std::stod(r.sErrMsg.substr(9)), -4.22, 0.011) << r.sErrMsg;
         EXPECT_EQ(r.sErrMsg.substr(r.sErrMsg.size() - 3), "_1/") << r.sErrMsg;
     }
 }

@@ -40,32 +40,39 @@ struct Case {
 
 // A user fluid freezing at -10 C: at or below it, and less than 1 K above it.
 const Case kUserFluidCases[] = {
-    {"blocking only, at", -10, {true, false, false}, 500000, "W5567_-10.00_-10.00_1/"},
-    {"blocking only, below", -12.5, {true, false, false}, 500000, "W5567_-12.50_-10.00_1/"},
+    {"blocking only, at", -10, {true, false, false}, 500000, "W5567_-10_-10.00_1/"},
+    {"blocking only, below", -12.5, {true, false, false}, 500000, "W5567_-12.5_-10.00_1/"},
     {"blocking only, near", -9.5, {true, false, false}, 0, kEarlier},
-    {"below blocks, at", -10, {false, true, false}, 500000, "W5569_-10.00_-10.00_1/"},
-    {"below blocks, near", -9.5, {false, true, false}, 0, kEarlier + "W0572_-9.50_-9.00_1/"},
-    {"plain, at", -10, {false, false, false}, 0, kEarlier + "W0571_-10.00_-10.00_1/"},
+    {"below blocks, at", -10, {false, true, false}, 500000, "W5569_-10_-10.00_1/"},
+    {"below blocks, near", -9.5, {false, true, false}, 0, kEarlier + "W0572_-9.5_-9.00_1/"},
+    {"plain, at", -10, {false, false, false}, 0, kEarlier + "W0571_-10_-10.00_1/"},
     {"plain, near", -9.01, {false, false, false}, 0, kEarlier + "W0570_-9.01_-9.00_1/"},
     {"plain, 1 K above", -9, {false, false, false}, 0, kEarlier},
     {"below blocks, 1 K above", -9, {false, true, false}, 0, kEarlier},
-    {"alternative codes, at", -10, {false, false, true}, 0, kEarlier + "W0574_-10.00_-10.00_1/"},
-    {"alternative codes, near", -9.5, {false, false, true}, 0, kEarlier + "W0573_-9.50_-9.00_1/"},
+    {"alternative codes, at", -10, {false, false, true}, 0, kEarlier + "W0574_-10_-10.00_1/"},
+    {"alternative codes, near", -9.5, {false, false, true}, 0, kEarlier + "W0573_-9.5_-9.00_1/"},
+    // the temperature restated with its own digits, as the result list shows it, not rounded to
+    // two decimals (which another unit system would convert to another number)
+    {"alternative codes, near, four decimals",
+     -9.4965,
+     {false, false, true},
+     0,
+     kEarlier + "W0573_-9.4965_-9.00_1/"},
     // -9.004 is written -9.00, as 1 K above the freezing point: at that limit, no warning
     {"below blocks, written 1 K above", -9.004, {false, true, false}, 0, kEarlier},
     {"plain, written 1 K above", -9.004, {false, false, false}, 0, kEarlier},
     // three float steps below -10 (-10 - 3 x 2^-20) is written -10.00 too, yet at or below the
-    // freezing point: refused, its item tells the two apart with six decimals
+    // freezing point: refused, its item writes the temperature with the digits that tell it apart
     {"below blocks, a few steps below",
      meridel::test::FloatSteps(-10, 3, -11),
      {false, true, false},
      500000,
-     "W5569_-10.000003_-10.000000_1/"},
+     "W5569_-10.000003_-10.00_1/"},
     {"plain, a few steps below",
      meridel::test::FloatSteps(-10, 3, -11),
      {false, false, false},
      0,
-     kEarlier + "W0571_-10.000003_-10.000000_1/"},
+     kEarlier + "W0571_-10.000003_-10.00_1/"},
 };
 
 TEST_F(FreezingPoint, UserFluidOnTheShellSide) {
@@ -107,8 +114,8 @@ TEST_F(FreezingPoint, EstimateOfARatingsOwnBalance) {
         bool blocked;
         std::string sErrMsg;
     } cases[] = {
-        {"below", -10.5, kUserFluid, true, "W5569_-10.50_-10.00_1/"},
-        {"at", -10, kUserFluid, true, "W5569_-10.00_-10.00_1/"},
+        {"below", -10.5, kUserFluid, true, "W5569_-10.5_-10.00_1/"},
+        {"at", -10, kUserFluid, true, "W5569_-10_-10.00_1/"},
         {"just above", -9.99, kUserFluid, false, kEarlier},
         {"near", -9.5, kUserFluid, false, kEarlier},
         {"1 K above", -9, kUserFluid, false, kEarlier},
@@ -131,7 +138,7 @@ TEST_F(FreezingPoint, LibraryFluidIsAskedOnItsSide) {
     std::string sErrMsg;
     meridel::CheckFreezingPointShell(-3.5, 14, 30.0, false, lngErr, sErrMsg, false, false);
     meridel::CheckFreezingPointTube(-19.5, 14, 30.0, false, lngErr, sErrMsg, false);
-    EXPECT_EQ(sErrMsg, "W0570_-3.50_-3.00_1/");  // the first item of a code wins
+    EXPECT_EQ(sErrMsg, "W0570_-3.5_-3.00_1/");  // the first item of a code wins
     ASSERT_EQ(calc->queries.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         const Query& q = calc->queries[i];
@@ -162,11 +169,11 @@ TEST_F(FreezingPoint, WaterAndGlycolFromTheLibrary) {
         std::string sErrMsg;
     };
     const Case cases[] = {
-        {true, water, kEarlier + "W0571_0.00_0.00_1/"},
-        {true, water + 0.5, kEarlier + "W0570_0.50_1.00_1/"},
+        {true, water, kEarlier + "W0571_0_0.00_1/"},
+        {true, water + 0.5, kEarlier + "W0570_0.5_1.00_1/"},
         {true, water + 1.0, kEarlier},
-        {false, glycol - 0.02, kEarlier + "W0571_-14.60_-14.58_1/"},
-        {false, glycol + 0.5, kEarlier + "W0570_-14.08_-13.58_1/"},
+        {false, -14.6, kEarlier + "W0571_-14.6_-14.58_1/"},
+        {false, -14.08, kEarlier + "W0570_-14.08_-13.58_1/"},
         {false, glycol + 1.05, kEarlier},
     };
     for (const auto& c : cases) {
