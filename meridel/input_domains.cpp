@@ -369,14 +369,6 @@ bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, in
         lngErr, sErrMsg);
 }
 
-bool BlockLiquidTemperatureBeyondTable(float T, int16_t slot, int16_t side, int32_t& lngErr,
-                                       std::string& sErrMsg) {
-    return BlockNotAnswered(
-        T, slot, kTemperature, [side](float t) { return AnswersAtT(kLiquidDensity, side, t); },
-        [side] { return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side)); }, lngErr,
-        sErrMsg);
-}
-
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::oilh_in;
     const bool steam = basic::CLng(basic::At(in, s::kTubeFluidCode)) == kSteamCode;

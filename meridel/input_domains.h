@@ -58,10 +58,4 @@ bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr,
 // within the refrigerant's table, at most the table's span below the critical temperature.
 bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
 
-// A temperature of the liquid fluid of `side` (the slot or argument `slot` names it) that the library
-// answers, else the range of temperatures it answers, found by asking it from the fluid's upper
-// temperature limit.
-bool BlockLiquidTemperatureBeyondTable(float T, int16_t slot, int16_t side, int32_t& lngErr,
-                                       std::string& sErrMsg);
-
 }  // namespace meridel

@@ -9,6 +9,7 @@
 
 #include "basic/checked.h"
 #include "calc/balance_domains.h"
+#include "calc/brine_table_end.h"
 #include "calc/condensing_table_ends.h"
 #include "calc/fluid_selection.h"
 #include "calc/refrigerant_signs.h"
@@ -168,10 +169,11 @@ void cSTEvapInside::CalculateBrineProperties(float sngt, Floats& sngRes, int16_t
         try {
             sngRes[0] = Single(GP(kRho, sngt, kNotGiven, 0, iSide));
         } catch (const basic::RunError& e) {
-            // A temperature beyond the fluid's table is named with the range it holds, as the
-            // ratings name a secondary-fluid temperature beyond it.
+            // A temperature beyond the fluid's table is named as the ratings name a secondary-fluid
+            // temperature beyond it: at its freezing point, or with the range the table holds.
             if (!calc::IsFluidLibraryFailure(e) ||
-                !BlockLiquidTemperatureBeyondTable(sngt, kBrineTemperatureArg, iSide, lngErr, sErrMsg))
+                !calc::BlockBrineBeyondTable(sngt, kBrineTemperatureArg, SecondaryFluidOn(iSide), lngErr,
+                                             sErrMsg))
                 throw;
             return;
         }

@@ -486,11 +486,13 @@ TEST_F(PropertyMethods, TableEndsBlockBeforeTheLibraryFails) {
     const Secondary secondary[] = {
         {1, kUnset, 0, kShell, nullptr, 0, 0},
         {1, kUnset, 100, kShell, nullptr, 0, 0},
-        {1, kUnset, -0.001f, kShell, "W5594_-0.001_", 0, 100},
+        // at or below the freezing point W5835 with that point, as the ratings and the condensing
+        // module's property method name it
+        {1, kUnset, -0.001f, kShell, "W5835_-0.001_", 0, 0},
         {1, kUnset, 100.01f, kShell, "W5594_100.01_", 0, 100},
         {14, 30, -14.57f, kShell, nullptr, 0, 0},
-        {14, 30, -14.58f, kShell, "W5594_-14.58_", meg30Freezing, 100},
-        {14, 30, -20, kShell, "W5594_-20_", meg30Freezing, 100},
+        {14, 30, -14.58f, kShell, "W5835_-14.58_", meg30Freezing, 0},
+        {14, 30, -20, kShell, "W5835_-20_", meg30Freezing, 0},
         {1, kUnset, 20, 3, "W5594_3_1_18_2_2_", 1, 2},
         {1, kUnset, 20, 0, "W5594_0_1_18_2_2_", 1, 2},
     };
@@ -507,6 +509,11 @@ TEST_F(PropertyMethods, TableEndsBlockBeforeTheLibraryFails) {
         EXPECT_EQ(lngErr, 500000) << sErrMsg;
         EXPECT_EQ(sErrMsg.rfind(c.start, 0), 0u) << sErrMsg;
         const std::vector<std::string> f = Fields(sErrMsg);
+        if (f[0] == "W5835") {
+            ASSERT_EQ(f.size(), 4u) << sErrMsg;
+            EXPECT_NEAR(std::stod(f[2]), c.lowest, 0.005) << sErrMsg;
+            continue;
+        }
         ASSERT_EQ(f.size(), 8u) << sErrMsg;
         EXPECT_NEAR(std::stod(f[2]), c.lowest, 0.001) << sErrMsg;
         EXPECT_NEAR(std::stod(f[4]), c.highest, 0.001) << sErrMsg;
