@@ -10,6 +10,7 @@
 #include "basic/format.h"
 #include "basic/rounding.h"
 #include "calc/arrays.h"
+#include "calc/brine_table_end.h"
 #include "calc/effectiveness.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
@@ -67,6 +68,12 @@ void DesupRatingEngine::Run() {
         if (!Ok()) return;
         WriteResults();
         AssignPhysPropBrine(brineCode_, brine_, out_, true, lngErr, sErrMsg);
+        // The secondary fluid enters at its coldest: frozen there, the rating has no state to give,
+        // even where the fluid's table holds the mean temperature its properties were asked at.  The
+        // freezing point is the one the results list writes.
+        if (Ok()) [[likely]]
+            calc::BlockAtFreezingPoint(basic::ToSingle(TbIn_),
+                                       OutValue(tDesupRatingSlots::out::kBrineTFreeze), lngErr, sErrMsg);
     });
     // A state the library refused: a typed slot beyond the fluid's tables is named instead.
     if (lngErr == calc::kPropertyNotHeld) [[unlikely]]

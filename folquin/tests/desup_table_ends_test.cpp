@@ -94,8 +94,8 @@ TEST_F(DesupTableEnds, InletPressureAboveTheVapourTable) {
 }
 
 // Ethylene glycol 20 % freezes at -7.95 C (MEG.csv) and its table starts 0.5 K above: an inlet
-// below it whose properties the rating asks blocks with W5835 and that freezing point in both
-// ratings, however far below the table it lies.
+// at or below it blocks with W5835 and that freezing point in both ratings, however far below the
+// table it lies, and where the rating asks the fluid only at a mean temperature the table holds.
 TEST_F(DesupTableEnds, SecondaryInletAtOrBelowFreezing) {
     Point glycol = kR134a;
     glycol.brineCode = 14;
@@ -104,16 +104,17 @@ TEST_F(DesupTableEnds, SecondaryInletAtOrBelowFreezing) {
     const GasIsobar gas(glycol.refrigerant, glycol.p);
     const double freezing = -7.94878277;
     for (const char* method : kMethods)
-        for (double T : {-60.0, -70.0}) {
+        for (double T : {-7.95, -12.0, -20.0, -60.0, -70.0}) {
             SCOPED_TRACE(std::string(method) + " " + std::to_string(T));
             std::vector<float> in = Inputs(Model{}, glycol, gas);
             in[I::kBrineInletT] = static_cast<float>(T);
             Rate(method, in, glycol, CheckValues()[CV::kDesignPressure]);
             EXPECT_FALSE(calc::IsFluidLibraryFailure(lngErr)) << sErrMsg;
+            EXPECT_EQ(lngErr, 500000) << sErrMsg;
+            // Every case is judged: a short list fails its own row, not the rest of the table.
             const std::vector<std::string> item = FirstItem(sErrMsg);
-            ASSERT_GE(item.size(), 3u) << sErrMsg;
-            EXPECT_EQ(item[0], "W5835") << sErrMsg;
-            EXPECT_NEAR(std::stod(item[2]), freezing, 0.006) << sErrMsg;
+            EXPECT_EQ(item.empty() ? "" : item[0], "W5835") << sErrMsg;
+            EXPECT_NEAR(item.size() >= 3 ? std::stod(item[2]) : std::nan(""), freezing, 0.006) << sErrMsg;
         }
 }
 
