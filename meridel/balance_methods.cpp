@@ -19,10 +19,6 @@ namespace {
 // The positions of BalanceCondSide's arguments the refusals name: the pressure and the side.
 constexpr int16_t kCondBalancePressure = 2, kCondBalanceSide = 5;
 
-// The ratings' codes of a secondary-fluid temperature their own balance computed beyond the table:
-// heated beyond its hottest row, cooled to its freezing point.
-constexpr calc::ComputedEndCodes kComputedEndCodes{"W5585", "W5569"};
-
 }  // namespace
 
 using namespace meridel;
@@ -44,7 +40,7 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
                                                     iSide, boEvap, reached, lngErr, sErrMsg);
     if (calc::IsFluidLibraryFailure(lngErr)) [[unlikely]]
         calc::BlockBrineBalanceBeyondTable(iCase, sngTi, sngTu, reached, SecondaryFluidOn(iSide),
-                                           kComputedEndCodes, lngErr, sErrMsg);
+                                           kComputedBrineEndCodes, lngErr, sErrMsg);
     return result;
 }
 

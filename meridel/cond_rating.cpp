@@ -45,7 +45,6 @@ namespace zone = hpzone;
 
 using calc::kUserFluid;
 using calc::kind::kDifference;
-using calc::kind::kHeatTransferCoefficient;
 using calc::kind::kNumber;
 using calc::kind::kTemperature;
 // The maximum operating pressure handed to the condensing record (Pa).
@@ -379,8 +378,7 @@ bool CondRatingEngine::ZonesAndCoefficient() {
         // the secondary fluid's coefficient negative (W0504 names the factor), so that a film pass
         // finds no positive film difference, which the condensation correlation cannot take.
         if (film_ <= 0 && !(alfaE_ > 0)) [[unlikely]] {
-            calc::Block(lngErr, sErrMsg, "W5611", calc::Fixed2(alfaE_), calc::kUnset,
-                        kHeatTransferCoefficient);
+            BlockShellCoefficientNotPositive(alfaE_, lngErr, sErrMsg);
             return false;
         }
         alfaC_ = Calculate_ALFAIcon(G, 1.0, 0.0, calc::kUnset, Cv(cv::kQualityIntervals), calc::kUnset, film_,

@@ -467,6 +467,12 @@ bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
     end = BalanceBrineSide(iCase, rho, cp, brineCode_, basic::ToSingle(Tin), calc::kUnset, flow,
                            basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
     if (Ok() || !calc::IsFluidLibraryFailure(lngErr)) return Ok();
+    // A secondary-fluid coefficient the bundle's correction factors turned negative gives the
+    // evaporating zone a negative duty, which heats the fluid beyond its table.
+    if (!(Qev_ > 0) && !(alfaE_ > 0)) {
+        BlockShellCoefficientNotPositive(alfaE_, lngErr, sErrMsg);
+        return false;
+    }
     // The balance reads the fluid's properties at the mean of its two ends, the far end taken with
     // the properties it read last: a duty far above the required one can put that mean below the
     // freezing point, where the fluid has no properties.
@@ -565,6 +571,11 @@ bool EvapRatingEngine::SearchDewPressure() {
 
 bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
     for (int attempt = 1; attempt <= kMaxTries; ++attempt) {
+        // An outlet estimate at or above the inlet (the balance of the last pass carried no duty)
+        // leaves the try no positive duty: the refrigerant's flow, and every tube-side coefficient
+        // worked out from it, would have no value.
+        if (!(Q_ > 0)) [[unlikely]]
+            return NoOutletBelowInlet(mayYield, unsettled);
         const double Ts = Tbo_;
         Calculate_Superheating(self_, In(in::kRefNozzleAreaRatio), refout_, ref_, brine_, options_, shell_,
                                tube_, pitch_, baffle_, brineProps_, refProps_, cc_, finned_, Q_, Td_, Tbo_,
@@ -582,6 +593,13 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
         alfaISh_ = suphZone_[suph::kAlfaI];
         alfaESh_ = suphZone_[suph::kAlfaE];
         Te_ = suphZone_[suph::kTsat];
+        // A bundle of a tube or two in its shell: a secondary-fluid coefficient the correction
+        // factors turned negative gives the superheating zone a negative length, which no
+        // evaporation length or entrance term can take.
+        if (Lsh_ < 0 && !(alfaESh_ > 0)) [[unlikely]] {
+            BlockShellCoefficientNotPositive(alfaESh_, lngErr, sErrMsg);
+            return false;
+        }
         Lev_ = Checked(tube_.dblLT * In(in::kRefPasses) - Lsh_);
         Aev_ = Checked(Div(shell_.dblNT, In(in::kRefPasses)) * tube_.dblSintM * Lev_);
 
@@ -691,8 +709,9 @@ bool EvapRatingEngine::EvaporatingZone() {
                            In(in::kBrinePasses), options_.dblLayoutAngle, finned_, tube_, pitch_, shell_,
                            baffle_, factors, lngErr, sErrMsg);
         if (!Ok()) {
-            // An outlet estimate can take the zone's mean below the fluid's freezing point.
-            BlockEstimateAtFreezing(Tmb_);
+            // An outlet estimate can take the zone's mean below the fluid's freezing point; a small
+            // flow takes the boundary the superheating zone's balance computed beyond the table.
+            BlockFailureAtComputedEnd(Tmb_, Tb_, brineCode_, brineProps_.dblTFreeze, lngErr, sErrMsg);
             return false;
         }
         const double U0 = Div(1.0, Div(surfaceRatio_, alfaE_) + Div(1.0, alfaI_) + In(in::kTubeFouling) +

@@ -1,7 +1,12 @@
 #include "input_checks.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "basic/checked.h"
 #include "basic/format.h"
+#include "calc/brine_table_end.h"
 #include "calc/fluid_selection.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -196,6 +201,26 @@ void BlockFailureAtEstimateFreezing(double T, int32_t lngCode, double userFreezi
         lngErr = status;
         sErrMsg = list;
     }
+}
+
+void BlockFailureAtComputedEnd(double T, double reached, int32_t lngCode, double userFreezingPoint,
+                               int32_t& lngErr, std::string& sErrMsg) {
+    BlockFailureAtEstimateFreezing(T, lngCode, userFreezingPoint, lngErr, sErrMsg);
+    if (!calc::IsFluidLibraryFailure(lngErr) || std::isnan(reached)) return;
+    // An end beyond the Single range is written as the largest Single.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const float end = static_cast<float>(std::clamp(reached, -kLargest, kLargest));
+    constexpr int16_t kShellSide = 1;
+    int32_t status = 0;
+    std::string list;
+    // A failure while judging leaves the library's own failure standing.
+    calc::Guarded("BlockFailureAtComputedEnd", status, list, [&] {
+        calc::BlockComputedBrineBeyondTable(end, SecondaryFluidOn(kShellSide), kComputedBrineEndCodes, status,
+                                            list);
+    });
+    if (status != calc::kBlocking) return;
+    lngErr = status;
+    sErrMsg = list;
 }
 
 void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,

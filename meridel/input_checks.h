@@ -80,6 +80,14 @@ bool CheckEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, 
 void BlockFailureAtEstimateFreezing(double T, int32_t lngCode, double userFreezingPoint, int32_t& lngErr,
                                     std::string& sErrMsg);
 
+// After a fluid-library failure reading the shell-side secondary fluid at `T`, the mean of a zone
+// whose far end `reached` the rating's own balance computed (a small flow takes it far from the
+// entered temperatures): the estimate at or below the freezing point blocks as
+// BlockFailureAtEstimateFreezing does; an end heated beyond the table's hottest row blocks with
+// W5585 naming it and that row.  Any other status stays as it is.
+void BlockFailureAtComputedEnd(double T, double reached, int32_t lngCode, double userFreezingPoint,
+                               int32_t& lngErr, std::string& sErrMsg);
+
 // The same for the fluid in the tubes (fluid side 2), without the alternative codes.
 void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,
                             int32_t& lngErr, std::string& sErrMsg, bool boBelowBlocks);

@@ -358,6 +358,13 @@ bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
            Blocks(kPasses, in, lngErr, sErrMsg);
 }
 
+bool BlockRefrigerantTemperatureNotHeld(float T, int16_t slot, int16_t side,
+                                        const std::function<bool(float)>& held, int32_t& lngErr,
+                                        std::string& sErrMsg) {
+    return BlockNotAnswered(
+        T, slot, kTemperature, held, [side] { return HeldSaturationTemperature(side); }, lngErr, sErrMsg);
+}
+
 bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, int32_t& lngErr,
                                          std::string& sErrMsg) {
     return BlockPressureNotAnswered(

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ bool BlockFloodOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std
 // In-tube desuperheater: shell passes 1 or 2 (W5526, as the evaporators), a water flow above 0, the
 // inlet pressure within the refrigerant's saturation table, refrigerant passes at least 1.
 bool BlockDesupOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
+
+// A temperature of the refrigerant of `side` (the argument or slot `slot` names it) at which `held`
+// answers false: the block with the range at which it answers, found by halving from half the
+// critical temperature, a saturation state every table holds.
+bool BlockRefrigerantTemperatureNotHeld(float T, int16_t slot, int16_t side,
+                                        const std::function<bool(float)>& held, int32_t& lngErr,
+                                        std::string& sErrMsg);
 
 // A pressure of the refrigerant of `side` at which the library gives the saturated vapour's and
 // liquid's enthalpies (the argument or slot `slot` names it): outside, the range at which it gives

@@ -29,6 +29,8 @@ constexpr int16_t kRefrigerantSide = 2;
 // The positions of CalculateCondensingFluidProperties' subcooling, of CalculateBrineProperties'
 // temperature and side and of Test_CAS's side among their arguments.
 constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrineSideArg = 2, kTestSideArg = 3;
+// The position of CalculateEvaporatingFluidProperties' liquid (bubble) temperature.
+constexpr int16_t kEvaporatingLiquidArg = 2;
 
 constexpr float kUnset = calc::kUnset;
 
@@ -65,6 +67,46 @@ std::optional<float> InletQuality(float sngPd, float sngTc, float sngDTsubc, int
         if (lngErr != 0) return std::nullopt;
     }
     return basic::Div(hin - hL, hV - hL);
+}
+
+// The inlet quality of an evaporator at the dew temperature sngTdew (InletQuality at its dew
+// pressure).
+std::optional<float> InletQualityAtDew(float sngTdew, float sngTc, float sngDTsubc, int32_t lngCode,
+                                       int32_t& lngErr, std::string& sErrMsg) {
+    const float Pd = Single(GP(kSatPressure, sngTdew, kNotGiven, 1, kRefrigerantSide));
+    return InletQuality(Pd, sngTc, sngDTsubc, lngCode, lngErr, sErrMsg);
+}
+
+// Whether the library holds the refrigerant's saturated liquid and vapour at T: a liquid at T
+// evaporating at T has an inlet quality (as the evaporating-properties window asks the module).
+bool SaturatedStatesHeld(float T, int32_t lngCode) {
+    int32_t status = 0;
+    std::string list;
+    std::optional<float> x;
+    calc::Guarded("CalculateInletQuality", status, list,
+                  [&] { x = InletQualityAtDew(T, T, 0, lngCode, status, list); });
+    return status == 0 && x.has_value();
+}
+
+// An evaporating record refused by the library, or blocked with the smallest subcooling a liquid
+// close to the critical point leaves (W5009): a liquid temperature at which the library holds no
+// saturated liquid and vapour blocks with the range at which it holds them instead.  Any other
+// status, or a liquid held, stays as it is.
+[[gnu::cold]] void BlockLiquidBeyondSaturation(float Tliquid, int32_t lngCode, int32_t& lngErr,
+                                               std::string& sErrMsg) {
+    if (!calc::IsFluidLibraryFailure(lngErr) &&
+        !(lngErr == calc::kBlocking && sErrMsg.rfind("W5009_", 0) == 0))
+        return;
+    const auto held = [lngCode](float T) { return SaturatedStatesHeld(T, lngCode); };
+    if (held(Tliquid)) return;
+    int32_t status = 0;
+    std::string list;
+    if (!BlockRefrigerantTemperatureNotHeld(Tliquid, kEvaporatingLiquidArg, kRefrigerantSide, held, status,
+                                            list) ||
+        status != calc::kBlocking)
+        return;
+    lngErr = status;
+    sErrMsg = list;
 }
 
 }  // namespace
@@ -141,8 +183,7 @@ void cSTEvapInside::CalculateInletQuality(float& sngTdew, float& sngTc, float& s
     calc::Guarded("CalculateInletQuality", lngErr, sErrMsg, [&] {
         if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
-        const float Pd = Single(GP(kSatPressure, sngTdew, kNotGiven, 1, kRefrigerantSide));
-        const std::optional<float> X = InletQuality(Pd, sngTc, sngDTsubc, lngCode, lngErr, sErrMsg);
+        const std::optional<float> X = InletQualityAtDew(sngTdew, sngTc, sngDTsubc, lngCode, lngErr, sErrMsg);
         if (X) sngXi = *X;
     });
 }
@@ -200,7 +241,10 @@ void cSTEvapInside::CalculateEvaporatingFluidProperties(float rTdew, float rDTsu
         t.lngCode = lngCode;
         CalculateRPP(rTdew, rDTsuph, rTCbub, rDTsubc, rXi, rDPvap, rDPsuph, t, lngErr, sErrMsg, 1);
         // A record that failed is not copied: the table stays unset.
-        if (lngErr != 0) return;
+        if (lngErr != 0) {
+            BlockLiquidBeyondSaturation(rTCbub, lngCode, lngErr, sErrMsg);
+            return;
+        }
 
         const float table[] = {
             // the arguments as passed

@@ -36,6 +36,9 @@ double ShellFluidTableEnd();
 // The secondary fluid selected on side iSide as the library answers about its table: its liquid
 // density held at T, its freezing point, its table's hottest row.
 calc::SecondaryFluidTable SecondaryFluidOn(int16_t iSide);
+// The ratings' codes of a secondary-fluid temperature their own balance computed beyond the table:
+// heated beyond its hottest row, cooled to its freezing point.
+inline constexpr calc::ComputedEndCodes kComputedBrineEndCodes{"W5585", "W5569"};
 
 // False only when the built-in routines are asked for (sngPoly > 0) and the fluid is one of
 // those they know; true otherwise: the properties then come from the library.

@@ -475,6 +475,56 @@ TEST_F(PropertyMethods, TableEndsBlockBeforeTheLibraryFails) {
         EXPECT_EQ(domain ? f.at(5) : "1", "1") << sErrMsg;
     }
 
+    // The answer of a row below: the properties given (no `start`), else the domain item the list
+    // starts with, its range and the argument it names (where `argument` is given).
+    const auto expectRange = [this](const char* start, double lowest, double highest, double tolerance,
+                                    const char* argument) {
+        if (!start) {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            return;
+        }
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        EXPECT_EQ(sErrMsg.rfind(start, 0), 0u) << sErrMsg;
+        const std::vector<std::string> f = Fields(sErrMsg);
+        if (f.at(0) == "W5835") {  // the freezing point alone, which its text writes rounded
+            ASSERT_EQ(f.size(), 4u) << sErrMsg;
+            EXPECT_NEAR(std::stod(f[2]), lowest, 0.005) << sErrMsg;
+            return;
+        }
+        ASSERT_EQ(f.size(), 8u) << sErrMsg;
+        EXPECT_NEAR(std::stod(f[2]), lowest, tolerance) << sErrMsg;
+        EXPECT_NEAR(std::stod(f[4]), highest, tolerance) << sErrMsg;
+        if (argument) {
+            EXPECT_EQ(f[5], argument) << sErrMsg;
+        }
+    };
+
+    // The liquid feeding the valve at its bubble temperature, as the evaporating-properties window
+    // judges it: the library holds R134a's saturated liquid and vapour from the saturation table's
+    // first row to its last, 100 C, short of the critical point (101.06 C).  Argument 2 names the
+    // liquid temperature.
+    const double firstSaturated = r134a.sat.rows().front()[r134a.sat.column("T")];
+    const double lastSaturated = r134a.sat.rows().back()[r134a.sat.column("T")];
+    ASSERT_EQ(lastSaturated, 100);
+    struct Evaporating {
+        float liquid, subcooling;
+        const char* start;  // the start of the list; nullptr: the table is given
+    };
+    const Evaporating evaporating[] = {
+        {100, 0, nullptr},
+        {100.01f, 0, "W5594_100.01_"},
+        {100.5f, 0, "W5594_100.5_"},
+    };
+    for (const Evaporating& c : evaporating) {
+        SCOPED_TRACE("liquid " + std::to_string(c.liquid) + " subcooling " + std::to_string(c.subcooling));
+        std::vector<float> res;
+        float poly = 0;
+        int32_t code = r134a.code;
+        o.call("CalculateEvaporatingFluidProperties", 0.0f, 5.0f, c.liquid, c.subcooling, kUnset, 0.0f, 0.0f,
+               poly, code, res, lngErr, sErrMsg);
+        expectRange(c.start, firstSaturated, lastSaturated, 0.005, "2");
+    }
+
     struct Secondary {
         int32_t code;
         float concentration, T;
@@ -502,21 +552,7 @@ TEST_F(PropertyMethods, TableEndsBlockBeforeTheLibraryFails) {
         std::vector<float> res;
         int16_t side = c.side;
         o.call("CalculateBrineProperties", c.T, res, side, lngErr, sErrMsg);
-        if (!c.start) {
-            EXPECT_EQ(lngErr, 0) << sErrMsg;
-            continue;
-        }
-        EXPECT_EQ(lngErr, 500000) << sErrMsg;
-        EXPECT_EQ(sErrMsg.rfind(c.start, 0), 0u) << sErrMsg;
-        const std::vector<std::string> f = Fields(sErrMsg);
-        if (f[0] == "W5835") {
-            ASSERT_EQ(f.size(), 4u) << sErrMsg;
-            EXPECT_NEAR(std::stod(f[2]), c.lowest, 0.005) << sErrMsg;
-            continue;
-        }
-        ASSERT_EQ(f.size(), 8u) << sErrMsg;
-        EXPECT_NEAR(std::stod(f[2]), c.lowest, 0.001) << sErrMsg;
-        EXPECT_NEAR(std::stod(f[4]), c.highest, 0.001) << sErrMsg;
+        expectRange(c.start, c.lowest, c.highest, 0.001, nullptr);
     }
 }
 
