@@ -1,0 +1,72 @@
+// The heat-pump condenser's dew-temperature search in co-current flow, where its estimate puts the
+// liquid leaving at or below the water's outlet: no dew temperature there carries any capacity, so
+// the search goes on above that limit, and blocks only where no dew temperature above it rates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "brine_table.h"
+#include "hp_fixture.h"
+#include "rated_cases.h"
+
+namespace {
+
+using namespace hp_test;
+
+// meridel/tests/fixtures/hp-cond-search-liquid-limit.json with its capacity and water flow scaled
+// together to `percent`, as the window scales them.
+rated_cases::Rated RateScaled(const json_cases::Value& c, int percent) {
+    std::vector<float> in = c["sngIN"].floats();
+    in[hin::kWaterFlow] = static_cast<float>(double{in[hin::kWaterFlow]} * percent / 100);
+    in[hin::kCapacity] = static_cast<float>(double{in[hin::kCapacity]} * percent / 100);
+    return rated_cases::RateCase("MakeCondRatingNEW", c, in);
+}
+
+// From 0.66 times on the search rated, until its estimate at 0.66 put the liquid at the water's
+// outlet and the rating blocked with W0543 and W5554 between flows that rate.  Every flow rates now
+// with its dew temperature's liquid above the water's outlet, within twice the capacity tolerance
+// (the last cycle standing) of the capacity asked for, and the sea water carries the capacity
+// rated from its inlet to the outlet held (V rho cp (Tout - Tin) by its table at the mean) within
+// that deviation.
+TEST(HpRatingSearch, AGuessWithTheLiquidAtTheWaterOutletRaisesTheDew) {
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-liquid-limit.json");
+    const std::vector<float> base = c["sngIN"].floats();
+    const double tolerance = c["sngCheckValue"].floats()[hcv::kCapacityTolerance] / 100;
+    const meridel::test::BrineTable seaWater("MITSW", 0.035);
+    double previous = 0;
+    for (int percent = 66; percent <= 80; percent += 2) {
+        SCOPED_TRACE(std::to_string(percent) + " %");
+        const rated_cases::Rated r = RateScaled(c, percent);
+        ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
+        EXPECT_EQ(r.sErrMsg.find("W0543"), std::string::npos) << r.sErrMsg;
+        EXPECT_EQ(r.sErrMsg.find("W55"), std::string::npos) << r.sErrMsg;
+        const double asked = double{base[hin::kCapacity]} * percent / 100;
+        const double flow = double{base[hin::kWaterFlow]} * percent / 100;
+        const double Q = r.out[hout::Final(hout::kCalculatedQ)];
+        EXPECT_NEAR(Q, asked, 2 * tolerance * asked);
+        const double Tin = base[hin::kWaterInletT], Tout = r.out[hout::Final(hout::kWaterOutletT)];
+        const double Tm = (Tin + Tout) / 2;
+        EXPECT_NEAR(flow * seaWater.at(Tm, "rho") * seaWater.at(Tm, "cp") * (Tout - Tin), Q,
+                    2 * tolerance * Q);
+        EXPECT_GT(r.out[hout::Final(hout::kTdew)] - base[hin::kCondSubcooling], Tout);
+        EXPECT_GT(Q, previous);
+        previous = Q;
+    }
+}
+
+// Below it the capacity asked for lies under what the exchanger gives with the liquid leaving just
+// above the water's outlet: the search ends pressed against that limit and the rating blocks, naming
+// the liquid's temperature and the water's outlet (W0543), then W5554.
+TEST(HpRatingSearch, NoDewAboveTheLiquidLimitRatesAndTheBlockStays) {
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-liquid-limit.json");
+    for (const int percent : {60, 62, 64}) {
+        SCOPED_TRACE(std::to_string(percent) + " %");
+        const rated_cases::Rated r = RateScaled(c, percent);
+        EXPECT_EQ(r.lngErr, 500000);
+        EXPECT_EQ(r.sErrMsg.rfind("W0543_22.", 0), 0u) << r.sErrMsg;
+        EXPECT_NE(r.sErrMsg.find("_22.6_1/W5554_-1E+35_-1E+35_18/"), std::string::npos) << r.sErrMsg;
+    }
+}
+
+}  // namespace
