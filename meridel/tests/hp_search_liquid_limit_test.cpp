@@ -23,12 +23,12 @@ rated_cases::Rated RateScaled(const json_cases::Value& c, int percent) {
     return rated_cases::RateCase("MakeCondRatingNEW", c, in);
 }
 
-// From 0.66 times on the search rated, until its estimate at 0.66 put the liquid at the water's
-// outlet and the rating blocked with W0543 and W5554 between flows that rate.  Every flow rates now
-// with its dew temperature's liquid above the water's outlet, within twice the capacity tolerance
-// (the last cycle standing) of the capacity asked for, and the sea water carries the capacity
-// rated from its inlet to the outlet held (V rho cp (Tout - Tin) by its table at the mean) within
-// that deviation.
+// At 0.66 times its flow the search's estimate put the liquid at the water's outlet and the rating
+// blocked with W0543 and W5554, while 0.68 times and more rated.  From 0.66 on every flow rates with
+// the liquid of its dew temperature above the water's outlet, within twice the capacity tolerance
+// (the last cycle standing) of the capacity asked for; the sea water carries the capacity rated
+// from its inlet to the outlet held (V rho cp (Tout - Tin) by its table at the mean) within that
+// deviation, and the capacity rises with the flow.
 TEST(HpRatingSearch, AGuessWithTheLiquidAtTheWaterOutletRaisesTheDew) {
     const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-liquid-limit.json");
     const std::vector<float> base = c["sngIN"].floats();
