@@ -433,12 +433,20 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     // The estimate approaches the capacity from one side, by less at each cycle, where the
     // coefficient changes with the dew temperature: a search whose cycles end so, beyond twice the
     // tolerance, continues by the secant of its last two cycles until a bracket forms, and then
-    // interpolates in it.
-    if (k == kMaxCycles && std::fabs(At(hDev_, k)) > 2.0 * Cv(cv::kCapacityTolerance) &&
-        !calc::FindBestBracket(hDev_, 2, n).found())
+    // interpolates in it.  One whose cycles end so inside a bracket, where the interpolation kept
+    // one end far from the capacity asked for (the capacity bends steeply there) and crept from the
+    // other, continues by halving its best bracket.
+    if (k == kMaxCycles && std::fabs(At(hDev_, k)) > 2.0 * Cv(cv::kCapacityTolerance)) [[unlikely]] {
+        halveBracket_ = calc::FindBestBracket(hDev_, 2, n).found();
         lastCycle_ = kMaxCycles + kMaxExtraCycles;
-    const double fallback = lastCycle_ > kMaxCycles ? calc::SecantToZero(n, hTd_, hDev_, estimate) : estimate;
-    guess_ = calc::UntriedEstimate(n, hTd_, hDev_, InterpolateBestBracket(n, hTd_, hDev_, fallback));
+    }
+    if (halveBracket_) [[unlikely]] {
+        guess_ = calc::HalvedBestBracket(n, hTd_, hDev_);
+    } else {
+        const double fallback =
+            lastCycle_ > kMaxCycles ? calc::SecantToZero(n, hTd_, hDev_, estimate) : estimate;
+        guess_ = calc::UntriedEstimate(n, hTd_, hDev_, InterpolateBestBracket(n, hTd_, hDev_, fallback));
+    }
 
     const double subc = In(in::kCondSubcooling);
     // Liquid leaving at the water's outlet temperature leaves that end no temperature difference.

@@ -107,6 +107,8 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     double limitGuess_ = 0;
     // The search's last cycle: kMaxCycles, or later where it continues by extrapolation.
     int lastCycle_ = kMaxCycles;
+    // The search's cycles beyond kMaxCycles halve its best bracket.
+    bool halveBracket_ = false;
     // The water's outlet iteration: halved from its first step on (its last attempt), and ended
     // without settling on an attempt that another follows.
     bool halveFromStart_ = false, unsettled_ = false;

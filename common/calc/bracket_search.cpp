@@ -53,6 +53,11 @@ double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, do
     return above > 0 && below > 0 ? (At(x, above) + At(x, below)) / 2 : estimate;
 }
 
+double HalvedBestBracket(int16_t n, const PassHistory& x, const PassHistory& r) {
+    const Bracket b = FindBestBracket(r, 2, n);
+    return (At(x, b.plus) + At(x, b.minus)) / 2;
+}
+
 std::optional<double> HalvedAboveLimit(int16_t n, const PassHistory& x, const PassHistory& r, double limit) {
     double plus = 0;
     bool found = false;

@@ -145,6 +145,13 @@ TEST(SecantToZero, LineThroughTheLastTwoPasses) {
     }
 }
 
+// Half way between the x of the best bracket of passes 2 on: +1 at 3 and -3 at 7 give 5 (pass 1's
+// -0.1 never counts); the earlier of equal residuals: +1 at 3, -1 at 4 give 3.5.
+TEST(HalvedBestBracket, HalfWayBetweenTheBestResidualsOfPassTwoOn) {
+    EXPECT_DOUBLE_EQ(calc::HalvedBestBracket(4, H({0, 2, 3, 7}), H({-0.1, 2, 1, -3})), 5.0);
+    EXPECT_DOUBLE_EQ(calc::HalvedBestBracket(4, H({0, 3, 4, 5}), H({0, 1, -1, 1})), 3.5);
+}
+
 // A search whose estimate fell at or below its limit, where the residual is known to lie below 0,
 // goes on half way between the limit (or a negative pass above it) and the nearest pass at or above
 // 0; nothing where no pass lies at or above 0 above the limit.
