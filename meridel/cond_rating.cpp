@@ -2,6 +2,7 @@
 #include "cond_rating.h"
 
 #include <cmath>
+#include <optional>
 
 #include "alfae.h"
 #include "alfai_condensation.h"
@@ -430,35 +431,51 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     // The estimate approaches the capacity from one side, by less at each cycle, where the
     // coefficient changes with the dew temperature: a search whose cycles end so, beyond twice the
     // tolerance, continues by the secant of its last two cycles until a bracket forms, and then
-    // interpolates in it.
-    if (k == kMaxCycles && std::fabs(At(hDev_, k)) > 2.0 * Cv(cv::kCapacityTolerance) &&
-        !calc::FindBestBracket(hDev_, 2, n).found())
+    // interpolates in it.  One whose cycles end so inside a bracket, where the interpolation kept
+    // one end far from the capacity asked for (the capacity bends steeply there) and crept from the
+    // other, continues by halving its best bracket.
+    if (k == kMaxCycles && std::fabs(At(hDev_, k)) > 2.0 * Cv(cv::kCapacityTolerance)) [[unlikely]] {
+        halveBracket_ = calc::FindBestBracket(hDev_, 2, n).found();
         lastCycle_ = kMaxCycles + kMaxExtraCycles;
-    const double fallback = lastCycle_ > kMaxCycles ? calc::SecantToZero(n, hTd_, hDev_, estimate) : estimate;
-    guess_ = calc::UntriedEstimate(n, hTd_, hDev_, InterpolateBestBracket(n, hTd_, hDev_, fallback));
+    }
+    if (halveBracket_) [[unlikely]] {
+        guess_ = calc::HalvedBestBracket(n, hTd_, hDev_);
+    } else {
+        const double fallback =
+            lastCycle_ > kMaxCycles ? calc::SecantToZero(n, hTd_, hDev_, estimate) : estimate;
+        guess_ = calc::UntriedEstimate(n, hTd_, hDev_, InterpolateBestBracket(n, hTd_, hDev_, fallback));
+    }
 
     const double subc = In(in::kCondSubcooling);
     // Liquid leaving at the water's outlet temperature leaves that end no temperature difference.
-    if (!cc_ && calc::Beyond(subc + Two_ >= guess_, calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
-                             calc::AtLimit::Fails)) {
+    atLiquidLimit_ = !cc_ && calc::Beyond(subc + Two_ >= guess_, calc::Fixed2(guess_ - subc),
+                                          calc::Restated2(Two_), calc::AtLimit::Fails);
+    if (atLiquidLimit_) [[unlikely]] {
         if (current_) {
-            sErrMsg = calc::AddWarning("", "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
+            // A dew temperature that low is no state of the exchanger, and the search takes it as
+            // one too low: it goes on half way between that limit and the lowest dew temperature
+            // rated that gave the capacity asked for or more.  Where none did, or where the search
+            // ends against the limit beyond twice its tolerance, no dew temperature of its range
+            // rates, and the rating blocks naming the liquid and the outlet.
+            limitGuess_ = guess_;
+            const std::optional<double> raised = calc::HalvedAboveLimit(n, hTd_, hDev_, Two_ + subc);
+            if (!raised) return BlockAtLiquidLimit();
+            guess_ = *raised;
+        } else {
+            sErrMsg = calc::AddWarning(sErrMsg, "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
                                        kTemperature);
-            sErrMsg = calc::AddWarning(sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
-            lngErr = calc::kBlocking;
-            return false;
+            searchGivenUp_ = true;
+            stop = true;
+            return true;
         }
-        sErrMsg = calc::AddWarning(sErrMsg, "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
-                                   kTemperature);
-        searchGivenUp_ = true;
-        stop = true;
-        return true;
     }
     if (k < lastCycle_) return true;
 
     stop = true;
     const bool close = std::fabs(At(hDev_, k)) <= 2.0 * Cv(cv::kCapacityTolerance);
     if (current_) {
+        // A search that ends pressed against the liquid's limit names it.
+        if (!close && atLiquidLimit_) return BlockAtLiquidLimit();
         if (!close) {
             calc::Block(lngErr, sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
             return false;
@@ -474,6 +491,14 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
         searchGivenUp_ = true;
     }
     return true;
+}
+
+bool CondRatingEngine::BlockAtLiquidLimit() {
+    sErrMsg = calc::AddWarning("", "W0543", calc::Fixed2(limitGuess_ - In(in::kCondSubcooling)),
+                               calc::Restated2(Two_), kTemperature);
+    sErrMsg = calc::AddWarning(sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
+    lngErr = calc::kBlocking;
+    return false;
 }
 
 bool CondRatingEngine::BlockOutsideTables(const char* code, const calc::WarningValue& value,

@@ -57,6 +57,10 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     bool ZonesAndCoefficient();
     bool WriteBlock(bool final);
     bool NextGuess(int k, bool& stop);
+    // The current rating's block where the search's guess put the liquid leaving in parallel flow at
+    // or below the water's outlet and no higher dew temperature of its range rates: W0543 with that
+    // guess's liquid and the outlet, then W5554.  False.
+    bool BlockAtLiquidLimit();
     bool PressureDrops();
     bool ShellSideBlock(double tBulk, double tWall, bool final);
     void CheckTFactor(int16_t severity);
@@ -97,8 +101,14 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     // Ends of the search: W0543 in parallel flow or the pass limit (earlier rating), and the
     // blocking status the earlier rating keeps aside through its pressure-drop steps.
     bool searchGivenUp_ = false;
+    // The latest cycle's estimate put the liquid at or below the water's outlet (parallel flow), and
+    // that estimate.
+    bool atLiquidLimit_ = false;
+    double limitGuess_ = 0;
     // The search's last cycle: kMaxCycles, or later where it continues by extrapolation.
     int lastCycle_ = kMaxCycles;
+    // The search's cycles beyond kMaxCycles halve its best bracket.
+    bool halveBracket_ = false;
     // The water's outlet iteration: halved from its first step on (its last attempt), and ended
     // without settling on an attempt that another follows.
     bool halveFromStart_ = false, unsettled_ = false;

@@ -53,4 +53,26 @@ double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, do
     return above > 0 && below > 0 ? (At(x, above) + At(x, below)) / 2 : estimate;
 }
 
+double HalvedBestBracket(int16_t n, const PassHistory& x, const PassHistory& r) {
+    const Bracket b = FindBestBracket(r, 2, n);
+    return (At(x, b.plus) + At(x, b.minus)) / 2;
+}
+
+std::optional<double> HalvedAboveLimit(int16_t n, const PassHistory& x, const PassHistory& r, double limit) {
+    double plus = 0;
+    bool found = false;
+    for (int16_t k = 1; k <= n; ++k)
+        if (At(r, k) >= 0 && At(x, k) > limit && (!found || At(x, k) < plus)) {
+            plus = At(x, k);
+            found = true;
+        }
+    if (!found) return std::nullopt;
+    double minus = limit;
+    for (int16_t k = 1; k <= n; ++k)
+        if (At(r, k) < 0 && At(x, k) > minus && At(x, k) < plus) minus = At(x, k);
+    const double half = (minus + plus) / 2;
+    if (!(half > limit)) return std::nullopt;
+    return half;
+}
+
 }  // namespace calc

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace calc {
@@ -37,5 +38,16 @@ double SecantToZero(int16_t n, const PassHistory& x, const PassHistory& r, doubl
 // Then the bracket of the latest passes on either side of residual 0 is halved instead; `estimate`
 // otherwise, or where one side has no pass.
 double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, double estimate);
+
+// Half way between the x of the best bracket of passes 2 to n (FindBestBracket), which must have
+// both sides.
+double HalvedBestBracket(int16_t n, const PassHistory& x, const PassHistory& r);
+
+// The next estimate of a search on x whose estimate fell at or below `limit`, where x has no state
+// and which it takes as an x whose residual lies below 0: half way between the smallest x of passes
+// 1 to n with a residual of at least 0 and the largest of `limit` and the x of passes below it with
+// a negative residual.  Empty where no pass above the limit has a residual of at least 0, or where
+// the half-way x is not above the limit.
+std::optional<double> HalvedAboveLimit(int16_t n, const PassHistory& x, const PassHistory& r, double limit);
 
 }  // namespace calc

@@ -44,4 +44,16 @@ class BrineTable {
     double c_;
 };
 
+// A property at T of a concentration between two that the table lists a hundredth apart: linear
+// between them.
+inline double PropertyBetween(const std::string& table, double concentration, double T,
+                              const std::string& y) {
+    const double below = std::floor(concentration * 100 + 1e-9) / 100;
+    const double share = (concentration - below) * 100;
+    const double a = BrineTable(table, below).at(T, y);
+    if (share < 1e-9) return a;
+    const double b = BrineTable(table, below + 0.01).at(T, y);
+    return a + (b - a) * share;
+}
+
 }  // namespace meridel::test

@@ -100,15 +100,9 @@ const ScanCase kScanCases[] = {
     {"glavion130-r513a-meg", "MEG", 0, 60, 180},        {"glavion90-ethanol", "MEA", 0.318, 70, 180},
 };
 
-// A property at T of a concentration between two that the table lists a hundredth apart: linear
-// between them.
+// A property of the case's fluid at T.
 double Property(const ScanCase& k, double T, const char* y) {
-    const double below = std::floor(k.concentration * 100 + 1e-9) / 100;
-    const double share = (k.concentration - below) * 100;
-    const double a = meridel::test::BrineTable(k.table, below).at(T, y);
-    if (share < 1e-9) return a;
-    const double b = meridel::test::BrineTable(k.table, below + 0.01).at(T, y);
-    return a + (b - a) * share;
+    return meridel::test::PropertyBetween(k.table, k.concentration, T, y);
 }
 
 TEST(HpRatingFlowScan, EveryFlowBetweenRatedOnesRatesWithItsBalance) {

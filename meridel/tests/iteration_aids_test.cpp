@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "automation/create_object.h"
 #include "basic/run_error.h"
@@ -141,6 +142,37 @@ TEST(SecantToZero, LineThroughTheLastTwoPasses) {
     for (const EstimateCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_NEAR(calc::SecantToZero(static_cast<int16_t>(c.x.size() - 1), c.x, c.r, 99), c.expected, 1e-9);
+    }
+}
+
+// Half way between the x of the best bracket of passes 2 on: +1 at 3 and -3 at 7 give 5 (pass 1's
+// -0.1 never counts); the earlier of equal residuals: +1 at 3, -1 at 4 give 3.5.
+TEST(HalvedBestBracket, HalfWayBetweenTheBestResidualsOfPassTwoOn) {
+    EXPECT_DOUBLE_EQ(calc::HalvedBestBracket(4, H({0, 2, 3, 7}), H({-0.1, 2, 1, -3})), 5.0);
+    EXPECT_DOUBLE_EQ(calc::HalvedBestBracket(4, H({0, 3, 4, 5}), H({0, 1, -1, 1})), 3.5);
+}
+
+// A search whose estimate fell at or below its limit, where the residual is known to lie below 0,
+// goes on half way between the limit (or a negative pass above it) and the nearest pass at or above
+// 0; nothing where no pass lies at or above 0 above the limit.
+TEST(HalvedAboveLimit, HalfWayBetweenTheLimitAndTheNearestPassAtOrAboveZero) {
+    const EstimateCase cases[] = {
+        // every pass above the capacity: half way between the limit 40 and the lowest, 44 -> 42
+        {"from the limit", H({48, 46, 44}), H({9, 4, 2}), 42},
+        // a negative pass at 43 lies between the limit and 44: half way from it -> 43.5
+        {"from a negative pass", H({48, 43, 44}), H({9, -1, 2}), 43.5},
+        // a negative pass above the nearest non-negative one is no lower end: (40 + 44) / 2
+        {"negative above", H({48, 44, 46}), H({9, 0, -1}), 42},
+        // a non-negative pass at or below the limit does not count: (40 + 48) / 2
+        {"at the limit", H({48, 40, 39}), H({9, 1, 1}), 44},
+        // no pass at or above 0 above the limit: none
+        {"all below", H({48, 46}), H({-9, -4}), 99},
+    };
+    for (const EstimateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<double> next =
+            calc::HalvedAboveLimit(static_cast<int16_t>(c.x.size() - 1), c.x, c.r, 40);
+        EXPECT_DOUBLE_EQ(next.value_or(99), c.expected);
     }
 }
 
