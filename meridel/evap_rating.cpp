@@ -592,7 +592,7 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
                                sErrMsg);
         if (!Ok()) return false;
         // Falling temperature: the refrigerant enters warmer than it reaches the dew point.
-        ft_ = (arrangement_ == 1 || arrangement_ == 3) && T0_ >= Te_;
+        ft_ = calc::FallingEvaporation(arrangement_, T0_, Te_);
 
         bool accepted = true;
         if (iterate) {
