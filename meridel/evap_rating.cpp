@@ -365,7 +365,9 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             }
             if (calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
                 done = true;
-                if (!SurplusBeyond(Y, tolerance)) {
+                // The rating at the given dew stands on the root beyond; the first pass of a
+                // search only starts the search and keeps the outlet it settled on.
+                if (mayYield || !SurplusBeyond(Y, tolerance)) {
                     Tbo_ = (Tbo_ + Tbc_) / 2;
                 } else if (!SettleBeyond(Y, triedTbo, triedQ, checkedQ)) {
                     return false;
