@@ -14,8 +14,9 @@
 // text as it is left, on an item that shows another number than the list for the same value, and
 // on a fault of the ratings called by name (sweep_by_name.h): at their inputs' limits, across their
 // slots' domains (sweep_domains.h), a block by a non-convergence code beside a flow that rates and a
-// capacity that falls with a rising flow beyond the outlet's tolerance (a fall at the heat pump's
-// dry-zone switch counted apart, not a fault); and on a dew-line read of the fluid library the
+// capacity that falls with a rising flow beyond the outlet's tolerance (a block or fall across a
+// switch the module keeps, the heat pump's dry zone or the DX evaporator's falling refrigerant
+// temperature, counted apart, not a fault); and on a dew-line read of the fluid library the
 // tables contradict (sweep_dew_line.h).  Seeded and repeatable; optionally writes
 // every rating's outputs to a file, so that two builds can be compared rating by rating.
 //
@@ -99,17 +100,17 @@ void Report(const sweep::Tally& t) {
         "%lld (models not reached %lld), model-dependent run ends %lld, self-contradicting texts %lld, "
         "unit-dependent verdicts %lld, re-shown or opened verdicts %lld, boxes refused when left %lld, "
         "ratings by name %lld (faults %lld), flow scans %lld (non-convergence blocks beside a rated flow "
-        "%lld), "
+        "%lld; across %s, kept, %lld), "
         "items compared with the list %lld (shown otherwise %lld), capacity falls beyond the outlet "
         "tolerance "
-        "%lld (at the 2.0 K dry-zone switch, kept, %lld), ratings by name across the domains %lld (faults "
+        "%lld (at %s, kept, %lld), ratings by name across the domains %lld (faults "
         "%lld), dew-line reads %lld (mismatches %lld)\n",
         t.application.c_str(), L(t.runs), L(t.refused), L(t.rated), L(t.blocked), L(t.runErrors),
         L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
         L(t.modelDependentEnds), L(t.contradictions), L(t.unitDependent), L(t.shownAgain), L(t.leftRefused),
-        L(t.byNameRatings), L(t.byNameFaults), L(t.flowScans), L(t.flowBlocks), L(t.itemsCompared),
-        L(t.itemsOtherwise), L(t.flowFalls), L(t.flowSwitchFalls), L(t.domainRatings), L(t.domainFaults),
-        L(t.dewReads), L(t.dewFaults));
+        L(t.byNameRatings), L(t.byNameFaults), L(t.flowScans), L(t.flowBlocks), t.keptSwitch.c_str(),
+        L(t.flowSwitchBlocks), L(t.itemsCompared), L(t.itemsOtherwise), L(t.flowFalls), t.keptSwitch.c_str(),
+        L(t.flowSwitchFalls), L(t.domainRatings), L(t.domainFaults), L(t.dewReads), L(t.dewFaults));
     for (const auto& [code, count] : t.stopCodes)
         std::printf("  status 2 %-22s shared by every model %lld, model-dependent %lld\n", code.c_str(),
                     L(count.shared), L(count.modelDependent));
@@ -131,8 +132,11 @@ void Report(const sweep::Tally& t) {
         std::printf("  item shown otherwise: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.flowFallInputs)
         std::printf("  capacity falls with a rising flow: %s\n", OneLine(e).c_str());
+    for (const std::string& e : t.flowSwitchBlockInputs)
+        std::printf("  non-convergence block across %s (kept): %s\n", t.keptSwitch.c_str(),
+                    OneLine(e).c_str());
     for (const std::string& e : t.flowSwitchInputs)
-        std::printf("  capacity falls at the dry-zone switch (kept): %s\n", OneLine(e).c_str());
+        std::printf("  capacity falls at %s (kept): %s\n", t.keptSwitch.c_str(), OneLine(e).c_str());
     for (const std::string& e : t.domainInputs)
         std::printf("  by-name domain fault: %s\n", OneLine(e).c_str());
     for (const std::string& e : t.dewInputs) std::printf("  dew-line mismatch: %s\n", OneLine(e).c_str());
@@ -140,6 +144,8 @@ void Report(const sweep::Tally& t) {
     for (const std::string& e : t.fluidErrorInputs)
         std::printf("  fluid-library failure: %s\n", OneLine(e).c_str());
     const char* a = t.application.c_str();
+    const std::string blocksKept = "non-convergence blocks across " + t.keptSwitch + " (kept)";
+    const std::string fallsKept = "capacity falls at " + t.keptSwitch + " (kept)";
     const std::pair<const char*, int64_t> totals[] = {
         {"runs", t.runs},
         {"draws refused", t.refused},
@@ -161,10 +167,11 @@ void Report(const sweep::Tally& t) {
         {"by-name faults", t.byNameFaults},
         {"flow scans", t.flowScans},
         {"non-convergence blocks beside a rated flow", t.flowBlocks},
+        {blocksKept.c_str(), t.flowSwitchBlocks},
         {"items compared with the list", t.itemsCompared},
         {"items shown otherwise than the list", t.itemsOtherwise},
         {"capacity falls beyond the outlet tolerance", t.flowFalls},
-        {"capacity falls at the 2.0 K dry-zone switch (kept)", t.flowSwitchFalls},
+        {fallsKept.c_str(), t.flowSwitchFalls},
         {"ratings by name across the domains", t.domainRatings},
         {"by-name domain faults", t.domainFaults},
         {"dew-line reads", t.dewReads},

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "basic/run_error.h"
+#include "calc/lmtd_correction.h"
 #include "calc/status.h"
 #include "database/recordset.h"
 #include "frame/warning_texts.h"
@@ -85,9 +86,18 @@ std::vector<ByNameMethod> EvaporatorMethods() {
                 }),
     };
     namespace out = evaporator::slot::out;
-    const FlowScanSlots scan = {dx::kCapacity,          dx::kSearchTdew,    out::kCalculatedQ,
-                                out::kBrineInletT,      out::kBrineOutletT, 0,
-                                dxcv::kOutletTTolerance};
+    // The refrigerant's temperature turns to falling along the tubes where the evaporation starts
+    // at or above the temperature it ends at: the evaporating zone's mean difference steps there.
+    // The first result block holds the state at the given dew, the one whose outlet iterates.
+    const KeptSwitch falling = {
+        "the falling-temperature switch", "falling", [](const std::vector<float>& o) {
+            const int16_t arrangement =
+                calc::GetFlowArrangement(At(o, out::kEchoPassesFirst + 1), At(o, out::kEchoPassesFirst));
+            return calc::FallingEvaporation(arrangement, At(o, out::kEvapStartT), At(o, out::kEvapEndT));
+        }};
+    const FlowScanSlots scan = {
+        dx::kCapacity,           dx::kSearchTdew, out::kCalculatedQ, out::kBrineInletT, out::kBrineOutletT,
+        dxcv::kOutletTTolerance, falling};
     return {{"MakeEvapRatingNEW", {}, kMeridelOut, dx::kBrineFlow, inputs, scan},
             {"MakeEvapRating", {}, kMeridelOut, dx::kBrineFlow, inputs, scan}};
 }
@@ -112,8 +122,11 @@ std::vector<ByNameMethod> HeatPumpMethods() {
     namespace out = evaporator::slot::hp_out;
     // The dry zone switches off where the dew lies more than 2 K above the water at the vapour's
     // inlet end: a step of the capacity the module keeps.
-    const FlowScanSlots scan = {hp::kCapacity,      hp::kFindTdew, out::kCalculatedQ,      out::kWaterInletT,
-                                out::kWaterOutletT, out::kDesupQ,  hpcv::kOutletTTolerance};
+    const KeptSwitch dryZone = {"the 2.0 K dry-zone switch", "dry zone",
+                                [](const std::vector<float>& o) { return At(o, out::kDesupQ) > 0; }};
+    const FlowScanSlots scan = {
+        hp::kCapacity,           hp::kFindTdew, out::kCalculatedQ, out::kWaterInletT, out::kWaterOutletT,
+        hpcv::kOutletTTolerance, dryZone};
     std::vector<ByNameMethod> methods;
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"})
         for (float search : {0.0f, 1.0f})
@@ -293,15 +306,29 @@ std::vector<size_t> UnsettledBetweenRated(const std::vector<CapturedRating>& ans
     return found;
 }
 
-CapacityFalls CapacityFallsOf(const std::vector<ScanPoint>& points) {
-    CapacityFalls falls;
+SwitchJudged CapacityFallsOf(const std::vector<ScanPoint>& points) {
+    SwitchJudged falls;
     for (size_t i = 1; i < points.size(); ++i) {
         const ScanPoint &lower = points[i - 1], &higher = points[i];
         if (lower.answer.lngErr != 0 || higher.answer.lngErr != 0) continue;
         if (!(higher.capacity < lower.capacity - lower.allowedFall)) continue;
-        (lower.dryZone != higher.dryZone ? falls.atSwitch : falls.faults).push_back(i);
+        (lower.pastSwitch != higher.pastSwitch ? falls.atSwitch : falls.faults).push_back(i);
     }
     return falls;
+}
+
+SwitchJudged BlocksAcrossSwitch(const std::vector<ScanPoint>& points, const std::vector<size_t>& blocks) {
+    const auto rates = [&](size_t k) { return points[k].answer.lngErr == 0; };
+    SwitchJudged judged;
+    for (size_t i : blocks) {
+        size_t below = i, above = i + 1;
+        while (below > 0 && !rates(below - 1)) --below;
+        while (above < points.size() && !rates(above)) ++above;
+        const bool across =
+            below > 0 && above < points.size() && points[below - 1].pastSwitch != points[above].pastSwitch;
+        (across ? judged.atSwitch : judged.faults).push_back(i);
+    }
+    return judged;
 }
 
 std::vector<std::string> TextsOf(const CapturedRating& answer) {
@@ -368,22 +395,23 @@ std::vector<ScanPoint> RateOverFlows(const automation::Object& module, const ByN
             const double rise = std::fabs(At(out, s.outletT) - At(out, s.inletT));
             p.allowedFall = rise > 0 ? std::fabs(p.capacity) * At(cv, s.outletTolerance) / rise
                                      : std::numeric_limits<double>::infinity();
-            p.dryZone = s.dryZoneQ != 0 && At(out, s.dryZoneQ) > 0;
+            p.pastSwitch = s.kept.past && s.kept.past(out);
         }
         points.push_back(std::move(p));
     }
     return points;
 }
 
-// Every flow's answer of a scan on one line, with the capacity where it rated.
-std::string ScanLine(const std::string& head, const std::vector<ScanPoint>& points) {
+// Every flow's answer of a scan on one line, with the capacity where it rated and the mark of a
+// rating past the module's kept switch.
+std::string ScanLine(const std::string& head, const std::vector<ScanPoint>& points, const std::string& mark) {
     const std::vector<double> factors = FlowFactors();
     std::string line = head;
     for (size_t i = 0; i < points.size(); ++i) {
         const CapturedRating& a = points[i].answer;
         line += " " + ValueText(factors[i]) + ": " + AnswerVerdict(a);
         if (a.lngErr == 0 && points[i].capacity != 0)
-            line += " " + ValueText(points[i].capacity) + " W" + (points[i].dryZone ? " dry zone" : "");
+            line += " " + ValueText(points[i].capacity) + " W" + (points[i].pastSwitch ? " " + mark : "");
         if (a.lngErr == calc::kBlocking) line += " " + a.sErrMsg;
         line += ";";
     }
@@ -398,21 +426,26 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const st
     ++tally.flowScans;
     std::vector<CapturedRating> answers;
     for (const ScanPoint& p : points) answers.push_back(p.answer);
-    std::vector<size_t> blocks = NonConvergenceBesideRated(answers, hunt.nonConvergence);
+    std::vector<size_t> beside = NonConvergenceBesideRated(answers, hunt.nonConvergence);
     for (size_t i : UnsettledBetweenRated(answers, UnsettledCodes()))
-        if (std::find(blocks.begin(), blocks.end(), i) == blocks.end()) blocks.push_back(i);
-    CapacityFalls falls;
+        if (std::find(beside.begin(), beside.end(), i) == beside.end()) beside.push_back(i);
+    const SwitchJudged blocks = BlocksAcrossSwitch(points, beside);
+    SwitchJudged falls;
     if (m.scan && At(base, m.scan->search) == 0) falls = CapacityFallsOf(points);
-    if (blocks.empty() && falls.faults.empty() && falls.atSwitch.empty()) return;
+    if (beside.empty() && falls.faults.empty() && falls.atSwitch.empty()) return;
     std::string head = inputs + " model " + a.model + ": " + m.about();
     if (m.scan)
         head = inputs + " model " + a.model + ": " + m.method + " (slot " + std::to_string(m.scan->search) +
                " = " + ValueText(At(base, m.scan->search)) + ")" +
                (withCapacity ? " with the capacity scaled" : " the flow alone");
     head += " at flow " + ValueText(base[m.flowSlot]) + " times";
-    const std::string line = ScanLine(head, points);
-    tally.flowBlocks += static_cast<int64_t>(blocks.size());
-    if (!blocks.empty()) tally.flowBlockInputs.push_back(line);
+    const KeptSwitch kept = m.scan ? m.scan->kept : KeptSwitch{};
+    if (kept.past) tally.keptSwitch = kept.name;
+    const std::string line = ScanLine(head, points, kept.mark);
+    tally.flowBlocks += static_cast<int64_t>(blocks.faults.size());
+    if (!blocks.faults.empty()) tally.flowBlockInputs.push_back(line);
+    tally.flowSwitchBlocks += static_cast<int64_t>(blocks.atSwitch.size());
+    if (!blocks.atSwitch.empty()) tally.flowSwitchBlockInputs.push_back(line);
     tally.flowFalls += static_cast<int64_t>(falls.faults.size());
     if (!falls.faults.empty()) tally.flowFallInputs.push_back(line);
     tally.flowSwitchFalls += static_cast<int64_t>(falls.atSwitch.size());

@@ -34,18 +34,29 @@ struct JudgedInput {
     std::function<std::vector<double>(const std::vector<float>& sngIN, const std::vector<float>& cv)> limits;
 };
 
+// A switch a module keeps on purpose where its rating steps with the flow: its name as the sweep's
+// report writes it and, from a rated flow's output array, whether the rating lies past it.  The
+// heat pump's dry zone switches off where the dew lies more than 2 K above the water at the
+// vapour's inlet end; the DX evaporator's refrigerant temperature turns to falling along the tubes
+// where the evaporation starts at or above the temperature it ends at.
+struct KeptSwitch {
+    std::string name;
+    std::string mark;  // what a scan's line writes beside a rated flow past it
+    std::function<bool(const std::vector<float>& sngOUT)> past;
+};
+
 // The slots a flow scan reads and sets beyond the flow: the required capacity (scaled with the flow
 // as the window scales it), the dew-search switch (0 in the scan of the flow alone, so that the
 // capacity is rated at the given dew), the calculated capacity of the first result block with the
-// secondary fluid's inlet and outlet around it, the heat of a dry zone whose presence is a switch
-// the module keeps on purpose (0: none), and the check value of the outlet's tolerance (K).
+// secondary fluid's inlet and outlet around it, the check value of the outlet's tolerance (K) and
+// the module's kept switch (none: no `past`).
 struct FlowScanSlots {
     size_t capacity = 0;
     size_t search = 0;
     size_t calculated = 0;
     size_t inletT = 0, outletT = 0;
-    size_t dryZoneQ = 0;
     size_t outletTolerance = 0;
+    KeptSwitch kept;
 };
 
 // A rating method called by name, with the slots it is called with set (the dew search on or off),
@@ -131,22 +142,31 @@ std::vector<size_t> UnsettledBetweenRated(const std::vector<CapturedRating>& ans
 
 // One flow of a scan: its answer, the calculated capacity, the fall from it that the outlet's
 // tolerance allows (the capacity times the tolerance over the secondary fluid's rise: a capacity
-// known to its outlet's tolerance) and whether the rating has a dry zone.
+// known to its outlet's tolerance) and whether the rating lies past the module's kept switch.
 struct ScanPoint {
     CapturedRating answer;
     double capacity = 0;
     double allowedFall = 0;
-    bool dryZone = false;
+    bool pastSwitch = false;
 };
 
-// The capacity falls of a scan at rising flows, from one rated flow to the next rated one beyond
-// the fall the first allows: at the dry zone's switch (one of the two with a dry zone, the other
-// without), kept on purpose, or anywhere else, a fault.  The index is the higher flow's.
-struct CapacityFalls {
+// Flows of a scan judged against the module's kept switch: faults, and those that lie across the
+// switch, kept on purpose.
+struct SwitchJudged {
     std::vector<size_t> faults;
     std::vector<size_t> atSwitch;
 };
-CapacityFalls CapacityFallsOf(const std::vector<ScanPoint>& points);
+
+// The capacity falls of a scan at rising flows, from one rated flow to the next rated one beyond
+// the fall the first allows: at the kept switch (one of the two past it, the other not), or
+// anywhere else, a fault.  The index is the higher flow's.
+SwitchJudged CapacityFallsOf(const std::vector<ScanPoint>& points);
+
+// The blocks of a scan (`blocks`, indices of its points) judged against the kept switch: a block
+// lies across it where the nearest rated flows below and above it lie on its two sides (the
+// balance of an iteration can step over its root there); a block without a rated flow on one side,
+// or between two on one side, is a fault.
+SwitchJudged BlocksAcrossSwitch(const std::vector<ScanPoint>& points, const std::vector<size_t>& blocks);
 
 // What the sweep hunts with beside the windows' runs: a sequence of draws of its own (so that it
 // shifts none of the values drawn), one started run in `every` (0 never) whose models, one drawn

@@ -128,10 +128,13 @@ struct Tally {
     int64_t flowScans = 0;                           // models rated again over a range of flows
     int64_t flowBlocks = 0;                          // non-convergence blocks beside a rated flow
     std::vector<std::string> flowBlockInputs;        // the run, model and every flow's answer of each
+    int64_t flowSwitchBlocks = 0;                    // of those, across the kept switch, not faults
+    std::vector<std::string> flowSwitchBlockInputs;  // the run, model and every flow's answer of each
     int64_t flowFalls = 0;                           // capacities that fall with a rising flow
     std::vector<std::string> flowFallInputs;         // the run, model and every flow's answer of each scan
-    int64_t flowSwitchFalls = 0;                     // falls at the dry zone's switch, kept on purpose
+    int64_t flowSwitchFalls = 0;                     // falls at the kept switch, not faults
     std::vector<std::string> flowSwitchInputs;       // the run, model and every flow's answer of each scan
+    std::string keptSwitch = "the kept switch";      // the name of the application's kept switch
     int64_t domainRatings = 0;                       // ratings by name across the slots' domains
     int64_t domainFaults = 0;                        // of those, faults (see sweep_domains.h)
     std::vector<std::string> domainInputs;          // the arrays' run, method, slot, value and answer of each

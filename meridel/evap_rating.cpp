@@ -327,6 +327,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     bool done = singlePass_;
     double checkedQ = Q_;
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
+        // The estimate the pass starts from, so that it can be made again.
+        const double triedTbo = Tbo_, triedQ = Q_;
         if (!Tries(iterate, mayYield, unsettled)) return false;
         if (unsettled) return true;
         // The capacity that sized the refrigerant side of this middle pass.
@@ -363,7 +365,13 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             }
             if (calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
                 done = true;
-                Tbo_ = (Tbo_ + Tbc_) / 2;
+                // The rating at the given dew stands on the root beyond; the first pass of a
+                // search only starts the search and keeps the outlet it settled on.
+                if (mayYield || !SurplusBeyond(Y, tolerance)) {
+                    Tbo_ = (Tbo_ + Tbc_) / 2;
+                } else if (!SettleBeyond(Y, triedTbo, triedQ, checkedQ)) {
+                    return false;
+                }
             } else {
                 NextOutletEstimate(Y);
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
@@ -392,7 +400,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 // Without a block: Pass makes the iteration again from a remade first pass.
                 if (firstPass_.RetryAfterUnsettled()) return false;
                 bool settled = false;
-                if (!SettleWithinBracket(checkedQ, settled)) return false;
+                if (!SettleWithinBracket(kMaxMiddle, checkedQ, settled)) return false;
                 if (settled) break;
                 calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
                 return false;
@@ -417,7 +425,34 @@ bool EvapRatingEngine::OutletBalance() {
     return true;
 }
 
-bool EvapRatingEngine::SettleWithinBracket(double& checkedQ, bool& settled) {
+bool EvapRatingEngine::SurplusBeyond(int last, double tolerance) const {
+    for (int Y = 2; Y < last; ++Y)
+        if (At(hResidual_, Y) <= -tolerance && At(hTbo_, Y) < Tbo_ - tolerance) return true;
+    return false;
+}
+
+bool EvapRatingEngine::SettleBeyond(int Y, double triedTbo, double triedQ, double& checkedQ) {
+    const int16_t velocityCount = velocityCount_, crossCount = crossCount_;
+    const std::string list = sErrMsg;
+    bool settled = false;
+    if (SettleWithinBracket(Y, checkedQ, settled) && settled) return true;
+    // No outlet beyond settles (or the halving met a state that blocks): the pass that settled is
+    // made again from the estimate it started from and stands as it did.
+    lngErr = 0;
+    sErrMsg = list;
+    Tbo_ = triedTbo;
+    Q_ = triedQ;
+    bool unsettled = false;
+    if (!Tries(true, false, unsettled) || !EvaporatingZone()) return false;
+    checkedQ = Q_;
+    if (!CountVelocity(checkedQ) || !OutletBalance()) return false;
+    velocityCount_ = velocityCount;
+    crossCount_ = crossCount;
+    Tbo_ = (Tbo_ + Tbc_) / 2;
+    return true;
+}
+
+bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& settled) {
     // The halving works on the outlet's distance from the inlet, u = Tbi - Tbo, and on the
     // residual with its sign turned: near the inlet the exchanger gives more than the fluid's
     // balance takes (a positive turned residual), towards the refrigerant less.  The bracket is
@@ -425,14 +460,14 @@ bool EvapRatingEngine::SettleWithinBracket(double& checkedQ, bool& settled) {
     OutletBisection halving(0.0, Tbi_ - Td_);
     halving.HalveFromStart();
     bool positive = false, negative = false;
-    for (int Y = 2; Y <= kMaxMiddle; ++Y) {
+    for (int Y = 2; Y <= last; ++Y) {
         (At(hResidual_, Y) < 0 ? negative : positive) = true;
         halving.Rated(Tbi_ - At(hTbo_, Y), -At(hResidual_, Y));
     }
     // Residuals of one sign bracket no root: next to the inlet every residual vanishes with the
     // duty, and a halving towards it would end at a duty near zero.
     if (!positive || !negative) return true;
-    halving.Carried(At(hQ_, kMaxMiddle), Tbi_ - At(hTbc_, kMaxMiddle));
+    halving.Carried(At(hQ_, last), Tbi_ - At(hTbc_, last));
     const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
     // Element 1: the turned residual of the latest pass, all the halving reads of a history.
     PassHistory latest(2, 0.0);
@@ -610,7 +645,7 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
                                sErrMsg);
         if (!Ok()) return false;
         // Falling temperature: the refrigerant enters warmer than it reaches the dew point.
-        ft_ = (arrangement_ == 1 || arrangement_ == 3) && T0_ >= Te_;
+        ft_ = calc::FallingEvaporation(arrangement_, T0_, Te_);
 
         bool accepted = true;
         if (iterate) {

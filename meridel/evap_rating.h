@@ -74,11 +74,22 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     bool BrineBalance(double Tin, double& end);
     // The balance of the latest pass: the secondary fluid's outlet it gives (Tbc_).
     bool OutletBalance();
-    // After an outlet iteration that did not settle: the outlet halved between the recorded passes
-    // whose residuals change sign, each estimate rated twice (the first sized at the duty the last
-    // pass's balance carries there, the second at its own), until a pass settles (`settled`) or
-    // the bracket closes without one.  False when a routine failed or the rating blocked.
-    bool SettleWithinBracket(double& checkedQ, bool& settled);
+    // After an outlet iteration that did not settle, or settled on the way back towards the inlet
+    // (SurplusBeyond): the outlet halved between the recorded passes whose residuals change sign
+    // (passes 2 to `last`), each estimate rated twice (the first sized
+    // at the duty the last pass's balance carries there, the second at its own), until a pass
+    // settles (`settled`) or the bracket closes without one.  False when a routine failed or the
+    // rating blocked.
+    bool SettleWithinBracket(int last, double& checkedQ, bool& settled);
+    // Whether a recorded pass before `last` lies further from the inlet than the latest outlet
+    // estimate and rated more duty than its balance gives at its outlet (a residual below
+    // -`tolerance`): the root the iteration seeks then lies beyond the latest estimate, whose
+    // residual changes sign the other way, towards the inlet where the duty vanishes.
+    bool SurplusBeyond(int last, double tolerance) const;
+    // After pass Y settled with a surplus beyond it: the outlet halved towards the root beyond;
+    // where no outlet there settles, pass Y made again from the estimate it started from
+    // (`triedTbo`, `triedQ`) stands.  False when a routine failed or the rating blocked.
+    bool SettleBeyond(int Y, double triedTbo, double triedQ, double& checkedQ);
     // After a fluid-library failure reading the secondary fluid at `T`, an estimate of one of
     // its temperatures: at or below the freezing point the model blocks with that estimate
     // (W5569); any other failure stays as it is.

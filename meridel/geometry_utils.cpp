@@ -53,18 +53,6 @@ double Get_LTPeff(double layout, double pitch, int32_t& lngErr, std::string& sEr
     return result;
 }
 
-int16_t GetFlowArrangement(double shellPasses, double tubePasses) {
-    if (IsCode(shellPasses, 1)) {
-        if (IsCode(tubePasses, 1)) return 0;
-        return basic::Round(tubePasses - 1, 3) > 0 ? 1 : 0;
-    }
-    if (IsCode(shellPasses, 2)) {
-        if (IsCode(tubePasses, 2)) return 2;
-        return basic::Round(tubePasses - 2, 3) > 0 ? 3 : 0;
-    }
-    return -1;
-}
-
 bool IsCounterCurrent(int16_t arrangement, double counterCurrentSwitch) {
     if (arrangement != 0 && arrangement != 2) return true;
     return basic::Round(counterCurrentSwitch, 3) != 0;

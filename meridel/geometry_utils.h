@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/lmtd_correction.h"
+
 namespace meridel {
 
 // The pitch across the flow and the pitch along the flow of the tube pitch P in a layout.  A
@@ -26,7 +28,7 @@ void Get_VHpitch(double layout, double pitch, double& pitchAcross, double& pitch
 double Get_LTPeff(double layout, double pitch, int32_t& lngErr, std::string& sErrMsg);
 
 // The flow arrangement code of the shell and tube pass counts.
-int16_t GetFlowArrangement(double shellPasses, double tubePasses);
+using calc::GetFlowArrangement;
 
 // Several tube passes always count as counter-current; the pure arrangements (0 and 2) are
 // counter-current when the user's switch does not round to 0.

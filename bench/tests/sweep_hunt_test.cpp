@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/status.h"
+#include "evaporator/rating_slots.h"
 #include "frame/program_state.h"
 #include "frame/quantity_codes.h"
 #include "program_data.h"
@@ -110,10 +111,79 @@ TEST(CapacityFallsOf, AFallBeyondTheOutletToleranceOrAtTheDryZoneSwitch) {
         {"a fall across a blocked flow", {point(34408), blocked, point(33690)}, {}, {}},
     };
     for (const auto& c : cases) {
-        const sweep::CapacityFalls falls = sweep::CapacityFallsOf(c.points);
+        const sweep::SwitchJudged falls = sweep::CapacityFallsOf(c.points);
         EXPECT_EQ(falls.faults, c.faults) << c.about;
         EXPECT_EQ(falls.atSwitch, c.atSwitch) << c.about;
     }
+}
+
+// A non-convergence block of the DX outlet iteration lies across the falling-temperature switch
+// where the nearest rated flows below and above it lie on its two sides: R452B in four passes at a
+// given dew rates up to 1.12 times its flow with the evaporation starting 0.006 K below its end and
+// from 1.48 on with it starting at its end; the flows between block W5537 (the residual of the
+// outlet's balance jumps from -0.03 to +0.38 K where the temperature turns to falling).  A block
+// with rated flows on one side only, or between two on the same side, stays a fault.
+TEST(BlocksAcrossSwitch, ANonConvergenceBlockBetweenRatedFlowsOnTheSwitchsTwoSides) {
+    const sweep::ScanPoint rising = {Rated(), 70253.4, 70, false}, falling = {Rated(), 69710.9, 70, true};
+    const sweep::ScanPoint w5537 = {Blocked("W5537_-1E+35_-1E+35_18/"), 0, 0, false};
+    const sweep::ScanPoint w5550 = {Blocked("W5550_0.0096_0.0095_40/"), 0, 0, false};
+    const struct {
+        const char* about;
+        std::vector<sweep::ScanPoint> points;
+        std::vector<size_t> blocks, faults, atSwitch;
+    } cases[] = {
+        {"one block between the two sides", {rising, w5537, falling}, {1}, {}, {1}},
+        {"a run of blocks between them", {rising, w5537, w5537, w5537, falling}, {1, 3}, {}, {1, 3}},
+        {"between two rated flows on one side", {falling, w5537, w5537, falling}, {1, 2}, {1, 2}, {}},
+        {"between two rated flows below the switch", {rising, w5537, rising}, {1}, {1}, {}},
+        {"from the scan's first flow up to a rated one", {w5537, w5537, falling}, {1}, {1}, {}},
+        {"from a rated flow to the scan's last", {rising, w5537, w5537}, {1}, {1}, {}},
+        {"another block between the block and a rated flow", {rising, w5537, w5550, falling}, {1}, {}, {1}},
+    };
+    for (const auto& c : cases) {
+        const sweep::SwitchJudged judged = sweep::BlocksAcrossSwitch(c.points, c.blocks);
+        EXPECT_EQ(judged.faults, c.faults) << c.about;
+        EXPECT_EQ(judged.atSwitch, c.atSwitch) << c.about;
+    }
+}
+
+// The DX scans read the falling-temperature switch from a rated flow's own outputs: the echoed
+// pass counts give the arrangement (one shell pass with several tube passes, or two with more than
+// two), and the evaporation starts at or above the saturation temperature it ends at.  The heat
+// pump reads its dry zone's duty.
+TEST(KeptSwitch, ReadFromARatedFlowsOutputs) {
+    namespace out = evaporator::slot::out;
+    const std::optional<sweep::FlowScanSlots> dx = sweep::EvaporatorMethods().front().scan;
+    ASSERT_TRUE(dx && dx->kept.past);
+    EXPECT_EQ(dx->kept.name, "the falling-temperature switch");
+    const struct {
+        const char* about;
+        float tubePasses, shellPasses, start, end;
+        bool past;
+    } cases[] = {
+        {"four tube passes, the start 0.006 K below the end", 4, 1, -2.8862f, -2.8801f, false},
+        {"four tube passes, the start at the end", 4, 1, -2.8801f, -2.8801f, true},
+        {"four tube passes, the start above the end", 4, 1, 3.5383f, 3.1f, true},
+        {"two tube passes in one shell pass", 2, 1, 3.5383f, 3.1f, true},
+        {"one tube pass: pure counter-current", 1, 1, 3.5383f, 3.1f, false},
+        {"two shell passes, two tube passes", 2, 2, 3.5383f, 3.1f, false},
+        {"two shell passes, eight tube passes", 8, 2, 3.5383f, 3.1f, true},
+        {"two shell passes, eight tube passes, the start below", 8, 2, 3.0f, 3.1f, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> o(evaporator::slot::bounds::kOut + 1, calc::kUnset);
+        o[out::kEchoPassesFirst] = c.tubePasses;
+        o[out::kEchoPassesFirst + 1] = c.shellPasses;
+        o[out::kEvapStartT] = c.start;
+        o[out::kEvapEndT] = c.end;
+        EXPECT_EQ(dx->kept.past(o), c.past) << c.about;
+    }
+    const std::optional<sweep::FlowScanSlots> hp = sweep::HeatPumpMethods().front().scan;
+    ASSERT_TRUE(hp && hp->kept.past);
+    std::vector<float> o(evaporator::slot::bounds::kOut + 1, calc::kUnset);
+    EXPECT_FALSE(hp->kept.past(o));
+    o[evaporator::slot::hp_out::kDesupQ] = 1250;
+    EXPECT_TRUE(hp->kept.past(o));
 }
 
 // The values a slot is drawn at: 0 and negative, the table's ends and one step beyond, the critical

@@ -4,6 +4,7 @@
 
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/geometry.h"
 #include "calc/status.h"
 
 namespace calc {
@@ -12,6 +13,18 @@ using basic::Div;
 using basic::Log;
 using basic::Round;
 using basic::Sqrt;
+
+int16_t GetFlowArrangement(double shellPasses, double tubePasses) {
+    if (IsCode(shellPasses, 1)) {
+        if (IsCode(tubePasses, 1)) return 0;
+        return Round(tubePasses - 1, 3) > 0 ? 1 : 0;
+    }
+    if (IsCode(shellPasses, 2)) {
+        if (IsCode(tubePasses, 2)) return 2;
+        return Round(tubePasses - 2, 3) > 0 ? 3 : 0;
+    }
+    return -1;
+}
 
 namespace {
 

@@ -11,6 +11,20 @@
 
 namespace calc {
 
+// The arrangement code of the shell (secondary-fluid) and tube (refrigerant) pass counts; -1 for
+// counts that fit none.
+int16_t GetFlowArrangement(double shellPasses, double tubePasses);
+
+// Whether an evaporating refrigerant's temperature falls along the tubes: in an arrangement of
+// several tube passes in one shell pass (1) or more than two in two (3), the evaporation starting
+// at `start` at or above the saturation temperature `end` at which it ends (the pressure drop of
+// the passes outweighs the glide).  The evaporating zone then works against the refrigerant's
+// mean temperature with a fixed correction factor instead of the arrangement's, and its duty
+// steps where this turns.
+inline bool FallingEvaporation(int16_t arrangement, double start, double end) {
+    return (arrangement == 1 || arrangement == 3) && start >= end;
+}
+
 // R = (T3 - T4) / (T2 - T1) and P = (T2 - T1) / (T3 - T1), each 0 when below 0.0001 in size.  A
 // P that counts as 0 (a first fluid that keeps its temperature included) leaves R at 0, which it
 // does not need.  A first fluid that changes against equal inlet temperatures (T3 = T1) raises

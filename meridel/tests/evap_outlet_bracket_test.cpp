@@ -3,9 +3,12 @@
 // duty's flow the interpolated outlets jump between residuals of both signs without meeting the
 // tolerance; the outlet is then halved between recorded passes of opposite residuals until a pass
 // settles.  That flow rates between its neighbours at 0.74 and 0.80 times, which settle as they
-// are, and each capacity is the one the brine carries by the reference tables.
+// are, and each capacity is the one the brine carries by the reference tables.  A model whose
+// balance has a second root near the inlet rates on the root its neighbouring flows settle on.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,9 +33,8 @@ struct Flow {
     std::string list;
 };
 
-Flow RateAt(double factor) {
-    const auto file =
-        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-outlet-swings-across-its-root.json");
+Flow RateAt(const char* fixture, double factor) {
+    const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + fixture);
     const json_cases::Value& c = file["cases"]["duty"];
     std::vector<float> sngIN = c["sngIN"].floats();
     sngIN[in::kBrineFlow] = static_cast<float>(double{sngIN[in::kBrineFlow]} * factor);
@@ -45,22 +47,44 @@ Flow RateAt(double factor) {
     return f;
 }
 
-TEST(EvapOutletBracket, AFlowWhoseOutletSwingsRatesBetweenItsNeighbours) {
-    const meridel::test::BrineTable brine("MCA", kMassFraction);
-    std::vector<Flow> flows;
-    for (double factor : {0.74, 0.78, 0.80}) flows.push_back(RateAt(factor));
+// Each flow rated and carried by the brine from its inlet to the outlet written:
+// Q = V * rho * cp * (Tin - Tout), rho and cp at the mean from the table; the capacity rises with
+// the flow, the middle flow's between its neighbours'.
+void ExpectRatedAndCarried(const std::vector<Flow>& flows, const meridel::test::BrineTable& brine) {
     for (const Flow& f : flows) {
         SCOPED_TRACE(f.factor);
         ASSERT_EQ(f.lngErr, 0) << f.list;
-        // The brine carries the capacity from its inlet to the outlet written:
-        // Q = V * rho * cp * (Tin - Tout), rho and cp at the mean from the table.
         const double Tm = (f.Tbi + f.Tbo) / 2;
         EXPECT_NEAR(f.flow * brine.at(Tm, "rho") * brine.at(Tm, "cp") * (f.Tbi - f.Tbo), f.Q,
                     kBalanceShare * f.Q);
     }
-    // The capacity rises with the flow, the swinging flow's between its neighbours'.
-    EXPECT_GT(flows[1].Q, flows[0].Q);
-    EXPECT_GT(flows[2].Q, flows[1].Q);
+    for (std::size_t k = 1; k < flows.size(); ++k) EXPECT_GT(flows[k].Q, flows[k - 1].Q) << flows[k].factor;
+}
+
+std::vector<Flow> RateAtEach(const char* fixture, std::initializer_list<double> factors) {
+    std::vector<Flow> flows;
+    for (double factor : factors) flows.push_back(RateAt(fixture, factor));
+    return flows;
+}
+
+TEST(EvapOutletBracket, AFlowWhoseOutletSwingsRatesBetweenItsNeighbours) {
+    ExpectRatedAndCarried(RateAtEach("dx-outlet-swings-across-its-root.json", {0.74, 0.78, 0.80}),
+                          meridel::test::BrineTable("MCA", kMassFraction));
+}
+
+// R410A in two tube passes and two shell passes, sodium chloride 23 % from -1.5 C, rated at its
+// given dew: the outlet's balance has a second root about 1.5 K below the inlet, where the duty
+// nearly vanishes and the residual changes sign the other way (the exchanger gives less than the
+// balance takes on its inlet side).  At 1.02 times the duty's flow the iteration stepped past the
+// given outlet towards the inlet and settled there, 31 kW between 86 and 90 kW; a pass further from
+// the inlet that gave more than its balance took says the balance lies beyond, and the outlet is
+// halved between the recorded passes to the root its neighbours settle on.
+TEST(EvapOutletBracket, AnOutletThatBalancesOnTheWayBackToTheInletIsPassedForTheRootBeyond) {
+    // Sodium chloride at 23 % by mass (code 21, the fixture's concentration 23).
+    const std::vector<Flow> flows =
+        RateAtEach("dx-outlet-balance-beyond-a-second-root.json", {1.00, 1.02, 1.04});
+    ExpectRatedAndCarried(flows, meridel::test::BrineTable("MNA", 0.23));
+    for (const Flow& f : flows) EXPECT_GT(f.Tbi - f.Tbo, 4.0) << f.factor;
 }
 
 }  // namespace
