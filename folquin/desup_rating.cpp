@@ -112,8 +112,10 @@ bool DesupRatingEngine::SetUp() {
     refCode_ = basic::CLng(In(I::kRefrigerantCode));
     // A fluid selected on each side, the gas around the tubes, the secondary fluid in them, before
     // anything is asked of either.
-    if (calc::BlockWithoutFluids(gSet.get(), {{kRefrigerantSide, refCode_}, {kTubeSide, brineCode_}}, lngErr,
-                                 sErrMsg))
+    if (calc::BlockWithoutFluids(
+            gSet.get(),
+            {{kRefrigerantSide, refCode_, I::kRefrigerantCode}, {kTubeSide, brineCode_, I::kBrineCode}},
+            lngErr, sErrMsg))
         return false;
     capacity_ = In(I::kCapacity);
     TbIn_ = In(I::kBrineInletT);

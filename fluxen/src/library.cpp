@@ -16,10 +16,12 @@ using detail::Fluid;
 using detail::Selection;
 using detail::State;
 
-// The fluid set on a side and its selection, which is made again with every setting.
+// The fluid set on a side, the code that named it and its selection, which is made again with
+// every setting.
 struct SideSelection {
     std::shared_ptr<const Fluid> fluid;
     Selection selection;
+    int32_t code = 0;
 };
 
 // Everything the objects of one thread share.
@@ -77,9 +79,14 @@ class Setting final : public PhysPropGlobalSetting {
         const Selection selection = fluid->select(concentration);
         s.fluid = std::move(fluid);
         s.selection = selection;
+        s.code = fluidCode;
     }
     bool PhysPropFluidSelected(int16_t iSide) const override {
         return (iSide == 1 || iSide == 2) && tls.sides[iSide - 1].fluid != nullptr;
+    }
+    std::optional<int32_t> PhysPropFluidCode(int16_t iSide) const override {
+        if (!PhysPropFluidSelected(iSide)) return std::nullopt;
+        return tls.sides[iSide - 1].code;
     }
     void SetPhysPropWorkingDrive(const std::string& drive) override { tls.drive = drive; }
     void SetPhysPropWorkingFolder(const std::string& folder) override { tls.folder = folder; }
