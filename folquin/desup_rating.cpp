@@ -68,9 +68,10 @@ void DesupRatingEngine::Run() {
         WriteResults();
         AssignPhysPropBrine(brineCode_, brine_, out_, true, lngErr, sErrMsg);
     });
-    // A state the library refused: a typed slot beyond the fluid's tables is named instead.
+    // A state the library refused: a typed slot beyond the fluid's tables is named instead; the
+    // effectiveness rating asks the gas leaving at the inlet pressure less the shell side's drop.
     if (lngErr == calc::kPropertyNotHeld) [[unlikely]]
-        BlockDesupSlotsBeyondTables(in_, cv_, lngErr, sErrMsg);
+        BlockDesupSlotsBeyondTables(in_, cv_, ntu_ ? P_ : Pin_, lngErr, sErrMsg);
 }
 
 void DesupRatingEngine::Warn(const char* code) {
