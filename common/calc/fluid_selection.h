@@ -48,23 +48,26 @@ struct SideFluid {
 [[gnu::cold, gnu::noinline]] bool BlockOtherFluidSelected(const SideFluid& s, int32_t held, int32_t& lngErr,
                                                           std::string& sErrMsg);
 
-// BlockWithoutFluid on each side in order, then the same sides again: a side that holds another fluid
-// than the code the method names there (a selection made for an earlier call, which the library
-// keeps) blocks with BlockOtherFluidSelected, so that no property of one fluid is taken for another's.
-// A side named with the user-defined fluid, which brings its own properties and asks the library
-// nothing, is not judged; nor is a side whose library tells no code (a stand-in).  A code below
-// kLowestFluidCode names no fluid of the library's list: the slot's own domain, where the method has
-// one, names that range.
+// Each side in order: a fluid selected there (else BlockNoFluidSelected), and the one whose code the
+// method names there: a side that holds another fluid (a selection made for an earlier call, which
+// the library keeps) blocks with BlockOtherFluidSelected, so that no property of one fluid is taken
+// for another's.  A side named with the user-defined fluid, which brings its own properties and asks
+// the library nothing, is not judged.  A code below kLowestFluidCode names no fluid of the library's
+// list: the slot's own domain, where the method has one, names that range.  A library that tells no
+// code (a stand-in) is asked only whether the side holds a fluid.  One question of the library per
+// side judged.
 [[gnu::always_inline]] inline bool BlockWithoutFluids(const fluxen::PhysPropGlobalSetting* setting,
                                                       std::initializer_list<SideFluid> sides, int32_t& lngErr,
                                                       std::string& sErrMsg) {
-    for (const SideFluid& s : sides)
-        if (s.code != kUserFluid && BlockWithoutFluid(setting, s.side, lngErr, sErrMsg)) return true;
     if (!setting) return false;
     for (const SideFluid& s : sides) {
-        if (s.code == kUserFluid || s.code < kLowestFluidCode) continue;
+        if (s.code == kUserFluid) continue;
         const std::optional<int32_t> held = setting->PhysPropFluidCode(s.side);
-        if (held && *held != s.code) [[unlikely]]
+        if (!held) {
+            if (!setting->PhysPropFluidSelected(s.side)) return BlockNoFluidSelected(s.side, lngErr, sErrMsg);
+            continue;
+        }
+        if (*held != s.code && s.code >= kLowestFluidCode) [[unlikely]]
             return BlockOtherFluidSelected(s, *held, lngErr, sErrMsg);
     }
     return false;

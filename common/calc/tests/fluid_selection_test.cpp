@@ -101,7 +101,7 @@ TEST(FluidSelection, ASideWithoutAFluidBlocks) {
 
 // A side that holds another fluid than the code a method names there (slot 3 the shell side's code,
 // slot 1 the tube side's) blocks with the domain item of that slot: the code named, the one the side
-// holds as both ends of its range.  Every side is first judged to hold a fluid; a side named with the
+// holds as both ends of its range.  Each side is judged whole in order; a side named with the
 // user-defined fluid or a code below 1, or whose library tells no code, is not compared.
 TEST(FluidSelection, ASideHoldingAnotherFluidBlocks) {
     const struct {
@@ -129,14 +129,14 @@ TEST(FluidSelection, ASideHoldingAnotherFluidBlocks) {
         set.tubeCode = c.tubeHeld;
         ExpectJudged(set, c.shellCode, c.tubeCode, c.item);
     }
-    // A side without a fluid is named as such before another side's code is compared.
+    // The sides in order, each judged whole: an empty side after one holding the fluid named is named
+    // as empty; a side holding another fluid before an empty one is named with its code.
     SidesSetting set;
     set.shell = true;
+    set.shellCode = 81;
+    ExpectJudged(set, 81, 1, "W5595_-1E+35_-1E+35_18_-1E+35_2 (the tube side)/");
     set.shellCode = 53;
-    int32_t lngErr = 0;
-    std::string sErrMsg;
-    EXPECT_TRUE(calc::BlockWithoutFluids(&set, {{1, 81, 3}, {2, 1, 1}}, lngErr, sErrMsg));
-    EXPECT_EQ(sErrMsg, "W5595_-1E+35_-1E+35_18_-1E+35_2 (the tube side)/");
+    ExpectJudged(set, 81, 1, "W5594_81_53_18_53_3_at least_at most/");
 }
 
 TEST(FluidSelection, PassesTheSelectionToTheLibrary) {
