@@ -11,8 +11,7 @@ namespace {
 using calc::End;
 using calc::kNoUpperEnd;
 
-// The positions of BalanceBrineSideDesup's arguments the refusals name.
-constexpr int16_t kDensity = 3, kSpecificHeat = 4, kOutletT = 7, kGasOutletT = 11, kSideB = 17, kSideR = 18;
+using namespace desup_balance_arg;
 
 // Where each side is asked and which of its values are inputs.
 struct DesupUse {

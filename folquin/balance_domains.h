@@ -11,6 +11,12 @@
 
 namespace folquin {
 
+// The positions of BalanceBrineSideDesup's arguments the refusals name, counted from 0.
+namespace desup_balance_arg {
+inline constexpr int16_t kDensity = 3, kSpecificHeat = 4, kCode = 5, kInletT = 6, kOutletT = 7,
+                         kGasInletT = 10, kGasOutletT = 11, kInletPressure = 13, kSideB = 17, kSideR = 18;
+}  // namespace desup_balance_arg
+
 // The arguments of one call of BalanceBrineSideDesup the domains judge.
 struct DesupBalanceArgs {
     int16_t JT = 0, JB = 0, JR = 0;  // where the capacity comes from; what is computed on each side

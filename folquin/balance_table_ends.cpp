@@ -7,43 +7,28 @@
 #include "calc/brine_table_end.h"
 #include "calc/held_range.h"
 #include "calc/status.h"
+#include "held_vapour.h"
 #include "property_query.h"
 
 namespace folquin {
 
 namespace {
 
-// The positions of BalanceBrineSideDesup's arguments the refusals name.
-constexpr int16_t kInletT = 6, kOutletT = 7, kGasInletT = 10, kGasOutletT = 11, kInletPressure = 13;
+using namespace desup_balance_arg;
 
 // The codes of the ratings for a secondary-fluid temperature their balance computed beyond the
 // table: heated beyond its hottest row, cooled to its freezing point.
 constexpr calc::ComputedEndCodes kComputedEndCodes{"W5028", "W5835"};
 
-// A gas temperature every vapour table holds under a pressure: this far above its dew point (K).
-constexpr float kAboveTheDew = 1;
-
-// A pressure at which the library holds the vapour of the refrigerant on `side`: its dew point and
-// the gas just above it.
-bool VapourHeldAt(float p, int16_t side) {
-    if (!(p > 0)) return false;
-    const std::optional<double> dew = GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, side);
-    return dew && GPIfGiven(prop::HVap, *dew + kAboveTheDew, p, 1, side).has_value();
-}
-
 // The gas on `side` under the pressure P: P held (else the range of pressures at which the vapour is
-// held, found from the dew pressure of half the critical temperature), then each typed temperature
-// (else the range of gas temperatures held under P).  True when it blocked.
+// held), then each typed temperature (else the range of gas temperatures held under P).  True when it
+// blocked.
 bool BlockGasBeyondTable(float P, std::initializer_list<calc::TypedEnd> typed, int16_t side, int32_t& lngErr,
                          std::string& sErrMsg) {
-    const auto pressureHeld = [side](float p) { return VapourHeldAt(p, side); };
-    const auto heldPressure = [side] {
-        const double halfCritical = GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, side) / 2;
-        return static_cast<float>(GP(prop::SatPressure, halfCritical, kNotGiven, 1, side));
-    };
-    if (calc::BlockNotAnswered(P, kInletPressure, calc::kind::kPressure, pressureHeld, heldPressure, lngErr,
-                               sErrMsg))
+    if (const std::optional<calc::SlotDomain> row = VapourNotHeldRow(P, kInletPressure, side)) {
+        calc::BlockOutsideDomain(*row, P, lngErr, sErrMsg);
         return true;
+    }
     // A temperature the library would read as not given is none it holds.
     const auto gasHeld = [side, P](float t) {
         return t > calc::kNotGivenBelow && GPIfGiven(prop::HVap, t, P, 1, side).has_value();

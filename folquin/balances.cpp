@@ -260,7 +260,8 @@ double cSTCondOutside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sng
     if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == kUserDefinedFluid, sngRO, sngCP, sngMV, iSide,
                                               lngErr, sErrMsg) ||
         (iCase >= 1 && iCase <= 4 &&
-         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg)) ||
+         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode, calc::brine_balance_arg::kCode}}, lngErr,
+                                  sErrMsg)) ||
         calc::BlockEqualBrineEnds(iCase, false, sngTi, sngTu, lngErr, sErrMsg))
         return 0;
     float reached = kNaN;
@@ -289,7 +290,8 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
         const bool asksBrine = JT == 1 || (JB >= 2 && JB <= 4);
         const bool asksGas = JT == 2 || (JR >= 2 && JR <= 4);
         if (BlockDesupBalanceOutsideDomains(args, lngErr, sErrMsg) ||
-            (asksBrine && calc::BlockWithoutFluids(gSet.get(), {{iSideB, lngCode}}, lngErr, sErrMsg)) ||
+            (asksBrine && calc::BlockWithoutFluids(gSet.get(), {{iSideB, lngCode, desup_balance_arg::kCode}},
+                                                   lngErr, sErrMsg)) ||
             (asksGas && calc::BlockWithoutFluid(gSet.get(), iSideR, lngErr, sErrMsg)))
             return;
         auto brineAt = [&](float T) { LiquidDensityAndCp(T, iSideB, sngRO, sngCP); };

@@ -128,8 +128,10 @@ bool CondRatingEngine::ReadInputs() {
     // holds of neither beyond the saturation line).
     if (calc::BlockNegativeSigns(kCondenserSignedSlots, in_, lngErr, sErrMsg)) return false;
     // Then a fluid selected on each side: the refrigerant around the tubes, the secondary fluid in them.
-    if (calc::BlockWithoutFluids(gSet.get(), {{kRefrigerantSide, refCode_}, {kTubeSide, brineCode_}}, lngErr,
-                                 sErrMsg))
+    if (calc::BlockWithoutFluids(
+            gSet.get(),
+            {{kRefrigerantSide, refCode_, in::kRefrigerantCode}, {kTubeSide, brineCode_, in::kBrineCode}},
+            lngErr, sErrMsg))
         return false;
     refFouling_ = In(in::kRefFouling);
     onePass_ = Round(In(in::kFindTdew), 3) == 0;

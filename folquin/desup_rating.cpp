@@ -75,9 +75,10 @@ void DesupRatingEngine::Run() {
             calc::BlockAtFreezingPoint(basic::ToSingle(TbIn_),
                                        OutValue(tDesupRatingSlots::out::kBrineTFreeze), lngErr, sErrMsg);
     });
-    // A state the library refused: a typed slot beyond the fluid's tables is named instead.
+    // A state the library refused: a typed slot beyond the fluid's tables is named instead; the
+    // effectiveness rating asks the gas leaving at the inlet pressure less the shell side's drop.
     if (lngErr == calc::kPropertyNotHeld) [[unlikely]]
-        BlockDesupSlotsBeyondTables(in_, cv_, lngErr, sErrMsg);
+        BlockDesupSlotsBeyondTables(in_, cv_, ntu_ ? P_ : Pin_, lngErr, sErrMsg);
 }
 
 void DesupRatingEngine::Warn(const char* code) {
@@ -119,8 +120,10 @@ bool DesupRatingEngine::SetUp() {
     refCode_ = basic::CLng(In(I::kRefrigerantCode));
     // A fluid selected on each side, the gas around the tubes, the secondary fluid in them, before
     // anything is asked of either.
-    if (calc::BlockWithoutFluids(gSet.get(), {{kRefrigerantSide, refCode_}, {kTubeSide, brineCode_}}, lngErr,
-                                 sErrMsg))
+    if (calc::BlockWithoutFluids(
+            gSet.get(),
+            {{kRefrigerantSide, refCode_, I::kRefrigerantCode}, {kTubeSide, brineCode_, I::kBrineCode}},
+            lngErr, sErrMsg))
         return false;
     capacity_ = In(I::kCapacity);
     TbIn_ = In(I::kBrineInletT);

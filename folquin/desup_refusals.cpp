@@ -1,7 +1,6 @@
 #include "desup_refusals.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "basic/checked.h"
@@ -12,6 +11,7 @@
 #include "calc/table_end.h"
 #include "checks.h"
 #include "folquin/desup_rating_slots.h"
+#include "held_vapour.h"
 #include "property_query.h"
 
 namespace folquin {
@@ -23,48 +23,36 @@ namespace CV = tDesupRatingSlots::cv;
 
 constexpr int16_t S = kRefrigerantSide;
 
-// Whether the library holds the refrigerant's vapour under the pressure p: its dew temperature,
-// and the vapour 1 K above it, the first superheat its vapour table holds on every isobar.
-bool VapourHeldAt(float p) {
-    constexpr double kAboveTheDew = 1;
-    const std::optional<double> dew = GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, S);
-    return dew && GPIfGiven(prop::HVap, *dew + kAboveTheDew, p, 1, S).has_value();
-}
-
-// A pressure under which the vapour is held: the dew pressure of the first of a few temperatures
-// inside every refrigerant's saturation table at which the vapour is held.
-std::optional<float> HeldPressure() {
-    for (double T : {0.0, 20.0, 40.0, -20.0, 60.0, 80.0}) {
-        const std::optional<double> p = GPIfGiven(prop::SatPressure, T, kNotGiven, 1, S);
-        if (p && VapourHeldAt(static_cast<float>(*p))) return static_cast<float>(*p);
-    }
-    return std::nullopt;
-}
-
 // The gas inlet pressure Pin under which the library holds no vapour: above the design pressure
 // W5606, else the slot's domain item with the pressures the vapour is held at.  False when the
 // vapour is held under Pin (the refusal lies elsewhere) or under none of the pressures tried.
 bool BlockInletPressureBeyondVapourTable(float Pin, float designPressure, int32_t& lngErr,
                                          std::string& sErrMsg) {
-    if (!std::isfinite(Pin) || VapourHeldAt(Pin)) return false;
-    const std::optional<float> held = HeldPressure();
-    if (!held) return false;
+    const std::optional<calc::SlotDomain> row = VapourNotHeldRow(Pin, I::kRefInletP, S);
+    if (!row) return false;
     if (BlockAboveDesignPressure(Pin, designPressure, lngErr, sErrMsg)) return true;
-    constexpr float kLargest = std::numeric_limits<float>::max();
-    const calc::SlotDomain domain{I::kRefInletP,
-                                  calc::LastAnswered(*held, 0.0f, VapourHeldAt),
-                                  calc::LastAnswered(*held, kLargest, VapourHeldAt),
-                                  calc::End::Closed,
-                                  calc::End::Closed,
-                                  calc::kind::kPressure};
-    calc::BlockOutsideDomain(domain, Pin, lngErr, sErrMsg);
+    calc::BlockOutsideDomain(*row, Pin, lngErr, sErrMsg);
+    return true;
+}
+
+// The gas leaving at the pressure Pout, the inlet pressure Pin less the shell side's drop, where the
+// library holds no vapour under Pout though it holds it under Pin: the inlet pressure's domain item
+// with the lowest pressure held raised by that drop, the least inlet pressure whose outlet is held.
+// False when the vapour is held under Pout or under none of the pressures tried.
+bool BlockOutletPressureBeyondVapourTable(float Pin, double Pout, int32_t& lngErr, std::string& sErrMsg) {
+    if (!(Pout < Pin)) return false;
+    const std::optional<calc::SlotDomain> row = VapourNotHeldRow(static_cast<float>(Pout), I::kRefInletP, S);
+    if (!row || !(Pout < row->lower)) return false;
+    calc::SlotDomain inlet = *row;
+    inlet.lower = row->lower + (Pin - Pout);
+    calc::BlockOutsideDomain(inlet, Pin, lngErr, sErrMsg);
     return true;
 }
 
 }  // namespace
 
 bool BlockDesupSlotsBeyondTables(const std::vector<float>& sngIN, const std::vector<float>& sngCheckValue,
-                                 int32_t& lngErr, std::string& sErrMsg) {
+                                 double outletPressure, int32_t& lngErr, std::string& sErrMsg) {
     if (lngErr != calc::kPropertyNotHeld || sngIN.size() <= I::kRefInletP ||
         sngCheckValue.size() <= CV::kDesignPressure)
         return false;
@@ -88,8 +76,9 @@ bool BlockDesupSlotsBeyondTables(const std::vector<float>& sngIN, const std::vec
             }
         int32_t code = 0;
         std::string items;
-        if (BlockInletPressureBeyondVapourTable(sngIN[I::kRefInletP], sngCheckValue[CV::kDesignPressure],
-                                                code, items)) {
+        const float Pin = sngIN[I::kRefInletP];
+        if (BlockInletPressureBeyondVapourTable(Pin, sngCheckValue[CV::kDesignPressure], code, items) ||
+            BlockOutletPressureBeyondVapourTable(Pin, outletPressure, code, items)) {
             lngErr = code;
             sErrMsg = items;
             blocked = true;

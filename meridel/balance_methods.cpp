@@ -32,7 +32,8 @@ double cSTEvapInside::BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngC
     if (calc::BlockBrineBalanceOutsideDomains(iCase, lngCode == calc::kUserFluid, sngRO, sngCP, sngMV, iSide,
                                               lngErr, sErrMsg) ||
         (iCase >= 1 && iCase <= 4 &&
-         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode}}, lngErr, sErrMsg)) ||
+         calc::BlockWithoutFluids(gSet.get(), {{iSide, lngCode, calc::brine_balance_arg::kCode}}, lngErr,
+                                  sErrMsg)) ||
         calc::BlockEqualBrineEnds(iCase, boEvap, sngTi, sngTu, lngErr, sErrMsg))
         return 0.0;
     float reached = 0;

@@ -98,8 +98,10 @@ bool CondRatingEngine::SetUp() {
     // the vapour and the liquid, states it holds of neither beyond the saturation line.
     if (calc::BlockNegativeSigns(kHeatPumpSignedSlots, in_, lngErr, sErrMsg)) return false;
     // Then a fluid selected on each side: the refrigerant in the tubes, the water around them.
-    if (calc::BlockWithoutFluids(gSet.get(), {{kTubeSide, refCode}, {kShellSide, waterCode_}}, lngErr,
-                                 sErrMsg))
+    if (calc::BlockWithoutFluids(
+            gSet.get(),
+            {{kTubeSide, refCode, in::kRefrigerantCode}, {kShellSide, waterCode_, in::kWaterCode}}, lngErr,
+            sErrMsg))
         return false;
     // Then every other slot within its domain, before the record asks the library.
     if (BlockHeatPumpOutsideDomains(in_, lngErr, sErrMsg)) return false;

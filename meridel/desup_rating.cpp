@@ -212,8 +212,10 @@ bool DesupRatingEngine::SetUp() {
     gdblReuseSwitch = In(in::kReuseProperties);
     // A fluid selected on each side, the refrigerant in the tubes, the water around them; then every
     // slot within its domain, before the library is asked.
-    if (calc::BlockWithoutFluids(gSet.get(), {{kTubeSide, refCode}, {kShellSide, waterCode_}}, lngErr,
-                                 sErrMsg) ||
+    if (calc::BlockWithoutFluids(
+            gSet.get(),
+            {{kTubeSide, refCode, in::kRefrigerantCode}, {kShellSide, waterCode_, in::kBrineCode}}, lngErr,
+            sErrMsg) ||
         BlockDesupOutsideDomains(in_, lngErr, sErrMsg))
         return false;
 

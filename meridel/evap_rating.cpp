@@ -116,8 +116,10 @@ bool EvapRatingEngine::TakeInputs() {
     // the liquid and the vapour, states it holds of neither beyond the saturation line.
     if (calc::BlockNegativeSigns(kDxSignedSlots, in_, lngErr, sErrMsg)) return false;
     // Then a fluid selected on each side: the refrigerant in the tubes, the secondary fluid around them.
-    if (calc::BlockWithoutFluids(gSet.get(), {{kTubeSide, refCode}, {kShellSide, brineCode_}}, lngErr,
-                                 sErrMsg))
+    if (calc::BlockWithoutFluids(
+            gSet.get(),
+            {{kTubeSide, refCode, in::kRefrigerantCode}, {kShellSide, brineCode_, in::kBrineCode}}, lngErr,
+            sErrMsg))
         return false;
     // Then every other slot within its domain, before the record asks the library.
     return !BlockDxOutsideDomains(in_, cv_, lngErr, sErrMsg);

@@ -83,8 +83,9 @@ void cSTEvapInside::MakeFloodRating(Floats& sngIN, Floats& sngCheckValue, Floats
     if (calc::BlockNegativeSigns(kFloodSignedSlots, sngIN, lngErr, sErrMsg)) return;
     // Then a fluid selected on each side: the refrigerant around the tubes, the secondary fluid in them.
     constexpr int16_t kShellSide = 1, kTubeSide = 2;
-    if (calc::BlockWithoutFluids(gSet.get(), {{kShellSide, refCode}, {kTubeSide, brineCode}}, lngErr,
-                                 sErrMsg))
+    if (calc::BlockWithoutFluids(
+            gSet.get(), {{kShellSide, refCode, in::kRefrigerantCode}, {kTubeSide, brineCode, in::kBrineCode}},
+            lngErr, sErrMsg))
         return;
     // Then every other slot within its domain, before the library is asked.
     if (BlockFloodOutsideDomains(sngIN, lngErr, sErrMsg)) return;

@@ -103,8 +103,9 @@ bool OilHeaterEngine::SetUp() {
     gdblReuseSwitch = In(in::kReuseProperties);
     // A fluid selected on each side, the oil around the tubes, the steam or fluid in them; then every
     // slot within its domain, before the library is asked.
-    if (calc::BlockWithoutFluids(gSet.get(), {{kShellSide, oilCode_}, {kTubeSide, tubeCode_}}, lngErr,
-                                 sErrMsg) ||
+    if (calc::BlockWithoutFluids(
+            gSet.get(), {{kShellSide, oilCode_, in::kOilCode}, {kTubeSide, tubeCode_, in::kTubeFluidCode}},
+            lngErr, sErrMsg) ||
         BlockOilHeaterOutsideDomains(in_, lngErr, sErrMsg))
         return false;
     if (ntu_) {

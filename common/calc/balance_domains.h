@@ -15,7 +15,7 @@ namespace calc {
 
 // The positions of BalanceBrineSide's arguments the refusals name (both modules).
 namespace brine_balance_arg {
-inline constexpr int16_t kDensity = 1, kSpecificHeat = 2, kInlet = 4, kOutlet = 5, kSide = 8;
+inline constexpr int16_t kDensity = 1, kSpecificHeat = 2, kCode = 3, kInlet = 4, kOutlet = 5, kSide = 8;
 }  // namespace brine_balance_arg
 
 // A fluid of the user's own brings its density and specific heat along (the arguments at positions

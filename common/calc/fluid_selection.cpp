@@ -1,5 +1,6 @@
 #include "calc/fluid_selection.h"
 
+#include "calc/slot_domain.h"
 #include "calc/status.h"
 
 namespace calc {
@@ -20,6 +21,12 @@ bool BlockNoFluidSelected(int16_t iSide, int32_t& lngErr, std::string& sErrMsg) 
     lngErr = kBlocking;
     sErrMsg = std::string(kNoFluidSelected) + "_" + unset + unset + std::to_string(kind::kNumber) + "_" +
               unset + std::to_string(iSide) + place + "/";
+    return true;
+}
+
+bool BlockOtherFluidSelected(const SideFluid& s, int32_t held, int32_t& lngErr, std::string& sErrMsg) {
+    const double code = held;
+    BlockOutsideDomain({s.slot, code, code}, static_cast<float>(s.code), lngErr, sErrMsg);
     return true;
 }
 

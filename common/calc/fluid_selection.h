@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "fluxen/fluxen.h"
@@ -12,6 +13,8 @@ namespace calc {
 
 // The fluid code of the user-defined secondary fluid, whose properties the caller gives.
 inline constexpr int32_t kUserFluid = 9999;
+// The lowest code of a fluid of the library's list.
+inline constexpr int32_t kLowestFluidCode = 1;
 // The fluid code of sea water, a list entry of its own that the modules rate as water (code 1).
 inline constexpr int32_t kSeaWater = 10001;
 
@@ -32,19 +35,41 @@ inline constexpr const char* kNoFluidSelected = "W5595";
     return setting && !setting->PhysPropFluidSelected(iSide) && BlockNoFluidSelected(iSide, lngErr, sErrMsg);
 }
 
-// A side a method asks the library about and the code of the fluid it names there.
+// A side a method asks the library about, the code of the fluid it names there and the slot (or
+// argument position) of the method's input that holds that code.
 struct SideFluid {
-    int16_t side = 0;
-    int32_t code = 0;
+    int16_t side;
+    int32_t code;
+    int16_t slot;
 };
 
-// BlockWithoutFluid on each side in order; a side named with the user-defined fluid, which brings its
-// own properties and asks the library nothing, is not judged.
+// Blocks (lngErr 500000, the list restarting with the one item kOutsideDomain) naming slot s.slot,
+// its code s.code and, as the slot's range, the code `held` of the fluid the side holds.  True.
+[[gnu::cold, gnu::noinline]] bool BlockOtherFluidSelected(const SideFluid& s, int32_t held, int32_t& lngErr,
+                                                          std::string& sErrMsg);
+
+// Each side in order: a fluid selected there (else BlockNoFluidSelected), and the one whose code the
+// method names there: a side that holds another fluid (a selection made for an earlier call, which
+// the library keeps) blocks with BlockOtherFluidSelected, so that no property of one fluid is taken
+// for another's.  A side named with the user-defined fluid, which brings its own properties and asks
+// the library nothing, is not judged.  A code below kLowestFluidCode names no fluid of the library's
+// list: the slot's own domain, where the method has one, names that range.  A library that tells no
+// code (a stand-in) is asked only whether the side holds a fluid.  One question of the library per
+// side judged.
 [[gnu::always_inline]] inline bool BlockWithoutFluids(const fluxen::PhysPropGlobalSetting* setting,
                                                       std::initializer_list<SideFluid> sides, int32_t& lngErr,
                                                       std::string& sErrMsg) {
-    for (const SideFluid& s : sides)
-        if (s.code != kUserFluid && BlockWithoutFluid(setting, s.side, lngErr, sErrMsg)) return true;
+    if (!setting) return false;
+    for (const SideFluid& s : sides) {
+        if (s.code == kUserFluid) continue;
+        const std::optional<int32_t> held = setting->PhysPropFluidCode(s.side);
+        if (!held) {
+            if (!setting->PhysPropFluidSelected(s.side)) return BlockNoFluidSelected(s.side, lngErr, sErrMsg);
+            continue;
+        }
+        if (*held != s.code && s.code >= kLowestFluidCode) [[unlikely]]
+            return BlockOtherFluidSelected(s, *held, lngErr, sErrMsg);
+    }
     return false;
 }
 

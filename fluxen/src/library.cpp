@@ -27,6 +27,9 @@ struct ThreadState {
     std::string drive;
     std::string folder;  // empty: the data folder beside the library
     SideSelection sides[2];
+    // The code that named each side's fluid, 0 without one (no fluid of the library has code 0);
+    // kept apart from the selections, which the queries index.
+    int32_t codes[2] = {0, 0};
 };
 
 thread_local ThreadState tls;
@@ -73,13 +76,21 @@ class Setting final : public PhysPropGlobalSetting {
         SideSelection& s = side(iSide);
         // A failed selection leaves the side without a fluid, never with the previous one.
         s = SideSelection{};
+        int32_t& code = tls.codes[iSide - 1];
+        code = 0;
         auto fluid = detail::loadFluid(dataFolder(), fluidCode);
         const Selection selection = fluid->select(concentration);
         s.fluid = std::move(fluid);
         s.selection = selection;
+        code = fluidCode;
     }
     bool PhysPropFluidSelected(int16_t iSide) const override {
         return (iSide == 1 || iSide == 2) && tls.sides[iSide - 1].fluid != nullptr;
+    }
+    std::optional<int32_t> PhysPropFluidCode(int16_t iSide) const override {
+        if (iSide != 1 && iSide != 2) return std::nullopt;
+        const int32_t code = tls.codes[iSide - 1];
+        return code != 0 ? std::optional<int32_t>(code) : std::nullopt;
     }
     void SetPhysPropWorkingDrive(const std::string& drive) override { tls.drive = drive; }
     void SetPhysPropWorkingFolder(const std::string& folder) override { tls.folder = folder; }

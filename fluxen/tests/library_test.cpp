@@ -186,6 +186,27 @@ TEST(Library, TellsWhetherASideHoldsAFluid) {
     });
 }
 
+// The code a side holds is the one its last accepted selection named (sea water's own code, not
+// water's), shared by the thread's objects; none before a selection, after a refused one or on a side
+// other than 1 and 2.
+TEST(Library, TellsTheCodeASideHolds) {
+    inFreshThread([] {
+        Library lib, other;
+        const auto code = [&](int16_t side) { return other.objects.setting->PhysPropFluidCode(side); };
+        EXPECT_EQ(code(1), std::nullopt);
+        lib.set(2, 81);
+        lib.set(1, 10001);
+        EXPECT_EQ(code(2), 81);
+        EXPECT_EQ(code(1), 10001);
+        lib.set(1, 19, 25);
+        EXPECT_EQ(code(1), 19);
+        EXPECT_EQ(errorOf([&] { lib.set(2, 1234); }), errc::FluidNotSet);
+        EXPECT_EQ(code(2), std::nullopt);
+        EXPECT_EQ(code(1), 19);
+        EXPECT_EQ(code(3), std::nullopt);
+    });
+}
+
 TEST(Library, SelectionBelongsToTheThreadAndIsSharedByItsObjects) {
     inFreshThread([] {
         Library a, b;

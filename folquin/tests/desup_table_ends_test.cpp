@@ -93,6 +93,47 @@ TEST_F(DesupTableEnds, InletPressureAboveTheVapourTable) {
         }
 }
 
+// Carbon dioxide's vapour table starts at its triple point + 1 K, 540,861.265 Pa (R744.info): the
+// effectiveness rating asks the gas leaving at the inlet pressure less the shell side's drop, which
+// at an inlet pressure on or just above that isobar lies below it.  The rating blocks with the inlet
+// pressure's domain item, its lowest end the table's lowest pressure raised by the drop (a few hundred
+// Pa here), its highest the table's top isobar; the rating by the mean difference asks the gas at the
+// inlet pressure only and goes on to its own checks, as both do a little higher.
+TEST_F(DesupTableEnds, OutletPressureBelowTheVapourTable) {
+    const Point co2{"R744", 5075, "R744", 3485000, 4354.246f, 56.4f, 5, -5.7f, -4.7f, 15, "MPG", 22};
+    const GasIsobar gas(co2.refrigerant, co2.p);
+    const auto [lowest, highest] = VapourTablePressures("R744");
+    const struct {
+        double P;
+        const char* method;
+        bool blocks;
+    } cases[] = {
+        {lowest, kMethods[0], true},         {lowest + 100, kMethods[0], true},
+        {lowest, kMethods[1], false},        {lowest * 1.01, kMethods[0], false},
+        {lowest * 1.01, kMethods[1], false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.P));
+        std::vector<float> in = Inputs(Model{}, co2, gas);
+        in[I::kRefInletP] = static_cast<float>(c.P);
+        Rate(c.method, in, co2, CheckValues()[CV::kDesignPressure]);
+        EXPECT_FALSE(calc::IsFluidLibraryFailure(lngErr)) << sErrMsg;
+        const std::vector<std::string> item = FirstItem(sErrMsg);
+        if (!c.blocks) {
+            EXPECT_FALSE(item.size() >= 6 && item[0] == "W5594" && item[5] == "22") << sErrMsg;
+            continue;
+        }
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        ASSERT_GE(item.size(), 6u) << sErrMsg;
+        EXPECT_EQ(item[0], "W5594") << sErrMsg;
+        EXPECT_EQ(item[5], "22") << sErrMsg;
+        EXPECT_NEAR(std::stod(item[1]), c.P, 0.1) << sErrMsg;
+        EXPECT_GT(std::stod(item[2]), c.P) << sErrMsg;
+        EXPECT_LT(std::stod(item[2]), lowest * 1.01) << sErrMsg;
+        EXPECT_NEAR(std::stod(item[4]), highest, 10) << sErrMsg;
+    }
+}
+
 // Ethylene glycol 20 % freezes at -7.95 C (MEG.csv) and its table starts 0.5 K above: an inlet
 // at or below it blocks with W5835 and that freezing point in both ratings, however far below the
 // table it lies, and where the rating asks the fluid only at a mean temperature the table holds.

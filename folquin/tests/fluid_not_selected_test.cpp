@@ -31,19 +31,25 @@ struct Outcome {
     std::string sErrMsg;
 };
 
-// The condenser window's module object with R134a and water selected, then the unknown fluid on
-// `side`, which the library refuses; then `call`.
-Outcome AfterRefusal(int16_t side,
-                     const std::function<void(automation::Object&, int32_t&, std::string&)>& call) {
+// The condenser window's module object with R134a and water selected, then `code` at
+// `concentration` selected on `side`, the library's answer in `r`.
+automation::Object WindowModuleThen(int32_t code, float concentration, int16_t side, Outcome& r) {
     automation::Object o =
         automation::CreateObjectFromDll(std::string(PROGRAM_DIR) + "libfolquin.so", "cSTCondOutside");
-    Outcome r;
     o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", r.lngErr, r.sErrMsg);
-    for (auto [code, s] : {std::pair<int32_t, int16_t>{kR134a, kShell}, {kWater, kTube}}) {
-        o.call("SetFluid_CAS", code, kUnset, s, r.lngErr, r.sErrMsg);
+    for (auto [fluid, s] : {std::pair<int32_t, int16_t>{kR134a, kShell}, {kWater, kTube}}) {
+        o.call("SetFluid_CAS", fluid, kUnset, s, r.lngErr, r.sErrMsg);
         EXPECT_EQ(r.lngErr, 0) << r.sErrMsg;
     }
-    o.call("SetFluid_CAS", kUnknownFluid, kUnset, side, r.lngErr, r.sErrMsg);
+    o.call("SetFluid_CAS", code, concentration, side, r.lngErr, r.sErrMsg);
+    return o;
+}
+
+// The window's module object, then the unknown fluid on `side`, which the library refuses; then `call`.
+Outcome AfterRefusal(int16_t side,
+                     const std::function<void(automation::Object&, int32_t&, std::string&)>& call) {
+    Outcome r;
+    automation::Object o = WindowModuleThen(kUnknownFluid, kUnset, side, r);
     EXPECT_EQ(r.lngErr, 1030) << r.sErrMsg;
     r = {};
     call(o, r.lngErr, r.sErrMsg);
@@ -140,5 +146,85 @@ TEST_P(RefusedFluid, BlocksNamingTheSideBeforeAnyQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMethod, RefusedFluid, ::testing::ValuesIn(Cases()), module_test::NameOfCase());
+
+// A side that holds another fluid than the code the method names there, selected by an earlier call
+// and kept by the library: the method blocks before any record or property is asked, naming the slot
+// (or argument) of the code, the code and, as its range, the code of the fluid the side holds (codes of
+// CODES.md: 1 water, 19 potassium acetate, 53 R600a, 81 R134a).
+struct OtherFluidCase {
+    std::string name;
+    int32_t code;  // selected after the window's R134a and water
+    float concentration;
+    int16_t side;
+    Call call;
+    std::string item;  // "" no block of the fluid's code
+};
+
+Outcome AfterSelection(const OtherFluidCase& c) {
+    Outcome r;
+    automation::Object o = WindowModuleThen(c.code, c.concentration, c.side, r);
+    EXPECT_EQ(r.lngErr, 0) << r.sErrMsg;
+    r = {};
+    c.call(o, r.lngErr, r.sErrMsg);
+    return r;
+}
+
+std::vector<OtherFluidCase> OtherFluidCases() {
+    constexpr int32_t kPotassiumAcetate = 19, kR600a = 53;
+    constexpr float kPercent = 25;
+    std::vector<float> condenser = cond_test::Inputs(cond_test::ModelOf(100), cond_test::Duty{});
+    condenser[cond_test::in::kBrineFlow] = 0.0143f;  // 300 kW from 30 to 35 C
+    const desup_test::GasIsobar gas(desup_test::kR134a.refrigerant, desup_test::kR134a.p);
+    const std::vector<float> desup = desup_test::Inputs(desup_test::Model{}, desup_test::kR134a, gas);
+    std::vector<OtherFluidCase> cases;
+    const auto add = [&](const std::string& method, const Call& call, const std::string& brineItem,
+                         const std::string& refrigerantItem) {
+        cases.push_back({method + " water named, potassium acetate held", kPotassiumAcetate, kPercent, kTube,
+                         call, brineItem});
+        cases.push_back({method + " R134a named, R600a held", kR600a, kUnset, kShell, call, refrigerantItem});
+    };
+    for (const char* method : {"MakeRatingNEW", "MakeRating"})
+        add(method, Rating(method, condenser, cond_test::CheckValues()),
+            "W5594_1_19_18_19_1_at least_at most/", "W5594_81_53_18_53_8_at least_at most/");
+    for (const char* method : {"MakeRatingDesuperheater_NTU", "MakeRatingDesuperheater"})
+        add(method, Rating(method, desup, desup_test::CheckValues()), "W5594_1_19_18_19_1_at least_at most/",
+            "W5594_81_53_18_53_8_at least_at most/");
+    // The balances: the code is BalanceBrineSide's argument 3, BalanceBrineSideDesup's 5; the latter's
+    // gas side names no code and is not compared.
+    cases.push_back(
+        {"BalanceBrineSide water named, potassium acetate held", kPotassiumAcetate, kPercent, kTube,
+         [](automation::Object& o, int32_t& e, std::string& m) {
+             int16_t iCase = 4, side = kTube;
+             float rho = 0, cp = 0;
+             o.call("BalanceBrineSide", iCase, rho, cp, kWater, 30.0f, 35.0f, 0.0143f, 0.0f, side, e, m);
+         },
+         "W5594_1_19_18_19_3_at least_at most/"});
+    for (int16_t JT : {1, 2}) {
+        const bool brine = JT == 1;
+        cases.push_back({std::string("BalanceBrineSideDesup ") + (brine ? "water named" : "the gas") +
+                             ", potassium acetate held",
+                         kPotassiumAcetate, kPercent, kTube,
+                         [JT](automation::Object& o, int32_t& e, std::string& m) {
+                             int16_t jt = JT, JB = 0, JR = 0, sideB = kTube, sideR = kShell;
+                             float rho = 0, cp = 0, Ti = 85, Tu = 55, M = 1.0f, P = 1.02e6f, X = 0, Y = 0,
+                                   Z = 0;
+                             o.call("BalanceBrineSideDesup", jt, JB, JR, rho, cp, kWater, 30.0f, 35.0f,
+                                    0.0014f, 30000.0f, Ti, Tu, M, P, X, Y, Z, sideB, sideR, e, m);
+                         },
+                         brine ? "W5594_1_19_18_19_5_at least_at most/" : ""});
+    }
+    return cases;
+}
+
+class OtherFluidOnTheSide : public ::testing::TestWithParam<OtherFluidCase> {};
+
+TEST_P(OtherFluidOnTheSide, BlocksNamingTheCodeAndTheFluidHeld) {
+    const OtherFluidCase& c = GetParam();
+    const auto [lngErr, sErrMsg] = module_test::StatusOnOwnThread([&] { return AfterSelection(c); });
+    module_test::ExpectBlockedWith(lngErr, sErrMsg, c.item);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, OtherFluidOnTheSide, ::testing::ValuesIn(OtherFluidCases()),
+                         module_test::NameOfCase());
 
 }  // namespace

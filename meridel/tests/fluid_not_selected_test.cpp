@@ -193,6 +193,111 @@ TEST_P(RefusedFluid, BlocksNamingTheSideBeforeAnyQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMethod, RefusedFluid, ::testing::ValuesIn(Cases()), module_test::NameOfCase());
 
+// A side that holds another fluid than the code the method names there: a selection an earlier call
+// made, which the library keeps (a run with the user-defined fluid selects nothing on the shell side,
+// so that a library fluid's code named by name finds the last run's secondary fluid there).  The
+// method blocks before any record or property is asked, naming the slot (or argument) of the code, the
+// code and, as its range, the code of the fluid the side holds (codes of CODES.md: 1 water, 14
+// ethylene glycol, 19 potassium acetate, 10001 sea water, 53 R600a, 81 R134a).  Potassium acetate's
+// table ends at 40 C: a heat pump warming "water" from 40 to 45 C asked it beyond its table.
+struct OtherFluidCase {
+    std::string name;
+    std::function<Rated()> call;
+    std::string item;  // "" the rating rates
+};
+
+// Code `code` with concentration `concentration` selected on `side` after the window's selection.
+void Reselect(automation::Object& o, int32_t code, float concentration, int16_t side) {
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    o.call("SetFluid_CAS", code, concentration, side, lngErr, sErrMsg);
+    EXPECT_EQ(lngErr, 0) << sErrMsg;
+}
+
+// The DX or heat-pump rating `method` after `code` was selected on `side`, slot `slot` set to `named`.
+Rated RatedWithSideHolding(const char* method, bool heatPump, int32_t code, float concentration, int16_t side,
+                           int slot, float named) {
+    const hp_test::HpDuty hp{&fluid_tables::R134a(), 45000, 40, 45, 50, 20, 3, 0, true};
+    evap_test::EvapWindow w;
+    if (heatPump)
+        hp_test::SelectHp(w, *hp.refrigerant);
+    else
+        w.Select(kDx);
+    Reselect(w.o, code, concentration, side);
+    std::vector<float> in =
+        heatPump ? hp_test::HpInputs(evap_test::Model{}, hp) : evap_test::Inputs(evap_test::Model{}, kDx);
+    in[static_cast<size_t>(slot)] = named;
+    w.Rate(method, in, heatPump ? hp_test::HpCheckValues() : evap_test::CheckValues());
+    return {w.lngErr, w.sErrMsg, w.sngOUT};
+}
+
+std::vector<OtherFluidCase> OtherFluidCases() {
+    namespace hin = meridel::slots::hp_in;
+    namespace din = meridel::slots::evap_in;
+    constexpr float kPotassiumAcetate25 = 25, kGlycol30 = 30;
+    std::vector<OtherFluidCase> cases;
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        const std::string m = method;
+        cases.push_back(
+            {m + " water named, water held",
+             [=] { return RatedWithSideHolding(method, true, 1, kUnset, kShell, hin::kWaterCode, 1); }, ""});
+        cases.push_back({m + " water named, potassium acetate held",
+                         [=] {
+                             return RatedWithSideHolding(method, true, 19, kPotassiumAcetate25, kShell,
+                                                         hin::kWaterCode, 1);
+                         },
+                         "W5594_1_19_18_19_1_at least_at most/"});
+        cases.push_back(
+            {m + " sea water named, water held",
+             [=] { return RatedWithSideHolding(method, true, 1, kUnset, kShell, hin::kWaterCode, 10001); },
+             "W5594_10001_1_18_1_1_at least_at most/"});
+        cases.push_back(
+            {m + " R134a named, R600a held",
+             [=] { return RatedWithSideHolding(method, true, 53, kUnset, kTube, hin::kRefrigerantCode, 81); },
+             "W5594_81_53_18_53_8_at least_at most/"});
+    }
+    for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
+        const std::string m = method;
+        cases.push_back(
+            {m + " water named, ethylene glycol held",
+             [=] { return RatedWithSideHolding(method, false, 14, kGlycol30, kShell, din::kBrineCode, 1); },
+             "W5594_1_14_18_14_1_at least_at most/"});
+        cases.push_back({m + " R134a named, R600a held",
+                         [=] {
+                             return RatedWithSideHolding(method, false, 53, kUnset, kTube,
+                                                         din::kRefrigerantCode, 81);
+                         },
+                         "W5594_81_53_18_53_8_at least_at most/"});
+    }
+    // The secondary fluid's balance by name: the code is its argument 3.
+    cases.push_back({"BalanceBrineSide water named, potassium acetate held",
+                     [] {
+                         evap_test::EvapWindow w;
+                         w.Select(kDx);
+                         Reselect(w.o, 19, kPotassiumAcetate25, kShell);
+                         Rated r{-1, "", {}};
+                         int16_t iCase = 4, side = kShell;
+                         float rho = 0, cp = 0;
+                         bool evap = true;
+                         w.o.call("BalanceBrineSide", iCase, rho, cp, 1, 12.0f, 7.0f, 0.004f, 0.0f, side,
+                                  evap, r.lngErr, r.sErrMsg);
+                         return r;
+                     },
+                     "W5594_1_19_18_19_3_at least_at most/"});
+    return cases;
+}
+
+class OtherFluidOnTheSide : public ::testing::TestWithParam<OtherFluidCase> {};
+
+TEST_P(OtherFluidOnTheSide, BlocksNamingTheCodeAndTheFluidHeld) {
+    const OtherFluidCase& c = GetParam();
+    const auto [lngErr, sErrMsg] = module_test::StatusOnOwnThread(c.call);
+    module_test::ExpectBlockedWith(lngErr, sErrMsg, c.item);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, OtherFluidOnTheSide, ::testing::ValuesIn(OtherFluidCases()),
+                         module_test::NameOfCase());
+
 // The selection made again after a refusal is taken: the DX rating rates.
 TEST(RefusedFluidSelectedAgain, RatesAsBefore) {
     std::thread([] {

@@ -522,13 +522,14 @@ TEST(CondenserRun, APressureDropBeyondTheInletPressureBlocksItsModel) {
     }
 }
 
-// The inputs of the low-pressure run below and the module object its balance step left.
+// The inputs of the low-pressure run below and the module object its balance step left: sea water
+// selected and balanced as the window does, as water (code 1).
 struct LowPressureRun {
     CondenserInputs in;
     automation::Object module;
 };
 LowPressureRun LowPressureVkb() {
-    LowPressureRun run{Inputs("VKB", "R1233zd(E)", 5127), Module(5127, 10001)};
+    LowPressureRun run{Inputs("VKB", "R1233zd(E)", 5127), Module(5127, 1)};
     CondenserInputs& in = run.in;
     in.sTubeMaterial = "CU/NI";
     in.brineCode = 10001;
@@ -548,7 +549,7 @@ LowPressureRun LowPressureVkb() {
         std::string sErrMsg;
         in.sngBrineFlow =
             static_cast<float>(frame::FolquinClient(run.module)
-                                   .BalanceBrineSide(iCase, ro, cp, 10001, in.sngBrineTin, in.sngBrineTout,
+                                   .BalanceBrineSide(iCase, ro, cp, 1, in.sngBrineTin, in.sngBrineTout,
                                                      calc::kUnset, in.sngCapacity, side, lngErr, sErrMsg));
         EXPECT_EQ(lngErr, 0) << sErrMsg;
     }
@@ -581,7 +582,7 @@ TEST(CondenserRun, AnOutletPressureBelowTheSaturationTableBlocksItsModel) {
     int32_t lngErr = 0;
     std::string sErrMsg;
     sngIN[27] = 0;  // a fresh module object works out the refrigerant's record first
-    frame::FolquinClient(Module(5127, 10001))
+    frame::FolquinClient(Module(5127, 1))
         .Rate(frame::FolquinClient::Rating::MakeRatingNEW, sngIN, cv, sngOUT, lngErr, sErrMsg);
     EXPECT_EQ(lngErr, calc::kBlocking);
     EXPECT_EQ(sErrMsg.substr(0, 6), "W5031_") << sErrMsg;
@@ -599,7 +600,7 @@ TEST(CondenserRun, AnOutletPressureJustBelowTheSaturationTableIsToldApartFromIt)
     std::vector<float> sngIN = run.arrays.at("VKB406-3").first;
     const std::vector<float> cv = run.arrays.at("VKB406-3").second;
     sngIN[27] = 0;  // a fresh module object works out the refrigerant's record first
-    const automation::Object module = Module(5127, 10001);
+    const automation::Object module = Module(5127, 1);
     int32_t lngErr = 0;
     std::string sErrMsg;
     const auto rate = [&](float capacity) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "basic/run_error.h"
@@ -31,16 +32,32 @@ struct RecordingSetting : fluxen::PhysPropGlobalSetting {
     }
 };
 
-// A library whose sides hold the fluids the test says.
+// A library whose sides hold the fluids the test says, and tells their codes where the test gives them.
 struct SidesSetting : fluxen::PhysPropGlobalSetting {
     bool shell = false, tube = false;
+    std::optional<int32_t> shellCode, tubeCode;
     void SetPhysPropFluid(int16_t, int32_t, float) override {}
     bool PhysPropFluidSelected(int16_t iSide) const override {
         return iSide == 1 ? shell : iSide == 2 && tube;
     }
+    std::optional<int32_t> PhysPropFluidCode(int16_t iSide) const override {
+        return iSide == 1 ? shellCode : iSide == 2 ? tubeCode : std::nullopt;
+    }
     void SetPhysPropWorkingDrive(const std::string&) override {}
     void SetPhysPropWorkingFolder(const std::string&) override {}
 };
+
+// BlockWithoutFluids on the shell side named `shellCode` in slot 3 and the tube side `tubeCode` in
+// slot 1, a list holding one warning before: `item` the list it restarts with, "" no block.
+void ExpectJudged(const SidesSetting& set, int32_t shellCode, int32_t tubeCode, const std::string& item) {
+    int32_t lngErr = 0;
+    std::string sErrMsg = "W0032_1_2_18/";
+    const bool blocked =
+        calc::BlockWithoutFluids(&set, {{1, shellCode, 3}, {2, tubeCode, 1}}, lngErr, sErrMsg);
+    EXPECT_EQ(blocked, !item.empty());
+    EXPECT_EQ(lngErr, item.empty() ? 0 : calc::kBlocking);
+    EXPECT_EQ(sErrMsg, item.empty() ? "W0032_1_2_18/" : item);
+}
 
 // A side without a fluid blocks with the one item naming it, its values unset; the sides are judged
 // in the order given, a side named with the user-defined fluid (9999) not at all; a side that holds
@@ -66,13 +83,7 @@ TEST(FluidSelection, ASideWithoutAFluidBlocks) {
         SidesSetting set;
         set.shell = c.shell;
         set.tube = c.tube;
-        int32_t lngErr = 0;
-        std::string sErrMsg = "W0032_1_2_18/";
-        const bool blocked =
-            calc::BlockWithoutFluids(&set, {{1, c.shellCode}, {2, c.tubeCode}}, lngErr, sErrMsg);
-        EXPECT_EQ(blocked, !c.item.empty());
-        EXPECT_EQ(lngErr, c.item.empty() ? 0 : calc::kBlocking);
-        EXPECT_EQ(sErrMsg, c.item.empty() ? "W0032_1_2_18/" : c.item);
+        ExpectJudged(set, c.shellCode, c.tubeCode, c.item);
     }
     // One side alone, and a side the library has no place for.
     SidesSetting set;
@@ -86,6 +97,46 @@ TEST(FluidSelection, ASideWithoutAFluidBlocks) {
     EXPECT_FALSE(calc::BlockWithoutFluid(&set, 2, lngErr, sErrMsg));
     EXPECT_EQ(lngErr, 0);
     EXPECT_EQ(sErrMsg, "");
+}
+
+// A side that holds another fluid than the code a method names there (slot 3 the shell side's code,
+// slot 1 the tube side's) blocks with the domain item of that slot: the code named, the one the side
+// holds as both ends of its range.  Each side is judged whole in order; a side named with the
+// user-defined fluid or a code below 1, or whose library tells no code, is not compared.
+TEST(FluidSelection, ASideHoldingAnotherFluidBlocks) {
+    const struct {
+        const char* what;
+        std::optional<int32_t> shellHeld, tubeHeld;
+        int32_t shellCode, tubeCode;
+        std::string item;  // empty: no block
+    } cases[] = {
+        {"both as named", 81, 1, 81, 1, ""},
+        {"the tube side holds potassium acetate, water named", 81, 19, 81, 1,
+         "W5594_1_19_18_19_1_at least_at most/"},
+        {"the tube side holds water, sea water named", 81, 1, 81, 10001,
+         "W5594_10001_1_18_1_1_at least_at most/"},
+        {"the shell side holds R600a, R134a named", 53, 1, 81, 1, "W5594_81_53_18_53_3_at least_at most/"},
+        {"both sides another: the first named", 53, 19, 81, 1, "W5594_81_53_18_53_3_at least_at most/"},
+        {"the user-defined fluid named", 81, 19, 81, 9999, ""},
+        {"a code below 1 named: left to the slot's domain", 81, 1, 81, 0, ""},
+        {"no code told", std::nullopt, std::nullopt, 81, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SidesSetting set;
+        set.shell = set.tube = true;
+        set.shellCode = c.shellHeld;
+        set.tubeCode = c.tubeHeld;
+        ExpectJudged(set, c.shellCode, c.tubeCode, c.item);
+    }
+    // The sides in order, each judged whole: an empty side after one holding the fluid named is named
+    // as empty; a side holding another fluid before an empty one is named with its code.
+    SidesSetting set;
+    set.shell = true;
+    set.shellCode = 81;
+    ExpectJudged(set, 81, 1, "W5595_-1E+35_-1E+35_18_-1E+35_2 (the tube side)/");
+    set.shellCode = 53;
+    ExpectJudged(set, 81, 1, "W5594_81_53_18_53_3_at least_at most/");
 }
 
 TEST(FluidSelection, PassesTheSelectionToTheLibrary) {

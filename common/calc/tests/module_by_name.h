@@ -18,6 +18,7 @@
 
 #include "automation/create_object.h"
 #include "basic/run_error.h"
+#include "calc/status.h"
 #include "fluxen/fluxen.h"
 
 namespace module_test {
@@ -160,6 +161,17 @@ class ModuleByName : public ::testing::Test {
 inline std::string NoFluidItem(int16_t side) {
     return "W5595_-1E+35_-1E+35_18_-1E+35_" + std::to_string(side) +
            (side == 1 ? " (the shell side)/" : " (the tube side)/");
+}
+
+// A method's answer: blocked with exactly the list `item`, or for "" rated with no domain item.
+inline void ExpectBlockedWith(int32_t lngErr, const std::string& sErrMsg, const std::string& item) {
+    if (item.empty()) {
+        EXPECT_EQ(lngErr, 0) << sErrMsg;
+        EXPECT_EQ(sErrMsg.find("W5594"), std::string::npos) << sErrMsg;
+    } else {
+        EXPECT_EQ(lngErr, calc::kBlocking) << sErrMsg;
+        EXPECT_EQ(sErrMsg, item);
+    }
 }
 
 // The status pair `call` ends in (anything with lngErr and sErrMsg), run on a thread of its own,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class PhysPropGlobalSetting {
     // Whether a fluid is selected for the side: a refused selection leaves the side without one.  A
     // stand-in that answers every query holds one on every side.
     virtual bool PhysPropFluidSelected(int16_t /*iSide*/) const { return true; }
+    // The code of the fluid selected for the side, as its selection named it; nothing where none is
+    // selected, or from a stand-in, which tells no code.
+    virtual std::optional<int32_t> PhysPropFluidCode(int16_t /*iSide*/) const { return std::nullopt; }
     virtual void SetPhysPropWorkingDrive(const std::string& drive) = 0;
     virtual void SetPhysPropWorkingFolder(const std::string& folder) = 0;
 };
