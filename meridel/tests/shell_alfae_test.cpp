@@ -250,6 +250,33 @@ TEST(CalculateALFAE, Failures) {
     });
 }
 
+// A bundle of 20 tubes whose baffle windows hold 30: the baffle-cut factor, and with it the
+// coefficient, falls below 0, a shell side without heat transfer; the method blocks naming the
+// coefficient, the hand calculation's value, and writes none.  With 8 tubes in a window the same
+// bundle transfers.
+TEST(CalculateALFAE, CoefficientNotAbove0Blocks) {
+    WithModule([](automation::Object& o, TableFluid&) {
+        const Duty d{0.02, &kWater, 12.5, 10.5, 1, 1};
+        Bundle b = Plain(1);
+        b.nt = 20;
+        const CoefficientBD below = HandCoefficientBD(b, 1, d);
+        ASSERT_LT(below.jc, 0);
+        ASSERT_LT(below.alfa, 0);
+        const auto [out, lngErr, sErrMsg] =
+            CallByName(o, "CalculateALFAE", AlfaeInput(b, d, 0), 7, kEarlier, -2.0);
+        EXPECT_EQ(lngErr, 500000);
+        EXPECT_EQ(sErrMsg, "W5611_" + Fixed2(below.alfa) + "_-1E+35_10/");
+        EXPECT_EQ(out[0], -2.0);
+
+        b.ntw = 8;
+        const CoefficientBD above = HandCoefficientBD(b, 1, d);
+        const auto [rated, status, items] =
+            CallByName(o, "CalculateALFAE", AlfaeInput(b, d, 0), 7, kEarlier, -2.0);
+        ASSERT_EQ(status, 0) << items;
+        ExpectSlot(rated, 0, above.alfa, "8 tubes in a window");
+    });
+}
+
 TEST(CalculateALFAE, LowFactorProductWarns) {
     // A short baffle cut, wide clearances and no sealing strips in laminar glycol flow: the
     // corrections multiply to less than 0.5, and each warning is appended once however often
