@@ -6,8 +6,8 @@
 // (Bell-Delaware, shell_fixture.h) from the fluid tables and compared with the item's value.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
