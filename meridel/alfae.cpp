@@ -52,9 +52,9 @@ constexpr const char* kNoShellSideTransfer = "W5611";
 
 // The corrections of a bundle can leave the coefficient not above 0: more tubes in a baffle window
 // than in the whole bundle (a tube count a caller set below the model's window count) turn the
-// baffle-cut factor Jc negative, and without central baffles the end-spacing factor Js can turn
-// negative (end spacings together shorter than the central one).  No heat crosses such a shell
-// side: every rating that would use the coefficient blocks, naming it, before it is used.
+// baffle-cut factor Jc negative, and with a baffle count of 0 the end-spacing factor Js can turn
+// negative (the inlet and outlet spacings together shorter than the central one).  No heat crosses
+// such a shell side: every rating that would use the coefficient blocks, naming it, before it is used.
 void BlockWithoutShellSideTransfer(double alfa, int32_t& lngErr, std::string& sErrMsg) {
     if (alfa > 0) [[likely]]
         return;
