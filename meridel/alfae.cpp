@@ -47,6 +47,21 @@ constexpr BankFits kColburnFits{{
       {1.55, -0.667, 0, 0}}},
 }};
 
+// The item of a shell-side coefficient that is not above 0.
+constexpr const char* kNoShellSideTransfer = "W5611";
+
+// The corrections of a bundle can leave the coefficient not above 0: more tubes in a baffle window
+// than in the whole bundle (a tube count a caller set below the model's window count) turn the
+// baffle-cut factor Jc negative, and with a baffle count of 0 the end-spacing factor Js can turn
+// negative (the inlet and outlet spacings together shorter than the central one).  No heat crosses
+// such a shell side: every rating that would use the coefficient blocks, naming it, before it is used.
+void BlockWithoutShellSideTransfer(double alfa, int32_t& lngErr, std::string& sErrMsg) {
+    if (alfa > 0) [[likely]]
+        return;
+    calc::Block(lngErr, sErrMsg, kNoShellSideTransfer, calc::Fixed2(alfa), calc::kUnset,
+                calc::kind::kHeatTransferCoefficient);
+}
+
 }  // namespace
 
 double Get_ALFAE(double method, double volumeFlow, double fluidCode, tRefPhysProps& fluid, double tBulk,
@@ -75,6 +90,7 @@ double Get_ALFAE(double method, double volumeFlow, double fluidCode, tRefPhysPro
                                     tube, pitch, shell, baffle, factors, lngErr, sErrMsg);
         // Referred from the envelope of the equivalent diameter to the actual outer surface.
         alfa = Div(shell.dblDEq * kPi, tube.dblSextM) * factors.dblAlfaE;
+        BlockWithoutShellSideTransfer(alfa, lngErr, sErrMsg);
     });
     return alfa;
 }

@@ -18,7 +18,8 @@ namespace meridel {
 // included) come from the fluid library for the shell side at the bulk temperature, the wall
 // viscosity as WallViscosity gives it.
 // Only method 0 (Bell-Delaware) exists; any other method blocks with W5501 and leaves the
-// unset marker.  The geometry must have been derived with the same method.
+// unset marker.  The geometry must have been derived with the same method.  A coefficient whose
+// corrections leave it not above 0 blocks with W5611, which names it (the value is returned).
 double Get_ALFAE(double method, double volumeFlow, double fluidCode, tRefPhysProps& fluid, double tBulk,
                  double tWall, double viscositySelector, double shellPasses, double layout, bool finned,
                  tTubeGeometry& tube, tShellPitch& pitch, tShellGeometry& shell, tBaffleGeometry& baffle,

@@ -377,13 +377,6 @@ bool CondRatingEngine::ZonesAndCoefficient() {
 
     const double G = At(zone_, zone::kMassFlux), Lc = At(zone_, zone::kCondLength);
     for (int i = 1; i <= kMaxFilmPasses; ++i) {
-        // A bundle of a tube or two in its shell: the correction factors of the shell side can turn
-        // the secondary fluid's coefficient negative (W0504 names the factor), so that a film pass
-        // finds no positive film difference, which the condensation correlation cannot take.
-        if (film_ <= 0 && !(alfaE_ > 0)) [[unlikely]] {
-            BlockShellCoefficientNotPositive(alfaE_, lngErr, sErrMsg);
-            return false;
-        }
         alfaC_ = Calculate_ALFAIcon(G, 1.0, 0.0, calc::kUnset, Cv(cv::kQualityIntervals), calc::kUnset, film_,
                                     tube_.dblSintM, tube_.tInner, options_, refProps_, Lc, lngErr, sErrMsg);
         if (!Ok()) return false;

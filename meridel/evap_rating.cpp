@@ -504,12 +504,6 @@ bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
     end = BalanceBrineSide(iCase, rho, cp, brineCode_, basic::ToSingle(Tin), calc::kUnset, flow,
                            basic::ToSingle(Qev_), iSide, boEvap, lngErr, sErrMsg);
     if (Ok() || !calc::IsFluidLibraryFailure(lngErr)) return Ok();
-    // A secondary-fluid coefficient the bundle's correction factors turned negative gives the
-    // evaporating zone a negative duty, which heats the fluid beyond its table.
-    if (!(Qev_ > 0) && !(alfaE_ > 0)) {
-        BlockShellCoefficientNotPositive(alfaE_, lngErr, sErrMsg);
-        return false;
-    }
     // The balance reads the fluid's properties at the mean of its two ends, the far end taken with
     // the properties it read last: a duty far above the required one can put that mean below the
     // freezing point, where the fluid has no properties.
@@ -630,13 +624,6 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
         alfaISh_ = suphZone_[suph::kAlfaI];
         alfaESh_ = suphZone_[suph::kAlfaE];
         Te_ = suphZone_[suph::kTsat];
-        // A bundle of a tube or two in its shell: a secondary-fluid coefficient the correction
-        // factors turned negative gives the superheating zone a negative length, which no
-        // evaporation length or entrance term can take.
-        if (Lsh_ < 0 && !(alfaESh_ > 0)) [[unlikely]] {
-            BlockShellCoefficientNotPositive(alfaESh_, lngErr, sErrMsg);
-            return false;
-        }
         Lev_ = Checked(tube_.dblLT * In(in::kRefPasses) - Lsh_);
         Aev_ = Checked(Div(shell_.dblNT, In(in::kRefPasses)) * tube_.dblSintM * Lev_);
 

@@ -174,9 +174,4 @@ void CheckFoulingFactor(double factor, double minimum, double maximum, int32_t& 
     calc::BlockBeyond(factor > maximum, lngErr, sErrMsg, "W5518", shown(factor), shown(maximum), kind);
 }
 
-void BlockShellCoefficientNotPositive(double alfaE, int32_t& lngErr, std::string& sErrMsg) {
-    calc::Block(lngErr, sErrMsg, "W5611", calc::Fixed2(alfaE), calc::kUnset,
-                calc::kind::kHeatTransferCoefficient);
-}
-
 }  // namespace meridel

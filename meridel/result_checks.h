@@ -64,9 +64,4 @@ void CheckTubeCount(double tubeCount, const tShellPitch& pitch, int32_t& lngErr,
 void CheckFoulingFactor(double factor, double minimum, double maximum, int32_t& lngErr, std::string& sErrMsg,
                         bool formatted);
 
-// A secondary-fluid coefficient that is not positive: in a bundle of a tube or two in its shell the
-// shell side's correction factors can turn it negative (W0504 names the factor).  Blocks with W5611
-// naming the coefficient, where the caller found that it leaves the rating no state to work with.
-[[gnu::cold]] void BlockShellCoefficientNotPositive(double alfaE, int32_t& lngErr, std::string& sErrMsg);
-
 }  // namespace meridel

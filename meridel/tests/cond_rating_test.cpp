@@ -284,14 +284,17 @@ const Blocking kBlocking[] = {
          c[hcv::kVapourVelocityMin] = 0.01f;
      },
      nullptr},
-    // Two tubes a pass in eight passes of 3.5 m: the pressure drop of the vapour flow that the
-    // required heat flow needs reaches the dew pressure, so no refrigerant state leaves the tubes.
+    // Two tubes a pass in eight passes of 6 m, none of them in a baffle window: the pressure drop
+    // of the vapour flow that the required heat flow needs reaches the dew pressure, so no
+    // refrigerant state leaves the tubes.
     {"TubesCannotCarryTheFlow", "W5543",
      [](Model& m, HpDuty& d, std::vector<float>& c) {
          m.refPasses = 8;
          m.tubeCount = 16;
-         m.tubeLength = 3.5f;
-         d.capacity = 150000;
+         m.tubesInWindow = 0;
+         m.tubeLength = 6;
+         d.capacity = 250000;
+         d.superheat = 5;
          c[hcv::kVapourVelocityMax] = 1000;
      },
      nullptr},

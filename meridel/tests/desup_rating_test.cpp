@@ -22,26 +22,7 @@ namespace din = meridel::slots::desup_in;
 namespace dout = meridel::slots::desup_out;
 using fluid_tables::R134a;
 
-// R134a vapour at its dew pressure of 40 C (the table's 1.016593 MPa) cooled from 90 C, water
-// warmed from 30 C, in a small bundle of 60 tubes of 1 m in two passes.
-constexpr float kPin = 1016593.0f;
-
-Model DesupModel() {
-    Model m;
-    m.tubeCount = 60;
-    m.tubeLength = 1.0f;
-    m.refPasses = 2;
-    return m;
-}
-
-std::vector<float> DesupInputs(float Tout = 50, const Model& m = DesupModel()) {
-    const HpDuty d{&R134a(), 30000, 30, 40, 40, 50, 3, 0, false};
-    std::vector<float> s = HpInputs(m, d);
-    s[din::kRefInletT] = 90;
-    s[din::kRefOutletT] = Tout;
-    s[din::kRefInletP] = kPin;
-    return s;
-}
+constexpr float kPin = kDesupInletP;
 
 using Result = rated_cases::Rated;
 

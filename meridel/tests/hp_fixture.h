@@ -96,4 +96,27 @@ inline double RefrigerantDuty(const fluid_tables::Refrigerant& f, double massFlo
     return massFlow * (hIn - hOut);
 }
 
+// The in-tube desuperheater of the tests: R134a vapour at its dew pressure of 40 C (the table's
+// 1.016593 MPa) cooled from 90 C to Tout, water warmed from 30 to 40 C, in a small bundle of 60 tubes
+// of 1 m in two passes.
+inline constexpr float kDesupInletP = 1016593.0f;
+
+inline Model DesupModel() {
+    Model m;
+    m.tubeCount = 60;
+    m.tubeLength = 1.0f;
+    m.refPasses = 2;
+    return m;
+}
+
+inline std::vector<float> DesupInputs(float Tout = 50, const Model& m = DesupModel()) {
+    namespace din = meridel::slots::desup_in;
+    const HpDuty d{&fluid_tables::R134a(), 30000, 30, 40, 40, 50, 3, 0, false};
+    std::vector<float> s = HpInputs(m, d);
+    s[din::kRefInletT] = 90;
+    s[din::kRefOutletT] = Tout;
+    s[din::kRefInletP] = kDesupInletP;
+    return s;
+}
+
 }  // namespace hp_test

@@ -285,18 +285,9 @@ namespace {
 
 // The in-tube desuperheater of its tests: R134a at 1.016593 MPa cooled from 90 to 50 C, water from 30 C.
 Outcome RateDesup(const Arrays& change) {
-    const HpDuty d{&R134a(), 30000, 30, 40, 40, 50, 3, 0, false};
-    Model m;
-    m.tubeCount = 60;
-    m.tubeLength = 1.0f;
-    m.refPasses = 2;
-    auto s = HpInputs(m, d);
-    s[ds::kRefInletT] = 90;
-    s[ds::kRefOutletT] = 50;
-    s[ds::kRefInletP] = 1016593.0f;
     EvapWindow w;
     SelectHp(w, R134a());
-    return RateChanged(w, "MakeDesupRating", s, HpCheckValues(), change);
+    return RateChanged(w, "MakeDesupRating", DesupInputs(), HpCheckValues(), change);
 }
 
 }  // namespace
@@ -377,11 +368,11 @@ TEST(InputDomain, HeatPumpBundleFlowAndFlag) {
     }
 }
 
-// A bundle of two tubes in the fixture's shell: the shell-side correction factors turn the water's
-// coefficient negative (W0504 names j below 0), so that a film pass at a small water flow finds a
-// negative film difference, which the condensation correlation cannot take (a run-time error); the
-// rating blocks naming the coefficient.  The fixture's bundle at that flow, and two tubes at the
-// fixture's flow, rate or block later.
+// A bundle of two tubes in the fixture's shell, whose baffle windows hold 30: the shell-side
+// correction factors turn the water's coefficient negative, which at a small water flow would leave
+// a film pass a negative film difference that the condensation correlation cannot take (a run-time
+// error); the rating blocks naming the coefficient, at that flow and at the fixture's.  The
+// fixture's bundle at that flow rates or blocks later.
 TEST(InputDomain, HeatPumpTooFewTubesForTheShell) {
     const auto rate = [](const char* method, float tubes, float flowShare) {
         const HpDuty d{&R134a(), 300, 16, 20, 32, 50};
@@ -393,7 +384,7 @@ TEST(InputDomain, HeatPumpTooFewTubesForTheShell) {
         });
     };
     const Case twoTubesLowFlow{"2 tubes, 3 % of the water flow", {}, "W5611_-"};
-    const Case twoTubes{"2 tubes", {}, ""};
+    const Case twoTubes{"2 tubes", {}, "W5611_-"};
     const Case fixtureTubesLowFlow{"the fixture's tubes, 3 % of the water flow", {}, ""};
     for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
         SCOPED_TRACE(method);

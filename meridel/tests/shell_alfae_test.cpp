@@ -250,6 +250,52 @@ TEST(CalculateALFAE, Failures) {
     });
 }
 
+// Bundles whose corrections leave the coefficient below 0, a shell side without heat transfer: 20
+// tubes with 30 in a baffle window (the baffle-cut factor Jc below 0), and a baffle count of 0 with
+// inlet and outlet spacings of 0.07 m beside a central one of 0.25 m (the end-spacing factor Js
+// below 0).  The method blocks naming the coefficient, the hand calculation's value, and writes
+// none.  With 8 tubes in a window, or the fixture's end spacings, the same bundles transfer.
+TEST(CalculateALFAE, CoefficientNotAbove0Blocks) {
+    struct Case {
+        const char* what;
+        Bundle below, above;
+        double CoefficientBD::*factor;
+    };
+    Bundle windowFull = Plain(1);
+    windowFull.nt = 20;
+    Bundle fewerInTheWindow = windowFull;
+    fewerInTheWindow.ntw = 8;
+    Bundle noBaffle = Plain(1);
+    noBaffle.nb = 0;
+    Bundle shortEnds = noBaffle;
+    shortEnds.l1 = shortEnds.l4 = 0.05;
+    shortEnds.l2 = shortEnds.l5 = 0.02;
+    const Case cases[] = {
+        {"30 of 20 tubes in a window", windowFull, fewerInTheWindow, &CoefficientBD::jc},
+        {"no baffle, short end spacings", shortEnds, noBaffle, &CoefficientBD::js},
+    };
+    WithModule([&](automation::Object& o, TableFluid&) {
+        const Duty d{0.02, &kWater, 12.5, 10.5, 1, 1};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const CoefficientBD below = HandCoefficientBD(c.below, 1, d);
+            ASSERT_LT(below.*c.factor, 0);
+            ASSERT_LT(below.alfa, 0);
+            const auto [out, lngErr, sErrMsg] =
+                CallByName(o, "CalculateALFAE", AlfaeInput(c.below, d, 0), 7, kEarlier, -2.0);
+            EXPECT_EQ(lngErr, 500000);
+            EXPECT_EQ(sErrMsg, "W5611_" + Fixed2(below.alfa) + "_-1E+35_10/");
+            EXPECT_EQ(out[0], -2.0);
+
+            const CoefficientBD above = HandCoefficientBD(c.above, 1, d);
+            const auto [rated, status, items] =
+                CallByName(o, "CalculateALFAE", AlfaeInput(c.above, d, 0), 7, kEarlier, -2.0);
+            ASSERT_EQ(status, 0) << items;
+            ExpectSlot(rated, 0, above.alfa, c.what);
+        }
+    });
+}
+
 TEST(CalculateALFAE, LowFactorProductWarns) {
     // A short baffle cut, wide clearances and no sealing strips in laminar glycol flow: the
     // corrections multiply to less than 0.5, and each warning is appended once however often
