@@ -28,9 +28,9 @@ set(RATING_SWEEP_TEST_RATINGS 6000 CACHE STRING "Models each application rates i
 # "left", "flows", "items", "falls", "domains", "dew-line": by-name faults at the inputs' limits,
 # boxes refused when left, non-convergence blocks beside a rated flow, items shown otherwise than
 # the list, capacities that fall with a rising flow, by-name faults across the slots' domains,
-# dew-line mismatches); empty: every count judged.  The flow scans' and the domains' draws find
-# faults the modules still give on the default seed.
-set(RATING_SWEEP_TEST_UNJUDGED "flows,falls,domains" CACHE STRING
+# dew-line mismatches); empty: every count judged.  The flow scans find blocks and falls the
+# modules still give on the default seed.
+set(RATING_SWEEP_TEST_UNJUDGED "flows,falls" CACHE STRING
   "Counts the short rating sweep reports without failing on them")
 add_test(NAME bench.rating_sweep_short
   COMMAND rating_sweep --seed ${RATING_SWEEP_TEST_SEED} --ratings ${RATING_SWEEP_TEST_RATINGS}
