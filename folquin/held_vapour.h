@@ -22,8 +22,8 @@ bool VapourHeldAt(float p, int16_t side);
 // refrigerant on `side`: the lowest and the highest pressure under which it holds it, found by halving
 // from the dew pressure of half the critical temperature toward 0 and toward the largest Single.
 // Nothing where P is held, is not given (calc::kNotGivenBelow) or is no finite number, or where the
-// vapour is not held at that start.  A
-// failure of the library other than its refusal of a state is raised.
+// vapour is not held at that start.  A failure of the library other than its refusal of a state is
+// raised.
 std::optional<calc::SlotDomain> VapourNotHeldRow(float P, int16_t slot, int16_t side);
 
 }  // namespace folquin
