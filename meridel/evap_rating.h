@@ -103,7 +103,10 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     void CheckVelocity(double Q, bool designPoint, int16_t& counter, int32_t& status, std::string& list);
     bool CountVelocity(double Q);
     bool SettledVelocity(double Q, bool mayYield, bool& unsettled);
-    void NextOutletEstimate(int Y);
+    // The next outlet of the iteration from the recorded passes; `followResidual`: an estimate
+    // against the last residual's sign, with no residuals of both signs yet, gives way to the
+    // balance's outlet.
+    void NextOutletEstimate(int Y, bool followResidual);
     bool EvaporatingZone();
     bool StorePassOne();
     bool EndOfPass(int X, bool& leave);

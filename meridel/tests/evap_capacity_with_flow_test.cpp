@@ -44,13 +44,14 @@ constexpr int kFirstFlow = 100, kLastFlow = 140;
 
 // The capacities (kW, written to 0.1) of flows whose outlet iteration settled before its first
 // pass was made again whatever its residual: that retry belongs only to an iteration that does not
-// settle otherwise, so they keep them, bit for bit.
+// settle otherwise, so they keep them, bit for bit.  (1.05, 1.10 and 1.15 times the flow settled
+// there too, after the line through two passes of one residual sign had pointed back towards the
+// inlet; the estimate now follows the residual's sign and they settle nearer their balance.)
 struct Kept {
     int flow;
     double kW;
 };
-constexpr Kept kKept[] = {{100, 633.0}, {105, 667.7}, {110, 704.1}, {115, 739.6},
-                          {118, 760.5}, {119, 769.0}, {120, 776.2}};
+constexpr Kept kKept[] = {{100, 633.0}, {118, 760.5}, {119, 769.0}, {120, 776.2}};
 // The flows that blocked before: an independent re-computation, whose first pass is made again
 // wherever its balance does not carry its sizing capacity, rates them at these capacities.
 constexpr Kept kRecomputed[] = {{121, 783.4}, {140, 901.2}};

@@ -87,4 +87,27 @@ TEST(EvapOutletBracket, AnOutletThatBalancesOnTheWayBackToTheInletIsPassedForThe
     for (const Flow& f : flows) EXPECT_GT(f.Tbi - f.Tbo, 4.0) << f.factor;
 }
 
+// R513A in SELBAR2 140 at -19.3 C, potassium formate 41.2 % from -0.4 C, rated at its given dew:
+// the outlet's residual stays negative from the inlet down to its root some 10 K below it.  The
+// line through two early passes pointed back to the inlet, where every residual vanishes with the
+// duty, and the iteration crept there and blocked W5537 at 0.60 to 0.78 and 0.90 to 1.00 times the
+// flow while 0.80 to 0.88 rated.  The estimate now follows the residual's sign until the residuals
+// bracket the root: every flow rates the state the formate carries, rising with the flow.
+TEST(EvapOutletBracket, AnEstimateAgainstTheResidualsSignGivesWayToTheBalance) {
+    const std::vector<Flow> flows =
+        RateAtEach("dx-outlet-secant-towards-inlet.json", {0.60, 0.70, 0.78, 0.80, 0.90, 1.00});
+    // Potassium formate (code 20) at 41.2 % by mass, between the table's 41 and 42 %.
+    for (const Flow& f : flows) {
+        SCOPED_TRACE(f.factor);
+        ASSERT_EQ(f.lngErr, 0) << f.list;
+        const double Tm = (f.Tbi + f.Tbo) / 2;
+        const double rho = meridel::test::PropertyBetween("MKF", 0.412, Tm, "rho");
+        const double cp = meridel::test::PropertyBetween("MKF", 0.412, Tm, "cp");
+        EXPECT_NEAR(f.flow * rho * cp * (f.Tbi - f.Tbo), f.Q, kBalanceShare * f.Q);
+        // The root lies far from the inlet, not next to it where the duty vanishes.
+        EXPECT_GT(f.Tbi - f.Tbo, 8.0);
+    }
+    for (std::size_t k = 1; k < flows.size(); ++k) EXPECT_GT(flows[k].Q, flows[k - 1].Q) << flows[k].factor;
+}
+
 }  // namespace
