@@ -247,18 +247,29 @@ std::string ByNameFault(const CapturedRating& answer, float value, const JudgedI
     return {};
 }
 
-std::set<std::string> NonConvergenceCodes(const frame::ProductDatabase& db) {
+namespace {
+
+// The block codes (W5nnn) whose message holds `words`.
+std::set<std::string> BlockCodesSaying(const frame::ProductDatabase& db, const QString& words) {
     std::set<std::string> codes;
     frame::DbError err;
     frame::RecordSet rs = frame::fetchAll(
-        db.connection(),
-        QStringLiteral(
-            "SELECT CODE FROM Messages WHERE CODE LIKE 'W5%' AND Message LIKE '%did not converge%'"),
-        {}, err);
+        db.connection(), QStringLiteral("SELECT CODE FROM Messages WHERE CODE LIKE 'W5%' AND Message LIKE ?"),
+        {QStringLiteral("%") + words + QStringLiteral("%")}, err);
     if (err.failed()) return codes;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         codes.insert(rs.text(QStringLiteral("CODE"), err).toStdString());
     return codes;
+}
+
+}  // namespace
+
+std::set<std::string> NonConvergenceCodes(const frame::ProductDatabase& db) {
+    return BlockCodesSaying(db, QStringLiteral("did not converge"));
+}
+
+std::set<std::string> NamedSwitchCodes(const frame::ProductDatabase& db) {
+    return BlockCodesSaying(db, QStringLiteral("capacity jumps where"));
 }
 
 std::vector<double> FlowFactors() {
@@ -430,9 +441,10 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const st
     for (size_t i : UnsettledBetweenRated(answers, UnsettledCodes()))
         if (std::find(beside.begin(), beside.end(), i) == beside.end()) beside.push_back(i);
     const SwitchJudged blocks = BlocksAcrossSwitch(points, beside);
+    const std::vector<size_t> named = NonConvergenceBesideRated(answers, hunt.namedSwitch);
     SwitchJudged falls;
     if (m.scan && At(base, m.scan->search) == 0) falls = CapacityFallsOf(points);
-    if (beside.empty() && falls.faults.empty() && falls.atSwitch.empty()) return;
+    if (beside.empty() && named.empty() && falls.faults.empty() && falls.atSwitch.empty()) return;
     std::string head = inputs + " model " + a.model + ": " + m.about();
     if (m.scan)
         head = inputs + " model " + a.model + ": " + m.method + " (slot " + std::to_string(m.scan->search) +
@@ -446,6 +458,8 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const st
     if (!blocks.faults.empty()) tally.flowBlockInputs.push_back(line);
     tally.flowSwitchBlocks += static_cast<int64_t>(blocks.atSwitch.size());
     if (!blocks.atSwitch.empty()) tally.flowSwitchBlockInputs.push_back(line);
+    tally.flowNamedBlocks += static_cast<int64_t>(named.size());
+    if (!named.empty()) tally.flowNamedBlockInputs.push_back(line);
     tally.flowFalls += static_cast<int64_t>(falls.faults.size());
     if (!falls.faults.empty()) tally.flowFallInputs.push_back(line);
     tally.flowSwitchFalls += static_cast<int64_t>(falls.atSwitch.size());

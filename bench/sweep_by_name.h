@@ -121,6 +121,9 @@ std::string ByNameFault(const CapturedRating& answer, float value, const JudgedI
 // The block codes of the modules that say an iteration did not converge: the W5 rows of the
 // product database's message table whose text says "did not converge".
 std::set<std::string> NonConvergenceCodes(const frame::ProductDatabase& db);
+// The block codes whose texts name a switch of the model at which the capacity jumps, so that no
+// outlet balances there (a kept switch, not a fault).
+std::set<std::string> NamedSwitchCodes(const frame::ProductDatabase& db);
 
 // The flow factors of a scan: 0.6 to 1.8 times the flow, in steps of 0.02.
 std::vector<double> FlowFactors();
@@ -176,6 +179,8 @@ struct Hunt {
     Draws draws;
     size_t every = 16;
     std::set<std::string> nonConvergence;
+    // The codes of blocks that name the model's switch where the capacity jumps (kept).
+    std::set<std::string> namedSwitch;
     // Whether the run about to start is hunted in (one draw per started run).
     bool due() { return every > 0 && draws.oneIn(every); }
 };

@@ -32,7 +32,7 @@ double MuH(double x, double mu_v, double mu_l) {
 
 // Fanning friction factor of one phase flowing alone in the friction steps.
 double FanningAlone(double Re) {
-    return Re < 2300 ? Div(16.0, Re) : 0.079 * Pow(Re, -0.25);
+    return Re < kTurbulentAloneRe ? Div(16.0, Re) : 0.079 * Pow(Re, -0.25);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@
 
 namespace meridel {
 
+// The Reynolds number of one phase flowing alone at which the friction steps of the two-phase
+// drop take the turbulent friction factor in place of the laminar one.
+inline constexpr double kTurbulentAloneRe = 2300;
+
 // Catalogue law of the tube-side pressure drop of a flooded evaporator (kPa over the flow
 // value V): A V^2 + B V + C, measured with the fluid at dblTRef.
 struct tFloodBrineDPLaw {

@@ -1,7 +1,9 @@
 // Set-up and iteration of the direct-expansion evaporator ratings.
 #include "evap_rating.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "alfae.h"
 #include "alfai_evaporation.h"
@@ -17,6 +19,7 @@
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
+#include "dp_tube.h"
 #include "evaporator_corrections.h"
 #include "geometry_utils.h"
 #include "input_checks.h"
@@ -271,6 +274,7 @@ bool EvapRatingEngine::OuterLoop() {
     hResidual_.assign(kMaxMiddle + 1, 0.0);
     hQ_.assign(kMaxMiddle + 1, 0.0);
     hDeviation_.assign(kMaxMiddle + 1, 0.0);
+    hSwitches_.assign(kMaxMiddle + 1, PassSwitches{});
     hTd_.assign(kMaxOuter + 1, 0.0);
     hTn_.assign(kMaxOuter + 1, 0.0);
     Tn_ = In(in::kTdew);
@@ -346,6 +350,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             At(hQ_, Y) = Q_;
             At(hTbc_, Y) = Tbc_;
             At(hDeviation_, Y) = Div((Q_ - Qreq_) * 100, Qreq_);
+            At(hSwitches_, Y) = SwitchesOfPass();
         }
         const double residual = Tbc_ - Tbo_;
         At(hResidual_, Y) = residual;
@@ -404,7 +409,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 bool settled = false;
                 if (!SettleWithinBracket(kMaxMiddle, checkedQ, settled)) return false;
                 if (settled) break;
-                calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);
+                calc::Block(lngErr, sErrMsg, closedItem_, calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }
             sErrMsg = calc::AddWarning(sErrMsg, "W0537", calc::kUnset, calc::kUnset, kNumber);
@@ -461,10 +466,14 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
     // the one the recorded passes give, pass 1 left out: it was sized at the required capacity.
     OutletBisection halving(0.0, Tbi_ - Td_);
     halving.HalveFromStart();
+    closedItem_ = "W5537";
+    // Every pass rated, by its distance from the inlet: the passes the bracket closes between.
+    std::vector<std::pair<double, PassSwitches>> passes;
     bool positive = false, negative = false;
     for (int Y = 2; Y <= last; ++Y) {
         (At(hResidual_, Y) < 0 ? negative : positive) = true;
         halving.Rated(Tbi_ - At(hTbo_, Y), -At(hResidual_, Y));
+        passes.emplace_back(Tbi_ - At(hTbo_, Y), At(hSwitches_, Y));
     }
     // Residuals of one sign bracket no root: next to the inlet every residual vanishes with the
     // duty, and a halving towards it would end at a duty near zero.
@@ -476,10 +485,18 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
     double u = 0;
     for (int k = 1; k <= kMaxHalving; ++k) {
         halving.Step(1, latest, latest, latest, latest, refProps_.dblGlide, u, Q_);
-        // Closed without a residual within the tolerance: the residual jumps there (where the
-        // refrigerant's temperature turns from rising to falling along the tubes, the zone's
-        // mean temperature difference is taken another way), and no outlet balances.
-        if (halving.Closed(kClosedBracket)) return true;
+        // Closed without a residual within the tolerance: the residual jumps there, and no outlet
+        // balances.  Between passes on the two sides of a switch of the model the block names it.
+        if (halving.Closed(kClosedBracket)) {
+            const auto at = [&](double bound) {
+                const auto p = std::find_if(passes.rbegin(), passes.rend(),
+                                            [&](const auto& pass) { return pass.first == bound; });
+                return p == passes.rend() ? std::optional<PassSwitches>{} : std::optional{p->second};
+            };
+            const std::optional<PassSwitches> low = at(halving.Low()), high = at(halving.High());
+            if (low && high) closedItem_ = JumpItem(*low, *high);
+            return true;
+        }
         Tbo_ = Tbi_ - u;
         bool unsettled = false;
         if (!Tries(true, false, unsettled) || !EvaporatingZone()) return false;
@@ -487,6 +504,7 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
         if (!CountVelocity(checkedQ) || !OutletBalance()) return false;
         halving.Carried(Q_, Tbi_ - Tbc_);
         At(latest, 1) = Tbo_ - Tbc_;
+        passes.emplace_back(u, SwitchesOfPass());
         if (calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
             Tbo_ = (Tbo_ + Tbc_) / 2;
             settled = true;
@@ -494,6 +512,18 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
         }
     }
     return true;
+}
+
+EvapRatingEngine::PassSwitches EvapRatingEngine::SwitchesOfPass() const {
+    const double d = tube_.tInner.dblDTip;
+    return {ft_, Div(d * G_, refProps_.dblMuBub), Div(d * G_, refProps_.dblMuDew)};
+}
+
+const char* EvapRatingEngine::JumpItem(const PassSwitches& low, const PassSwitches& high) {
+    if (low.falling != high.falling) return "W5612";
+    const auto across = [](double a, double b) { return (a < kTurbulentAloneRe) != (b < kTurbulentAloneRe); };
+    if (across(low.liquidRe, high.liquidRe) || across(low.vapourRe, high.vapourRe)) return "W5613";
+    return "W5537";
 }
 
 bool EvapRatingEngine::BrineBalance(double Tin, double& end) {

@@ -78,8 +78,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // (SurplusBeyond): the outlet halved between the recorded passes whose residuals change sign
     // (passes 2 to `last`), each estimate rated twice (the first sized
     // at the duty the last pass's balance carries there, the second at its own), until a pass
-    // settles (`settled`) or the bracket closes without one.  False when a routine failed or the
-    // rating blocked.
+    // settles (`settled`) or the bracket closes without one (closedItem_ then names the jump it
+    // closed on).  False when a routine failed or the rating blocked.
     bool SettleWithinBracket(int last, double& checkedQ, bool& settled);
     // Whether a recorded pass before `last` lies further from the inlet than the latest outlet
     // estimate and rated more duty than its balance gives at its outlet (a residual below
@@ -172,8 +172,23 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     double dTm_ = 0, F_ = 1, Tmb_ = 0, Tw_ = 0, alfaI_ = 0, alfaE_ = 0, fCap_ = 1, U_ = 0, Qev_ = 0;
     float qo_ = 0;  // heat flux of the outer base surface, kW/m2
 
+    // The side of the model's switches a pass lies on: the refrigerant's temperature falling along
+    // the tubes, and the Reynolds numbers of the liquid and of the vapour flowing alone in the
+    // friction steps of the two-phase pressure drop.
+    struct PassSwitches {
+        bool falling = false;
+        double liquidRe = 0, vapourRe = 0;
+    };
+    PassSwitches SwitchesOfPass() const;
+    // The item of a block where the outlet's bracket closed on a jump between passes that lie on
+    // the two sides of one of those switches (`low`, `high`); W5537 where they lie on one side.
+    static const char* JumpItem(const PassSwitches& low, const PassSwitches& high);
+
     // Histories, element k for pass k (0 unused).
     std::vector<double> hTbo_, hTbc_, hResidual_, hQ_, hDeviation_;
+    std::vector<PassSwitches> hSwitches_;
+    // The item a bracket that closed without settling blocks with (JumpItem).
+    const char* closedItem_ = "W5537";
     std::vector<double> hTd_, hTn_;
 
     // The search.

@@ -30,6 +30,9 @@ class OutletBisection {
     // Whether the halving has closed the part of the range that holds the balance to within
     // `width` (K): its residual changes sign there, however near the estimates come.
     bool Closed(double width) const { return active_ && hi_ - lo_ <= width; }
+    // The halving's bracket: the outlets it lies between.
+    double Low() const { return lo_; }
+    double High() const { return hi_; }
 
     // A pass whose duty the tubes carried: its duty and its balance outlet without the limit of
     // parallel flow.

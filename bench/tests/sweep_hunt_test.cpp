@@ -368,6 +368,15 @@ TEST_F(HuntData, TheNonConvergenceCodesOfTheMessageTable) {
     for (const char* code : {"W5545", "W5010", "W5586", "W0537"}) EXPECT_FALSE(codes.count(code)) << code;
 }
 
+// The block codes whose message names the switch where the capacity jumps: the DX outlet's
+// falling-temperature and friction-factor switches, and neither a non-convergence code.
+TEST_F(HuntData, TheCodesNamingASwitchOfTheMessageTable) {
+    const std::set<std::string> codes = sweep::NamedSwitchCodes(*frame::g.gdbProducts);
+    EXPECT_EQ(codes, (std::set<std::string>{"W5612", "W5613"}));
+    const std::set<std::string> unsettled = sweep::NonConvergenceCodes(*frame::g.gdbProducts);
+    for (const std::string& code : codes) EXPECT_FALSE(unsettled.count(code)) << code;
+}
+
 // A box the window shows beyond its bound refuses as it is left, with its range message; one
 // within its bound or empty does not.  A typed text is judged as typed.
 TEST_F(HuntData, ABoxLeftBeyondItsBoundIsRefused) {
