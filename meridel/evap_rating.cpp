@@ -591,12 +591,12 @@ void EvapRatingEngine::NextOutletEstimate(int Y, bool followResidual) {
     const double outlet = Tbo_, balance = Tbc_;
     InterpolateZeroResidual(static_cast<int16_t>(Y), hTbc_, hTbo_, hResidual_, Tbc_, Tbo_, true,
                             refProps_.dblGlide);
-    // Before the residuals change sign, the line through the last two passes may point against the
-    // last residual: towards the inlet, where every residual vanishes with the duty, while the
-    // balance takes the outlet further from it.  The iteration then creeps to the inlet and never
-    // meets the root; the balance's own outlet moves the way the residual says.  The first pass of
-    // a dew search only starts the search and keeps its estimates.
-    if (followResidual && (Tbo_ - outlet) * (balance - outlet) < 0 &&
+    // Before the residuals change sign, the line through the last two passes may point back up
+    // towards the inlet, where every residual vanishes with the duty, while the balance takes the
+    // outlet further down.  The iteration then creeps to the inlet and never meets the root; the
+    // balance's own outlet moves the way the residual says.  The first pass of a dew search only
+    // starts the search and keeps its estimates.
+    if (followResidual && balance < outlet && Tbo_ > outlet &&
         !calc::FindBestBracket(hResidual_, 1, static_cast<int16_t>(Y)).found())
         Tbo_ = balance;
     Tbo_ = calc::UntriedEstimate(static_cast<int16_t>(Y), hTbo_, hResidual_, Tbo_);

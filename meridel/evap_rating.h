@@ -104,8 +104,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     bool CountVelocity(double Q);
     bool SettledVelocity(double Q, bool mayYield, bool& unsettled);
     // The next outlet of the iteration from the recorded passes; `followResidual`: an estimate
-    // against the last residual's sign, with no residuals of both signs yet, gives way to the
-    // balance's outlet.
+    // back up towards the inlet where the last balance lies further down, with no residuals of
+    // both signs yet, gives way to the balance's outlet.
     void NextOutletEstimate(int Y, bool followResidual);
     bool EvaporatingZone();
     bool StorePassOne();
