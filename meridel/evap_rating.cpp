@@ -464,7 +464,9 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
     // residual with its sign turned: near the inlet the exchanger gives more than the fluid's
     // balance takes (a positive turned residual), towards the refrigerant less.  The bracket is
     // the one the recorded passes give, pass 1 left out: it was sized at the required capacity.
-    OutletBisection halving(0.0, Tbi_ - Td_);
+    // It ends at the refrigerant's coldest temperature: the dew, or the evaporation start of a
+    // blend that starts below it (the outlet may lie between the two).
+    OutletBisection halving(0.0, Tbi_ - std::fmin(Td_, T0_));
     halving.HalveFromStart();
     closedItem_ = "W5537";
     // Every pass rated, by its distance from the inlet: the passes the bracket closes between.
