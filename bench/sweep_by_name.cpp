@@ -279,8 +279,8 @@ std::vector<double> FlowFactors() {
     return factors;
 }
 
-std::vector<size_t> NonConvergenceBesideRated(const std::vector<CapturedRating>& answers,
-                                              const std::set<std::string>& codes) {
+std::vector<size_t> BlocksBesideRated(const std::vector<CapturedRating>& answers,
+                                      const std::set<std::string>& codes) {
     auto rates = [&](size_t i) { return i < answers.size() && answers[i].lngErr == 0; };
     std::vector<size_t> blocks;
     for (size_t i = 0; i < answers.size(); ++i) {
@@ -437,11 +437,11 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const st
     ++tally.flowScans;
     std::vector<CapturedRating> answers;
     for (const ScanPoint& p : points) answers.push_back(p.answer);
-    std::vector<size_t> beside = NonConvergenceBesideRated(answers, hunt.nonConvergence);
+    std::vector<size_t> beside = BlocksBesideRated(answers, hunt.nonConvergence);
     for (size_t i : UnsettledBetweenRated(answers, UnsettledCodes()))
         if (std::find(beside.begin(), beside.end(), i) == beside.end()) beside.push_back(i);
     const SwitchJudged blocks = BlocksAcrossSwitch(points, beside);
-    const std::vector<size_t> named = NonConvergenceBesideRated(answers, hunt.namedSwitch);
+    const std::vector<size_t> named = BlocksBesideRated(answers, hunt.namedSwitch);
     SwitchJudged falls;
     if (m.scan && At(base, m.scan->search) == 0) falls = CapacityFallsOf(points);
     if (beside.empty() && named.empty() && falls.faults.empty() && falls.atSwitch.empty()) return;

@@ -128,10 +128,10 @@ std::set<std::string> NamedSwitchCodes(const frame::ProductDatabase& db);
 // The flow factors of a scan: 0.6 to 1.8 times the flow, in steps of 0.02.
 std::vector<double> FlowFactors();
 
-// Of the answers of one model at rising flows, the indices of the blocks by a non-convergence
-// code beside a flow that rates.
-std::vector<size_t> NonConvergenceBesideRated(const std::vector<CapturedRating>& answers,
-                                              const std::set<std::string>& codes);
+// Of the answers of one model at rising flows, the indices of the blocks by one of `codes` (the
+// non-convergence codes, or those naming a switch) beside a flow that rates.
+std::vector<size_t> BlocksBesideRated(const std::vector<CapturedRating>& answers,
+                                      const std::set<std::string>& codes);
 
 // The codes that tell an unsettled search but also end a range of flows where nothing settles (a
 // dry zone as long as the tubes, no dew temperature within the velocities, a dew search stopped at

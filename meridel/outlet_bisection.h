@@ -30,7 +30,7 @@ class OutletBisection {
     // Whether the halving has closed the part of the range that holds the balance to within
     // `width` (K): its residual changes sign there, however near the estimates come.
     bool Closed(double width) const { return active_ && hi_ - lo_ <= width; }
-    // The halving's bracket: the outlets it lies between.
+    // The two ends of the part of the range the halving holds the balance in.
     double Low() const { return lo_; }
     double High() const { return hi_; }
 

@@ -39,7 +39,7 @@ const std::set<std::string> kNonConvergence = {"W5034", "W5537", "W5554", "W5555
 
 // A block by a non-convergence code is a fault where a neighbouring flow rates, not where its
 // neighbours are blocked or fail too, and a block by another code is never one.
-TEST(NonConvergenceBesideRated, ABlockBesideARatedFlow) {
+TEST(BlocksBesideRated, ABlockBesideARatedFlow) {
     const CapturedRating nc = Blocked("W5537_-1E+35_-1E+35_0/");
     const CapturedRating other = Blocked("W5545_1_2_18/");
     const CapturedRating library = {"A", 1020, "[FLUXEN.DLL] You try to get an invalid property!"};
@@ -57,7 +57,7 @@ TEST(NonConvergenceBesideRated, ABlockBesideARatedFlow) {
         {"the block's code after a warning", {Rated(), Blocked("W0575_1_2_16/W5537_-1E+35_-1E+35_0/")}, {1}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sweep::NonConvergenceBesideRated(c.answers, kNonConvergence), c.faults) << c.about;
+        EXPECT_EQ(sweep::BlocksBesideRated(c.answers, kNonConvergence), c.faults) << c.about;
 }
 
 TEST(FlowFactors, FromSixTenthsToOneAndEightTenthsInFiftieths) {
