@@ -457,8 +457,7 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
             if (!raised) return BlockAtLiquidLimit();
             guess_ = *raised;
         } else {
-            sErrMsg = calc::AddWarning(sErrMsg, "W0543", calc::Fixed2(guess_ - subc), calc::Restated2(Two_),
-                                       kTemperature);
+            sErrMsg = WithLiquidLimit(sErrMsg, guess_);
             searchGivenUp_ = true;
             stop = true;
             return true;
@@ -488,10 +487,14 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     return true;
 }
 
+std::string CondRatingEngine::WithLiquidLimit(const std::string& list, double guess) const {
+    return calc::AddWarning(list, "W0543", calc::Fixed2(guess - In(in::kCondSubcooling)),
+                            calc::Restated2(Two_), kTemperature);
+}
+
 bool CondRatingEngine::BlockAtLiquidLimit() {
-    sErrMsg = calc::AddWarning("", "W0543", calc::Fixed2(limitGuess_ - In(in::kCondSubcooling)),
-                               calc::Restated2(Two_), kTemperature);
-    sErrMsg = calc::AddWarning(sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
+    sErrMsg =
+        calc::AddWarning(WithLiquidLimit("", limitGuess_), "W5554", calc::kUnset, calc::kUnset, kNumber);
     lngErr = calc::kBlocking;
     return false;
 }

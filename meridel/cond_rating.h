@@ -61,6 +61,9 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     // or below the water's outlet and no higher dew temperature of its range rates: W0543 with that
     // guess's liquid and the outlet, then W5554.  False.
     bool BlockAtLiquidLimit();
+    // `list` with W0543: the liquid of the dew temperature `guess` less the subcooling leaving at or
+    // below the water's outlet in parallel flow.
+    std::string WithLiquidLimit(const std::string& list, double guess) const;
     bool PressureDrops();
     bool ShellSideBlock(double tBulk, double tWall, bool final);
     void CheckTFactor(int16_t severity);

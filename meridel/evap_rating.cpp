@@ -449,10 +449,7 @@ bool EvapRatingEngine::SettleBeyond(int Y, double triedTbo, double triedQ, doubl
     sErrMsg = list;
     Tbo_ = triedTbo;
     Q_ = triedQ;
-    bool unsettled = false;
-    if (!Tries(true, false, unsettled) || !EvaporatingZone()) return false;
-    checkedQ = Q_;
-    if (!CountVelocity(checkedQ) || !OutletBalance()) return false;
+    if (!RateHeldPass(checkedQ)) return false;
     velocityCount_ = velocityCount;
     crossCount_ = crossCount;
     Tbo_ = (Tbo_ + Tbc_) / 2;
@@ -500,10 +497,7 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
             return true;
         }
         Tbo_ = Tbi_ - u;
-        bool unsettled = false;
-        if (!Tries(true, false, unsettled) || !EvaporatingZone()) return false;
-        checkedQ = Q_;
-        if (!CountVelocity(checkedQ) || !OutletBalance()) return false;
+        if (!RateHeldPass(checkedQ)) return false;
         halving.Carried(Q_, Tbi_ - Tbc_);
         At(latest, 1) = Tbo_ - Tbc_;
         passes.emplace_back(u, SwitchesOfPass());
@@ -514,6 +508,13 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
         }
     }
     return true;
+}
+
+bool EvapRatingEngine::RateHeldPass(double& checkedQ) {
+    bool unsettled = false;
+    if (!Tries(true, false, unsettled) || !EvaporatingZone()) return false;
+    checkedQ = Q_;
+    return CountVelocity(checkedQ) && OutletBalance();
 }
 
 EvapRatingEngine::PassSwitches EvapRatingEngine::SwitchesOfPass() const {

@@ -81,6 +81,10 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // settles (`settled`) or the bracket closes without one (closedItem_ then names the jump it
     // closed on).  False when a routine failed or the rating blocked.
     bool SettleWithinBracket(int last, double& checkedQ, bool& settled);
+    // A pass at the outlet estimate Tbo_ and duty Q_ the halving holds (no search to give way to):
+    // its tries, evaporating zone, velocity count at its capacity (`checkedQ`) and balance.  False
+    // when a routine failed or the rating blocked.
+    bool RateHeldPass(double& checkedQ);
     // Whether a recorded pass before `last` lies further from the inlet than the latest outlet
     // estimate and rated more duty than its balance gives at its outlet (a residual below
     // -`tolerance`): the root the iteration seeks then lies beyond the latest estimate, whose
