@@ -383,14 +383,20 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 NextOutletEstimate(Y, !mayYield);
                 if (Tbo_ >= Tbi_) Tbo_ = Tbc_;
                 Q_ = DutyAtOutlet(Tbi_, Tbo_, At(hTbc_, Y), At(hQ_, Y));
-                if (Tbo_ <= T0_) {
-                    // Evaporation starting at or above the secondary-fluid inlet leaves no outlet
-                    // between them: the step's duty would be zero or negative and the next pass's
-                    // refrigerant flow with it.  A start below the inlet still gives the step a
-                    // positive duty, even where the outlet's margin reaches the inlet.
-                    if (T0_ >= Tbi_) return NoOutletBelowInlet(mayYield, unsettled);
-                    Q_ = Div(At(hQ_, Y) * 0.99 * (Tbi_ - T0_), Tbi_ - At(hTbc_, Y));
-                    Tbo_ = T0_ + kOutletMargin;
+                // Evaporation starting at or above the secondary-fluid inlet leaves no outlet
+                // between them: the step's duty would be zero or negative and the next pass's
+                // refrigerant flow with it.
+                if (Tbo_ <= T0_ && T0_ >= Tbi_) return NoOutletBelowInlet(mayYield, unsettled);
+                // An estimate at or below the lowest outlet the pass's tries take counter-current
+                // is held just above it: where the refrigerant's temperature falls along the
+                // tubes, the outlet that balances may lie below the evaporation start.  Elsewhere,
+                // and in the first pass of a dew search, which only starts the search and keeps
+                // its estimates, the hold is the evaporation start.  A start below the inlet still
+                // gives the step a positive duty, even where the outlet's margin reaches the inlet.
+                const double lowest = cc_ && !mayYield ? CounterCurrentOutletLimit() : T0_;
+                if (Tbo_ <= lowest) {
+                    Q_ = Div(At(hQ_, Y) * 0.99 * (Tbi_ - lowest), Tbi_ - At(hTbc_, Y));
+                    Tbo_ = lowest + kOutletMargin;
                 }
             }
         }
@@ -680,10 +686,7 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
 
         bool accepted = true;
         if (iterate) {
-            if (ft_)
-                Tbo_ = KeepAboveLimit(cc_, Tbo_, (T0_ + Te_) / 2, Td_);
-            else if (!singlePass_)
-                Tbo_ = KeepAboveLimit(cc_, Tbo_, T0_, Td_);
+            if (ft_ || !singlePass_) Tbo_ = KeepAboveLimit(cc_, Tbo_, CounterCurrentOutletLimit(), Td_);
             if (std::fabs(Tbo_ - Ts) > kTryStep) {
                 // An outlet held above the evaporation start at or above the secondary-fluid
                 // inlet leaves the fluid nothing to give: the try's duty would turn zero or
@@ -704,6 +707,10 @@ bool EvapRatingEngine::Tries(bool iterate, bool mayYield, bool& unsettled) {
         if (accepted) break;
     }
     return true;
+}
+
+double EvapRatingEngine::CounterCurrentOutletLimit() const {
+    return ft_ ? (T0_ + Te_) / 2 : T0_;
 }
 
 bool EvapRatingEngine::EvaporatingZone() {

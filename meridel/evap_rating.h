@@ -72,6 +72,9 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // The secondary-fluid balance of the evaporating zone from `Tin`; a balance whose estimate
     // of the fluid's mean temperature has reached its freezing point blocks with that estimate.
     bool BrineBalance(double Tin, double& end);
+    // The lowest secondary-fluid outlet a counter-current pass takes: the evaporation start, or,
+    // where the refrigerant's temperature falls along the tubes, the mean of its start and end.
+    double CounterCurrentOutletLimit() const;
     // The balance of the latest pass: the secondary fluid's outlet it gives (Tbc_).
     bool OutletBalance();
     // After an outlet iteration that did not settle, or settled on the way back towards the inlet

@@ -31,6 +31,8 @@ struct Flow {
     int32_t lngErr;
     double Q, Tbi, Tbo, flow;
     std::string list;
+    // The saturation temperatures where evaporation starts and ends.
+    double start = 0, end = 0;
 };
 
 Flow RateAt(const char* fixture, double factor) {
@@ -43,20 +45,24 @@ Flow RateAt(const char* fixture, double factor) {
     if (r.lngErr == 0) {
         f.Q = r.out[out::kCalculatedQ];
         f.Tbo = r.out[out::kBrineOutletT];
+        f.start = r.out[out::kEvapStartT];
+        f.end = r.out[out::kEvapEndT];
     }
     return f;
 }
 
 // Each flow rated and carried by the brine from its inlet to the outlet written:
-// Q = V * rho * cp * (Tin - Tout), rho and cp at the mean from the table; the capacity rises with
+// Q = V * rho * cp * (Tin - Tout), rho and cp at the mean from the brine's `table` at its mass
+// `fraction` (between two rows a hundredth apart where it lies between); the capacity rises with
 // the flow, the middle flow's between its neighbours'.
-void ExpectRatedAndCarried(const std::vector<Flow>& flows, const meridel::test::BrineTable& brine) {
+void ExpectRatedAndCarried(const std::vector<Flow>& flows, const std::string& table, double fraction) {
     for (const Flow& f : flows) {
         SCOPED_TRACE(f.factor);
         ASSERT_EQ(f.lngErr, 0) << f.list;
         const double Tm = (f.Tbi + f.Tbo) / 2;
-        EXPECT_NEAR(f.flow * brine.at(Tm, "rho") * brine.at(Tm, "cp") * (f.Tbi - f.Tbo), f.Q,
-                    kBalanceShare * f.Q);
+        const double rho = meridel::test::PropertyBetween(table, fraction, Tm, "rho");
+        const double cp = meridel::test::PropertyBetween(table, fraction, Tm, "cp");
+        EXPECT_NEAR(f.flow * rho * cp * (f.Tbi - f.Tbo), f.Q, kBalanceShare * f.Q);
     }
     for (std::size_t k = 1; k < flows.size(); ++k) EXPECT_GT(flows[k].Q, flows[k - 1].Q) << flows[k].factor;
 }
@@ -68,8 +74,8 @@ std::vector<Flow> RateAtEach(const char* fixture, std::initializer_list<double> 
 }
 
 TEST(EvapOutletBracket, AFlowWhoseOutletSwingsRatesBetweenItsNeighbours) {
-    ExpectRatedAndCarried(RateAtEach("dx-outlet-swings-across-its-root.json", {0.74, 0.78, 0.80}),
-                          meridel::test::BrineTable("MCA", kMassFraction));
+    ExpectRatedAndCarried(RateAtEach("dx-outlet-swings-across-its-root.json", {0.74, 0.78, 0.80}), "MCA",
+                          kMassFraction);
 }
 
 // R410A in two tube passes and two shell passes, sodium chloride 23 % from -1.5 C, rated at its
@@ -83,7 +89,7 @@ TEST(EvapOutletBracket, AnOutletThatBalancesOnTheWayBackToTheInletIsPassedForThe
     // Sodium chloride at 23 % by mass (code 21, the fixture's concentration 23).
     const std::vector<Flow> flows =
         RateAtEach("dx-outlet-balance-beyond-a-second-root.json", {1.00, 1.02, 1.04});
-    ExpectRatedAndCarried(flows, meridel::test::BrineTable("MNA", 0.23));
+    ExpectRatedAndCarried(flows, "MNA", 0.23);
     for (const Flow& f : flows) EXPECT_GT(f.Tbi - f.Tbo, 4.0) << f.factor;
 }
 
@@ -97,17 +103,29 @@ TEST(EvapOutletBracket, AnEstimateAgainstTheResidualsSignGivesWayToTheBalance) {
     const std::vector<Flow> flows =
         RateAtEach("dx-outlet-secant-towards-inlet.json", {0.60, 0.70, 0.78, 0.80, 0.90, 1.00});
     // Potassium formate (code 20) at 41.2 % by mass, between the table's 41 and 42 %.
-    for (const Flow& f : flows) {
-        SCOPED_TRACE(f.factor);
-        ASSERT_EQ(f.lngErr, 0) << f.list;
-        const double Tm = (f.Tbi + f.Tbo) / 2;
-        const double rho = meridel::test::PropertyBetween("MKF", 0.412, Tm, "rho");
-        const double cp = meridel::test::PropertyBetween("MKF", 0.412, Tm, "cp");
-        EXPECT_NEAR(f.flow * rho * cp * (f.Tbi - f.Tbo), f.Q, kBalanceShare * f.Q);
-        // The root lies far from the inlet, not next to it where the duty vanishes.
-        EXPECT_GT(f.Tbi - f.Tbo, 8.0);
+    ExpectRatedAndCarried(flows, "MKF", 0.412);
+    // The root lies far from the inlet, not next to it where the duty vanishes.
+    for (const Flow& f : flows) EXPECT_GT(f.Tbi - f.Tbo, 8.0) << f.factor;
+}
+
+// R22 in YS 219 of eight passes at 6.3 C, sodium chloride 5.4 % from 17.6 C, rated at its given dew.
+// The pressure drop of the larger duties raises the evaporation start so far that the refrigerant's
+// temperature falls along the tubes, and from about 0.70 to 0.92 times the duty's flow the outlet
+// that balances lies below the evaporation start.  The passes themselves take an outlet down to the
+// mean of the start and the end; the iteration held its estimates above the start, where every
+// balance lay below the estimate, and blocked W5537 between rated flows.  Every flow now rates the
+// state the brine carries, rising with the flow, the middle ones with the outlet between the start
+// and that mean.
+TEST(EvapOutletBracket, AnOutletBelowAFallingEvaporationStartRates) {
+    const std::vector<Flow> flows =
+        RateAtEach("dx-outlet-below-falling-start.json", {0.68, 0.70, 0.80, 0.92, 0.94});
+    // Sodium chloride (code 21) at 5.4 % by mass, between the table's 5 and 6 %.
+    ExpectRatedAndCarried(flows, "MNA", 0.054);
+    for (std::size_t k = 1; k + 1 < flows.size(); ++k) {
+        SCOPED_TRACE(flows[k].factor);
+        EXPECT_LT(flows[k].Tbo, flows[k].start);
+        EXPECT_GT(flows[k].Tbo, (flows[k].start + flows[k].end) / 2);
     }
-    for (std::size_t k = 1; k < flows.size(); ++k) EXPECT_GT(flows[k].Q, flows[k - 1].Q) << flows[k].factor;
 }
 
 }  // namespace
