@@ -494,7 +494,7 @@ std::string CondRatingEngine::WithLiquidLimit(const std::string& list, double gu
 
 bool CondRatingEngine::BlockAtLiquidLimit() {
     sErrMsg =
-        calc::AddWarning(WithLiquidLimit("", limitGuess_), "W5554", calc::kUnset, calc::kUnset, kNumber);
+        calc::AddWarning(WithLiquidLimit("", limitGuess_), "W5614", calc::kUnset, calc::kUnset, kNumber);
     lngErr = calc::kBlocking;
     return false;
 }

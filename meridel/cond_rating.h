@@ -59,7 +59,7 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     bool NextGuess(int k, bool& stop);
     // The current rating's block where the search's guess put the liquid leaving in parallel flow at
     // or below the water's outlet and no higher dew temperature of its range rates: W0543 with that
-    // guess's liquid and the outlet, then W5554.  False.
+    // guess's liquid and the outlet, then W5614, the search's range ending there.  False.
     bool BlockAtLiquidLimit();
     // `list` with W0543: the liquid of the dew temperature `guess` less the subcooling leaving at or
     // below the water's outlet in parallel flow.

@@ -239,6 +239,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5611', 'Shell-side heat transfer coefficient %V is not positive: the correction factors of this bundle leave the secondary fluid no heat transfer.'),
 ('W5612', 'No secondary-fluid outlet balances the exchanger: its capacity jumps where the refrigerant temperature along the tubes turns from rising to falling.'),
 ('W5613', 'No secondary-fluid outlet balances the exchanger: its capacity jumps where the friction factor of the liquid or the vapour flowing alone in the two-phase pressure drop turns from laminar to turbulent (Reynolds number 2,300).'),
+('W5614', 'No dew temperature of the search''s range gives the required capacity: the search ends at the lowest one co-current flow allows.'),
 ('W5700', 'The model has no catalogue points for this refrigerant.'),
 ('W5701', 'Capacity %V is below the range of the model %V.'),
 ('W5702', 'Capacity %V is above the range of the model %V.'),

@@ -125,7 +125,7 @@ TEST(HpRatingSearch, ParallelFlowBelowTheSubcooledOutletBlocks) {
     const Rated r = Rate("MakeCondRatingNEW", ParallelSearch(), SlowVapourCheckValues());
     EXPECT_EQ(r.lngErr, 500000);
     ASSERT_EQ(r.sErrMsg.rfind("W0543_", 0), 0u) << r.sErrMsg;
-    EXPECT_NE(r.sErrMsg.find("/W5554_-1E+35_-1E+35_18/"), std::string::npos) << r.sErrMsg;
+    EXPECT_NE(r.sErrMsg.find("/W5614_-1E+35_-1E+35_18/"), std::string::npos) << r.sErrMsg;
     EXPECT_EQ(r.sErrMsg.find("W0543", 1), std::string::npos) << r.sErrMsg;
     EXPECT_EQ(r.out[131], kUnset);
 }

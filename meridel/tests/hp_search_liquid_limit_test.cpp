@@ -65,7 +65,8 @@ TEST(HpRatingSearch, AGuessWithTheLiquidAtTheWaterOutletRaisesTheDew) {
 
 // Below it the capacity asked for lies under what the exchanger gives with the liquid leaving just
 // above the water's outlet: the search ends pressed against that limit and the rating blocks, naming
-// the liquid's temperature and the water's outlet (W0543), then W5554.
+// the liquid's temperature and the water's outlet (W0543), then the search's range ending there
+// (W5614), no iteration that did not converge.
 TEST(HpRatingSearch, NoDewAboveTheLiquidLimitRatesAndTheBlockStays) {
     const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-liquid-limit.json");
     for (const int percent : {60, 62, 64}) {
@@ -73,7 +74,7 @@ TEST(HpRatingSearch, NoDewAboveTheLiquidLimitRatesAndTheBlockStays) {
         const rated_cases::Rated r = RateScaled(c, percent);
         EXPECT_EQ(r.lngErr, 500000);
         EXPECT_EQ(r.sErrMsg.rfind("W0543_22.", 0), 0u) << r.sErrMsg;
-        EXPECT_NE(r.sErrMsg.find("_22.6_1/W5554_-1E+35_-1E+35_18/"), std::string::npos) << r.sErrMsg;
+        EXPECT_NE(r.sErrMsg.find("_22.6_1/W5614_-1E+35_-1E+35_18/"), std::string::npos) << r.sErrMsg;
     }
 }
 
