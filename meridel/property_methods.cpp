@@ -29,6 +29,9 @@ constexpr int16_t kRefrigerantSide = 2;
 // The positions of CalculateCondensingFluidProperties' subcooling, of CalculateBrineProperties'
 // temperature and side and of Test_CAS's side among their arguments.
 constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrineSideArg = 2, kTestSideArg = 3;
+// The position of the refrigerant's code among each property method's arguments.
+constexpr int16_t kMeanRefTemperatureCodeArg = 5, kInletQualityCodeArg = 4, kTCbubCodeArg = 3,
+                  kEvaporatingFluidPropertiesCodeArg = 8, kCondensingFluidPropertiesCodeArg = 7;
 // The position of CalculateEvaporatingFluidProperties' liquid (bubble) temperature.
 constexpr int16_t kEvaporatingLiquidArg = 2;
 
@@ -41,6 +44,14 @@ constexpr int32_t kPcrit = 17, kTcrit = 18;
 // Blocks where no refrigerant is selected on its side, before any question about it.
 bool RefrigerantNotSelected(int32_t& lngErr, std::string& sErrMsg) {
     return calc::BlockWithoutFluid(gSet.get(), kRefrigerantSide, lngErr, sErrMsg);
+}
+
+// Blocks where no refrigerant is selected on its side, or where the side holds another fluid than
+// the one the code argument at position `codeArg` names (a selection an earlier call made, which
+// the library keeps), before any question about it: the method would read one fluid's saturation
+// from the library and the other's from the code.
+bool RefrigerantNotAsNamed(int32_t code, int16_t codeArg, int32_t& lngErr, std::string& sErrMsg) {
+    return calc::BlockWithoutFluids(gSet.get(), {{kRefrigerantSide, code, codeArg}}, lngErr, sErrMsg);
 }
 
 // A library value as the 32-bit float of a method's result; beyond the float range it is an
@@ -159,7 +170,7 @@ void cSTEvapInside::CalculateMeanRefTemperature(bool& boEvap, float& sngTdew, fl
                                                 float& sngPoly, int32_t& lngCode, int32_t& lngErr,
                                                 std::string& sErrMsg, float& sngTc, float& sngDTsubc) {
     calc::Guarded("CalculateMeanRefTemperature", lngErr, sErrMsg, [&] {
-        if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
+        if (RefrigerantNotAsNamed(lngCode, kMeanRefTemperatureCodeArg, lngErr, sErrMsg)) return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         const float Pd = Single(GP(kSatPressure, sngTdew, kNotGiven, 1, kRefrigerantSide));
         if (boEvap) {
@@ -181,7 +192,7 @@ void cSTEvapInside::CalculateInletQuality(float& sngTdew, float& sngTc, float& s
                                           int32_t& lngCode, float& sngXi, int32_t& lngErr,
                                           std::string& sErrMsg) {
     calc::Guarded("CalculateInletQuality", lngErr, sErrMsg, [&] {
-        if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
+        if (RefrigerantNotAsNamed(lngCode, kInletQualityCodeArg, lngErr, sErrMsg)) return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         const std::optional<float> X = InletQualityAtDew(sngTdew, sngTc, sngDTsubc, lngCode, lngErr, sErrMsg);
         if (X) sngXi = *X;
@@ -191,7 +202,7 @@ void cSTEvapInside::CalculateInletQuality(float& sngTdew, float& sngTc, float& s
 void cSTEvapInside::CalculateTCbub(float sngPcond, float sngTliq, float& sngPoly, int32_t& lngCode,
                                    float& sngTCbub, float& sngDTsubc, int32_t& lngErr, std::string& sErrMsg) {
     calc::Guarded("CalculateTCbub", lngErr, sErrMsg, [&] {
-        if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
+        if (RefrigerantNotAsNamed(lngCode, kTCbubCodeArg, lngErr, sErrMsg)) return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         sngTCbub = Single(GP(kSatTemperature, kNotGiven, sngPcond, 0, kRefrigerantSide));
         sngDTsubc = sngTCbub - sngTliq;
@@ -234,7 +245,7 @@ void cSTEvapInside::CalculateEvaporatingFluidProperties(float rTdew, float rDTsu
         // The signs first, as the evaporator rating judges them, before any refrigerant state.
         if (calc::BlockNegativeSigns(kEvaporatingPropertySignedSlots,
                                      std::array{rTdew, rDTsuph, rTCbub, rDTsubc}, lngErr, sErrMsg) ||
-            RefrigerantNotSelected(lngErr, sErrMsg))
+            RefrigerantNotAsNamed(lngCode, kEvaporatingFluidPropertiesCodeArg, lngErr, sErrMsg))
             return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         tRefPhysProps t{};
@@ -286,7 +297,7 @@ void cSTEvapInside::CalculateCondensingFluidProperties(float rTdew, float rDTsub
         // The signs first, as the condenser ratings judge them, before any refrigerant state.
         if (calc::BlockNegativeSigns(kCondensingPropertySignedSlots, std::array{rTdew, rDTsubc, rDTsuph},
                                      lngErr, sErrMsg) ||
-            RefrigerantNotSelected(lngErr, sErrMsg))
+            RefrigerantNotAsNamed(lngCode, kCondensingFluidPropertiesCodeArg, lngErr, sErrMsg))
             return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         tRefPhysProps t{};

@@ -131,6 +131,67 @@ TEST_F(PropertyMethods, InletQualityAndMeanTemperature) {
     }
 }
 
+// A refrigerant's code that names another fluid than the one its side holds (a selection an
+// earlier call made, which the library keeps) blocks before any property is read, naming the
+// argument, the code and the fluid held: R407C's code against R134a selected, in each property
+// method that takes the code.  The matching code computes (the tests above).
+TEST_F(PropertyMethods, ACodeOfAnotherFluidThanTheSideHoldsBlocksNamingIt) {
+    Select(R134a().code, kTube);
+    const int32_t other = R407C().code;
+    float poly = 0, a = 0, b = 0, c = 0;
+    std::vector<float> res;
+    bool evaporating = true;
+    struct Call {
+        const char* method;
+        int position;  // of the code among the method's arguments
+        std::function<void(int32_t&)> call;
+    };
+    const Call calls[] = {
+        {"CalculateMeanRefTemperature", 5,
+         [&](int32_t& code) {
+             float tdew = 0, tc = 40, dtsubc = 5;
+             o.call("CalculateMeanRefTemperature", evaporating, tdew, a, b, poly, code, lngErr, sErrMsg, tc,
+                    dtsubc);
+         }},
+        {"CalculateInletQuality", 4,
+         [&](int32_t& code) {
+             float tdew = 0, tc = 40, dtsubc = 5;
+             o.call("CalculateInletQuality", tdew, tc, dtsubc, poly, code, a, lngErr, sErrMsg);
+         }},
+        {"CalculateTCbub", 3,
+         [&](int32_t& code) { o.call("CalculateTCbub", 1.5e6f, 30.0f, poly, code, a, b, lngErr, sErrMsg); }},
+        {"CalculateEvaporatingFluidProperties", 8,
+         [&](int32_t& code) {
+             o.call("CalculateEvaporatingFluidProperties", 0.0f, 5.0f, 40.0f, 5.0f, kUnset, 0.0f, 0.0f, poly,
+                    code, res, lngErr, sErrMsg);
+         }},
+        {"CalculateCondensingFluidProperties", 7,
+         [&](int32_t& code) {
+             o.call("CalculateCondensingFluidProperties", 40.0f, 5.0f, 5.0f, 3e6f, 0.0f, 0.0f, poly, code,
+                    res, lngErr, sErrMsg);
+         }},
+    };
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.method);
+        int32_t code = other;
+        a = b = c = 0;
+        sErrMsg.clear();
+        call.call(code);
+        EXPECT_EQ(lngErr, 500000);
+        // W5594_code_held_kind_held_position_...: the code outside the one value the side allows.
+        const std::vector<std::string> f = Fields(sErrMsg);
+        ASSERT_EQ(f.size(), 8u) << sErrMsg;
+        EXPECT_EQ(f[0], "W5594");
+        EXPECT_EQ(f[1], std::to_string(other));
+        EXPECT_EQ(f[2], std::to_string(R134a().code));
+        EXPECT_EQ(f[4], std::to_string(R134a().code));
+        EXPECT_EQ(f[5], std::to_string(call.position));
+        // Nothing computed for the other fluid.
+        EXPECT_EQ(a, 0.0f);
+        EXPECT_EQ(b, 0.0f);
+    }
+}
+
 TEST_F(PropertyMethods, BubbleTemperatureAndSubcooling) {
     Select(1004, kTube);
     float sngPoly = 0, sngTCbub = 0, sngDTsubc = 0;
