@@ -12,6 +12,7 @@
 #include "calc/status.h"
 #include "declare.h"
 #include "property_query.h"
+#include "refrigerant_named.h"
 #include "st_evap_inside.h"
 
 namespace meridel {
@@ -351,6 +352,8 @@ void cSTEvapInside::CalculateALFAIvap(Doubles& dblIN, Doubles& dblOUT, int32_t& 
     calc::Guarded("CalculateALFAIvap", lngErr, sErrMsg, [&] {
         double in[25];
         for (int i = 0; i < 25; ++i) in[i] = basic::At(dblIN, i);
+        // The refrigerant its code names (slot 0) is the one its side holds.
+        if (RefrigerantNotAsNamed(basic::CInt(in[0]), 0, lngErr, sErrMsg)) return;
         // Base and tip diameter; the base diameter gives the tube length as well.
         calc::RequirePositiveGeometry({in[12], in[13]});
         tRefPhysProps props;

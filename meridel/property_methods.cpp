@@ -18,6 +18,7 @@
 #include "input_domains.h"
 #include "property_query.h"
 #include "ref_phys_props.h"
+#include "refrigerant_named.h"
 #include "signed_slots.h"
 #include "st_evap_inside.h"
 
@@ -44,14 +45,6 @@ constexpr int32_t kPcrit = 17, kTcrit = 18;
 // Blocks where no refrigerant is selected on its side, before any question about it.
 bool RefrigerantNotSelected(int32_t& lngErr, std::string& sErrMsg) {
     return calc::BlockWithoutFluid(gSet.get(), kRefrigerantSide, lngErr, sErrMsg);
-}
-
-// Blocks where no refrigerant is selected on its side, or where the side holds another fluid than
-// the one the code argument at position `codeArg` names (a selection an earlier call made, which
-// the library keeps), before any question about it: the method would read one fluid's saturation
-// from the library and the other's from the code.
-bool RefrigerantNotAsNamed(int32_t code, int16_t codeArg, int32_t& lngErr, std::string& sErrMsg) {
-    return calc::BlockWithoutFluids(gSet.get(), {{kRefrigerantSide, code, codeArg}}, lngErr, sErrMsg);
 }
 
 // A library value as the 32-bit float of a method's result; beyond the float range it is an

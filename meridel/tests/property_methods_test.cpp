@@ -36,6 +36,17 @@ class PropertyMethods : public module_test::ModuleByName {
   protected:
     PropertyMethods() : ModuleByName("libmeridel.so", "cSTEvapInside") {}
 
+    // An in-tube coefficient by name for the refrigerant of `code`: 0 C dew, quality 0.3, 200
+    // kg/(m2 s), 8 kW/m2, a smooth 8.5 mm bore.  Its one output.
+    double Coefficient(const char* method, int32_t code) {
+        std::vector<double> in = {81,     0, 5, 40, 5, 0.2,    0,   0, 0.3, 0,    0, 0, 0.0085,
+                                  0.0085, 0, 0, 0,  0, 0.0267, 2.5, 0, 200, 8000, 0, 0};
+        in[0] = code;
+        std::vector<double> out(1, 0.0);
+        o.call(method, in, out, lngErr, sErrMsg);
+        return out[0];
+    }
+
     // The record of R134a evaporating at 0 C from liquid at 40 C, or condensing at 40 C, by name,
     // with the superheat or the subcooling set to `value` and the other sign 5 K.
     void RecordWithSign(bool evaporating, bool superheatSet, float value, std::vector<float>& res) {
@@ -133,8 +144,9 @@ TEST_F(PropertyMethods, InletQualityAndMeanTemperature) {
 
 // A refrigerant's code that names another fluid than the one its side holds (a selection an
 // earlier call made, which the library keeps) blocks before any property is read, naming the
-// argument, the code and the fluid held: R407C's code against R134a selected, in each property
-// method that takes the code.  The matching code computes (the tests above).
+// argument (or the array's slot), the code and the fluid held: R407C's code against R134a selected,
+// in each property and in-tube coefficient method that takes the code.  The matching code computes
+// (the tests above).
 TEST_F(PropertyMethods, ACodeOfAnotherFluidThanTheSideHoldsBlocksNamingIt) {
     Select(R134a().code, kTube);
     const int32_t other = R407C().code;
@@ -170,6 +182,11 @@ TEST_F(PropertyMethods, ACodeOfAnotherFluidThanTheSideHoldsBlocksNamingIt) {
              o.call("CalculateCondensingFluidProperties", 40.0f, 5.0f, 5.0f, 3e6f, 0.0f, 0.0f, poly, code,
                     res, lngErr, sErrMsg);
          }},
+        // The in-tube coefficients by name take the code in slot 0 of their array.
+        {"CalculateALFAIvap", 0,
+         [&](int32_t& code) { a = static_cast<float>(Coefficient("CalculateALFAIvap", code)); }},
+        {"CalculateALFAIcon", 0,
+         [&](int32_t& code) { a = static_cast<float>(Coefficient("CalculateALFAIcon", code)); }},
     };
     for (const Call& call : calls) {
         SCOPED_TRACE(call.method);
