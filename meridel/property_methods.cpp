@@ -26,7 +26,6 @@ using namespace meridel;
 
 namespace {
 
-constexpr int16_t kRefrigerantSide = 2;
 // The positions of CalculateCondensingFluidProperties' subcooling, of CalculateBrineProperties'
 // temperature and side and of Test_CAS's side among their arguments.
 constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrineSideArg = 2, kTestSideArg = 3;
@@ -41,11 +40,6 @@ constexpr float kUnset = calc::kUnset;
 // Saturation pressure and temperature, critical pressure and temperature, enthalpies.
 constexpr int32_t kSatPressure = 0, kSatTemperature = 1, kHLiq = 12, kHVap = 13;
 constexpr int32_t kPcrit = 17, kTcrit = 18;
-
-// Blocks where no refrigerant is selected on its side, before any question about it.
-bool RefrigerantNotSelected(int32_t& lngErr, std::string& sErrMsg) {
-    return calc::BlockWithoutFluid(gSet.get(), kRefrigerantSide, lngErr, sErrMsg);
-}
 
 // A library value as the 32-bit float of a method's result; beyond the float range it is an
 // overflow.
