@@ -12,6 +12,7 @@
 #include "declare.h"
 #include "nozzle_coefficients.h"
 #include "property_query.h"
+#include "refrigerant_named.h"
 #include "st_evap_inside.h"
 
 namespace meridel {
@@ -386,6 +387,8 @@ void cSTEvapInside::CalculateDPTUBEsuph(Doubles& dblIN, Doubles& dblOUT, int32_t
         tRefPhysProps& props = gtRefPhysProps;
         props.lngCode = basic::CLng(in[14]);
         if (basic::Round(in[0]) == 0) {
+            // The record is made for the refrigerant its code names (slot 14): the one its side holds.
+            if (RefrigerantNotAsNamed(props.lngCode, 14, lngErr, sErrMsg)) return;
             CalculateRPP(in[6], in[7], in[8], in[9], in[10], in[11], in[12], props, lngErr, sErrMsg, 1);
             if (lngErr > 0) return;
         }

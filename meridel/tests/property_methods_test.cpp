@@ -145,8 +145,8 @@ TEST_F(PropertyMethods, InletQualityAndMeanTemperature) {
 // A refrigerant's code that names another fluid than the one its side holds (a selection an
 // earlier call made, which the library keeps) blocks before any property is read, naming the
 // argument (or the array's slot), the code and the fluid held: R407C's code against R134a selected,
-// in each property and in-tube coefficient method that takes the code.  The matching code computes
-// (the tests above).
+// in each property, in-tube coefficient and pressure-drop method that takes the code.  The matching
+// code computes (the tests above).
 TEST_F(PropertyMethods, ACodeOfAnotherFluidThanTheSideHoldsBlocksNamingIt) {
     Select(R134a().code, kTube);
     const int32_t other = R407C().code;
@@ -181,6 +181,16 @@ TEST_F(PropertyMethods, ACodeOfAnotherFluidThanTheSideHoldsBlocksNamingIt) {
          [&](int32_t& code) {
              o.call("CalculateCondensingFluidProperties", 40.0f, 5.0f, 5.0f, 3e6f, 0.0f, 0.0f, poly, code,
                     res, lngErr, sErrMsg);
+         }},
+        // The superheated vapour's pressure drop by name makes its record for the code in slot 14.
+        {"CalculateDPTUBEsuph", 14,
+         [&](int32_t& code) {
+             std::vector<double> in(15, 0.0), out(3, 0.0);
+             in[3] = 1;       // tube length, m
+             in[4] = 0.0085;  // bore, m
+             in[14] = code;
+             o.call("CalculateDPTUBEsuph", in, out, lngErr, sErrMsg);
+             a = static_cast<float>(out[0]);
          }},
         // The in-tube coefficients by name take the code in slot 0 of their array.
         {"CalculateALFAIvap", 0,
