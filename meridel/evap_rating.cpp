@@ -358,7 +358,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             // The outlet stays at its given value: nothing to iterate.
             done = true;
         } else if (!singlePass_) {
-            const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
+            const double tolerance = SettleTolerance();
             if (Y == 1 &&
                 firstPass_.Remake(std::fabs(residual) < tolerance, Tbi_, Tbo_, Tbc_, Q_, sized, tolerance)) {
                 // The first middle pass sized the refrigerant side at the required capacity,
@@ -484,7 +484,7 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
     // duty, and a halving towards it would end at a duty near zero.
     if (!positive || !negative) return true;
     halving.Carried(At(hQ_, last), Tbi_ - At(hTbc_, last));
-    const double tolerance = Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
+    const double tolerance = SettleTolerance();
     // Element 1: the turned residual of the latest pass, all the halving reads of a history.
     PassHistory latest(2, 0.0);
     double u = 0;
@@ -596,6 +596,10 @@ bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled)
     return true;
 }
 
+double EvapRatingEngine::SettleTolerance() const {
+    return Round(Cv(cv::kOutletTTolerance) * kLT_, 3);
+}
+
 void EvapRatingEngine::NextOutletEstimate(int Y, bool followResidual) {
     const double outlet = Tbo_, balance = Tbc_;
     InterpolateZeroResidual(static_cast<int16_t>(Y), hTbc_, hTbo_, hResidual_, Tbc_, Tbo_, true,
@@ -605,9 +609,13 @@ void EvapRatingEngine::NextOutletEstimate(int Y, bool followResidual) {
     // outlet further down.  The iteration then creeps to the inlet and never meets the root; the
     // balance's own outlet moves the way the residual says.  The first pass of a dew search only
     // starts the search and keeps its estimates.
-    if (followResidual && balance < outlet && Tbo_ > outlet &&
-        !calc::FindBestBracket(hResidual_, 1, static_cast<int16_t>(Y)).found())
-        Tbo_ = balance;
+    if (followResidual && !calc::FindBestBracket(hResidual_, 1, static_cast<int16_t>(Y)).found()) {
+        if (balance < outlet && Tbo_ > outlet) Tbo_ = balance;
+        // Where the quarter steps creep too slowly to settle within the passes left, their end is
+        // taken in one step.
+        Tbo_ = CreepEndInOneStep(static_cast<int16_t>(Y), hTbo_, hResidual_, Tbo_, SettleTolerance(),
+                                 kMaxMiddle - Y);
+    }
     Tbo_ = calc::UntriedEstimate(static_cast<int16_t>(Y), hTbo_, hResidual_, Tbo_);
 }
 

@@ -75,6 +75,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // The lowest secondary-fluid outlet a counter-current pass takes: the evaporation start, or,
     // where the refrigerant's temperature falls along the tubes, the mean of its start and end.
     double CounterCurrentOutletLimit() const;
+    // The residual within which an outlet estimate of a middle pass settles (K).
+    double SettleTolerance() const;
     // The balance of the latest pass: the secondary fluid's outlet it gives (Tbc_).
     bool OutletBalance();
     // After an outlet iteration that did not settle, or settled on the way back towards the inlet

@@ -1,5 +1,6 @@
 #include "iteration_aids.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basic/checked.h"
@@ -28,6 +29,10 @@ constexpr double kQuarterStep = 0.25;
 // First step of a damped iteration of a fluid with a large glide.
 constexpr double kDampedFirstStep = 0.75;
 constexpr double kLargeGlide = 1.0;
+// A residual that changes by less than this share of the step that moved its estimate is creeping.
+constexpr double kShallowSlope = 0.4;
+// The widest step to the end of a creep, in quarter steps.
+constexpr double kMostQuarterSteps = 64.0;
 
 }  // namespace
 
@@ -94,6 +99,29 @@ void InterpolateZeroResidual(int16_t n, const PassHistory& c, const PassHistory&
         }
     }
     guess = Checked(gn + kQuarterStep * (At(c, n) - gn));
+}
+
+double CreepEndInOneStep(int16_t n, const PassHistory& g, const PassHistory& r, double guess,
+                         double tolerance, int passesLeft) {
+    if (n < 2) return guess;
+    const double rn = At(r, n), rBefore = At(r, n - 1);
+    const double step = At(g, n) - At(g, n - 1);
+    if (!(std::fabs(rn) <= kSecantResidual) || !(std::fabs(rn) >= tolerance) || rn * rBefore <= 0.0 ||
+        step * rBefore <= 0.0)
+        return guess;
+    // The residual's change along the last step; a creeping one shrinks by less than a tenth a
+    // quarter step.
+    const double slope = (rn - rBefore) / step;
+    if (!(slope < 0.0 && -slope < kShallowSlope)) return guess;
+    const double shrink = 1.0 + kQuarterStep * slope;
+    const double passesNeeded = std::log(tolerance / std::fabs(rn)) / std::log(shrink);
+    if (!(passesNeeded > passesLeft)) return guess;
+    // The quarter steps stop at the first residual below the tolerance, between shrink times the
+    // tolerance and the tolerance: the middle of that band, reached along the last step's line.
+    const double target = std::copysign(tolerance * (1.0 + shrink) / 2.0, rn);
+    const double widest = kMostQuarterSteps * kQuarterStep * std::fabs(rn);
+    const double move = std::clamp((target - rn) / slope, -widest, widest);
+    return Checked(At(g, n) + move);
 }
 
 void CopyInputToOutput(bool dxOrder, const std::vector<float>& sngIN, std::vector<float>& sngOUT) {

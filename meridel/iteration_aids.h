@@ -61,6 +61,14 @@ using calc::PassHistory;
 void InterpolateZeroResidual(int16_t n, const PassHistory& c, const PassHistory& g, const PassHistory& r,
                              double& calculated, double& guess, bool damping, double glide);
 
+// Where the quarter step creeps (the residual, of one sign within the secant's reach and not yet
+// within `tolerance`, shrank by less than a tenth a quarter step along the last step) and its
+// steps would not reach the tolerance within `passesLeft` passes, the estimate at which they would
+// stop, reached in one step along the last step's line (at most 64 quarter steps): `guess`
+// otherwise.
+double CreepEndInOneStep(int16_t n, const PassHistory& g, const PassHistory& r, double guess,
+                         double tolerance, int passesLeft);
+
 // The first pass of an outlet iteration and the capacity its balance carries.
 using calc::DutyAtOutlet;
 using calc::FirstPassRemake;
