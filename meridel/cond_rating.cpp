@@ -428,13 +428,19 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     // tolerance, continues by the secant of its last two cycles until a bracket forms, and then
     // interpolates in it.  One whose cycles end so inside a bracket, where the interpolation kept
     // one end far from the capacity asked for (the capacity bends steeply there) and crept from the
-    // other, continues by halving its best bracket.
+    // other, continues by halving its best bracket, and then the bracket its latest cycles on
+    // either side leave: where the capacity does not rise with the dew temperature inside the
+    // bracket, a half-way guess farther from the capacity than the end it lies beside would leave
+    // the best bracket as it was, and the halving would rate that guess again to its last cycle.
     if (k == kMaxCycles && std::fabs(At(hDev_, k)) > 2.0 * Cv(cv::kCapacityTolerance)) [[unlikely]] {
         halveBracket_ = calc::FindBestBracket(hDev_, 2, n).found();
         lastCycle_ = kMaxCycles + kMaxExtraCycles;
     }
     if (halveBracket_) [[unlikely]] {
-        guess_ = calc::HalvedBestBracket(n, hTd_, hDev_);
+        guess_ =
+            k == kMaxCycles
+                ? calc::HalvedBestBracket(n, hTd_, hDev_)
+                : calc::HalvedLatestBracket(n, hTd_, hDev_).value_or(calc::HalvedBestBracket(n, hTd_, hDev_));
     } else {
         const double fallback =
             lastCycle_ > kMaxCycles ? calc::SecantToZero(n, hTd_, hDev_, estimate) : estimate;

@@ -40,17 +40,22 @@ double SecantToZero(int16_t n, const PassHistory& x, const PassHistory& r, doubl
     return At(x, n) - rn * basic::Div(At(x, n - 1) - At(x, n), rPrevious - rn);
 }
 
-double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, double estimate) {
-    constexpr double kSameEstimate = 1e-6;
-    bool tried = false;
-    for (int16_t k = 1; k <= n && !tried; ++k) tried = std::fabs(At(x, k) - estimate) < kSameEstimate;
-    if (!tried) return estimate;
+std::optional<double> HalvedLatestBracket(int16_t n, const PassHistory& x, const PassHistory& r) {
     int16_t above = 0, below = 0;
     for (int16_t k = n; k >= 1 && (above == 0 || below == 0); --k) {
         if (At(r, k) >= 0 && above == 0) above = k;
         if (At(r, k) < 0 && below == 0) below = k;
     }
-    return above > 0 && below > 0 ? (At(x, above) + At(x, below)) / 2 : estimate;
+    if (above == 0 || below == 0) return std::nullopt;
+    return (At(x, above) + At(x, below)) / 2;
+}
+
+double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, double estimate) {
+    constexpr double kSameEstimate = 1e-6;
+    bool tried = false;
+    for (int16_t k = 1; k <= n && !tried; ++k) tried = std::fabs(At(x, k) - estimate) < kSameEstimate;
+    if (!tried) return estimate;
+    return HalvedLatestBracket(n, x, r).value_or(estimate);
 }
 
 double HalvedBestBracket(int16_t n, const PassHistory& x, const PassHistory& r) {

@@ -39,6 +39,11 @@ double SecantToZero(int16_t n, const PassHistory& x, const PassHistory& r, doubl
 // otherwise, or where one side has no pass.
 double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, double estimate);
 
+// Half way between the x of the latest passes of 1 to n on either side of residual 0 (at or above
+// it, below it): a bisection whose every new pass replaces the end of its own side.  Empty where
+// one side has no pass.
+std::optional<double> HalvedLatestBracket(int16_t n, const PassHistory& x, const PassHistory& r);
+
 // Half way between the x of the best bracket of passes 2 to n (FindBestBracket), which must have
 // both sides.
 double HalvedBestBracket(int16_t n, const PassHistory& x, const PassHistory& r);

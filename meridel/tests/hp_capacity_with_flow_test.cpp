@@ -207,4 +207,35 @@ TEST(HpRatingSearch, AGuessAlreadyRatedHalvesTheBracket) {
     }
 }
 
+// meridel/tests/fixtures/hp-search-halving-bracket.json: capacity and water flow scaled together
+// around the flows at which the search's cycles ran out.  Inside the bracket the halving works in,
+// the capacity does not rise with the dew temperature everywhere: a half-way guess farther from the
+// capacity asked for than the bracket's end on its side left the best bracket as it was, and the
+// halving rated that guess again to its last cycle (W5554).  The halving narrows the bracket its
+// latest cycles leave, and every flow rates within twice the search's tolerance (0.5 %).
+TEST(HpRatingSearch, TheHalvingNarrowsTheBracketOfItsLatestCycles) {
+    const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-search-halving-bracket.json");
+    const struct {
+        const char* name;
+        int first, last;  // percent of the case's flow and capacity
+    } scans[] = {{"R1233zdE-glycol", 122, 130}, {"R1233zdE-water", 136, 144}};
+    for (const auto& scan : scans) {
+        const json_cases::Value& c = file["cases"][scan.name];
+        const std::vector<float> base = c["sngIN"].floats();
+        for (int percent = scan.first; percent <= scan.last; percent += 2) {
+            std::vector<float> in = base;
+            in[hin::kWaterFlow] = static_cast<float>(double{base[hin::kWaterFlow]} * percent / 100);
+            in[hin::kCapacity] = static_cast<float>(double{base[hin::kCapacity]} * percent / 100);
+            for (const char* method : kHpMethods) {
+                SCOPED_TRACE(std::string(scan.name) + " " + method + " at " + std::to_string(percent) + " %");
+                const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
+                ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
+                EXPECT_EQ(r.sErrMsg.find("W55"), std::string::npos) << r.sErrMsg;
+                EXPECT_NEAR(r.out[hout::Final(hout::kCalculatedQ)], in[hin::kCapacity],
+                            0.01 * in[hin::kCapacity]);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -152,6 +152,15 @@ TEST(HalvedBestBracket, HalfWayBetweenTheBestResidualsOfPassTwoOn) {
     EXPECT_DOUBLE_EQ(calc::HalvedBestBracket(4, H({0, 3, 4, 5}), H({0, 1, -1, 1})), 3.5);
 }
 
+TEST(HalvedLatestBracket, HalfWayBetweenTheLatestPassesOnEitherSide) {
+    // Passes at x 2, 3 and 2.5 with residuals 2, -1 and 5: the latest at or above 0 is the third,
+    // though the first lies nearer 0 (the best bracket would halve 2 and 3 at 2.5 again).
+    EXPECT_DOUBLE_EQ(calc::HalvedLatestBracket(3, H({2, 3, 2.5}), H({2, -1, 5})).value(), 2.75);
+    // A residual of 0 counts with those above; no pass below leaves no bracket.
+    EXPECT_FALSE(calc::HalvedLatestBracket(2, H({2, 3}), H({1, 0})).has_value());
+    EXPECT_DOUBLE_EQ(calc::HalvedLatestBracket(2, H({2, 3}), H({-1, 0})).value(), 2.5);
+}
+
 // A search whose estimate fell at or below its limit, where the residual is known to lie below 0,
 // goes on half way between the limit (or a negative pass above it) and the nearest pass at or above
 // 0; nothing where no pass lies at or above 0 above the limit.
