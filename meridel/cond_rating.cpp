@@ -60,6 +60,9 @@ constexpr const char* kBrineBeyondTables = "W5585";
 constexpr const char* kSearchBeyondTables = "W5586";
 // Block: the search's refrigerant temperature meets the water's at one end of the exchanger.
 constexpr const char* kSearchMeetsWater = "W5587";
+// A latest bracket of the search this narrow (K) that closes on the dry zone's switch holds the
+// capacity's jump there.
+constexpr double kSwitchBracket = 0.01;
 
 // High-pressure refrigerants, which the heat-pump rating reports with W0045.
 bool IsHighPressure(int32_t code) {
@@ -202,6 +205,7 @@ bool CondRatingEngine::SetUp() {
 bool CondRatingEngine::Cycles() {
     for (auto* h : {&hTbo_, &hTbal_, &hQ_, &hDev_, &hRes_}) h->assign(kMaxWaterPasses + 1, 0.0);
     hTd_.assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
+    hDryArea_.assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
     for (int k = 1; k <= lastCycle_; ++k) {
         k_ = k;
         if (!Cycle(k)) return false;
@@ -422,6 +426,7 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     At(hTd_, k) = guess_;
     At(hDev_, k) = Div((Q_ - Qreq_) * 100, Qreq_);
     At(hQ_, k) = Q_;
+    At(hDryArea_, k) = At(zone_, zone::kDryArea);
     const auto n = static_cast<int16_t>(k);
     // The estimate approaches the capacity from one side, by less at each cycle, where the
     // coefficient changes with the dew temperature: a search whose cycles end so, beyond twice the
@@ -447,6 +452,9 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
         guess_ = calc::UntriedEstimate(n, hTd_, hDev_, InterpolateBestBracket(n, hTd_, hDev_, fallback));
     }
 
+    // Whether the guess this cycle rated was raised off the liquid's limit.
+    const bool ratedOffLimit = raisedOffLimit_;
+    raisedOffLimit_ = false;
     const double subc = In(in::kCondSubcooling);
     // Liquid leaving at the water's outlet temperature leaves that end no temperature difference.
     atLiquidLimit_ = !cc_ && calc::Beyond(subc + Two_ >= guess_, calc::Fixed2(guess_ - subc),
@@ -462,6 +470,7 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
             const std::optional<double> raised = calc::HalvedAboveLimit(n, hTd_, hDev_, Two_ + subc);
             if (!raised) return BlockAtLiquidLimit();
             guess_ = *raised;
+            raisedOffLimit_ = true;
         } else {
             sErrMsg = WithLiquidLimit(sErrMsg, guess_);
             searchGivenUp_ = true;
@@ -474,12 +483,7 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     stop = true;
     const bool close = std::fabs(At(hDev_, k)) <= 2.0 * Cv(cv::kCapacityTolerance);
     if (current_) {
-        // A search that ends pressed against the liquid's limit names it.
-        if (!close && atLiquidLimit_) return BlockAtLiquidLimit();
-        if (!close) {
-            calc::Block(lngErr, sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
-            return false;
-        }
+        if (!close) return BlockUnclosedSearch(k, ratedOffLimit);
         sErrMsg = calc::AddWarning(sErrMsg, "W0544", calc::kUnset, calc::kUnset, kNumber);
         return true;
     }
@@ -491,6 +495,24 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
         searchGivenUp_ = true;
     }
     return true;
+}
+
+bool CondRatingEngine::BlockUnclosedSearch(int k, bool ratedOffLimit) {
+    // A search that ends pressed against the liquid's limit names it: its next estimate at or below
+    // the limit, or the guess its last cycle rated raised off it (the next estimate of a capacity
+    // that hardly changes there may leap anywhere).
+    if (atLiquidLimit_ || ratedOffLimit) return BlockAtLiquidLimit();
+    // Where the latest bracket has closed on the dew temperature at which the dry zone is left out
+    // (its wall less than 0.1 K above the dew, or the dew more than 2 K above the water where the
+    // vapour enters), the capacity jumps there past the one asked for: no dew temperature gives it.
+    const calc::Bracket b = calc::LatestBracket(hDev_, static_cast<int16_t>(k));
+    if (b.found() && (At(hDryArea_, b.plus) > 0) != (At(hDryArea_, b.minus) > 0) &&
+        std::fabs(At(hTd_, b.plus) - At(hTd_, b.minus)) < kSwitchBracket) {
+        calc::Block(lngErr, sErrMsg, "W5615", calc::kUnset, calc::kUnset, kNumber);
+        return false;
+    }
+    calc::Block(lngErr, sErrMsg, "W5554", calc::kUnset, calc::kUnset, kNumber);
+    return false;
 }
 
 std::string CondRatingEngine::WithLiquidLimit(const std::string& list, double guess) const {

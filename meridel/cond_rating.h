@@ -108,9 +108,11 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     // that estimate.
     bool atLiquidLimit_ = false;
     double limitGuess_ = 0;
+    // The guess of the next cycle was raised off the liquid's limit.
+    bool raisedOffLimit_ = false;
     // The search's last cycle: kMaxCycles, or later where it continues by extrapolation.
     int lastCycle_ = kMaxCycles;
-    // The search's cycles beyond kMaxCycles halve its best bracket.
+    // The search's cycles beyond kMaxCycles halve its best bracket, then its latest one.
     bool halveBracket_ = false;
     // The water's outlet iteration: halved from its first step on (its last attempt), and ended
     // without settling on an attempt that another follows.
@@ -119,6 +121,13 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
 
     // Histories, element k for pass or cycle k (0 unused).
     std::vector<double> hTbo_, hTbal_, hQ_, hDev_, hRes_, hTd_;
+    // The dry zone's area of each cycle of the search (0 where the cycle has none).
+    std::vector<double> hDryArea_;
+
+    // The search ends beyond twice its tolerance: it blocks naming the liquid's limit where its
+    // last cycles were pressed against it, the dry zone's switch where its latest bracket has
+    // closed on it, and otherwise an iteration that did not converge.
+    bool BlockUnclosedSearch(int k, bool ratedOffLimit);
 };
 
 }  // namespace meridel

@@ -40,14 +40,19 @@ double SecantToZero(int16_t n, const PassHistory& x, const PassHistory& r, doubl
     return At(x, n) - rn * basic::Div(At(x, n - 1) - At(x, n), rPrevious - rn);
 }
 
-std::optional<double> HalvedLatestBracket(int16_t n, const PassHistory& x, const PassHistory& r) {
-    int16_t above = 0, below = 0;
-    for (int16_t k = n; k >= 1 && (above == 0 || below == 0); --k) {
-        if (At(r, k) >= 0 && above == 0) above = k;
-        if (At(r, k) < 0 && below == 0) below = k;
+Bracket LatestBracket(const PassHistory& r, int16_t n) {
+    Bracket b;
+    for (int16_t k = n; k >= 1 && !b.found(); --k) {
+        if (At(r, k) >= 0 && b.plus == 0) b.plus = k;
+        if (At(r, k) < 0 && b.minus == 0) b.minus = k;
     }
-    if (above == 0 || below == 0) return std::nullopt;
-    return (At(x, above) + At(x, below)) / 2;
+    return b;
+}
+
+std::optional<double> HalvedLatestBracket(int16_t n, const PassHistory& x, const PassHistory& r) {
+    const Bracket b = LatestBracket(r, n);
+    if (!b.found()) return std::nullopt;
+    return (At(x, b.plus) + At(x, b.minus)) / 2;
 }
 
 double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, double estimate) {

@@ -39,6 +39,9 @@ double SecantToZero(int16_t n, const PassHistory& x, const PassHistory& r, doubl
 // otherwise, or where one side has no pass.
 double UntriedEstimate(int16_t n, const PassHistory& x, const PassHistory& r, double estimate);
 
+// The latest passes of 1 to n on either side of residual 0: at or above it, below it.
+Bracket LatestBracket(const PassHistory& r, int16_t n);
+
 // Half way between the x of the latest passes of 1 to n on either side of residual 0 (at or above
 // it, below it): a bisection whose every new pass replaces the end of its own side.  Empty where
 // one side has no pass.
