@@ -898,7 +898,12 @@ bool EvapRatingEngine::EndOfPass(int X, bool& leave) {
     At(hDeviation_, X) = deviation;
     At(hTn_, X) = Tn;
     At(hQ_, X) = Q_;
-    Td_ = InterpolateBestBracket(static_cast<int16_t>(X), hTd_, hDeviation_, Tn);
+    // The bracket interpolation keeps the cycles of the smallest deviations: where the capacity
+    // does not rise with the dew temperature inside the bracket, a cycle farther from the capacity
+    // asked for leaves the bracket as it was, and the interpolation would propose the dew
+    // temperature just rated to the last cycle.  The bracket of the latest cycles is halved then.
+    const auto n = static_cast<int16_t>(X);
+    Td_ = calc::UntriedEstimate(n, hTd_, hDeviation_, InterpolateBestBracket(n, hTd_, hDeviation_, Tn));
 
     // The superheat must fit into the difference left at the outlet end.
     const double superheat = In(in::kSuperheat), factor = Cv(cv::kSuperheatFactor);
