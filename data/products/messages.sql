@@ -240,7 +240,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5612', 'No secondary-fluid outlet balances the exchanger: its capacity jumps where the refrigerant temperature along the tubes turns from rising to falling.'),
 ('W5613', 'No secondary-fluid outlet balances the exchanger: its capacity jumps where the friction factor of the liquid or the vapour flowing alone in the two-phase pressure drop turns from laminar to turbulent (Reynolds number 2,300).'),
 ('W5614', 'No dew temperature of the search''s range gives the required capacity: the search ends at the lowest one co-current flow allows.'),
-('W5615', 'No dew temperature gives the required capacity: the capacity jumps where the dry zone of the superheated vapour is left out (its wall less than 0.1 K above the dew temperature, or the dew temperature more than 2 K above the water where the vapour enters).'),
+('W5615', 'No dew temperature gives the required capacity: the capacity jumps where the dry zone of the superheated vapour is left out.'),
 ('W5700', 'The model has no catalogue points for this refrigerant.'),
 ('W5701', 'Capacity %V is below the range of the model %V.'),
 ('W5702', 'Capacity %V is above the range of the model %V.'),
