@@ -283,7 +283,16 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
         const std::string before = sErrMsg;
         if (!ZonesAndCoefficient()) {
             // A blocked pass at the entered outlet blocks the rating; one at an estimate of the
-            // iteration asked the model for more than it carries, so the balance lies below it.
+            // iteration asked the model for more than it carries, so the balance lies below it.  A
+            // first run whose last pass blocks so has not settled (its halving pressed against the
+            // estimates the model does not carry): it is made again by halving, as one whose last
+            // pass missed its tolerance.
+            if (j == kMaxWaterPasses && k == 1 && !halveFromStart_ && lngErr == calc::kBlocking) {
+                lngErr = 0;
+                sErrMsg = before;
+                unsettled_ = true;
+                return false;
+            }
             if (j == 1 || j == kMaxWaterPasses || lngErr != calc::kBlocking) return false;
             lngErr = 0;
             sErrMsg = before;

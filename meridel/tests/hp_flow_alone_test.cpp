@@ -100,4 +100,26 @@ TEST(HpRatingFlowAlone, AFirstPassSizedAtTheCapacityEnteredDoesNotSettle) {
     }
 }
 
+// R404A warming water from 6.70 C at 0.62 to 0.68 times the flow: the first run of the water's
+// outlet iteration went up where the dry zone reaches the tube's length and halved down onto the
+// outlets where it just does, about 20.0 C, its last pass blocked there (W5530) while 0.64 times
+// rated.  A first run whose last pass blocks so has not settled, and is made again by halving from
+// the entered outlet, as one that missed its tolerance: every flow rates, the water carrying the
+// capacity by its table, and the capacity rises with the flow.
+TEST(HpRatingFlowAlone, AFirstRunEndingOnABlockedPassIsMadeAgain) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
+    const json_cases::Value& c = root["cases"]["r404a-ys-219-water"];
+    const meridel::test::BrineTable water("MCA", 0.0);
+    for (const char* method : kHpMethods) {
+        double previous = 0;
+        for (int percent = 62; percent <= 68; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            const rated_cases::Rated r = RatedAtFlow(method, c, percent, water);
+            EXPECT_EQ(r.sErrMsg.find("W5530"), std::string::npos) << r.sErrMsg;
+            EXPECT_GT(r.out[hout::kCalculatedQ], previous);
+            previous = r.out[hout::kCalculatedQ];
+        }
+    }
+}
+
 }  // namespace
