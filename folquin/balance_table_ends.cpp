@@ -16,10 +16,6 @@ namespace {
 
 using namespace desup_balance_arg;
 
-// The codes of the ratings for a secondary-fluid temperature their balance computed beyond the
-// table: heated beyond its hottest row, cooled to its freezing point.
-constexpr calc::ComputedEndCodes kComputedEndCodes{"W5028", "W5835"};
-
 // The gas on `side` under the pressure P: P held (else the range of pressures at which the vapour is
 // held), then each typed temperature (else the range of gas temperatures held under P).  True when it
 // blocked.

@@ -7,8 +7,13 @@
 #include <string>
 
 #include "balance_domains.h"
+#include "calc/brine_table_end.h"
 
 namespace folquin {
+
+// The codes of the ratings for a secondary-fluid temperature their balance computed beyond the
+// table: heated beyond its hottest row, cooled to its freezing point.
+inline constexpr calc::ComputedEndCodes kComputedEndCodes{"W5028", "W5835"};
 
 // The refused call's arguments `a` and inlet pressure `Pin`, `reached` the last secondary-fluid end
 // it computed (NaN before it computed one): the secondary fluid's typed ends it used and the end it

@@ -43,7 +43,6 @@ constexpr double kMaxOutletVelocity = 10;
 
 // The ratings' codes of a secondary-fluid temperature their own balance computed beyond the table:
 // heated beyond its hottest row, cooled to its freezing point.
-constexpr calc::ComputedEndCodes kComputedEndCodes{"W5028", "W5835"};
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // Relative closeness of two zone differences below which the effective mean is the first one.

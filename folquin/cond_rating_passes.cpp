@@ -5,10 +5,12 @@
 #include "alfae.h"
 #include "alfae_single_phase.h"
 #include "alfai.h"
+#include "balance_table_ends.h"
 #include "balances.h"
 #include "basic/checked.h"
 #include "basic/format.h"
 #include "basic/rounding.h"
+#include "calc/brine_table_end.h"
 #include "calc/first_pass_remake.h"
 #include "calc/lmtd_correction.h"
 #include "calc/shown_limit.h"
@@ -206,9 +208,17 @@ bool CondRatingEngine::SubcoolingZone() {
 // A refusal within the table stays the library's error.
 void CondRatingEngine::BlockBeyondBrineTable(float reached) {
     if (brineCode_ == kUserDefinedFluid) return;
-    const double end = TubeSideTableEnd();
-    calc::BlockBeyond(reached > end, lngErr, sErrMsg, "W5028", calc::Fixed2(reached), calc::Fixed2(end),
-                      calc::kind::kTemperature, calc::AtLimit::Fails);
+    // Heated beyond the table's hottest row (W5028), or cooled to the brine's freezing point by a
+    // duty the condensing zone took from it (W5835), as the other balances judge a computed end.
+    int32_t status = 0;
+    std::string list;
+    calc::Guarded("BalanceBrineSide", status, list, [&] {
+        calc::BlockComputedBrineBeyondTable(reached, SecondaryFluidOn(kTubeSide), kComputedEndCodes, status,
+                                            list);
+    });
+    if (status != calc::kBlocking) return;
+    lngErr = status;
+    sErrMsg = list;
 }
 
 // A zone's tube-side coefficient the library refused at the brine's mean temperature in the zone:

@@ -369,4 +369,30 @@ TEST_F(CondRatingVanishingSpan, MinusInfinityBlocksOtherNonFiniteNumbersOverflow
         }
 }
 
+// folquin/tests/fixtures/cond-first-pass-cools-brine-to-freezing.json with one and two tubes: the
+// first pass's condensing duty is negative, and the older rating's balance took the glycol down
+// past its freezing point, where the library refuses it (1020).  It blocks as the other balances
+// judge an end they computed beyond the table: W5835, the temperature it reached against the
+// glycol's freezing point (about -14.9 C for 29.3 % by its table, between the rows of 29 and 30 %).
+// The current rating, whose first pass caps the duty otherwise, stays above it and blocks on its own
+// terms; neither ends in a library failure.
+TEST_F(CondRatingState, FirstPassBalanceBelowTheFreezingPointBlocks) {
+    const auto c = Fixture("cond-first-pass-cools-brine-to-freezing.json");
+    const double freezing = meridel::test::PropertyBetween("MEG", 0.293, 20.0, "T_freeze");
+    for (const float tubes : {1.0f, 2.0f}) {
+        SCOPED_TRACE(std::to_string(tubes) + " tubes");
+        std::vector<float> x = c["sngIN"].floats();
+        x[in::kTubeCount] = tubes;
+        Rate("MakeRatingNEW", c, x);
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        sErrMsg.clear();
+        Rate("MakeRating", c, x);
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        const Item item = OnlyItem(sErrMsg);
+        EXPECT_EQ(item.code, "W5835") << sErrMsg;
+        EXPECT_NEAR(std::stod(item.limit), freezing, 0.006) << sErrMsg;
+        EXPECT_LT(std::stod(item.value), freezing) << sErrMsg;
+    }
+}
+
 }  // namespace
