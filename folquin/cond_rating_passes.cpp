@@ -202,23 +202,16 @@ bool CondRatingEngine::SubcoolingZone() {
     }
 }
 
-// The condensing duty would heat the secondary fluid to `reached`, beyond the end of its table,
-// where the library refused its properties: the model blocks with both temperatures; the library
-// holds no state there, so it blocks however close to the end, and the item tells the two apart.
-// A refusal within the table stays the library's error.
+// The condensing duty would take the secondary fluid to `reached`, beyond its table, where the
+// library refused its properties: heated above the table's hottest row (W5028), or cooled to its
+// freezing point by a duty the condensing zone took from it (W5835), as the other balances judge a
+// computed end.  The model blocks with both temperatures; the library holds no state there, so it
+// blocks however close to the end, and the item tells the two apart.  A refusal within the table
+// stays the library's error.
 void CondRatingEngine::BlockBeyondBrineTable(float reached) {
     if (brineCode_ == kUserDefinedFluid) return;
-    // Heated beyond the table's hottest row (W5028), or cooled to the brine's freezing point by a
-    // duty the condensing zone took from it (W5835), as the other balances judge a computed end.
-    int32_t status = 0;
-    std::string list;
-    calc::Guarded("BalanceBrineSide", status, list, [&] {
-        calc::BlockComputedBrineBeyondTable(reached, SecondaryFluidOn(kTubeSide), kComputedEndCodes, status,
-                                            list);
-    });
-    if (status != calc::kBlocking) return;
-    lngErr = status;
-    sErrMsg = list;
+    calc::BlockRefusedBalanceEnd("BalanceBrineSide", reached, SecondaryFluidOn(kTubeSide), kComputedEndCodes,
+                                 lngErr, sErrMsg);
 }
 
 // A zone's tube-side coefficient the library refused at the brine's mean temperature in the zone:

@@ -211,16 +211,8 @@ void BlockFailureAtComputedEnd(double T, double reached, int32_t lngCode, double
     constexpr double kLargest = std::numeric_limits<float>::max();
     const float end = static_cast<float>(std::clamp(reached, -kLargest, kLargest));
     constexpr int16_t kShellSide = 1;
-    int32_t status = 0;
-    std::string list;
-    // A failure while judging leaves the library's own failure standing.
-    calc::Guarded("BlockFailureAtComputedEnd", status, list, [&] {
-        calc::BlockComputedBrineBeyondTable(end, SecondaryFluidOn(kShellSide), kComputedBrineEndCodes, status,
-                                            list);
-    });
-    if (status != calc::kBlocking) return;
-    lngErr = status;
-    sErrMsg = list;
+    calc::BlockRefusedBalanceEnd("BlockFailureAtComputedEnd", end, SecondaryFluidOn(kShellSide),
+                                 kComputedBrineEndCodes, lngErr, sErrMsg);
 }
 
 void CheckFreezingPointTube(double T, int32_t lngCode, double userFreezingPoint, bool boBlockingOnly,

@@ -50,6 +50,17 @@ bool BlockComputedBrineBeyondTable(float reached, const SecondaryFluidTable& flu
                        kind::kTemperature, AtLimit::Fails);
 }
 
+void BlockRefusedBalanceEnd(const char* procedure, float reached, const SecondaryFluidTable& fluid,
+                            const ComputedEndCodes& codes, int32_t& lngErr, std::string& sErrMsg) {
+    int32_t status = 0;
+    std::string list;
+    Guarded(procedure, status, list,
+            [&] { BlockComputedBrineBeyondTable(reached, fluid, codes, status, list); });
+    if (status != kBlocking) return;
+    lngErr = status;
+    sErrMsg = list;
+}
+
 bool BlockBrineEndsBeyondTable(std::initializer_list<TypedEnd> typed, float reached,
                                const SecondaryFluidTable& fluid, const ComputedEndCodes& codes,
                                int32_t& lngErr, std::string& sErrMsg) {

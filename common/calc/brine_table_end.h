@@ -51,6 +51,13 @@ struct ComputedEndCodes {
                                                  const ComputedEndCodes& codes, int32_t& lngErr,
                                                  std::string& sErrMsg);
 
+// After the library refused a balance: where the end it computed, `reached`, lies beyond the fluid's
+// table (BlockComputedBrineBeyondTable), the status and list take that block; an end the table
+// holds, or a failure while judging (`procedure` names it), leave the library's own failure standing.
+[[gnu::cold]] void BlockRefusedBalanceEnd(const char* procedure, float reached,
+                                          const SecondaryFluidTable& fluid, const ComputedEndCodes& codes,
+                                          int32_t& lngErr, std::string& sErrMsg);
+
 // A temperature typed into a balance's argument list: its value and its position there.
 struct TypedEnd {
     float value;
