@@ -41,8 +41,7 @@ using calc::kind::kVelocity;
 constexpr float kMaxInletVelocity = 35;
 constexpr double kMaxOutletVelocity = 10;
 
-// The ratings' codes of a secondary-fluid temperature their own balance computed beyond the table:
-// heated beyond its hottest row, cooled to its freezing point.
+// No value: a balance end not yet computed.
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // Relative closeness of two zone differences below which the effective mean is the first one.
