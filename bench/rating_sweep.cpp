@@ -100,7 +100,8 @@ void Report(const sweep::Tally& t) {
         "%lld (models not reached %lld), model-dependent run ends %lld, self-contradicting texts %lld, "
         "unit-dependent verdicts %lld, re-shown or opened verdicts %lld, boxes refused when left %lld, "
         "ratings by name %lld (faults %lld), flow scans %lld (non-convergence blocks beside a rated flow "
-        "%lld; across %s, kept, %lld; naming the switch where the capacity jumps, kept, %lld), "
+        "%lld; across %s, kept, %lld; naming the switch where the capacity jumps, kept, %lld; finding no "
+        "balance over the outlet's range, kept, %lld), "
         "items compared with the list %lld (shown otherwise %lld), capacity falls beyond the outlet "
         "tolerance "
         "%lld (at %s, kept, %lld), ratings by name across the domains %lld (faults "
@@ -109,9 +110,9 @@ void Report(const sweep::Tally& t) {
         L(t.fluidErrors), L(t.skipped), L(t.failedRuns), L(t.endedEarly), L(t.notReached),
         L(t.modelDependentEnds), L(t.contradictions), L(t.unitDependent), L(t.shownAgain), L(t.leftRefused),
         L(t.byNameRatings), L(t.byNameFaults), L(t.flowScans), L(t.flowBlocks), t.keptSwitch.c_str(),
-        L(t.flowSwitchBlocks), L(t.flowNamedBlocks), L(t.itemsCompared), L(t.itemsOtherwise), L(t.flowFalls),
-        t.keptSwitch.c_str(), L(t.flowSwitchFalls), L(t.domainRatings), L(t.domainFaults), L(t.dewReads),
-        L(t.dewFaults));
+        L(t.flowSwitchBlocks), L(t.flowNamedBlocks), L(t.flowNoBalanceBlocks), L(t.itemsCompared),
+        L(t.itemsOtherwise), L(t.flowFalls), t.keptSwitch.c_str(), L(t.flowSwitchFalls), L(t.domainRatings),
+        L(t.domainFaults), L(t.dewReads), L(t.dewFaults));
     for (const auto& [code, count] : t.stopCodes)
         std::printf("  status 2 %-22s shared by every model %lld, model-dependent %lld\n", code.c_str(),
                     L(count.shared), L(count.modelDependent));
@@ -140,6 +141,9 @@ void Report(const sweep::Tally& t) {
         std::printf("  capacity falls at %s (kept): %s\n", t.keptSwitch.c_str(), OneLine(e).c_str());
     for (const std::string& e : t.flowNamedBlockInputs)
         std::printf("  block naming the switch where the capacity jumps, beside a rated flow (kept): %s\n",
+                    OneLine(e).c_str());
+    for (const std::string& e : t.flowNoBalanceInputs)
+        std::printf("  block finding no balance over the outlet's range, beside a rated flow (kept): %s\n",
                     OneLine(e).c_str());
     for (const std::string& e : t.domainInputs)
         std::printf("  by-name domain fault: %s\n", OneLine(e).c_str());
@@ -173,6 +177,7 @@ void Report(const sweep::Tally& t) {
         {"non-convergence blocks beside a rated flow", t.flowBlocks},
         {blocksKept.c_str(), t.flowSwitchBlocks},
         {"blocks naming the switch where the capacity jumps (kept)", t.flowNamedBlocks},
+        {"blocks finding no balance over the outlet's range (kept)", t.flowNoBalanceBlocks},
         {"items compared with the list", t.itemsCompared},
         {"items shown otherwise than the list", t.itemsOtherwise},
         {"capacity falls beyond the outlet tolerance", t.flowFalls},
@@ -274,6 +279,7 @@ int main(int argc, char** argv) {
     };
     const std::set<std::string> nonConvergence = sweep::NonConvergenceCodes(db);
     const std::set<std::string> namedSwitch = sweep::NamedSwitchCodes(db);
+    const std::set<std::string> noBalance = sweep::NoBalanceCodes(db);
     // Run-time errors, model-dependent run ends, self-contradicting texts, unit-dependent verdicts,
     // verdicts of a job re-shown or opened again.
     int64_t failures = 0;
@@ -291,6 +297,7 @@ int main(int argc, char** argv) {
         hunt.every = huntEvery;
         hunt.nonConvergence = nonConvergence;
         hunt.namedSwitch = namedSwitch;
+        hunt.noBalance = noBalance;
         const automation::Object module = a.module();
         sweep::Tally tally;
         tally.application = a.name;

@@ -272,6 +272,10 @@ std::set<std::string> NamedSwitchCodes(const frame::ProductDatabase& db) {
     return BlockCodesSaying(db, QStringLiteral("capacity jumps where"));
 }
 
+std::set<std::string> NoBalanceCodes(const frame::ProductDatabase& db) {
+    return BlockCodesSaying(db, QStringLiteral("do not meet"));
+}
+
 std::vector<double> FlowFactors() {
     // 0.6 to 1.8 in fiftieths.
     std::vector<double> factors;
@@ -442,9 +446,12 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const st
         if (std::find(beside.begin(), beside.end(), i) == beside.end()) beside.push_back(i);
     const SwitchJudged blocks = BlocksAcrossSwitch(points, beside);
     const std::vector<size_t> named = BlocksBesideRated(answers, hunt.namedSwitch);
+    const std::vector<size_t> noBalance = BlocksBesideRated(answers, hunt.noBalance);
     SwitchJudged falls;
     if (m.scan && At(base, m.scan->search) == 0) falls = CapacityFallsOf(points);
-    if (beside.empty() && named.empty() && falls.faults.empty() && falls.atSwitch.empty()) return;
+    if (beside.empty() && named.empty() && noBalance.empty() && falls.faults.empty() &&
+        falls.atSwitch.empty())
+        return;
     std::string head = inputs + " model " + a.model + ": " + m.about();
     if (m.scan)
         head = inputs + " model " + a.model + ": " + m.method + " (slot " + std::to_string(m.scan->search) +
@@ -460,6 +467,8 @@ void ScanFlows(const automation::Object& module, const ByNameMethod& m, const st
     if (!blocks.atSwitch.empty()) tally.flowSwitchBlockInputs.push_back(line);
     tally.flowNamedBlocks += static_cast<int64_t>(named.size());
     if (!named.empty()) tally.flowNamedBlockInputs.push_back(line);
+    tally.flowNoBalanceBlocks += static_cast<int64_t>(noBalance.size());
+    if (!noBalance.empty()) tally.flowNoBalanceInputs.push_back(line);
     tally.flowFalls += static_cast<int64_t>(falls.faults.size());
     if (!falls.faults.empty()) tally.flowFallInputs.push_back(line);
     tally.flowSwitchFalls += static_cast<int64_t>(falls.atSwitch.size());

@@ -124,6 +124,10 @@ std::set<std::string> NonConvergenceCodes(const frame::ProductDatabase& db);
 // The block codes whose texts name a switch of the model at which the capacity jumps, so that no
 // outlet balances there (a kept switch, not a fault).
 std::set<std::string> NamedSwitchCodes(const frame::ProductDatabase& db);
+// The block codes whose texts say that the exchanger's capacity and the secondary fluid's balance
+// do not meet over the outlet's whole range (a state of the model the module found by rating the
+// range, not an iteration that did not converge; kept, not a fault).
+std::set<std::string> NoBalanceCodes(const frame::ProductDatabase& db);
 
 // The flow factors of a scan: 0.6 to 1.8 times the flow, in steps of 0.02.
 std::vector<double> FlowFactors();
@@ -181,6 +185,8 @@ struct Hunt {
     std::set<std::string> nonConvergence;
     // The codes of blocks that name the model's switch where the capacity jumps (kept).
     std::set<std::string> namedSwitch;
+    // The codes of blocks that find no balance over the outlet's range (kept).
+    std::set<std::string> noBalance;
     // Whether the run about to start is hunted in (one draw per started run).
     bool due() { return every > 0 && draws.oneIn(every); }
 };

@@ -132,6 +132,8 @@ struct Tally {
     std::vector<std::string> flowSwitchBlockInputs;  // the run, model and every flow's answer of each
     int64_t flowNamedBlocks = 0;                     // blocks beside a rated flow naming a switch, kept
     std::vector<std::string> flowNamedBlockInputs;   // the run, model and every flow's answer of each
+    int64_t flowNoBalanceBlocks = 0;                 // blocks beside a rated flow finding no balance, kept
+    std::vector<std::string> flowNoBalanceInputs;    // the run, model and every flow's answer of each
     int64_t flowFalls = 0;                           // capacities that fall with a rising flow
     std::vector<std::string> flowFallInputs;         // the run, model and every flow's answer of each scan
     int64_t flowSwitchFalls = 0;                     // falls at the kept switch, not faults

@@ -4,8 +4,9 @@
 # left, by-name faults at the inputs' limits and across the slots' domains, non-convergence blocks
 # beside a rated flow, capacities that fall with a rising flow beyond the outlet tolerance, items
 # shown otherwise than the list, dew-line mismatches), the blocks and capacity falls at the heat
-# pump's dry-zone switch and the DX evaporator's falling-temperature switch and the blocks that name
-# the switch where the capacity jumps (kept, not faults), the share of its ratings that rate (where it
+# pump's dry-zone switch and the DX evaporator's falling-temperature switch, the blocks that name
+# the switch where the capacity jumps and those that find no balance over the outlet's range (kept,
+# not faults), the share of its ratings that rate (where it
 # rated any), the status-2
 # answers by code (shared, model-dependent), the block codes, the boxes drawn, the hunting faults
 # of every application together, and the codes of the block range that no sweep reached.

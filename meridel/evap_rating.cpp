@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "alfae.h"
 #include "alfai_evaporation.h"
@@ -66,9 +67,6 @@ constexpr double kVelocityFactor = 1.25;
 constexpr double kLowestVelocityMin = 0.25;
 // A falling evaporation temperature: the LMTD factor with more than two refrigerant passes.
 constexpr double kFallingTFactor = 0.85;
-// The width (K) at which the halving of an unsettled outlet iteration has closed its bracket: a
-// residual that still misses the tolerance there jumps rather than passes through zero.
-constexpr double kClosedBracket = 1e-5;
 
 // Passes of the rating arrays and counts compare after rounding to three decimals.
 bool IsZero(double x) {
@@ -415,6 +413,12 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 bool settled = false;
                 if (!SettleWithinBracket(kMaxMiddle, checkedQ, settled)) return false;
                 if (settled) break;
+                // Residuals of one sign bracket nothing; a bracket closed where no switch lies may
+                // hold passes whose state the pass before left: the outlet's range is rated.
+                if (ResidualsOfOneSign(kMaxMiddle) || std::string_view(closedItem_) == "W5537") {
+                    if (!SettleOverOutletRange(checkedQ, settled)) return false;
+                    if (settled) break;
+                }
                 calc::Block(lngErr, sErrMsg, closedItem_, calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     static constexpr int kMaxTries = 6;
     static constexpr int kMaxCoefficient = 11;
     static constexpr int kMaxHalving = 60;
+    // The width (K) at which the halving of an unsettled outlet iteration has closed its bracket: a
+    // residual that still misses the tolerance there jumps rather than passes through zero.
+    static constexpr double kClosedBracket = 1e-5;
 
     // Steps; each returns false when the rating ends (blocking result or a routine's failure).
     // The operating point and the fluids read from the inputs, which block where they lie outside
@@ -86,6 +90,31 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // settles (`settled`) or the bracket closes without one (closedItem_ then names the jump it
     // closed on).  False when a routine failed or the rating blocked.
     bool SettleWithinBracket(int last, double& checkedQ, bool& settled);
+    // Whether the residuals of passes 2 to `last` all lie on one side of 0.
+    bool ResidualsOfOneSign(int last) const;
+    // After an outlet iteration that did not settle, its residuals of one sign or its bracket
+    // closed where no switch of the model lies: the outlet's range from the refrigerant's coldest
+    // temperature to the inlet rated at equal steps, each step rated until its residual settles
+    // (what a pass hands to the next belongs to it).  Between the steps whose residuals change sign
+    // nearest the pass that came closest to balancing, the outlet is halved; where none changes
+    // sign, the residual is followed to its smallest beside the step that came closest.  A pass
+    // that settles ends it (`settled`); else closedItem_ names the jump the halving closed on, or
+    // W5616 where every outlet tried kept the residual's sign.  A step at which the model blocks is
+    // left out.  False when a routine failed.
+    bool SettleOverOutletRange(double& checkedQ, bool& settled);
+    // The balance of the latest pass rated, from which the next outlet's first rating is sized.
+    struct ScanCarry {
+        double Q, balance;
+    };
+    // The outlet of a step, the residual of its last rating and the side of the switches it lies
+    // on.
+    struct ScannedOutlet;
+    // Outlet `t` rated until its residual changes by less than the tolerance from one rating to
+    // the next, each rating sized at the duty the one before gives there (`rated`; empty where the
+    // model blocked there, the status and list set back); `settled` where a steady rating settled.
+    // False when a routine failed.
+    bool RateOutletSettled(double t, ScanCarry& carry, double& checkedQ, std::optional<ScannedOutlet>& rated,
+                           bool& settled);
     // A pass at the outlet estimate Tbo_ and duty Q_ the halving holds (no search to give way to):
     // its tries, evaporating zone, velocity count at its capacity (`checkedQ`) and balance.  False
     // when a routine failed or the rating blocked.
@@ -189,6 +218,10 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
         double liquidRe = 0, vapourRe = 0;
     };
     PassSwitches SwitchesOfPass() const;
+    struct ScannedOutlet {
+        double t, residual;
+        PassSwitches switches;
+    };
     // The item of a block where the outlet's bracket closed on a jump between passes that lie on
     // the two sides of one of those switches (`low`, `high`); W5537 where they lie on one side.
     static const char* JumpItem(const PassSwitches& low, const PassSwitches& high);

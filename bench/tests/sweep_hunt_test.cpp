@@ -378,6 +378,16 @@ TEST_F(HuntData, TheCodesNamingASwitchOfTheMessageTable) {
     for (const std::string& code : codes) EXPECT_FALSE(unsettled.count(code)) << code;
 }
 
+// The block codes whose message says that no outlet of the range balances the exchanger: the DX
+// outlet iteration's W5616, neither a non-convergence code nor one naming a switch.
+TEST_F(HuntData, TheCodesFindingNoBalanceOfTheMessageTable) {
+    const std::set<std::string> codes = sweep::NoBalanceCodes(*frame::g.gdbProducts);
+    EXPECT_EQ(codes, (std::set<std::string>{"W5616"}));
+    const std::set<std::string> unsettled = sweep::NonConvergenceCodes(*frame::g.gdbProducts);
+    const std::set<std::string> named = sweep::NamedSwitchCodes(*frame::g.gdbProducts);
+    for (const std::string& code : codes) EXPECT_FALSE(unsettled.count(code) || named.count(code)) << code;
+}
+
 // A box the window shows beyond its bound refuses as it is left, with its range message; one
 // within its bound or empty does not.  A typed text is judged as typed.
 TEST_F(HuntData, ABoxLeftBeyondItsBoundIsRefused) {

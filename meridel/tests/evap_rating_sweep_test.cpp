@@ -71,11 +71,12 @@ TEST_P(Sweep, BlocksOnlyAboveTheDewTemperaturesThatRate) {
         // A blocking point lies above every point that rates, and it blocks on the capacity that
         // vanished: the vapour velocity of the settled state, the end-state velocity check, or an
         // outlet iteration that finds no state its balance carries (it crept towards the
-        // secondary fluid's inlet, where the duty goes to nothing).
+        // secondary fluid's inlet, where the duty goes to nothing, and no outlet of the range
+        // balances, or the halving closed where the residual jumps).
         EXPECT_EQ(p.lngErr, 500000);
         EXPECT_EQ(firstRated, -1) << "blocks below a dew temperature that rates: " << p.list;
         EXPECT_TRUE(p.list.rfind("W5574_", 0) == 0 || p.list.find("W5545_") != std::string::npos ||
-                    p.list == "W5537_-1E+35_-1E+35_18/")
+                    p.list == "W5537_-1E+35_-1E+35_18/" || p.list == "W5616_-1E+35_-1E+35_18/")
             << p.list;
     }
     // The lower end of the sweep rates.

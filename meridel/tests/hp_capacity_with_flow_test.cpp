@@ -145,7 +145,11 @@ struct NearZeroDuty {
     const char* model;
     int flowPercent;    // of the model's secondary-fluid flow
     bool withCapacity;  // the capacity scaled with the flow, as the window does
+    const char* block;  // the list both ratings block with
 };
+
+constexpr const char* kUnsettled = "W5537_-1E+35_-1E+35_18/";
+constexpr const char* kNoBalance = "W5616_-1E+35_-1E+35_18/";
 
 // Flows at which the outlet iteration crept towards the secondary fluid's inlet and took a state
 // next to it as settled: a few kW or less of some 30 to 290 kW asked for, the residual within its
@@ -153,11 +157,15 @@ struct NearZeroDuty {
 // 40 to 75 % of the duty at the assumed outlet).  The current rating then blocked with W0577 and
 // W5545 on the velocity of that state; the earlier one returned the near-zero duty as a rating
 // (M18 at 1.68 times its flow: 2,978.6 W, 1.64 times rating 215,770 W).  No state there is carried
-// by its balance: both ratings block with the outlet iteration's own code, W5537, and no duty.
+// by its balance: both ratings block, with no duty.  Where every pass kept one residual sign, the
+// outlet's whole range is rated at steps: some keep that sign over it (W5616, no outlet balances),
+// the others meet a sign change that the halving closes on as on a jump (W5537).
 const NearZeroDuty kNearZeroDuties[] = {
-    {"M00", 122, false}, {"M00", 132, false}, {"M01", 94, false},  {"M01", 110, false}, {"M01", 106, true},
-    {"M01", 110, true},  {"M18", 90, false},  {"M18", 102, false}, {"M18", 120, false}, {"M18", 168, false},
-    {"M18", 66, true},   {"M18", 104, true},  {"M18", 132, true},
+    {"M00", 122, false, kUnsettled}, {"M00", 132, false, kNoBalance}, {"M01", 94, false, kUnsettled},
+    {"M01", 110, false, kNoBalance}, {"M01", 106, true, kNoBalance},  {"M01", 110, true, kNoBalance},
+    {"M18", 90, false, kUnsettled},  {"M18", 102, false, kUnsettled}, {"M18", 120, false, kUnsettled},
+    {"M18", 168, false, kNoBalance}, {"M18", 66, true, kUnsettled},   {"M18", 104, true, kUnsettled},
+    {"M18", 132, true, kUnsettled},
 };
 
 TEST(DxRatingNearZeroDuty, BothRatingsBlockAnOutletNextToTheInlet) {
@@ -172,7 +180,7 @@ TEST(DxRatingNearZeroDuty, BothRatingsBlockAnOutletNextToTheInlet) {
                          (k.withCapacity ? " with the capacity" : ""));
             const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
             EXPECT_EQ(r.lngErr, 500000);
-            EXPECT_EQ(r.sErrMsg, "W5537_-1E+35_-1E+35_18/");
+            EXPECT_EQ(r.sErrMsg, k.block);
             EXPECT_EQ(r.out[eout::kCalculatedQ], -1e35f);
         }
     }

@@ -1,0 +1,173 @@
+// The DX outlet iteration's last resort: where its 41 passes kept one residual sign, the outlet's
+// whole range rated at fixed steps, the balance looked for between the steps whose residuals
+// change sign, or at the step that came closest to it.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "basic/checked.h"
+#include "calc/settled_outlet.h"
+#include "calc/status.h"
+#include "evap_rating.h"
+#include "iteration_aids.h"
+
+namespace meridel {
+
+namespace {
+
+using basic::At;
+
+// The outlet's range is rated at this many equal steps (the ends left out).
+constexpr int kScanSteps = 16;
+// The ratings of one outlet at most, until its residual settles.
+constexpr int kScanRatings = 8;
+// Golden-section steps towards the smallest residual where no step's residual changes sign.
+constexpr int kClosestSteps = 12;
+// The golden section's ratio.
+constexpr double kGolden = 0.6180339887498949;
+
+}  // namespace
+
+bool EvapRatingEngine::ResidualsOfOneSign(int last) const {
+    bool positive = false, negative = false;
+    for (int Y = 2; Y <= last; ++Y) (At(hResidual_, Y) < 0 ? negative : positive) = true;
+    return !(positive && negative);
+}
+
+bool EvapRatingEngine::RateOutletSettled(double t, ScanCarry& carry, double& checkedQ,
+                                         std::optional<ScannedOutlet>& rated, bool& settled) {
+    const int32_t statusBefore = lngErr;
+    const std::string listBefore = sErrMsg;
+    const int16_t velocityCount = velocityCount_, crossCount = crossCount_;
+    const double tolerance = SettleTolerance();
+    rated.reset();
+    Q_ = DutyAtOutlet(Tbi_, t, carry.balance, carry.Q);
+    double previous = 0;
+    for (int k = 1; k <= kScanRatings; ++k) {
+        Tbo_ = t;
+        if (!RateHeldPass(checkedQ)) {
+            // A state of the range the iteration never reached blocks nothing: the step is left
+            // out.  A failure of a routine stands.
+            if (lngErr != calc::kBlocking) return false;
+            lngErr = statusBefore;
+            sErrMsg = listBefore;
+            velocityCount_ = velocityCount;
+            crossCount_ = crossCount;
+            return true;
+        }
+        carry = {Q_, Tbc_};
+        const double residual = Tbc_ - Tbo_;
+        // The state a rating hands to the next settles over the ratings: a residual is taken once
+        // it has changed by less than the tolerance since the rating before.
+        const bool steady = k > 1 && std::fabs(residual - previous) < tolerance;
+        previous = residual;
+        if (steady && calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
+            Tbo_ = (Tbo_ + Tbc_) / 2;
+            settled = true;
+            return true;
+        }
+        if (steady) break;
+        // The next rating is sized at the duty the latest one's balance gives at the outlet.
+        Q_ = DutyAtOutlet(Tbi_, t, Tbc_, Q_);
+    }
+    rated = ScannedOutlet{t, previous, SwitchesOfPass()};
+    // A step that did not settle only looked for the balance: its warnings, velocities and
+    // temperature crosses count for no state the iteration settles on.
+    sErrMsg = listBefore;
+    velocityCount_ = velocityCount;
+    crossCount_ = crossCount;
+    return true;
+}
+
+bool EvapRatingEngine::SettleOverOutletRange(double& checkedQ, bool& settled) {
+    // The range the halving works in: from the refrigerant's coldest temperature to the inlet.
+    const double coldest = std::fmin(Td_, T0_), span = Tbi_ - coldest;
+    if (!(span > 0)) return true;
+    // The state the iteration came closest to balancing: the bracket nearest it is halved.
+    int best = 2;
+    for (int Y = 3; Y <= kMaxMiddle; ++Y)
+        if (std::fabs(At(hResidual_, Y)) < std::fabs(At(hResidual_, best))) best = Y;
+    const double bestOutlet = At(hTbo_, best);
+    ScanCarry carry{At(hQ_, kMaxMiddle), At(hTbc_, kMaxMiddle)};
+
+    // Whether every outlet tried was rated: only then does a residual of one sign over them say
+    // that no outlet balances.
+    bool everyRated = true;
+    std::vector<ScannedOutlet> steps;
+    for (int k = 1; k < kScanSteps; ++k) {
+        std::optional<ScannedOutlet> rated;
+        if (!RateOutletSettled(coldest + span * k / kScanSteps, carry, checkedQ, rated, settled))
+            return false;
+        if (settled) return true;
+        if (rated)
+            steps.push_back(*rated);
+        else
+            everyRated = false;
+    }
+    if (steps.empty()) return true;
+
+    std::optional<std::pair<ScannedOutlet, ScannedOutlet>> bracket;
+    const auto nearer = [&](const ScannedOutlet& a, const ScannedOutlet& b) {
+        const double d = std::fabs((a.t + b.t) / 2 - bestOutlet);
+        return !bracket || d < std::fabs((bracket->first.t + bracket->second.t) / 2 - bestOutlet);
+    };
+    for (size_t i = 1; i < steps.size(); ++i)
+        if ((steps[i - 1].residual < 0) != (steps[i].residual < 0) && nearer(steps[i - 1], steps[i]))
+            bracket = std::pair{steps[i - 1], steps[i]};
+
+    if (!bracket) {
+        // No step changes sign: the residual is looked for at its smallest, between the steps on
+        // either side of the step that came closest, where it may reach the tolerance or change
+        // sign.
+        size_t c = 0;
+        for (size_t i = 1; i < steps.size(); ++i)
+            if (std::fabs(steps[i].residual) < std::fabs(steps[c].residual)) c = i;
+        double a = c > 0 ? steps[c - 1].t : coldest, b = c + 1 < steps.size() ? steps[c + 1].t : Tbi_;
+        ScannedOutlet closest = steps[c];
+        const double sign = closest.residual < 0 ? -1.0 : 1.0;
+        for (int k = 1; k <= kClosestSteps && !bracket; ++k) {
+            // The larger of the two parts beside the closest outlet is tried.
+            const double t = closest.t - a > b - closest.t ? closest.t - (1 - kGolden) * (closest.t - a)
+                                                           : closest.t + (1 - kGolden) * (b - closest.t);
+            std::optional<ScannedOutlet> rated;
+            if (!RateOutletSettled(t, carry, checkedQ, rated, settled)) return false;
+            if (settled) return true;
+            if (!rated) {
+                everyRated = false;
+                break;
+            }
+            if (rated->residual * sign < 0) {
+                bracket = std::pair{closest, *rated};
+            } else if (std::fabs(rated->residual) < std::fabs(closest.residual)) {
+                (rated->t < closest.t ? b : a) = closest.t;
+                closest = *rated;
+            } else {
+                (rated->t < closest.t ? a : b) = rated->t;
+            }
+        }
+        // The residual keeps its sign over the whole range, the balance nowhere met within the
+        // tolerance: no outlet balances the exchanger.
+        if (!bracket) {
+            if (everyRated) closedItem_ = "W5616";
+            return true;
+        }
+    }
+
+    // Halved between the two outlets, each estimate rated twice, until a pass settles or the
+    // bracket closes on a jump.
+    ScannedOutlet lo = bracket->first, hi = bracket->second;
+    for (int k = 1; k <= kMaxHalving; ++k) {
+        if (std::fabs(hi.t - lo.t) <= kClosedBracket) {
+            closedItem_ = JumpItem(lo.switches, hi.switches);
+            return true;
+        }
+        std::optional<ScannedOutlet> rated;
+        if (!RateOutletSettled((lo.t + hi.t) / 2, carry, checkedQ, rated, settled)) return false;
+        if (settled || !rated) return true;
+        ((rated->residual < 0) == (lo.residual < 0) ? lo : hi) = *rated;
+    }
+    return true;
+}
+
+}  // namespace meridel

@@ -1,0 +1,111 @@
+// A DX outlet iteration that did not settle at a given dew temperature, its 41 passes of one
+// residual sign or its halving closed where no switch of the model lies: the outlet's whole range is
+// rated at steps.  Where the residual changes sign between two of them the balance is halved between
+// them and rates; where it keeps its sign over the range and never meets the tolerance, no outlet
+// balances the exchanger and the rating blocks W5616, not as an iteration that did not converge
+// (W5537, as both did before).
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "brine_table.h"
+#include "evap_fixture.h"
+#include "rated_cases.h"
+
+namespace {
+
+using namespace evap_test;
+using meridel::test::PropertyBetween;
+
+struct Flow {
+    int percent;  // of the fixture's flow
+    double flow;  // m3/s
+    rated_cases::Rated r;
+};
+
+Flow RateAt(const char* method, const json_cases::Value& c, int percent) {
+    std::vector<float> sngIN = c["sngIN"].floats();
+    const float flow = static_cast<float>(double{sngIN[in::kBrineFlow]} * percent / 100);
+    sngIN[in::kBrineFlow] = flow;
+    return {percent, flow, rated_cases::RateCase(method, c, sngIN)};
+}
+
+// The secondary fluid carries the capacity rated from its inlet to the outlet written: Q = V rho cp
+// (Tin - Tout), rho and cp at the mean from the table.  The outlet settles within 0.01 K of its
+// balance (check value 3) on a span of 2 K or more and is written half way: 0.5 %, the table's
+// interpolation and the fluid's mean some 0.5 % more.
+void ExpectCarried(const Flow& f, const std::string& table, double concentration, double inlet) {
+    const double Q = f.r.out[out::kCalculatedQ], Tbo = f.r.out[out::kBrineOutletT];
+    const double Tm = (inlet + Tbo) / 2;
+    const double rho = PropertyBetween(table, concentration, Tm, "rho");
+    const double cp = PropertyBetween(table, concentration, Tm, "cp");
+    EXPECT_GT(inlet - Tbo, 2.0);
+    EXPECT_NEAR(f.flow * rho * cp * (inlet - Tbo), Q, 0.01 * Q);
+}
+
+// The secondary fluid of a case: its table, concentration and inlet temperature.
+struct Fluid {
+    const char* table;
+    double concentration, inlet;
+};
+
+// Each flow of `percents` rates, without a block item, at a capacity its fluid carries, and the
+// capacity rises with the flow.
+void ExpectRatedRising(const char* method, const json_cases::Value& c, std::initializer_list<int> percents,
+                       const Fluid& fluid) {
+    double previous = 0;
+    for (int percent : percents) {
+        SCOPED_TRACE(percent);
+        const Flow f = RateAt(method, c, percent);
+        ASSERT_EQ(f.r.lngErr, 0) << f.r.sErrMsg;
+        EXPECT_EQ(f.r.sErrMsg.find("W55"), std::string::npos) << f.r.sErrMsg;
+        ExpectCarried(f, fluid.table, fluid.concentration, fluid.inlet);
+        EXPECT_GT(f.r.out[out::kCalculatedQ], previous);
+        previous = f.r.out[out::kCalculatedQ];
+    }
+}
+
+class EvapOutletRange : public testing::TestWithParam<const char*> {
+  protected:
+    static json_cases::Value Fixture() {
+        return json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-outlet-range-scan.json");
+    }
+};
+
+TEST_P(EvapOutletRange, NoOutletBalancesBelowTheFlowsThatRate) {
+    // Ethanol 21.1 % from -0.72 C.  At 0.60 to 0.64 times the flow the residual keeps its sign over
+    // the range; at 0.66 times it meets the tolerance at its smallest (W5537 before), and from 0.68
+    // times on the passes find the balance.
+    const auto file = Fixture();
+    const json_cases::Value& c = file["cases"]["fold"];
+    for (int percent : {60, 62, 64}) {
+        SCOPED_TRACE(percent);
+        const Flow f = RateAt(GetParam(), c, percent);
+        EXPECT_EQ(f.r.lngErr, 500000);
+        EXPECT_EQ(f.r.sErrMsg, "W5616_-1E+35_-1E+35_18/");
+        EXPECT_EQ(f.r.out[out::kCalculatedQ], -1e35f);
+    }
+    ExpectRatedRising(GetParam(), c, {66, 68, 70}, {"MEA", 0.211, -0.72223508});
+}
+
+TEST_P(EvapOutletRange, TheBalanceBetweenTwoStepsRates) {
+    // Ethylene glycol 26.9 % from 2.9 C.  At 0.98 times the flow the passes held one sign (W5537
+    // before); the steps bracket the balance, and the rating lies between its neighbours'.
+    const auto file = Fixture();
+    ExpectRatedRising(GetParam(), file["cases"]["root"], {96, 98, 100}, {"MEG", 0.269, 2.9000001});
+}
+
+TEST_P(EvapOutletRange, ABracketClosedWhereNoSwitchLiesIsRatedOverTheRange) {
+    // Methanol 47.7 % from -2.9 C.  At 0.62 times the flow the halving after the 41 passes closed on
+    // passes whose residuals the state of the pass before had set (W5537 before); the outlet's range
+    // rated, each step until its residual settles, brackets the balance between two steps.
+    const auto file = Fixture();
+    ExpectRatedRising(GetParam(), file["cases"]["closed"], {60, 62, 64}, {"MMA", 0.477, -2.9000001});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDxMethods, EvapOutletRange,
+                         testing::Values("MakeEvapRatingNEW", "MakeEvapRating"));
+
+}  // namespace
