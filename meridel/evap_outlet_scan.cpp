@@ -91,21 +91,30 @@ bool EvapRatingEngine::SettleOverOutletRange(double& checkedQ, bool& settled) {
     const double bestOutlet = At(hTbo_, best);
     ScanCarry carry{At(hQ_, kMaxMiddle), At(hTbc_, kMaxMiddle)};
 
-    // Whether every outlet tried was rated: only then does a residual of one sign over them say
-    // that no outlet balances.
+    // Whether the residuals of the outlets rated say that no outlet balances where they keep one
+    // sign: the steps rated follow one another, and where the model blocked the steps beyond them
+    // at an end of the range, the residual grows towards that end (a balance there would need it to
+    // turn back among states the model refuses).
     bool everyRated = true;
     std::vector<ScannedOutlet> steps;
+    int first = 0, last = 0;
     for (int k = 1; k < kScanSteps; ++k) {
         std::optional<ScannedOutlet> rated;
         if (!RateOutletSettled(coldest + span * k / kScanSteps, carry, checkedQ, rated, settled))
             return false;
         if (settled) return true;
-        if (rated)
-            steps.push_back(*rated);
-        else
-            everyRated = false;
+        if (!rated) continue;
+        if (steps.empty()) first = k;
+        if (!steps.empty() && last != k - 1) everyRated = false;
+        last = k;
+        steps.push_back(*rated);
     }
     if (steps.empty()) return true;
+    const auto growsTowards = [&](size_t end, size_t inner) {
+        return steps.size() > 1 && std::fabs(steps[end].residual) > std::fabs(steps[inner].residual);
+    };
+    if (first > 1 && !growsTowards(0, 1)) everyRated = false;
+    if (last < kScanSteps - 1 && !growsTowards(steps.size() - 1, steps.size() - 2)) everyRated = false;
 
     std::optional<std::pair<ScannedOutlet, ScannedOutlet>> bracket;
     const auto nearer = [&](const ScannedOutlet& a, const ScannedOutlet& b) {

@@ -30,7 +30,8 @@ using calc::kind::kLength;
 using calc::kind::kNumber;
 
 constexpr int kMaxPasses = 10;
-// Below this superheat the zone carries no duty and gets a token length.
+// Below this superheat the zone carries no duty and gets a token length, the shortest length a
+// zone takes.
 constexpr double kNoSuperheat = 0.1;
 constexpr double kTokenLength = 0.001;
 // The vapour inlet pressure has settled when it moves less than this, in % of itself.
@@ -141,7 +142,9 @@ void Calculate_Superheating(cSTEvapInside& rating, double nozzleRatio, double re
             if (calc::BlockBeyond(L >= tube.dblLT, lngErr, sErrMsg, "W5509", L, tube.dblLT, kLength,
                                   calc::AtLimit::Fails))
                 return;
-            if (Qsh == 0) L = kTokenLength;
+            // A zone shorter than the token length is taken at it, as a zone without superheat:
+            // the vapour coefficients' entrance term grows without bound as the length goes to 0.
+            if (Qsh == 0 || L < kTokenLength) L = kTokenLength;
 
             dpTotal = Get_DPsh(true, G, m, shell.dblNCRef, d, refout, inner.dblDTip, inner.dblDBase, L, rho,
                                mu, options.dblFlagDPIgas, s, nozzleRatio, dp, lngErr, sErrMsg);

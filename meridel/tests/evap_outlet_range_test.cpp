@@ -6,7 +6,6 @@
 // (W5537, as both did before).
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,7 +52,7 @@ struct Fluid {
 
 // Each flow of `percents` rates, without a block item, at a capacity its fluid carries, and the
 // capacity rises with the flow.
-void ExpectRatedRising(const char* method, const json_cases::Value& c, std::initializer_list<int> percents,
+void ExpectRatedRising(const char* method, const json_cases::Value& c, const std::vector<int>& percents,
                        const Fluid& fluid) {
     double previous = 0;
     for (int percent : percents) {
@@ -74,20 +73,34 @@ class EvapOutletRange : public testing::TestWithParam<const char*> {
     }
 };
 
+// Fixtures below whose rated flows no outlet of the range balances.
+struct Fold {
+    const char* name;
+    std::vector<int> unbalanced, rated;
+    Fluid fluid;
+};
+
 TEST_P(EvapOutletRange, NoOutletBalancesBelowTheFlowsThatRate) {
-    // Ethanol 21.1 % from -0.72 C.  At 0.60 to 0.64 times the flow the residual keeps its sign over
-    // the range; at 0.66 times it meets the tolerance at its smallest (W5537 before), and from 0.68
-    // times on the passes find the balance.
+    // fold: ethanol 21.1 % from -0.72 C.  At 0.60 to 0.64 times the flow the residual keeps its sign
+    // over the range; at 0.66 times it meets the tolerance at its smallest (W5537 before), and from
+    // 0.68 times on the passes find the balance.  cold end: calcium chloride 29.9 % from -1.6 C; the
+    // model blocks at the coldest steps of the range, where the residual grows (W5537 before at 0.82
+    // to 0.86 times the flow).
+    const Fold folds[] = {{"fold", {60, 62, 64}, {66, 68, 70}, {"MEA", 0.211, -0.72223508}},
+                          {"cold end", {82, 84, 86}, {88, 90}, {"MCA", 0.299, -1.6}}};
     const auto file = Fixture();
-    const json_cases::Value& c = file["cases"]["fold"];
-    for (int percent : {60, 62, 64}) {
-        SCOPED_TRACE(percent);
-        const Flow f = RateAt(GetParam(), c, percent);
-        EXPECT_EQ(f.r.lngErr, 500000);
-        EXPECT_EQ(f.r.sErrMsg, "W5616_-1E+35_-1E+35_18/");
-        EXPECT_EQ(f.r.out[out::kCalculatedQ], -1e35f);
+    for (const Fold& fold : folds) {
+        SCOPED_TRACE(fold.name);
+        const json_cases::Value& c = file["cases"][fold.name];
+        for (int percent : fold.unbalanced) {
+            SCOPED_TRACE(percent);
+            const Flow f = RateAt(GetParam(), c, percent);
+            EXPECT_EQ(f.r.lngErr, 500000);
+            EXPECT_EQ(f.r.sErrMsg, "W5616_-1E+35_-1E+35_18/");
+            EXPECT_EQ(f.r.out[out::kCalculatedQ], -1e35f);
+        }
+        ExpectRatedRising(GetParam(), c, fold.rated, fold.fluid);
     }
-    ExpectRatedRising(GetParam(), c, {66, 68, 70}, {"MEA", 0.211, -0.72223508});
 }
 
 TEST_P(EvapOutletRange, TheBalanceBetweenTwoStepsRates) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "brine_table.h"
 #include "calc/status.h"
 #include "evap_fixture.h"
 #include "fluid_tables.h"
@@ -79,6 +80,48 @@ TEST(EvapSuperheatingZone, LiquidHotterThanTheVapourBlocksWithW5588) {
             EXPECT_EQ(r.lngErr, calc::kBlocking) << r.sErrMsg;
             EXPECT_TRUE(r.sErrMsg.starts_with(row.blocked)) << r.sErrMsg;
             EXPECT_EQ(r.sErrMsg.find("W5581"), std::string::npos) << r.sErrMsg;
+        }
+    }
+}
+
+// A superheat of 0.1 K, the smallest that gives the zone a duty: at 1.40 to 1.50 times the fixture's
+// flow its duty is a few watts, and its length came out below a millimetre.  The vapour coefficients
+// read the zone's length in their entrance term, (d / L)^(2/3), which grew without bound as the length
+// went to 0 and swung the evaporating zone's coefficient between passes: the outlet iteration blocked
+// W5537 at 1.42 to 1.48 times the flow.  The zone is now at least the token length a zone without
+// superheat takes, 1 mm: every flow rates, at a capacity the methanol carries, rising with the flow
+// by the 0.75 % a step its neighbours rose by before.
+TEST(EvapSuperheatingZone, AZoneShorterThanTheTokenLengthTakesIt) {
+    namespace in = meridel::slots::evap_in;
+    namespace out = meridel::slots::evap_out;
+    const auto file =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-superheat-shorter-than-token.json");
+    const json_cases::Value& c = file["cases"]["f1.00"];
+    const std::vector<float> fixture = c["sngIN"].floats();
+    constexpr double kInlet = 18.5;
+    for (const char* method : {"MakeEvapRatingNEW", "MakeEvapRating"}) {
+        double previous = 0;
+        for (int percent = 140; percent <= 150; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " " + std::to_string(percent) + " %");
+            std::vector<float> sngIN = fixture;
+            const float flow = static_cast<float>(double{fixture[in::kBrineFlow]} * percent / 100);
+            sngIN[in::kBrineFlow] = flow;
+            const rated_cases::Rated r = rated_cases::RateCase(method, c, sngIN);
+            ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
+            EXPECT_EQ(r.sErrMsg.find("W55"), std::string::npos) << r.sErrMsg;
+            EXPECT_GE(r.out[out::kSuphLength], 0.001f);
+            // Q = V rho cp (18.5 - Tbo), rho and cp of methanol 42.8 % at the mean: within 1 % (the
+            // outlet settles within 0.01 K on a span of some 5 K, the tables' interpolation).
+            const double Q = r.out[out::kCalculatedQ], Tbo = r.out[out::kBrineOutletT];
+            const double Tm = (kInlet + Tbo) / 2;
+            EXPECT_NEAR(flow * meridel::test::PropertyBetween("MMA", 0.428, Tm, "rho") *
+                            meridel::test::PropertyBetween("MMA", 0.428, Tm, "cp") * (kInlet - Tbo),
+                        Q, 0.01 * Q);
+            if (previous > 0) {
+                EXPECT_GT(Q, previous);
+                EXPECT_LT(Q, previous * 1.015);
+            }
+            previous = Q;
         }
     }
 }
