@@ -84,11 +84,6 @@ bool EvapRatingEngine::SettleOverOutletRange(double& checkedQ, bool& settled) {
     // The range the halving works in: from the refrigerant's coldest temperature to the inlet.
     const double coldest = std::fmin(Td_, T0_), span = Tbi_ - coldest;
     if (!(span > 0)) return true;
-    // The state the iteration came closest to balancing: the bracket nearest it is halved.
-    int best = 2;
-    for (int Y = 3; Y <= kMaxMiddle; ++Y)
-        if (std::fabs(At(hResidual_, Y)) < std::fabs(At(hResidual_, best))) best = Y;
-    const double bestOutlet = At(hTbo_, best);
     ScanCarry carry{At(hQ_, kMaxMiddle), At(hTbc_, kMaxMiddle)};
 
     // Whether the residuals of the outlets rated say that no outlet balances where they keep one
@@ -116,13 +111,12 @@ bool EvapRatingEngine::SettleOverOutletRange(double& checkedQ, bool& settled) {
     if (first > 1 && !growsTowards(0, 1)) everyRated = false;
     if (last < kScanSteps - 1 && !growsTowards(steps.size() - 1, steps.size() - 2)) everyRated = false;
 
+    // The pair of steps whose residuals change sign at the coldest outlet: the balance of the
+    // largest duty the range holds (a second balance nearer the inlet carries the duty of a
+    // refrigerant flow too small to wet the tubes, on a branch whose capacity falls as the flow rises).
     std::optional<std::pair<ScannedOutlet, ScannedOutlet>> bracket;
-    const auto nearer = [&](const ScannedOutlet& a, const ScannedOutlet& b) {
-        const double d = std::fabs((a.t + b.t) / 2 - bestOutlet);
-        return !bracket || d < std::fabs((bracket->first.t + bracket->second.t) / 2 - bestOutlet);
-    };
-    for (size_t i = 1; i < steps.size(); ++i)
-        if ((steps[i - 1].residual < 0) != (steps[i].residual < 0) && nearer(steps[i - 1], steps[i]))
+    for (size_t i = 1; i < steps.size() && !bracket; ++i)
+        if ((steps[i - 1].residual < 0) != (steps[i].residual < 0))
             bracket = std::pair{steps[i - 1], steps[i]};
 
     if (!bracket) {

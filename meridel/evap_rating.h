@@ -96,8 +96,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // closed where no switch of the model lies: the outlet's range from the refrigerant's coldest
     // temperature to the inlet rated at equal steps, each step rated until its residual settles
     // (what a pass hands to the next belongs to it).  Between the steps whose residuals change sign
-    // nearest the pass that came closest to balancing, the outlet is halved; where none changes
-    // sign, the residual is followed to its smallest beside the step that came closest.  A pass
+    // at the coldest outlet (the balance of the largest duty), the outlet is halved; where none
+    // changes sign, the residual is followed to its smallest beside the step that came closest.  A pass
     // that settles ends it (`settled`); else closedItem_ names the jump the halving closed on, or
     // W5616 where every outlet tried kept the residual's sign.  A step at which the model blocks is
     // left out.  False when a routine failed.

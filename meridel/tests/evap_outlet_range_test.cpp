@@ -118,6 +118,20 @@ TEST_P(EvapOutletRange, ABracketClosedWhereNoSwitchLiesIsRatedOverTheRange) {
     ExpectRatedRising(GetParam(), file["cases"]["closed"], {60, 62, 64}, {"MMA", 0.477, -2.9000001});
 }
 
+TEST_P(EvapOutletRange, TheBalanceOfTheLargestDutyIsTaken) {
+    // Ethylene glycol 56.7 % from -12 C.  At 0.96 times the flow the steps change sign twice: at the
+    // balance of some 34 kW, which 0.98 times rates by its passes, and at one of some 17 kW nearer
+    // the inlet (W5537 before).  The coldest pair is halved: 0.96 times rates a capacity the glycol
+    // carries, within 5 % below the one 0.98 times rates, not half of it.
+    const auto file = Fixture();
+    const json_cases::Value& c = file["cases"]["largest duty"];
+    ExpectRatedRising(GetParam(), c, {96}, {"MEG", 0.567, -12.0});
+    const Flow at96 = RateAt(GetParam(), c, 96), at98 = RateAt(GetParam(), c, 98);
+    ASSERT_EQ(at98.r.lngErr, 0) << at98.r.sErrMsg;
+    EXPECT_LT(at96.r.out[out::kCalculatedQ], at98.r.out[out::kCalculatedQ]);
+    EXPECT_GT(at96.r.out[out::kCalculatedQ], 0.95 * at98.r.out[out::kCalculatedQ]);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDxMethods, EvapOutletRange,
                          testing::Values("MakeEvapRatingNEW", "MakeEvapRating"));
 
