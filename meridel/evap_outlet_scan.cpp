@@ -37,9 +37,17 @@ bool EvapRatingEngine::ResidualsOfOneSign(int last) const {
 
 bool EvapRatingEngine::RateOutletSettled(double t, ScanCarry& carry, double& checkedQ,
                                          std::optional<ScannedOutlet>& rated, bool& settled) {
+    // A step that does not settle only looks for the balance: its status, warnings, velocities and
+    // temperature crosses count for no state the iteration settles on.
     const int32_t statusBefore = lngErr;
     const std::string listBefore = sErrMsg;
     const int16_t velocityCount = velocityCount_, crossCount = crossCount_;
+    const auto setBack = [&] {
+        lngErr = statusBefore;
+        sErrMsg = listBefore;
+        velocityCount_ = velocityCount;
+        crossCount_ = crossCount;
+    };
     const double tolerance = SettleTolerance();
     rated.reset();
     Q_ = DutyAtOutlet(Tbi_, t, carry.balance, carry.Q);
@@ -50,10 +58,7 @@ bool EvapRatingEngine::RateOutletSettled(double t, ScanCarry& carry, double& che
             // A state of the range the iteration never reached blocks nothing: the step is left
             // out.  A failure of a routine stands.
             if (lngErr != calc::kBlocking) return false;
-            lngErr = statusBefore;
-            sErrMsg = listBefore;
-            velocityCount_ = velocityCount;
-            crossCount_ = crossCount;
+            setBack();
             return true;
         }
         carry = {Q_, Tbc_};
@@ -72,11 +77,7 @@ bool EvapRatingEngine::RateOutletSettled(double t, ScanCarry& carry, double& che
         Q_ = DutyAtOutlet(Tbi_, t, Tbc_, Q_);
     }
     rated = ScannedOutlet{t, previous, SwitchesOfPass()};
-    // A step that did not settle only looked for the balance: its warnings, velocities and
-    // temperature crosses count for no state the iteration settles on.
-    sErrMsg = listBefore;
-    velocityCount_ = velocityCount;
-    crossCount_ = crossCount;
+    setBack();
     return true;
 }
 
@@ -157,7 +158,7 @@ bool EvapRatingEngine::SettleOverOutletRange(double& checkedQ, bool& settled) {
         }
     }
 
-    // Halved between the two outlets, each estimate rated twice, until a pass settles or the
+    // Halved between the two outlets, each estimate rated until steady, until a pass settles or the
     // bracket closes on a jump.
     ScannedOutlet lo = bracket->first, hi = bracket->second;
     for (int k = 1; k <= kMaxHalving; ++k) {
