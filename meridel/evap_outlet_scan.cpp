@@ -81,11 +81,10 @@ bool EvapRatingEngine::RateOutletSettled(double t, ScanCarry& carry, double& che
     return true;
 }
 
-bool EvapRatingEngine::SettleOverOutletRange(double& checkedQ, bool& settled) {
+bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, bool& settled) {
     // The range the halving works in: from the refrigerant's coldest temperature to the inlet.
     const double coldest = std::fmin(Td_, T0_), span = Tbi_ - coldest;
     if (!(span > 0)) return true;
-    ScanCarry carry{At(hQ_, kMaxMiddle), At(hTbc_, kMaxMiddle)};
 
     // Whether the residuals of the outlets rated say that no outlet balances where they keep one
     // sign: the steps rated follow one another, and where the model blocked the steps beyond them
@@ -104,6 +103,9 @@ bool EvapRatingEngine::SettleOverOutletRange(double& checkedQ, bool& settled) {
         if (!steps.empty() && last != k - 1) everyRated = false;
         last = k;
         steps.push_back(*rated);
+        // The first pair of steps whose residuals change sign holds the balance of the largest
+        // duty: the steps nearer the inlet are not rated.
+        if (steps.size() > 1 && (steps[steps.size() - 2].residual < 0) != (rated->residual < 0)) break;
     }
     if (steps.empty()) return true;
     const auto growsTowards = [&](size_t end, size_t inner) {

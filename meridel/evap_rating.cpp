@@ -370,12 +370,18 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             }
             if (calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
                 done = true;
-                // The rating at the given dew stands on the root beyond; the first pass of a
-                // search only starts the search and keeps the outlet it settled on.
-                if (mayYield || !SurplusBeyond(Y, tolerance)) {
+                // The rating at the given dew stands on the root beyond, and on the balance of
+                // the largest duty where the pass settled on the branch of a refrigerant flow too
+                // small to wet the tubes; the first pass of a search only starts the search and
+                // keeps the outlet it settled on.
+                if (mayYield) {
                     Tbo_ = (Tbo_ + Tbc_) / 2;
-                } else if (!SettleBeyond(Y, triedTbo, triedQ, checkedQ)) {
-                    return false;
+                } else if (SurplusBeyond(Y, tolerance)) {
+                    if (!SettleBeyond(Y, triedTbo, triedQ, checkedQ)) return false;
+                } else if (OnSmallFlowBranch(Y)) {
+                    if (!SettleAtLargestDuty(Y, triedTbo, triedQ, checkedQ)) return false;
+                } else {
+                    Tbo_ = (Tbo_ + Tbc_) / 2;
                 }
             } else {
                 NextOutletEstimate(Y, !mayYield);
@@ -416,7 +422,9 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 // Residuals of one sign bracket nothing; a bracket closed where no switch lies may
                 // hold passes whose state the pass before left: the outlet's range is rated.
                 if (ResidualsOfOneSign(kMaxMiddle) || std::string_view(closedItem_) == "W5537") {
-                    if (!SettleOverOutletRange(checkedQ, settled)) return false;
+                    if (!SettleOverOutletRange({At(hQ_, kMaxMiddle), At(hTbc_, kMaxMiddle)}, checkedQ,
+                                               settled))
+                        return false;
                     if (settled) break;
                 }
                 calc::Block(lngErr, sErrMsg, closedItem_, calc::kUnset, calc::kUnset, kNumber);
@@ -448,22 +456,43 @@ bool EvapRatingEngine::SurplusBeyond(int last, double tolerance) const {
     return false;
 }
 
+EvapRatingEngine::SettledPass EvapRatingEngine::KeepSettled(double triedTbo, double triedQ) const {
+    return {triedTbo, triedQ, velocityCount_, crossCount_, sErrMsg};
+}
+
+bool EvapRatingEngine::RateSettledAgain(const SettledPass& pass, double& checkedQ) {
+    lngErr = 0;
+    sErrMsg = pass.list;
+    Tbo_ = pass.triedTbo;
+    Q_ = pass.triedQ;
+    if (!RateHeldPass(checkedQ)) return false;
+    velocityCount_ = pass.velocityCount;
+    crossCount_ = pass.crossCount;
+    Tbo_ = (Tbo_ + Tbc_) / 2;
+    return true;
+}
+
 bool EvapRatingEngine::SettleBeyond(int Y, double triedTbo, double triedQ, double& checkedQ) {
-    const int16_t velocityCount = velocityCount_, crossCount = crossCount_;
-    const std::string list = sErrMsg;
+    const SettledPass pass = KeepSettled(triedTbo, triedQ);
     bool settled = false;
     if (SettleWithinBracket(Y, checkedQ, settled) && settled) return true;
     // No outlet beyond settles (or the halving met a state that blocks): the pass that settled is
     // made again from the estimate it started from and stands as it did.
-    lngErr = 0;
-    sErrMsg = list;
-    Tbo_ = triedTbo;
-    Q_ = triedQ;
-    if (!RateHeldPass(checkedQ)) return false;
-    velocityCount_ = velocityCount;
-    crossCount_ = crossCount;
-    Tbo_ = (Tbo_ + Tbc_) / 2;
-    return true;
+    return RateSettledAgain(pass, checkedQ);
+}
+
+bool EvapRatingEngine::OnSmallFlowBranch(int Y) const {
+    return Y >= 2 && (At(hResidual_, Y) - At(hResidual_, Y - 1)) * (At(hTbo_, Y) - At(hTbo_, Y - 1)) > 0;
+}
+
+bool EvapRatingEngine::SettleAtLargestDuty(int Y, double triedTbo, double triedQ, double& checkedQ) {
+    const double outlet = (Tbo_ + Tbc_) / 2, duty = Q_;
+    const SettledPass pass = KeepSettled(triedTbo, triedQ);
+    bool settled = false;
+    if (SettleOverOutletRange({At(hQ_, Y), At(hTbc_, Y)}, checkedQ, settled) && settled &&
+        Tbo_ < outlet - SettleTolerance() && Q_ > duty)
+        return true;
+    return RateSettledAgain(pass, checkedQ);
 }
 
 bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& settled) {

@@ -94,18 +94,18 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     bool ResidualsOfOneSign(int last) const;
     // After an outlet iteration that did not settle, its residuals of one sign or its bracket
     // closed where no switch of the model lies: the outlet's range from the refrigerant's coldest
-    // temperature to the inlet rated at equal steps, each step rated until its residual settles
-    // (what a pass hands to the next belongs to it).  Between the steps whose residuals change sign
-    // at the coldest outlet (the balance of the largest duty), the outlet is halved; where none
+    // temperature to the inlet rated at equal steps from the balance `carry` (each step rated until
+    // its residual settles: what a pass hands to the next belongs to it).  Between the steps whose residuals
+    // change sign at the coldest outlet (the balance of the largest duty), the outlet is halved; where none
     // changes sign, the residual is followed to its smallest beside the step that came closest.  A pass
     // that settles ends it (`settled`); else closedItem_ names the jump the halving closed on, or
     // W5616 where every outlet tried kept the residual's sign.  A step at which the model blocks is
     // left out.  False when a routine failed.
-    bool SettleOverOutletRange(double& checkedQ, bool& settled);
     // The balance of the latest pass rated, from which the next outlet's first rating is sized.
     struct ScanCarry {
         double Q, balance;
     };
+    bool SettleOverOutletRange(ScanCarry carry, double& checkedQ, bool& settled);
     // The outlet of a step, the residual of its last rating and the side of the switches it lies
     // on.
     struct ScannedOutlet;
@@ -128,6 +128,25 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // where no outlet there settles, pass Y made again from the estimate it started from
     // (`triedTbo`, `triedQ`) stands.  False when a routine failed or the rating blocked.
     bool SettleBeyond(int Y, double triedTbo, double triedQ, double& checkedQ);
+    // Whether settled pass Y may lie on the branch of a refrigerant flow too small to wet the
+    // tubes, whose duty falls as the secondary fluid's flow rises: its residual rose with the
+    // outlet from the pass before, where at the balance of the largest duty it falls.
+    bool OnSmallFlowBranch(int Y) const;
+    // After pass Y settled on that branch: the outlet's range rated from the refrigerant's side;
+    // a balance of more duty further from the inlet stands, else pass Y made again from the
+    // estimate it started from (`triedTbo`, `triedQ`) stands as it did.  False when a routine
+    // failed or the rating blocked.
+    bool SettleAtLargestDuty(int Y, double triedTbo, double triedQ, double& checkedQ);
+    // What a settled pass leaves to be made again after a search beyond it found nothing.
+    struct SettledPass {
+        double triedTbo, triedQ;
+        int16_t velocityCount, crossCount;
+        std::string list;
+    };
+    SettledPass KeepSettled(double triedTbo, double triedQ) const;
+    // The settled pass made again from the estimate it started from; it stands as it did.  False
+    // when a routine failed or the rating blocked.
+    bool RateSettledAgain(const SettledPass& pass, double& checkedQ);
     // After a fluid-library failure reading the secondary fluid at `T`, an estimate of one of
     // its temperatures: at or below the freezing point the model blocks with that estimate
     // (W5569); any other failure stays as it is.

@@ -132,6 +132,28 @@ TEST_P(EvapOutletRange, TheBalanceOfTheLargestDutyIsTaken) {
     EXPECT_GT(at96.r.out[out::kCalculatedQ], 0.95 * at98.r.out[out::kCalculatedQ]);
 }
 
+TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty) {
+    // At some flows the passes settled on a balance near the inlet whose refrigerant flow is too
+    // small to wet the tubes, the residual rising with the outlet there: glavion rated 69 kW at 1.58
+    // times its flow, between 171 and 176 kW; selbar fell from 17.3 to 16.2 kW from 1.06 to 1.08
+    // times, then rose to 25 kW.  Each flow rates the balance of the largest duty: a capacity its
+    // fluid carries, rising with the flow.
+    struct Case {
+        const char* name;
+        std::vector<int> percents;
+        Fluid fluid;
+    };
+    const Case cases[] = {{"glavion", {156, 158, 160}, {"MPG", 0.242, 9.8}},
+                          {"selbar", {106, 108, 110}, {"MCA", 0.238, 4.6}}};
+    const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-small-flow-branch.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const json_cases::Value& inputs = file["cases"][c.name];
+        ASSERT_FLOAT_EQ(inputs["sngIN"].floats()[in::kBrineInletT], static_cast<float>(c.fluid.inlet));
+        ExpectRatedRising(GetParam(), inputs, c.percents, c.fluid);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDxMethods, EvapOutletRange,
                          testing::Values("MakeEvapRatingNEW", "MakeEvapRating"));
 
