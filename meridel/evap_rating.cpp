@@ -379,7 +379,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 } else if (SurplusBeyond(Y, tolerance)) {
                     if (!SettleBeyond(Y, triedTbo, triedQ, checkedQ)) return false;
                 } else if (OnSmallFlowBranch(Y)) {
-                    if (!SettleAtLargestDuty(Y, triedTbo, triedQ, checkedQ)) return false;
+                    if (!SettleAtLargestDuty(Y, KeepSettled(triedTbo, triedQ), checkedQ)) return false;
                 } else {
                     Tbo_ = (Tbo_ + Tbc_) / 2;
                 }
@@ -457,12 +457,18 @@ bool EvapRatingEngine::SurplusBeyond(int last, double tolerance) const {
 }
 
 EvapRatingEngine::SettledPass EvapRatingEngine::KeepSettled(double triedTbo, double triedQ) const {
-    return {triedTbo, triedQ, velocityCount_, crossCount_, sErrMsg};
+    return {triedTbo, triedQ, (Tbo_ + Tbc_) / 2, Q_, velocityCount_, crossCount_, sErrMsg};
+}
+
+void EvapRatingEngine::SetBack(const SettledPass& pass) {
+    lngErr = 0;
+    sErrMsg = pass.list;
+    velocityCount_ = pass.velocityCount;
+    crossCount_ = pass.crossCount;
 }
 
 bool EvapRatingEngine::RateSettledAgain(const SettledPass& pass, double& checkedQ) {
-    lngErr = 0;
-    sErrMsg = pass.list;
+    SetBack(pass);
     Tbo_ = pass.triedTbo;
     Q_ = pass.triedQ;
     if (!RateHeldPass(checkedQ)) return false;
@@ -476,22 +482,23 @@ bool EvapRatingEngine::SettleBeyond(int Y, double triedTbo, double triedQ, doubl
     const SettledPass pass = KeepSettled(triedTbo, triedQ);
     bool settled = false;
     if (SettleWithinBracket(Y, checkedQ, settled) && settled) return true;
-    // No outlet beyond settles (or the halving met a state that blocks): the pass that settled is
-    // made again from the estimate it started from and stands as it did.
-    return RateSettledAgain(pass, checkedQ);
+    // No outlet of the bracket beyond settles (or the halving met a state that blocks): the
+    // balance of the largest duty is looked for over the outlet's range.
+    SetBack(pass);
+    return SettleAtLargestDuty(Y, pass, checkedQ);
 }
 
 bool EvapRatingEngine::OnSmallFlowBranch(int Y) const {
     return Y >= 2 && (At(hResidual_, Y) - At(hResidual_, Y - 1)) * (At(hTbo_, Y) - At(hTbo_, Y - 1)) > 0;
 }
 
-bool EvapRatingEngine::SettleAtLargestDuty(int Y, double triedTbo, double triedQ, double& checkedQ) {
-    const double outlet = (Tbo_ + Tbc_) / 2, duty = Q_;
-    const SettledPass pass = KeepSettled(triedTbo, triedQ);
+bool EvapRatingEngine::SettleAtLargestDuty(int Y, const SettledPass& pass, double& checkedQ) {
     bool settled = false;
     if (SettleOverOutletRange({At(hQ_, Y), At(hTbc_, Y)}, checkedQ, settled) && settled &&
-        Tbo_ < outlet - SettleTolerance() && Q_ > duty)
+        Tbo_ < pass.outlet - SettleTolerance() && Q_ > pass.duty)
         return true;
+    // None further from the inlet carries more: the pass that settled is made again from the
+    // estimate it started from and stands as it did.
     return RateSettledAgain(pass, checkedQ);
 }
 

@@ -124,29 +124,31 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // -`tolerance`): the root the iteration seeks then lies beyond the latest estimate, whose
     // residual changes sign the other way, towards the inlet where the duty vanishes.
     bool SurplusBeyond(int last, double tolerance) const;
+    // What a settled pass leaves to be made again after a search beyond it found nothing: the
+    // estimate it started from, its outlet and duty, its counts and list.
+    struct SettledPass {
+        double triedTbo, triedQ, outlet, duty;
+        int16_t velocityCount, crossCount;
+        std::string list;
+    };
+    SettledPass KeepSettled(double triedTbo, double triedQ) const;
+    // The status, list and counts of the settled pass set back.
+    void SetBack(const SettledPass& pass);
+    // The settled pass made again from the estimate it started from; it stands as it did.  False
+    // when a routine failed or the rating blocked.
+    bool RateSettledAgain(const SettledPass& pass, double& checkedQ);
     // After pass Y settled with a surplus beyond it: the outlet halved towards the root beyond;
-    // where no outlet there settles, pass Y made again from the estimate it started from
-    // (`triedTbo`, `triedQ`) stands.  False when a routine failed or the rating blocked.
+    // where no outlet there settles, the balance of the largest duty over the outlet's range
+    // (SettleAtLargestDuty).  False when a routine failed or the rating blocked.
     bool SettleBeyond(int Y, double triedTbo, double triedQ, double& checkedQ);
     // Whether settled pass Y may lie on the branch of a refrigerant flow too small to wet the
     // tubes, whose duty falls as the secondary fluid's flow rises: its residual rose with the
     // outlet from the pass before, where at the balance of the largest duty it falls.
     bool OnSmallFlowBranch(int Y) const;
-    // After pass Y settled on that branch: the outlet's range rated from the refrigerant's side;
-    // a balance of more duty further from the inlet stands, else pass Y made again from the
-    // estimate it started from (`triedTbo`, `triedQ`) stands as it did.  False when a routine
-    // failed or the rating blocked.
-    bool SettleAtLargestDuty(int Y, double triedTbo, double triedQ, double& checkedQ);
-    // What a settled pass leaves to be made again after a search beyond it found nothing.
-    struct SettledPass {
-        double triedTbo, triedQ;
-        int16_t velocityCount, crossCount;
-        std::string list;
-    };
-    SettledPass KeepSettled(double triedTbo, double triedQ) const;
-    // The settled pass made again from the estimate it started from; it stands as it did.  False
-    // when a routine failed or the rating blocked.
-    bool RateSettledAgain(const SettledPass& pass, double& checkedQ);
+    // After pass Y settled there: the outlet's range rated from the refrigerant's side; a balance
+    // of more duty further from the inlet stands, else the settled pass made again stands as it did.
+    // False when a routine failed or the rating blocked.
+    bool SettleAtLargestDuty(int Y, const SettledPass& pass, double& checkedQ);
     // After a fluid-library failure reading the secondary fluid at `T`, an estimate of one of
     // its temperatures: at or below the freezing point the model blocks with that estimate
     // (W5569); any other failure stays as it is.

@@ -136,7 +136,9 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
     // At some flows the passes settled on a balance near the inlet whose refrigerant flow is too
     // small to wet the tubes, the residual rising with the outlet there: glavion rated 69 kW at 1.58
     // times its flow, between 171 and 176 kW; selbar fell from 17.3 to 16.2 kW from 1.06 to 1.08
-    // times, then rose to 25 kW.  Each flow rates the balance of the largest duty: a capacity its
+    // times, then rose to 25 kW.  acetate rated some 53 kW from 1.24 to 1.32 times, between 110 kW
+    // at 1.34 and 98 kW at 1.06: passes further from the inlet held a surplus, and the halving
+    // towards them did not settle.  Each flow rates the balance of the largest duty: a capacity its
     // fluid carries, rising with the flow.
     struct Case {
         const char* name;
@@ -144,7 +146,8 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
         Fluid fluid;
     };
     const Case cases[] = {{"glavion", {156, 158, 160}, {"MPG", 0.242, 9.8}},
-                          {"selbar", {106, 108, 110}, {"MCA", 0.238, 4.6}}};
+                          {"selbar", {106, 108, 110}, {"MCA", 0.238, 4.6}},
+                          {"acetate", {124, 126, 128, 130, 132}, {"MKA", 0.226, -9.500087}}};
     const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-small-flow-branch.json");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
