@@ -60,6 +60,8 @@ constexpr const char* kBrineBeyondTables = "W5585";
 constexpr const char* kSearchBeyondTables = "W5586";
 // Block: the search's refrigerant temperature meets the water's at one end of the exchanger.
 constexpr const char* kSearchMeetsWater = "W5587";
+// Block: no secondary-fluid outlet balances, the capacity jumping where the dry zone is left out.
+constexpr const char* kWaterOutletAtDrySwitch = "W5617";
 // A latest bracket of the search this narrow (K) that closes on the dry zone's switch holds the
 // capacity's jump there.
 constexpr double kSwitchBracket = 0.01;
@@ -259,7 +261,7 @@ bool CondRatingEngine::Cycle(int k) {
 bool CondRatingEngine::WaterPasses(int k) {
     const double Q = Q_, Tbo = Tbo_, Tbal = Tbal_;
     const std::string atStart = sErrMsg;
-    halveFromStart_ = unsettled_ = false;
+    halveFromStart_ = unsettled_ = pressedOnBlock_ = false;
     if (WaterPassesFrom(k)) return true;
     if (!unsettled_) return false;
     // The interpolation did not settle: it kept returning to a bracket that a pass's residual no
@@ -271,7 +273,38 @@ bool CondRatingEngine::WaterPasses(int k) {
     sErrMsg = atStart;
     halveFromStart_ = true;
     unsettled_ = false;
-    return WaterPassesFrom(k);
+    if (WaterPassesFrom(k)) return true;
+    if (!pressedOnBlock_) return false;
+    // Both halvings pressed against outlets the model refuses: a balance may lie across a switch of
+    // the model the halving stepped over (the dry zone's, where the capacity jumps).  The outlet's
+    // range is rated; where no outlet of it balances, the block stands.
+    const int32_t status = lngErr;
+    const std::string list = sErrMsg;
+    lngErr = 0;
+    sErrMsg = atStart;
+    bool settled = false, closedOnSwitch = false;
+    if (!SettleOverWaterRange(settled, closedOnSwitch)) return false;
+    if (settled) return true;
+    lngErr = status;
+    sErrMsg = list;
+    if (closedOnSwitch)
+        calc::Block(lngErr, sErrMsg, kWaterOutletAtDrySwitch, calc::kUnset, calc::kUnset, kNumber);
+    return false;
+}
+
+bool CondRatingEngine::WaterBalance(double sized, bool& carried) {
+    int16_t iCase = 2, iSide = 1;
+    bool boEvap = false;
+    float rho = basic::ToSingle(water_.dblRhoLiq), cp = basic::ToSingle(water_.dblCpLiq);
+    Tbal_ = BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi_), calc::kUnset,
+                             At(in_, in::kWaterFlow), basic::ToSingle(Q_), iSide, boEvap, lngErr, sErrMsg);
+    if (!Ok()) return BlockBrineBeyondTables(Twi_ + Div(Q_, double{At(in_, in::kWaterFlow)} * rho * cp));
+    carried = calc::SizedAtItsBalance(Twi_, Tbo_, Tbal_, Q_, sized, Cv(cv::kOutletTTolerance));
+    return true;
+}
+
+void CondRatingEngine::BalanceBelowLiquid(double Tbub) {
+    if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
 }
 
 bool CondRatingEngine::WaterPassesFrom(int k) {
@@ -293,6 +326,7 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
                 unsettled_ = true;
                 return false;
             }
+            pressedOnBlock_ = k == 1 && halveFromStart_ && j == kMaxWaterPasses && lngErr == calc::kBlocking;
             if (j == 1 || j == kMaxWaterPasses || lngErr != calc::kBlocking) return false;
             lngErr = 0;
             sErrMsg = before;
@@ -309,17 +343,9 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
         // neither settles the iteration nor bounds the halving.
         bool carried = true;
         if (k == 1) {
-            int16_t iCase = 2, iSide = 1;
-            bool boEvap = false;
-            float rho = basic::ToSingle(water_.dblRhoLiq), cp = basic::ToSingle(water_.dblCpLiq);
-            Tbal_ = BalanceBrineSide(iCase, rho, cp, waterCode_, basic::ToSingle(Twi_), calc::kUnset,
-                                     At(in_, in::kWaterFlow), basic::ToSingle(Q_), iSide, boEvap, lngErr,
-                                     sErrMsg);
-            if (!Ok())
-                return BlockBrineBeyondTables(Twi_ + Div(Q_, double{At(in_, in::kWaterFlow)} * rho * cp));
+            if (!WaterBalance(sized, carried)) return false;
             halving.Carried(Q_, Tbal_);
-            carried = calc::SizedAtItsBalance(Twi_, Tbo_, Tbal_, Q_, sized, Cv(cv::kOutletTTolerance));
-            if (!cc_ && Tbal_ >= Tbub) Tbal_ = Tbub - std::fabs(Tbub - Tbo_) / 2;
+            BalanceBelowLiquid(Tbub);
             Q1_ = Q_;
         }
         const double residual = Tbal_ - Tbo_;

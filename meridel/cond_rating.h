@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,36 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     bool WaterPasses(int k);
     // One attempt of the water's outlet iteration of cycle k; its first pass stands as it is.
     bool WaterPassesFrom(int k);
+    // The water's balance of the pass just rated at outlet Tbo_ for its capacity Q_ (Tbal_), and
+    // whether `sized`, the capacity that sized its refrigerant side, is the one that balance carries
+    // there.  False when the balance left the fluid's tables (the rating blocks).
+    bool WaterBalance(double sized, bool& carried);
+    // A parallel-flow balance at or above the liquid leaving (`Tbub`) held below it.
+    void BalanceBelowLiquid(double Tbub);
+    // After both attempts of a given dew's outlet iteration ended on a pass the model blocks (their
+    // halving pressed against outlets it refuses: the dry zone at the tube's length, a temperature
+    // cross), the outlet's range from its top to the water's inlet rated at equal steps, each step
+    // rated until its residual settles (what a pass hands to the next belongs to it); between the
+    // first pair of steps whose residuals change sign, the balance of the largest duty, the outlet is
+    // halved.  Where none changes sign, the dry zone's switch between two steps is looked for, the
+    // residual jumping there, and the outlets between the highest step rated and the lowest one the
+    // model blocked above it are halved towards the latter: a sign change on the way is halved; where
+    // the switch closes with none, no outlet balances (`closedOnSwitch`).  `settled` where a pass
+    // settled; else the block stands.  False when a routine failed.
+    bool SettleOverWaterRange(bool& settled, bool& closedOnSwitch);
+    // The balance of the latest pass rated, from which the next outlet's first rating is sized.
+    struct WaterCarry {
+        double Q, balance;
+    };
+    // An outlet of the range, the residual of its last rating and whether it had a dry zone.
+    struct WaterStep {
+        double t, residual;
+        bool dry;
+    };
+    // Outlet `t` rated until its residual changes by less than the tolerance from one rating to the
+    // next (`rated`; empty where the model blocked there, the status and list set back); `settled`
+    // where a steady rating settled.  False when a routine failed.
+    bool RateWaterOutletSettled(double t, WaterCarry& carry, std::optional<WaterStep>& rated, bool& settled);
     bool ZonesAndCoefficient();
     bool WriteBlock(bool final);
     bool NextGuess(int k, bool& stop);
@@ -117,6 +148,8 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     // The water's outlet iteration: halved from its first step on (its last attempt), and ended
     // without settling on an attempt that another follows.
     bool halveFromStart_ = false, unsettled_ = false;
+    // The last attempt of a given dew's outlet iteration ended on a pass the model blocks.
+    bool pressedOnBlock_ = false;
     int32_t keptStatus_ = 0;
 
     // Histories, element k for pass or cycle k (0 unused).

@@ -370,10 +370,10 @@ TEST_F(HuntData, TheNonConvergenceCodesOfTheMessageTable) {
 
 // The block codes whose message names the switch where the capacity jumps: the DX outlet's
 // falling-temperature and friction-factor switches, the heat pump's dry-zone switch in its dew
-// search, and none a non-convergence code.
+// search and in its water outlet's range, and none a non-convergence code.
 TEST_F(HuntData, TheCodesNamingASwitchOfTheMessageTable) {
     const std::set<std::string> codes = sweep::NamedSwitchCodes(*frame::g.gdbProducts);
-    EXPECT_EQ(codes, (std::set<std::string>{"W5612", "W5613", "W5615"}));
+    EXPECT_EQ(codes, (std::set<std::string>{"W5612", "W5613", "W5615", "W5617"}));
     const std::set<std::string> unsettled = sweep::NonConvergenceCodes(*frame::g.gdbProducts);
     for (const std::string& code : codes) EXPECT_FALSE(unsettled.count(code)) << code;
 }

@@ -4,6 +4,7 @@
 // capacity follows the flow.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,23 @@ rated_cases::Rated RatedAtFlow(const char* method, const json_cases::Value& c, i
     const double Tm = (Tin + Tout) / 2;
     EXPECT_NEAR(in[hin::kWaterFlow] * brine.at(Tm, "rho") * brine.at(Tm, "cp") * (Tout - Tin), Q, 0.005 * Q);
     return r;
+}
+
+// Every flow from `from` to `to` percent in steps of 2 rates by both methods (RatedAtFlow), `also`
+// holds of each rating, and the capacity rises with the flow.
+void ExpectRisingOverFlows(const json_cases::Value& c, int from, int to,
+                           const meridel::test::BrineTable& brine,
+                           const std::function<void(const rated_cases::Rated&)>& also) {
+    for (const char* method : kHpMethods) {
+        double previous = 0;
+        for (int percent = from; percent <= to; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            const rated_cases::Rated r = RatedAtFlow(method, c, percent, brine);
+            also(r);
+            EXPECT_GT(r.out[hout::kCalculatedQ], previous);
+            previous = r.out[hout::kCalculatedQ];
+        }
+    }
 }
 
 // R1233zd(E) warming ethylene glycol: between 1.76 and 1.80 times the flow the refrigerant's
@@ -110,15 +128,47 @@ TEST(HpRatingFlowAlone, AFirstRunEndingOnABlockedPassIsMadeAgain) {
     const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
     const json_cases::Value& c = root["cases"]["r404a-ys-219-water"];
     const meridel::test::BrineTable water("MCA", 0.0);
+    ExpectRisingOverFlows(c, 62, 68, water, [](const rated_cases::Rated& r) {
+        EXPECT_EQ(r.sErrMsg.find("W5530"), std::string::npos) << r.sErrMsg;
+    });
+}
+
+// R1270 warming sea water from 33 C, the dew 55.8 C: the dry zone switches off where the water
+// leaves more than 2 K below the dew, and the capacity jumps there.  At 0.98 times the flow both
+// runs of the water's outlet iteration stepped from below the switch to above it, where every
+// balance lies higher, and halved up onto the outlets where the dry zone reaches the tube's length:
+// W5530, while 0.96 and 1.00 times balance below the switch.  The outlet's range is rated, the
+// switch looked for between its steps, and the balance beside it found: every flow rates, the water
+// carrying the capacity by its table, leaving more than 2 K below the dew (no dry zone), and the
+// capacity rises with the flow.
+TEST(HpRatingFlowAlone, ABalanceAcrossTheDryZonesSwitchIsFound) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
+    const json_cases::Value& c = root["cases"]["r1270-glavion-90-sea-water"];
+    const meridel::test::BrineTable seaWater("MITSW", 0.035);
+    const double dew = c["sngIN"].floats()[hin::kTdewCond];
+    ExpectRisingOverFlows(c, 96, 100, seaWater, [dew](const rated_cases::Rated& r) {
+        EXPECT_LT(r.out[hout::kWaterOutletT], dew - 2.0);
+    });
+}
+
+// R134a warming sodium chloride 22 % from 12.6 C, the dew 30.1 C: at 0.78 times the flow the
+// residual keeps its sign from the water's inlet up to the dry zone's switch and beyond it up to the
+// outlets where the dry zone reaches the tube's length (W5530 before).  No outlet balances: the
+// capacity jumps at the switch, and the block names it (W5617, a text of no numbers), while 0.76 and
+// 0.80 times rate.
+TEST(HpRatingFlowAlone, NoBalanceAcrossTheDryZonesSwitchNamesIt) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
+    const json_cases::Value& c = root["cases"]["r134a-selbar2-140-nacl"];
+    const meridel::test::BrineTable brine("MNA", 0.22);
     for (const char* method : kHpMethods) {
-        double previous = 0;
-        for (int percent = 62; percent <= 68; percent += 2) {
-            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
-            const rated_cases::Rated r = RatedAtFlow(method, c, percent, water);
-            EXPECT_EQ(r.sErrMsg.find("W5530"), std::string::npos) << r.sErrMsg;
-            EXPECT_GT(r.out[hout::kCalculatedQ], previous);
-            previous = r.out[hout::kCalculatedQ];
-        }
+        SCOPED_TRACE(method);
+        RatedAtFlow(method, c, 76, brine);
+        RatedAtFlow(method, c, 80, brine);
+        std::vector<float> in = c["sngIN"].floats();
+        in[hin::kWaterFlow] = static_cast<float>(double{in[hin::kWaterFlow]} * 78 / 100);
+        const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
+        EXPECT_EQ(r.lngErr, 500000);
+        EXPECT_EQ(r.sErrMsg, "W5617_-1E+35_-1E+35_18/");
     }
 }
 
