@@ -14,8 +14,11 @@
 namespace calc {
 
 // The capacity that balance carries with the fluid's outlet at `outlet` (the fluid's properties
-// those of the pass): `rated` scaled by the outlet's share of the balance's span.
+// those of the pass): `rated` scaled by the outlet's share of the balance's span.  A balance that
+// leaves the fluid at its inlet (a duty too small to move the fluid's temperature written as a
+// Single) has no span to scale by: the capacity rated stands.
 inline double DutyAtOutlet(double inlet, double outlet, double balance, double rated) {
+    if (balance == inlet) return rated;
     return basic::Div((outlet - inlet) * rated, balance - inlet);
 }
 

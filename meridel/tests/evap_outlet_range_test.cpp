@@ -157,6 +157,19 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
     }
 }
 
+TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {
+    // A fluid that hardly takes heat: the outlet creeps to the inlet, and a pass's balance leaves the
+    // fluid at its inlet exactly.  The next duty was scaled by that balance's span, zero: both DX
+    // methods ended in a run-time error (Division by zero).  The current rating blocks with an item
+    // of the model; the earlier one, whose later cycles rate at the entered outlet, finishes.
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-balance-at-inlet.json");
+    const rated_cases::Rated current = rated_cases::RateCase("MakeEvapRatingNEW", c);
+    EXPECT_EQ(current.lngErr, 500000) << current.sErrMsg;
+    EXPECT_EQ(current.sErrMsg.rfind("W55", 0), 0u) << current.sErrMsg;
+    const rated_cases::Rated earlier = rated_cases::RateCase("MakeEvapRating", c);
+    EXPECT_TRUE(earlier.lngErr == 0 || earlier.lngErr == 500000) << earlier.lngErr << " " << earlier.sErrMsg;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDxMethods, EvapOutletRange,
                          testing::Values("MakeEvapRatingNEW", "MakeEvapRating"));
 
