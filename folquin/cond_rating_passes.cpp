@@ -120,10 +120,8 @@ bool CondRatingEngine::OutletPassesFrom(calc::FirstPassRemake& first) {
             converged = true;
         } else {
             BisectBestBracket(static_cast<int16_t>(n_), hCalc_, hGuess_, hRes_, Tcalc_, guess_);
-            // The duty scaled to the new outlet; an outlet at the inlet gives no scale.
-            const double span = At(hCalc_, n_) - Ti_;
-            const double duty = Qcond_ + Qsub_;
-            Qtotal_ = span == 0 ? duty : Checked(calc::DutyAtOutlet(Ti_, guess_, At(hCalc_, n_), duty));
+            // The duty scaled to the new outlet (an outlet at the inlet gives no scale: it stands).
+            Qtotal_ = Checked(calc::DutyAtOutlet(Ti_, guess_, At(hCalc_, n_), Qcond_ + Qsub_));
             massFlow_ = Div(Qtotal_, hIn_ - hOut_);
             // An outlet at or below the brine inlet scales the duty, and so the refrigerant flow,
             // to nothing or less: the search has left the outlets it can converge to.
