@@ -289,6 +289,7 @@ bool EvapRatingEngine::OuterLoop() {
 bool EvapRatingEngine::Pass(int X) {
     const std::string listAtStart = sErrMsg;
     bool unsettled = false;
+    lastOfUnsettledAttempt_.reset();
     if (!calc::AttemptWithFirstPassRemade(
             firstPass_, [&] { return PassAt(X, X == 1, unsettled); }, [&] { sErrMsg = listAtStart; }))
         return false;
@@ -329,6 +330,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     const bool mayYield = iterate && !noSearch_;
 
     bool done = singlePass_;
+    // Whether pass 1 was made again at the duty its balance gives at its outlet.
+    bool firstRemade = false;
     double checkedQ = Q_;
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
         // The estimate the pass starts from, so that it can be made again.
@@ -365,6 +368,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 // one).  It is made again, once, at the capacity its balance gives at the same
                 // outlet, and the iteration starts from there.
                 Q_ = DutyAtOutlet(Tbi_, Tbo_, Tbc_, Q_);
+                firstRemade = true;
                 Y = 0;
                 continue;
             }
@@ -372,14 +376,19 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 done = true;
                 // The rating at the given dew stands on the root beyond, and on the balance of
                 // the largest duty where the pass settled on the branch of a refrigerant flow too
-                // small to wet the tubes; the first pass of a search only starts the search and
+                // small to wet the tubes (its residual rising with the outlet from the state of the
+                // flow rated before it); the first pass of a search only starts the search and
                 // keeps the outlet it settled on.
                 if (mayYield) {
                     Tbo_ = (Tbo_ + Tbc_) / 2;
                 } else if (SurplusBeyond(Y, tolerance)) {
                     if (!SettleBeyond(Y, triedTbo, triedQ, checkedQ)) return false;
-                } else if (OnSmallFlowBranch(Y)) {
-                    if (!SettleAtLargestDuty(Y, KeepSettled(triedTbo, triedQ), checkedQ)) return false;
+                } else if (const SmallFlowVerdict verdict = OnSmallFlowBranch(Y, firstRemade, tolerance);
+                           verdict != SmallFlowVerdict::off) {
+                    const SettledPass pass = KeepSettled(triedTbo, triedQ);
+                    if (!(verdict == SmallFlowVerdict::on ? SettleAtLargestDuty(Y, pass, checkedQ)
+                                                          : JudgeAgainstFirstPassRemade(Y, pass, checkedQ)))
+                        return false;
                 } else {
                     Tbo_ = (Tbo_ + Tbc_) / 2;
                 }
@@ -415,7 +424,10 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                     return true;
                 }
                 // Without a block: Pass makes the iteration again from a remade first pass.
-                if (firstPass_.RetryAfterUnsettled()) return false;
+                if (firstPass_.RetryAfterUnsettled()) {
+                    lastOfUnsettledAttempt_ = RatedOutlet{At(hTbo_, Y), residual};
+                    return false;
+                }
                 bool settled = false;
                 if (!SettleWithinBracket(kMaxMiddle, checkedQ, settled)) return false;
                 if (settled) break;
@@ -488,8 +500,36 @@ bool EvapRatingEngine::SettleBeyond(int Y, double triedTbo, double triedQ, doubl
     return SettleAtLargestDuty(Y, pass, checkedQ);
 }
 
-bool EvapRatingEngine::OnSmallFlowBranch(int Y) const {
-    return Y >= 2 && (At(hResidual_, Y) - At(hResidual_, Y - 1)) * (At(hTbo_, Y) - At(hTbo_, Y - 1)) > 0;
+bool EvapRatingEngine::RisesWithOutlet(const RatedOutlet& a, const RatedOutlet& b) {
+    return (b.residual - a.residual) * (b.outlet - a.outlet) > 0;
+}
+
+EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bool firstRemade,
+                                                                       double tolerance) const {
+    const RatedOutlet settled{At(hTbo_, Y), At(hResidual_, Y)};
+    if (Y >= 2 && RisesWithOutlet({At(hTbo_, Y - 1), At(hResidual_, Y - 1)}, settled))
+        return SmallFlowVerdict::on;
+    // The first pass of a retry, made again at its balance's duty, settled at once: the last pass
+    // of the attempt before, a state of the same flow, is the pass before it.
+    if (Y == 1 && firstRemade && lastOfUnsettledAttempt_)
+        return RisesWithOutlet(*lastOfUnsettledAttempt_, settled) ? SmallFlowVerdict::on
+                                                                  : SmallFlowVerdict::off;
+    // Pass 1 sized at the required capacity, which its balance did not carry: its residual belongs
+    // to no state of the flow, and it is made again at its balance's duty to judge the pass after it.
+    if (Y == 2 && !firstRemade && !calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance))
+        return SmallFlowVerdict::firstPassToRemake;
+    return SmallFlowVerdict::off;
+}
+
+bool EvapRatingEngine::JudgeAgainstFirstPassRemade(int Y, const SettledPass& pass, double& checkedQ) {
+    Tbo_ = At(hTbo_, 1);
+    Q_ = DutyAtOutlet(Tbi_, Tbo_, At(hTbc_, 1), At(hQ_, 1));
+    const bool rated = RateHeldPass(checkedQ);
+    // A routine that failed stands; a state the model refuses judges nothing.
+    if (!rated && lngErr != calc::kBlocking) return false;
+    const bool rising = rated && RisesWithOutlet({Tbo_, Tbc_ - Tbo_}, {At(hTbo_, Y), At(hResidual_, Y)});
+    SetBack(pass);
+    return rising ? SettleAtLargestDuty(Y, pass, checkedQ) : RateSettledAgain(pass, checkedQ);
 }
 
 bool EvapRatingEngine::SettleAtLargestDuty(int Y, const SettledPass& pass, double& checkedQ) {

@@ -138,8 +138,13 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
     // times its flow, between 171 and 176 kW; selbar fell from 17.3 to 16.2 kW from 1.06 to 1.08
     // times, then rose to 25 kW.  acetate rated some 53 kW from 1.24 to 1.32 times, between 110 kW
     // at 1.34 and 98 kW at 1.06: passes further from the inlet held a surplus, and the halving
-    // towards them did not settle.  Each flow rates the balance of the largest duty: a capacity its
-    // fluid carries, rising with the flow.
+    // towards them did not settle.  A pass that settles right after a first pass sized at the
+    // capacity entered, which its flow did not carry, was not judged: potassium acetate rated 37 kW
+    // at 1.68 times its flow beside 152 kW at 1.66, sodium chloride 64 kW at 0.76 times beside 146
+    // and 154 kW.  Nor was the first pass of a retry, made again at its balance's duty, that settled
+    // at once: retry rated 25 kW from 1.22 to 1.34 times, beside 49 kW at 1.20 and 58 kW at 1.36.
+    // Each flow rates the balance of the largest duty: a capacity its fluid carries, rising with
+    // the flow.
     struct Case {
         const char* name;
         std::vector<int> percents;
@@ -147,7 +152,10 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
     };
     const Case cases[] = {{"glavion", {156, 158, 160}, {"MPG", 0.242, 9.8}},
                           {"selbar", {106, 108, 110}, {"MCA", 0.238, 4.6}},
-                          {"acetate", {124, 126, 128, 130, 132}, {"MKA", 0.226, -9.500087}}};
+                          {"acetate", {124, 126, 128, 130, 132}, {"MKA", 0.226, -9.500087}},
+                          {"potassium acetate", {166, 168, 170}, {"MKA", 0.401, -4.3}},
+                          {"sodium chloride", {74, 76, 78}, {"MNA", 0.23, 3.2}},
+                          {"retry", {122, 124, 126, 128}, {"MEG", 0.6, -13.7}}};
     const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-small-flow-branch.json");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
