@@ -62,6 +62,9 @@ constexpr const char* kSearchBeyondTables = "W5586";
 constexpr const char* kSearchMeetsWater = "W5587";
 // Block: no secondary-fluid outlet balances, the capacity jumping where the dry zone is left out.
 constexpr const char* kWaterOutletAtDrySwitch = "W5617";
+// The block of an outlet iteration whose halving closed on the jump at the laminar-turbulent switch
+// of a phase flowing alone in the two-phase drop's friction steps (the DX outlet's item alike).
+constexpr const char* kWaterOutletAtFrictionSwitch = "W5613";
 // A latest bracket of the search this narrow (K) that closes on the dry zone's switch holds the
 // capacity's jump there.
 constexpr double kSwitchBracket = 0.01;
@@ -206,6 +209,7 @@ bool CondRatingEngine::SetUp() {
 
 bool CondRatingEngine::Cycles() {
     for (auto* h : {&hTbo_, &hTbal_, &hQ_, &hDev_, &hRes_}) h->assign(kMaxWaterPasses + 1, 0.0);
+    hAlone_.assign(kMaxWaterPasses + 1, AloneReynolds{});
     hTd_.assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
     hDryArea_.assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
     for (int k = 1; k <= lastCycle_; ++k) {
@@ -354,6 +358,7 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
         At(hQ_, j) = Q_;
         At(hDev_, j) = Div((Q_ - Qreq_) * 100, Qreq_);
         At(hRes_, j) = residual;
+        At(hAlone_, j) = AloneReynoldsOfPass();
         if (k == 1 && carried) halving.Rated(Tbo_, residual);
         const bool done = carried && std::fabs(residual) <= Cv(cv::kOutletTTolerance);
         if (done) {
@@ -373,6 +378,13 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
                     calc::Block(lngErr, sErrMsg, "W5555", calc::kUnset, calc::kUnset, kNumber);
                     return false;
                 }
+                // At a given dew, a jump between passes on the two sides of the friction steps'
+                // laminar-turbulent switch is named: no outlet balances the exchanger there.
+                if (!find_ && ClosedAcrossFrictionSwitch(halving, j)) {
+                    calc::Block(lngErr, sErrMsg, kWaterOutletAtFrictionSwitch, calc::kUnset, calc::kUnset,
+                                kNumber);
+                    return false;
+                }
                 // The halving closed on an outlet where the residual changes sign within the
                 // tolerance: the model's capacity jumps there and no outlet closer balances it.  The
                 // last pass stands, the water leaving at the outlet its balance gives for the
@@ -384,6 +396,24 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
         if (done) break;
     }
     return true;
+}
+
+AloneReynolds CondRatingEngine::AloneReynoldsOfPass() const {
+    const double dG = tube_.tInner.dblDTip * At(zone_, zone::kMassFlux);
+    return {Div(dG, refProps_.dblMuBub), Div(dG, refProps_.dblMuDew)};
+}
+
+bool CondRatingEngine::ClosedAcrossFrictionSwitch(const OutletBisection& halving, int last) const {
+    // The latest pass rated at each end of the closed bracket.
+    const auto at = [&](double bound) {
+        for (int j = last; j >= 1; --j)
+            if (At(hTbo_, j) == bound) return j;
+        return 0;
+    };
+    const int low = at(halving.Low()), high = at(halving.High());
+    if (low == 0 || high == 0) return false;
+    const AloneReynolds &a = At(hAlone_, low), &b = At(hAlone_, high);
+    return AcrossAloneFrictionSwitch(a, b) || (AtAloneFrictionSwitch(a) && AtAloneFrictionSwitch(b));
 }
 
 bool CondRatingEngine::ZonesAndCoefficient() {

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "calc/status.h"
+#include "dp_tube.h"
 #include "evap_rating.h"
 #include "in_tube_zones.h"
 #include "iteration_aids.h"
+#include "outlet_bisection.h"
 #include "rating_arrays.h"
 #include "ref_phys_props.h"
 #include "shell_records.h"
@@ -86,6 +88,12 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
     // where a steady rating settled.  False when a routine failed.
     bool RateWaterOutletSettled(double t, WaterCarry& carry, std::optional<WaterStep>& rated, bool& settled);
     bool ZonesAndCoefficient();
+    // The Reynolds numbers of the liquid and the vapour flowing alone at the zones' mass flux.
+    AloneReynolds AloneReynoldsOfPass() const;
+    // Whether the halving closed between passes (of the first `last`) that lie on the two sides of
+    // the laminar-turbulent switch of a phase flowing alone, or both at it: no outlet balances where
+    // the capacity jumps there.
+    bool ClosedAcrossFrictionSwitch(const OutletBisection& halving, int last) const;
     bool WriteBlock(bool final);
     bool NextGuess(int k, bool& stop);
     // The current rating's block where the search's guess put the liquid leaving in parallel flow at
@@ -154,6 +162,8 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
 
     // Histories, element k for pass or cycle k (0 unused).
     std::vector<double> hTbo_, hTbal_, hQ_, hDev_, hRes_, hTd_;
+    // The Reynolds numbers of the phases flowing alone of each water pass.
+    std::vector<AloneReynolds> hAlone_;
     // The dry zone's area of each cycle of the search (0 where the cycle has none).
     std::vector<double> hDryArea_;
 

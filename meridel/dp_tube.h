@@ -7,6 +7,7 @@
 // Pressures in Pa; friction factors are Fanning factors.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,24 @@ namespace meridel {
 // The Reynolds number of one phase flowing alone at which the friction steps of the two-phase
 // drop take the turbulent friction factor in place of the laminar one.
 inline constexpr double kTurbulentAloneRe = 2300;
+
+// The Reynolds numbers of the liquid and of the vapour flowing alone in those friction steps.
+struct AloneReynolds {
+    double liquid = 0, vapour = 0;
+};
+// Whether two states lie on the two sides of the laminar-turbulent switch of either phase flowing
+// alone: the two-phase drop, and the capacity with it, jumps there.
+inline bool AcrossAloneFrictionSwitch(const AloneReynolds& a, const AloneReynolds& b) {
+    const auto across = [](double x, double y) { return (x < kTurbulentAloneRe) != (y < kTurbulentAloneRe); };
+    return across(a.liquid, b.liquid) || across(a.vapour, b.vapour);
+}
+// Whether a state lies at that switch of either phase, within a ten-thousandth of its Reynolds
+// number: where the drop jumps there, the in-tube zones' liquid pressure passes close on the switch
+// and leave the mass flux at it.
+inline bool AtAloneFrictionSwitch(const AloneReynolds& a) {
+    const auto at = [](double x) { return std::fabs(x / kTurbulentAloneRe - 1) < 1e-4; };
+    return at(a.liquid) || at(a.vapour);
+}
 
 // Catalogue law of the tube-side pressure drop of a flooded evaporator (kPa over the flow
 // value V): A V^2 + B V + C, measured with the fluid at dblTRef.

@@ -605,13 +605,12 @@ bool EvapRatingEngine::RateHeldPass(double& checkedQ) {
 
 EvapRatingEngine::PassSwitches EvapRatingEngine::SwitchesOfPass() const {
     const double d = tube_.tInner.dblDTip;
-    return {ft_, Div(d * G_, refProps_.dblMuBub), Div(d * G_, refProps_.dblMuDew)};
+    return {ft_, {Div(d * G_, refProps_.dblMuBub), Div(d * G_, refProps_.dblMuDew)}};
 }
 
 const char* EvapRatingEngine::JumpItem(const PassSwitches& low, const PassSwitches& high) {
     if (low.falling != high.falling) return "W5612";
-    const auto across = [](double a, double b) { return (a < kTurbulentAloneRe) != (b < kTurbulentAloneRe); };
-    if (across(low.liquidRe, high.liquidRe) || across(low.vapourRe, high.vapourRe)) return "W5613";
+    if (AcrossAloneFrictionSwitch(low.alone, high.alone)) return "W5613";
     return "W5537";
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "dp_tube.h"
 #include "evap_zones.h"
 #include "iteration_aids.h"
 #include "rating_arrays.h"
@@ -254,7 +255,7 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // friction steps of the two-phase pressure drop.
     struct PassSwitches {
         bool falling = false;
-        double liquidRe = 0, vapourRe = 0;
+        AloneReynolds alone;
     };
     PassSwitches SwitchesOfPass() const;
     struct ScannedOutlet {

@@ -172,4 +172,35 @@ TEST(HpRatingFlowAlone, NoBalanceAcrossTheDryZonesSwitchNamesIt) {
     }
 }
 
+// R1233zd(E) warming potassium formate 48 % from 3.6 C, the dew 20 C: at 0.80 times the flow
+// (SELBAR-E 60) and 1.78 times (SELBAR-E 190) the refrigerant's mass flux puts the liquid flowing
+// alone in the friction steps of the two-phase drop at Reynolds number 2,300, where the drop and the
+// capacity jump.  The water's outlet passes alternated between the two sides of the jump, some
+// 0.15 K of bubble temperature apart, and the last one stood with W0545 (SELBAR-E 190: 34,192 W
+// between 35,378 W at 1.76 and 35,615 W at 1.80 times).  No outlet balances there: the block names
+// the switch (W5613, the DX outlet's text, of no numbers), while the flows beside it rate.
+TEST(HpRatingFlowAlone, NoBalanceAtTheLiquidFrictionSwitchNamesIt) {
+    struct Case {
+        const char* name;
+        int percent;
+    };
+    const Case cases[] = {{"r1233zde-selbar-e-60-mkf", 80}, {"r1233zde-selbar-e-190-mkf", 178}};
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
+    const meridel::test::BrineTable brine("MKF", 0.48);
+    for (const Case& k : cases) {
+        const json_cases::Value& c = root["cases"][k.name];
+        for (const char* method : kHpMethods) {
+            SCOPED_TRACE(std::string(k.name) + " " + method);
+            const double below = RatedAtFlow(method, c, k.percent - 2, brine).out[hout::kCalculatedQ];
+            const double above = RatedAtFlow(method, c, k.percent + 2, brine).out[hout::kCalculatedQ];
+            EXPECT_GT(above, below);
+            std::vector<float> in = c["sngIN"].floats();
+            in[hin::kWaterFlow] = static_cast<float>(double{in[hin::kWaterFlow]} * k.percent / 100);
+            const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
+            EXPECT_EQ(r.lngErr, 500000);
+            EXPECT_EQ(r.sErrMsg, "W5613_-1E+35_-1E+35_18/");
+        }
+    }
+}
+
 }  // namespace
