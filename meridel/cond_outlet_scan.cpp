@@ -21,15 +21,6 @@ using basic::At;
 namespace cv = slots::hp_cv;
 namespace zone = hpzone;
 
-// The outlet's range is rated at this many equal steps (the ends left out).
-constexpr int kScanSteps = 16;
-// The ratings of one outlet at most, until its residual settles.
-constexpr int kScanRatings = 8;
-// The halving between two steps ends at this width (K): the residual jumps there.
-constexpr double kClosedBracket = 1e-5;
-// The halvings at most.
-constexpr int kMaxHalving = 60;
-
 }  // namespace
 
 bool CondRatingEngine::RateWaterOutletSettled(double t, WaterCarry& carry, std::optional<WaterStep>& rated,
@@ -42,7 +33,7 @@ bool CondRatingEngine::RateWaterOutletSettled(double t, WaterCarry& carry, std::
     rated.reset();
     Q_ = calc::DutyAtOutlet(Twi_, t, carry.balance, carry.Q);
     double previous = 0;
-    for (int k = 1; k <= kScanRatings; ++k) {
+    for (int k = 1; k <= kRangeScanRatings; ++k) {
         sErrMsg = listBefore;
         Tbo_ = t;
         const double sized = Q_;
@@ -101,8 +92,8 @@ bool CondRatingEngine::SettleOverWaterRange(bool& settled, bool& closedOnSwitch)
     // model blocked above the highest step rated is kept: the range's wall.
     std::vector<WaterStep> steps;
     std::optional<double> wall;
-    for (int k = kScanSteps - 1; k >= 1 && !bracket; --k) {
-        const double t = bottom + span * k / kScanSteps;
+    for (int k = kRangeScanSteps - 1; k >= 1 && !bracket; --k) {
+        const double t = bottom + span * k / kRangeScanSteps;
         std::optional<WaterStep> rated;
         if (!RateWaterOutletSettled(t, carry, rated, settled)) return false;
         if (settled) return true;
@@ -119,7 +110,7 @@ bool CondRatingEngine::SettleOverWaterRange(bool& settled, bool& closedOnSwitch)
     // is halved, until a rating beside it changes sign; closed on the switch with the residual of one
     // sign on both sides of it, the balance lies in the capacity's jump there.
     const auto acrossSwitch = [&](WaterStep upper, WaterStep lower) {
-        for (int k = 1; k <= kMaxHalving && std::fabs(upper.t - lower.t) > kClosedBracket; ++k) {
+        for (int k = 1; k <= kMaxOutletHalvings && std::fabs(upper.t - lower.t) > kClosedOutletBracket; ++k) {
             std::optional<WaterStep> rated;
             if (!RateWaterOutletSettled((upper.t + lower.t) / 2, carry, rated, settled)) return false;
             if (settled || !rated) return true;
@@ -143,7 +134,7 @@ bool CondRatingEngine::SettleOverWaterRange(bool& settled, bool& closedOnSwitch)
     if (!bracket && !closedOnSwitch && wall && !steps.empty()) {
         WaterStep top = steps.front();
         double blocked = *wall;
-        for (int k = 1; k <= kMaxHalving && std::fabs(blocked - top.t) > kClosedBracket; ++k) {
+        for (int k = 1; k <= kMaxOutletHalvings && std::fabs(blocked - top.t) > kClosedOutletBracket; ++k) {
             std::optional<WaterStep> rated;
             if (!RateWaterOutletSettled((top.t + blocked) / 2, carry, rated, settled)) return false;
             if (settled) return true;
@@ -169,8 +160,8 @@ bool CondRatingEngine::SettleOverWaterRange(bool& settled, bool& closedOnSwitch)
     // Halved between the two outlets, each estimate rated until steady, until a pass settles or the
     // bracket closes on a jump (the block stands).
     WaterStep a = bracket->first, b = bracket->second;
-    for (int k = 1; k <= kMaxHalving; ++k) {
-        if (std::fabs(a.t - b.t) <= kClosedBracket) return true;
+    for (int k = 1; k <= kMaxOutletHalvings; ++k) {
+        if (std::fabs(a.t - b.t) <= kClosedOutletBracket) return true;
         std::optional<WaterStep> rated;
         if (!RateWaterOutletSettled((a.t + b.t) / 2, carry, rated, settled)) return false;
         if (settled || !rated) return true;

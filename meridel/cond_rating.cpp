@@ -399,8 +399,7 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
 }
 
 AloneReynolds CondRatingEngine::AloneReynoldsOfPass() const {
-    const double dG = tube_.tInner.dblDTip * At(zone_, zone::kMassFlux);
-    return {Div(dG, refProps_.dblMuBub), Div(dG, refProps_.dblMuDew)};
+    return AloneReynoldsAt(tube_.tInner.dblDTip, At(zone_, zone::kMassFlux), refProps_);
 }
 
 bool CondRatingEngine::ClosedAcrossFrictionSwitch(const OutletBisection& halving, int last) const {

@@ -38,6 +38,10 @@ double FanningAlone(double Re) {
 
 }  // namespace
 
+AloneReynolds AloneReynoldsAt(double d, double G, const tRefPhysProps& props) {
+    return {Div(d * G, props.dblMuBub), Div(d * G, props.dblMuDew)};
+}
+
 double Get_FX_Cavallini(double G, double x, double rho_v, double mu_v, double rho_l, double mu_l,
                         double sigma, double d, double fGO, double fLO, int32_t& lngErr,
                         std::string& sErrMsg) {

@@ -26,6 +26,9 @@ inline constexpr double kTurbulentAloneRe = 2300;
 struct AloneReynolds {
     double liquid = 0, vapour = 0;
 };
+// Those Reynolds numbers at mass flux `G` in a tube of inner diameter `d`, the viscosities of the
+// saturated phases of `props`.
+AloneReynolds AloneReynoldsAt(double d, double G, const tRefPhysProps& props);
 // Whether two states lie on the two sides of the laminar-turbulent switch of either phase flowing
 // alone: the two-phase drop, and the capacity with it, jumps there.
 inline bool AcrossAloneFrictionSwitch(const AloneReynolds& a, const AloneReynolds& b) {

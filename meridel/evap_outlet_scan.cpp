@@ -18,10 +18,6 @@ namespace {
 
 using basic::At;
 
-// The outlet's range is rated at this many equal steps (the ends left out).
-constexpr int kScanSteps = 16;
-// The ratings of one outlet at most, until its residual settles.
-constexpr int kScanRatings = 8;
 // Golden-section steps towards the smallest residual where no step's residual changes sign.
 constexpr int kClosestSteps = 12;
 // The golden section's ratio.
@@ -52,7 +48,7 @@ bool EvapRatingEngine::RateOutletSettled(double t, ScanCarry& carry, double& che
     rated.reset();
     Q_ = DutyAtOutlet(Tbi_, t, carry.balance, carry.Q);
     double previous = 0;
-    for (int k = 1; k <= kScanRatings; ++k) {
+    for (int k = 1; k <= kRangeScanRatings; ++k) {
         Tbo_ = t;
         if (!RateHeldPass(checkedQ)) {
             // A state of the range the iteration never reached blocks nothing: the step is left
@@ -93,9 +89,9 @@ bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, 
     bool everyRated = true;
     std::vector<ScannedOutlet> steps;
     int first = 0, last = 0;
-    for (int k = 1; k < kScanSteps; ++k) {
+    for (int k = 1; k < kRangeScanSteps; ++k) {
         std::optional<ScannedOutlet> rated;
-        if (!RateOutletSettled(coldest + span * k / kScanSteps, carry, checkedQ, rated, settled))
+        if (!RateOutletSettled(coldest + span * k / kRangeScanSteps, carry, checkedQ, rated, settled))
             return false;
         if (settled) return true;
         if (!rated) continue;
@@ -112,7 +108,7 @@ bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, 
         return steps.size() > 1 && std::fabs(steps[end].residual) > std::fabs(steps[inner].residual);
     };
     if (first > 1 && !growsTowards(0, 1)) everyRated = false;
-    if (last < kScanSteps - 1 && !growsTowards(steps.size() - 1, steps.size() - 2)) everyRated = false;
+    if (last < kRangeScanSteps - 1 && !growsTowards(steps.size() - 1, steps.size() - 2)) everyRated = false;
 
     // The pair of steps whose residuals change sign at the coldest outlet: the balance of the
     // largest duty the range holds (a second balance nearer the inlet carries the duty of a

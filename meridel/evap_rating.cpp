@@ -604,8 +604,7 @@ bool EvapRatingEngine::RateHeldPass(double& checkedQ) {
 }
 
 EvapRatingEngine::PassSwitches EvapRatingEngine::SwitchesOfPass() const {
-    const double d = tube_.tInner.dblDTip;
-    return {ft_, {Div(d * G_, refProps_.dblMuBub), Div(d * G_, refProps_.dblMuDew)}};
+    return {ft_, AloneReynoldsAt(tube_.tInner.dblDTip, G_, refProps_)};
 }
 
 const char* EvapRatingEngine::JumpItem(const PassSwitches& low, const PassSwitches& high) {

@@ -52,10 +52,10 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     static constexpr int kMaxMiddle = 41;
     static constexpr int kMaxTries = 6;
     static constexpr int kMaxCoefficient = 11;
-    static constexpr int kMaxHalving = 60;
+    static constexpr int kMaxHalving = kMaxOutletHalvings;
     // The width (K) at which the halving of an unsettled outlet iteration has closed its bracket: a
     // residual that still misses the tolerance there jumps rather than passes through zero.
-    static constexpr double kClosedBracket = 1e-5;
+    static constexpr double kClosedBracket = kClosedOutletBracket;
 
     // Steps; each returns false when the rating ends (blocking result or a routine's failure).
     // The operating point and the fluids read from the inputs, which block where they lie outside

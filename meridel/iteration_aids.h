@@ -48,6 +48,16 @@ double KeepAboveLimit(bool counterCurrent, double estimate, double limitCounterC
 double LowerTemperatureEstimate(bool counterCurrent, double estimate, double Tstart, double Ti, double Tu,
                                 bool& withinLimit);
 
+// The outlet's whole range rated at fixed steps where an outlet iteration did not settle (the DX
+// evaporator, the heat-pump condenser): this many equal steps (the ends left out), each outlet
+// rated at most kRangeScanRatings times until its residual settles.  A halving of an outlet's
+// bracket ends at kClosedOutletBracket (K), the residual jumping there rather than passing through
+// zero, or after kMaxOutletHalvings halvings.
+inline constexpr int kRangeScanSteps = 16;
+inline constexpr int kRangeScanRatings = 8;
+inline constexpr double kClosedOutletBracket = 1e-5;
+inline constexpr int kMaxOutletHalvings = 60;
+
 // Histories of an iteration and the interpolation in their best bracket.
 using calc::InterpolateBestBracket;
 using calc::PassHistory;
