@@ -38,6 +38,8 @@ bool KnownArrangement(int16_t type) {
 
 // Below this size P counts as 0: the first fluid hardly changes against the inlet difference.
 constexpr double kNegligibleRatio = 0.0001;
+// How far inside the asymptote of the F curves a P at or beyond the reachable maximum is evaluated.
+constexpr double kInsideAsymptote = 0.0001;
 
 // F of one shell pass with an even number of tube passes at R and P (classical closed form);
 // `unityDigits` is the rounding at which R counts as 1.
@@ -94,9 +96,12 @@ double Get_TFactor_RP(int16_t type, double R, double& P, int32_t& lngErr, std::s
             F = 1.0;
             return;
         }
-        // On the asymptote F falls to zero: evaluate just inside the reachable range.
+        // On the asymptote F falls to zero: evaluate just inside the reachable range.  Every P from
+        // that point on takes its F, so that F stays continuous in P: taken only from where P - Pmax
+        // rounds to 0 at four decimals (half that distance), F fell towards zero between the two and
+        // the clamp raised it again by several per cent, a jump in every capacity worked out with it.
         const double Pmax = GetMaxP(type, R);
-        if (Round(P - Pmax, 4) >= 0) P = Pmax - 0.0001;
+        if (P >= Pmax - kInsideAsymptote) P = Pmax - kInsideAsymptote;
         if (type == 1) {
             F = OneShellF(R, P, 6);
             return;
@@ -111,7 +116,7 @@ double Get_TFactor_RP(int16_t type, double R, double& P, int32_t& lngErr, std::s
         }
         // Near R = 1 the balanced form of P1 can reach the asymptote of one shell at the true R,
         // where the logarithm of the one-shell form ends: evaluate just inside it there too.
-        if ((R + 1.0 + S_of(R)) * P1 >= 2.0) P1 = GetMaxP(1, R) - 0.0001;
+        if ((R + 1.0 + S_of(R)) * P1 >= 2.0) P1 = GetMaxP(1, R) - kInsideAsymptote;
         F = OneShellF(R, P1, 3);
     });
     return lngErr > 0 ? 0.0 : F;

@@ -125,8 +125,7 @@ TEST(HpRatingOutlet, GivenDewKeepsTheBalanceWithTheDryZone) {
         double previous = 0;
         for (int percent = 104; percent <= 146; percent += 2) {
             SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
-            std::vector<float> in = base;
-            in[hin::kWaterFlow] = static_cast<float>(double{base[hin::kWaterFlow]} * percent / 100);
+            const std::vector<float> in = AtWaterFlowPercent(base, percent);
             const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
             ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
             const double Q = r.out[hout::kCalculatedQ], Tout = r.out[hout::kWaterOutletT];

@@ -79,6 +79,12 @@ inline void SelectHp(EvapWindow& w, const fluid_tables::Refrigerant& r, int32_t 
     w.o.call("SetFluid_CAS", water, kUnset, shell, w.lngErr, w.sErrMsg);
 }
 
+// Inputs with the water flow scaled to `percent` of its value, the rest as they are.
+inline std::vector<float> AtWaterFlowPercent(std::vector<float> in, int percent) {
+    in[hin::kWaterFlow] = static_cast<float>(double{in[hin::kWaterFlow]} * percent / 100);
+    return in;
+}
+
 // Water duty V rho cp (Tout - Tin) at the mean temperature, from the water tables.
 inline double WaterDuty(float flow, double Tin, double Tout) {
     const meridel::test::BrineTable t("Water", 0.0);

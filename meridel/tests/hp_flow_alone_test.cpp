@@ -203,4 +203,36 @@ TEST(HpRatingFlowAlone, NoBalanceAtTheLiquidFrictionSwitchNamesIt) {
     }
 }
 
+// R407C condensing at 34.1 C against a user-defined fluid that warms by some 0.35 K from 28.6 C:
+// the water's temperature program lies at the reachable limit of the mean temperature difference's
+// correction, where F falls towards zero and is taken just inside it.  Taken from where P - Pmax
+// rounded to 0, it rose again by several per cent there: the outlet passes settled on either side
+// of that step, 9,471 W at 1.26 times the flow between 10,018 W at 1.24 and 10,207 W at 1.28 (this
+// with W0545), 10,733 W at 1.52 beside 11,217 W at 1.50.  Every flow now rates, carried by the
+// fluid's entered density and specific heat, the capacity rising with the flow.
+TEST(HpRatingFlowAlone, ATemperatureProgramAtTheCorrectionsReachRises) {
+    const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
+    const json_cases::Value& c = root["cases"]["r407c-selbar-e-190-user-fluid"];
+    const std::vector<float> base = c["sngIN"].floats();
+    const double rho = base[hin::kUserRho], cp = base[hin::kUserCp];
+    const double tolerance = c["sngCheckValue"].floats()[hcv::kOutletTTolerance];
+    for (const char* method : kHpMethods) {
+        double previous = 0;
+        for (int percent = 120; percent <= 160; percent += 2) {
+            SCOPED_TRACE(std::string(method) + " at " + std::to_string(percent) + " %");
+            const std::vector<float> in = AtWaterFlowPercent(base, percent);
+            const rated_cases::Rated r = rated_cases::RateCase(method, c, in);
+            ASSERT_EQ(r.lngErr, 0) << r.sErrMsg;
+            ASSERT_GT(r.out.size(), static_cast<size_t>(hout::kCalculatedQ));
+            EXPECT_EQ(r.sErrMsg.find("W0545"), std::string::npos) << r.sErrMsg;
+            // The fluid carries the capacity to the outlet written within the outlet's tolerance:
+            // the 0.35 K it warms by make that tolerance some 3 % of the capacity.
+            const double Q = r.out[hout::kCalculatedQ], mcp = in[hin::kWaterFlow] * rho * cp;
+            EXPECT_NEAR(mcp * (r.out[hout::kWaterOutletT] - in[hin::kWaterInletT]), Q, mcp * tolerance);
+            EXPECT_GT(Q, previous);
+            previous = Q;
+        }
+    }
+}
+
 }  // namespace

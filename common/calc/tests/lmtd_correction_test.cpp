@@ -118,6 +118,31 @@ TEST(TFactor, PBeyondTheMaximumIsEvaluatedJustInside) {
     }
 }
 
+// F falls as P nears the reachable maximum and keeps its value just inside it from there on: it
+// never rises again with P, so a capacity worked out with it does not jump where P meets the clamp.
+TEST(TFactor, NeverRisesAsPNearsAndPassesTheMaximum) {
+    for (int16_t type : {1, 3}) {
+        for (double R : {0.2, 0.8, 1.0, 2.5}) {
+            const double Pmax = calc::GetMaxP(type, R);
+            double previous = 2.0;
+            for (int j = 0; j <= 400; ++j) {
+                double P = Pmax - 0.0003 + j * 1e-6;
+                int32_t lngErr = 0;
+                std::string sErrMsg;
+                const double F = Get_TFactor_RP(type, R, P, lngErr, sErrMsg);
+                ASSERT_EQ(lngErr, 0) << sErrMsg;
+                EXPECT_LE(F, previous) << "type " << type << " R " << R << " at Pmax " << j * 1e-6 - 0.0003;
+                previous = F;
+            }
+            // Beyond the clamp F is the one just inside the asymptote.
+            double inside = Pmax - 0.0001;
+            int32_t lngErr = 0;
+            std::string sErrMsg;
+            EXPECT_DOUBLE_EQ(previous, Get_TFactor_RP(type, R, inside, lngErr, sErrMsg));
+        }
+    }
+}
+
 TEST(TFactor, RatioOfOneWithinRounding) {
     // R within the rounding of 1 takes the balanced form and agrees with the general form
     // just outside it.
