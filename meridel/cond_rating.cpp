@@ -391,6 +391,13 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
                 // capacity that pass rated.
                 Tbo_ = Tbal_;
             }
+            // At a given dew, a last pass that did not settle with the state at that switch itself
+            // is named too: the zones' passes left the mass flux on the jump, where no outlet
+            // balances the exchanger either.
+            if (!find_ && !done && AtAloneFrictionSwitch(At(hAlone_, j))) {
+                calc::Block(lngErr, sErrMsg, kWaterOutletAtFrictionSwitch, calc::kUnset, calc::kUnset, kNumber);
+                return false;
+            }
             sErrMsg = calc::AddWarning(sErrMsg, "W0545", calc::kUnset, calc::kUnset, kNumber);
         }
         if (done) break;

@@ -177,18 +177,25 @@ TEST(HpRatingFlowAlone, NoBalanceAcrossTheDryZonesSwitchNamesIt) {
 // alone in the friction steps of the two-phase drop at Reynolds number 2,300, where the drop and the
 // capacity jump.  The water's outlet passes alternated between the two sides of the jump, some
 // 0.15 K of bubble temperature apart, and the last one stood with W0545 (SELBAR-E 190: 34,192 W
-// between 35,378 W at 1.76 and 35,615 W at 1.80 times).  No outlet balances there: the block names
+// between 35,378 W at 1.76 and 35,615 W at 1.80 times).  Warming sodium chloride 19.7 % from
+// 13.1 C (SELBAR-E 90) at 1.10 times, the passes left the mass flux on the switch itself (Reynolds
+// number 2,300.002) and the last one, 0.011 K beyond the tolerance, stood with W0545: 33,012 W
+// between 33,254 W at 1.08 and 33,258 W at 1.12 times.  No outlet balances there: the block names
 // the switch (W5613, the DX outlet's text, of no numbers), while the flows beside it rate.
 TEST(HpRatingFlowAlone, NoBalanceAtTheLiquidFrictionSwitchNamesIt) {
     struct Case {
         const char* name;
         int percent;
+        const char* brine;
+        double concentration;
     };
-    const Case cases[] = {{"r1233zde-selbar-e-60-mkf", 80}, {"r1233zde-selbar-e-190-mkf", 178}};
+    const Case cases[] = {{"r1233zde-selbar-e-60-mkf", 80, "MKF", 0.48},
+                          {"r1233zde-selbar-e-190-mkf", 178, "MKF", 0.48},
+                          {"r1233zde-selbar-e-90-nacl", 110, "MNA", 0.197}};
     const auto root = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-flow-alone.json");
-    const meridel::test::BrineTable brine("MKF", 0.48);
     for (const Case& k : cases) {
         const json_cases::Value& c = root["cases"][k.name];
+        const meridel::test::BrineTable brine(k.brine, k.concentration);
         for (const char* method : kHpMethods) {
             SCOPED_TRACE(std::string(k.name) + " " + method);
             const double below = RatedAtFlow(method, c, k.percent - 2, brine).out[hout::kCalculatedQ];
