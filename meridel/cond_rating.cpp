@@ -395,7 +395,8 @@ bool CondRatingEngine::WaterPassesFrom(int k) {
             // is named too: the zones' passes left the mass flux on the jump, where no outlet
             // balances the exchanger either.
             if (!find_ && !done && AtAloneFrictionSwitch(At(hAlone_, j))) {
-                calc::Block(lngErr, sErrMsg, kWaterOutletAtFrictionSwitch, calc::kUnset, calc::kUnset, kNumber);
+                calc::Block(lngErr, sErrMsg, kWaterOutletAtFrictionSwitch, calc::kUnset, calc::kUnset,
+                            kNumber);
                 return false;
             }
             sErrMsg = calc::AddWarning(sErrMsg, "W0545", calc::kUnset, calc::kUnset, kNumber);

@@ -122,7 +122,7 @@ TEST(TFactor, PBeyondTheMaximumIsEvaluatedJustInside) {
 // never rises again with P, so a capacity worked out with it does not jump where P meets the clamp.
 TEST(TFactor, NeverRisesAsPNearsAndPassesTheMaximum) {
     for (int16_t type : {1, 3}) {
-        for (double R : {0.2, 0.8, 1.0, 2.5}) {
+        for (double R : {0.2, 0.8, 0.9996, 0.9999, 1.0, 1.0001, 1.0004, 1.0006, 2.5}) {
             const double Pmax = calc::GetMaxP(type, R);
             double previous = 2.0;
             for (int j = 0; j <= 400; ++j) {
