@@ -44,8 +44,8 @@ double Get_TFactor(int16_t type, double T1, double T2, double T3, double T4, int
                    std::string& sErrMsg);
 
 // F for R and P.  A P below 0.0001 in size gives 1, the limit of every R.  A P within 0.0001 of the
-// reachable maximum or beyond it is evaluated 0.0001 below it and written back, F continuous.  An unknown arrangement blocks
-// with W5001.
+// reachable maximum or beyond it is evaluated 0.0001 below it and written back, so that F is
+// continuous in P.  An unknown arrangement blocks with W5001.
 double Get_TFactor_RP(int16_t type, double R, double& P, int32_t& lngErr, std::string& sErrMsg);
 
 // Reports a temperature program beyond the reachable P: with severity 1 or less (first outer
