@@ -104,6 +104,22 @@ TEST(HpRatingSearch, CyclesEndingInsideASteepBracketHalveIt) {
     }
 }
 
+// meridel/tests/fixtures/hp-cond-search-steep-halving.json with its capacity and water flow scaled
+// together: from 0.62 to 0.72 times the search halved its bracket six times, the capacity rising
+// steeply with the dew there (at 0.72 times 14.7 kW and 16.9 kW at dew temperatures 0.007 K apart,
+// 15.5 kW asked), and blocked W5554 with the bracket still open, while 0.74 times rated.  The halving
+// goes on: every flow from 0.62 to 0.76 rates as asked, the sodium chloride by its table (14.9 %,
+// between the table's 14 and 15 %).
+TEST(HpRatingSearch, AHalvingThatHasNotClosedItsBracketGoesOn) {
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-steep-halving.json");
+    for (int percent = 62; percent <= 76; percent += 2) {
+        SCOPED_TRACE(std::to_string(percent) + " %");
+        RatesAsAsked(c, percent, [](double T, const char* y) {
+            return meridel::test::PropertyBetween("MNA", 0.149, T, y);
+        });
+    }
+}
+
 // meridel/tests/fixtures/hp-cond-search-liquid-limit-last-cycles.json: from 0.60 to 0.74 times its
 // capacity and flow the capacity asked for lies under what the exchanger gives with the liquid at
 // its limit.  At 0.74 the search's last cycles were raised off the limit, rating the capacity 2.2 %
