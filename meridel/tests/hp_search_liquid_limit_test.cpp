@@ -51,6 +51,17 @@ double RatesAsAsked(const json_cases::Value& c, int percent, Property property) 
     return Q;
 }
 
+// Every scaling of a fixture from `from` to `to` percent in steps of 2 rates as asked (RatesAsAsked),
+// the secondary fluid by its table `brine` at `concentration`.
+void ExpectRatesAsAskedFrom(const char* fixture, int from, int to, const char* brine, double concentration) {
+    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + fixture);
+    const meridel::test::BrineTable table(brine, concentration);
+    for (int percent = from; percent <= to; percent += 2) {
+        SCOPED_TRACE(std::to_string(percent) + " %");
+        RatesAsAsked(c, percent, [&](double T, const char* y) { return table.at(T, y); });
+    }
+}
+
 // At 0.66 times its flow the search's estimate put the liquid at the water's outlet and the rating
 // blocked with W0543 and W5554, while 0.68 times and more rated.  From 0.66 on every flow rates as
 // asked, the sea water by its table, and the capacity rises with the flow.
@@ -95,13 +106,7 @@ TEST(HpRatingSearch, NoDewAboveTheLiquidLimitRatesAndTheBlockStays) {
 // halves its best bracket.  Every flow from 1.00 to 1.20 rates as asked, the potassium acetate by its
 // table (6.6 %, between the table's 6 and 7 %).
 TEST(HpRatingSearch, CyclesEndingInsideASteepBracketHalveIt) {
-    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-steep-bracket.json");
-    for (int percent = 100; percent <= 120; percent += 2) {
-        SCOPED_TRACE(std::to_string(percent) + " %");
-        RatesAsAsked(c, percent, [](double T, const char* y) {
-            return meridel::test::PropertyBetween("MKA", 0.066, T, y);
-        });
-    }
+    ExpectRatesAsAskedFrom("hp-cond-search-steep-bracket.json", 100, 120, "MKA", 0.066);
 }
 
 // meridel/tests/fixtures/hp-cond-search-steep-halving.json with its capacity and water flow scaled
@@ -111,13 +116,7 @@ TEST(HpRatingSearch, CyclesEndingInsideASteepBracketHalveIt) {
 // goes on: every flow from 0.62 to 0.76 rates as asked, the sodium chloride by its table (14.9 %,
 // between the table's 14 and 15 %).
 TEST(HpRatingSearch, AHalvingThatHasNotClosedItsBracketGoesOn) {
-    const auto c = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-search-steep-halving.json");
-    for (int percent = 62; percent <= 76; percent += 2) {
-        SCOPED_TRACE(std::to_string(percent) + " %");
-        RatesAsAsked(c, percent, [](double T, const char* y) {
-            return meridel::test::PropertyBetween("MNA", 0.149, T, y);
-        });
-    }
+    ExpectRatesAsAskedFrom("hp-cond-search-steep-halving.json", 62, 76, "MNA", 0.149);
 }
 
 // meridel/tests/fixtures/hp-cond-search-liquid-limit-last-cycles.json: from 0.60 to 0.74 times its
