@@ -210,15 +210,15 @@ bool CondRatingEngine::SetUp() {
 bool CondRatingEngine::Cycles() {
     for (auto* h : {&hTbo_, &hTbal_, &hQ_, &hDev_, &hRes_}) h->assign(kMaxWaterPasses + 1, 0.0);
     hAlone_.assign(kMaxWaterPasses + 1, AloneReynolds{});
-    hTd_.assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
-    hDryArea_.assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
+    hTd_.assign(kMaxSearchCycles + 1, 0.0);
+    hDryArea_.assign(kMaxSearchCycles + 1, 0.0);
     for (int k = 1; k <= lastCycle_; ++k) {
         k_ = k;
         if (!Cycle(k)) return false;
         if (!find_) break;
         if (k == 1) {
             // From here on the histories count cycles.
-            for (auto* h : {&hQ_, &hDev_, &hRes_}) h->assign(kMaxCycles + kMaxExtraCycles + 1, 0.0);
+            for (auto* h : {&hQ_, &hDev_, &hRes_}) h->assign(kMaxSearchCycles + 1, 0.0);
             Q_ = Q1_;
         }
         bool stop = false;
@@ -511,7 +511,7 @@ bool CondRatingEngine::NextGuess(int k, bool& stop) {
     // the best bracket as it was, and the halving would rate that guess again to its last cycle.
     if (k == kMaxCycles && std::fabs(At(hDev_, k)) > 2.0 * Cv(cv::kCapacityTolerance)) [[unlikely]] {
         halveBracket_ = calc::FindBestBracket(hDev_, 2, n).found();
-        lastCycle_ = kMaxCycles + kMaxExtraCycles;
+        lastCycle_ = kMaxCycles + (halveBracket_ ? kMaxHalvingCycles : kMaxExtraCycles);
     }
     if (halveBracket_) [[unlikely]] {
         guess_ =

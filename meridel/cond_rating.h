@@ -11,6 +11,7 @@
 // condensation coefficient.  The refrigerant zones of a pass come from Calculate_Desuperheating.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,11 +46,14 @@ class CondRatingEngine : RatingArrays, tExchangerRecords {
 
   private:
     static constexpr int kMaxCycles = 11;
-    // Cycles a search may add after kMaxCycles when it ends beyond twice its tolerance: where every
-    // deviation lay on one side of the capacity asked for, or halving a bracket, which twelve halvings
-    // narrow some four thousand times (six left a capacity that rises steeply with the dew
-    // temperature unmet, 5 % below the one asked for).
-    static constexpr int kMaxExtraCycles = 12;
+    // Cycles a search may add after kMaxCycles when it ends beyond twice its tolerance with every
+    // deviation on one side of the capacity asked for.
+    static constexpr int kMaxExtraCycles = 6;
+    // Cycles a search may add when it ends so inside a bracket, halving it: twelve halvings narrow it
+    // some four thousand times (six left a capacity that rises steeply with the dew temperature
+    // unmet, 5 % below the one asked for).
+    static constexpr int kMaxHalvingCycles = 12;
+    static constexpr int kMaxSearchCycles = kMaxCycles + std::max(kMaxExtraCycles, kMaxHalvingCycles);
     static constexpr int kMaxWaterPasses = 51;
     static constexpr int kMaxFilmPasses = 11;
 
