@@ -336,7 +336,15 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
         // The estimate the pass starts from, so that it can be made again.
         const double triedTbo = Tbo_, triedQ = Q_;
-        if (!Tries(iterate, mayYield, unsettled)) return false;
+        listBeforeNoOutlet_.reset();
+        if (!Tries(iterate, mayYield, unsettled)) {
+            // A try of this pass found no outlet below the inlet: the passes before it are looked
+            // at for the balance.
+            bool settled = false;
+            if (iterate && Y >= 2 && !SettleAfterNoOutlet(Y - 1, checkedQ, settled)) return false;
+            if (!settled) return false;
+            break;
+        }
         if (unsettled) return true;
         // The capacity that sized the refrigerant side of this middle pass.
         const double sized = Q_;
@@ -399,7 +407,13 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 // Evaporation starting at or above the secondary-fluid inlet leaves no outlet
                 // between them: the step's duty would be zero or negative and the next pass's
                 // refrigerant flow with it.
-                if (Tbo_ <= T0_ && T0_ >= Tbi_) return NoOutletBelowInlet(mayYield, unsettled);
+                if (Tbo_ <= T0_ && T0_ >= Tbi_) {
+                    listBeforeNoOutlet_.reset();
+                    if (NoOutletBelowInlet(mayYield, unsettled)) return true;
+                    bool settled = false;
+                    if (!SettleAfterNoOutlet(Y, checkedQ, settled)) return false;
+                    break;
+                }
                 // An estimate at or below the lowest outlet the pass's tries take counter-current
                 // is held just above it: where the refrigerant's temperature falls along the
                 // tubes, the outlet that balances may lie below the evaporation start.  Elsewhere,
@@ -429,16 +443,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                     return false;
                 }
                 bool settled = false;
-                if (!SettleWithinBracket(kMaxMiddle, checkedQ, settled)) return false;
+                if (!SettleUnsettled(kMaxMiddle, checkedQ, settled)) return false;
                 if (settled) break;
-                // Residuals of one sign bracket nothing; a bracket closed where no switch lies may
-                // hold passes whose state the pass before left: the outlet's range is rated.
-                if (ResidualsOfOneSign(kMaxMiddle) || std::string_view(closedItem_) == "W5537") {
-                    if (!SettleOverOutletRange({At(hQ_, kMaxMiddle), At(hTbc_, kMaxMiddle)}, checkedQ,
-                                               settled))
-                        return false;
-                    if (settled) break;
-                }
                 calc::Block(lngErr, sErrMsg, closedItem_, calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }
@@ -596,6 +602,34 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
     return true;
 }
 
+bool EvapRatingEngine::SettleUnsettled(int last, double& checkedQ, bool& settled) {
+    if (!SettleWithinBracket(last, checkedQ, settled)) return false;
+    if (settled) return true;
+    // Residuals of one sign bracket nothing; a bracket closed where no switch lies may hold passes
+    // whose state the pass before left: the outlet's range is rated.
+    if (ResidualsOfOneSign(last) || std::string_view(closedItem_) == "W5537")
+        return SettleOverOutletRange({At(hQ_, last), At(hTbc_, last)}, checkedQ, settled);
+    return true;
+}
+
+bool EvapRatingEngine::SettleAfterNoOutlet(int last, double& checkedQ, bool& settled) {
+    // Only a block of NoOutletBelowInlet is an estimate's state; the first pass of a search gives
+    // way there instead (its `unsettled`), and pass 1 was sized at the required capacity.
+    if (!listBeforeNoOutlet_) return false;
+    const int32_t status = lngErr;
+    const std::string block = sErrMsg;
+    lngErr = 0;
+    sErrMsg = *listBeforeNoOutlet_;
+    if (!SettleUnsettled(last, checkedQ, settled) && lngErr != calc::kBlocking) return false;
+    // A state whose vapour all but stands (a duty near zero) is no balance the rating takes.
+    if (settled && Ok() && !BelowVelocityFloor()) return true;
+    // No outlet balances: the estimate's block stands.
+    settled = false;
+    lngErr = status;
+    sErrMsg = block;
+    return false;
+}
+
 bool EvapRatingEngine::RateHeldPass(double& checkedQ) {
     bool unsettled = false;
     if (!Tries(true, false, unsettled) || !EvaporatingZone()) return false;
@@ -669,9 +703,12 @@ bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled)
     }
     // A search cannot start from a capacity that has fallen below what the end of the rating
     // accepts: its estimate of the next dew temperature would have nothing to stand on.
-    const double v = Div(G_, refProps_.dblRhoDew);
-    if (mayYield && v < vMin_ / kVelocityFactor) unsettled = true;
+    if (mayYield && BelowVelocityFloor()) unsettled = true;
     return true;
+}
+
+bool EvapRatingEngine::BelowVelocityFloor() const {
+    return Div(G_, refProps_.dblRhoDew) < vMin_ / kVelocityFactor;
 }
 
 double EvapRatingEngine::SettleTolerance() const {
@@ -706,6 +743,7 @@ bool EvapRatingEngine::NoOutletBelowInlet(bool mayYield, bool& unsettled) {
     // refrigerant's temperature then falls or not; a start below it only left the held outlet's
     // margin no room, so the outlet could not settle.  A start at the inlet leaves no temperature
     // difference there.
+    listBeforeNoOutlet_ = sErrMsg;
     if (!calc::BlockBeyond(T0_ >= Tbi_, lngErr, sErrMsg, "W5536", T0_, Tbi_, kTemperature,
                            calc::AtLimit::Fails))
         calc::Block(lngErr, sErrMsg, "W5537", calc::kUnset, calc::kUnset, kNumber);

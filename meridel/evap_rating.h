@@ -74,6 +74,15 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // temperature cross when the evaporation starts at or above the inlet, else as an outlet
     // iteration that cannot go on.  False when it blocked.
     bool NoOutletBelowInlet(bool mayYield, bool& unsettled);
+    // A pass of the outlet iteration that NoOutletBelowInlet blocked at an estimate (passes 2 to
+    // `last` recorded): the estimate is no balanced state, so the balance is looked for as after
+    // an iteration that did not settle (SettleUnsettled).  Where a pass settles (`settled`) the
+    // iteration ends there; else the block stands as NoOutletBelowInlet wrote it.  False when
+    // nothing settled or a routine failed.
+    bool SettleAfterNoOutlet(int last, double& checkedQ, bool& settled);
+    // Whether the vapour's nominal velocity of the latest pass lies below the least the end of the
+    // rating accepts: the duty is all but zero.
+    bool BelowVelocityFloor() const;
     // The secondary-fluid balance of the evaporating zone from `Tin`; a balance whose estimate
     // of the fluid's mean temperature has reached its freezing point blocks with that estimate.
     bool BrineBalance(double Tin, double& end);
@@ -91,6 +100,11 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // settles (`settled`) or the bracket closes without one (closedItem_ then names the jump it
     // closed on).  False when a routine failed or the rating blocked.
     bool SettleWithinBracket(int last, double& checkedQ, bool& settled);
+    // After an outlet iteration that did not settle (passes 2 to `last` recorded): the halving
+    // within the passes' bracket, then, where their residuals keep one sign or the bracket closed
+    // where no switch lies, the outlet's range.  `settled` where a pass settled; else closedItem_
+    // names what the halving closed on.  False when a routine failed or the rating blocked.
+    bool SettleUnsettled(int last, double& checkedQ, bool& settled);
     // Whether the residuals of passes 2 to `last` all lie on one side of 0.
     bool ResidualsOfOneSign(int last) const;
     // After an outlet iteration that did not settle, its residuals of one sign or its bracket
@@ -271,6 +285,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     std::vector<PassSwitches> hSwitches_;
     // The item a bracket that closed without settling blocks with (JumpItem).
     const char* closedItem_ = "W5537";
+    // The list as it stood before NoOutletBelowInlet blocked (empty where it did not).
+    std::optional<std::string> listBeforeNoOutlet_;
     std::vector<double> hTd_, hTn_;
 
     // The search.

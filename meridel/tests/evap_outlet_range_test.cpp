@@ -24,11 +24,15 @@ struct Flow {
     rated_cases::Rated r;
 };
 
+// The inputs `sent` of case `c` at `percent` of their flow.
+Flow RateAt(const char* method, const json_cases::Value& c, std::vector<float> sent, int percent) {
+    const float flow = static_cast<float>(double{sent[in::kBrineFlow]} * percent / 100);
+    sent[in::kBrineFlow] = flow;
+    return {percent, flow, rated_cases::RateCase(method, c, sent)};
+}
+
 Flow RateAt(const char* method, const json_cases::Value& c, int percent) {
-    std::vector<float> sngIN = c["sngIN"].floats();
-    const float flow = static_cast<float>(double{sngIN[in::kBrineFlow]} * percent / 100);
-    sngIN[in::kBrineFlow] = flow;
-    return {percent, flow, rated_cases::RateCase(method, c, sngIN)};
+    return RateAt(method, c, c["sngIN"].floats(), percent);
 }
 
 // The secondary fluid carries the capacity rated from its inlet to the outlet written: Q = V rho cp
@@ -52,12 +56,12 @@ struct Fluid {
 
 // Each flow of `percents` rates, without a block item, at a capacity its fluid carries, and the
 // capacity rises with the flow.
-void ExpectRatedRising(const char* method, const json_cases::Value& c, const std::vector<int>& percents,
-                       const Fluid& fluid) {
+void ExpectRatedRising(const char* method, const json_cases::Value& c, const std::vector<float>& sent,
+                       const std::vector<int>& percents, const Fluid& fluid) {
     double previous = 0;
     for (int percent : percents) {
         SCOPED_TRACE(percent);
-        const Flow f = RateAt(method, c, percent);
+        const Flow f = RateAt(method, c, sent, percent);
         ASSERT_EQ(f.r.lngErr, 0) << f.r.sErrMsg;
         EXPECT_EQ(f.r.sErrMsg.find("W55"), std::string::npos) << f.r.sErrMsg;
         ExpectCarried(f, fluid.table, fluid.concentration, fluid.inlet);
@@ -65,6 +69,28 @@ void ExpectRatedRising(const char* method, const json_cases::Value& c, const std
         previous = f.r.out[out::kCalculatedQ];
     }
 }
+
+void ExpectRatedRising(const char* method, const json_cases::Value& c, const std::vector<int>& percents,
+                       const Fluid& fluid) {
+    ExpectRatedRising(method, c, c["sngIN"].floats(), percents, fluid);
+}
+
+// Flows `first` to `last` percent in steps of 2.
+std::vector<int> Percents(int first, int last) {
+    std::vector<int> percents;
+    for (int p = first; p <= last; p += 2) percents.push_back(p);
+    return percents;
+}
+
+// A fixture of its own file, rated at its given dew temperature (no search).
+struct AtGivenDew {
+    json_cases::Value c;
+    std::vector<float> sent;
+    explicit AtGivenDew(const char* file) : c(json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + file)) {
+        sent = c["sngIN"].floats();
+        sent[in::kSearchTdew] = 0;
+    }
+};
 
 class EvapOutletRange : public testing::TestWithParam<const char*> {
   protected:
@@ -163,6 +189,45 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
         ASSERT_FLOAT_EQ(inputs["sngIN"].floats()[in::kBrineInletT], static_cast<float>(c.fluid.inlet));
         ExpectRatedRising(GetParam(), inputs, c.percents, c.fluid);
     }
+}
+
+TEST_P(EvapOutletRange, AnEstimateThatLeavesNoOutletBelowTheInletLooksForTheBalance) {
+    // A pass of the outlet iteration whose estimate sized so much duty that the refrigerant's
+    // pressure drop raised its evaporation start to the secondary fluid's inlet, or held the outlet
+    // with its margin above the inlet, blocked the rating (the temperature cross W5536, or W5537)
+    // though that estimate is no balanced state: estimate beyond start blocked at 0.66 to 0.74,
+    // 0.78, 0.82 and 0.90 times its flow between flows that rate; SELBAR3 320 with R404A and
+    // ethylene glycol 17 % from 8 C blocked W5536 at every flow from 0.60 to 1.80 times.  The
+    // balance is looked for as after passes that did not settle: every flow rates at a capacity its
+    // fluid carries, rising with the flow.
+    struct Case {
+        const char* file;
+        std::vector<int> percents;
+        Fluid fluid;
+    };
+    const Case cases[] = {
+        {"dx-outlet-estimate-beyond-start.json", Percents(60, 90), {"MKA", 0.45, -12.8888912}},
+        {"dx-start-above-brine-inlet.json", Percents(60, 180), {"MEG", 0.17, 8.0}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        const AtGivenDew fixture(k.file);
+        ASSERT_FLOAT_EQ(fixture.sent[in::kBrineInletT], static_cast<float>(k.fluid.inlet));
+        ExpectRatedRising(GetParam(), fixture.c, fixture.sent, k.percents, k.fluid);
+    }
+}
+
+TEST_P(EvapOutletRange, ASettledStateBeyondTheEstimateThatLeftNoOutletIsJudged) {
+    // YR-150, R600a at 2.6 C dew, water from 14.7 C: a try of an outlet estimate held the outlet
+    // above an evaporation start above the inlet, and the rating blocked W5536 with the try's start
+    // (W5537 or W5536 at 0.72, 0.74 and 0.86 times its flow between flows that rate).  The balance
+    // found rates up to 0.86 times; at the flow entered it blocks as its settled state's vapour
+    // velocity exceeds the window's 25 m/s (the check on the state, not on an estimate).
+    const AtGivenDew fixture("dx-outlet-held-above-inlet.json");
+    ExpectRatedRising(GetParam(), fixture.c, fixture.sent, Percents(60, 86), {"Water", 0.0, 14.6999998});
+    const Flow entered = RateAt(GetParam(), fixture.c, fixture.sent, 100);
+    EXPECT_EQ(entered.r.lngErr, 500000);
+    EXPECT_EQ(entered.r.sErrMsg.rfind("W5575_", 0), 0u) << entered.r.sErrMsg;
+    EXPECT_NE(entered.r.sErrMsg.find("_25_16/"), std::string::npos) << entered.r.sErrMsg;
 }
 
 TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {

@@ -1,10 +1,11 @@
 // DX evaporator models whose refrigerant starts evaporating at or just below the temperature at
 // which the secondary fluid enters (a large tube-side pressure drop at a small inlet temperature
 // difference), with the arrays the evaporator window sends: where the brine iteration has no
-// temperature difference left to hold the outlet above the evaporation start, the model blocks
-// (the temperature cross W5536, or W5537 where a try's outlet margin reaches the inlet) instead of
+// temperature difference left to hold the outlet above the evaporation start and no outlet of its
+// range balances, the model blocks (W5537 where a try's outlet margin reaches the inlet) instead of
 // going on with a negative duty; an outlet step whose start lies below the inlet keeps a positive
-// duty and rates; with the search of the dew temperature the search goes on from there.
+// duty and rates; with the search of the dew temperature the search goes on from there.  (Where an
+// outlet of the range balances, the rating finds it: evap_outlet_range_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,31 +60,6 @@ Blocks ExpectBlocked(const char* file, const std::string& code, const std::strin
     EXPECT_EQ(item.kind, kind) << r.sErrMsg;
     blocks.items.push_back(item);
     return blocks;
-}
-
-// The temperature cross: the refrigerant temperature at or above the secondary-fluid inlet.
-Blocks ExpectTemperatureCross(const char* file) {
-    const Blocks blocks = ExpectBlocked(file, "W5536");
-    for (const Item& item : blocks.items) {
-        EXPECT_EQ(static_cast<float>(item.limit), blocks.inlet);
-        EXPECT_GE(item.value, item.limit);
-    }
-    return blocks;
-}
-
-// SELBAR3 320, R404A at -3 C dew, ethylene glycol 17 % entering at 8 C: the evaporation starts at
-// T_0 = 8.37 C after the model's tube-side pressure drop, and the step after the interpolation of
-// the outlet would set a duty of Q_Y x 0.99 x (8 - 8.37) / (8 - T_bc,Y) < 0.
-TEST(EvapRatingStartAboveInlet, OutletStepBlocksWithTheTemperatureCross) {
-    for (const Item& item : ExpectTemperatureCross("dx-start-above-brine-inlet.json").items)
-        EXPECT_NEAR(item.value, 8.37, 0.01);
-}
-
-// YR-150, R600a at 2.6 C dew, water entering at 14.7 C: in a try of the first pass the outlet is
-// kept above an evaporation start above the inlet, and the try's duty (T_bi - T_bo) x Q / (T_bi -
-// T_s) would be negative.
-TEST(EvapRatingStartAboveInlet, TryOfTheFirstPassBlocksWithTheTemperatureCross) {
-    EXPECT_EQ(ExpectTemperatureCross("dx-outlet-held-above-inlet.json").items.size(), 1u);
 }
 
 // YR-210, R1233zd(E) at 7 C dew, the fluid entering at 15.1 C: in a try of the first pass the
