@@ -289,7 +289,7 @@ bool EvapRatingEngine::OuterLoop() {
 bool EvapRatingEngine::Pass(int X) {
     const std::string listAtStart = sErrMsg;
     bool unsettled = false;
-    lastOfUnsettledAttempt_.reset();
+    retryOfUnsettledAttempt_ = false;
     if (!calc::AttemptWithFirstPassRemade(
             firstPass_, [&] { return PassAt(X, X == 1, unsettled); }, [&] { sErrMsg = listAtStart; }))
         return false;
@@ -439,7 +439,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 }
                 // Without a block: Pass makes the iteration again from a remade first pass.
                 if (firstPass_.RetryAfterUnsettled()) {
-                    lastOfUnsettledAttempt_ = RatedOutlet{At(hTbo_, Y), residual};
+                    retryOfUnsettledAttempt_ = true;
                     return false;
                 }
                 bool settled = false;
@@ -515,11 +515,10 @@ EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bo
     const RatedOutlet settled{At(hTbo_, Y), At(hResidual_, Y)};
     if (Y >= 2 && RisesWithOutlet({At(hTbo_, Y - 1), At(hResidual_, Y - 1)}, settled))
         return SmallFlowVerdict::on;
-    // The first pass of a retry, made again at its balance's duty, settled at once: the last pass
-    // of the attempt before, a state of the same flow, is the pass before it.
-    if (Y == 1 && firstRemade && lastOfUnsettledAttempt_)
-        return RisesWithOutlet(*lastOfUnsettledAttempt_, settled) ? SmallFlowVerdict::on
-                                                                  : SmallFlowVerdict::off;
+    // The first pass of a retry, made again at its balance's duty, settled at once: the attempt
+    // before found no balance it could settle on, and the outlet's range may hold more than one;
+    // the balance of the largest duty is the one rated.
+    if (Y == 1 && firstRemade && retryOfUnsettledAttempt_) return SmallFlowVerdict::on;
     // Pass 1 sized at the required capacity, which its balance did not carry: its residual belongs
     // to no state of the flow, and it is made again at its balance's duty to judge the pass after it.
     if (Y == 2 && !firstRemade && !calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance))

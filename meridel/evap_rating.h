@@ -164,9 +164,9 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     static bool RisesWithOutlet(const RatedOutlet& a, const RatedOutlet& b);
     // Whether settled pass Y may lie on the branch of a refrigerant flow too small to wet the
     // tubes, whose duty falls as the secondary fluid's flow rises: its residual rose with the
-    // outlet from the state of the flow rated before it, where at the balance of the largest duty
-    // it falls (`on`).  That state is the pass before; for the first pass of a retry, made again at
-    // its balance's duty (`firstRemade`), the last pass of the attempt before.  A pass 1 sized at
+    // outlet from the pass before, where at the balance of the largest duty it falls (`on`); the
+    // first pass of a retry, made again at its balance's duty (`firstRemade`), that settled at once
+    // is judged `on` too (the attempt before settled nowhere).  A pass 1 sized at
     // the required capacity that its balance did not carry (CarriedByBalance at `tolerance`) is no
     // state of the flow: the pass after it is judged by making it again (`firstPassToRemake`).
     enum class SmallFlowVerdict { off, on, firstPassToRemake };
@@ -176,8 +176,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // else the settled pass made again stands as it did.  False when a routine failed or the rating
     // blocked.
     bool JudgeAgainstFirstPassRemade(int Y, const SettledPass& pass, double& checkedQ);
-    // The last pass of an iteration's attempt that ended without settling, kept for its retry.
-    std::optional<RatedOutlet> lastOfUnsettledAttempt_;
+    // Whether the pass is the retry of an iteration's attempt that ended without settling.
+    bool retryOfUnsettledAttempt_ = false;
     // After pass Y settled there: the outlet's range rated from the refrigerant's side; a balance
     // of more duty further from the inlet stands, else the settled pass made again stands as it did.
     // False when a routine failed or the rating blocked.

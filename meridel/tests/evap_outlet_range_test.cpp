@@ -168,9 +168,10 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
     // capacity entered, which its flow did not carry, was not judged: potassium acetate rated 37 kW
     // at 1.68 times its flow beside 152 kW at 1.66, sodium chloride 64 kW at 0.76 times beside 146
     // and 154 kW.  Nor was the first pass of a retry, made again at its balance's duty, that settled
-    // at once: retry rated 25 kW from 1.22 to 1.34 times, beside 49 kW at 1.20 and 58 kW at 1.36.
-    // Each flow rates the balance of the largest duty: a capacity its fluid carries, rising with
-    // the flow.
+    // at once: retry rated 25 kW from 1.22 to 1.34 times, beside 49 kW at 1.20 and 58 kW at 1.36;
+    // second root 43.9 kW at 1.80 times beside 123.1 kW at 1.78 (its residual did not rise from the
+    // attempt before, which crept to the inlet: the pass was taken).  Each flow rates the balance of
+    // the largest duty: a capacity its fluid carries, rising with the flow.
     struct Case {
         const char* name;
         std::vector<int> percents;
@@ -181,7 +182,8 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
                           {"acetate", {124, 126, 128, 130, 132}, {"MKA", 0.226, -9.500087}},
                           {"potassium acetate", {166, 168, 170}, {"MKA", 0.401, -4.3}},
                           {"sodium chloride", {74, 76, 78}, {"MNA", 0.23, 3.2}},
-                          {"retry", {122, 124, 126, 128}, {"MEG", 0.6, -13.7}}};
+                          {"retry", {122, 124, 126, 128}, {"MEG", 0.6, -13.7}},
+                          {"second root", {176, 178, 180}, {"MKA", 0.24, -7.4000001}}};
     const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-small-flow-branch.json");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
