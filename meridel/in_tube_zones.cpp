@@ -6,6 +6,7 @@
 #include "alfai_single_phase.h"
 #include "basic/checked.h"
 #include "basic/format.h"
+#include "calc/gas_at_dew.h"
 #include "calc/geometry.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
@@ -173,6 +174,11 @@ void Calculate_Desuperheating(cSTEvapInside& rating, double Q, double Tbo, doubl
                 const double R = Div(alfaV, alfaO) * areaRatio;
                 for (int repeat = 1;; ++repeat) {
                     const double Td = TdewNow;
+                    // The dry zone's drop can leave a dew temperature at or above the vapour's
+                    // inlet (a pressure drop the tubes' flow needs raising the inlet pressure that
+                    // far): the vapour then enters below its dew point, and no vapour state lies
+                    // between the two.
+                    if (calc::BlockGasInletAtDew(Tin, Td, lngErr, sErrMsg)) return;
                     const std::optional<DryZoneEnd> end = FindDryZoneEnd(
                         Td, Tin, Div(props.dblCpVapIn, W) + R, [&](double T, double& Tb, double& Tw) {
                             Tb = TwE - Div(hIn - GP(13, T, Pdry, 1.0, kTubeSide), W);

@@ -1,6 +1,7 @@
 // A desuperheater's gas judged against its dew temperature at the inlet pressure: the fluid-property
 // library holds no vapour state at or below it, so that both ends of the gas are judged before any
-// vapour state is asked for.  The one rule of every desuperheater rating of both modules.
+// vapour state is asked for.  The one rule of every desuperheater rating of both modules, and of the
+// heat pump's dry zone (its vapour inlet against the dew its pressure drop leaves).
 #pragma once
 
 #include <cstdint>

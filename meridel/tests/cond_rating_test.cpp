@@ -686,3 +686,34 @@ TEST(HpOutletBeyondTables, DutiesThatRatedBeforeKeepTheirResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// YS 219-_ in one refrigerant pass, R1233zd(E) at 25.6 C dew with its vapour entering at 27.8 C: at
+// the flows below, the pressure drop of the pass left a dew temperature after the dry zone above the
+// vapour's inlet, and both methods asked the library for vapour below its dew point (1020).  The
+// vapour then enters below its dew point: a pass of the water's iteration blocks as the rating's
+// own check of a refrigerant that is not superheated vapour (W5600, the inlet and that dew
+// restated), and no flow ends in a library failure.
+TEST(HpDryZone, AVapourInletBelowTheDewTheDropLeavesBlocksAsNotSuperheated) {
+    const auto c =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "hp-cond-one-pass-dew-above-inlet.json");
+    const std::vector<float> sent = c["sngIN"].floats();
+    for (const char* method : {"MakeCondRatingNEW", "MakeCondRating"}) {
+        SCOPED_TRACE(method);
+        for (int percent : {64, 66, 74, 102}) {
+            SCOPED_TRACE(percent);
+            const Rated r = rated_cases::RateCase(method, c, AtWaterFlowPercent(sent, percent));
+            ASSERT_EQ(r.lngErr, 500000) << r.sErrMsg;
+            ASSERT_EQ(r.sErrMsg.rfind("W5600_27.8_", 0), 0u) << r.sErrMsg;
+            EXPECT_GT(std::stod(r.sErrMsg.substr(11)), 27.8) << r.sErrMsg;
+        }
+        for (int percent = 60; percent <= 116; percent += 2) {
+            const Rated r = rated_cases::RateCase(method, c, AtWaterFlowPercent(sent, percent));
+            EXPECT_TRUE(r.lngErr == 0 || r.lngErr == 500000)
+                << percent << " " << r.lngErr << " " << r.sErrMsg;
+        }
+    }
+}
+
+}  // namespace
