@@ -620,8 +620,10 @@ bool EvapRatingEngine::SettleAfterNoOutlet(int last, double& checkedQ, bool& set
     lngErr = 0;
     sErrMsg = *listBeforeNoOutlet_;
     if (!SettleUnsettled(last, checkedQ, settled) && lngErr != calc::kBlocking) return false;
-    // A state whose vapour all but stands (a duty near zero) is no balance the rating takes.
-    if (settled && Ok() && !BelowVelocityFloor()) return true;
+    // A state whose vapour all but stands (a duty near zero) is no balance the rating takes, nor one
+    // nearer the inlet than a recorded pass whose balance asked for more duty (the root the passes
+    // sought lies beyond it: the state settled on the branch of a small refrigerant flow).
+    if (settled && Ok() && !BelowVelocityFloor() && !SurplusBeyond(last + 1, SettleTolerance())) return true;
     // No outlet balances: the estimate's block stands.
     settled = false;
     lngErr = status;

@@ -232,6 +232,33 @@ TEST_P(EvapOutletRange, ASettledStateBeyondTheEstimateThatLeftNoOutletIsJudged) 
     EXPECT_NE(entered.r.sErrMsg.find("_25_16/"), std::string::npos) << entered.r.sErrMsg;
 }
 
+TEST_P(EvapOutletRange, ABalanceNearerTheInletThanPassesThatAskedForMoreIsNotTaken) {
+    // SELBAR3 320 with R407F, ethylene glycol 51.4 % from -5.9 C: at 1.02 times the flow three
+    // passes whose balances asked for more duty (outlets -6.43 to -6.58 C) preceded a try that left
+    // no outlet below the inlet; the outlet's range settled next to the inlet on 22.8 kW, the branch
+    // of a small refrigerant flow, between the 74.1 and 76.5 kW its neighbours rate.  The estimate's
+    // block stands there; its neighbours rate at capacities the glycol carries (a span of about 1 K:
+    // the outlet's tolerance and the table's interpolation some 2 %), rising.
+    const AtGivenDew fixture("dx-outlet-estimate-small-root.json");
+    const Flow at102 = RateAt(GetParam(), fixture.c, fixture.sent, 102);
+    EXPECT_EQ(at102.r.lngErr, 500000) << at102.r.sErrMsg;
+    EXPECT_EQ(at102.r.sErrMsg.rfind("W5536_", 0), 0u) << at102.r.sErrMsg;
+    double previous = 0;
+    for (int percent : {100, 104}) {
+        SCOPED_TRACE(percent);
+        const Flow f = RateAt(GetParam(), fixture.c, fixture.sent, percent);
+        ASSERT_EQ(f.r.lngErr, 0) << f.r.sErrMsg;
+        const double Q = f.r.out[out::kCalculatedQ], Tbo = f.r.out[out::kBrineOutletT];
+        const double Tm = (-5.9 + Tbo) / 2;
+        const double rho = PropertyBetween("MEG", 0.514, Tm, "rho"),
+                     cp = PropertyBetween("MEG", 0.514, Tm, "cp");
+        EXPECT_NEAR(f.flow * rho * cp * (-5.9 - Tbo), Q, 0.02 * Q);
+        EXPECT_GT(Q, previous);
+        EXPECT_GT(Q, 70000.0);
+        previous = Q;
+    }
+}
+
 TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {
     // A fluid that hardly takes heat: the outlet creeps to the inlet, and a pass's balance leaves the
     // fluid at its inlet exactly.  The next duty was scaled by that balance's span, zero: both DX
