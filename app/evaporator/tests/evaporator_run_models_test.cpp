@@ -299,15 +299,16 @@ TEST_F(EvaporatorRunModels, ACoCurrentOutletEstimateBelowFreezingBlocksTheModelO
 }
 
 // At the given dew temperature (no search) the models whose evaporation starts at or just below
-// the inlet in a try block there, not with the input check's W5563: SELBAR2 200 with the
-// temperature cross (its evaporation start reaches the inlet), YR-210 as an outlet iteration that
-// cannot go on (only the outlet's margin reaches the inlet).
+// the inlet in a try are judged by the balance the outlet's range gives, not by the input check's
+// W5563: SELBAR2 200, whose try's evaporation start reached the inlet, rates on that balance; YR-210,
+// whose range holds none, blocks as an outlet iteration that cannot go on (only the outlet's margin
+// reaches the inlet).
 TEST_F(EvaporatorRunModels, AtTheGivenDewTemperatureTheOutletMarginBlocksTheModelOnly) {
     const automation::Object module = evaptest::Module();
     for (WindowCase c : {kCases[0], kCases[1]}) {
         SCOPED_TRACE(c.what);
         const bool selbar = std::string(c.series) == "SELBAR2";
-        c.code = selbar ? "W5536" : "W5537";
+        c.code = selbar ? "" : "W5537";
         if (selbar) c.model = "SELBAR2 200";
         EvaporatorInputs in = WindowInputs(c, module);
         in.chkResult = false;

@@ -219,12 +219,13 @@ TEST(EvaporatorRun, RunsThatEndEarly) {
     }
 }
 
-// SELBAR3 320 with R404A at -3 degrees C dew and ethylene glycol 17 % from 8 to 3 degrees C: the
-// refrigerant starts evaporating at 8.37 degrees C after the tubes' pressure drop, above the
-// fluid's inlet.  At the given dew temperature the model is blocked with the temperature cross,
-// and the run goes on to the next model of the series instead of ending; with the search of the
-// dew temperature the search goes on from there, and the run too.
-TEST(EvaporatorRun, ModelWithEvaporationStartAboveTheInletBlocksAndTheRunGoesOn) {
+// SELBAR3 320 with R404A at -3 degrees C dew and ethylene glycol 17 % from 8 to 3 degrees C: an
+// outlet estimate of the iteration sizes so much duty that the refrigerant would start evaporating
+// at 8.37 degrees C after the tubes' pressure drop, above the fluid's inlet.  At the given dew
+// temperature the model is rated on the balance the outlet's range gives (it blocked with the
+// temperature cross before); with the search of the dew temperature the search goes on from there
+// and the model blocks with one item.  The run goes on to the next model of the series either way.
+TEST(EvaporatorRun, ModelWithEvaporationStartAboveTheInletAtAnEstimateAndTheRunGoesOn) {
     automation::Object module = Module();
     EvaporatorInputs in = Inputs(true, module);
     in.sSeries = "SELBAR3";
@@ -254,11 +255,13 @@ TEST(EvaporatorRun, ModelWithEvaporationStartAboveTheInletBlocksAndTheRunGoesOn)
         std::map<std::string, const frame::tResultRecord*> byModel;
         for (const auto& r : run.result.records) byModel[r.sModel] = &r;
         ASSERT_TRUE(byModel.count("SELBAR3 320"));
-        const frame::tResultRecord& blocked = *byModel["SELBAR3 320"];
-        EXPECT_EQ(blocked.lngErrCode, 500000);
-        EXPECT_EQ(blocked.sErrText.rfind("W5536_", 0) == 0, !search) << blocked.sErrText;
-        EXPECT_EQ(blocked.sErrText.find('/'), std::string::npos) << blocked.sErrText;  // the one item
-        EXPECT_NE(blocked.iStatus, rating::status::kStop);
+        const frame::tResultRecord& record = *byModel["SELBAR3 320"];
+        EXPECT_EQ(record.lngErrCode, search ? 500000 : 0) << record.sErrText;
+        EXPECT_EQ(record.sErrText.rfind("W5536_", 0), std::string::npos) << record.sErrText;
+        if (search) {
+            EXPECT_EQ(record.sErrText.find('/'), std::string::npos) << record.sErrText;  // the one item
+        }
+        EXPECT_NE(record.iStatus, rating::status::kStop);
         ASSERT_TRUE(byModel.count("SELBAR3 420"));
         EXPECT_NE(byModel["SELBAR3 420"]->iStatus, rating::status::kStop);
     }
