@@ -1,9 +1,10 @@
-// The desuperheater's balance (cSTCondOutside::BalanceBrineSideDesup) after the fluid library
-// refused a state it asked: the value beyond what the library holds, named in the order the balance
-// asks the fluids.  Asked only once the library has refused: a balance that passes costs nothing.
+// The desuperheater's balance (cSTCondOutside::BalanceBrineSideDesup) and what the fluid library
+// holds: the gas judged as vapour before its enthalpies are asked, and the secondary fluid's value
+// beyond its table named once the library refused it (a balance that passes costs nothing there).
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "balance_domains.h"
@@ -15,14 +16,19 @@ namespace folquin {
 // table: heated beyond its hottest row, cooled to its freezing point.
 inline constexpr calc::ComputedEndCodes kComputedEndCodes{"W5028", "W5835"};
 
-// The refused call's arguments `a` and inlet pressure `Pin`, `reached` the last secondary-fluid end
+// The gas on `side` under the inlet pressure P, before the balance asks its enthalpies: P at which the
+// library holds its vapour (else the range of such pressures), then each typed temperature above the
+// dew point under P and held there (else the range of gas temperatures held under P), each blocking
+// with the range (calc::kOutsideDomain).  True when it blocked.
+bool BlockDesupGasNotHeld(float P, std::initializer_list<calc::TypedEnd> typed, int16_t side, int32_t& lngErr,
+                          std::string& sErrMsg);
+
+// The refused call's arguments `a`, `reached` the last secondary-fluid end
 // it computed (NaN before it computed one): the secondary fluid's typed ends it used and the end it
-// computed beyond the fluid's table (calc::BlockBrineEndsBeyondTable); a pressure at which the
-// library holds no vapour of the refrigerant, else a typed gas temperature it used beyond the vapour
-// it holds at that pressure, each blocking with the range held (calc::kOutsideDomain).  The library
+// computed beyond the fluid's table (calc::BlockBrineEndsBeyondTable).  The library
 // is asked again for these; a failure there, or values that do not explain the refusal, leave the
 // status as it is.
-[[gnu::cold]] void BlockDesupBalanceBeyondTables(const DesupBalanceArgs& a, float Pin, float reached,
-                                                 int32_t& lngErr, std::string& sErrMsg);
+[[gnu::cold]] void BlockDesupBalanceBeyondTables(const DesupBalanceArgs& a, float reached, int32_t& lngErr,
+                                                 std::string& sErrMsg);
 
 }  // namespace folquin

@@ -295,6 +295,12 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
         auto brineAt = [&](float T) { LiquidDensityAndCp(T, iSideB, sngRO, sngCP); };
         // Enthalpy of the gas at T and the inlet pressure.
         auto h = [&](double T) { return GP(prop::HVap, T, sngPin, 1, iSideR); };
+        // The typed gas ends a case asks, judged as vapour before their enthalpies are asked.
+        const calc::TypedEnd gasInlet{sngRTi, desup_balance_arg::kGasInletT},
+            gasOutlet{sngRTu, desup_balance_arg::kGasOutletT};
+        auto gasNotHeld = [&](std::initializer_list<calc::TypedEnd> typed) {
+            return BlockDesupGasNotHeld(sngPin, typed, iSideR, lngErr, sErrMsg);
+        };
 
         float Q = sngQ;
         if (JT == 1) {
@@ -302,6 +308,7 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
             Q = Checked(sngMV * sngRO * sngCP * (sngTu - sngTi));
             sngX = Q;
         } else if (JT == 2) {
+            if (gasNotHeld({gasInlet, gasOutlet})) return;
             Q = ToSingle((h(sngRTi) - h(sngRTu)) * sngRM);
             sngX = Q;
         }
@@ -331,6 +338,9 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
             calc::Block(lngErr, sErrMsg, item, kUnset, kUnset, kNumber);
             return true;
         };
+        if (JT != 2 && ((JR == 2 && gasNotHeld({gasOutlet})) || (JR == 3 && gasNotHeld({gasInlet})) ||
+                        (JR == 4 && gasNotHeld({gasInlet, gasOutlet}))))
+            return;
         if (JR == 2) {
             const double hOut = h(sngRTu);
             const double hIn = Checked(Div(double{Q}, double{sngRM}) + hOut);
@@ -346,7 +356,7 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
         }
     });
     if (calc::IsFluidLibraryFailure(lngErr)) [[unlikely]]
-        BlockDesupBalanceBeyondTables(args, sngPin, reached, lngErr, sErrMsg);
+        BlockDesupBalanceBeyondTables(args, reached, lngErr, sErrMsg);
 }
 
 void cSTCondOutside::CalculateDT(bool& boCounterCurrent, double& rTdew, double& wTu, double& rTbub,

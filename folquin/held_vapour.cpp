@@ -9,10 +9,15 @@
 
 namespace folquin {
 
-bool VapourHeldAt(float p, int16_t side) {
-    if (!(p > 0)) return false;
+std::optional<double> DewWhereVapourHeld(float p, int16_t side) {
+    if (!(p > 0)) return std::nullopt;
     const std::optional<double> dew = GPIfGiven(prop::SatTemperature, kNotGiven, p, 1, side);
-    return dew && GPIfGiven(prop::HVap, *dew + kAboveTheDew, p, 1, side).has_value();
+    if (!dew || !GPIfGiven(prop::HVap, *dew + kAboveTheDew, p, 1, side)) return std::nullopt;
+    return dew;
+}
+
+bool VapourHeldAt(float p, int16_t side) {
+    return DewWhereVapourHeld(p, side).has_value();
 }
 
 std::optional<calc::SlotDomain> VapourNotHeldRow(float P, int16_t slot, int16_t side) {

@@ -18,6 +18,10 @@ inline constexpr float kAboveTheDew = 1;
 // point and the gas kAboveTheDew above it, the first superheat its vapour table holds on every isobar.
 bool VapourHeldAt(float p, int16_t side);
 
+// The dew point of the refrigerant on `side` under the pressure p where the library holds its vapour
+// (VapourHeldAt), nothing where it does not.
+std::optional<double> DewWhereVapourHeld(float p, int16_t side);
+
 // The domain row of slot `slot` for a pressure P under which the library holds no vapour of the
 // refrigerant on `side`: the lowest and the highest pressure under which it holds it, found by halving
 // from the dew pressure of half the critical temperature toward 0 and toward the largest Single.

@@ -350,6 +350,85 @@ TEST_F(DesuperheaterBalance, ArgumentsBeyondTheTablesBlockWithTheirEnds) {
     }
 }
 
+// A typed gas end at or below its dew point under the inlet pressure is no gas, though the library
+// answers a blend's saturated vapour anywhere between its bubble and dew points: two such ends carried
+// no heat between them (JR 4 divided by zero, JR 2 took the saturated vapour as the outlet's).  The
+// domain item names the end and the gas held under the pressure, from just above the dew point to the
+// isobar's last row: R407C's 1,982,479.79 Pa isobar (dew point 49.8922 C, 0.5 K below its first row,
+// bubble point about 45.2 C; last row 181.392 C), its top isobar 4,407,339.28 Pa (84.4416 C, last row
+// 181.942 C); above the top isobar, the pressures held (14,200.95 to 4,407,339.28 Pa).  R134a on its
+// 1,019,957.61 Pa isobar (dew 40.1232547 C, last row 181.623 C): an inlet at its dew point.
+TEST_F(Balances, DesuperheaterGasAtOrBelowItsDewPointBlocks) {
+    constexpr float kMid = 1982479.79f, kTop = 4407339.28f, kR134a = 1019957.61f;
+    struct Gas {
+        int16_t JT, JB, JR;
+        float RTi, RTu, RM;
+    };
+    struct Case {
+        const char* what;
+        int32_t code;
+        float Pin;
+        Gas gas;
+        TableEndBlock block;
+    };
+    const int32_t r407c = R407C().code, r134a = R134a().code;
+    const Case cases[] = {
+        {"mass flow, both ends in the glide",
+         r407c,
+         kMid,
+         {0, 0, 4, 49, 48, kUnset},
+         {"W5594", "", 10, 49.8922, 181.392, 0.002}},
+        {"inlet, the outlet in the glide",
+         r407c,
+         kMid,
+         {0, 0, 2, kUnset, 48, 0.058f},
+         {"W5594", "", 11, 49.8922, 181.392, 0.002}},
+        {"outlet, the inlet in the glide",
+         r407c,
+         kMid,
+         {0, 0, 3, 49.5f, kUnset, 0.058f},
+         {"W5594", "", 10, 49.8922, 181.392, 0.002}},
+        {"duty from the gas, its outlet in the glide",
+         r407c,
+         kMid,
+         {2, 4, 0, 70, 49, 0.058f},
+         {"W5594", "", 11, 49.8922, 181.392, 0.002}},
+        {"mass flow under the top isobar",
+         r407c,
+         kTop,
+         {0, 0, 4, 84.4f, 84.2f, kUnset},
+         {"W5594", "", 10, 84.4416, 181.942, 0.002}},
+        {"mass flow above the top isobar",
+         r407c,
+         1.001f * kTop,
+         {0, 0, 4, 84.4f, 84.2f, kUnset},
+         {"W5594", "", 13, 14200.9512, 4407339.28, 5}},
+        {"mass flow, an inlet at its dew point",
+         r134a,
+         kR134a,
+         {0, 0, 4, 40.1232547f, 40.1227547f, kUnset},
+         {"W5594", "", 10, 40.1232547, 181.623255, 0.002}},
+        {"mass flow of the gas", r407c, kMid, {0, 0, 4, 70, 55, kUnset}, {nullptr}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Select(c.code, kRefSide);
+        Select(1, kBrineSide);
+        Gas g = c.gas;
+        float ro = 0, cp = 0, x = 0, y = 0, z = 0, Pin = c.Pin;
+        int16_t sideB = kBrineSide, sideR = kRefSide;
+        int32_t code = 1;
+        sErrMsg = kEarlier;
+        o.call("BalanceBrineSideDesup", g.JT, g.JB, g.JR, ro, cp, code, 30.0f, kUnset, 0.001f, 60.0f, g.RTi,
+               g.RTu, g.RM, Pin, x, y, z, sideB, sideR, lngErr, sErrMsg);
+        ExpectTableEndBlock(lngErr, sErrMsg, c.block);
+        if (!c.block.item) {
+            const double dh = Vapour(R407C(), kMid, 70, "h") - Vapour(R407C(), kMid, 55, "h");
+            EXPECT_NEAR(z, 60 / dh, 2e-3 * z);
+        }
+    }
+}
+
 // R1234ze(E) at 8.3 bar leaving at 51.3 C takes the duty of 41.375 m3/h of water warmed from
 // 33.2 to 36.53 C at 2.002 kg/s; the inlet is sought.  By hand from the tables: water at the mean
 // 34.865 C (994.078 kg/m3, 4179.27 J/(kg K)) carries 159.00 kW; the vapour table's isobars of
