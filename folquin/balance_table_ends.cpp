@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/brine_table_end.h"
+#include "calc/gas_at_dew.h"
 #include "calc/held_range.h"
 #include "calc/status.h"
 #include "held_vapour.h"
@@ -22,10 +23,11 @@ bool BlockDesupGasNotHeld(float P, std::initializer_list<calc::TypedEnd> typed, 
         if (row) calc::BlockOutsideDomain(*row, P, lngErr, sErrMsg);
         return row.has_value();
     }
-    // At or below the dew point the library may answer the saturated vapour (a blend between its
-    // bubble and dew points): no gas, and two such ends would carry no heat between them.
+    // At or below the dew point the library may answer the saturated vapour: no gas, and two such ends
+    // would carry no heat between them.
     const auto gasHeld = [side, P, Tdew = *dew](float t) {
-        return t > calc::kNotGivenBelow && t > Tdew && GPIfGiven(prop::HVap, t, P, 1, side).has_value();
+        return t > calc::kNotGivenBelow && !calc::AtOrBelowDew(t, Tdew) &&
+               GPIfGiven(prop::HVap, t, P, 1, side).has_value();
     };
     const auto heldGas = [Tdew = *dew] { return static_cast<float>(Tdew + kAboveTheDew); };
     for (const calc::TypedEnd& end : typed)

@@ -1,6 +1,7 @@
 #include "desuperheater/input_checks_d.h"
 
 #include "basic/rounding.h"
+#include "calc/gas_at_dew.h"
 #include "condenser/check_values.h"
 #include "desuperheater/model_inputs_d.h"
 #include "frame/number_format.h"
@@ -68,8 +69,9 @@ InputCheckVerdict CheckInputData_D(const DesupCheckData& d) {
     // Vapour at or below the dew temperature itself is no gas, however close to it: the limit itself
     // is refused.  The refusal shows the dew with the decimals that tell it apart from the outlet
     // in the unit system shown, and an outlet at the dew as the dew.
-    if (filled(kRefBox + 3) && rating::Beyond(!(d.vapourOutlet > d.dewTemperature), d.vapourOutlet,
-                                              d.dewTemperature, frame::kTemperature, calc::AtLimit::Fails)) {
+    if (filled(kRefBox + 3) &&
+        rating::Beyond(calc::AtOrBelowDew(d.vapourOutlet, d.dewTemperature), d.vapourOutlet, d.dewTemperature,
+                       frame::kTemperature, calc::AtLimit::Fails)) {
         const auto shown = [&](float value) {
             return frame::UnitCoversion(value, -1, d.unitSystem, frame::kTemperature);
         };
