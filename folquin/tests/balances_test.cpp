@@ -372,42 +372,29 @@ TEST_F(Balances, DesuperheaterGasAtOrBelowItsDewPointBlocks) {
         TableEndBlock block;
     };
     const int32_t r407c = R407C().code, r134a = R134a().code;
+    // The gas held under each pressure: argument 10 the inlet, 11 the outlet, 13 the pressure.
+    const auto midGas = [](int16_t argument) {
+        return TableEndBlock{"W5594", "", argument, 49.8922, 181.392, 0.002};
+    };
+    const TableEndBlock topGas{"W5594", "", 10, 84.4416, 181.942, 0.002},
+        heldPressures{"W5594", "", 13, 14200.9512, 4407339.28, 5},
+        r134aGas{"W5594", "", 10, 40.1232547, 181.623255, 0.002};
     const Case cases[] = {
-        {"mass flow, both ends in the glide",
-         r407c,
-         kMid,
-         {0, 0, 4, 49, 48, kUnset},
-         {"W5594", "", 10, 49.8922, 181.392, 0.002}},
-        {"inlet, the outlet in the glide",
-         r407c,
-         kMid,
-         {0, 0, 2, kUnset, 48, 0.058f},
-         {"W5594", "", 11, 49.8922, 181.392, 0.002}},
-        {"outlet, the inlet in the glide",
-         r407c,
-         kMid,
-         {0, 0, 3, 49.5f, kUnset, 0.058f},
-         {"W5594", "", 10, 49.8922, 181.392, 0.002}},
-        {"duty from the gas, its outlet in the glide",
-         r407c,
-         kMid,
-         {2, 4, 0, 70, 49, 0.058f},
-         {"W5594", "", 11, 49.8922, 181.392, 0.002}},
-        {"mass flow under the top isobar",
-         r407c,
-         kTop,
-         {0, 0, 4, 84.4f, 84.2f, kUnset},
-         {"W5594", "", 10, 84.4416, 181.942, 0.002}},
+        {"mass flow, both ends in the glide", r407c, kMid, {0, 0, 4, 49, 48, kUnset}, midGas(10)},
+        {"inlet, the outlet in the glide", r407c, kMid, {0, 0, 2, kUnset, 48, 0.058f}, midGas(11)},
+        {"outlet, the inlet in the glide", r407c, kMid, {0, 0, 3, 49.5f, kUnset, 0.058f}, midGas(10)},
+        {"duty from the gas, its outlet in the glide", r407c, kMid, {2, 4, 0, 70, 49, 0.058f}, midGas(11)},
+        {"mass flow under the top isobar", r407c, kTop, {0, 0, 4, 84.4f, 84.2f, kUnset}, topGas},
         {"mass flow above the top isobar",
          r407c,
          1.001f * kTop,
          {0, 0, 4, 84.4f, 84.2f, kUnset},
-         {"W5594", "", 13, 14200.9512, 4407339.28, 5}},
+         heldPressures},
         {"mass flow, an inlet at its dew point",
          r134a,
          kR134a,
          {0, 0, 4, 40.1232547f, 40.1227547f, kUnset},
-         {"W5594", "", 10, 40.1232547, 181.623255, 0.002}},
+         r134aGas},
         {"mass flow of the gas", r407c, kMid, {0, 0, 4, 70, 55, kUnset}, {nullptr}},
     };
     for (const Case& c : cases) {
