@@ -37,6 +37,24 @@ bool BlockDesupGasNotHeld(float P, std::initializer_list<calc::TypedEnd> typed, 
     return false;
 }
 
+bool BlockGasInletBeyondTable(float P, float RTu, double hIn, int16_t side, int32_t& lngErr,
+                              std::string& sErrMsg) {
+    int32_t status = 0;
+    std::string list;
+    calc::Guarded("BalanceBrineSideDesup", status, list, [&] {
+        const auto held = [side, P](float t) { return GPIfGiven(prop::HVap, t, P, 1, side).has_value(); };
+        if (!held(RTu)) return;
+        const float hottest = calc::LastAnswered(RTu, std::numeric_limits<float>::max(), held);
+        if (GP(prop::HVap, hottest, P, 1, side) >= hIn) return;
+        calc::Block(status, list, kGasInletBeyondTable, calc::Fixed2(hottest), calc::kUnset,
+                    calc::kind::kTemperature);
+    });
+    if (status != calc::kBlocking) return false;
+    lngErr = status;
+    sErrMsg = list;
+    return true;
+}
+
 void BlockDesupBalanceBeyondTables(const DesupBalanceArgs& a, float reached, int32_t& lngErr,
                                    std::string& sErrMsg) {
     constexpr float kNone = std::numeric_limits<float>::quiet_NaN();

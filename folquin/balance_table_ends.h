@@ -23,6 +23,18 @@ inline constexpr calc::ComputedEndCodes kComputedEndCodes{"W5028", "W5835"};
 bool BlockDesupGasNotHeld(float P, std::initializer_list<calc::TypedEnd> typed, int16_t side, int32_t& lngErr,
                           std::string& sErrMsg);
 
+// The code of a gas inlet the balance computes (JR 2) beyond the hottest gas the library holds under
+// the inlet pressure: the capacity asks more heat of the gas above its outlet than its table holds.
+inline constexpr const char* kGasInletBeyondTable = "W5618";
+
+// After the library refused the gas inlet the balance computed from the typed outlet RTu (held) and
+// the inlet enthalpy hIn under the pressure P: where the hottest gas held under P, found by halving
+// from RTu, holds less than hIn, the block naming that temperature (the list restarted, as at a
+// table's end).  A failure of the library asked for it, or an inlet within the table, leaves the
+// status as it is.  True when it blocked.
+[[gnu::cold]] bool BlockGasInletBeyondTable(float P, float RTu, double hIn, int16_t side, int32_t& lngErr,
+                                            std::string& sErrMsg);
+
 // The refused call's arguments `a`, `reached` the last secondary-fluid end
 // it computed (NaN before it computed one): the secondary fluid's typed ends it used and the end it
 // computed beyond the fluid's table (calc::BlockBrineEndsBeyondTable).  The library

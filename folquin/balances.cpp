@@ -345,7 +345,12 @@ void cSTCondOutside::BalanceBrineSideDesup(int16_t& JT, int16_t& JB, int16_t& JR
             const double hOut = h(sngRTu);
             const double hIn = Checked(Div(double{Q}, double{sngRM}) + hOut);
             if (blockBelowSaturatedVapour(hOut, hIn, "W5600")) return;
-            sngZ = ToSingle(CalculateTfromHandP(sngPin, hIn, hOut, kUnset, sngRTu, iSideR, lngErr, sErrMsg));
+            const double Tin =
+                CalculateTfromHandP(sngPin, hIn, hOut, kUnset, sngRTu, iSideR, lngErr, sErrMsg);
+            if (calc::IsFluidLibraryFailure(lngErr) &&
+                BlockGasInletBeyondTable(sngPin, sngRTu, hIn, iSideR, lngErr, sErrMsg))
+                return;
+            sngZ = ToSingle(Tin);
         } else if (JR == 3) {
             const double hIn = h(sngRTi);
             const double hOut = Checked(hIn - Div(double{Q}, double{sngRM}));

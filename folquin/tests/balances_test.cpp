@@ -10,6 +10,7 @@
 #include "automation/create_object.h"
 #include "balances.h"
 #include "brine_table.h"
+#include "calc/balance_stop.h"
 #include "fluid_library_double.h"
 #include "fluid_tables.h"
 #include "module_by_name.h"
@@ -413,6 +414,26 @@ TEST_F(Balances, DesuperheaterGasAtOrBelowItsDewPointBlocks) {
             const double dh = Vapour(R407C(), kMid, 70, "h") - Vapour(R407C(), kMid, 55, "h");
             EXPECT_NEAR(z, 60 / dh, 2e-3 * z);
         }
+    }
+}
+
+// A gas inlet the balance computes (JR 2) beyond the hottest gas the library holds on the 1.02 MPa
+// isobar (its last row 181.623 C, where the gas holds h(181.623) - h(50.62) above the outlet): the
+// block names that temperature as a table's end does (W5618, the list restarted), in place of the
+// library's refusal.  An inlet within the table balances (RefrigerantSideAgainstTableEnthalpies).
+TEST_F(DesuperheaterBalance, AGasInletComputedBeyondTheTableNamesItsEnd) {
+    constexpr double kLastGas = 181.623255;
+    const double held = h(kLastGas) - h(T50);
+    sErrMsg = kEarlier;
+    for (double share : {1.01, 10.0}) {
+        SCOPED_TRACE(share);
+        const Result r =
+            Run({0, 0, 2, kUnset, kUnset, kUnset, static_cast<float>(share * held * 0.5), kUnset, T50, 0.5f});
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        EXPECT_EQ(sErrMsg.rfind("W5618_181.62_", 0), 0u) << sErrMsg;
+        EXPECT_EQ(sErrMsg.find('/'), sErrMsg.size() - 1) << sErrMsg;
+        EXPECT_EQ(r.Z, kUnset);
+        EXPECT_EQ(calc::BalanceStopOf(lngErr, sErrMsg), calc::BalanceStop::TableEnd);
     }
 }
 
