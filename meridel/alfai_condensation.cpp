@@ -11,6 +11,7 @@
 #include "calc/plain_limit.h"
 #include "calc/status.h"
 #include "declare.h"
+#include "input_domains.h"
 #include "property_query.h"
 #include "refrigerant_named.h"
 #include "st_evap_inside.h"
@@ -129,6 +130,12 @@ double Get_ALFAIcon_Smooth_Cavallini(double x, double G, double d, double dT, co
     return lngErr > 0 ? 0.0 : alpha;
 }
 
+bool BlockMicroFinSurfaceWithoutFit(double surfaceType, int32_t& lngErr, std::string& sErrMsg) {
+    if (IsSwitch(surfaceType, 1) || IsSwitch(surfaceType, 3)) return false;
+    calc::Block(lngErr, sErrMsg, "W5532", surfaceType, calc::kUnset, 18);
+    return true;
+}
+
 double Get_ALFAIcon_Rippled_Cavallini(double x, double G, const tRefPhysProps& p, const tTubeSurface& inner,
                                       double surfaceType, int32_t& lngErr, std::string& sErrMsg) {
     double alpha = 0.0;
@@ -150,7 +157,7 @@ double Get_ALFAIcon_Rippled_Cavallini(double x, double G, const tRefPhysProps& p
             a = 2.1;
             b = -0.26;
         } else {
-            calc::Block(lngErr, sErrMsg, "W5532", surfaceType, calc::kUnset, 18);
+            BlockMicroFinSurfaceWithoutFit(surfaceType, lngErr, sErrMsg);
             return;
         }
         const double dm = (inner.dblDBase + inner.dblDTip) / 2.0;
@@ -271,8 +278,12 @@ void cSTEvapInside::CalculateALFAIcon(Doubles& dblIN, Doubles& dblOUT, int32_t& 
             if (i < 7 || i > 9) in[i] = basic::At(dblIN, i);
         // The refrigerant its code names (slot 0) is the one its side holds.
         if (RefrigerantNotAsNamed(basic::CInt(in[0]), 0, lngErr, sErrMsg)) return;
-        // Base and tip diameter; the base diameter gives the tube length as well.
-        calc::RequirePositiveGeometry({in[12], in[13]});
+        // Base and tip diameter (the base diameter gives the tube length as well), the inner
+        // surface per metre, and the fin's height and starts where the micro-fin correlation reads
+        // them.
+        calc::RequirePositiveGeometry({in[12], in[13], in[18]});
+        if (BlockCondensationCoefficientOutsideDomains(in, lngErr, sErrMsg)) return;
+        if (IsSwitch(in[10], 2)) calc::RequirePositiveGeometry({in[15], in[16]});
         tRefPhysProps props;
         props.lngCode = basic::CInt(in[0]);
         tCalcOptions options;
@@ -287,6 +298,12 @@ void cSTEvapInside::CalculateALFAIcon(Doubles& dblIN, Doubles& dblOUT, int32_t& 
         inner.dblApexAngle = in[17];
         gboUseFluidLib = IsFluidOutsideList(basic::ToSingle(in[20]), props.lngCode);
         CalculateRPP_CO(in[1], 0, 0, 100000, 0, in[4], props, lngErr, sErrMsg, 1);
+        // A dew beyond the tables is named as the condensers name it; else the drop (slot 4) that
+        // takes the outlet beyond them.
+        if (calc::IsFluidLibraryFailure(lngErr) &&
+            !BlockCondensingRecordBeyondTables(in[1], 0, kNoSubcoolingSlot, lngErr, sErrMsg))
+            BlockCondensingDropBeyondTables(std::vector<float>(std::begin(in), std::end(in)), 0, 1, 4, lngErr,
+                                            sErrMsg);
         if (lngErr > 0) return;
         const double dT = in[1] - in[2];
         const double alpha = Calculate_ALFAIcon(in[21], in[5], in[6], in[3], in[19], in[22], dT, in[18],

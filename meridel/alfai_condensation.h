@@ -40,6 +40,10 @@ double Get_AlfaStratified_Cavallini(double alpha_A, double alpha_LO, double JG, 
                                     double rho_v, double rho_l, double mu_l, double unused, double k_l,
                                     double h_fg, int32_t& lngErr, std::string& sErrMsg);
 
+// Blocks with W5532 where the micro-fin model has no fit for the tube's surface type (it has for
+// types 1 and 3).  True when it blocked.
+bool BlockMicroFinSurfaceWithoutFit(double surfaceType, int32_t& lngErr, std::string& sErrMsg);
+
 // Micro-fin tube of surface type 1 or 3 (another blocks with W5532); appends W0551 to W0554
 // outside the fitted range.
 double Get_ALFAIcon_Rippled_Cavallini(double x, double G, const tRefPhysProps& props,

@@ -11,6 +11,7 @@
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "declare.h"
+#include "input_domains.h"
 #include "property_query.h"
 #include "refrigerant_named.h"
 #include "st_evap_inside.h"
@@ -319,6 +320,10 @@ double Calculate_ALFAIvap(double G, double xin, double xloc, double n, double q,
     return lngErr > 0 ? kUnsetResult : alpha;
 }
 
+// The record's arguments in CalculateALFAIvap's array: the refrigerant's code, dew, superheat,
+// liquid temperature, and the drops of the inlet and of the superheated vapour.
+constexpr EvaporatingRecordSlots kRecordSlots{0, 1, 2, 3, 6, 7};
+
 }  // namespace meridel
 
 using namespace meridel;
@@ -354,8 +359,12 @@ void cSTEvapInside::CalculateALFAIvap(Doubles& dblIN, Doubles& dblOUT, int32_t& 
         for (int i = 0; i < 25; ++i) in[i] = basic::At(dblIN, i);
         // The refrigerant its code names (slot 0) is the one its side holds.
         if (RefrigerantNotAsNamed(basic::CInt(in[0]), 0, lngErr, sErrMsg)) return;
-        // Base and tip diameter; the base diameter gives the tube length as well.
-        calc::RequirePositiveGeometry({in[12], in[13]});
+        // Base and tip diameter (the base diameter gives the tube length as well), the inner
+        // surface per metre, and the fin's height and starts where the micro-fin correlation reads
+        // them.
+        calc::RequirePositiveGeometry({in[12], in[13], in[18]});
+        if (BlockEvaporationCoefficientOutsideDomains(in, lngErr, sErrMsg)) return;
+        if (IsSwitch(in[10], 1)) calc::RequirePositiveGeometry({in[15], in[16]});
         tRefPhysProps props;
         props.lngCode = basic::CInt(in[0]);
         tCalcOptions options;
@@ -371,6 +380,9 @@ void cSTEvapInside::CalculateALFAIvap(Doubles& dblIN, Doubles& dblOUT, int32_t& 
         inner.dblApexAngle = in[17];
         gboUseFluidLib = IsFluidOutsideList(basic::ToSingle(in[20]), props.lngCode);
         CalculateRPP(in[1], in[2], in[3], in[4], in[5], in[6], in[7], props, lngErr, sErrMsg, 1);
+        if (calc::IsFluidLibraryFailure(lngErr))
+            BlockEvaporatingRecordBeyondTables(kRecordSlots, std::vector<float>(std::begin(in), std::end(in)),
+                                               lngErr, sErrMsg);
         if (lngErr > 0) return;
         double fc = 0.0;
         const double alpha =

@@ -153,7 +153,8 @@ bool EvapRatingEngine::SetUp() {
                      ref_.dblDPsuph, gtRefPhysProps, lngErr, sErrMsg, 1);
         if (!Ok()) {
             // A refused record names the entered value beyond the refrigerant's tables.
-            if (calc::IsFluidLibraryFailure(lngErr)) BlockDxRecordBeyondTables(in_, lngErr, sErrMsg);
+            if (calc::IsFluidLibraryFailure(lngErr))
+                BlockEvaporatingRecordBeyondTables(kDxRecordSlots, in_, lngErr, sErrMsg);
             return false;
         }
     }

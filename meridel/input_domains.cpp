@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <span>
 
+#include "alfai_condensation.h"
+#include "alfai_evaporation.h"
 #include "basic/checked.h"
 #include "basic/rounding.h"
 #include "calc/condensing_table_ends.h"
@@ -18,6 +21,8 @@
 #include "meridel/evap_rating_slots.h"
 #include "meridel/hp_rating_slots.h"
 #include "property_query.h"
+#include "ref_phys_props.h"
+#include "signed_slots.h"
 #include "tube_records.h"
 
 namespace meridel {
@@ -273,37 +278,111 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
            (!DxWithinDomainsAtSight(in, cv) && JudgeDxDomains(in, cv, lngErr, sErrMsg));
 }
 
-bool BlockDxRecordBeyondTables(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
-    namespace s = slots::evap_in;
-    const float dew = basic::At(in, s::kTdew), superheat = basic::At(in, s::kSuperheat),
-                bubble = basic::At(in, s::kLiquidTbub);
+// Whether the refrigerant `code` of the tubes is held saturated at T under its saturation pressure
+// p: what an evaporating record reads of the saturated liquid and vapour (the enthalpies, as the
+// record asks them; density, conductivity, specific heat, viscosity and the liquid's surface
+// tension at that temperature and pressure).
+bool SaturatedStatesHeld(int32_t code, float T, double p) {
+    // Density, conductivity, specific heat and viscosity of each phase, the liquid's surface tension.
+    constexpr int32_t kLiquidProperties[] = {kLiquidDensity, 4, 6, 8, 11};
+    constexpr int32_t kVapourProperties[] = {kVapourDensity, 5, 7, 9};
+    if (!SaturatedEnthalpiesHeld(p, kTube, code)) return false;
+    const auto heldOf = [&](float X) {
+        return [&, X](int32_t property) { return GPIfGiven(property, T, p, X, kTube).has_value(); };
+    };
+    return std::ranges::all_of(kLiquidProperties, heldOf(kLiquid)) &&
+           std::ranges::all_of(kVapourProperties, heldOf(kVapour));
+}
+
+// The same at the dew temperature T, and under the pressure P.
+bool SaturatedAt(int32_t code, float T) {
+    if (!(T > kNotGivenBelow)) return false;
+    const std::optional<double> p = GPIfGiven(kSatPressure, T, kNotGiven, kVapour, kTube);
+    return p && SaturatedStatesHeld(code, T, *p);
+}
+bool SaturatedUnder(int32_t code, float P) {
+    if (!(P > 0)) return false;
+    const std::optional<double> T = GPIfGiven(kSatTemperature, kNotGiven, P, kVapour, kTube);
+    return T && SaturatedStatesHeld(code, static_cast<float>(*T), P);
+}
+
+// The row of a pressure drop that takes the pressure P (which the library holds) to P + sign x drop,
+// where `held` refuses the pressure reached: from 0 to the widest drop it holds.
+template <class Held>
+void AddPressureDrop(Table& table, int16_t slot, double drop, double P, double sign, Held held) {
+    if (!std::isfinite(drop) || drop <= 0) return;
+    const float reached = static_cast<float>(P + sign * drop);
+    if (held(reached) || !held(static_cast<float>(P))) return;
+    const float last = calc::LastAnswered(static_cast<float>(P), reached, held);
+    table.add({slot, 0, InwardDown(std::fabs(double{last} - P)), End::Closed, End::Closed, kPressure});
+}
+
+bool BlockEvaporatingRecordBeyondTables(const EvaporatingRecordSlots& at, const std::vector<float>& in,
+                                        int32_t& lngErr, std::string& sErrMsg) {
+    const float dew = basic::At(in, at.dew), superheat = basic::At(in, at.superheat),
+                bubble = basic::At(in, at.liquid);
+    const int32_t code = basic::CLng(basic::At(in, at.code));
     Table table;
     int32_t status = 0;
     std::string item;
     calc::Guarded("CheckInputDomains", status, item, [&] {
+        // The dew, at which the record asks both saturated states.
+        AddHeldRange(
+            table, at.dew, dew, kTemperature, End::Closed, [code](float T) { return SaturatedAt(code, T); },
+            HeldSaturationTemperature(kTube));
+        if (!table.rows().empty()) return;
         // The liquid feeding the valve at its bubble temperature, which the saturation table holds.
         AddHeldRange(
-            table, s::kLiquidTbub, bubble, kTemperature, End::Closed,
+            table, at.liquid, bubble, kTemperature, End::Closed,
             [](float T) {
                 return T > kNotGivenBelow &&
                        GPIfGiven(kSatPressure, T, kNotGiven, kLiquid, kTube).has_value();
             },
             HeldSaturationTemperature(kTube));
         if (!table.rows().empty()) return;
+        const std::optional<double> P = GPIfGiven(kSatPressure, dew, kNotGiven, kVapour, kTube);
+        if (!P) return;
         // The vapour leaving superheated under the dew pressure: the vapour table ends at a hottest
         // temperature on each isobar.
-        const std::optional<double> P = GPIfGiven(kSatPressure, dew, kNotGiven, kVapour, kTube);
-        if (!P || !std::isfinite(superheat)) return;
         const auto held = [&](float T) {
             return GPIfGiven(kVapourDensity, T, *P, kVapour, kTube).has_value();
         };
         const float outlet = basic::ToSingle(double{dew} + superheat);
-        if (held(outlet) || !held(dew)) return;
-        const float hottest = calc::LastAnswered(dew, outlet, held);
-        table.add(
-            {s::kSuperheat, 0, InwardDown(double{hottest} - dew), End::Closed, End::Closed, kDifference});
+        if (std::isfinite(superheat) && !held(outlet) && held(dew)) {
+            const float hottest = calc::LastAnswered(dew, outlet, held);
+            table.add(
+                {at.superheat, 0, InwardDown(double{hottest} - dew), End::Closed, End::Closed, kDifference});
+            return;
+        }
+        // The inlet above the dew pressure by the inlet's drop, where the record asks both saturated
+        // enthalpies; the vapour leaving at the outlet's temperature below it by the outlet's drop.
+        if (at.inletDrop >= 0)
+            AddPressureDrop(table, at.inletDrop, basic::At(in, at.inletDrop), *P, 1,
+                            [code](float p) { return SaturatedUnder(code, p); });
+        if (!table.rows().empty() || at.outletDrop < 0) return;
+        AddPressureDrop(table, at.outletDrop, basic::At(in, at.outletDrop), *P, -1, [&](float p) {
+            return p > 0 && GPIfGiven(kVapourDensity, outlet, p, kVapour, kTube).has_value();
+        });
     });
     // A failure while judging leaves the record's own failure standing.
+    return status == 0 && Blocks(table.rows(), in, lngErr, sErrMsg);
+}
+
+bool BlockCondensingDropBeyondTables(const std::vector<float>& in, int16_t codeSlot, int16_t dewSlot,
+                                     int16_t dropSlot, int32_t& lngErr, std::string& sErrMsg) {
+    const float dew = basic::At(in, dewSlot), drop = basic::At(in, dropSlot);
+    const int32_t code = basic::CLng(basic::At(in, codeSlot));
+    Table table;
+    int32_t status = 0;
+    std::string item;
+    calc::Guarded("CheckInputDomains", status, item, [&] {
+        const std::optional<double> P = GPIfGiven(kSatPressure, dew, kNotGiven, kVapour, kTube);
+        // The liquid leaves saturated at the outlet pressure.
+        if (P)
+            AddPressureDrop(table, dropSlot, drop, *P, -1, [code](float p) {
+                return AnswersAtP(kTube, p) && SaturatedEnthalpiesHeld(p, kTube, code);
+            });
+    });
     return status == 0 && Blocks(table.rows(), in, lngErr, sErrMsg);
 }
 
@@ -419,6 +498,104 @@ bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, 
                    kDifference});
     });
     return lngErr != 0 || Blocks(table.rows(), in, lngErr, sErrMsg);
+}
+
+namespace {
+
+// Kinds of a mass flux (kg/(m2 s)) and of an angle in degrees.
+constexpr int32_t kMassFluxKind = 39, kDegrees = 37;
+// The lowest temperature there is, in C.
+constexpr double kAbsoluteZero = -273.15;
+
+// The fin of a micro-fin bore as its correlations read it: a helix angle (degrees) from 0 to below
+// 90, where the grooves would run across the tube, and an apex angle (radians) from 0 to below a
+// right angle.
+void AddFinAngles(Table& table, int16_t helixSlot, int16_t apexSlot) {
+    table.add({helixSlot, 0, 90, End::Closed, End::Open, kDegrees});
+    table.add({apexSlot, 0, std::numbers::pi / 2, End::Closed, End::Open, kNumber});
+}
+
+// A local quality (one below 0 asks for the mean instead): above 0 and below 1, where the
+// two-phase flow has both its phases.
+void AddLocalQuality(Table& table, int16_t slot, const std::vector<float>& in) {
+    if (basic::At(in, slot) >= 0) table.add({slot, 0, 1, End::Open, End::Open, kNumber});
+}
+
+namespace evaporation_coefficient {
+constexpr int16_t kGivenQuality = 5, kLocalQuality = 8, kVapourMethod = 9, kMethod = 10, kSurface = 11,
+                  kHelixAngle = 14, kApexAngle = 17, kMassFlux = 21, kHeatFlux = 22, kOilPercent = 23,
+                  kOilViscosity = 24;
+// The micro-fin correlation's switch (Cavallini), which reads the fin.
+constexpr double kMicroFinMethod = 1;
+constexpr SlotDomain kFlows[] = {
+    {kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind},
+    {kHeatFlux, 0, kNoUpperEnd, End::Open, End::Closed, kNumber},
+    {kOilPercent, 0, 100, End::Closed, End::Open, kNumber},
+};
+}  // namespace evaporation_coefficient
+
+namespace condensation_coefficient {
+constexpr int16_t kDew = 1, kWall = 2, kLocalQuality = 3, kVapourEnd = 5, kLiquidEnd = 6, kMethod = 10,
+                  kSurface = 11, kHelixAngle = 14, kApexAngle = 17, kMassFlux = 21;
+// The micro-fin correlation's switch (Cavallini), which reads the fin.
+constexpr double kMicroFinMethod = 2;
+constexpr SlotDomain kFlows[] = {{kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind}};
+}  // namespace condensation_coefficient
+
+}  // namespace
+
+bool BlockEvaporationCoefficientOutsideDomains(std::span<const double> given, int32_t& lngErr,
+                                               std::string& sErrMsg) {
+    namespace s = evaporation_coefficient;
+    const std::vector<float> in(given.begin(), given.end());
+    if (calc::BlockNegativeSigns(kEvaporationCoefficientSignedSlots, in, lngErr, sErrMsg) ||
+        Blocks(s::kFlows, in, lngErr, sErrMsg))
+        return true;
+    // The oil's viscosity as the mixture's viscosity judges it, at the inlet's liquid, on the values
+    // as given.
+    Get_VDmixture(0, given[s::kOilPercent] / 100.0, given[s::kOilViscosity], 1, lngErr, sErrMsg);
+    if (lngErr != 0 || BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg)) return true;
+    Table table;
+    AddLocalQuality(table, s::kLocalQuality, in);
+    const bool smooth = basic::At(in, s::kSurface) == 0;
+    AddFlagForTheBore(table, s::kMethod, in, smooth);
+    AddFlagForTheBore(table, s::kVapourMethod, in, smooth, kRibbedVapourMethod);
+    if (IsSwitch(basic::At(in, s::kMethod), s::kMicroFinMethod))
+        AddFinAngles(table, s::kHelixAngle, s::kApexAngle);
+    return Blocks(table.rows(), in, lngErr, sErrMsg);
+}
+
+bool BlockCondensationCoefficientOutsideDomains(std::span<const double> given, int32_t& lngErr,
+                                                std::string& sErrMsg) {
+    namespace s = condensation_coefficient;
+    const std::vector<float> in(given.begin(), given.end());
+    const auto at = [&](int16_t slot) { return given[static_cast<size_t>(slot)]; };
+    // A slot whose domain ends at another slot's value is judged on the two as given: the method
+    // takes their difference, which 32-bit values would round apart.
+    const auto blocksAsGiven = [&](const SlotDomain& row) {
+        const double value = at(row.slot);
+        if (!calc::OutsideDomain(row, value)) return false;
+        calc::BlockOutsideDomain(row, static_cast<float>(value), lngErr, sErrMsg);
+        return true;
+    };
+    // The vapour condenses on a wall below its dew point.
+    if (Blocks(s::kFlows, in, lngErr, sErrMsg) ||
+        blocksAsGiven({s::kWall, kAbsoluteZero, at(s::kDew), End::Closed, End::Open, kTemperature}))
+        return true;
+    Table table;
+    if (basic::At(in, s::kLocalQuality) >= 0) {
+        AddLocalQuality(table, s::kLocalQuality, in);
+    } else {
+        // The mean runs from the vapour's end of the quality range down to the liquid's.
+        const SlotDomain liquidEnd[] = {{s::kLiquidEnd, 0, 1, End::Closed, End::Open, kNumber}};
+        if (Blocks(liquidEnd, in, lngErr, sErrMsg) ||
+            blocksAsGiven({s::kVapourEnd, at(s::kLiquidEnd), 1, End::Open, End::Closed, kNumber}))
+            return true;
+    }
+    const bool microFin = IsSwitch(basic::At(in, s::kMethod), s::kMicroFinMethod);
+    if (microFin) AddFinAngles(table, s::kHelixAngle, s::kApexAngle);
+    return Blocks(table.rows(), in, lngErr, sErrMsg) ||
+           (microFin && BlockMicroFinSurfaceWithoutFit(basic::At(in, s::kSurface), lngErr, sErrMsg));
 }
 
 }  // namespace meridel

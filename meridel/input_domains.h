@@ -10,8 +10,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "meridel/evap_rating_slots.h"
 
 namespace meridel {
 
@@ -22,11 +25,25 @@ namespace meridel {
 bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
                            std::string& sErrMsg);
 
-// DX evaporator, once the fluid library has refused its refrigerant record: a bubble temperature of
-// the liquid feeding the valve beyond the saturation table, else a superheat that takes the outlet
-// vapour beyond the vapour table under the dew pressure, blocks with the range the library holds.
-// False (nothing set) when the refusal is neither.
-bool BlockDxRecordBeyondTables(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
+// The slots of an array that hold the arguments of an evaporating record (the pressure drops -1
+// where the array holds none).
+struct EvaporatingRecordSlots {
+    int16_t code = 0, dew = 0, superheat = 0, liquid = 0, inletDrop = -1, outletDrop = -1;
+};
+
+// An evaporating record the fluid library has refused: a dew temperature at which it holds no
+// saturated liquid and vapour, else a bubble temperature of the liquid feeding the valve beyond the
+// saturation table, else a superheat that takes the outlet vapour beyond the vapour table under the
+// dew pressure, else a pressure drop that takes the inlet or the outlet pressure beyond the
+// saturation table, blocks with the range the library holds.  False (nothing set) when the refusal
+// is none of these.
+bool BlockEvaporatingRecordBeyondTables(const EvaporatingRecordSlots& at, const std::vector<float>& in,
+                                        int32_t& lngErr, std::string& sErrMsg);
+
+// The DX evaporator's record arguments in its input array.
+inline constexpr EvaporatingRecordSlots kDxRecordSlots{slots::evap_in::kRefrigerantCode,
+                                                       slots::evap_in::kTdew, slots::evap_in::kSuperheat,
+                                                       slots::evap_in::kLiquidTbub};
 
 // A condensing record of the refrigerant in the tubes that the fluid library refused: a dew
 // temperature beyond the vapour table (W5016), else a subcooling (argument or slot
@@ -34,6 +51,16 @@ bool BlockDxRecordBeyondTables(const std::vector<float>& in, int32_t& lngErr, st
 // tables hold (calc::BlockCondensingBeyondTables).  False (nothing set) when the refusal is neither.
 bool BlockCondensingRecordBeyondTables(double Tdew, double subcooling, int16_t subcoolingSlot,
                                        int32_t& lngErr, std::string& sErrMsg);
+
+// The slot of a record's subcooling where the method takes none.
+inline constexpr int16_t kNoSubcoolingSlot = -1;
+
+// A condensing record refused by the fluid library whose dew it holds: a pressure drop (slot
+// `dropSlot`) that takes the outlet below the dew pressure of the dew in slot `dewSlot` beyond the
+// saturation table of the refrigerant in slot `codeSlot` blocks with the widest drop it holds.  False
+// (nothing set) otherwise.
+bool BlockCondensingDropBeyondTables(const std::vector<float>& in, int16_t codeSlot, int16_t dewSlot,
+                                     int16_t dropSlot, int32_t& lngErr, std::string& sErrMsg);
 
 // Flooded evaporator: a given inlet quality from 0 to below 1; tube passes, tubes, feed and suction
 // nozzles, distributor and suction holes at least 1; the pressure-drop law's reference temperature
@@ -65,5 +92,21 @@ bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr,
 // condensation pressure-drop flag that fits the tube's bore; a subcooling that leaves the liquid
 // within the refrigerant's table, at most the table's span below the critical temperature.
 bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);
+
+// The evaporation coefficient inside the tubes by name (CalculateALFAIvap's array), before the refrigerant's
+// record: a superheat and a subcooling not below 0, a mass flux and a heat flux above 0, an oil share from 0
+// to below 100 % and, with oil, its viscosity above 0 (W5590, the mixture's own check), a given inlet quality
+// from 0 to below 1, a local quality above 0 and below 1, method flags that fit the tube's bore, and the
+// fin's helix angle from 0 to below 90 degrees and apex angle from 0 to below a right angle where the
+// micro-fin correlation reads them.
+bool BlockEvaporationCoefficientOutsideDomains(std::span<const double> in, int32_t& lngErr,
+                                               std::string& sErrMsg);
+
+// The condensation coefficient inside the tubes by name (CalculateALFAIcon's array), before the refrigerant's
+// record: a wall below the dew, a mass flux above 0, a local quality above 0 and below 1, else the mean's
+// qualities from 0 up to 1 with the vapour's end above the liquid's, and where the micro-fin correlation is
+// asked for, the fin's angles and a surface type its model fits (W5532, the correlation's own check).
+bool BlockCondensationCoefficientOutsideDomains(std::span<const double> in, int32_t& lngErr,
+                                                std::string& sErrMsg);
 
 }  // namespace meridel

@@ -351,6 +351,17 @@ void EvaporatingRecord(Evaporator kind, double dblTdew, double dblDTsuph, double
 
 }  // namespace
 
+bool SaturatedEnthalpiesHeld(double P, int16_t side, int32_t lngCode) {
+    int32_t status = 0;
+    std::string list;
+    calc::Guarded("SaturatedEnthalpy", status, list, [&] {
+        double h = 0;
+        if (SaturatedEnthalpy(kLiquid, P, side, lngCode, h, status, list))
+            SaturatedEnthalpy(kVapour, P, side, lngCode, h, status, list);
+    });
+    return status == 0;
+}
+
 bool RefPhysPropsFrom(RefPropsFiller filler, int32_t lngCode, std::initializer_list<double> args) {
     return filler != RefPropsFiller::None && gtOrigin.filler == filler && gtOrigin.lngCode == lngCode &&
            gtOrigin.boFluidLib == gboUseFluidLib && gtOrigin.args == std::vector<double>(args);

@@ -116,6 +116,11 @@ void NoteRefPhysPropsFill(RefPropsFiller filler, int32_t lngCode, std::initializ
 // outlet states, and relies on the rest still holding an earlier full call's values.  Pressure
 // differences are in Pa; 0 or less means none.
 
+// Whether the saturated liquid's and vapour's enthalpies of refrigerant `lngCode` under P are held as
+// the records ask them (from the library, or from the built-in routines where the module takes
+// those).  Nothing is raised or reported.
+bool SaturatedEnthalpiesHeld(double P, int16_t side, int32_t lngCode);
+
 // Refrigerant evaporating inside the tubes (library side 2): dew and bubble points, the
 // two-phase inlet (dblXi < 0: the quality follows from the liquid entering the valve at
 // dblTCbub - dblDTsubc), the superheated outlet.

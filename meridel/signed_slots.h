@@ -35,4 +35,9 @@ inline constexpr SignedSlot kEvaporatingPropertySignedSlots[] = {{3, SignedDiffe
 inline constexpr SignedSlot kCondensingPropertySignedSlots[] = {{2, SignedDifference::Superheat},
                                                                 {1, SignedDifference::Subcooling}};
 
+// CalculateALFAIvap(dblIN, ...) by name: the slots of its array that its refrigerant's record reads
+// (dew, superheat, liquid temperature, subcooling), as the evaporator rating judges them.
+inline constexpr SignedSlot kEvaporationCoefficientSignedSlots[] = {{4, SignedDifference::Subcooling},
+                                                                    {2, SignedDifference::Superheat}};
+
 }  // namespace meridel

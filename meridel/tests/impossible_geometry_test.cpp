@@ -75,15 +75,18 @@ TEST(ImpossibleGeometry, TubeSideMethodsRefuseIt) {
 }
 
 TEST(ImpossibleGeometry, TwoPhaseCoefficientsRefuseIt) {
-    // Slots 12 and 13: base and tip diameter (the base diameter also gives the tube length).
+    // Slots 12 and 13: base and tip diameter (the base diameter also gives the tube length); slot
+    // 18: the inner surface per metre.
     for (const char* method : {"CalculateALFAIvap", "CalculateALFAIcon"}) {
-        for (const auto& change : {std::pair{12, 0.0}, std::pair{12, -0.0085}, std::pair{13, 0.0}}) {
+        for (const auto& change : {std::pair{12, 0.0}, std::pair{12, -0.0085}, std::pair{13, 0.0},
+                                   std::pair{18, 0.0}, std::pair{18, -0.0267}}) {
             const int slot = change.first;
             const double value = change.second;
             tube_test::WithModule(tube_test::kR134a_0, [&](automation::Object& calc) {
                 std::vector<double> in(25, 0.0);
                 in[0] = 81;
                 in[12] = in[13] = 0.0085;
+                in[18] = 0.0267;
                 in[slot] = value;
                 const tube_test::Call r = tube_test::CallByName(calc, method, in, 1);
                 EXPECT_EQ(r.lngErr, 5) << method << " slot " << slot;

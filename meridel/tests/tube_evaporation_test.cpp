@@ -189,12 +189,12 @@ TEST(TubeEvaporation, Failures) {
             EXPECT_EQ(r.sErrMsg, "Invalid procedure call or argument\r\nGet_AverageAlfaVap");
             EXPECT_EQ(r.out[0], -7.0);
         }
-        // no inner surface per metre: division by zero
+        // no inner surface per metre: no possible tube, refused before anything is computed
         std::vector<double> in = Inputs(c, 0);
         in[18] = 0;
         r = CallByName(calc, "CalculateALFAIvap", in, 1);
-        EXPECT_EQ(r.lngErr, 11);
-        EXPECT_EQ(r.sErrMsg, "Division by zero\r\nGet_AverageAlfaVap");
+        EXPECT_EQ(r.lngErr, 5);
+        EXPECT_EQ(r.sErrMsg, "Invalid procedure call or argument\r\nCalculateALFAIvap");
     });
 }
 

@@ -1,0 +1,202 @@
+// The in-tube coefficients called by name judge every slot of their arrays before they compute: a
+// slot outside its domain blocks with the module's own check where it has one (W5010 a negative
+// superheat, W5590 oil without a viscosity, W5532 a micro-fin surface without a fit, W5016 a dew
+// above the vapour table), else with W5594 naming the slot and its range; a temperature, superheat
+// or pressure drop that takes the refrigerant's record beyond the library's tables names the range
+// the library holds, and the edge of that range rates.  Never a library text or a run-time error.
+// R134a from the library's tables, called as the main program would call the module.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/slot_domain.h"
+#include "calc/status.h"
+#include "fluid_tables.h"
+#include "module_by_name.h"
+
+namespace {
+
+using Array = std::vector<double>;
+
+// R134a evaporating at 0 C from liquid at 40 C subcooled 5 K, inlet quality 0.2, 200 kg/(m2 s),
+// 8 kW/m2: the local coefficient at quality 0.3 in a smooth 8.5 mm bore, and the mean over the
+// evaporation in a micro-fin tube of surface type 1 with 2 % oil.
+const Array kSmoothLocal = {81,     0, 5, 40, 5, 0.2,    0,   0, 0.3, 0,    0, 0, 0.0085,
+                            0.0085, 0, 0, 0,  0, 0.0267, 2.5, 0, 200, 8000, 0, 0};
+const Array kMicroFinMean = {81,     0,  5,      40, 5,    0.2,   0, 0, -1,  1,    1, 1,   0.0095,
+                             0.0089, 18, 0.0002, 60, 0.35, 0.045, 4, 0, 200, 8000, 2, 0.03};
+// R134a condensing at 40 C on a wall at 35 C, 200 kg/(m2 s) in a smooth 8.5 mm bore: the local
+// coefficient at quality 0.5 (the mean from 0.9 down to 0.1 where slot 3 is below 0).
+const Array kCondensing = {81,     40,     35, 0.5, 0, 0.9, 0.1,    0,  0, 0,   0, 0,
+                           0.0085, 0.0085, 0,  0,   0, 0,   0.0267, 10, 0, 200, 0};
+
+struct Case {
+    const char* what;
+    const Array* base;
+    std::function<void(Array&)> change;
+    std::string start;  // of the list it blocks with; empty: the value lies at the edge and rates
+};
+
+// The fields of the one item of a list ("code_value_..._/", split at '_').
+std::vector<std::string> Fields(const std::string& list) {
+    std::vector<std::string> fields;
+    std::istringstream in(list.substr(0, list.find('/')));
+    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
+    return fields;
+}
+
+class CoefficientDomains : public module_test::ModuleByName {
+  protected:
+    CoefficientDomains() : ModuleByName("libmeridel.so", "cSTEvapInside") {}
+    void SetUp() override {
+        ModuleByName::SetUp();
+        Select(fluid_tables::R134a().code, 2);
+    }
+    double Call(const char* method, Array in) {
+        in[0] = fluid_tables::R134a().code;
+        Array out(1, -7.0);
+        lngErr = 0;
+        sErrMsg.clear();
+        o.call(method, in, out, lngErr, sErrMsg);
+        return out[0];
+    }
+    void Expect(const char* method, const Case& c) {
+        SCOPED_TRACE(std::string(method) + ": " + c.what);
+        Array in = *c.base;
+        c.change(in);
+        const double alpha = Call(method, in);
+        if (c.start.empty()) {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            EXPECT_GT(alpha, 0);
+        } else {
+            EXPECT_EQ(lngErr, calc::kBlocking) << sErrMsg;
+            EXPECT_EQ(sErrMsg.substr(0, c.start.size()), c.start) << sErrMsg;
+            EXPECT_EQ(alpha, -7.0);
+        }
+    }
+    // A slot beyond the tables blocks with W5594 naming it and a range the value lies outside;
+    // set at the range's nearer end, the coefficient rates.
+    void ExpectHeldRange(const char* method, const Array& base, int slot, double value) {
+        SCOPED_TRACE(std::string(method) + " slot " + std::to_string(slot) + " at " + std::to_string(value));
+        Array in = base;
+        in[slot] = value;
+        Call(method, in);
+        ASSERT_EQ(lngErr, calc::kBlocking) << sErrMsg;
+        const std::vector<std::string> f = Fields(sErrMsg);
+        ASSERT_EQ(f.size(), 8u) << sErrMsg;
+        EXPECT_EQ(f[0], calc::kOutsideDomain);
+        EXPECT_EQ(f[5], std::to_string(slot));
+        const double lower = std::stod(f[2]), upper = std::stod(f[4]);
+        ASSERT_TRUE(value < lower || value > upper) << sErrMsg;
+        in[slot] = value > upper ? upper : lower;
+        const double alpha = Call(method, in);
+        EXPECT_EQ(lngErr, 0) << "at " << in[slot] << ": " << sErrMsg;
+        EXPECT_GT(alpha, 0);
+    }
+};
+
+TEST_F(CoefficientDomains, EvaporationSlotsOutsideTheirDomainsBlockBeforeTheRecord) {
+    const Case cases[] = {
+        {"the smooth local coefficient", &kSmoothLocal, [](Array&) {}, ""},
+        {"the micro-fin mean", &kMicroFinMean, [](Array&) {}, ""},
+        {"superheat -0.5", &kSmoothLocal, [](Array& a) { a[2] = -0.5; }, "W5010_-0.50_0.00_"},
+        {"mass flux 0", &kSmoothLocal, [](Array& a) { a[21] = 0; },
+         "W5594_0_0_39_3.40282346638529E+38_21_above_at most/"},
+        {"heat flux -1", &kSmoothLocal, [](Array& a) { a[22] = -1; }, "W5594_-1_0_18_"},
+        {"oil 100 %", &kMicroFinMean, [](Array& a) { a[23] = 100; }, "W5594_100_0_18_100_23_at least_below/"},
+        {"oil -1 %", &kSmoothLocal, [](Array& a) { a[23] = -1; }, "W5594_-1_0_18_100_23_"},
+        {"oil 2 % of no viscosity", &kSmoothLocal,
+         [](Array& a) {
+             a[23] = 2;
+             a[24] = 0;
+         },
+         "W5590_0_"},
+        {"given inlet quality 1", &kSmoothLocal, [](Array& a) { a[5] = 1; },
+         "W5594_1_0_18_1_5_at least_below/"},
+        {"local quality 1", &kSmoothLocal, [](Array& a) { a[8] = 1; }, "W5594_1_0_18_1_8_above_below/"},
+        {"local quality 0", &kSmoothLocal, [](Array& a) { a[8] = 0; }, "W5594_0_0_18_1_8_"},
+        {"local quality 0.999", &kSmoothLocal, [](Array& a) { a[8] = 0.999; }, ""},
+        {"Cavallini's micro-fin method in a smooth bore", &kSmoothLocal, [](Array& a) { a[10] = 1; },
+         "W5594_1_0_18_0_10_"},
+        {"the ribbed vapour method in a smooth bore", &kSmoothLocal, [](Array& a) { a[9] = 2; },
+         "W5594_2_0_18_1_9_"},
+        {"helix angle 90 degrees", &kMicroFinMean, [](Array& a) { a[14] = 90; }, "W5594_90_0_37_90_14_"},
+        {"helix angle -1 degree", &kMicroFinMean, [](Array& a) { a[14] = -1; }, "W5594_-1_0_37_90_14_"},
+        {"apex angle 1.6 rad", &kMicroFinMean, [](Array& a) { a[17] = 1.6; }, "W5594_1.6_0_18_1.57"},
+        // The fin is read only by the micro-fin correlation.
+        {"a smooth bore's helix angle 90 degrees", &kSmoothLocal, [](Array& a) { a[14] = 90; }, ""},
+    };
+    for (const Case& c : cases) Expect("CalculateALFAIvap", c);
+}
+
+TEST_F(CoefficientDomains, EvaporationRecordBeyondTheTablesNamesTheRangeHeld) {
+    ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 1, 100);   // dew near the critical point
+    ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 1, -300);  // dew below the tables
+    ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 2, 200);   // superheat beyond the vapour table
+    // The liquid below the tables, at the coldest one held not subcooled.
+    Array saturatedLiquid = kSmoothLocal;
+    saturatedLiquid[4] = 0;
+    ExpectHeldRange("CalculateALFAIvap", saturatedLiquid, 3, -100);
+    ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 6, 1e9);  // inlet drop beyond the critical pressure
+    ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 7, 1e6);  // outlet drop below the lowest isobar
+}
+
+TEST_F(CoefficientDomains, CondensationSlotsOutsideTheirDomainsBlockBeforeTheRecord) {
+    const auto mean = [](Array& a) { a[3] = -1; };
+    const Case cases[] = {
+        {"the local coefficient", &kCondensing, [](Array&) {}, ""},
+        {"the mean", &kCondensing, mean, ""},
+        {"wall at the dew", &kCondensing, [](Array& a) { a[2] = 40; },
+         "W5594_40_-273.15_1_40_2_at least_below/"},
+        {"mass flux -1", &kCondensing, [](Array& a) { a[21] = -1; }, "W5594_-1_0_39_"},
+        {"local quality 1", &kCondensing, [](Array& a) { a[3] = 1; }, "W5594_1_0_18_1_3_above_below/"},
+        {"mean to a liquid end of 1", &kCondensing,
+         [&](Array& a) {
+             mean(a);
+             a[6] = 1;
+         },
+         "W5594_1_0_18_1_6_at least_below/"},
+        {"mean from the liquid's end", &kCondensing,
+         [&](Array& a) {
+             mean(a);
+             a[5] = 0.1;
+         },
+         "W5594_0.1_0.1_18_1_5_above_at most/"},
+        {"mean from 1.5", &kCondensing,
+         [&](Array& a) {
+             mean(a);
+             a[5] = 1.5;
+         },
+         "W5594_1.5_0.1_18_1_5_"},
+        {"mean from 1 down to 0", &kCondensing,
+         [&](Array& a) {
+             mean(a);
+             a[5] = 1;
+             a[6] = 0;
+         },
+         ""},
+        {"Cavallini's micro-fin model of a smooth surface", &kCondensing,
+         [](Array& a) {
+             a[10] = 2;
+             a[14] = 18;
+             a[15] = 0.0002;
+             a[16] = 60;
+             a[17] = 0.35;
+         },
+         "W5532_0_"},
+        {"dew 100 C, above the vapour table", &kCondensing,
+         [](Array& a) {
+             a[1] = 100;
+             a[2] = 95;
+         },
+         "W5016_100_"},
+    };
+    for (const Case& c : cases) Expect("CalculateALFAIcon", c);
+    // The drop that takes the outlet below the lowest isobar.
+    ExpectHeldRange("CalculateALFAIcon", kCondensing, 4, 1e9);
+}
+
+}  // namespace
