@@ -320,9 +320,9 @@ double Calculate_ALFAIvap(double G, double xin, double xloc, double n, double q,
     return lngErr > 0 ? kUnsetResult : alpha;
 }
 
-// The record's arguments in CalculateALFAIvap's array: the refrigerant's code, dew, superheat,
-// liquid temperature, and the drops of the inlet and of the superheated vapour.
-constexpr EvaporatingRecordSlots kRecordSlots{0, 1, 2, 3, 6, 7};
+// The record's arguments in CalculateALFAIvap's array: dew, superheat, liquid temperature, and the
+// drops of the inlet and of the superheated vapour.
+constexpr EvaporatingRecordSlots kRecordSlots{1, 2, 3, 6, 7};
 
 }  // namespace meridel
 
@@ -382,7 +382,7 @@ void cSTEvapInside::CalculateALFAIvap(Doubles& dblIN, Doubles& dblOUT, int32_t& 
         CalculateRPP(in[1], in[2], in[3], in[4], in[5], in[6], in[7], props, lngErr, sErrMsg, 1);
         if (calc::IsFluidLibraryFailure(lngErr))
             BlockEvaporatingRecordBeyondTables(kRecordSlots, std::vector<float>(std::begin(in), std::end(in)),
-                                               lngErr, sErrMsg);
+                                               props.lngCode, lngErr, sErrMsg);
         if (lngErr > 0) return;
         double fc = 0.0;
         const double alpha =

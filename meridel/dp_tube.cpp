@@ -10,6 +10,7 @@
 #include "calc/smooth_tube.h"
 #include "calc/status.h"
 #include "declare.h"
+#include "input_domains.h"
 #include "nozzle_coefficients.h"
 #include "property_query.h"
 #include "refrigerant_named.h"
@@ -354,6 +355,11 @@ void Get_DPBrine_Flooded(double V, double code, double T, const tRefPhysProps& p
     });
 }
 
+// The record's arguments in the arrays of the two-phase and the superheated vapour's drops: dew,
+// superheat, liquid temperature, and the drops of the inlet and of the superheated vapour.
+constexpr EvaporatingRecordSlots kTwoPhaseRecordSlots{5, 6, 7, 11, 12};
+constexpr EvaporatingRecordSlots kVapourRecordSlots{6, 7, 8, 11, 12};
+
 }  // namespace meridel
 
 using namespace meridel;
@@ -363,11 +369,19 @@ void cSTEvapInside::CalculateDPTUBE2ph(Doubles& dblIN, Doubles& dblOUT, int32_t&
     calc::Guarded("CalculateDPTUBE2ph", lngErr, sErrMsg, [&] {
         double in[18];
         for (int i = 0; i < 18; ++i) in[i] = At(dblIN, i);
-        // Tube length and tip diameter.
+        // Tube length and tip diameter; the fin's height where the enhanced tube's correlation reads
+        // it.
         calc::RequirePositiveGeometry({in[3], in[14]});
+        if (IsSwitch(in[2], 1)) calc::RequirePositiveGeometry({in[15]});
+        if (BlockTwoPhaseDropOutsideDomains(in, lngErr, sErrMsg)) return;
         tRefPhysProps& props = gtRefPhysProps;
         if (basic::Round(in[0]) == 0) {
             CalculateRPP(in[5], in[6], in[7], in[8], in[9], in[11], in[12], props, lngErr, sErrMsg, 1);
+            // The record is made for the module's last refrigerant.
+            if (calc::IsFluidLibraryFailure(lngErr))
+                BlockEvaporatingRecordBeyondTables(kTwoPhaseRecordSlots,
+                                                   std::vector<float>(std::begin(in), std::end(in)),
+                                                   props.lngCode, lngErr, sErrMsg);
             if (lngErr > 0) return;
         }
         tTubeSurface inner;
@@ -390,10 +404,17 @@ void cSTEvapInside::CalculateDPTUBEsuph(Doubles& dblIN, Doubles& dblOUT, int32_t
         if (basic::Round(in[2]) == 1) calc::RequirePositiveGeometry({in[5]});
         tRefPhysProps& props = gtRefPhysProps;
         props.lngCode = basic::CLng(in[14]);
-        if (basic::Round(in[0]) == 0) {
-            // The record is made for the refrigerant its code names (slot 14): the one its side holds.
-            if (RefrigerantNotAsNamed(props.lngCode, 14, lngErr, sErrMsg)) return;
+        const bool makesRecord = basic::Round(in[0]) == 0;
+        // The record is made for the refrigerant its code names (slot 14): the one its side holds.
+        if ((makesRecord && RefrigerantNotAsNamed(props.lngCode, 14, lngErr, sErrMsg)) ||
+            BlockVapourDropOutsideDomains(in, lngErr, sErrMsg))
+            return;
+        if (makesRecord) {
             CalculateRPP(in[6], in[7], in[8], in[9], in[10], in[11], in[12], props, lngErr, sErrMsg, 1);
+            if (calc::IsFluidLibraryFailure(lngErr))
+                BlockEvaporatingRecordBeyondTables(kVapourRecordSlots,
+                                                   std::vector<float>(std::begin(in), std::end(in)),
+                                                   props.lngCode, lngErr, sErrMsg);
             if (lngErr > 0) return;
         }
         // Vapour between saturation and the superheated outlet, or saturated vapour alone.

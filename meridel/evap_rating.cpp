@@ -154,7 +154,7 @@ bool EvapRatingEngine::SetUp() {
         if (!Ok()) {
             // A refused record names the entered value beyond the refrigerant's tables.
             if (calc::IsFluidLibraryFailure(lngErr))
-                BlockEvaporatingRecordBeyondTables(kDxRecordSlots, in_, lngErr, sErrMsg);
+                BlockEvaporatingRecordBeyondTables(kDxRecordSlots, in_, refCode, lngErr, sErrMsg);
             return false;
         }
     }

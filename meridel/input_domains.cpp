@@ -240,10 +240,12 @@ constexpr SlotDomain kInTubeBundle[] = {
 };
 
 // An inlet quality the caller gives (one below 0 asks for it from the liquid feeding the valve): from
-// 0 up to, not including, 1, the saturated vapour.  Judged only where given.
-bool BlockGivenQuality(int16_t slot, const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg) {
+// 0 up to, not including, 1, the saturated vapour, where it enters an evaporator; a record by name
+// (`vapourHeld` End::Closed) also takes the saturated vapour.  Judged only where given.
+bool BlockGivenQuality(int16_t slot, const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg,
+                       End vapourHeld = End::Open) {
     if (!(basic::At(in, slot) >= 0)) return false;
-    const SlotDomain row[] = {{slot, 0, 1, End::Closed, End::Open, kNumber}};
+    const SlotDomain row[] = {{slot, 0, 1, End::Closed, vapourHeld, kNumber}};
     return Blocks(row, in, lngErr, sErrMsg);
 }
 
@@ -318,10 +320,9 @@ void AddPressureDrop(Table& table, int16_t slot, double drop, double P, double s
 }
 
 bool BlockEvaporatingRecordBeyondTables(const EvaporatingRecordSlots& at, const std::vector<float>& in,
-                                        int32_t& lngErr, std::string& sErrMsg) {
+                                        int32_t code, int32_t& lngErr, std::string& sErrMsg) {
     const float dew = basic::At(in, at.dew), superheat = basic::At(in, at.superheat),
                 bubble = basic::At(in, at.liquid);
-    const int32_t code = basic::CLng(basic::At(in, at.code));
     Table table;
     int32_t status = 0;
     std::string item;
@@ -554,7 +555,7 @@ bool BlockEvaporationCoefficientOutsideDomains(std::span<const double> given, in
     // The oil's viscosity as the mixture's viscosity judges it, at the inlet's liquid, on the values
     // as given.
     Get_VDmixture(0, given[s::kOilPercent] / 100.0, given[s::kOilViscosity], 1, lngErr, sErrMsg);
-    if (lngErr != 0 || BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg)) return true;
+    if (lngErr != 0 || BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed)) return true;
     Table table;
     AddLocalQuality(table, s::kLocalQuality, in);
     const bool smooth = basic::At(in, s::kSurface) == 0;
@@ -596,6 +597,51 @@ bool BlockCondensationCoefficientOutsideDomains(std::span<const double> given, i
     if (microFin) AddFinAngles(table, s::kHelixAngle, s::kApexAngle);
     return Blocks(table.rows(), in, lngErr, sErrMsg) ||
            (microFin && BlockMicroFinSurfaceWithoutFit(basic::At(in, s::kSurface), lngErr, sErrMsg));
+}
+
+namespace {
+namespace two_phase_drop {
+constexpr int16_t kMakesRecord = 0, kMethod = 2, kMassFlux = 4, kGivenQuality = 9, kOutletQuality = 10,
+                  kHelixAngle = 16, kFrictionConstant = 17;
+// The enhanced tube's correlation, which reads the fin.
+constexpr double kEnhancedMethod = 1;
+constexpr SlotDomain kRows[] = {
+    {kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind},
+    {kOutletQuality, 0, 1, End::Closed, End::Closed, kNumber},
+    {kFrictionConstant, 0, kNoUpperEnd, End::Open, End::Closed, kNumber},
+};
+}  // namespace two_phase_drop
+
+namespace vapour_drop {
+constexpr int16_t kMakesRecord = 0, kGivenQuality = 10, kMassFlux = 13;
+constexpr SlotDomain kRows[] = {{kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind}};
+}  // namespace vapour_drop
+
+// Whether a call by name makes the refrigerant's record (its first slot rounds to 0) rather than
+// taking the module's.
+bool MakesRecord(const std::vector<float>& in, int16_t slot) {
+    return basic::Round(basic::At(in, slot)) == 0;
+}
+}  // namespace
+
+bool BlockTwoPhaseDropOutsideDomains(std::span<const double> given, int32_t& lngErr, std::string& sErrMsg) {
+    namespace s = two_phase_drop;
+    const std::vector<float> in(given.begin(), given.end());
+    if (Blocks(s::kRows, in, lngErr, sErrMsg) ||
+        (MakesRecord(in, s::kMakesRecord) &&
+         BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed)))
+        return true;
+    if (!IsSwitch(basic::At(in, s::kMethod), s::kEnhancedMethod)) return false;
+    const SlotDomain helix[] = {{s::kHelixAngle, 0, 90, End::Closed, End::Open, kDegrees}};
+    return Blocks(helix, in, lngErr, sErrMsg);
+}
+
+bool BlockVapourDropOutsideDomains(std::span<const double> given, int32_t& lngErr, std::string& sErrMsg) {
+    namespace s = vapour_drop;
+    const std::vector<float> in(given.begin(), given.end());
+    return Blocks(s::kRows, in, lngErr, sErrMsg) ||
+           (MakesRecord(in, s::kMakesRecord) &&
+            BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed));
 }
 
 }  // namespace meridel

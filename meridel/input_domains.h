@@ -28,7 +28,7 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
 // The slots of an array that hold the arguments of an evaporating record (the pressure drops -1
 // where the array holds none).
 struct EvaporatingRecordSlots {
-    int16_t code = 0, dew = 0, superheat = 0, liquid = 0, inletDrop = -1, outletDrop = -1;
+    int16_t dew = 0, superheat = 0, liquid = 0, inletDrop = -1, outletDrop = -1;
 };
 
 // An evaporating record the fluid library has refused: a dew temperature at which it holds no
@@ -37,12 +37,12 @@ struct EvaporatingRecordSlots {
 // dew pressure, else a pressure drop that takes the inlet or the outlet pressure beyond the
 // saturation table, blocks with the range the library holds.  False (nothing set) when the refusal
 // is none of these.
+// `code` is the refrigerant's.
 bool BlockEvaporatingRecordBeyondTables(const EvaporatingRecordSlots& at, const std::vector<float>& in,
-                                        int32_t& lngErr, std::string& sErrMsg);
+                                        int32_t code, int32_t& lngErr, std::string& sErrMsg);
 
 // The DX evaporator's record arguments in its input array.
-inline constexpr EvaporatingRecordSlots kDxRecordSlots{slots::evap_in::kRefrigerantCode,
-                                                       slots::evap_in::kTdew, slots::evap_in::kSuperheat,
+inline constexpr EvaporatingRecordSlots kDxRecordSlots{slots::evap_in::kTdew, slots::evap_in::kSuperheat,
                                                        slots::evap_in::kLiquidTbub};
 
 // A condensing record of the refrigerant in the tubes that the fluid library refused: a dew
@@ -61,6 +61,14 @@ inline constexpr int16_t kNoSubcoolingSlot = -1;
 // (nothing set) otherwise.
 bool BlockCondensingDropBeyondTables(const std::vector<float>& in, int16_t codeSlot, int16_t dewSlot,
                                      int16_t dropSlot, int32_t& lngErr, std::string& sErrMsg);
+
+// The two-phase and the superheated vapour's friction drops in the tubes by name
+// (CalculateDPTUBE2ph's and CalculateDPTUBEsuph's arrays), before the refrigerant's record: a mass
+// flux above 0, a given inlet quality from 0 to 1 where the call makes the record; the
+// two-phase drop's outlet quality from 0 to 1, its friction factor's constant above 0, and the
+// fin's helix angle from 0 to below 90 degrees where the enhanced tube's correlation reads it.
+bool BlockTwoPhaseDropOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);
+bool BlockVapourDropOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);
 
 // Flooded evaporator: a given inlet quality from 0 to below 1; tube passes, tubes, feed and suction
 // nozzles, distributor and suction holes at least 1; the pressure-drop law's reference temperature
@@ -96,7 +104,7 @@ bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, 
 // The evaporation coefficient inside the tubes by name (CalculateALFAIvap's array), before the refrigerant's
 // record: a superheat and a subcooling not below 0, a mass flux and a heat flux above 0, an oil share from 0
 // to below 100 % and, with oil, its viscosity above 0 (W5590, the mixture's own check), a given inlet quality
-// from 0 to below 1, a local quality above 0 and below 1, method flags that fit the tube's bore, and the
+// from 0 to 1, a local quality above 0 and below 1, method flags that fit the tube's bore, and the
 // fin's helix angle from 0 to below 90 degrees and apex angle from 0 to below a right angle where the
 // micro-fin correlation reads them.
 bool BlockEvaporationCoefficientOutsideDomains(std::span<const double> in, int32_t& lngErr,

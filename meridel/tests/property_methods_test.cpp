@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -23,14 +22,6 @@ using namespace fluid_tables;
 const std::string kModule = std::string(PROGRAM_DIR) + "libmeridel.so";
 constexpr float kUnset = -1e35f;
 constexpr int16_t kTube = 2, kShell = 1;
-
-// The fields of the one item of a blocked call's list ("code_value_..._/", split at '_').
-std::vector<std::string> Fields(const std::string& list) {
-    std::vector<std::string> fields;
-    std::istringstream in(list.substr(0, list.find('/')));
-    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
-    return fields;
-}
 
 class PropertyMethods : public module_test::ModuleByName {
   protected:
@@ -206,7 +197,7 @@ TEST_F(PropertyMethods, ACodeOfAnotherFluidThanTheSideHoldsBlocksNamingIt) {
         call.call(code);
         EXPECT_EQ(lngErr, 500000);
         // W5594_code_held_kind_held_position_...: the code outside the one value the side allows.
-        const std::vector<std::string> f = Fields(sErrMsg);
+        const std::vector<std::string> f = module_test::ItemFields(sErrMsg);
         ASSERT_EQ(f.size(), 8u) << sErrMsg;
         EXPECT_EQ(f[0], "W5594");
         EXPECT_EQ(f[1], std::to_string(other));
@@ -554,7 +545,7 @@ TEST_F(PropertyMethods, TableEndsBlockBeforeTheLibraryFails) {
             continue;
         }
         EXPECT_EQ(lngErr, 500000) << sErrMsg;
-        const std::vector<std::string> f = Fields(sErrMsg);
+        const std::vector<std::string> f = module_test::ItemFields(sErrMsg);
         ASSERT_GE(f.size(), 4u) << sErrMsg;
         EXPECT_EQ(f[0], c.code);
         // W5016 writes the highest dew as its limit; the domain item the subcooling's range, from 0.
@@ -573,7 +564,7 @@ TEST_F(PropertyMethods, TableEndsBlockBeforeTheLibraryFails) {
         }
         EXPECT_EQ(lngErr, 500000) << sErrMsg;
         EXPECT_EQ(sErrMsg.rfind(start, 0), 0u) << sErrMsg;
-        const std::vector<std::string> f = Fields(sErrMsg);
+        const std::vector<std::string> f = module_test::ItemFields(sErrMsg);
         if (f.at(0) == "W5835") {  // the freezing point alone, which its text writes rounded
             ASSERT_EQ(f.size(), 4u) << sErrMsg;
             EXPECT_NEAR(std::stod(f[2]), lowest, 0.005) << sErrMsg;

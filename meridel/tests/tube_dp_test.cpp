@@ -93,10 +93,10 @@ TEST(TubeTwoPhaseFriction, Failures) {
         EXPECT_EQ(r.lngErr, 5);
         EXPECT_EQ(r.sErrMsg, "Invalid procedure call or argument\r\nGet_DP2ph_Cavallini");
         in = Inputs(c);
-        in[2] = 1;  // enhanced without fins: no rough-tube factor (log of 0)
+        in[2] = 1;  // enhanced without fins: no possible tube for the rough-tube factor, refused at once
         r = CallByName(calc, "CalculateDPTUBE2ph", in, 1);
         EXPECT_EQ(r.lngErr, 5);
-        EXPECT_EQ(r.sErrMsg, "Invalid procedure call or argument\r\nGet_DP2ph_Cavallini");
+        EXPECT_EQ(r.sErrMsg, "Invalid procedure call or argument\r\nCalculateDPTUBE2ph");
     });
 }
 

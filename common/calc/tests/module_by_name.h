@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "automation/create_object.h"
 #include "basic/run_error.h"
@@ -263,6 +265,14 @@ inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, c
         }).join();
     }
     fs::remove_all(damaged);
+}
+
+// The fields of the one item of a blocked call's list ("code_value_..._/", split at '_').
+inline std::vector<std::string> ItemFields(const std::string& list) {
+    std::vector<std::string> fields;
+    std::istringstream in(list.substr(0, list.find('/')));
+    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
+    return fields;
 }
 
 }  // namespace module_test

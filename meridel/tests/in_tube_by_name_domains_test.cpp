@@ -1,4 +1,5 @@
-// The in-tube coefficients called by name judge every slot of their arrays before they compute: a
+// The in-tube coefficients and friction drops called by name judge every slot of their arrays before
+// they compute: a
 // slot outside its domain blocks with the module's own check where it has one (W5010 a negative
 // superheat, W5590 oil without a viscosity, W5532 a micro-fin surface without a fit, W5016 a dew
 // above the vapour table), else with W5594 naming the slot and its range; a temperature, superheat
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +32,12 @@ const Array kMicroFinMean = {81,     0,  5,      40, 5,    0.2,   0, 0, -1,  1, 
 // coefficient at quality 0.5 (the mean from 0.9 down to 0.1 where slot 3 is below 0).
 const Array kCondensing = {81,     40,     35, 0.5, 0, 0.9, 0.1,    0,  0, 0,   0, 0,
                            0.0085, 0.0085, 0,  0,   0, 0,   0.0267, 10, 0, 200, 0};
+// The evaporation's two-phase friction drop over 2 m from quality 0.2 to 1 in 10 steps, in the
+// enhanced tube (slot 2 the method, 14 to 16 the tip diameter, fin height and helix angle, 17 the
+// friction constant); and the superheated vapour's drop over 2 m in the smooth bore (slot 13 the
+// mass flux, 14 the refrigerant's code).
+const Array kTwoPhaseDrop = {0, 1, 1, 2, 200, 0, 5, 40, 5, 0.2, 1, 0, 0, 10, 0.0089, 0.0002, 18, 1.1};
+const Array kVapourDrop = {0, 0, 0, 2, 0.0085, 0.0085, 0, 5, 40, 5, 0.2, 0, 0, 200, 81};
 
 struct Case {
     const char* what;
@@ -40,24 +46,20 @@ struct Case {
     std::string start;  // of the list it blocks with; empty: the value lies at the edge and rates
 };
 
-// The fields of the one item of a list ("code_value_..._/", split at '_').
-std::vector<std::string> Fields(const std::string& list) {
-    std::vector<std::string> fields;
-    std::istringstream in(list.substr(0, list.find('/')));
-    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
-    return fields;
-}
-
-class CoefficientDomains : public module_test::ModuleByName {
+class InTubeByNameDomains : public module_test::ModuleByName {
   protected:
-    CoefficientDomains() : ModuleByName("libmeridel.so", "cSTEvapInside") {}
+    InTubeByNameDomains() : ModuleByName("libmeridel.so", "cSTEvapInside") {}
     void SetUp() override {
         ModuleByName::SetUp();
         Select(fluid_tables::R134a().code, 2);
     }
-    double Call(const char* method, Array in) {
-        in[0] = fluid_tables::R134a().code;
-        Array out(1, -7.0);
+    // The call's first output; the coefficients take the refrigerant's code in slot 0, the vapour's
+    // drop in slot 14.
+    double Call(const std::string& method, Array in) {
+        if (method == "CalculateALFAIvap" || method == "CalculateALFAIcon")
+            in[0] = fluid_tables::R134a().code;
+        if (method == "CalculateDPTUBEsuph") in[14] = fluid_tables::R134a().code;
+        Array out(3, -7.0);
         lngErr = 0;
         sErrMsg.clear();
         o.call(method, in, out, lngErr, sErrMsg);
@@ -85,7 +87,7 @@ class CoefficientDomains : public module_test::ModuleByName {
         in[slot] = value;
         Call(method, in);
         ASSERT_EQ(lngErr, calc::kBlocking) << sErrMsg;
-        const std::vector<std::string> f = Fields(sErrMsg);
+        const std::vector<std::string> f = module_test::ItemFields(sErrMsg);
         ASSERT_EQ(f.size(), 8u) << sErrMsg;
         EXPECT_EQ(f[0], calc::kOutsideDomain);
         EXPECT_EQ(f[5], std::to_string(slot));
@@ -98,7 +100,7 @@ class CoefficientDomains : public module_test::ModuleByName {
     }
 };
 
-TEST_F(CoefficientDomains, EvaporationSlotsOutsideTheirDomainsBlockBeforeTheRecord) {
+TEST_F(InTubeByNameDomains, EvaporationSlotsOutsideTheirDomainsBlockBeforeTheRecord) {
     const Case cases[] = {
         {"the smooth local coefficient", &kSmoothLocal, [](Array&) {}, ""},
         {"the micro-fin mean", &kMicroFinMean, [](Array&) {}, ""},
@@ -114,8 +116,9 @@ TEST_F(CoefficientDomains, EvaporationSlotsOutsideTheirDomainsBlockBeforeTheReco
              a[24] = 0;
          },
          "W5590_0_"},
-        {"given inlet quality 1", &kSmoothLocal, [](Array& a) { a[5] = 1; },
-         "W5594_1_0_18_1_5_at least_below/"},
+        {"given inlet quality 1.5", &kSmoothLocal, [](Array& a) { a[5] = 1.5; },
+         "W5594_1.5_0_18_1_5_at least_at most/"},
+        {"given inlet quality 1, the saturated vapour", &kSmoothLocal, [](Array& a) { a[5] = 1; }, ""},
         {"local quality 1", &kSmoothLocal, [](Array& a) { a[8] = 1; }, "W5594_1_0_18_1_8_above_below/"},
         {"local quality 0", &kSmoothLocal, [](Array& a) { a[8] = 0; }, "W5594_0_0_18_1_8_"},
         {"local quality 0.999", &kSmoothLocal, [](Array& a) { a[8] = 0.999; }, ""},
@@ -132,7 +135,7 @@ TEST_F(CoefficientDomains, EvaporationSlotsOutsideTheirDomainsBlockBeforeTheReco
     for (const Case& c : cases) Expect("CalculateALFAIvap", c);
 }
 
-TEST_F(CoefficientDomains, EvaporationRecordBeyondTheTablesNamesTheRangeHeld) {
+TEST_F(InTubeByNameDomains, EvaporationRecordBeyondTheTablesNamesTheRangeHeld) {
     ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 1, 100);   // dew near the critical point
     ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 1, -300);  // dew below the tables
     ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 2, 200);   // superheat beyond the vapour table
@@ -144,7 +147,7 @@ TEST_F(CoefficientDomains, EvaporationRecordBeyondTheTablesNamesTheRangeHeld) {
     ExpectHeldRange("CalculateALFAIvap", kSmoothLocal, 7, 1e6);  // outlet drop below the lowest isobar
 }
 
-TEST_F(CoefficientDomains, CondensationSlotsOutsideTheirDomainsBlockBeforeTheRecord) {
+TEST_F(InTubeByNameDomains, CondensationSlotsOutsideTheirDomainsBlockBeforeTheRecord) {
     const auto mean = [](Array& a) { a[3] = -1; };
     const Case cases[] = {
         {"the local coefficient", &kCondensing, [](Array&) {}, ""},
@@ -197,6 +200,40 @@ TEST_F(CoefficientDomains, CondensationSlotsOutsideTheirDomainsBlockBeforeTheRec
     for (const Case& c : cases) Expect("CalculateALFAIcon", c);
     // The drop that takes the outlet below the lowest isobar.
     ExpectHeldRange("CalculateALFAIcon", kCondensing, 4, 1e9);
+}
+
+TEST_F(InTubeByNameDomains, FrictionDropSlotsOutsideTheirDomainsBlockBeforeTheRecord) {
+    const Case twoPhase[] = {
+        {"the enhanced tube's drop", &kTwoPhaseDrop, [](Array&) {}, ""},
+        {"mass flux 0", &kTwoPhaseDrop, [](Array& a) { a[4] = 0; }, "W5594_0_0_39_3.40282346638529E+38_4_"},
+        {"given inlet quality -0.5 asks it of the liquid", &kTwoPhaseDrop, [](Array& a) { a[9] = -0.5; }, ""},
+        {"given inlet quality 1.01", &kTwoPhaseDrop, [](Array& a) { a[9] = 1.01; }, "W5594_1.01_0_18_1_9_"},
+        {"outlet quality 1.5", &kTwoPhaseDrop, [](Array& a) { a[10] = 1.5; },
+         "W5594_1.5_0_18_1_10_at least_at most/"},
+        {"outlet quality 0", &kTwoPhaseDrop, [](Array& a) { a[10] = 0; }, ""},
+        {"friction constant 0", &kTwoPhaseDrop, [](Array& a) { a[17] = 0; }, "W5594_0_0_18_"},
+        {"helix angle 90 degrees", &kTwoPhaseDrop, [](Array& a) { a[16] = 90; }, "W5594_90_0_37_90_16_"},
+    };
+    for (const Case& c : twoPhase) Expect("CalculateDPTUBE2ph", c);
+    ExpectHeldRange("CalculateDPTUBE2ph", kTwoPhaseDrop, 5, 100);  // dew near the critical point
+    ExpectHeldRange("CalculateDPTUBE2ph", kTwoPhaseDrop, 6, 200);  // superheat beyond the vapour table
+    const Case vapour[] = {
+        {"the smooth bore's drop", &kVapourDrop, [](Array&) {}, ""},
+        {"mass flux -1", &kVapourDrop, [](Array& a) { a[13] = -1; }, "W5594_-1_0_39_"},
+        {"given inlet quality 1.5", &kVapourDrop, [](Array& a) { a[10] = 1.5; }, "W5594_1.5_0_18_1_10_"},
+        // The module's record taken as it stands: the quality is not read.
+        {"the module's record", &kVapourDrop,
+         [](Array& a) {
+             a[0] = 1;
+             a[10] = 1.5;
+         },
+         ""},
+    };
+    for (const Case& c : vapour) Expect("CalculateDPTUBEsuph", c);
+    Array saturatedFeed = kVapourDrop;  // the liquid below the tables, at the coldest held not subcooled
+    saturatedFeed[9] = 0;
+    ExpectHeldRange("CalculateDPTUBEsuph", saturatedFeed, 8, -100);
+    ExpectHeldRange("CalculateDPTUBEsuph", kVapourDrop, 12, 1e6);  // outlet drop below the lowest isobar
 }
 
 }  // namespace
