@@ -334,6 +334,7 @@ void cSTEvapInside::CalculateDryoutQuality(Doubles& dblIN, Doubles& dblOUT, int3
         // The tip diameter; the base diameter only for an enhanced tube, which reads it.
         calc::RequirePositiveGeometry({basic::At(dblIN, 6)});
         if (basic::Round(basic::At(dblIN, 4), 3) != 0) calc::RequirePositiveGeometry({basic::At(dblIN, 5)});
+        if (BlockDryoutQualityOutsideDomains(dblIN, lngErr, sErrMsg)) return;
         // Saturated states at the dew pressure of the evaporating temperature.
         const double Pd = GP(0, basic::At(dblIN, 1), kNotGiven, 1, 2);
         const double rho_v = GP(3, kNotGiven, Pd, 1, 2);

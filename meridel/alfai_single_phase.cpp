@@ -10,6 +10,7 @@
 #include "calc/smooth_tube.h"
 #include "calc/status.h"
 #include "declare.h"
+#include "input_domains.h"
 #include "property_query.h"
 #include "st_evap_inside.h"
 
@@ -81,6 +82,7 @@ void cSTEvapInside::CalculateALFAIsuph(Doubles& dblIN, Doubles& dblOUT, int32_t&
     calc::Guarded("CalculateALFAIsuph", lngErr, sErrMsg, [&] {
         // The base diameter gives the tube length as well.
         calc::RequirePositiveGeometry({basic::At(dblIN, 4), basic::At(dblIN, 5)});
+        if (BlockVapourCoefficientOutsideDomains(dblIN, lngErr, sErrMsg)) return;
         const double T = basic::At(dblIN, 1);
         const double G = basic::At(dblIN, 2);
         tTubeSurface inner;

@@ -644,4 +644,59 @@ bool BlockVapourDropOutsideDomains(std::span<const double> given, int32_t& lngEr
             BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed));
 }
 
+namespace {
+// Whether the library gives, under the saturation pressure of the refrigerant in the tubes at T, the
+// properties `liquid` of its saturated liquid and `vapour` of its saturated vapour.
+bool SaturationHeld(float T, std::span<const int32_t> liquid, std::span<const int32_t> vapour) {
+    if (!(T > kNotGivenBelow)) return false;
+    const std::optional<double> P = GPIfGiven(kSatPressure, T, kNotGiven, kVapour, kTube);
+    const auto heldOf = [&](float X) {
+        return [&, X](int32_t property) { return GPIfGiven(property, kNotGiven, *P, X, kTube).has_value(); };
+    };
+    return P && std::ranges::all_of(liquid, heldOf(kLiquid)) && std::ranges::all_of(vapour, heldOf(kVapour));
+}
+
+// The rows of the single-phase vapour's coefficient and of the dry-out qualities by name.
+namespace vapour_coefficient {
+constexpr int16_t kTemperature = 1, kMassFlux = 2, kInnerSurface = 6;
+constexpr SlotDomain kRows[] = {
+    {kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind},
+    {kInnerSurface, 0, kNoUpperEnd, End::Closed, End::Closed, calc::kind::kLength},
+};
+// Density, viscosity, conductivity and specific heat of the saturated vapour.
+constexpr int32_t kVapourProperties[] = {kVapourDensity, 9, 5, 7};
+}  // namespace vapour_coefficient
+
+namespace dryout_quality {
+constexpr int16_t kDew = 1, kMassFlux = 2, kHeatFlux = 3;
+constexpr SlotDomain kRows[] = {
+    {kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind},
+    {kHeatFlux, 0, kNoUpperEnd, End::Open, End::Closed, kNumber},
+};
+// The liquid's density, surface tension and enthalpy; the vapour's density, viscosity and enthalpy.
+constexpr int32_t kLiquidProperties[] = {kLiquidDensity, 11, kLiquidEnthalpy};
+constexpr int32_t kVapourProperties[] = {kVapourDensity, 9, kVapourEnthalpy};
+}  // namespace dryout_quality
+}  // namespace
+
+bool BlockVapourCoefficientOutsideDomains(std::span<const double> given, int32_t& lngErr,
+                                          std::string& sErrMsg) {
+    namespace s = vapour_coefficient;
+    const std::vector<float> in(given.begin(), given.end());
+    return Blocks(s::kRows, in, lngErr, sErrMsg) ||
+           BlockRefrigerantTemperatureNotHeld(
+               basic::At(in, s::kTemperature), s::kTemperature, kTube,
+               [](float T) { return SaturationHeld(T, {}, s::kVapourProperties); }, lngErr, sErrMsg);
+}
+
+bool BlockDryoutQualityOutsideDomains(std::span<const double> given, int32_t& lngErr, std::string& sErrMsg) {
+    namespace s = dryout_quality;
+    const std::vector<float> in(given.begin(), given.end());
+    return Blocks(s::kRows, in, lngErr, sErrMsg) ||
+           BlockRefrigerantTemperatureNotHeld(
+               basic::At(in, s::kDew), s::kDew, kTube,
+               [](float T) { return SaturationHeld(T, s::kLiquidProperties, s::kVapourProperties); }, lngErr,
+               sErrMsg);
+}
+
 }  // namespace meridel

@@ -70,6 +70,16 @@ bool BlockCondensingDropBeyondTables(const std::vector<float>& in, int16_t codeS
 bool BlockTwoPhaseDropOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);
 bool BlockVapourDropOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);
 
+// The saturated vapour's coefficient in the tubes by name (CalculateALFAIsuph's array): a mass flux
+// above 0, an inner surface per metre not below 0 (0 refers the coefficient to the nominal surface),
+// and the saturated vapour at the temperature of slot 1 held by the library.
+bool BlockVapourCoefficientOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);
+
+// The dry-out qualities in the tubes by name (CalculateDryoutQuality's array): a mass flux and a heat
+// flux above 0, and the saturated liquid and vapour at the dew temperature of slot 1 held by the
+// library.
+bool BlockDryoutQualityOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);
+
 // Flooded evaporator: a given inlet quality from 0 to below 1; tube passes, tubes, feed and suction
 // nozzles, distributor and suction holes at least 1; the pressure-drop law's reference temperature
 // within the secondary fluid's table.

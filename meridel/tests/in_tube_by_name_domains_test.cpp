@@ -37,6 +37,10 @@ const Array kCondensing = {81,     40,     35, 0.5, 0, 0.9, 0.1,    0,  0, 0,   
 // friction constant); and the superheated vapour's drop over 2 m in the smooth bore (slot 13 the
 // mass flux, 14 the refrigerant's code).
 const Array kTwoPhaseDrop = {0, 1, 1, 2, 200, 0, 5, 40, 5, 0.2, 1, 0, 0, 10, 0.0089, 0.0002, 18, 1.1};
+// R134a's saturated vapour at 0 C, 300 kg/(m2 s), Dittus-Boelter in the 8.5 mm bore referred to
+// 0.03 m2/m (slot 6); the dry-out qualities at 0 C, 200 kg/(m2 s), 8 kW/m2 in the smooth bore.
+const Array kVapourCoefficient = {0, 0, 300, 0, 0.0095, 0.0085, 0.030, 0};
+const Array kDryout = {0, 0, 200, 8000, 0, 0.0095, 0.0085};
 const Array kVapourDrop = {0, 0, 0, 2, 0.0085, 0.0085, 0, 5, 40, 5, 0.2, 0, 0, 200, 81};
 
 struct Case {
@@ -59,7 +63,7 @@ class InTubeByNameDomains : public module_test::ModuleByName {
         if (method == "CalculateALFAIvap" || method == "CalculateALFAIcon")
             in[0] = fluid_tables::R134a().code;
         if (method == "CalculateDPTUBEsuph") in[14] = fluid_tables::R134a().code;
-        Array out(3, -7.0);
+        Array out(6, -7.0);
         lngErr = 0;
         sErrMsg.clear();
         o.call(method, in, out, lngErr, sErrMsg);
@@ -234,6 +238,26 @@ TEST_F(InTubeByNameDomains, FrictionDropSlotsOutsideTheirDomainsBlockBeforeTheRe
     saturatedFeed[9] = 0;
     ExpectHeldRange("CalculateDPTUBEsuph", saturatedFeed, 8, -100);
     ExpectHeldRange("CalculateDPTUBEsuph", kVapourDrop, 12, 1e6);  // outlet drop below the lowest isobar
+}
+
+TEST_F(InTubeByNameDomains, SaturatedVapourAndDryoutSlotsOutsideTheirDomainsBlockBeforeAnyQuestion) {
+    const Case vapour[] = {
+        {"the vapour's coefficient", &kVapourCoefficient, [](Array&) {}, ""},
+        {"on the nominal surface", &kVapourCoefficient, [](Array& a) { a[6] = 0; }, ""},
+        {"mass flux 0", &kVapourCoefficient, [](Array& a) { a[2] = 0; },
+         "W5594_0_0_39_3.40282346638529E+38_2_"},
+        {"inner surface -0.03 m2/m", &kVapourCoefficient, [](Array& a) { a[6] = -0.03; },
+         "W5594_-0.03_0_14_3.40282346638529E+38_6_at least_at most/"},
+    };
+    for (const Case& c : vapour) Expect("CalculateALFAIsuph", c);
+    ExpectHeldRange("CalculateALFAIsuph", kVapourCoefficient, 1, 101.5);  // above the critical point
+    ExpectHeldRange("CalculateALFAIsuph", kVapourCoefficient, 1, -300);
+    const Case dryout[] = {
+        {"the dry-out qualities", &kDryout, [](Array&) {}, ""},
+        {"heat flux 0", &kDryout, [](Array& a) { a[3] = 0; }, "W5594_0_0_18_3.40282346638529E+38_3_"},
+    };
+    for (const Case& c : dryout) Expect("CalculateDryoutQuality", c);
+    ExpectHeldRange("CalculateDryoutQuality", kDryout, 1, 101.5);
 }
 
 }  // namespace

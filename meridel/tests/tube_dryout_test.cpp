@@ -47,10 +47,14 @@ TEST(TubeDryout, QualitiesAndGroups) {
 
 TEST(TubeDryout, Failures) {
     WithModule(kR134a_0, [&](automation::Object& calc) {
-        Call r =
-            CallByName(calc, "CalculateDryoutQuality", {0, 0, 0, 8000, 0, 0.0095, 0.0085}, 6);  // no flow
-        EXPECT_EQ(r.lngErr, 11);
-        EXPECT_EQ(r.sErrMsg, "Division by zero\r\nGet_DryOutQuality_MoriYoshida");
+        // No flow: the mass flux (slot 2, kind 39) outside its domain, above 0, before anything is asked.
+        Call r = CallByName(calc, "CalculateDryoutQuality", {0, 0, 0, 8000, 0, 0.0095, 0.0085}, 6);
+        EXPECT_EQ(r.lngErr, 500000);
+        EXPECT_EQ(r.sErrMsg, "W5594_0_0_39_3.40282346638529E+38_2_above_at most/");
+        // No heat flux likewise (slot 3).
+        r = CallByName(calc, "CalculateDryoutQuality", {0, 0, 200, -1, 0, 0.0095, 0.0085}, 6);
+        EXPECT_EQ(r.lngErr, 500000);
+        EXPECT_EQ(r.sErrMsg, "W5594_-1_0_18_3.40282346638529E+38_3_above_at most/");
         r = CallByName(calc, "CalculateDryoutQuality", {0, 0, 200, 8000, 0, 0.0095, 0.0085},
                        5);  // slot 5 missing
         EXPECT_EQ(r.lngErr, 9);
