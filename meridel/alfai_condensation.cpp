@@ -302,8 +302,9 @@ void cSTEvapInside::CalculateALFAIcon(Doubles& dblIN, Doubles& dblOUT, int32_t& 
         // takes the outlet beyond them.
         if (calc::IsFluidLibraryFailure(lngErr) &&
             !BlockCondensingRecordBeyondTables(in[1], 0, kNoSubcoolingSlot, lngErr, sErrMsg))
-            BlockCondensingDropBeyondTables(std::vector<float>(std::begin(in), std::end(in)), 0, 1, 4, lngErr,
-                                            sErrMsg);
+            BlockCondensingDropsBeyondTables({.dew = 1, .outletDrop = 4},
+                                             std::vector<float>(std::begin(in), std::end(in)), props.lngCode,
+                                             lngErr, sErrMsg);
         if (lngErr > 0) return;
         const double dT = in[1] - in[2];
         const double alpha = Calculate_ALFAIcon(in[21], in[5], in[6], in[3], in[19], in[22], dT, in[18],

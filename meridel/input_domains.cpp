@@ -239,16 +239,6 @@ constexpr SlotDomain kInTubeBundle[] = {
     {slots::evap_in::kTubeFouling, 0, kNoUpperEnd, End::Closed, End::Closed, calc::kFoulingKind},
 };
 
-// An inlet quality the caller gives (one below 0 asks for it from the liquid feeding the valve): from
-// 0 up to, not including, 1, the saturated vapour, where it enters an evaporator; a record by name
-// (`vapourHeld` End::Closed) also takes the saturated vapour.  Judged only where given.
-bool BlockGivenQuality(int16_t slot, const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg,
-                       End vapourHeld = End::Open) {
-    if (!(basic::At(in, slot) >= 0)) return false;
-    const SlotDomain row[] = {{slot, 0, 1, End::Closed, vapourHeld, kNumber}};
-    return Blocks(row, in, lngErr, sErrMsg);
-}
-
 [[gnu::noinline]] bool JudgeDxDomains(const std::vector<float>& in, const std::vector<float>& cv,
                                       int32_t& lngErr, std::string& sErrMsg) {
     namespace s = slots::evap_in;
@@ -272,6 +262,13 @@ bool BlockGivenQuality(int16_t slot, const std::vector<float>& in, int32_t& lngE
 }
 
 }  // namespace
+
+bool BlockGivenQuality(int16_t slot, const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg,
+                       End vapourHeld) {
+    if (!(basic::At(in, slot) >= 0)) return false;
+    const SlotDomain row[] = {{slot, 0, 1, End::Closed, vapourHeld, kNumber}};
+    return Blocks(row, in, lngErr, sErrMsg);
+}
 
 bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
                            std::string& sErrMsg) {
@@ -369,20 +366,27 @@ bool BlockEvaporatingRecordBeyondTables(const EvaporatingRecordSlots& at, const 
     return status == 0 && Blocks(table.rows(), in, lngErr, sErrMsg);
 }
 
-bool BlockCondensingDropBeyondTables(const std::vector<float>& in, int16_t codeSlot, int16_t dewSlot,
-                                     int16_t dropSlot, int32_t& lngErr, std::string& sErrMsg) {
-    const float dew = basic::At(in, dewSlot), drop = basic::At(in, dropSlot);
-    const int32_t code = basic::CLng(basic::At(in, codeSlot));
+bool BlockCondensingDropsBeyondTables(const CondensingRecordSlots& at, const std::vector<float>& in,
+                                      int32_t code, int32_t& lngErr, std::string& sErrMsg) {
+    const float dew = basic::At(in, at.dew);
     Table table;
     int32_t status = 0;
     std::string item;
     calc::Guarded("CheckInputDomains", status, item, [&] {
         const std::optional<double> P = GPIfGiven(kSatPressure, dew, kNotGiven, kVapour, kTube);
-        // The liquid leaves saturated at the outlet pressure.
-        if (P)
-            AddPressureDrop(table, dropSlot, drop, *P, -1, [code](float p) {
+        if (!P) return;
+        // The liquid leaves saturated at the outlet pressure, below the dew pressure by its drop.
+        if (at.outletDrop >= 0)
+            AddPressureDrop(table, at.outletDrop, basic::At(in, at.outletDrop), *P, -1, [code](float p) {
                 return AnswersAtP(kTube, p) && SaturatedEnthalpiesHeld(p, kTube, code);
             });
+        if (!table.rows().empty() || at.gasDrop < 0) return;
+        // The vapour enters superheated above the dew pressure by the drop of its superheated part.
+        const float inlet =
+            basic::ToSingle(double{dew} + (at.superheat >= 0 ? basic::At(in, at.superheat) : 0));
+        AddPressureDrop(table, at.gasDrop, basic::At(in, at.gasDrop), *P, 1, [inlet](float p) {
+            return GPIfGiven(kVapourDensity, inlet, p, kVapour, kTube).has_value();
+        });
     });
     return status == 0 && Blocks(table.rows(), in, lngErr, sErrMsg);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/slot_domain.h"
 #include "meridel/evap_rating_slots.h"
 
 namespace meridel {
@@ -24,6 +25,12 @@ namespace meridel {
 // flags that fit the tube's bore.
 bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float>& cv, int32_t& lngErr,
                            std::string& sErrMsg);
+
+// An inlet quality the caller gives in slot `slot` (one below 0 asks for it from the liquid feeding
+// the valve): from 0 up to, not including, 1, the saturated vapour, where it enters an evaporator; a
+// record by name (`vapourHeld` End::Closed) also takes the saturated vapour.  Judged only where given.
+bool BlockGivenQuality(int16_t slot, const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg,
+                       calc::End vapourHeld = calc::End::Open);
 
 // The slots of an array that hold the arguments of an evaporating record (the pressure drops -1
 // where the array holds none).
@@ -55,12 +62,18 @@ bool BlockCondensingRecordBeyondTables(double Tdew, double subcooling, int16_t s
 // The slot of a record's subcooling where the method takes none.
 inline constexpr int16_t kNoSubcoolingSlot = -1;
 
-// A condensing record refused by the fluid library whose dew it holds: a pressure drop (slot
-// `dropSlot`) that takes the outlet below the dew pressure of the dew in slot `dewSlot` beyond the
-// saturation table of the refrigerant in slot `codeSlot` blocks with the widest drop it holds.  False
-// (nothing set) otherwise.
-bool BlockCondensingDropBeyondTables(const std::vector<float>& in, int16_t codeSlot, int16_t dewSlot,
-                                     int16_t dropSlot, int32_t& lngErr, std::string& sErrMsg);
+// The slots of an array that hold the dew, the superheat and the pressure drops of a condensing record
+// (-1 where the array holds none).
+struct CondensingRecordSlots {
+    int16_t dew = 0, superheat = -1, gasDrop = -1, outletDrop = -1;
+};
+
+// A condensing record of refrigerant `code` refused by the fluid library whose dew it holds: a
+// pressure drop that takes the liquid's outlet below the dew pressure beyond the saturation table,
+// else the superheated vapour's inlet above it beyond the vapour table, blocks with the widest drop
+// the tables hold.  False (nothing set) otherwise.
+bool BlockCondensingDropsBeyondTables(const CondensingRecordSlots& at, const std::vector<float>& in,
+                                      int32_t code, int32_t& lngErr, std::string& sErrMsg);
 
 // The two-phase and the superheated vapour's friction drops in the tubes by name
 // (CalculateDPTUBE2ph's and CalculateDPTUBEsuph's arrays), before the refrigerant's record: a mass

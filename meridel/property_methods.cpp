@@ -33,7 +33,12 @@ constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrine
 constexpr int16_t kMeanRefTemperatureCodeArg = 5, kInletQualityCodeArg = 4, kTCbubCodeArg = 3,
                   kEvaporatingFluidPropertiesCodeArg = 8, kCondensingFluidPropertiesCodeArg = 7;
 // The position of CalculateEvaporatingFluidProperties' liquid (bubble) temperature.
-constexpr int16_t kEvaporatingLiquidArg = 2;
+constexpr int16_t kEvaporatingLiquidArg = 2, kEvaporatingQualityArg = 4;
+// The record's arguments among the parameters of CalculateEvaporatingFluidProperties(rTdew, rDTsuph,
+// rTCbub, rDTsubc, rXi, rDPvap, rDPsuph, ...) and CalculateCondensingFluidProperties(rTdew, rDTsubc,
+// rDTsuph, rPmax, rDPsuph, rDPcon, ...).
+constexpr EvaporatingRecordSlots kEvaporatingPropertyRecordArgs{0, 1, 2, 5, 6};
+constexpr CondensingRecordSlots kCondensingPropertyRecordArgs{0, 2, 4, 5};
 
 constexpr float kUnset = calc::kUnset;
 
@@ -229,18 +234,25 @@ void cSTEvapInside::CalculateEvaporatingFluidProperties(float rTdew, float rDTsu
                                                         int32_t& lngErr, std::string& sErrMsg) {
     sngRes.assign(71, kUnset);
     calc::Guarded("CalculateEvaporatingFluidProperties", lngErr, sErrMsg, [&] {
+        // The arguments of the record, by their positions, as its domains judge them.
+        const std::vector<float> args{rTdew, rDTsuph, rTCbub, rDTsubc, rXi, rDPvap, rDPsuph};
         // The signs first, as the evaporator rating judges them, before any refrigerant state.
         if (calc::BlockNegativeSigns(kEvaporatingPropertySignedSlots,
                                      std::array{rTdew, rDTsuph, rTCbub, rDTsubc}, lngErr, sErrMsg) ||
-            RefrigerantNotAsNamed(lngCode, kEvaporatingFluidPropertiesCodeArg, lngErr, sErrMsg))
+            RefrigerantNotAsNamed(lngCode, kEvaporatingFluidPropertiesCodeArg, lngErr, sErrMsg) ||
+            BlockGivenQuality(kEvaporatingQualityArg, args, lngErr, sErrMsg, calc::End::Closed))
             return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         tRefPhysProps t{};
         t.lngCode = lngCode;
         CalculateRPP(rTdew, rDTsuph, rTCbub, rDTsubc, rXi, rDPvap, rDPsuph, t, lngErr, sErrMsg, 1);
-        // A record that failed is not copied: the table stays unset.
+        // A record that failed is not copied: the table stays unset.  A liquid the library holds no
+        // saturation of is named first; else the dew, superheat or pressure drop beyond its tables.
         if (lngErr != 0) {
             BlockLiquidBeyondSaturation(rTCbub, lngCode, lngErr, sErrMsg);
+            if (calc::IsFluidLibraryFailure(lngErr))
+                BlockEvaporatingRecordBeyondTables(kEvaporatingPropertyRecordArgs, args, lngCode, lngErr,
+                                                   sErrMsg);
             return;
         }
 
@@ -293,8 +305,12 @@ void cSTEvapInside::CalculateCondensingFluidProperties(float rTdew, float rDTsub
         // A dew temperature or a subcooling beyond the refrigerant's tables is named as the
         // condensers name it, once the library has refused the record; the search for the dew's limit starts
         // at half the critical temperature, a saturation state every table holds.
-        if (calc::IsFluidLibraryFailure(lngErr))
-            BlockCondensingRecordBeyondTables(rTdew, rDTsubc, kCondensingSubcoolingArg, lngErr, sErrMsg);
+        // Else a pressure drop that takes the liquid's outlet or the vapour's inlet beyond them.
+        if (calc::IsFluidLibraryFailure(lngErr) &&
+            !BlockCondensingRecordBeyondTables(rTdew, rDTsubc, kCondensingSubcoolingArg, lngErr, sErrMsg))
+            BlockCondensingDropsBeyondTables(kCondensingPropertyRecordArgs,
+                                             {rTdew, rDTsubc, rDTsuph, rPmax, rDPsuph, rDPcon}, lngCode,
+                                             lngErr, sErrMsg);
         if (lngErr != 0) return;
 
         const float table[] = {

@@ -654,4 +654,63 @@ TEST(PropertyMethodsWithoutFluid, FailureLeavesTheTableUnset) {
     }).join();
 }
 
+// The records by name name each argument that takes them beyond R134a's tables, with the range the
+// tables hold (from the reference tables: the highest dew is the one at the top isobar; a drop ends
+// where the pressure reached leaves the table), before the library fails.
+TEST_F(PropertyMethods, RecordArgumentsBeyondTheTablesBlockNamingTheirRange) {
+    const Refrigerant& r134a = R134a();
+    Select(r134a.code, kTube);
+    const double pTop = r134a.number("p_max_table");
+    const double highestDew = r134a.sat.at("p_dew", pTop, "T");
+    const double pDew0 = r134a.sat.at("T", 0, "p_dew"), pDew40 = r134a.sat.at("T", 40, "p_dew");
+    const double pLowest = r134a.sat.rows().front()[r134a.sat.column("p_dew")];
+    struct Row {
+        const char* what;
+        bool evaporating;
+        int argument;
+        float value;
+        double highest;  // the range's upper end; < 0: only the item's start is checked
+        const char* start;
+    };
+    const Row rows[] = {
+        {"dew 99 C", true, 0, 99, highestDew, "W5594_99_"},
+        {"inlet quality 1.5", true, 4, 1.5f, -1, "W5594_1.5_0_18_1_4_at least_at most/"},
+        {"inlet 1 GPa above the dew pressure", true, 5, 1e9f, pTop - pDew0, "W5594_1E+09_0_17_"},
+        {"outlet 1 MPa below the dew pressure", true, 6, 1e6f, pDew0 - pLowest, "W5594_1000000_0_17_"},
+        {"vapour entering 1 MPa above the dew pressure", false, 4, 1e6f, -1, "W5594_1000000_0_17_"},
+        {"liquid leaving 1 GPa below the dew pressure", false, 5, 1e9f, pDew40 - pLowest,
+         "W5594_1E+09_0_17_"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        float args[7] = {0, 5, 40, 5, kUnset, 0, 0};  // evaporating at 0 C from liquid at 40 C
+        if (!r.evaporating) {
+            const float condensing[7] = {40, 5, 5, 4.5e6f, 0, 0, 0};  // condensing at 40 C
+            std::copy(std::begin(condensing), std::end(condensing), args);
+        }
+        args[r.argument] = r.value;
+        if (r.evaporating && r.argument == 0) {  // the liquid fed saturated at 100 C, above the dew
+            args[2] = 100;
+            args[3] = 0;
+        }
+        std::vector<float> res;
+        float poly = 0;
+        int32_t code = r134a.code;
+        if (r.evaporating)
+            o.call("CalculateEvaporatingFluidProperties", args[0], args[1], args[2], args[3], args[4],
+                   args[5], args[6], poly, code, res, lngErr, sErrMsg);
+        else
+            o.call("CalculateCondensingFluidProperties", args[0], args[1], args[2], args[3], args[4], args[5],
+                   poly, code, res, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 500000) << sErrMsg;
+        EXPECT_EQ(sErrMsg.rfind(r.start, 0), 0u) << sErrMsg;
+        const std::vector<std::string> f = module_test::ItemFields(sErrMsg);
+        ASSERT_EQ(f.size(), 8u) << sErrMsg;
+        EXPECT_EQ(f[5], std::to_string(r.argument));
+        if (r.highest >= 0) {
+            EXPECT_NEAR(std::stod(f[4]), r.highest, 0.005 * r.highest) << sErrMsg;
+        }
+    }
+}
+
 }  // namespace
