@@ -277,6 +277,16 @@ bool BlockDxOutsideDomains(const std::vector<float>& in, const std::vector<float
            (!DxWithinDomainsAtSight(in, cv) && JudgeDxDomains(in, cv, lngErr, sErrMsg));
 }
 
+// Whether the library gives, under the pressure p (at the temperature T, or the saturation's where T
+// is not given), the properties `liquid` of the saturated liquid and `vapour` of the saturated vapour
+// of the refrigerant in the tubes.
+bool PhasesHeld(double T, double p, std::span<const int32_t> liquid, std::span<const int32_t> vapour) {
+    const auto heldOf = [&](float X) {
+        return [&, X](int32_t property) { return GPIfGiven(property, T, p, X, kTube).has_value(); };
+    };
+    return std::ranges::all_of(liquid, heldOf(kLiquid)) && std::ranges::all_of(vapour, heldOf(kVapour));
+}
+
 // Whether the refrigerant `code` of the tubes is held saturated at T under its saturation pressure
 // p: what an evaporating record reads of the saturated liquid and vapour (the enthalpies, as the
 // record asks them; density, conductivity, specific heat, viscosity and the liquid's surface
@@ -285,12 +295,7 @@ bool SaturatedStatesHeld(int32_t code, float T, double p) {
     // Density, conductivity, specific heat and viscosity of each phase, the liquid's surface tension.
     constexpr int32_t kLiquidProperties[] = {kLiquidDensity, 4, 6, 8, 11};
     constexpr int32_t kVapourProperties[] = {kVapourDensity, 5, 7, 9};
-    if (!SaturatedEnthalpiesHeld(p, kTube, code)) return false;
-    const auto heldOf = [&](float X) {
-        return [&, X](int32_t property) { return GPIfGiven(property, T, p, X, kTube).has_value(); };
-    };
-    return std::ranges::all_of(kLiquidProperties, heldOf(kLiquid)) &&
-           std::ranges::all_of(kVapourProperties, heldOf(kVapour));
+    return SaturatedEnthalpiesHeld(p, kTube, code) && PhasesHeld(T, p, kLiquidProperties, kVapourProperties);
 }
 
 // The same at the dew temperature T, and under the pressure P.
@@ -509,14 +514,24 @@ namespace {
 
 // Kinds of a mass flux (kg/(m2 s)) and of an angle in degrees.
 constexpr int32_t kMassFluxKind = 39, kDegrees = 37;
+
+// A mass flux in the tubes, above 0.
+constexpr SlotDomain MassFluxRow(int16_t slot) {
+    return {slot, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind};
+}
+
+// A fin's helix angle (degrees) from 0 to below 90, where the grooves would run across the tube.
+constexpr SlotDomain HelixAngleRow(int16_t slot) {
+    return {slot, 0, 90, End::Closed, End::Open, kDegrees};
+}
+
 // The lowest temperature there is, in C.
 constexpr double kAbsoluteZero = -273.15;
 
-// The fin of a micro-fin bore as its correlations read it: a helix angle (degrees) from 0 to below
-// 90, where the grooves would run across the tube, and an apex angle (radians) from 0 to below a
-// right angle.
+// The fin of a micro-fin bore as its correlations read it: its helix angle, and an apex angle
+// (radians) from 0 to below a right angle.
 void AddFinAngles(Table& table, int16_t helixSlot, int16_t apexSlot) {
-    table.add({helixSlot, 0, 90, End::Closed, End::Open, kDegrees});
+    table.add(HelixAngleRow(helixSlot));
     table.add({apexSlot, 0, std::numbers::pi / 2, End::Closed, End::Open, kNumber});
 }
 
@@ -533,7 +548,7 @@ constexpr int16_t kGivenQuality = 5, kLocalQuality = 8, kVapourMethod = 9, kMeth
 // The micro-fin correlation's switch (Cavallini), which reads the fin.
 constexpr double kMicroFinMethod = 1;
 constexpr SlotDomain kFlows[] = {
-    {kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind},
+    MassFluxRow(kMassFlux),
     {kHeatFlux, 0, kNoUpperEnd, End::Open, End::Closed, kNumber},
     {kOilPercent, 0, 100, End::Closed, End::Open, kNumber},
 };
@@ -544,7 +559,7 @@ constexpr int16_t kDew = 1, kWall = 2, kLocalQuality = 3, kVapourEnd = 5, kLiqui
                   kSurface = 11, kHelixAngle = 14, kApexAngle = 17, kMassFlux = 21;
 // The micro-fin correlation's switch (Cavallini), which reads the fin.
 constexpr double kMicroFinMethod = 2;
-constexpr SlotDomain kFlows[] = {{kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind}};
+constexpr SlotDomain kFlows[] = {MassFluxRow(kMassFlux)};
 }  // namespace condensation_coefficient
 
 }  // namespace
@@ -610,7 +625,7 @@ constexpr int16_t kMakesRecord = 0, kMethod = 2, kMassFlux = 4, kGivenQuality = 
 // The enhanced tube's correlation, which reads the fin.
 constexpr double kEnhancedMethod = 1;
 constexpr SlotDomain kRows[] = {
-    {kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind},
+    MassFluxRow(kMassFlux),
     {kOutletQuality, 0, 1, End::Closed, End::Closed, kNumber},
     {kFrictionConstant, 0, kNoUpperEnd, End::Open, End::Closed, kNumber},
 };
@@ -618,7 +633,7 @@ constexpr SlotDomain kRows[] = {
 
 namespace vapour_drop {
 constexpr int16_t kMakesRecord = 0, kGivenQuality = 10, kMassFlux = 13;
-constexpr SlotDomain kRows[] = {{kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind}};
+constexpr SlotDomain kRows[] = {MassFluxRow(kMassFlux)};
 }  // namespace vapour_drop
 
 // Whether a call by name makes the refrigerant's record (its first slot rounds to 0) rather than
@@ -631,21 +646,21 @@ bool MakesRecord(const std::vector<float>& in, int16_t slot) {
 bool BlockTwoPhaseDropOutsideDomains(std::span<const double> given, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = two_phase_drop;
     const std::vector<float> in(given.begin(), given.end());
+    const bool record = MakesRecord(in, s::kMakesRecord);
     if (Blocks(s::kRows, in, lngErr, sErrMsg) ||
-        (MakesRecord(in, s::kMakesRecord) &&
-         BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed)))
+        (record && BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed)))
         return true;
     if (!IsSwitch(basic::At(in, s::kMethod), s::kEnhancedMethod)) return false;
-    const SlotDomain helix[] = {{s::kHelixAngle, 0, 90, End::Closed, End::Open, kDegrees}};
+    const SlotDomain helix[] = {HelixAngleRow(s::kHelixAngle)};
     return Blocks(helix, in, lngErr, sErrMsg);
 }
 
 bool BlockVapourDropOutsideDomains(std::span<const double> given, int32_t& lngErr, std::string& sErrMsg) {
     namespace s = vapour_drop;
     const std::vector<float> in(given.begin(), given.end());
+    const bool record = MakesRecord(in, s::kMakesRecord);
     return Blocks(s::kRows, in, lngErr, sErrMsg) ||
-           (MakesRecord(in, s::kMakesRecord) &&
-            BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed));
+           (record && BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed));
 }
 
 namespace {
@@ -654,17 +669,14 @@ namespace {
 bool SaturationHeld(float T, std::span<const int32_t> liquid, std::span<const int32_t> vapour) {
     if (!(T > kNotGivenBelow)) return false;
     const std::optional<double> P = GPIfGiven(kSatPressure, T, kNotGiven, kVapour, kTube);
-    const auto heldOf = [&](float X) {
-        return [&, X](int32_t property) { return GPIfGiven(property, kNotGiven, *P, X, kTube).has_value(); };
-    };
-    return P && std::ranges::all_of(liquid, heldOf(kLiquid)) && std::ranges::all_of(vapour, heldOf(kVapour));
+    return P && PhasesHeld(kNotGiven, *P, liquid, vapour);
 }
 
 // The rows of the single-phase vapour's coefficient and of the dry-out qualities by name.
 namespace vapour_coefficient {
 constexpr int16_t kTemperature = 1, kMassFlux = 2, kInnerSurface = 6;
 constexpr SlotDomain kRows[] = {
-    {kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind},
+    MassFluxRow(kMassFlux),
     {kInnerSurface, 0, kNoUpperEnd, End::Closed, End::Closed, calc::kind::kLength},
 };
 // Density, viscosity, conductivity and specific heat of the saturated vapour.
@@ -674,7 +686,7 @@ constexpr int32_t kVapourProperties[] = {kVapourDensity, 9, 5, 7};
 namespace dryout_quality {
 constexpr int16_t kDew = 1, kMassFlux = 2, kHeatFlux = 3;
 constexpr SlotDomain kRows[] = {
-    {kMassFlux, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind},
+    MassFluxRow(kMassFlux),
     {kHeatFlux, 0, kNoUpperEnd, End::Open, End::Closed, kNumber},
 };
 // The liquid's density, surface tension and enthalpy; the vapour's density, viscosity and enthalpy.
