@@ -647,7 +647,8 @@ bool BlockTwoPhaseDropOutsideDomains(std::span<const double> given, int32_t& lng
     namespace s = two_phase_drop;
     const std::vector<float> in(given.begin(), given.end());
     const bool record = MakesRecord(in, s::kMakesRecord);
-    if (Blocks(s::kRows, in, lngErr, sErrMsg) ||
+    if ((record && calc::BlockNegativeSigns(kTwoPhaseDropSignedSlots, in, lngErr, sErrMsg)) ||
+        Blocks(s::kRows, in, lngErr, sErrMsg) ||
         (record && BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed)))
         return true;
     if (!IsSwitch(basic::At(in, s::kMethod), s::kEnhancedMethod)) return false;
@@ -659,7 +660,8 @@ bool BlockVapourDropOutsideDomains(std::span<const double> given, int32_t& lngEr
     namespace s = vapour_drop;
     const std::vector<float> in(given.begin(), given.end());
     const bool record = MakesRecord(in, s::kMakesRecord);
-    return Blocks(s::kRows, in, lngErr, sErrMsg) ||
+    return (record && calc::BlockNegativeSigns(kVapourDropSignedSlots, in, lngErr, sErrMsg)) ||
+           Blocks(s::kRows, in, lngErr, sErrMsg) ||
            (record && BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed));
 }
 

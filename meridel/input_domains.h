@@ -76,8 +76,9 @@ bool BlockCondensingDropsBeyondTables(const CondensingRecordSlots& at, const std
                                       int32_t code, int32_t& lngErr, std::string& sErrMsg);
 
 // The two-phase and the superheated vapour's friction drops in the tubes by name
-// (CalculateDPTUBE2ph's and CalculateDPTUBEsuph's arrays), before the refrigerant's record: a mass
-// flux above 0, a given inlet quality from 0 to 1 where the call makes the record; the
+// (CalculateDPTUBE2ph's and CalculateDPTUBEsuph's arrays), before the refrigerant's record: where the
+// call makes the record, a superheat and a subcooling not below 0 (W5010 / W5562) and a given inlet
+// quality from 0 to 1; a mass flux above 0; the
 // two-phase drop's outlet quality from 0 to 1, its friction factor's constant above 0, and the
 // fin's helix angle from 0 to below 90 degrees where the enhanced tube's correlation reads it.
 bool BlockTwoPhaseDropOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);

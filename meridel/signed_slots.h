@@ -40,4 +40,11 @@ inline constexpr SignedSlot kCondensingPropertySignedSlots[] = {{2, SignedDiffer
 inline constexpr SignedSlot kEvaporationCoefficientSignedSlots[] = {{4, SignedDifference::Subcooling},
                                                                     {2, SignedDifference::Superheat}};
 
+// CalculateDPTUBE2ph and CalculateDPTUBEsuph by name, where they make the record: the slots of their
+// arrays that hold its superheat and subcooling, as the evaporator rating judges them.
+inline constexpr SignedSlot kTwoPhaseDropSignedSlots[] = {{8, SignedDifference::Subcooling},
+                                                          {6, SignedDifference::Superheat}};
+inline constexpr SignedSlot kVapourDropSignedSlots[] = {{9, SignedDifference::Subcooling},
+                                                        {7, SignedDifference::Superheat}};
+
 }  // namespace meridel

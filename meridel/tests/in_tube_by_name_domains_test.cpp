@@ -209,6 +209,9 @@ TEST_F(InTubeByNameDomains, CondensationSlotsOutsideTheirDomainsBlockBeforeTheRe
 TEST_F(InTubeByNameDomains, FrictionDropSlotsOutsideTheirDomainsBlockBeforeTheRecord) {
     const Case twoPhase[] = {
         {"the enhanced tube's drop", &kTwoPhaseDrop, [](Array&) {}, ""},
+        // The record's signs, as the coefficient's and the evaporator rating's.
+        {"superheat -0.5 K", &kTwoPhaseDrop, [](Array& a) { a[6] = -0.5; }, "W5010_-0.50_0.00_"},
+        {"subcooling -1 K", &kTwoPhaseDrop, [](Array& a) { a[8] = -1; }, "W5562_-1.00_0.00_"},
         {"mass flux 0", &kTwoPhaseDrop, [](Array& a) { a[4] = 0; }, "W5594_0_0_39_3.40282346638529E+38_4_"},
         {"given inlet quality -0.5 asks it of the liquid", &kTwoPhaseDrop, [](Array& a) { a[9] = -0.5; }, ""},
         {"given inlet quality 1.01", &kTwoPhaseDrop, [](Array& a) { a[9] = 1.01; }, "W5594_1.01_0_18_1_9_"},
@@ -223,6 +226,8 @@ TEST_F(InTubeByNameDomains, FrictionDropSlotsOutsideTheirDomainsBlockBeforeTheRe
     ExpectHeldRange("CalculateDPTUBE2ph", kTwoPhaseDrop, 6, 200);  // superheat beyond the vapour table
     const Case vapour[] = {
         {"the smooth bore's drop", &kVapourDrop, [](Array&) {}, ""},
+        {"superheat -0.5 K", &kVapourDrop, [](Array& a) { a[7] = -0.5; }, "W5010_-0.50_0.00_"},
+        {"subcooling -1 K", &kVapourDrop, [](Array& a) { a[9] = -1; }, "W5562_-1.00_0.00_"},
         {"mass flux -1", &kVapourDrop, [](Array& a) { a[13] = -1; }, "W5594_-1_0_39_"},
         {"given inlet quality 1.5", &kVapourDrop, [](Array& a) { a[10] = 1.5; }, "W5594_1.5_0_18_1_10_"},
         // The module's record taken as it stands: the quality is not read.
