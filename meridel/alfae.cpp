@@ -14,6 +14,7 @@
 #include "geometry_utils.h"
 #include "property_query.h"
 #include "shell_geometry.h"
+#include "shell_side_domains.h"
 #include "st_evap_inside.h"
 #include "tube_bank_fit.h"
 #include "wall_viscosity.h"
@@ -242,6 +243,7 @@ void cSTEvapInside::CalculateALFAE(Doubles& dblIN, Doubles& dblOUT, int32_t& lng
         // tube count, baffle and hole diameters, the inlet, central and outlet baffle spacings.
         calc::RequirePositiveGeometry({in(8), in(11), in(12), in(13), in(16), in(17), in(19), in(20), in(23),
                                        in(24), in(27) + in(28), in(29), in(30) + in(31)});
+        if (BlockShellSideOutsideDomains(kAlfaeSlots, dblIN, lngErr, sErrMsg)) return;
         tRefPhysProps fluid;
         tTubeGeometry tube;
         tShellPitch pitch;
@@ -286,7 +288,8 @@ void cSTEvapInside::CalculateALFAE(Doubles& dblIN, Doubles& dblOUT, int32_t& lng
         Get_VHpitch(layout, pitch.dblPitch, pitch.dblPitchN, pitch.dblPitchP, lngErr, sErrMsg);
         if (lngErr > 0) return;
         Get_GeometricDataShellSide(method, layout, tube, baffle, shell, pitch, lngErr, sErrMsg);
-        if (lngErr > 0) return;
+        if (lngErr > 0 || BlockShellSideAreasOutsideDomains(kAlfaeSlots, dblIN, shell, lngErr, sErrMsg))
+            return;
         const bool finned = basic::Round(tube.tOuter.dblFinHeight, 3) != 0;
         const double alfa = Get_ALFAE(method, volumeFlow, in(33), fluid, in(5), in(6), in(7), in(8), layout,
                                       finned, tube, pitch, shell, baffle, factors, lngErr, sErrMsg);

@@ -13,6 +13,7 @@
 #include "property_query.h"
 #include "result_checks.h"
 #include "shell_geometry.h"
+#include "shell_side_domains.h"
 #include "st_evap_inside.h"
 #include "tube_bank_fit.h"
 #include "wall_viscosity.h"
@@ -290,6 +291,7 @@ void cSTEvapInside::CalculateDPSHELL(Doubles& dblIN, Doubles& dblOUT, int32_t& l
         // the two nozzle diameters.
         calc::RequirePositiveGeometry({in(6), in(10), in(11), in(12), in(15), in(17), in(18), in(19), in(22),
                                        in(23), in(26) + in(27), in(28), in(29) + in(30), in(33), in(34)});
+        if (BlockShellSideOutsideDomains(kDpshellSlots, dblIN, lngErr, sErrMsg)) return;
         tRefPhysProps fluid;
         tTubeGeometry tube;
         tShellPitch pitch;
@@ -347,6 +349,7 @@ void cSTEvapInside::CalculateDPSHELL(Doubles& dblIN, Doubles& dblOUT, int32_t& l
             Get_GeometricDataShellSide(method, layout, tube, baffle, shell, pitch, lngErr, sErrMsg);
             if (lngErr > 0) return;
         }
+        if (BlockShellSideAreasOutsideDomains(kDpshellSlots, dblIN, shell, lngErr, sErrMsg)) return;
         const bool finned = basic::Round(tube.tOuter.dblFinHeight, 3) != 0;
         // The wall viscosity is taken just above the freezing point when the wall is colder, so
         // the freezing point of the fluid must be known before the pressure drop.

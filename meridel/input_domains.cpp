@@ -33,11 +33,11 @@ using calc::End;
 using calc::kNoUpperEnd;
 using calc::SlotDomain;
 using calc::kind::kDifference;
+using calc::kind::kMassFlow;
 using calc::kind::kNumber;
 using calc::kind::kPressure;
 using calc::kind::kTemperature;
-// Kinds of the flows: a mass flow (kg/s) and a volume flow (m3/s).
-constexpr int32_t kMassFlow = 6, kVolumeFlow = 40;
+using calc::kind::kVolumeFlow;
 // Fluid code of steam in the tubes of an oil heater.
 constexpr int32_t kSteamCode = 46;
 
@@ -193,6 +193,16 @@ bool BlockPressureNotAnswered(float P, int16_t slot, int16_t side, Answers answe
 }
 
 }  // namespace
+
+bool BlockShellFluidTemperatureNotHeld(float T, int16_t slot, int32_t& lngErr, std::string& sErrMsg) {
+    const auto held = [](float t) { return AnswersAtT(kLiquidDensity, kShell, t); };
+    // The range is sought only once the library refused the temperature.
+    return !held(T) &&
+           BlockNotAnswered(
+               T, slot, kTemperature, held,
+               [] { return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, kShell)); },
+               lngErr, sErrMsg);
+}
 
 namespace {
 

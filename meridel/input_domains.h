@@ -116,6 +116,10 @@ bool BlockRefrigerantTemperatureNotHeld(float T, int16_t slot, int16_t side,
 bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, int32_t& lngErr,
                                          std::string& sErrMsg);
 
+// A temperature of the shell side's fluid (slot `slot`) at which the library holds its liquid, else
+// the block with the range it holds.
+bool BlockShellFluidTemperatureNotHeld(float T, int16_t slot, int32_t& lngErr, std::string& sErrMsg);
+
 // Oil heaters (both methods): a duty above 0, the oil inlet within the oil's table, steam condensing
 // below the end of its saturation table, oil and tube-side flows above 0.
 bool BlockOilHeaterOutsideDomains(const std::vector<float>& in, int32_t& lngErr, std::string& sErrMsg);

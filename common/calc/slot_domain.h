@@ -54,6 +54,17 @@ std::string OutsideDomainItem(const SlotDomain& d, float value);
 [[gnu::noinline, gnu::cold]] void BlockOutsideDomain(const SlotDomain& d, float value, int32_t& lngErr,
                                                      std::string& sErrMsg);
 
+// The domain as its item writes it (a Double's 15 significant digits), for a value judged outside
+// the domain itself: an end whose text reads back beyond the end moves inward by one unit of its
+// last digit, and an end that moves becomes closed, the end itself lying outside it.  So a value is
+// never shown alike to an end it lies beyond, and the end shown, typed back, is taken.  The largest
+// value a slot holds stays as it is.
+SlotDomain ShownInward(SlotDomain d);
+
+// The same for a value a method takes as a Double and judges as given: the item writes the Double.
+[[gnu::noinline, gnu::cold]] void BlockOutsideDomainAsGiven(const SlotDomain& d, double value,
+                                                            int32_t& lngErr, std::string& sErrMsg);
+
 // Blocks with the item of `value`, the value of slot d.slot, where it lies outside the domain.  True
 // when it blocked.
 [[gnu::always_inline]] inline bool BlockValueOutsideDomain(const SlotDomain& d, float value, int32_t& lngErr,

@@ -44,14 +44,19 @@ inline bool IsFluidLibraryFailure(const basic::RunError& e) {
 namespace kind {
 inline constexpr int32_t kDifference = 0;  // a temperature difference, K
 inline constexpr int32_t kTemperature = 1;
+inline constexpr int32_t kDensity = 2;                   // kg/m3
+inline constexpr int32_t kSpecificHeat = 3;              // J/(kg K)
+inline constexpr int32_t kConductivity = 4;              // W/(m K)
 inline constexpr int32_t kViscosity = 5;                 // dynamic viscosity, Pa s
+inline constexpr int32_t kMassFlow = 6;                  // kg/s
 inline constexpr int32_t kHeatTransferCoefficient = 10;  // W/(m2 K)
 inline constexpr int32_t kDiameter = 11;                 // m
 inline constexpr int32_t kLength = 14;
 inline constexpr int32_t kVelocity = 16;
-inline constexpr int32_t kPressure = 17;  // Pa
-inline constexpr int32_t kNumber = 18;    // a plain number, not converted
-inline constexpr int32_t kCapacity = 41;  // W
+inline constexpr int32_t kPressure = 17;    // Pa
+inline constexpr int32_t kNumber = 18;      // a plain number, not converted
+inline constexpr int32_t kVolumeFlow = 40;  // m3/s
+inline constexpr int32_t kCapacity = 41;    // W
 }  // namespace kind
 
 // How a number of a warning item is written: the general text of a Single or a Double, a whole

@@ -90,11 +90,8 @@ class InTubeByNameDomains : public module_test::ModuleByName {
         Array in = base;
         in[slot] = value;
         Call(method, in);
-        ASSERT_EQ(lngErr, calc::kBlocking) << sErrMsg;
-        const std::vector<std::string> f = module_test::ItemFields(sErrMsg);
-        ASSERT_EQ(f.size(), 8u) << sErrMsg;
-        EXPECT_EQ(f[0], calc::kOutsideDomain);
-        EXPECT_EQ(f[5], std::to_string(slot));
+        const std::vector<std::string> f = module_test::OutsideDomainFields(lngErr, sErrMsg, slot);
+        ASSERT_FALSE(f.empty());
         const double lower = std::stod(f[2]), upper = std::stod(f[4]);
         ASSERT_TRUE(value < lower || value > upper) << sErrMsg;
         in[slot] = value > upper ? upper : lower;

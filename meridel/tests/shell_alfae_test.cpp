@@ -221,8 +221,9 @@ TEST(CalculateALFAE, Failures) {
             {"Wills-Johnston has no coefficient", 1, 1, 0.43, 500000, "W5501_1.0_-1E+35_18/"},
             {"no method", 0.5, 1, 0.43, 500000, "W5500_0.5_-1E+35_18/"},
             {"no layout", 0, 5, 0.43, 500000, "W5524_5.0_-1E+35_18/"},
-            {"cut outside the bundle", 0, 1, 0.2, 5,
-             "Invalid procedure call or argument\r\nGet_GeometricDataShellSide"},
+            // The cut line's window height from where it meets the tube field's centre circle,
+            // (Db - (Dotl - Dtip)) / 2 = (0.445 - 0.181) / 2, to half the baffle.
+            {"cut outside the bundle", 0, 1, 0.2, 500000, "W5594_0.09_0.132_11_0.2225_25_at least_below/"},
         };
         for (const auto& f : failures) {
             Bundle b = Plain(f.layout);
@@ -233,7 +234,8 @@ TEST(CalculateALFAE, Failures) {
             EXPECT_EQ(sErrMsg, f.sErrMsg) << f.what;
             EXPECT_EQ(out[0], -2.0) << f.what;
         }
-        // A fluid-library failure ends the coefficient under its own name.
+        // A fluid-library failure while the range of the bulk temperature it refused is sought ends
+        // the call under the input judge's name (the fixture's library knows no table ends).
         library.fluid = &kGlycol;
         std::vector<double> in = AlfaeInput(Plain(1), {0.02, &kWater, 12.5, 10.5, 1, 1}, 0);
         std::vector<double> out(7);
@@ -241,7 +243,7 @@ TEST(CalculateALFAE, Failures) {
         std::string sErrMsg;
         o.call("CalculateALFAE", in, out, lngErr, sErrMsg);
         EXPECT_EQ(lngErr, 1020);
-        EXPECT_EQ(sErrMsg, "[FLUXEN.DLL] You try to get an invalid property!\r\nGet_ALFAE");
+        EXPECT_EQ(sErrMsg, "[FLUXEN.DLL] You try to get an invalid property!\r\nCheckInputDomains");
         // A short input array is an out-of-range subscript.
         in.resize(30);
         o.call("CalculateALFAE", in, out, lngErr, sErrMsg);
@@ -251,7 +253,7 @@ TEST(CalculateALFAE, Failures) {
 }
 
 // Bundles whose corrections leave the coefficient below 0, a shell side without heat transfer: 20
-// tubes with 30 in a baffle window (the baffle-cut factor Jc below 0), and a baffle count of 0 with
+// tubes with 18 in a baffle window (the baffle-cut factor Jc below 0), and a baffle count of 0 with
 // inlet and outlet spacings of 0.07 m beside a central one of 0.25 m (the end-spacing factor Js
 // below 0).  The method blocks naming the coefficient, the hand calculation's value, and writes
 // none.  With 8 tubes in a window, or the fixture's end spacings, the same bundles transfer.
@@ -263,6 +265,7 @@ TEST(CalculateALFAE, CoefficientNotAbove0Blocks) {
     };
     Bundle windowFull = Plain(1);
     windowFull.nt = 20;
+    windowFull.ntw = 18;
     Bundle fewerInTheWindow = windowFull;
     fewerInTheWindow.ntw = 8;
     Bundle noBaffle = Plain(1);
@@ -271,7 +274,7 @@ TEST(CalculateALFAE, CoefficientNotAbove0Blocks) {
     shortEnds.l1 = shortEnds.l4 = 0.05;
     shortEnds.l2 = shortEnds.l5 = 0.02;
     const Case cases[] = {
-        {"30 of 20 tubes in a window", windowFull, fewerInTheWindow, &CoefficientBD::jc},
+        {"18 of 20 tubes in a window", windowFull, fewerInTheWindow, &CoefficientBD::jc},
         {"no baffle, short end spacings", shortEnds, noBaffle, &CoefficientBD::js},
     };
     WithModule([&](automation::Object& o, TableFluid&) {

@@ -197,17 +197,18 @@ TEST(CalculateDPSHELL, WillsJohnstonByNameEqualsTheHandCalculation) {
 
 TEST(CalculateDPSHELL, AsksTheFreezingPointFirst) {
     // Glycol freezing at -14.6 degrees with the wall at -5.1: the wall viscosity belongs to the
-    // wall temperature, not to 0.2 degrees as it would with an unknown (zero) freezing point.
+    // wall temperature, not to 0.2 degrees as it would with an unknown (zero) freezing point.  Only
+    // the input's judge asks before it, whether the library holds the bulk temperature.
     WithModule([](automation::Object& o, TableFluid& library) {
         library.fluid = &kGlycol;
         const Duty d{0.02, &kGlycol, -2.07577786, -5.07577786, 1, 1};
         std::vector<double> in = DpshellInput(Plain(1), d, 0, {});
         const auto [out, lngErr, sErrMsg] = CallByName(o, "CalculateDPSHELL", in, 26, "", 0.0);
         ASSERT_EQ(lngErr, 0) << sErrMsg;
-        ASSERT_EQ(library.queries.size(), 4u);
+        ASSERT_EQ(library.queries.size(), 5u);
         const std::pair<int32_t, float> expected[] = {
-            {20, -2.07577786f}, {2, -2.07577786f}, {8, -2.07577786f}, {8, -5.07577786f}};
-        for (std::size_t i = 0; i < 4; ++i) {
+            {2, -2.07577786f}, {20, -2.07577786f}, {2, -2.07577786f}, {8, -2.07577786f}, {8, -5.07577786f}};
+        for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(library.queries[i].first, expected[i].first) << i;
             EXPECT_EQ(library.queries[i].second, expected[i].second) << i;
         }

@@ -20,6 +20,7 @@
 
 #include "automation/create_object.h"
 #include "basic/run_error.h"
+#include "calc/slot_domain.h"
 #include "calc/status.h"
 #include "fluxen/fluxen.h"
 
@@ -273,6 +274,17 @@ inline std::vector<std::string> ItemFields(const std::string& list) {
     std::istringstream in(list.substr(0, list.find('/')));
     for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
     return fields;
+}
+
+// The fields of a blocked call's one item, the slot domain's (calc::kOutsideDomain) naming slot `slot`:
+// empty, with a failure, where the call did not block so.
+inline std::vector<std::string> OutsideDomainFields(int32_t lngErr, const std::string& sErrMsg, int slot) {
+    std::vector<std::string> f = ItemFields(sErrMsg);
+    const bool named = lngErr == calc::kBlocking && f.size() == 8 && f[0] == calc::kOutsideDomain &&
+                       f[5] == std::to_string(slot);
+    EXPECT_TRUE(named) << "expected W5594 naming slot " << slot << ": " << lngErr << " " << sErrMsg;
+    if (!named) f.clear();
+    return f;
 }
 
 }  // namespace module_test

@@ -99,3 +99,36 @@ TEST(SlotDomain, AValueNextToItsEndIsWrittenApartFromIt) {
 }
 
 }  // namespace
+
+TEST(SlotDomain, AComputedEndIsWrittenTowardTheInsideAtItsShownDigits) {
+    using calc::End;
+    // (0.445 - (0.43 - 0.019)) / 2 lies a little above 0.017, which its 15 digits would show: the
+    // lower end is written one unit of the 15th digit higher, and closed.
+    const double lower = (0.445 - (0.43 - 0.019)) / 2;
+    ASSERT_GT(lower, 0.017);
+    const calc::SlotDomain d{3, lower, 0.2225, End::Open, End::Open, calc::kind::kDiameter};
+    const calc::SlotDomain shown = calc::ShownInward(d);
+    EXPECT_EQ(shown.lower, 0.0170000000000001);
+    EXPECT_EQ(shown.lowerEnd, End::Closed);
+    EXPECT_EQ(shown.upper, 0.2225);
+    EXPECT_EQ(shown.upperEnd, End::Open);
+    // 0.1 + 0.2 lies above 0.3, which is inside an upper end; 0.3 as an upper end stays.
+    const calc::SlotDomain upper = calc::ShownInward({3, 0, 0.1 + 0.2, End::Closed, End::Open});
+    EXPECT_EQ(upper.upper, 0.3);
+    EXPECT_EQ(upper.upperEnd, End::Closed);
+    // An end below its text moves down: 0.3 - 1E-16 reads 0.3 back, above it.
+    const calc::SlotDomain below = calc::ShownInward({3, 0, std::nextafter(0.3, 0.0)});
+    EXPECT_EQ(below.upper, 0.299999999999999);
+    // The largest value a slot holds, and ends that are whole, stay.
+    const calc::SlotDomain open = calc::ShownInward({3, 1, calc::kNoUpperEnd, End::Open, End::Closed});
+    EXPECT_EQ(open.lower, 1);
+    EXPECT_EQ(open.lowerEnd, End::Open);
+    EXPECT_EQ(open.upper, calc::kNoUpperEnd);
+    // A Double judged outside the end itself is written apart from the end shown.
+    ASSERT_TRUE(calc::OutsideDomain(d, 0.017));
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    calc::BlockOutsideDomainAsGiven(shown, 0.017, lngErr, sErrMsg);
+    EXPECT_EQ(lngErr, calc::kBlocking);
+    EXPECT_EQ(sErrMsg, "W5594_0.017_0.0170000000000001_11_0.2225_3_at least_below/");
+}
