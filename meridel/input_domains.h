@@ -110,6 +110,18 @@ bool BlockRefrigerantTemperatureNotHeld(float T, int16_t slot, int16_t side,
                                         const std::function<bool(float)>& held, int32_t& lngErr,
                                         std::string& sErrMsg);
 
+// The same for a pressure, found by halving from the saturation pressure at half the critical
+// temperature.
+bool BlockRefrigerantPressureNotHeld(float P, int16_t slot, int16_t side,
+                                     const std::function<bool(float)>& held, int32_t& lngErr,
+                                     std::string& sErrMsg);
+
+// A temperature of the refrigerant of `side` that the method needs and was not given (the unset marker
+// `T` in argument or slot `slot`): the block naming it with the range at which `held` answers.
+bool BlockRefrigerantTemperatureNotGiven(float T, int16_t slot, int16_t side,
+                                         const std::function<bool(float)>& held, int32_t& lngErr,
+                                         std::string& sErrMsg);
+
 // A pressure of the refrigerant of `side` at which the library gives the saturated vapour's and
 // liquid's enthalpies (the argument or slot `slot` names it): outside, the range at which it gives
 // them, found by asking the library.

@@ -32,6 +32,8 @@ constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrine
 // The position of the refrigerant's code among each property method's arguments.
 constexpr int16_t kMeanRefTemperatureCodeArg = 5, kInletQualityCodeArg = 4, kTCbubCodeArg = 3,
                   kEvaporatingFluidPropertiesCodeArg = 8, kCondensingFluidPropertiesCodeArg = 7;
+// The positions of CalculateTPref's temperature, pressure and quality.
+constexpr int16_t kTPrefTemperatureArg = 0, kTPrefPressureArg = 1, kTPrefQualityArg = 2;
 // The position of CalculateEvaporatingFluidProperties' liquid (bubble) temperature.
 constexpr int16_t kEvaporatingLiquidArg = 2, kEvaporatingQualityArg = 4;
 // The record's arguments among the parameters of CalculateEvaporatingFluidProperties(rTdew, rDTsuph,
@@ -143,15 +145,43 @@ void cSTEvapInside::CalculateTPref(float sngt, float sngP, float sngX, float& sn
                                    std::string& sErrMsg) {
     calc::Guarded("CalculateTPref", lngErr, sErrMsg, [&] {
         if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
+        // The saturation state's quality, from the liquid's 0 to the vapour's 1.
+        if (calc::BlockValueOutsideDomain({kTPrefQualityArg, 0, 1}, sngX, lngErr, sErrMsg)) return;
         // Half the unset marker: anything below it is "not given".
         constexpr float L = kUnset / 2;
+        // The saturation state at T, and under P, as the method asks them.
+        const auto heldAt = [sngX](float T) {
+            return T > L && GPIfGiven(kSatPressure, T, kNotGiven, sngX, kRefrigerantSide) &&
+                   GPIfGiven(kPcrit, T, kNotGiven, sngX, kRefrigerantSide);
+        };
+        const auto heldUnder = [sngX](float P) {
+            return P > 0 && GPIfGiven(kSatTemperature, kNotGiven, P, sngX, kRefrigerantSide) &&
+                   GPIfGiven(kTcrit, kNotGiven, P, sngX, kRefrigerantSide);
+        };
+        // Neither given: the temperature is named, with the range of saturation temperatures held.
+        if (sngP < L && sngt < L) {
+            BlockRefrigerantTemperatureNotGiven(sngt, kTPrefTemperatureArg, kRefrigerantSide, heldAt, lngErr,
+                                                sErrMsg);
+            return;
+        }
         float limit = 0;
-        if (sngP < L) {
-            sngValue = Single(GP(kSatPressure, sngt, kNotGiven, sngX, kRefrigerantSide));
-            limit = Single(GP(kPcrit, sngt, kNotGiven, sngX, kRefrigerantSide));
-        } else if (sngt < L) {
-            sngValue = Single(GP(kSatTemperature, kNotGiven, sngP, sngX, kRefrigerantSide));
-            limit = Single(GP(kTcrit, kNotGiven, sngP, sngX, kRefrigerantSide));
+        try {
+            if (sngP < L) {
+                sngValue = Single(GP(kSatPressure, sngt, kNotGiven, sngX, kRefrigerantSide));
+                limit = Single(GP(kPcrit, sngt, kNotGiven, sngX, kRefrigerantSide));
+            } else if (sngt < L) {
+                sngValue = Single(GP(kSatTemperature, kNotGiven, sngP, sngX, kRefrigerantSide));
+                limit = Single(GP(kTcrit, kNotGiven, sngP, sngX, kRefrigerantSide));
+            }
+        } catch (const basic::RunError& e) {
+            // A temperature or a pressure beyond the saturation table is named with the range held.
+            if (!calc::IsFluidLibraryFailure(e) ||
+                !(sngP < L ? BlockRefrigerantTemperatureNotHeld(sngt, kTPrefTemperatureArg, kRefrigerantSide,
+                                                                heldAt, lngErr, sErrMsg)
+                           : BlockRefrigerantPressureNotHeld(sngP, kTPrefPressureArg, kRefrigerantSide,
+                                                             heldUnder, lngErr, sErrMsg)))
+                throw;
+            return;
         }
         // No saturation at or beyond the critical point.
         if (sngValue - limit >= 0) sngValue = kUnset;

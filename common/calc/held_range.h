@@ -27,17 +27,11 @@ inline double InwardDown(double v) {
     return std::floor(v * kThousandths) / kThousandths;
 }
 
-// The row of slot `slot` whose value the fluid library must hold, made only where it refuses the
-// value (`answers` false; for a domain open at the top, the next Single above it as well): the range
-// it holds, found by halving from `held`, a value it answers, toward both ends of the Single's range,
-// each end taken inward to a thousandth.  A value that is not given or no finite number makes none.
+// The row of slot `slot` with the range the fluid library holds (`answers`), found by halving from
+// `held`, a value it answers, toward both ends of the Single's range, each end taken inward to a
+// thousandth.
 template <class Answers>
-std::optional<SlotDomain> HeldRangeRow(int16_t slot, float value, int32_t kind, End upperEnd, Answers answers,
-                                       float held) {
-    if (!std::isfinite(value) || value < kNotGivenBelow) return std::nullopt;
-    const float probe =
-        upperEnd == End::Open ? std::nextafter(value, std::numeric_limits<float>::infinity()) : value;
-    if (answers(probe)) return std::nullopt;
+SlotDomain HeldRange(int16_t slot, int32_t kind, End upperEnd, Answers answers, float held) {
     const auto towards = [&](float end) { return LastAnswered(held, end, answers); };
     return SlotDomain{slot,
                       InwardUp(towards(-std::numeric_limits<float>::max())),
@@ -45,6 +39,19 @@ std::optional<SlotDomain> HeldRangeRow(int16_t slot, float value, int32_t kind, 
                       End::Closed,
                       upperEnd,
                       kind};
+}
+
+// The row of slot `slot` whose value the fluid library must hold, made only where it refuses the
+// value (`answers` false; for a domain open at the top, the next Single above it as well): the range
+// it holds (HeldRange).  A value that is not given or no finite number makes none.
+template <class Answers>
+std::optional<SlotDomain> HeldRangeRow(int16_t slot, float value, int32_t kind, End upperEnd, Answers answers,
+                                       float held) {
+    if (!std::isfinite(value) || value < kNotGivenBelow) return std::nullopt;
+    const float probe =
+        upperEnd == End::Open ? std::nextafter(value, std::numeric_limits<float>::infinity()) : value;
+    if (answers(probe)) return std::nullopt;
+    return HeldRange(slot, kind, upperEnd, answers, held);
 }
 
 // A value of slot `slot` the library answers (`answers`), else the block with the range it answers,

@@ -210,8 +210,11 @@ struct NameOfCase {
 // method called with no fluid selected on its side asks the library nothing and blocks (W5595).
 
 // program: the program folder (with veltrop/); the refrigerant is selected on side refSide.
+// `belowTables`: the item of a module whose CalculateTPref names a temperature below the refrigerant's
+// tables (empty: the library's failure comes back as the status pair).
 inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, const std::string& module,
-                                                   const std::string& className, int16_t refSide) {
+                                                   const std::string& className, int16_t refSide,
+                                                   const std::string& belowTables = "") {
     namespace fs = std::filesystem;
     const std::string veltrop = program + "veltrop/";
     const fs::path damaged =
@@ -239,8 +242,8 @@ inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, c
          "[FLUXEN.DLL] Data could not be read from file Fl_data.bnr!"},
         {"missing folder", "/no/such/folder/", 81, 0, "SetFluid_CAS", 1010,
          "[FLUXEN.DLL] Fl_data.bnr could not be opened!"},
-        {"state below the tables", veltrop, 81, -150, "CalculateTPref", 1020,
-         "[FLUXEN.DLL] You try to get an invalid property!"},
+        {"state below the tables", veltrop, 81, -150, "CalculateTPref", belowTables.empty() ? 1020 : 500000,
+         belowTables.empty() ? "[FLUXEN.DLL] You try to get an invalid property!" : belowTables},
         // no fluid selected: the method blocks naming the side before it asks the library
         {"no fluid selected", veltrop, 0, 0, "CalculateTPref", 500000, NoFluidItem(refSide)},
         {"unknown fluid code", veltrop, 4711, 0, "SetFluid_CAS", 1030, "[FLUXEN.DLL] Fluid not set!"},
