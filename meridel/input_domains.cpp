@@ -473,12 +473,8 @@ bool BlockRefrigerantPressureNotHeld(float P, int16_t slot, int16_t side,
 bool BlockRefrigerantTemperatureNotGiven(float T, int16_t slot, int16_t side,
                                          const std::function<bool(float)>& held, int32_t& lngErr,
                                          std::string& sErrMsg) {
-    SlotDomain row;
-    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
-        row = calc::HeldRange(slot, kTemperature, End::Closed, held, HeldSaturationTemperature(side));
-    });
-    if (lngErr == 0) calc::BlockOutsideDomain(row, T, lngErr, sErrMsg);
-    return true;
+    return calc::BlockNotGiven(
+        T, slot, kTemperature, held, [side] { return HeldSaturationTemperature(side); }, lngErr, sErrMsg);
 }
 
 bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, int32_t& lngErr,

@@ -34,19 +34,10 @@ double ValueAt(std::span<const double> in, int16_t slot) {
     return in[static_cast<size_t>(slot)];
 }
 
-// Judges the rows in order on the values as given: the first outside its domain blocks, naming the
-// value as given and each end as written toward the inside (a relation's end is computed to more
-// digits than its text shows).
+// Judges the rows in order on the values as given (calc::BlockOutsideDomainsAsGiven).
 bool Blocks(std::initializer_list<SlotDomain> rows, std::span<const double> in, int32_t& lngErr,
             std::string& sErrMsg) {
-    for (const SlotDomain& row : rows) {
-        if (row.slot < 0) continue;
-        const double value = ValueAt(in, row.slot);
-        if (!calc::OutsideDomain(row, value)) continue;
-        calc::BlockOutsideDomainAsGiven(calc::ShownInward(row), value, lngErr, sErrMsg);
-        return true;
-    }
-    return false;
+    return calc::BlockOutsideDomainsAsGiven({rows.begin(), rows.size()}, in, lngErr, sErrMsg);
 }
 
 // Blocks with a domain whose upper end the geometry found the value at or beyond (its derived area

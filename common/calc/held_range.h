@@ -67,4 +67,17 @@ bool BlockNotAnswered(float value, int16_t slot, int32_t kind, Answers answers, 
     return row && BlockValueOutsideDomain(*row, value, lngErr, sErrMsg);
 }
 
+// A value of slot `slot` that the method needs and was not given (the unset marker `value`): the block
+// naming it with the range at which `answers` answers, found by halving from heldStart().  A failure of
+// the library asked for the range becomes the status pair (procedure "CheckInputDomains").  Always true.
+template <class Answers, class HeldStart>
+bool BlockNotGiven(float value, int16_t slot, int32_t kind, Answers answers, HeldStart heldStart,
+                   int32_t& lngErr, std::string& sErrMsg) {
+    SlotDomain row;
+    Guarded("CheckInputDomains", lngErr, sErrMsg,
+            [&] { row = HeldRange(slot, kind, End::Closed, answers, heldStart()); });
+    if (lngErr == 0) BlockOutsideDomain(row, value, lngErr, sErrMsg);
+    return true;
+}
+
 }  // namespace calc

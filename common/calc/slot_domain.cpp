@@ -80,4 +80,16 @@ void BlockOutsideDomainAsGiven(const SlotDomain& d, double value, int32_t& lngEr
     sErrMsg = ItemOf(d, value, value);
 }
 
+bool BlockOutsideDomainsAsGiven(std::span<const SlotDomain> rows, std::span<const double> in, int32_t& lngErr,
+                                std::string& sErrMsg) {
+    for (const SlotDomain& row : rows) {
+        if (row.slot < 0 || static_cast<size_t>(row.slot) >= in.size()) continue;
+        const double value = in[static_cast<size_t>(row.slot)];
+        if (!OutsideDomain(row, value)) continue;
+        BlockOutsideDomainAsGiven(ShownInward(row), value, lngErr, sErrMsg);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace calc

@@ -75,6 +75,12 @@ SlotDomain ShownInward(SlotDomain d);
     return true;
 }
 
+// Judges the rows in order on the values of `in` as given (a Double method's arguments or array):
+// the first outside its domain blocks, naming the value as given and each end as written toward the
+// inside (ShownInward).  A slot the array does not hold is not judged.  True when it blocked.
+bool BlockOutsideDomainsAsGiven(std::span<const SlotDomain> rows, std::span<const double> in, int32_t& lngErr,
+                                std::string& sErrMsg);
+
 // Judges the slots of `in` in the order of `table`: the first outside its domain blocks.  True when
 // it blocked; otherwise lngErr and sErrMsg stay untouched.
 template <class Values>
