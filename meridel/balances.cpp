@@ -1,6 +1,7 @@
 // Heat balances, temperature differences and the array export of cSTEvapInside.
 #include "balances.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
 #include "calc/log_mean.h"
+#include "calc/slot_domain.h"
 #include "calc/status.h"
 #include "calc/temperature_inversion.h"
 #include "declare.h"
@@ -26,6 +28,8 @@ namespace {
 
 // Fluid code of the user-defined secondary fluid: density and specific heat come from the caller.
 using calc::kUserFluid;
+// The positions of CalculateOHTC's duty and log-mean difference among its arguments.
+constexpr int16_t kOhtcDutyArg = 0, kOhtcMeanDifferenceArg = 1;
 // The lowest temperature the evaporator inversion proposes.
 constexpr double kLowestOutletEstimate = -50.0;
 
@@ -81,6 +85,18 @@ double cSTEvapInside::CalculateOHTC(double& Qnom, double& dblDTML, double& SperM
         result = Div(Qnom, (TubL - TubDL) * SperMeter * TubN * dblDTML);
     });
     return result;
+}
+
+double cSTEvapInside::CalculateOHTCByName(double& Qnom, double& dblDTML, double& SperMeter, double& TubL,
+                                          double& TubDL, double& TubN, int32_t& lngErr,
+                                          std::string& sErrMsg) {
+    // A duty of 0 or more over a log-mean difference above 0: a coefficient of 0 or more.
+    static constexpr calc::SlotDomain kDomains[] = {
+        {kOhtcDutyArg, 0, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed, calc::kind::kCapacity},
+        {kOhtcMeanDifferenceArg, 0, calc::kNoUpperEnd, calc::End::Open, calc::End::Closed,
+         calc::kind::kDifference}};
+    if (calc::BlockOutsideDomainsAsGiven(kDomains, std::array{Qnom, dblDTML}, lngErr, sErrMsg)) return 0.0;
+    return CalculateOHTC(Qnom, dblDTML, SperMeter, TubL, TubDL, TubN, lngErr, sErrMsg);
 }
 
 double meridel::BalanceBrineSide(int16_t iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi,

@@ -25,7 +25,7 @@ const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
             .method("CalculateInletQuality", &cSTEvapInside::CalculateInletQuality)
             .method("CalculateTPref", &cSTEvapInside::CalculateTPref)
             .method("CalculateDTML", &cSTEvapInside::CalculateDTML)
-            .method("CalculateOHTC", &cSTEvapInside::CalculateOHTC)
+            .method("CalculateOHTC", &cSTEvapInside::CalculateOHTCByName)
             .method("CalculateDryoutQuality", &cSTEvapInside::CalculateDryoutQuality)
             .methodRaising("MakeEvapRating", &cSTEvapInside::MakeEvapRating, dx)
             .methodRaising("MakeEvapRatingNEW", &cSTEvapInside::MakeEvapRatingNEW, dx)

@@ -47,6 +47,10 @@ class cSTEvapInside {
     double CalculateDTML(double& DT1, double& DT2, int32_t& lngErr, std::string& sErrMsg);
     double CalculateOHTC(double& Qnom, double& dblDTML, double& SperMeter, double& TubL, double& TubDL,
                          double& TubN, int32_t& lngErr, std::string& sErrMsg);
+    // CalculateOHTC as a caller reaches it by name: the duty not below 0 and the log-mean difference
+    // above 0 judged first (W5594), the flooded rating's own call left as it is.
+    double CalculateOHTCByName(double& Qnom, double& dblDTML, double& SperMeter, double& TubL, double& TubDL,
+                               double& TubN, int32_t& lngErr, std::string& sErrMsg);
     void CalculateDryoutQuality(Doubles& dblIN, Doubles& dblOUT, int32_t& lngErr, std::string& sErrMsg);
     double BalanceBrineSide(int16_t& iCase, float& sngRO, float& sngCP, int32_t lngCode, float sngTi,
                             float sngTu, float sngMV, float sngQ, int16_t& iSide, bool& boEvap,

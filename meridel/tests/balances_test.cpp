@@ -92,11 +92,12 @@ TEST(CalculateOHTC, DutyOverSurfaceAndDifference) {
                     50000 / 87.0, 1e-9);
         EXPECT_EQ(lngErr, 0);
         EXPECT_EQ(sErrMsg, kEarlier);
-        // No temperature difference divides by zero; no tubes is no bundle at all.
+        // No temperature difference is outside the mean difference's domain (argument 1, above 0);
+        // no tubes is no bundle at all.
         dtml = 0;
         EXPECT_EQ(o.call("CalculateOHTC", Q, dtml, sPerM, L, DL, N, lngErr, sErrMsg).toDouble(), 0);
-        EXPECT_EQ(lngErr, 11);
-        EXPECT_EQ(sErrMsg, "Division by zero\r\nCalculateOHTC");
+        EXPECT_EQ(lngErr, 500000);
+        EXPECT_EQ(sErrMsg, "W5594_0_0_0_3.40282346638529E+38_1_above_at most/");
         dtml = 5;
         N = 0;
         EXPECT_EQ(o.call("CalculateOHTC", Q, dtml, sPerM, L, DL, N, lngErr, sErrMsg).toDouble(), 0);
