@@ -1,5 +1,6 @@
 #include "balances.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,7 @@
 #include "calc/fluid_selection.h"
 #include "calc/log_mean.h"
 #include "calc/shown_limit.h"
+#include "calc/slot_domain.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "folquin/cond_rating_slots.h"
@@ -40,6 +42,9 @@ using calc::kind::kVelocity;
 // Refrigerant velocity limits of the inlet and outlet nozzles (m/s).
 constexpr float kMaxInletVelocity = 35;
 constexpr double kMaxOutletVelocity = 10;
+
+// The positions of CheckVelocityInOut's inlet and outlet velocities among its arguments.
+constexpr int16_t kVelocityInArg = 0, kVelocityOutArg = 1;
 
 // No value: a balance end not yet computed.
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -376,6 +381,11 @@ double cSTCondOutside::CalculateDTML(double& DT1, double& DT2, int32_t& lngErr, 
 
 void cSTCondOutside::CheckVelocityInOut(double& VELin, double& VELout, std::string& sWin, std::string& sWout,
                                         int32_t& lngErr, std::string& sErrMsg) {
+    // A nozzle's velocity is a speed, not below 0, which the items restate as a Single.
+    static constexpr calc::SlotDomain kDomains[] = {
+        {kVelocityInArg, 0, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed, kVelocity},
+        {kVelocityOutArg, 0, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed, kVelocity}};
+    if (calc::BlockOutsideDomainsAsGiven(kDomains, std::array{VELin, VELout}, lngErr, sErrMsg)) return;
     calc::Guarded("CheckVelocityInOut", lngErr, sErrMsg,
                   [&] { folquin::CheckVelocityInOut(VELin, VELout, sWin, sWout, sErrMsg); });
 }

@@ -2,6 +2,7 @@
 // The refrigerant is fluid slot 1, the water or brine in the tubes slot 2.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 
 #include "basic/checked.h"
@@ -11,8 +12,10 @@
 #include "calc/csv_export.h"
 #include "calc/fluid_selection.h"
 #include "calc/geometry.h"
+#include "calc/held_range.h"
 #include "calc/refrigerant_signs.h"
 #include "calc/shown_limit.h"
+#include "calc/slot_domain.h"
 #include "calc/status.h"
 #include "checks.h"
 #include "declare.h"
@@ -36,6 +39,59 @@ constexpr float kNotGivenBelow = kUnset / 2;
 
 float Single(double x) {
     return basic::ToSingle(x);
+}
+
+// The positions of Test_CAS's temperature and quality, and of CheckTdrop's inlet and outlet pressures,
+// among their arguments.
+constexpr int16_t kTestTemperatureArg = 0, kTestQualityArg = 1;
+constexpr int16_t kTdropInletArg = 0, kTdropOutletArg = 1;
+
+// Half the refrigerant's upper temperature limit: a saturation state every table holds.
+float HalfTemperatureLimit() {
+    return Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef) / 2);
+}
+
+// Test_CAS's state: a given quality from the liquid's 0 to the vapour's 1, then a temperature at which
+// the library gives the refrigerant's molar mass and saturated densities, else the block naming it
+// with the range it holds (a temperature not given among them).  True when it blocked or failed.
+bool BlockTestStateNotHeld(float T, float X, int32_t& lngErr, std::string& sErrMsg) {
+    if (X >= kNotGivenBelow && calc::BlockValueOutsideDomain({kTestQualityArg, 0, 1}, X, lngErr, sErrMsg))
+        return true;
+    const auto held = [X](float t) {
+        return AskRefrigerant(prop::MolarMass, t, kNotGiven, X) &&
+               AskRefrigerant(prop::RhoLiq, t, kNotGiven, X) && AskRefrigerant(prop::RhoVap, t, kNotGiven, X);
+    };
+    if (std::isfinite(T) && T < kNotGivenBelow)
+        return calc::BlockNotGiven(T, kTestTemperatureArg, calc::kind::kTemperature, held,
+                                   HalfTemperatureLimit, lngErr, sErrMsg);
+    return calc::BlockNotAnswered(T, kTestTemperatureArg, calc::kind::kTemperature, held,
+                                  HalfTemperatureLimit, lngErr, sErrMsg);
+}
+
+// CheckTdrop's pressures: each above 0 as given, then one at which the library gives the refrigerant's
+// dew point, else the block naming it with the range it holds, and below the fluid's pressure limit,
+// beyond which the library answers no saturation of its own (W5831).  True when it blocked or failed.
+bool BlockDewPressuresNotHeld(double Pin, double Pout, int32_t& lngErr, std::string& sErrMsg) {
+    static constexpr calc::SlotDomain kAboveZero[] = {
+        {kTdropInletArg, 0, calc::kNoUpperEnd, calc::End::Open, calc::End::Closed, calc::kind::kPressure},
+        {kTdropOutletArg, 0, calc::kNoUpperEnd, calc::End::Open, calc::End::Closed, calc::kind::kPressure}};
+    if (calc::BlockOutsideDomainsAsGiven(kAboveZero, std::array{Pin, Pout}, lngErr, sErrMsg)) return true;
+    const auto dewHeld = [](float P) {
+        return AskRefrigerant(prop::SatTemperature, kNotGiven, P, 1).has_value();
+    };
+    const auto heldDewPressure = [] {
+        return Single(GP(prop::SatPressure, HalfTemperatureLimit(), kNotGiven, 1, kRef));
+    };
+    float Plim = 0;
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg,
+                  [&] { Plim = Single(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, kRef)); });
+    if (lngErr != 0) return true;
+    const auto blocks = [&](double P, int16_t arg) {
+        return calc::BlockNotAnswered(Single(P), arg, calc::kind::kPressure, dewHeld, heldDewPressure, lngErr,
+                                      sErrMsg) ||
+               calc::BlockAtPressureLimit(Single(P), Plim, lngErr, sErrMsg);
+    };
+    return blocks(Pin, kTdropInletArg) || blocks(Pout, kTdropOutletArg);
 }
 
 // Blocks where no fluid is selected on the side, before any question about it.
@@ -64,7 +120,7 @@ void cSTCondOutside::Test_CAS(float& sngT, float& sngX, Floats& sngResult, int32
                               std::string& sErrMsg) {
     sngResult.assign(3, 0.0f);
     calc::Guarded("Test_CAS", lngErr, sErrMsg, [&] {
-        if (NotSelected(kRef, lngErr, sErrMsg)) return;
+        if (NotSelected(kRef, lngErr, sErrMsg) || BlockTestStateNotHeld(sngT, sngX, lngErr, sErrMsg)) return;
         sngResult[0] = Single(GP(prop::MolarMass, sngT, kNotGiven, sngX, kRef));
         sngResult[1] = Single(GP(prop::RhoLiq, sngT, kNotGiven, sngX, kRef));
         sngResult[2] = Single(GP(prop::RhoVap, sngT, kNotGiven, sngX, kRef));
@@ -94,7 +150,8 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
 void cSTCondOutside::CheckTdropByName(double& dblPin, double& dblPout, std::string& sWar, int32_t& lngErr,
                                       std::string& sErrMsg) {
     lngErr = 0;
-    if (NotSelected(kRef, lngErr, sErrMsg)) return;
+    if (NotSelected(kRef, lngErr, sErrMsg) || BlockDewPressuresNotHeld(dblPin, dblPout, lngErr, sErrMsg))
+        return;
     CheckTdrop(dblPin, dblPout, sWar, lngErr, sErrMsg);
 }
 

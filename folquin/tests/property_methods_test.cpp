@@ -343,7 +343,9 @@ TEST(CheckTdrop, WarnsAboveOneKelvinOnly) {
     static thread_local double tDrop = 0;
     fluxen::SetFactoryForTesting([]() -> fluxen::LibraryObjects {
         auto answer = [](const Query& q, int) -> double {
-            // dew temperature 40 at the inlet pressure 1E6, 40 - drop at any other
+            // a pressure limit of 4E6, above both pressures asked; dew temperature 40 at the inlet
+            // pressure 1E6, 40 - drop at any other
+            if (q.property == 17) return 4e6;
             return q.P == 1e6f ? 40.0 : 40.0 - tDrop;
         };
         return {std::make_shared<meridel::test::RecordingCalculator>(answer),
