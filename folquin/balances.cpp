@@ -69,7 +69,7 @@ void BlockNotPositive(double DT1, double DT2, int32_t& lngErr, std::string& sErr
 
 // Blocks for terminal differences of opposite sign (BlockNotPositive).
 bool BlockCrossedDifferences(double DT1, double DT2, int32_t& lngErr, std::string& sErrMsg) {
-    if (!(DT1 * DT2 < 0)) return false;
+    if (!calc::OppositeSigns(DT1, DT2)) return false;
     BlockNotPositive(DT1, DT2, lngErr, sErrMsg);
     return true;
 }

@@ -69,7 +69,8 @@ using namespace meridel;
 double cSTEvapInside::CalculateDTML(double& DT1, double& DT2, int32_t& lngErr, std::string& sErrMsg) {
     double result = 0.0;
     calc::Guarded("CalculateDTML", lngErr, sErrMsg, [&] {
-        if (DT1 * DT2 < 0) return calc::Block(lngErr, sErrMsg, "W5577", calc::kUnset, calc::kUnset, 18);
+        if (calc::OppositeSigns(DT1, DT2))
+            return calc::Block(lngErr, sErrMsg, "W5577", calc::kUnset, calc::kUnset, 18);
         // Differences of one sign give the mean of their sizes; a zero one gives the limit 0.
         result = calc::LogMean(std::fabs(DT1), std::fabs(DT2));
     });

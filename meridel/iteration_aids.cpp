@@ -5,6 +5,7 @@
 
 #include "basic/checked.h"
 #include "basic/format.h"
+#include "calc/log_mean.h"
 #include "calc/shown_limit.h"
 #include "calc/status.h"
 #include "st_evap_inside.h"
@@ -152,7 +153,7 @@ void cSTEvapInside::CalculateDT(bool& boCounterCurrent, double& rTdew, double& w
             DT2 = Checked(wTu - rTdew);
         }
         // Differences of equal sign, or a zero difference, describe a possible exchanger.
-        if (DT1 * DT2 >= 0) return;
+        if (!calc::OppositeSigns(DT1, DT2)) return;
         lngErr = calc::kBlocking;
         if (DT1 <= 0) sErrMsg = calc::AddWarning("", "W5504", Fixed2(DT1), kUnset, kDifference);
         if (DT2 <= 0) sErrMsg = calc::AddWarning("", "W5503", Fixed2(DT2), kUnset, kDifference);

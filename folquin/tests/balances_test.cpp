@@ -558,6 +558,8 @@ TEST(TemperatureDifferences, TerminalDifferencesByName) {
         {true, 40, 40, 38, 30, 0, 8, 0, kEarlier},    // a zero difference does not cross
         {true, 34, 35, 38, 30, -1, 8, 500000, "W5004_-1.00_-1E+35_0/"},
         {false, 40, 38.5, 38, 30, 10, -0.5, 500000, "W5005_-0.50_-1E+35_0/"},
+        // a cross however small: 1E-200 K either way, whose product would underflow to 0
+        {true, 1e-200, 0, 0, 1e-200, 1e-200, -1e-200, 500000, "W5005_0.00_-1E+35_0/"},
     };
     WithDouble(SteadyWater, [&](automation::Object& o) {
         for (auto c : cases) {

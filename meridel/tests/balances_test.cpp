@@ -63,6 +63,8 @@ TEST(CalculateDTML, LogMeanOfTheTerminalDifferences) {
         {20, 5, 15 / std::log(4.0), 0, kEarlier},
         {-4, -8, 4 / std::log(2.0), 0, kEarlier},  // 5.77, positive for two negative differences
         {5, -1, 0, 500000, "W5577_-1E+35_-1E+35_18/"},
+        // differences that cross however small: their product would underflow to 0
+        {-1e-200, 1e-200, 0, 500000, "W5577_-1E+35_-1E+35_18/"},
         {-4, -4.005, 4, 0, kEarlier},
         // A zero difference gives the limit of the mean, 0, as one within 0.01 of 0 does.
         {0, 5, 0, 0, kEarlier},

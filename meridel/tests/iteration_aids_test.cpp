@@ -44,6 +44,8 @@ TEST(CalculateDT, TerminalDifferencesByName) {
         // a cross blocks with a fresh list naming the difference that is not positive
         {true, 13.0, 7.0, 4.0, 12.0, -1.0, 3.0, 500000, "W5504_-1.00_-1E+35_0/"},
         {false, 8.5, 7.0, 0.5, 12.0, 11.5, -1.5, 500000, "W5503_-1.50_-1E+35_0/"},
+        // a cross however small: 1E-200 K either way, whose product would underflow to 0
+        {true, 1e-200, 1e-200, 0.0, 0.0, -1e-200, 1e-200, 500000, "W5504_0.00_-1E+35_0/"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(std::to_string(c.Tdew) + (c.counterCurrent ? " counter" : " co"));

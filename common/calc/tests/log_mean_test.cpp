@@ -60,3 +60,17 @@ TEST(LogMean, ANaNOrInfiniteDifferenceRaisesOverflow) {
 }
 
 }  // namespace
+
+TEST(LogMean, OppositeSignsJudgedOnTheSignsThemselves) {
+    const double kTiny = 1e-200, kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double a, b;
+        bool opposite;
+    };
+    const Case cases[] = {
+        {5, -1, true},       {-1, 5, true},  {-kTiny, kTiny, true},     {kTiny, -kTiny, true},
+        {-kInf, kInf, true}, {5, 1, false},  {-5, -1, false},           {0, 5, false},
+        {-0.0, 5, false},    {0, -5, false}, {std::nan(""), -5, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(calc::OppositeSigns(c.a, c.b), c.opposite) << c.a << " " << c.b;
+}
