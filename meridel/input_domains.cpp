@@ -613,13 +613,10 @@ bool BlockCondensationCoefficientOutsideDomains(std::span<const double> given, i
     namespace s = condensation_coefficient;
     const std::vector<float> in(given.begin(), given.end());
     const auto at = [&](int16_t slot) { return given[static_cast<size_t>(slot)]; };
-    // A slot whose domain ends at another slot's value is judged on the two as given: the method
-    // takes their difference, which 32-bit values would round apart.
+    // A slot whose domain ends at another slot's value is judged on the two as given, and named as
+    // given: the method takes their difference, which 32-bit values would round apart.
     const auto blocksAsGiven = [&](const SlotDomain& row) {
-        const double value = at(row.slot);
-        if (!calc::OutsideDomain(row, value)) return false;
-        calc::BlockOutsideDomain(row, static_cast<float>(value), lngErr, sErrMsg);
-        return true;
+        return calc::BlockOutsideDomainsAsGiven({&row, 1}, given, lngErr, sErrMsg);
     };
     // The vapour condenses on a wall below its dew point.
     if (Blocks(s::kFlows, in, lngErr, sErrMsg) ||

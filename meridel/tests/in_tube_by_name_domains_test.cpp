@@ -155,6 +155,13 @@ TEST_F(InTubeByNameDomains, CondensationSlotsOutsideTheirDomainsBlockBeforeTheRe
         {"the mean", &kCondensing, mean, ""},
         {"wall at the dew", &kCondensing, [](Array& a) { a[2] = 40; },
          "W5594_40_-273.15_1_40_2_at least_below/"},
+        // A wall above the dew by less than a Single's step is named as given, apart from the dew.
+        {"wall 1E-8 K above the dew", &kCondensing,
+         [](Array& a) {
+             a[1] = 40.00000001;
+             a[2] = 40.00000002;
+         },
+         "W5594_40.00000002_-273.15_1_40.00000001_2_at least_below/"},
         {"mass flux -1", &kCondensing, [](Array& a) { a[21] = -1; }, "W5594_-1_0_39_"},
         {"local quality 1", &kCondensing, [](Array& a) { a[3] = 1; }, "W5594_1_0_18_1_3_above_below/"},
         {"mean to a liquid end of 1", &kCondensing,
