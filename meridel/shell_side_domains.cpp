@@ -58,8 +58,13 @@ constexpr SlotDomain Above(int16_t slot, double lowest, int32_t k = kind::kNumbe
     return {slot, lowest, kNoUpperEnd, End::Open, End::Closed, k};
 }
 
+// Whether the array is the pressure drop's: only it holds a baffle thickness.
+bool PressureDrop(const ShellSideSlots& at) {
+    return at.thickness >= 0;
+}
+
 bool StreamMethod(const ShellSideSlots& at, std::span<const double> in) {
-    return at.thickness >= 0 && calc::IsCode(ValueAt(in, at.method), kStreamMethod);
+    return PressureDrop(at) && calc::IsCode(ValueAt(in, at.method), kStreamMethod);
 }
 
 }  // namespace
@@ -82,7 +87,7 @@ bool BlockShellSideOutsideDomains(const ShellSideSlots& at, std::span<const doub
     // central baffle spaces, none below 0: at least one baffle.  The coefficient takes none as well
     // (its corrections then leave it above 0 or block it, W5611).
     if (Blocks({AtLeast(at.passes, 1), AtLeast(at.finThickness, 0, kind::kDiameter), AtLeast(at.finCount, 0),
-                AtLeast(at.nt, 1), AtLeast(at.nss, 0), AtLeast(at.nb, at.thickness >= 0 ? 1 : 0),
+                AtLeast(at.nt, 1), AtLeast(at.nss, 0), AtLeast(at.nb, PressureDrop(at) ? 1 : 0),
                 AtLeast(at.l1, 0, kind::kLength), AtLeast(at.l2, 0, kind::kLength),
                 AtLeast(at.l4, 0, kind::kLength), AtLeast(at.l5, 0, kind::kLength),
                 AtLeast(at.lane, 0, kind::kDiameter)},
@@ -170,7 +175,7 @@ bool BlockShellSideAreasOutsideDomains(const ShellSideSlots& at, std::span<const
     const auto v = [&](int16_t slot) { return ValueAt(in, slot); };
     // The pressure drop derives the Bell-Delaware areas whichever its method; the coefficient for
     // that method only.
-    const bool bellDelaware = at.thickness >= 0 || calc::IsCode(v(at.method), 0);
+    const bool bellDelaware = PressureDrop(at) || calc::IsCode(v(at.method), 0);
     if (bellDelaware && shell.dblSw <= 0)
         return BlockAtOrBeyond(WindowTubesRow(at, v(at.ntw), shell.dblSw, v(at.tip)), in, lngErr, sErrMsg);
     if (StreamMethod(at, in) && BlockStreamAreasOutsideDomains(at, in, shell, lngErr, sErrMsg)) return true;
