@@ -14,6 +14,7 @@
 #include "calc/geometry.h"
 #include "calc/held_range.h"
 #include "calc/refrigerant_signs.h"
+#include "calc/saturation_state.h"
 #include "calc/shown_limit.h"
 #include "calc/slot_domain.h"
 #include "calc/status.h"
@@ -45,6 +46,8 @@ float Single(double x) {
 // among their arguments.
 constexpr int16_t kTestTemperatureArg = 0, kTestQualityArg = 1;
 constexpr int16_t kTdropInletArg = 0, kTdropOutletArg = 1;
+// The positions of CalculateTPref's temperature, pressure and quality.
+constexpr int16_t kTPrefTemperatureArg = 0, kTPrefPressureArg = 1, kTPrefQualityArg = 2;
 
 // Half the refrigerant's upper temperature limit: a saturation state every table holds.
 float HalfTemperatureLimit() {
@@ -190,10 +193,11 @@ void cSTCondOutside::CalculateTPref(float sngT, float sngP, float sngX, float& s
                                     std::string& sErrMsg) {
     calc::Guarded("CalculateTPref", lngErr, sErrMsg, [&] {
         if (NotSelected(kRef, lngErr, sErrMsg)) return;
-        if (sngP < kNotGivenBelow)
-            sngValue = Single(GP(prop::SatPressure, sngT, kNotGiven, sngX, kRef));
-        else if (sngT < kNotGivenBelow)
-            sngValue = Single(GP(prop::SatTemperature, kNotGiven, sngP, sngX, kRef));
+        static constexpr int32_t kAtT[] = {prop::SatPressure}, kAtP[] = {prop::SatTemperature};
+        const auto answer = calc::AnswerSaturationState(
+            {sngT, sngP, sngX}, {kTPrefTemperatureArg, kTPrefPressureArg, kTPrefQualityArg}, {kAtT, kAtP},
+            AskRefrigerant, HalfTemperatureLimit, lngErr, sErrMsg);
+        if (answer) sngValue = Single((*answer)[0]);
     });
 }
 

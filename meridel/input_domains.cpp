@@ -171,12 +171,6 @@ bool CondensesAt(int16_t side, float T) {
            GPIfGiven(kLiquidEnthalpy, kNotGiven, *p, kLiquid, side);
 }
 
-// Half the critical temperature of the refrigerant of `side` (in C): a saturation state every table
-// holds, from which its ends are found.
-float HeldSaturationTemperature(int16_t side) {
-    return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side) / 2);
-}
-
 using calc::BlockNotAnswered;
 
 // A pressure of the refrigerant of `side` the library answers, else the range it answers, found
@@ -193,6 +187,12 @@ bool BlockPressureNotAnswered(float P, int16_t slot, int16_t side, Answers answe
 }
 
 }  // namespace
+
+// Half the critical temperature of the refrigerant of `side` (in C): a saturation state every table
+// holds, from which its ends are found.
+float HeldSaturationTemperature(int16_t side) {
+    return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, side) / 2);
+}
 
 bool BlockShellFluidTemperatureNotHeld(float T, int16_t slot, int32_t& lngErr, std::string& sErrMsg) {
     const auto held = [](float t) { return AnswersAtT(kLiquidDensity, kShell, t); };
@@ -468,13 +468,6 @@ bool BlockRefrigerantPressureNotHeld(float P, int16_t slot, int16_t side,
                                      const std::function<bool(float)>& held, int32_t& lngErr,
                                      std::string& sErrMsg) {
     return BlockPressureNotAnswered(P, slot, side, held, lngErr, sErrMsg);
-}
-
-bool BlockRefrigerantTemperatureNotGiven(float T, int16_t slot, int16_t side,
-                                         const std::function<bool(float)>& held, int32_t& lngErr,
-                                         std::string& sErrMsg) {
-    return calc::BlockNotGiven(
-        T, slot, kTemperature, held, [side] { return HeldSaturationTemperature(side); }, lngErr, sErrMsg);
 }
 
 bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, int32_t& lngErr,

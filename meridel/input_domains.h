@@ -116,11 +116,9 @@ bool BlockRefrigerantPressureNotHeld(float P, int16_t slot, int16_t side,
                                      const std::function<bool(float)>& held, int32_t& lngErr,
                                      std::string& sErrMsg);
 
-// A temperature of the refrigerant of `side` that the method needs and was not given (the unset marker
-// `T` in argument or slot `slot`): the block naming it with the range at which `held` answers.
-bool BlockRefrigerantTemperatureNotGiven(float T, int16_t slot, int16_t side,
-                                         const std::function<bool(float)>& held, int32_t& lngErr,
-                                         std::string& sErrMsg);
+// Half the critical temperature of the refrigerant of `side` (in C): a saturation state every table
+// holds, from which its ends are found.
+float HeldSaturationTemperature(int16_t side);
 
 // A pressure of the refrigerant of `side` at which the library gives the saturated vapour's and
 // liquid's enthalpies (the argument or slot `slot` names it): outside, the range at which it gives

@@ -13,6 +13,7 @@
 #include "calc/condensing_table_ends.h"
 #include "calc/fluid_selection.h"
 #include "calc/refrigerant_signs.h"
+#include "calc/saturation_state.h"
 #include "calc/status.h"
 #include "declare.h"
 #include "input_domains.h"
@@ -145,43 +146,19 @@ void cSTEvapInside::CalculateTPref(float sngt, float sngP, float sngX, float& sn
                                    std::string& sErrMsg) {
     calc::Guarded("CalculateTPref", lngErr, sErrMsg, [&] {
         if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
-        // The saturation state's quality, from the liquid's 0 to the vapour's 1.
-        if (calc::BlockValueOutsideDomain({kTPrefQualityArg, 0, 1}, sngX, lngErr, sErrMsg)) return;
-        // Half the unset marker: anything below it is "not given".
-        constexpr float L = kUnset / 2;
-        // The saturation state at T, and under P, as the method asks them.
-        const auto heldAt = [sngX](float T) {
-            return T > L && GPIfGiven(kSatPressure, T, kNotGiven, sngX, kRefrigerantSide) &&
-                   GPIfGiven(kPcrit, T, kNotGiven, sngX, kRefrigerantSide);
-        };
-        const auto heldUnder = [sngX](float P) {
-            return P > 0 && GPIfGiven(kSatTemperature, kNotGiven, P, sngX, kRefrigerantSide) &&
-                   GPIfGiven(kTcrit, kNotGiven, P, sngX, kRefrigerantSide);
-        };
-        // Neither given: the temperature is named, with the range of saturation temperatures held.
-        if (sngP < L && sngt < L) {
-            BlockRefrigerantTemperatureNotGiven(sngt, kTPrefTemperatureArg, kRefrigerantSide, heldAt, lngErr,
-                                                sErrMsg);
-            return;
-        }
+        // The saturation value with the critical point's, which bounds it.
+        static constexpr int32_t kAtT[] = {kSatPressure, kPcrit}, kAtP[] = {kSatTemperature, kTcrit};
+        const auto answer = calc::AnswerSaturationState(
+            {sngt, sngP, sngX}, {kTPrefTemperatureArg, kTPrefPressureArg, kTPrefQualityArg}, {kAtT, kAtP},
+            [](int32_t property, double T, double P, double X) {
+                return GPIfGiven(property, T, P, X, kRefrigerantSide);
+            },
+            [] { return HeldSaturationTemperature(kRefrigerantSide); }, lngErr, sErrMsg);
+        if (lngErr != 0) return;
         float limit = 0;
-        try {
-            if (sngP < L) {
-                sngValue = Single(GP(kSatPressure, sngt, kNotGiven, sngX, kRefrigerantSide));
-                limit = Single(GP(kPcrit, sngt, kNotGiven, sngX, kRefrigerantSide));
-            } else if (sngt < L) {
-                sngValue = Single(GP(kSatTemperature, kNotGiven, sngP, sngX, kRefrigerantSide));
-                limit = Single(GP(kTcrit, kNotGiven, sngP, sngX, kRefrigerantSide));
-            }
-        } catch (const basic::RunError& e) {
-            // A temperature or a pressure beyond the saturation table is named with the range held.
-            if (!calc::IsFluidLibraryFailure(e) ||
-                !(sngP < L ? BlockRefrigerantTemperatureNotHeld(sngt, kTPrefTemperatureArg, kRefrigerantSide,
-                                                                heldAt, lngErr, sErrMsg)
-                           : BlockRefrigerantPressureNotHeld(sngP, kTPrefPressureArg, kRefrigerantSide,
-                                                             heldUnder, lngErr, sErrMsg)))
-                throw;
-            return;
+        if (answer) {
+            sngValue = Single((*answer)[0]);
+            limit = Single((*answer)[1]);
         }
         // No saturation at or beyond the critical point.
         if (sngValue - limit >= 0) sngValue = kUnset;

@@ -53,6 +53,16 @@ bool OneOf(std::string_view code, const std::array<std::string_view, N>& codes) 
 
 }  // namespace
 
+bool NamesHeldRange(int32_t lngErr, std::string_view sErrMsg, int16_t slot) {
+    if (lngErr != kBlocking || Field(sErrMsg, 0) != kOutsideDomain ||
+        Field(sErrMsg, 5) != std::to_string(slot))
+        return false;
+    const std::string_view kindField = Field(sErrMsg, 3);
+    return (kindField == std::to_string(kind::kTemperature) ||
+            kindField == std::to_string(kind::kPressure)) &&
+           Bounded(Field(sErrMsg, 2)) && Field(sErrMsg, 6) == "at least";
+}
+
 BalanceStop BalanceStopOf(int32_t lngErr, std::string_view sErrMsg) {
     if (lngErr == kPropertyNotHeld) return BalanceStop::TableEnd;
     if (lngErr == basic::err::DivisionByZero) return BalanceStop::EqualEnds;

@@ -48,6 +48,10 @@ TEST_F(PropertyMethods, SaturationPressureAndTemperature) {
     EXPECT_EQ(value, -3.5f);
 }
 
+TEST_F(PropertyMethods, SaturationBeyondTheTablesNamesTheArgumentAndTheRangeHeld) {
+    ExpectSaturationBeyondTheTablesNamed(R134a(), kRefSide);
+}
+
 TEST_F(PropertyMethods, MeanCondensingTemperature) {
     struct Case {
         const Refrigerant* fluid;

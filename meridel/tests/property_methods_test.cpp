@@ -89,41 +89,7 @@ TEST_F(PropertyMethods, SaturationPressureAndTemperature) {
 }
 
 TEST_F(PropertyMethods, SaturationBeyondTheTablesNamesTheArgumentAndTheRangeHeld) {
-    // R134a's saturation table starts at -70 C, 7981.36 Pa; a quality lies from 0 to 1.
-    const Refrigerant& r134a = R134a();
-    const double lowestT = -70, lowestP = r134a.pDew(lowestT);
-    Select(r134a.code, kTube);
-    struct Case {
-        const char* what;
-        float t, P, X;
-        int slot;
-        double lower;  // the range's lower end, from the tables (NaN: not judged)
-    };
-    const Case cases[] = {
-        {"quality 1.5", 0.0f, kUnset, 1.5f, 2, 0},
-        {"quality -0.001", kUnset, 4e5f, -0.001f, 2, 0},
-        {"a temperature below the table", -100.0f, kUnset, 1, 0, lowestT},
-        {"a pressure below the table", kUnset, 1000.0f, 1, 1, lowestP},
-        {"a pressure of 0", kUnset, 0.0f, 0, 1, lowestP},
-        {"neither given", kUnset, kUnset, 1, 0, lowestT},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        float value = 7;
-        o.call("CalculateTPref", c.t, c.P, c.X, value, lngErr, sErrMsg);
-        const std::vector<std::string> f = module_test::OutsideDomainFields(lngErr, sErrMsg, c.slot);
-        ASSERT_FALSE(f.empty());
-        EXPECT_NEAR(std::stod(f[2]), c.lower, std::max(1e-3, 1e-4 * c.lower)) << sErrMsg;
-        EXPECT_EQ(value, 7);
-    }
-    // At the lower ends found, the method answers with the table's values.
-    float value = 0;
-    o.call("CalculateTPref", static_cast<float>(lowestT), kUnset, 1.0f, value, lngErr, sErrMsg);
-    EXPECT_EQ(lngErr, 0) << sErrMsg;
-    EXPECT_NEAR(value, lowestP, 1);
-    o.call("CalculateTPref", kUnset, static_cast<float>(lowestP) + 0.01f, 1.0f, value, lngErr, sErrMsg);
-    EXPECT_EQ(lngErr, 0) << sErrMsg;
-    EXPECT_NEAR(value, lowestT, 0.01);
+    ExpectSaturationBeyondTheTablesNamed(R134a(), kTube);
 }
 
 TEST_F(PropertyMethods, InletQualityAndMeanTemperature) {

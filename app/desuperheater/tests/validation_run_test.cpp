@@ -443,7 +443,8 @@ TEST(DesupValidation, OutputNamesThatWouldWriteElsewhereAreRefused) {
 // The tests a model with every slot 0 cannot rate: each rating blocks and leaves the output slots
 // unset.  An unset slot is written as the unset value, in its column and under its deviation,
 // never as a number out of range; a test whose saturation pressure the module cannot give (-80 C
-// lies below the refrigerant's tables) keeps the module's two-line message on its one line.
+// lies below the refrigerant's tables, whose first row is -70 C) keeps the module's block, naming the
+// temperature and the range held, on its one line.
 TEST(DesupValidation, TestsTheModuleCannotRateKeepTheirOneLine) {
     Files files({"n,2,1,QA-406-25-2P,T,no,1,0,81,30,35,75,45,1.73,0.05,620,10000,-80,0.30",
                  "m,2,2,QA-406-25-2P,T,no,1,0,81,30,35,75,45,1.73,0.05,620,10000,40,0.001"},
@@ -466,8 +467,8 @@ TEST(DesupValidation, TestsTheModuleCannotRateKeepTheirOneLine) {
     EXPECT_EQ(unrated[0], "n");
     EXPECT_EQ(unrated[14], " 5 ");  // 0.05 bar in kPa
     for (size_t k = 19; k < 36; ++k) EXPECT_EQ(unrated[k], "") << k;
-    EXPECT_EQ(unrated[36], " 1020 ");
-    EXPECT_NE(unrated[37].find("invalid property! CalculateTPref"), std::string::npos) << unrated[37];
+    EXPECT_EQ(unrated[36], " 500000 ");
+    EXPECT_NE(unrated[37].find("W5594_-80_-70_1_"), std::string::npos) << unrated[37];
 
     // Rated and blocked: the flow (m3/s times 3600), the mass flow and the pressure drop with
     // their deviations, all unset; the blocking code of the rating.

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -109,6 +112,25 @@ class FluidLibraryDouble : public ::testing::Test {
     }
 };
 
+// The fields of the one item of a blocked call's list ("code_value_..._/", split at '_').
+inline std::vector<std::string> ItemFields(const std::string& list) {
+    std::vector<std::string> fields;
+    std::istringstream in(list.substr(0, list.find('/')));
+    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
+    return fields;
+}
+
+// The fields of a blocked call's one item, the slot domain's (calc::kOutsideDomain) naming slot `slot`:
+// empty, with a failure, where the call did not block so.
+inline std::vector<std::string> OutsideDomainFields(int32_t lngErr, const std::string& sErrMsg, int slot) {
+    std::vector<std::string> f = ItemFields(sErrMsg);
+    const bool named = lngErr == calc::kBlocking && f.size() == 8 && f[0] == calc::kOutsideDomain &&
+                       f[5] == std::to_string(slot);
+    EXPECT_TRUE(named) << "expected W5594 naming slot " << slot << ": " << lngErr << " " << sErrMsg;
+    if (!named) f.clear();
+    return f;
+}
+
 // A saturation state asked of CalculateTPref: the pressure at T or the temperature at P (the
 // other -1E35) at quality X, of a fluid of the reference tables (Fluid: with its name and code);
 // expected -1E35 where there is no saturation.
@@ -149,6 +171,49 @@ class ModuleByName : public ::testing::Test {
             else
                 EXPECT_NEAR(value, c.expected, c.tolerance);
         }
+    }
+
+    // The saturation state asked beyond the refrigerant's tables (r134a: R134a of the reference tables,
+    // selected on `side`), or with a quality outside 0 to 1, or with neither temperature nor pressure:
+    // each blocks naming its argument with the range held, from the tables' first row (-70 C); the
+    // library answers a saturation at every temperature and pressure above it (the largest Single).
+    // At the lower ends found the method answers the table's values.
+    template <class Refrigerant>
+    void ExpectSaturationBeyondTheTablesNamed(const Refrigerant& r134a, int16_t side) {
+        constexpr float kUnset = -1e35f;
+        const double lowestT = -70, lowestP = r134a.pDew(lowestT), kMax = std::numeric_limits<float>::max();
+        Select(r134a.code, side);
+        struct Case {
+            const char* what;
+            float t, P, X;
+            int slot;
+            double lower, upper;  // the range's ends, from the tables
+        };
+        const Case cases[] = {
+            {"quality 1.5", 0.0f, kUnset, 1.5f, 2, 0, 1},
+            {"quality -0.001", kUnset, 4e5f, -0.001f, 2, 0, 1},
+            {"a temperature below the table", -100.0f, kUnset, 1, 0, lowestT, kMax},
+            {"a pressure below the table", kUnset, 1000.0f, 1, 1, lowestP, kMax},
+            {"a pressure of 0", kUnset, 0.0f, 0, 1, lowestP, kMax},
+            {"neither given", kUnset, kUnset, 1, 0, lowestT, kMax},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            float value = 7;
+            o.call("CalculateTPref", c.t, c.P, c.X, value, lngErr, sErrMsg);
+            const std::vector<std::string> f = OutsideDomainFields(lngErr, sErrMsg, c.slot);
+            ASSERT_FALSE(f.empty());
+            EXPECT_NEAR(std::stod(f[2]), c.lower, std::max(1e-3, 1e-4 * c.lower)) << sErrMsg;
+            EXPECT_NEAR(std::stod(f[4]), c.upper, 1e-6 * c.upper) << sErrMsg;
+            EXPECT_EQ(value, 7);
+        }
+        float value = 0;
+        o.call("CalculateTPref", static_cast<float>(lowestT), kUnset, 1.0f, value, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 0) << sErrMsg;
+        EXPECT_NEAR(value, lowestP, 1);
+        o.call("CalculateTPref", kUnset, static_cast<float>(lowestP) + 0.01f, 1.0f, value, lngErr, sErrMsg);
+        EXPECT_EQ(lngErr, 0) << sErrMsg;
+        EXPECT_NEAR(value, lowestT, 0.01);
     }
 
     automation::Object o;
@@ -210,11 +275,10 @@ struct NameOfCase {
 // method called with no fluid selected on its side asks the library nothing and blocks (W5595).
 
 // program: the program folder (with veltrop/); the refrigerant is selected on side refSide.
-// `belowTables`: the item of a module whose CalculateTPref names a temperature below the refrigerant's
-// tables (empty: the library's failure comes back as the status pair).
+// A saturation state asked below the refrigerant's tables is named with the range they hold (R134a:
+// from -70 C, its first row; the saturation pressure is answered at every temperature above it).
 inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, const std::string& module,
-                                                   const std::string& className, int16_t refSide,
-                                                   const std::string& belowTables = "") {
+                                                   const std::string& className, int16_t refSide) {
     namespace fs = std::filesystem;
     const std::string veltrop = program + "veltrop/";
     const fs::path damaged =
@@ -242,8 +306,8 @@ inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, c
          "[FLUXEN.DLL] Data could not be read from file Fl_data.bnr!"},
         {"missing folder", "/no/such/folder/", 81, 0, "SetFluid_CAS", 1010,
          "[FLUXEN.DLL] Fl_data.bnr could not be opened!"},
-        {"state below the tables", veltrop, 81, -150, "CalculateTPref", belowTables.empty() ? 1020 : 500000,
-         belowTables.empty() ? "[FLUXEN.DLL] You try to get an invalid property!" : belowTables},
+        {"state below the tables", veltrop, 81, -150, "CalculateTPref", 500000,
+         "W5594_-150_-70_1_3.40282346638529E+38_0_at least_at most/"},
         // no fluid selected: the method blocks naming the side before it asks the library
         {"no fluid selected", veltrop, 0, 0, "CalculateTPref", 500000, NoFluidItem(refSide)},
         {"unknown fluid code", veltrop, 4711, 0, "SetFluid_CAS", 1030, "[FLUXEN.DLL] Fluid not set!"},
@@ -269,25 +333,6 @@ inline void ExpectFluidLibraryFailuresAsStatusPair(const std::string& program, c
         }).join();
     }
     fs::remove_all(damaged);
-}
-
-// The fields of the one item of a blocked call's list ("code_value_..._/", split at '_').
-inline std::vector<std::string> ItemFields(const std::string& list) {
-    std::vector<std::string> fields;
-    std::istringstream in(list.substr(0, list.find('/')));
-    for (std::string f; std::getline(in, f, '_');) fields.push_back(f);
-    return fields;
-}
-
-// The fields of a blocked call's one item, the slot domain's (calc::kOutsideDomain) naming slot `slot`:
-// empty, with a failure, where the call did not block so.
-inline std::vector<std::string> OutsideDomainFields(int32_t lngErr, const std::string& sErrMsg, int slot) {
-    std::vector<std::string> f = ItemFields(sErrMsg);
-    const bool named = lngErr == calc::kBlocking && f.size() == 8 && f[0] == calc::kOutsideDomain &&
-                       f[5] == std::to_string(slot);
-    EXPECT_TRUE(named) << "expected W5594 naming slot " << slot << ": " << lngErr << " " << sErrMsg;
-    if (!named) f.clear();
-    return f;
 }
 
 }  // namespace module_test
