@@ -4,6 +4,7 @@
 // asked on side 2, secondary fluids on the side the caller names.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 
@@ -35,6 +36,12 @@ constexpr int16_t kMeanRefTemperatureCodeArg = 5, kInletQualityCodeArg = 4, kTCb
                   kEvaporatingFluidPropertiesCodeArg = 8, kCondensingFluidPropertiesCodeArg = 7;
 // The positions of CalculateTPref's temperature, pressure and quality.
 constexpr int16_t kTPrefTemperatureArg = 0, kTPrefPressureArg = 1, kTPrefQualityArg = 2;
+// The positions of the dew and the liquid temperatures among CalculateMeanRefTemperature's and
+// CalculateInletQuality's arguments.
+constexpr int16_t kMeanRefDewArg = 1, kMeanRefLiquidArg = 8, kInletQualityDewArg = 0,
+                  kInletQualityLiquidArg = 1;
+// The position of CalculateTCbub's condensing pressure.
+constexpr int16_t kTCbubPressureArg = 0;
 // The position of CalculateEvaporatingFluidProperties' liquid (bubble) temperature.
 constexpr int16_t kEvaporatingLiquidArg = 2, kEvaporatingQualityArg = 4;
 // The record's arguments among the parameters of CalculateEvaporatingFluidProperties(rTdew, rDTsuph,
@@ -48,6 +55,15 @@ constexpr float kUnset = calc::kUnset;
 // Saturation pressure and temperature, critical pressure and temperature, enthalpies.
 constexpr int32_t kSatPressure = 0, kSatTemperature = 1, kHLiq = 12, kHVap = 13;
 constexpr int32_t kPcrit = 17, kTcrit = 18;
+// What a saturation query asks at a temperature and under a pressure: the saturation value, then the
+// critical point's, which bounds it; the bubble temperature under a pressure alone.
+constexpr int32_t kTPrefAtT[] = {kSatPressure, kPcrit}, kTPrefAtP[] = {kSatTemperature, kTcrit},
+                  kBubbleAtP[] = {kSatTemperature};
+
+// The refrigerant's property at a state, nothing where the library refuses the state.
+std::optional<double> AskRefrigerant(int32_t property, double T, double P, double X) {
+    return GPIfGiven(property, T, P, X, kRefrigerantSide);
+}
 
 // A library value as the 32-bit float of a method's result; beyond the float range it is an
 // overflow.
@@ -115,6 +131,31 @@ bool SaturatedStatesHeld(float T, int32_t lngCode) {
     sErrMsg = list;
 }
 
+// A failure of the library (or of its built-in saturation routines) where a dew or a liquid
+// temperature lies beyond the saturation states it holds: the block naming the first such temperature
+// (its argument `slot`) with the range at which the library holds the saturated liquid and vapour.
+// Any other status, or temperatures held, stays as it is.
+struct SaturatedArgument {
+    float T;
+    int16_t slot;
+};
+[[gnu::cold]] void BlockSaturationNotHeld(std::initializer_list<SaturatedArgument> temperatures,
+                                          int32_t lngCode, int32_t& lngErr, std::string& sErrMsg) {
+    if (!calc::IsFluidLibraryFailure(lngErr)) return;
+    const auto held = [lngCode](float T) { return SaturatedStatesHeld(T, lngCode); };
+    for (const SaturatedArgument& t : temperatures) {
+        if (held(t.T)) continue;
+        int32_t status = 0;
+        std::string list;
+        if (BlockRefrigerantTemperatureNotHeld(t.T, t.slot, kRefrigerantSide, held, status, list) &&
+            status == calc::kBlocking) {
+            lngErr = status;
+            sErrMsg = list;
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 void cSTEvapInside::SetFluid_CAS(int32_t lngFluidCode, float sngConcentration, int16_t& iSide,
@@ -146,13 +187,9 @@ void cSTEvapInside::CalculateTPref(float sngt, float sngP, float sngX, float& sn
                                    std::string& sErrMsg) {
     calc::Guarded("CalculateTPref", lngErr, sErrMsg, [&] {
         if (RefrigerantNotSelected(lngErr, sErrMsg)) return;
-        // The saturation value with the critical point's, which bounds it.
-        static constexpr int32_t kAtT[] = {kSatPressure, kPcrit}, kAtP[] = {kSatTemperature, kTcrit};
         const auto answer = calc::AnswerSaturationState(
-            {sngt, sngP, sngX}, {kTPrefTemperatureArg, kTPrefPressureArg, kTPrefQualityArg}, {kAtT, kAtP},
-            [](int32_t property, double T, double P, double X) {
-                return GPIfGiven(property, T, P, X, kRefrigerantSide);
-            },
+            {sngt, sngP, sngX}, {kTPrefTemperatureArg, kTPrefPressureArg, kTPrefQualityArg},
+            {kTPrefAtT, kTPrefAtP}, AskRefrigerant,
             [] { return HeldSaturationTemperature(kRefrigerantSide); }, lngErr, sErrMsg);
         if (lngErr != 0) return;
         float limit = 0;
@@ -185,6 +222,11 @@ void cSTEvapInside::CalculateMeanRefTemperature(bool& boEvap, float& sngTdew, fl
         }
         sngTmean = (sngTdew + sngTx) / 2;
     });
+    if (lngErr != 0)
+        BlockSaturationNotHeld(boEvap ? std::initializer_list<SaturatedArgument>{{sngTdew, kMeanRefDewArg},
+                                                                                 {sngTc, kMeanRefLiquidArg}}
+                                      : std::initializer_list<SaturatedArgument>{{sngTdew, kMeanRefDewArg}},
+                               lngCode, lngErr, sErrMsg);
 }
 
 void cSTEvapInside::CalculateInletQuality(float& sngTdew, float& sngTc, float& sngDTsubc, float& sngPoly,
@@ -196,6 +238,9 @@ void cSTEvapInside::CalculateInletQuality(float& sngTdew, float& sngTc, float& s
         const std::optional<float> X = InletQualityAtDew(sngTdew, sngTc, sngDTsubc, lngCode, lngErr, sErrMsg);
         if (X) sngXi = *X;
     });
+    if (lngErr != 0)
+        BlockSaturationNotHeld({{sngTdew, kInletQualityDewArg}, {sngTc, kInletQualityLiquidArg}}, lngCode,
+                               lngErr, sErrMsg);
 }
 
 void cSTEvapInside::CalculateTCbub(float sngPcond, float sngTliq, float& sngPoly, int32_t& lngCode,
@@ -203,7 +248,14 @@ void cSTEvapInside::CalculateTCbub(float sngPcond, float sngTliq, float& sngPoly
     calc::Guarded("CalculateTCbub", lngErr, sErrMsg, [&] {
         if (RefrigerantNotAsNamed(lngCode, kTCbubCodeArg, lngErr, sErrMsg)) return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
-        sngTCbub = Single(GP(kSatTemperature, kNotGiven, sngPcond, 0, kRefrigerantSide));
+        // The bubble temperature is the saturation query under the pressure, of the liquid: a pressure
+        // beyond the tables is named with the range held (the query's other slots are not asked).
+        const auto answer = calc::AnswerSaturationState(
+            {kUnset, sngPcond, 0}, {kTCbubPressureArg, kTCbubPressureArg, kTCbubPressureArg},
+            {kTPrefAtT, kBubbleAtP}, AskRefrigerant,
+            [] { return HeldSaturationTemperature(kRefrigerantSide); }, lngErr, sErrMsg);
+        if (!answer) return;
+        sngTCbub = Single((*answer)[0]);
         sngDTsubc = sngTCbub - sngTliq;
     });
 }

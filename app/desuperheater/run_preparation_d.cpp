@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "basic/run_error.h"
-#include "calc/balance_stop.h"
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/approval_stops.h"
@@ -339,9 +338,9 @@ DewTemperature UpdateDewTemperature_D(const automation::Object& module, float re
     // A pressure beyond the refrigerant's tables: refused with the pressure at which they end, as
     // the balance refuses it, not with the library's error.
     constexpr int16_t kPressureArg = 1;
-    const std::string refusal = rating::InletPressureRefusal(
-        calc::NamesHeldRange(lngErr, sErrMsg, kPressureArg) ? calc::kPropertyNotHeld : lngErr, *pressure,
-        rating::VapourPressuresOf(folquin, refrigerantCode), unitSystem);
+    const std::string refusal =
+        rating::InletPressureRefusal(rating::QueryFailure(lngErr, sErrMsg, {kPressureArg}), *pressure,
+                                     rating::VapourPressuresOf(folquin, refrigerantCode), unitSystem);
     if (!refusal.empty()) {
         Say(notify, 0, refusal);
         return t;

@@ -23,6 +23,10 @@ namespace evaporator {
 namespace {
 
 constexpr size_t kCheckValueSlots = 26;  // sngCheckValue 0 to 25
+// The positions of the dew and the liquid temperatures among the arguments of the module's
+// CalculateInletQuality and CalculateMeanRefTemperature, which name one beyond the tables.
+constexpr int16_t kInletQualityDewArg = 0, kInletQualityLiquidArg = 1, kMeanRefDewArg = 1,
+                  kMeanRefLiquidArg = 8;
 // The maximum pressure the heat-pump rating hands to its refrigerant record (Pa): only the dew
 // temperature there depends on it, which the record leaves unset where the library holds none.
 constexpr float kHeatPumpMaxPressure = 100000;
@@ -86,7 +90,10 @@ bool CheckTypedRefrigerantStates(const automation::Object& module, bool boEvapor
     const rating::RefrigerantTemperatures typed{tdew, tc, dtsubc, boEvaporator};
     const std::optional<float> quality =
         CheckInletQuality(module, boEvaporator, refrigerantCode, tdew, tc, dtsubc, lngErr, sErrMsg, notify);
-    if (RefusedRefrigerantState(module, refrigerantCode, typed, unitSystem, lngErr)) return false;
+    if (RefusedRefrigerantState(
+            module, refrigerantCode, typed, unitSystem,
+            rating::QueryFailure(lngErr, sErrMsg, {kInletQualityDewArg, kInletQualityLiquidArg})))
+        return false;
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return false;
     // An inlet that is no mixture of liquid and vapour is a state the rating's record fails on, with
     // the library's invalid-property status: refused as the refrigerant boxes refuse it.
@@ -117,7 +124,8 @@ MeanRefTemperatures CalculateMeanRefTemperatures(const automation::Object& modul
     int32_t moduleCode = *code;
     frame::MeridelClient(module).CalculateMeanRefTemperature(evaporating, tdew, tmean, tx, poly, moduleCode,
                                                              lngErr, sErrMsg, tc, dtsubc);
-    if (RefusedRefrigerantState(module, *code, {tdew, tc, dtsubc, boEvaporator}, unitSystem, lngErr))
+    if (RefusedRefrigerantState(module, *code, {tdew, tc, dtsubc, boEvaporator}, unitSystem,
+                                rating::QueryFailure(lngErr, sErrMsg, {kMeanRefDewArg, kMeanRefLiquidArg})))
         return result;
     if (frame::CheckCalcError(lngErr, sErrMsg, true)) return result;
     result.outcome = MeanRefTemperatures::Computed;

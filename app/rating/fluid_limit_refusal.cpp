@@ -100,6 +100,18 @@ bool HeldFinite(float T, const Holds& holds) {
     return std::isfinite(T) && holds(T);
 }
 
+// One step of the last digit a pattern shows of `shown`: of its decimals, or of the mantissa's
+// decimals at the value's power of ten for a scientific pattern ("8.00E-02": 0.0001).
+double ShownStep(float shown, const std::string& pattern) {
+    const size_t exponent = pattern.find_first_of("Ee");
+    if (exponent == std::string::npos) return std::pow(10.0, -std::max(0, PatternDecimals(pattern)));
+    const size_t point = pattern.find('.');
+    const int mantissaDecimals =
+        point == std::string::npos || point > exponent ? 0 : static_cast<int>(exponent - point - 1);
+    const int power = shown == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(double{shown}))));
+    return std::pow(10.0, power - mantissaDecimals);
+}
+
 // The last temperature (or value of another quantity) the library holds on the way from `held` to
 // `refused`, as the window shows that quantity: the nearest shown value, moved towards `held` by steps of its
 // last decimal until the library holds the value the window reads from that text.  A user who types the limit
@@ -108,8 +120,7 @@ float ShownEnd(float held, float refused, const HeldAt& holds, int16_t unitSyste
                int16_t quantity = frame::kTemperature) {
     const float last = calc::LastAnswered(held, refused, holds);
     const float shown = Shown(last, quantity, unitSystem);
-    const int decimals = std::max(0, PatternDecimals(DisplayPatternOf(shown, quantity, unitSystem)));
-    const double step = std::pow(10.0, -decimals);
+    const double step = ShownStep(shown, DisplayPatternOf(shown, quantity, unitSystem));
     const double towardsHeld = refused > held ? -step : step;
     double candidate = std::round(shown / step) * step;
     for (int k = 0; k < kMostShownSteps; ++k, candidate += towardsHeld) {
@@ -290,6 +301,17 @@ std::string ComputedVapourRefusal(BalanceFailure failure, const BalanceTemperatu
            kChange;
 }
 
+std::string PressureBeyondRefusal(const std::string& name, float p, float held, const HeldAt& holds,
+                                  const std::string& what, int16_t unitSystem) {
+    const bool above = p > held;
+    const float end = ShownEnd(held, p, holds, unitSystem, frame::kPressure);
+    return Compared(name, p, above ? "is above" : "is below", end,
+                    std::string(above ? "the highest" : "the lowest") +
+                        " pressure at which the fluid library holds " + what + ",",
+                    unitSystem, frame::kPressure) +
+           kChange;
+}
+
 std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourByPressure& vapour,
                                  int16_t unitSystem) {
     const int32_t lngErr = failure.status;
@@ -303,13 +325,8 @@ std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourBy
         }
     }
     if (!held) return {};
-    const bool above = p > *held;
-    const float end = ShownEnd(*held, p, vapour.holds, unitSystem, frame::kPressure);
-    return Compared("inlet pressure", p, above ? "is above" : "is below", end,
-                    std::string(above ? "the highest" : "the lowest") +
-                        " pressure at which the fluid library holds the refrigerant's vapour,",
-                    unitSystem, frame::kPressure) +
-           kChange;
+    return PressureBeyondRefusal("inlet pressure", p, *held, vapour.holds, "the refrigerant's vapour",
+                                 unitSystem);
 }
 
 std::string BalanceRefusal(BalanceFailure failure, int16_t iCase, float ti, float tu, float result,
@@ -351,6 +368,12 @@ std::string BalanceRefusal(BalanceFailure failure, int16_t iCase, float ti, floa
         refusal = SecondaryFluidRefusal(lngErr, inlet, outlet, computed, fluid, unitSystem);
     if (refusal.empty() && other.computed) refusal = other.computed();
     return refusal;
+}
+
+int32_t QueryFailure(int32_t lngErr, std::string_view sErrMsg, std::initializer_list<int16_t> args) {
+    for (int16_t arg : args)
+        if (calc::NamesHeldRange(lngErr, sErrMsg, arg)) return calc::kPropertyNotHeld;
+    return lngErr;
 }
 
 std::string RefrigerantRefusal(int32_t lngErr, const RefrigerantTemperatures& typed, const HeldAt& saturated,

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ struct BalanceFailure {
     BalanceFailure(int32_t lngErr, std::string_view sErrMsg = {});  // NOLINT: a status converts
     int32_t status = 0;
 };
+
+// The status of a module's query by name read as the refusals below read it: its block naming one of
+// the arguments `args`, a temperature or a pressure, with the range the fluid library holds
+// (calc::NamesHeldRange), reads as the library's refusal (1020); any other status as it is.
+int32_t QueryFailure(int32_t lngErr, std::string_view sErrMsg, std::initializer_list<int16_t> args);
 
 // A temperature of the balance as the window names it ("brine inlet temperature"); typed false
 // for the one the balance computes.
@@ -87,6 +93,13 @@ struct VapourByPressure {
 // that is not a number, or a refrigerant whose vapour the library holds at no dew pressure tried.
 std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourByPressure& vapour,
                                  int16_t unitSystem);
+
+// The refusal of a refrigerant pressure p (Pa, `name` as the window names it: "condensing pressure")
+// beyond the pressures at which the library holds `what` ("the refrigerant's saturated liquid"):
+// the pressure and the highest (or lowest) such pressure, found on the way from `held`, a pressure
+// it holds, in the unit system shown; the limit written is itself held.
+std::string PressureBeyondRefusal(const std::string& name, float p, float held, const HeldAt& holds,
+                                  const std::string& what, int16_t unitSystem);
 
 // The one verdict on a secondary-fluid balance, whichever window, catalogue or option makes it:
 // BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow, 4 capacity computed),

@@ -66,6 +66,32 @@ bool DewAboveVapourTable(const PropertyResult& r) {
     return r.lngErr == calc::kBlocking && r.sErrMsg.rfind("W5016_", 0) == 0;
 }
 
+// The refusal of a condensing pressure the module's bubble temperature failed on (its block naming the
+// pressure beyond the tables): the pressure and the lowest or highest at which the library holds the
+// refrigerant's saturated liquid, found from the bubble pressure at a room temperature; "" for
+// another failure.
+std::string CondensingPressureRefusal(const frame::MeridelClient& meridel, int32_t fluidCode, float p,
+                                      const PropertyResult& failed, int16_t unitSystem) {
+    constexpr int16_t kPressureArg = 0;
+    constexpr float kRoomTemperature = 20;
+    if (rating::QueryFailure(failed.lngErr, failed.sErrMsg, {kPressureArg}) != calc::kPropertyNotHeld)
+        return {};
+    float held = 0;
+    int32_t lngErr = 0;
+    std::string sErrMsg;
+    meridel.CalculateTPref(kRoomTemperature, frame::kUnsetValue, 0, held, lngErr, sErrMsg);
+    if (lngErr != 0) return {};
+    const rating::HeldAt holds = [&meridel, fluidCode](float pressure) {
+        float poly = 0, tcbub = 0, dtsubc = 0;
+        int32_t code = fluidCode, status = 0;
+        std::string list;
+        meridel.CalculateTCbub(pressure, 0, poly, code, tcbub, dtsubc, status, list);
+        return status == 0;
+    };
+    return rating::PressureBeyondRefusal("condensing pressure", p, held, holds,
+                                         "the refrigerant's saturated liquid", unitSystem);
+}
+
 bool Selectable(const frame::tFluidEntry& entry, int application) {
     if (entry.sngCode == calc::kUserFluid) return false;
     return application != 3 || entry.sngCode != kSteam;
@@ -106,7 +132,11 @@ EvaporatingResult EvaporatingProperties(const EvaporatingInputs& in, const autom
     if (in.pressureMode) {
         meridel.CalculateTCbub(in.sngPcond, in.sngTliq, poly, code, r.sngTCbub, r.sngDTsubc, r.lngErr,
                                r.sErrMsg);
-        if (r.lngErr != 0) return r;
+        if (r.lngErr != 0) {
+            r.refusal = CondensingPressureRefusal(meridel, code, in.sngPcond, r, in.unitSystem);
+            if (!r.refusal.empty()) r.refusedBox = 0;
+            return r;
+        }
     }
     meridel.CalculateEvaporatingFluidProperties(in.sngTdew, in.sngDTsuph, r.sngTCbub, r.sngDTsubc,
                                                 frame::kUnsetValue, in.sngDPref, 0.0f, poly, code, r.sngRes,

@@ -71,7 +71,8 @@ struct EvaporatingResult : PropertyResult {
 // the condensing pressure; then the 71-slot property table (inlet quality computed, no pressure
 // drop of the superheated vapour).  Where the table failed, a dew or liquid temperature beyond the
 // saturation states the library holds, or a liquid that does not enter as a mixture, refused as
-// the evaporator window refuses it (box 2 the dew, box 0 the liquid).
+// the evaporator window refuses it (box 2 the dew, box 0 the liquid); a condensing pressure beyond
+// the pressures at which the library holds the saturated liquid, named with the one it crosses (box 0).
 EvaporatingResult EvaporatingProperties(const EvaporatingInputs& in, const automation::Object& module);
 
 // Secondary fluid at the mean temperature.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -718,3 +719,63 @@ TEST_F(PropertyMethods, RecordArgumentsBeyondTheTablesBlockNamingTheirRange) {
 }
 
 }  // namespace
+
+// The evaporator's saturation queries by name name a dew or a liquid temperature beyond the tables, and
+// the bubble temperature a condensing pressure below them, with the range held (R134a: the saturation
+// table from -70 C, 7981.36 Pa, to 100 C; the library answers a saturation pressure at every
+// temperature above its first row, a saturation temperature under every pressure above it: the
+// largest Single), where the library once failed (1020); a liquid temperature the query does not read
+// (the condensing mean) is not judged.
+TEST_F(PropertyMethods, EvaporatorQueriesNameATemperatureOrPressureBeyondTheTables) {
+    const Refrigerant& r134a = R134a();
+    Select(r134a.code, kTube);
+    const double lowestT = -70, lowestP = r134a.pBubble(lowestT), hottest = r134a.sat.rows().back().at(0);
+    enum Method { InletQuality, MeanEvaporating, MeanCondensing, Bubble };
+    struct Case {
+        const char* what;
+        Method method;
+        float first, second;  // dew and liquid temperatures; for the bubble, the pressure
+        int slot;             // -1: answered
+        double lower, upper;
+    };
+    const double kAny = std::nan(""), kMax = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"inlet quality, dew below", InletQuality, -80, 40, 0, lowestT, hottest},
+        {"inlet quality, liquid above", InletQuality, 0, 110, 1, lowestT, hottest},
+        {"evaporating mean, dew below", MeanEvaporating, -80, 40, 1, lowestT, hottest},
+        {"evaporating mean, liquid above", MeanEvaporating, 0, 110, 8, lowestT, hottest},
+        {"condensing mean, dew below", MeanCondensing, -80, 40, 1, lowestT, hottest},
+        {"condensing mean, liquid not read", MeanCondensing, 40, 110, -1, kAny, kAny},
+        {"bubble, pressure below", Bubble, 1000, 30, 0, lowestP, kMax},
+        {"bubble, pressure 0", Bubble, 0, 30, 0, lowestP, kMax},
+        {"bubble at the lowest pressure", Bubble, static_cast<float>(lowestP) + 0.01f, -80, -1, kAny, kAny},
+        {"inlet quality at the lowest dew", InletQuality, static_cast<float>(lowestT), 40, -1, kAny, kAny},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float dew = c.first, liquid = c.second, subcooling = 5, poly = 0, a = 0, b = 0;
+        int32_t code = r134a.code;
+        bool evaporating = c.method == MeanEvaporating;
+        switch (c.method) {
+            case InletQuality:
+                o.call("CalculateInletQuality", dew, liquid, subcooling, poly, code, a, lngErr, sErrMsg);
+                break;
+            case MeanEvaporating:
+            case MeanCondensing:
+                o.call("CalculateMeanRefTemperature", evaporating, dew, a, b, poly, code, lngErr, sErrMsg,
+                       liquid, subcooling);
+                break;
+            case Bubble:
+                o.call("CalculateTCbub", c.first, c.second, poly, code, a, b, lngErr, sErrMsg);
+                break;
+        }
+        if (c.slot < 0) {
+            EXPECT_EQ(lngErr, 0) << sErrMsg;
+            continue;
+        }
+        const std::vector<std::string> f = module_test::OutsideDomainFields(lngErr, sErrMsg, c.slot);
+        ASSERT_FALSE(f.empty());
+        EXPECT_NEAR(std::stod(f[2]), c.lower, std::max(1e-3, 1e-4 * std::fabs(c.lower))) << sErrMsg;
+        EXPECT_NEAR(std::stod(f[4]), c.upper, 1e-6 * c.upper) << sErrMsg;
+    }
+}

@@ -438,5 +438,17 @@ TEST_F(FluidLimitRefusal, ModuleBlocksReadAsTheFailuresTheyName) {
     EXPECT_NE(EqualEndsRefusal({calc::kBlocking, "W5603_70_70_1/"}, "vapour", in, out, "mass flow", 0), "");
 }
 
+// A query's block naming its temperature or pressure argument with the range the library holds (from
+// its lowest value held, "at least") reads as the library's refusal; another argument, or a domain
+// from an open lower end ("above", a sign), does not.
+TEST(QueryFailure, ABlockNamingTheArgumentWithTheRangeHeldReadsAsTheLibrarysRefusal) {
+    const std::string named = "W5594_5000_7981.355_17_3.40282346638529E+38_0_at least_at most/";
+    EXPECT_EQ(QueryFailure(calc::kBlocking, named, {0}), calc::kPropertyNotHeld);
+    EXPECT_EQ(QueryFailure(calc::kBlocking, named, {1}), calc::kBlocking);
+    // A domain from an open lower end ("above") is no range the library holds.
+    EXPECT_EQ(QueryFailure(calc::kBlocking, "W5594_-5_0_17_3.40282346638529E+38_0_above_at most/", {0}),
+              calc::kBlocking);
+}
+
 }  // namespace
 }  // namespace rating

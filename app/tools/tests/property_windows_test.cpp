@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 
@@ -89,6 +90,8 @@ class PropertyWindowsTest : public QObject {
     void evaporatingModesAgree();
     void evaporatingApproach_data();
     void evaporatingApproach();
+    void evaporatingPressureBelowTheTables_data();
+    void evaporatingPressureBelowTheTables();
     void brineAgainstTables_data();
     void brineAgainstTables();
     void brineBelowFreezingPoint();
@@ -328,6 +331,59 @@ void PropertyWindowsTest::evaporatingApproach() {
         QCOMPARE(program.sink.boxes().size(), shown + 1);
         QCOMPARE(frametest::LastBox(program.sink), refusal);
     }
+}
+
+// A condensing pressure below the refrigerant's tables is refused naming the lowest pressure at which
+// the library holds the saturated liquid, never the library's error: R134a's saturation table starts
+// at -70 C with 7981.36 Pa (0.0798 bar, 1.158 psi); the limit is written towards the held side within
+// one shown step of the table's, in the unit shown, and the box refused keeps the focus.
+void PropertyWindowsTest::evaporatingPressureBelowTheTables_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("lowest");  // in the unit shown
+    QTest::addColumn<double>("step");
+    const double lowest = Saturation("R134a", -70, "p_bubble");
+    QTest::newRow("0.05 bar") << kSI << "0.05"
+                              << "bar" << lowest / 1e5 << 0.01;
+    QTest::newRow("0 bar") << kSI << "0"
+                           << "bar" << lowest / 1e5 << 0.01;
+    QTest::newRow("0.5 psi") << kUS << "0.5"
+                             << "psi" << lowest / 6894.757 << 0.1;
+}
+
+void PropertyWindowsTest::evaporatingPressureBelowTheTables() {
+    QFETCH(int, system);
+    QFETCH(QString, typed);
+    QFETCH(QString, unit);
+    QFETCH(double, lowest);
+    QFETCH(double, step);
+    ToolProgram program(system);
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
+    auto* w = program.open<tools::FEvapRPP>("mnuApplicationEvapPP");
+    QVERIFY(Choose(w, "cboRef", "R134a"));
+    QVERIFY(Choose(w, "cboIN", "Pcond"));
+    const bool us = system == kUS;
+    QVERIFY(Type(w, "txtIN0", typed));
+    QVERIFY(Type(w, "txtIN1", us ? "95" : "35"));
+    QVERIFY(Type(w, "txtIN2", us ? "23" : "-5"));
+    QVERIFY(Type(w, "txtIN3", "5"));
+    QVERIFY(Type(w, "txtIN4", "0"));
+    const size_t shown = program.sink.boxes().size();
+    w->cmdCalculate_Click();
+    QVERIFY(!w->Calculated());
+    QCOMPARE(program.sink.boxes().size(), shown + 1);
+    const QString said = frametest::LastBox(program.sink);
+    const QRegularExpression text("^The condensing pressure (\\S+) " + unit +
+                                  " is below the lowest pressure at which the fluid library holds the "
+                                  "refrigerant's saturated liquid, (\\S+) " +
+                                  unit + ": change the input data!$");
+    const QRegularExpressionMatch m = text.match(said);
+    QVERIFY2(m.hasMatch(), qPrintable(said));
+    QCOMPARE(m.captured(1).toDouble(), typed.toDouble());
+    const double named = m.captured(2).toDouble();
+    QVERIFY2(named >= lowest && named <= lowest + step, qPrintable(said));
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->findChild<QLineEdit*>("txtIN0")));
 }
 
 // Water and ethylene glycol 30 % from 12 to 7 C against the brine tables at 9.5 C, sea water of the
