@@ -46,6 +46,8 @@ float Single(double x) {
 // among their arguments.
 constexpr int16_t kTestTemperatureArg = 0, kTestQualityArg = 1;
 constexpr int16_t kTdropInletArg = 0, kTdropOutletArg = 1;
+// The positions of CalculateMeanCondensingTemperature's dew temperature and pressure.
+constexpr int16_t kMeanDewArg = 0, kMeanPressureArg = 1;
 // The positions of CalculateTPref's temperature, pressure and quality.
 constexpr int16_t kTPrefTemperatureArg = 0, kTPrefPressureArg = 1, kTPrefQualityArg = 2;
 
@@ -135,15 +137,28 @@ void cSTCondOutside::CalculateMeanCondensingTemperature(float& sngTdewIN, float&
                                                         std::string& sErrMsg) {
     calc::Guarded("CalculateMeanCondensingTemperature", lngErr, sErrMsg, [&] {
         if (NotSelected(kRef, lngErr, sErrMsg)) return;
-        if (sngTdewIN >= -300) {
+        // The dew state of the vapour (quality 1), from the dew temperature, or from the pressure where
+        // the temperature lies below -300 C and the pressure is given; neither given, or a state
+        // beyond the tables, names the argument with the range the tables hold.
+        static constexpr int32_t kAtT[] = {prop::SatPressure}, kAtP[] = {prop::SatTemperature};
+        const auto dewState = [&](float T, float P) {
+            return calc::AnswerSaturationState({T, P, 1}, {kMeanDewArg, kMeanPressureArg, kMeanDewArg},
+                                               {kAtT, kAtP}, AskRefrigerant, HalfTemperatureLimit, lngErr,
+                                               sErrMsg);
+        };
+        if (sngTdewIN >= -300 || sngPcondIN < kNotGivenBelow) {
             const float Tlim = Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             // The library holds no saturation beyond its limits: beyond by any step blocks.
             if (calc::BlockAtCriticalTemperature(sngTdewIN, Tlim, lngErr, sErrMsg)) return;
-            sngPcondIN = Single(GP(prop::SatPressure, sngTdewIN, kNotGiven, 1, kRef));
+            const auto answer = dewState(sngTdewIN, kUnset);
+            if (!answer) return;
+            sngPcondIN = Single((*answer)[0]);
         } else {
             const float Plim = Single(GP(prop::Plimit, kNotGiven, kNotGiven, kNotGiven, kRef));
             if (calc::BlockAtPressureLimit(sngPcondIN, Plim, lngErr, sErrMsg)) return;
-            sngTdewIN = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 1, kRef));
+            const auto answer = dewState(kUnset, sngPcondIN);
+            if (!answer) return;
+            sngTdewIN = Single((*answer)[0]);
         }
         sngTbub = Single(GP(prop::SatTemperature, kNotGiven, sngPcondIN, 0, kRef));
         sngTmean = (sngTdewIN + sngTbub) / 2;

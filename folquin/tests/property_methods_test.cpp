@@ -103,9 +103,14 @@ TEST_F(PropertyMethods, MeanCondensingTemperatureBeyondTheLimits) {
         // write it 4059277)
         {kUnset, 4059276.37f, 500000, "W5831_4059276.00_4059276.00_17/"},
         {kUnset, 4059276.75f, 500000, "W5831_4059277.00_4059276.00_17/"},
-        // -300 is a dew temperature, which the library has no saturation for
-        {-300.0f, 1e6f, 1020,
-         "[FLUXEN.DLL] You try to get an invalid property!\r\nCalculateMeanCondensingTemperature"},
+        // -300 is a dew temperature, below R134a's saturation table (-70 C, 7981.355 Pa; the library
+        // answers a saturation at every temperature and pressure above that row): named with the range
+        // held, as a pressure below the table, a dew below -300 C with no pressure given, and neither
+        // given, where the library once failed (1020)
+        {-300.0f, 1e6f, 500000, "W5594_-300_-70_1_3.40282346638529E+38_0_at least_at most/"},
+        {-400.0f, 1000.0f, 500000, "W5594_1000_7981.355_17_3.40282346638529E+38_1_at least_at most/"},
+        {-400.0f, kUnset, 500000, "W5594_-400_-70_1_3.40282346638529E+38_0_at least_at most/"},
+        {kUnset, kUnset, 500000, "W5594_-1E+35_-70_1_3.40282346638529E+38_0_at least_at most/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sErrMsg);
