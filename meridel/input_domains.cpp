@@ -11,6 +11,7 @@
 #include "alfai_evaporation.h"
 #include "basic/checked.h"
 #include "basic/rounding.h"
+#include "calc/brine_table_end.h"
 #include "calc/condensing_table_ends.h"
 #include "calc/fluid_selection.h"
 #include "calc/held_range.h"
@@ -195,13 +196,15 @@ float HeldSaturationTemperature(int16_t side) {
 }
 
 bool BlockShellFluidTemperatureNotHeld(float T, int16_t slot, int32_t& lngErr, std::string& sErrMsg) {
-    const auto held = [](float t) { return AnswersAtT(kLiquidDensity, kShell, t); };
-    // The range is sought only once the library refused the temperature.
-    return !held(T) &&
-           BlockNotAnswered(
-               T, slot, kTemperature, held,
-               [] { return static_cast<float>(GP(kUpperLimit, kNotGiven, kNotGiven, kNotGiven, kShell)); },
-               lngErr, sErrMsg);
+    // Named as the ratings name a secondary-fluid temperature beyond the table, once the library
+    // refused it: at its freezing point W5835, else the range held.  A failure of the library asked for
+    // that range ends the call under the judge's name.
+    if (AnswersAtT(kLiquidDensity, kShell, T)) return false;
+    bool blocked = false;
+    calc::Guarded("CheckInputDomains", lngErr, sErrMsg, [&] {
+        blocked = calc::BlockBrineBeyondTable(T, slot, SecondaryFluidOn(kShell), lngErr, sErrMsg);
+    });
+    return blocked || lngErr != 0;
 }
 
 namespace {

@@ -127,7 +127,8 @@ bool BlockPressureOutsideLatentHeatTable(float P, int16_t slot, int16_t side, in
                                          std::string& sErrMsg);
 
 // A temperature of the shell side's fluid (slot `slot`) at which the library holds its liquid, else
-// the block with the range it holds.
+// the block the ratings give a secondary-fluid temperature beyond its table (calc::BlockBrineBeyondTable:
+// at or below its freezing point W5835, else the range it holds).
 bool BlockShellFluidTemperatureNotHeld(float T, int16_t slot, int32_t& lngErr, std::string& sErrMsg);
 
 // Oil heaters (both methods): a duty above 0, the oil inlet within the oil's table, steam condensing

@@ -210,28 +210,35 @@ TEST_F(ShellSideByNameDomains, WindowTubesWithinTheWindowsArea) {
     }
 }
 
-TEST_F(ShellSideByNameDomains, BulkTemperatureBeyondTheTableNamesTheRangeHeld) {
-    // Water's table runs from 0.5 to 100 C; the library answers a band beyond its rows.
+// A bulk temperature the library refuses is named as the ratings name a secondary-fluid temperature
+// beyond its table: water's table runs from 0.5 to 100 C (the library answers a band beyond its
+// rows); above it the range held, at or below water's freezing point 0 C W5835 with that point.  At
+// the hottest end named, and at the table's first row, the method rates.
+TEST_F(ShellSideByNameDomains, BulkTemperatureBeyondTheTableIsNamedAsTheRatingsNameIt) {
     for (const char* method : {"CalculateALFAE", "CalculateDPSHELL"}) {
         SCOPED_TRACE(method);
         const bool dp = std::string(method) == "CalculateDPSHELL";
         const int slot = dp ? 3 : 5;
-        for (double T : {120.0, -5.0}) {
-            Array in = dp ? Dpshell(0) : Alfae();
-            in[slot] = T;
-            in[slot + 1] = T;
-            Call(method, in);
-            const std::vector<std::string> f = module_test::OutsideDomainFields(lngErr, sErrMsg, slot);
-            ASSERT_FALSE(f.empty());
-            EXPECT_EQ(f[3], "1");  // a temperature
-            const double lower = std::stod(f[2]), upper = std::stod(f[4]);
-            EXPECT_NEAR(lower, 0.5, 0.5) << sErrMsg;
-            EXPECT_NEAR(upper, 100, 1) << sErrMsg;
-            in[slot] = in[slot + 1] = T > upper ? upper : lower;
-            const Array out = Call(method, in);
-            EXPECT_EQ(lngErr, 0) << "at " << in[slot] << ": " << sErrMsg;
-            EXPECT_GT(out[0], 0);
-        }
+        Array in = dp ? Dpshell(0) : Alfae();
+        in[slot] = in[slot + 1] = 120;
+        Call(method, in);
+        const std::vector<std::string> f = module_test::OutsideDomainFields(lngErr, sErrMsg, slot);
+        ASSERT_FALSE(f.empty());
+        EXPECT_EQ(f[3], "1");  // a temperature
+        EXPECT_NEAR(std::stod(f[2]), 0.25, 0.26) << sErrMsg;
+        const double upper = std::stod(f[4]);
+        EXPECT_NEAR(upper, 100, 0.01) << sErrMsg;
+        in[slot] = in[slot + 1] = upper;
+        EXPECT_GT(Call(method, in)[0], 0);
+        EXPECT_EQ(lngErr, 0) << "at " << upper << ": " << sErrMsg;
+
+        in[slot] = in[slot + 1] = -5;
+        Call(method, in);
+        EXPECT_EQ(lngErr, calc::kBlocking);
+        EXPECT_EQ(sErrMsg, "W5835_-5_0.00_1/");
+        in[slot] = in[slot + 1] = 0.5;
+        EXPECT_GT(Call(method, in)[0], 0);
+        EXPECT_EQ(lngErr, 0) << sErrMsg;
     }
 }
 
