@@ -38,8 +38,8 @@ constexpr int16_t kMeanRefTemperatureCodeArg = 5, kInletQualityCodeArg = 4, kTCb
 constexpr int16_t kTPrefTemperatureArg = 0, kTPrefPressureArg = 1, kTPrefQualityArg = 2;
 // The positions of the dew and the liquid temperatures among CalculateMeanRefTemperature's and
 // CalculateInletQuality's arguments.
-constexpr int16_t kMeanRefDewArg = 1, kMeanRefLiquidArg = 8, kInletQualityDewArg = 0,
-                  kInletQualityLiquidArg = 1;
+constexpr int16_t kMeanRefDewArg = 1, kMeanRefLiquidArg = 8, kMeanRefSubcoolingArg = 9,
+                  kInletQualityDewArg = 0, kInletQualityLiquidArg = 1;
 // The position of CalculateTCbub's condensing pressure.
 constexpr int16_t kTCbubPressureArg = 0;
 // The position of CalculateEvaporatingFluidProperties' liquid (bubble) temperature.
@@ -206,7 +206,14 @@ void cSTEvapInside::CalculateMeanRefTemperature(bool& boEvap, float& sngTdew, fl
                                                 float& sngPoly, int32_t& lngCode, int32_t& lngErr,
                                                 std::string& sErrMsg, float& sngTc, float& sngDTsubc) {
     calc::Guarded("CalculateMeanRefTemperature", lngErr, sErrMsg, [&] {
-        if (RefrigerantNotAsNamed(lngCode, kMeanRefTemperatureCodeArg, lngErr, sErrMsg)) return;
+        // The liquid's subcooling sign first, as the evaporator rating judges it (an evaporator only).
+        std::array<double, 10> byPosition{};
+        byPosition[kMeanRefLiquidArg] = sngTc;
+        byPosition[kMeanRefSubcoolingArg] = sngDTsubc;
+        if ((boEvap &&
+             calc::BlockNegativeSigns(kMeanRefTemperatureSignedSlots, byPosition, lngErr, sErrMsg)) ||
+            RefrigerantNotAsNamed(lngCode, kMeanRefTemperatureCodeArg, lngErr, sErrMsg))
+            return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         const float Pd = Single(GP(kSatPressure, sngTdew, kNotGiven, 1, kRefrigerantSide));
         if (boEvap) {
@@ -233,7 +240,11 @@ void cSTEvapInside::CalculateInletQuality(float& sngTdew, float& sngTc, float& s
                                           int32_t& lngCode, float& sngXi, int32_t& lngErr,
                                           std::string& sErrMsg) {
     calc::Guarded("CalculateInletQuality", lngErr, sErrMsg, [&] {
-        if (RefrigerantNotAsNamed(lngCode, kInletQualityCodeArg, lngErr, sErrMsg)) return;
+        // The liquid's subcooling sign first, as the evaporator rating judges it.
+        if (calc::BlockNegativeSigns(kInletQualitySignedSlots, std::array{sngTdew, sngTc, sngDTsubc}, lngErr,
+                                     sErrMsg) ||
+            RefrigerantNotAsNamed(lngCode, kInletQualityCodeArg, lngErr, sErrMsg))
+            return;
         gboUseFluidLib = IsFluidOutsideList(sngPoly, lngCode);
         const std::optional<float> X = InletQualityAtDew(sngTdew, sngTc, sngDTsubc, lngCode, lngErr, sErrMsg);
         if (X) sngXi = *X;

@@ -30,6 +30,12 @@ inline constexpr SignedSlot kHeatPumpSignedSlots[] = {
 inline constexpr SignedSlot kEvaporatingPropertySignedSlots[] = {{3, SignedDifference::Subcooling},
                                                                  {1, SignedDifference::Superheat}};
 
+// CalculateInletQuality(sngTdew, sngTc, sngDTsubc, ...) and CalculateMeanRefTemperature(boEvap, sngTdew,
+// sngTmean, sngTx, sngPoly, lngCode, lngErr, sErrMsg, sngTc, sngDTsubc): the subcooling's parameter
+// position, as the evaporator rating judges it (the mean temperature reads it only for an evaporator).
+inline constexpr SignedSlot kInletQualitySignedSlots[] = {{2, SignedDifference::Subcooling}};
+inline constexpr SignedSlot kMeanRefTemperatureSignedSlots[] = {{9, SignedDifference::Subcooling}};
+
 // CalculateCondensingFluidProperties(rTdew, rDTsubc, rDTsuph, ...): parameter positions, as the
 // condenser ratings judge them.
 inline constexpr SignedSlot kCondensingPropertySignedSlots[] = {{2, SignedDifference::Superheat},

@@ -21,8 +21,10 @@ const automation::DispatchTable<cSTEvapInside>& cSTEvapInside::dispatchTable() {
         const auto dx = automation::SignFirstElements(kInputs, kDxSignedSlots);
         const auto heatPump = automation::SignFirstElements(kInputs, kHeatPumpSignedSlots);
         return automation::DispatchTable<cSTEvapInside>()
-            .method("CalculateMeanRefTemperature", &cSTEvapInside::CalculateMeanRefTemperature, 2)
-            .method("CalculateInletQuality", &cSTEvapInside::CalculateInletQuality)
+            .method("CalculateMeanRefTemperature", &cSTEvapInside::CalculateMeanRefTemperature, 2,
+                    automation::SignFirstScalars(kMeanRefTemperatureSignedSlots))
+            .method("CalculateInletQuality", &cSTEvapInside::CalculateInletQuality, 0,
+                    automation::SignFirstScalars(kInletQualitySignedSlots))
             .method("CalculateTPref", &cSTEvapInside::CalculateTPref)
             .method("CalculateDTML", &cSTEvapInside::CalculateDTML)
             .method("CalculateOHTC", &cSTEvapInside::CalculateOHTCByName)

@@ -120,6 +120,12 @@ MeanRefTemperatures CalculateMeanRefTemperatures(const automation::Object& modul
     if (boEvaporator) {
         tc = *kept[0];
         dtsubc = *kept[1];
+        // A liquid above its bubble point (a subcooling below 0, which CALCULATE refuses) enters with no
+        // state to take the mean of: the derived boxes stay empty and the module is not asked.
+        if (dtsubc < 0) {
+            result.outcome = MeanRefTemperatures::Missing;
+            return result;
+        }
     }
     int32_t moduleCode = *code;
     frame::MeridelClient(module).CalculateMeanRefTemperature(evaporating, tdew, tmean, tx, poly, moduleCode,

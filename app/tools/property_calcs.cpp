@@ -17,6 +17,7 @@
 #include "frame/unit_conversion.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
+#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace tools {
@@ -135,6 +136,17 @@ EvaporatingResult EvaporatingProperties(const EvaporatingInputs& in, const autom
         if (r.lngErr != 0) {
             r.refusal = CondensingPressureRefusal(meridel, code, in.sngPcond, r, in.unitSystem);
             if (!r.refusal.empty()) r.refusedBox = 0;
+            return r;
+        }
+        // A liquid above its bubble point at the condensing pressure is no subcooled liquid: refused
+        // before the record is asked (which blocks a subcooling below 0).
+        if (r.sngDTsubc < 0) {
+            const auto t = rating::ShownApart(in.sngTliq, r.sngTCbub, frame::kTemperature, in.unitSystem);
+            const std::string unit = rating::UnitLabel(frame::kTemperature, in.unitSystem);
+            r.refusal = "The temperature of subcooled liquid " + t[0] + " " + unit +
+                        " is above its bubble temperature at the condensing pressure, " + t[1] + " " + unit +
+                        ": change the input data!";
+            r.refusedBox = 1;
             return r;
         }
     }

@@ -509,6 +509,52 @@ TEST_F(PropertyMethods, NegativeSignsBlockTheRecords) {
     }
 }
 
+// The evaporator's inlet quality and mean temperature judge the liquid's subcooling sign first, as the
+// evaporator rating does: below 0, however little and minus infinity included, W5562 with the value
+// written apart from 0, before any library question (the quality and the mean untouched); the
+// condensing mean reads no subcooling; NaN and plus infinity are refused by name (Overflow).
+TEST_F(PropertyMethods, NegativeSubcoolingBlocksTheEvaporatorQueries) {
+    const Refrigerant& f = R134a();
+    Select(f.code, kTube);
+    std::vector<sign_cases::Negative> negatives(std::begin(sign_cases::kNegatives),
+                                                std::end(sign_cases::kNegatives));
+    negatives.push_back({sign_cases::kMinusInfinity, sign_cases::kMinusInfinityItem});
+    const auto call = [&](const char* method, bool evaporating, float subcooling, float& answer) {
+        float dew = 0, liquid = 40, dtsubc = subcooling, poly = 0, tx = 7;
+        int32_t code = f.code;
+        sErrMsg.clear();
+        try {
+            if (std::string(method) == "CalculateInletQuality")
+                o.call(method, dew, liquid, dtsubc, poly, code, answer, lngErr, sErrMsg);
+            else
+                o.call(method, evaporating, dew, answer, tx, poly, code, lngErr, sErrMsg, liquid, dtsubc);
+        } catch (const basic::RunError& e) {  // a number the parameter does not take, refused raised
+            lngErr = e.number();
+            sErrMsg = e.description();
+        }
+    };
+    for (const char* method : {"CalculateInletQuality", "CalculateMeanRefTemperature"}) {
+        for (const auto& n : negatives) {
+            SCOPED_TRACE(std::string(method) + " " + std::to_string(n.value));
+            float answer = 7;
+            call(method, true, n.value, answer);
+            EXPECT_EQ(lngErr, 500000) << sErrMsg;
+            EXPECT_EQ(sErrMsg, "W5562" + std::string(n.item));
+            EXPECT_EQ(answer, 7);
+        }
+        for (float value : sign_cases::kRefusedAsOverflow) {
+            SCOPED_TRACE(std::string(method) + " " + std::to_string(value));
+            float answer = 7;
+            call(method, true, value, answer);
+            EXPECT_EQ(lngErr, sign_cases::kOverflow) << sErrMsg;
+        }
+    }
+    float mean = 7;
+    call("CalculateMeanRefTemperature", false, -1, mean);
+    EXPECT_EQ(lngErr, 0) << sErrMsg;
+    EXPECT_NEAR(mean, 0, 0.01);  // R134a condenses at 0 C without glide
+}
+
 // The property methods reach the ratings' table ends after the sign checks, never the library's
 // failure: a condensing dew above the top of R134a's vapour table (its isobar of 3,856,312.56 Pa,
 // the dew pressure of 98.53 C) blocks with W5016 and that highest dew; a subcooling that takes the

@@ -94,6 +94,12 @@ const JobCase kJobs[] = {
      .heatPump = true,
      .typed = {{"txtBrine3", "40"}, {"txtBrine4", "45"}, {"txtRef2", "50"}, {"txtRef0", "49.999"}},
      .refusal = "DTsuph must be higher than 0!"},
+    // A subcooling of -0.0004 K, which its box takes (within the half thousandth it allows of its bound
+    // 0) and shows 0.00 once shown again: CALCULATE refuses it, before the module is asked, in every way
+    // (the module blocks a subcooling below 0 however little, W5562); leaving the box says nothing.
+    {.name = "subcooling just below 0",
+     .typed = Then(kChilledWater, {{"txtRef0", "40"}, {"txtRef1", "-0.0004"}, {"txtRef5", "4"}}),
+     .refusal = "DTsubc must be higher than 0!"},
     // Liquid 40 C, dew 2 C: a subcooling of 37.996 K stays below the difference 38 K, though its box
     // shows it 38.00 in SI after a change of units.
     {.name = "subcooling 0.004 K below the difference",

@@ -92,6 +92,8 @@ class PropertyWindowsTest : public QObject {
     void evaporatingApproach();
     void evaporatingPressureBelowTheTables_data();
     void evaporatingPressureBelowTheTables();
+    void evaporatingLiquidAboveItsBubblePoint_data();
+    void evaporatingLiquidAboveItsBubblePoint();
     void brineAgainstTables_data();
     void brineAgainstTables();
     void brineBelowFreezingPoint();
@@ -333,6 +335,18 @@ void PropertyWindowsTest::evaporatingApproach() {
     }
 }
 
+// The evaporating-properties window of R134a in the pressure mode, its condensing pressure, liquid and
+// dew typed in the program's unit system, superheating 5 and no pressure drop.
+void TypeInPressureMode(ToolProgram& program, const QString& pressure, const QString& liquid,
+                        const QString& dew, tools::FEvapRPP*& w) {
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
+    w = program.open<tools::FEvapRPP>("mnuApplicationEvapPP");
+    QVERIFY(w && Choose(w, "cboRef", "R134a") && Choose(w, "cboIN", "Pcond"));
+    const std::pair<const char*, QString> typed[] = {
+        {"txtIN0", pressure}, {"txtIN1", liquid}, {"txtIN2", dew}, {"txtIN3", "5"}, {"txtIN4", "0"}};
+    for (const auto& [box, text] : typed) QVERIFY(Type(w, box, text));
+}
+
 // A condensing pressure below the refrigerant's tables is refused naming the lowest pressure at which
 // the library holds the saturated liquid, never the library's error: R134a's saturation table starts
 // at -70 C with 7981.36 Pa (0.0798 bar, 1.158 psi); the limit is written towards the held side within
@@ -344,12 +358,13 @@ void PropertyWindowsTest::evaporatingPressureBelowTheTables_data() {
     QTest::addColumn<double>("lowest");  // in the unit shown
     QTest::addColumn<double>("step");
     const double lowest = Saturation("R134a", -70, "p_bubble");
+    // "7.99E-02" bar moves by its mantissa's last digit, 0.0001 bar; "1.16" psi by 0.01 psi.
     QTest::newRow("0.05 bar") << kSI << "0.05"
-                              << "bar" << lowest / 1e5 << 0.01;
+                              << "bar" << lowest / 1e5 << 0.0001;
     QTest::newRow("0 bar") << kSI << "0"
-                           << "bar" << lowest / 1e5 << 0.01;
+                           << "bar" << lowest / 1e5 << 0.0001;
     QTest::newRow("0.5 psi") << kUS << "0.5"
-                             << "psi" << lowest / 6894.757 << 0.1;
+                             << "psi" << lowest / 6894.757 << 0.01;
 }
 
 void PropertyWindowsTest::evaporatingPressureBelowTheTables() {
@@ -359,16 +374,10 @@ void PropertyWindowsTest::evaporatingPressureBelowTheTables() {
     QFETCH(double, lowest);
     QFETCH(double, step);
     ToolProgram program(system);
-    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
-    auto* w = program.open<tools::FEvapRPP>("mnuApplicationEvapPP");
-    QVERIFY(Choose(w, "cboRef", "R134a"));
-    QVERIFY(Choose(w, "cboIN", "Pcond"));
     const bool us = system == kUS;
-    QVERIFY(Type(w, "txtIN0", typed));
-    QVERIFY(Type(w, "txtIN1", us ? "95" : "35"));
-    QVERIFY(Type(w, "txtIN2", us ? "23" : "-5"));
-    QVERIFY(Type(w, "txtIN3", "5"));
-    QVERIFY(Type(w, "txtIN4", "0"));
+    tools::FEvapRPP* w = nullptr;
+    TypeInPressureMode(program, typed, us ? "95" : "35", us ? "23" : "-5", w);
+    if (QTest::currentTestFailed()) return;
     const size_t shown = program.sink.boxes().size();
     w->cmdCalculate_Click();
     QVERIFY(!w->Calculated());
@@ -384,6 +393,46 @@ void PropertyWindowsTest::evaporatingPressureBelowTheTables() {
     const double named = m.captured(2).toDouble();
     QVERIFY2(named >= lowest && named <= lowest + step, qPrintable(said));
     QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->findChild<QLineEdit*>("txtIN0")));
+}
+
+// In the pressure mode a liquid above its bubble temperature at the condensing pressure is no
+// subcooled liquid: refused naming both, the liquid's box keeping the focus, never the module's
+// subcooling below 0 nor a liquid state the library lacks.  R134a at 10 bar (its dew and bubble line,
+// one pure fluid: 39.39 C from the saturation table between its rows) with liquid at 45 C; at the
+// bubble temperature the liquid is saturated, and just below it subcooled: both calculate.
+void PropertyWindowsTest::evaporatingLiquidAboveItsBubblePoint_data() {
+    QTest::addColumn<QString>("liquid");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("45 C") << "45" << true;
+    QTest::newRow("39.5 C") << "39.5" << true;
+    QTest::newRow("39.3 C") << "39.3" << false;
+}
+
+void PropertyWindowsTest::evaporatingLiquidAboveItsBubblePoint() {
+    QFETCH(QString, liquid);
+    QFETCH(bool, refused);
+    ToolProgram program(kSI);
+    tools::FEvapRPP* w = nullptr;
+    TypeInPressureMode(program, "10", liquid, "-5", w);
+    if (QTest::currentTestFailed()) return;
+    const size_t shown = program.sink.boxes().size();
+    w->cmdCalculate_Click();
+    if (!refused) {
+        QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
+        return;
+    }
+    QVERIFY(!w->Calculated());
+    QCOMPARE(program.sink.boxes().size(), shown + 1);
+    const QString said = frametest::LastBox(program.sink);
+    const QRegularExpression text(
+        "^The temperature of subcooled liquid (\\S+) °C is above its bubble temperature "
+        "at the condensing pressure, (\\S+) °C: change the input data!$");
+    const QRegularExpressionMatch m = text.match(said);
+    QVERIFY2(m.hasMatch(), qPrintable(said));
+    QCOMPARE(m.captured(1).toDouble(), liquid.toDouble());
+    const double bubble = SaturationTemperature("R134a", 1e6, "p_bubble");
+    QVERIFY2(std::fabs(m.captured(2).toDouble() - bubble) <= 0.0051, qPrintable(said));
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->findChild<QLineEdit*>("txtIN1")));
 }
 
 // Water and ethylene glycol 30 % from 12 to 7 C against the brine tables at 9.5 C, sea water of the
