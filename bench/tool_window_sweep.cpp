@@ -1,7 +1,8 @@
 // The tool windows' sweep: the condensing, evaporating and brine property windows typed as a user
 // types them, at, inside and beyond each limit (the fluid tables' ends, a refrigerant's critical
 // point, the freezing point of a brine, the approach between the liquid and the dew, the vapour
-// inlet against the dew, the signs of the superheat and the subcooling), in one unit system, then
+// inlet against the dew, the signs of the superheat and the subcooling; the evaporating window in
+// either input mode, the condensing pressure over and beyond the tables), in one unit system, then
 // Calculate; the same window shown in another unit system, every box left untouched, Calculate;
 // shown back in the first, every box left, Calculate.  The tube-side pressure-drop window and the
 // other-fluid dialog alike, their boxes also drawn beyond their bounds (tool_window_sweep_dp.cpp,
@@ -75,14 +76,31 @@ class Sweep {
             w.reset(new tools::FEvapRPP);
             fluid = Choose(*w, "cboRef");
             const double dew = Temperature(-80, 60);
-            const double subcooling = Sign(Uniform(0, 15));
-            const double liquid =
-                Near(dew + 5 + subcooling, {0, 0.0004, 0.001, -0.001}, Temperature(-40, 110));
-            values = {{"txtIN0", liquid},
-                      {"txtIN1", subcooling},
-                      {"txtIN2", dew},
-                      {"txtIN3", Sign(Uniform(0, 15))},
-                      {"txtIN4", Pick(4) == 0 ? 0.0 : Uniform(0, 50000)}};
+            const double superheat = Sign(Uniform(0, 15)), drop = Pick(4) == 0 ? 0.0 : Uniform(0, 50000);
+            if (Pick(2) == 0) {
+                // The pressure mode: a condensing pressure over the tables' range (log-uniform), now and
+                // then near 0; the liquid at the approach to the dew or of its own, above or below the
+                // bubble point it gives.
+                w->Events()->setComboIndex(w->findChild<QComboBox*>("cboIN"), 1);
+                fluid += " (Pcond)";
+                const double pressure =
+                    Pick(10) == 0 ? Uniform(0, 10000) : std::exp(Uniform(std::log(5e3), std::log(6e6)));
+                const double liquid = Near(dew + 5, {0, 0.001, -0.001}, Temperature(-40, 110));
+                values = {{"txtIN0", pressure},
+                          {"txtIN1", liquid},
+                          {"txtIN2", dew},
+                          {"txtIN3", superheat},
+                          {"txtIN4", drop}};
+            } else {
+                const double subcooling = Sign(Uniform(0, 15));
+                const double liquid =
+                    Near(dew + 5 + subcooling, {0, 0.0004, 0.001, -0.001}, Temperature(-40, 110));
+                values = {{"txtIN0", liquid},
+                          {"txtIN1", subcooling},
+                          {"txtIN2", dew},
+                          {"txtIN3", superheat},
+                          {"txtIN4", drop}};
+            }
         } else {
             w.reset(new tools::FBrinePP);
             fluid = Choose(*w, "cboBrine");

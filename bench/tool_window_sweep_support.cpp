@@ -18,7 +18,10 @@ int KeepingSink::messageBox(const frame::BoxRequest& request) {
 }
 
 bool LibraryText(const QString& text) {
-    return text.startsWith("Error") || text.contains("invalid property") || text.contains("FLUXEN");
+    // The library's failure, or a module's refusal of a slot outside its domain (W5594), which a
+    // window judges before it asks the module.
+    return text.startsWith("Error") || text.contains("invalid property") || text.contains("FLUXEN") ||
+           text.contains("Input slot");
 }
 
 bool LeftWithTab(QLineEdit* box, const KeepingSink& sink) {

@@ -301,14 +301,14 @@ std::string ComputedVapourRefusal(BalanceFailure failure, const BalanceTemperatu
            kChange;
 }
 
-std::string PressureBeyondRefusal(const std::string& name, float p, float held, const HeldAt& holds,
-                                  const std::string& what, int16_t unitSystem) {
-    const bool above = p > held;
-    const float end = ShownEnd(held, p, holds, unitSystem, frame::kPressure);
-    return Compared(name, p, above ? "is above" : "is below", end,
-                    std::string(above ? "the highest" : "the lowest") +
-                        " pressure at which the fluid library holds " + what + ",",
-                    unitSystem, frame::kPressure) +
+std::string BeyondHeldRefusal(const HeldQuantity& quantity, float value, float held, const HeldAt& holds,
+                              const std::string& what, int16_t unitSystem) {
+    const bool above = value > held;
+    const float end = ShownEnd(held, value, holds, unitSystem, quantity.code);
+    return Compared(quantity.name, value, above ? "is above" : "is below", end,
+                    std::string(above ? "the highest " : "the lowest ") + quantity.limitName +
+                        " at which the fluid library holds " + what + ",",
+                    unitSystem, quantity.code) +
            kChange;
 }
 
@@ -325,8 +325,8 @@ std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourBy
         }
     }
     if (!held) return {};
-    return PressureBeyondRefusal("inlet pressure", p, *held, vapour.holds, "the refrigerant's vapour",
-                                 unitSystem);
+    return BeyondHeldRefusal({"inlet pressure", "pressure", frame::kPressure}, p, *held, vapour.holds,
+                             "the refrigerant's vapour", unitSystem);
 }
 
 std::string BalanceRefusal(BalanceFailure failure, int16_t iCase, float ti, float tu, float result,

@@ -94,12 +94,19 @@ struct VapourByPressure {
 std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourByPressure& vapour,
                                  int16_t unitSystem);
 
-// The refusal of a refrigerant pressure p (Pa, `name` as the window names it: "condensing pressure")
-// beyond the pressures at which the library holds `what` ("the refrigerant's saturated liquid"):
-// the pressure and the highest (or lowest) such pressure, found on the way from `held`, a pressure
-// it holds, in the unit system shown; the limit written is itself held.
-std::string PressureBeyondRefusal(const std::string& name, float p, float held, const HeldAt& holds,
-                                  const std::string& what, int16_t unitSystem);
+// A typed quantity as a refusal of it beyond what the library holds names it: its name in the window
+// ("condensing pressure"), the name of its limit ("pressure"), its quantity code (frame::kPressure).
+struct HeldQuantity {
+    std::string name;
+    std::string limitName;
+    int16_t code = 0;
+};
+
+// The refusal of a value (modules' units) beyond the values at which the library holds `what` ("the
+// refrigerant's saturated liquid"): the value and the highest (or lowest) one held, found on the way
+// from `held`, a value it holds, in the unit system shown; the limit written is itself held.
+std::string BeyondHeldRefusal(const HeldQuantity& quantity, float value, float held, const HeldAt& holds,
+                              const std::string& what, int16_t unitSystem);
 
 // The one verdict on a secondary-fluid balance, whichever window, catalogue or option makes it:
 // BalanceBrineSide's case iCase (1 inlet, 2 outlet temperature, 3 flow, 4 capacity computed),

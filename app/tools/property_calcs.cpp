@@ -4,6 +4,7 @@
 #include "basic/format.h"
 #include "basic/parse.h"
 #include "basic/run_error.h"
+#include "calc/balance_stop.h"
 #include "calc/fluid_selection.h"
 #include "calc/status.h"
 #include "condenser/model_inputs.h"
@@ -89,8 +90,8 @@ std::string CondensingPressureRefusal(const frame::MeridelClient& meridel, int32
         meridel.CalculateTCbub(pressure, 0, poly, code, tcbub, dtsubc, status, list);
         return status == 0;
     };
-    return rating::PressureBeyondRefusal("condensing pressure", p, held, holds,
-                                         "the refrigerant's saturated liquid", unitSystem);
+    return rating::BeyondHeldRefusal({"condensing pressure", "pressure", frame::kPressure}, p, held, holds,
+                                     "the refrigerant's saturated liquid", unitSystem);
 }
 
 bool Selectable(const frame::tFluidEntry& entry, int application) {
@@ -111,6 +112,19 @@ PropertyResult CondensingProperties(const CondensingInputs& in, const automation
                                                r.lngErr, r.sErrMsg);
     // A state the tables hold costs nothing more: the limits are asked only after the library failed
     // or the method blocked at the vapour table's top.
+    // A subcooling that takes the liquid beyond the tables, which the method names (its argument 1, with
+    // the range held): refused in the window's words, with the largest subcooling held.
+    constexpr int16_t kSubcoolingArg = 1, kSubcoolingBox = 2;
+    if (calc::NamesSlot(r.lngErr, r.sErrMsg, kSubcoolingArg)) {
+        const rating::HeldAt holds = [&folquin, &in](float subcooling) {
+            return rating::CondensingStatesOf(folquin, subcooling, in.sngPmax)(in.sngTdew, in.sngTvapIn);
+        };
+        r.refusal = rating::BeyondHeldRefusal(
+            {"subcooling", "subcooling", frame::kTemperatureDifference}, in.sngDTsubc, 0, holds,
+            "the refrigerant's liquid at the dew temperature entered", in.unitSystem);
+        r.refusedBox = kSubcoolingBox;
+        return r;
+    }
     if (r.lngErr != calc::kPropertyNotHeld && !DewAboveVapourTable(r)) return r;
     const rating::CondensingRefusalText beyond = rating::CondensingRefusal(
         {in.sngTdew, in.sngTvapIn}, rating::CondensingStatesOf(folquin, in.sngDTsubc, in.sngPmax),

@@ -53,10 +53,13 @@ bool OneOf(std::string_view code, const std::array<std::string_view, N>& codes) 
 
 }  // namespace
 
+bool NamesSlot(int32_t lngErr, std::string_view sErrMsg, int16_t slot) {
+    return lngErr == kBlocking && Field(sErrMsg, 0) == kOutsideDomain &&
+           Field(sErrMsg, 5) == std::to_string(slot);
+}
+
 bool NamesHeldRange(int32_t lngErr, std::string_view sErrMsg, int16_t slot) {
-    if (lngErr != kBlocking || Field(sErrMsg, 0) != kOutsideDomain ||
-        Field(sErrMsg, 5) != std::to_string(slot))
-        return false;
+    if (!NamesSlot(lngErr, sErrMsg, slot)) return false;
     const std::string_view kindField = Field(sErrMsg, 3);
     return (kindField == std::to_string(kind::kTemperature) ||
             kindField == std::to_string(kind::kPressure)) &&

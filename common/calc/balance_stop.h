@@ -21,6 +21,9 @@ enum class BalanceStop : int8_t {
 // change that is none (W5008, W5563, W5603) at equal ends.
 BalanceStop BalanceStopOf(int32_t lngErr, std::string_view sErrMsg);
 
+// Whether a method by name blocked naming its argument (or slot) `slot` outside its domain (W5594).
+bool NamesSlot(int32_t lngErr, std::string_view sErrMsg, int16_t slot);
+
 // Whether a method by name blocked naming its argument `slot`, a temperature or a pressure, with the
 // range of it the fluid library holds (the domain item from the lowest value held, "at least"; the
 // library may answer every value above it): a state beyond the tables, which its callers refuse as

@@ -86,6 +86,7 @@ class PropertyWindowsTest : public QObject {
     void condensingAgainstTables_data();
     void condensingAgainstTables();
     void condensingAboveCriticalPoint();
+    void condensingSubcoolingBeyondTheLiquidTable();
     void evaporatingInletQuality();
     void evaporatingModesAgree();
     void evaporatingApproach_data();
@@ -194,6 +195,36 @@ void PropertyWindowsTest::condensingAboveCriticalPoint() {
              qPrintable(message));
     for (const char* column : {"txtLiq", "txtBub", "txtDew", "txtVap", "txtGen"})
         for (int r = 0; r < 6; ++r) QCOMPARE(Text(w, QString("%1%2").arg(column).arg(r)), QString());
+}
+
+// R134a condensing at -60 C: its liquid table starts at -70 C (the saturation table's first row), so a
+// subcooling of 15 K takes the liquid beyond it.  Refused in the window's words with the largest
+// subcooling held, 10 K written towards the held side within one shown step, never the module's
+// item; the subcooling's box keeps the focus, and the subcooling named calculates.
+void PropertyWindowsTest::condensingSubcoolingBeyondTheLiquidTable() {
+    ToolProgram program(kSI);
+    if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
+    auto* w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
+    QVERIFY(Choose(w, "cboRef", "R134a"));
+    QVERIFY(Type(w, "txtIN0", "-50"));
+    QVERIFY(Type(w, "txtIN1", "-60"));
+    QVERIFY(Type(w, "txtIN2", "15"));
+    w->cmdCalculate_Click();
+    QVERIFY(!w->Calculated());
+    const QString said = frametest::LastBox(program.sink);
+    const QRegularExpression text(
+        "^The subcooling 15(\\.0+)? K is above the highest subcooling at which the "
+        "fluid library holds the refrigerant's liquid at the dew temperature entered, "
+        "(\\S+) K: change the input data!$");
+    const QRegularExpressionMatch m = text.match(said);
+    QVERIFY2(m.hasMatch(), qPrintable(said));
+    const double named = m.captured(2).toDouble();
+    const double coldest = Saturation("R134a", -70, "T");
+    QVERIFY2(named <= -60 - coldest && named >= -60 - coldest - 0.01, qPrintable(said));
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->findChild<QLineEdit*>("txtIN2")));
+    QVERIFY(Type(w, "txtIN2", m.captured(2)));
+    w->cmdCalculate_Click();
+    QVERIFY2(w->Calculated(), qPrintable(frametest::LastBox(program.sink)));
 }
 
 // The inlet quality after the expansion of R134a liquid at 35 C (40 C bubble, 5 K subcooling) to
