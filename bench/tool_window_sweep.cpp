@@ -77,30 +77,24 @@ class Sweep {
             fluid = Choose(*w, "cboRef");
             const double dew = Temperature(-80, 60);
             const double superheat = Sign(Uniform(0, 15)), drop = Pick(4) == 0 ? 0.0 : Uniform(0, 50000);
+            // The first two boxes: the liquid and its subcooling, or in the pressure mode a condensing
+            // pressure over the tables' range (log-uniform), now and then near 0, and the liquid at the
+            // approach to the dew or of its own, above or below the bubble point it gives.
+            double first = 0, second = 0;
             if (Pick(2) == 0) {
-                // The pressure mode: a condensing pressure over the tables' range (log-uniform), now and
-                // then near 0; the liquid at the approach to the dew or of its own, above or below the
-                // bubble point it gives.
                 w->Events()->setComboIndex(w->findChild<QComboBox*>("cboIN"), 1);
                 fluid += " (Pcond)";
-                const double pressure =
-                    Pick(10) == 0 ? Uniform(0, 10000) : std::exp(Uniform(std::log(5e3), std::log(6e6)));
-                const double liquid = Near(dew + 5, {0, 0.001, -0.001}, Temperature(-40, 110));
-                values = {{"txtIN0", pressure},
-                          {"txtIN1", liquid},
-                          {"txtIN2", dew},
-                          {"txtIN3", superheat},
-                          {"txtIN4", drop}};
+                first = Pick(10) == 0 ? Uniform(0, 10000) : std::exp(Uniform(std::log(5e3), std::log(6e6)));
+                second = Near(dew + 5, {0, 0.001, -0.001}, Temperature(-40, 110));
             } else {
-                const double subcooling = Sign(Uniform(0, 15));
-                const double liquid =
-                    Near(dew + 5 + subcooling, {0, 0.0004, 0.001, -0.001}, Temperature(-40, 110));
-                values = {{"txtIN0", liquid},
-                          {"txtIN1", subcooling},
-                          {"txtIN2", dew},
-                          {"txtIN3", superheat},
-                          {"txtIN4", drop}};
+                second = Sign(Uniform(0, 15));
+                first = Near(dew + 5 + second, {0, 0.0004, 0.001, -0.001}, Temperature(-40, 110));
             }
+            values = {{"txtIN0", first},
+                      {"txtIN1", second},
+                      {"txtIN2", dew},
+                      {"txtIN3", superheat},
+                      {"txtIN4", drop}};
         } else {
             w.reset(new tools::FBrinePP);
             fluid = Choose(*w, "cboBrine");
