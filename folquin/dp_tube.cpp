@@ -111,24 +111,28 @@ void CalculateLiquidDynamicData(double V, double T, double D, double Nt, double 
     });
 }
 
+bool BlockUnknownFrictionMethod(double method, int32_t& lngErr, std::string& sErrMsg) {
+    for (double code = kSmoothTube; code <= kLastFrictionMethod; ++code)
+        if (calc::IsCode(method, code)) return false;
+    calc::Block(lngErr, sErrMsg, "W5002", calc::Fixed(method, 1), calc::kUnset, calc::kind::kNumber);
+    return true;
+}
+
 double Get_DPTUBE_Distributed(double Re, double v, double rho, double Np, double method, double D, double Ns,
                               double e, double beta, double L, double enhancement, double& f, int32_t& lngErr,
                               std::string& sErrMsg) {
     double dp = calc::kUnset;
     calc::Guarded("Get_DPTUBE_Distributed", lngErr, sErrMsg, [&] {
         double factor;
-        if (calc::IsCode(method, 0))
+        if (BlockUnknownFrictionMethod(method, lngErr, sErrMsg)) return;
+        if (calc::IsCode(method, kSmoothTube))
             factor = Get_FF_SMOOTH(Re, lngErr, sErrMsg);
-        else if (calc::IsCode(method, 1))
+        else if (calc::IsCode(method, kHelicallyRibbed))
             factor = Get_FF_RIPPLED_Webb9(Re, Ns, e, D, beta, lngErr, sErrMsg);
         else if (calc::IsCode(method, 2))
             factor = Get_FF_RIPPLED_CSL(Re, lngErr, sErrMsg);
-        else if (calc::IsCode(method, 3))
+        else
             factor = Get_FF_RIPPLED_C6(Re, lngErr, sErrMsg);
-        else {
-            calc::Block(lngErr, sErrMsg, "W5002", calc::Fixed(method, 1), calc::kUnset, 18);
-            return;
-        }
         f = factor * enhancement;
         if (lngErr > 0) return;
         dp = basic::Checked(Div((v * rho) * (v * rho), rho) * 2.0 * f * Div(L, D) * Np);

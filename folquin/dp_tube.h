@@ -34,8 +34,15 @@ double Get_FF_RIPPLED_C6(double Re, int32_t& lngErr, std::string& sErrMsg);
 void CalculateLiquidDynamicData(double V, double T, double D, double Nt, double Np, double& rho, double& mu,
                                 double& Re, double& v, int32_t& lngErr, std::string& sErrMsg);
 
-// Friction loss by method 0 smooth, 1 Webb, 2 and 3 the ribbed families (another blocks with
-// W5002); f returns the factor times the enhancement factor.
+// The friction methods: 0 smooth, 1 helically ribbed (Webb), 2 and 3 the ribbed families.
+inline constexpr double kSmoothTube = 0, kHelicallyRibbed = 1, kLastFrictionMethod = 3;
+
+// A friction method other than 0 to 3 blocks with W5002, the method written to a tenth.  True when
+// it blocked.
+bool BlockUnknownFrictionMethod(double method, int32_t& lngErr, std::string& sErrMsg);
+
+// Friction loss by method (another blocks with W5002); f returns the factor times the enhancement
+// factor.
 double Get_DPTUBE_Distributed(double Re, double v, double rho, double Np, double method, double D, double Ns,
                               double e, double beta, double L, double enhancement, double& f, int32_t& lngErr,
                               std::string& sErrMsg);

@@ -46,7 +46,7 @@ double Get_HTubePitch(double layout, double pitch, int32_t& lngErr, std::string&
         else if (IsCode(layout, 4))
             result = pitch * 1.732;
         else
-            calc::Block(lngErr, sErrMsg, "W5024", calc::Fixed(layout, 1), calc::kUnset, 18);
+            calc::BlockUnknownLayout(layout, lngErr, sErrMsg);
     });
     return result;
 }

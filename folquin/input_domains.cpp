@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/geometry.h"
+#include "dp_tube.h"
 #include "folquin/cond_rating_slots.h"
 #include "folquin/desup_rating_slots.h"
 
@@ -24,8 +25,6 @@ static_assert(kDesignPressureDomain.slot == tCondRatingSlots::cv::kDesignPressur
 
 constexpr const auto& kCounts = kBundleCountDomains;
 constexpr const auto& kRibs = kRibDomains;
-
-constexpr double kHelicallyRibbed = 1;
 
 // The header's plain test takes the same ends.
 static_assert(kCounts[0].lower == 1 && kCounts[1].lower == 1 && kCounts[2].lower == 1 &&

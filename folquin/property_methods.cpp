@@ -25,6 +25,7 @@
 #include "ref_props.h"
 #include "signed_slots.h"
 #include "st_cond_outside.h"
+#include "tube_drop_domains.h"
 
 using namespace folquin;
 
@@ -292,6 +293,27 @@ void cSTCondOutside::CalculateDPTUBE(
     double& wDPBend, double& wDPTot, int32_t& lngErr, std::string& sErrMsg) {
     calc::Guarded("CalculateDPTUBE", lngErr, sErrMsg, [&] {
         calc::RequirePositiveGeometry({Ntubes, wNPasses, DIbase, TubeLength, NozzleDin, NozzleDout});
+        const std::array inputs{wWV,
+                                Ntubes,
+                                wNPasses,
+                                Temp,
+                                FlagTubeDisposition,
+                                FlagwDP,
+                                DIbase,
+                                Nstart,
+                                IFinHeight,
+                                Elicity,
+                                TubeLength,
+                                DIoverPitch,
+                                NozzleDin,
+                                NozzleDout,
+                                FluidDensity,
+                                FluidViscosity,
+                                FFenh,
+                                SNoverS,
+                                FBEND,
+                                wDPCorrFactor};
+        if (BlockTubeDropOutsideDomains(inputs, lngErr, sErrMsg)) return;
         tOptions options;
         options.TubeLayout = FlagTubeDisposition;
         options.FlagDPI = FlagwDP;

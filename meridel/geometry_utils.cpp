@@ -48,7 +48,7 @@ double Get_LTPeff(double layout, double pitch, int32_t& lngErr, std::string& sEr
         else if (IsCode(layout, 4))
             result = basic::Checked(0.866 * pitch);
         else
-            calc::Block(lngErr, sErrMsg, "W5024", calc::Fixed(layout, 1), calc::kUnset, kPlainNumber);
+            calc::BlockUnknownLayout(layout, lngErr, sErrMsg);
     });
     return result;
 }

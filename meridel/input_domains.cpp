@@ -531,17 +531,12 @@ bool BlockHeatPumpOutsideDomains(const std::vector<float>& in, int32_t& lngErr, 
 
 namespace {
 
-// Kinds of a mass flux (kg/(m2 s)) and of an angle in degrees.
-constexpr int32_t kMassFluxKind = 39, kDegrees = 37;
+// The kind of a mass flux (kg/(m2 s)).
+constexpr int32_t kMassFluxKind = 39;
 
 // A mass flux in the tubes, above 0.
 constexpr SlotDomain MassFluxRow(int16_t slot) {
     return {slot, 0, kNoUpperEnd, End::Open, End::Closed, kMassFluxKind};
-}
-
-// A fin's helix angle (degrees) from 0 to below 90, where the grooves would run across the tube.
-constexpr SlotDomain HelixAngleRow(int16_t slot) {
-    return {slot, 0, 90, End::Closed, End::Open, kDegrees};
 }
 
 // The lowest temperature there is, in C.
@@ -550,7 +545,7 @@ constexpr double kAbsoluteZero = -273.15;
 // The fin of a micro-fin bore as its correlations read it: its helix angle, and an apex angle
 // (radians) from 0 to below a right angle.
 void AddFinAngles(Table& table, int16_t helixSlot, int16_t apexSlot) {
-    table.add(HelixAngleRow(helixSlot));
+    table.add(calc::HelixAngleRow(helixSlot));
     table.add({apexSlot, 0, std::numbers::pi / 2, End::Closed, End::Open, kNumber});
 }
 
@@ -668,7 +663,7 @@ bool BlockTwoPhaseDropOutsideDomains(std::span<const double> given, int32_t& lng
         (record && BlockGivenQuality(s::kGivenQuality, in, lngErr, sErrMsg, End::Closed)))
         return true;
     if (!IsSwitch(basic::At(in, s::kMethod), s::kEnhancedMethod)) return false;
-    const SlotDomain helix[] = {HelixAngleRow(s::kHelixAngle)};
+    const SlotDomain helix[] = {calc::HelixAngleRow(s::kHelixAngle)};
     return Blocks(helix, in, lngErr, sErrMsg);
 }
 

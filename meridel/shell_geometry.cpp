@@ -202,7 +202,7 @@ void Get_WJpasses(double layout, double pitch, double& pitchA, double& pitchB, i
             pitchA = pitch;
             pitchB = 1.732 * pitch;
         } else {
-            calc::Block(lngErr, sErrMsg, "W5024", calc::Fixed(layout, 1), calc::kUnset, 18);
+            calc::BlockUnknownLayout(layout, lngErr, sErrMsg);
         }
     });
 }

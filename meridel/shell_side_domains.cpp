@@ -18,6 +18,8 @@ namespace meridel {
 
 namespace {
 
+using calc::Above;
+using calc::AtLeast;
 using calc::End;
 using calc::kNoUpperEnd;
 using calc::SlotDomain;
@@ -48,14 +50,6 @@ bool BlockAtOrBeyond(SlotDomain row, std::span<const double> in, int32_t& lngErr
     if (!calc::OutsideDomain(row, value)) row.upper = value, row.upperEnd = End::Open;
     calc::BlockOutsideDomainAsGiven(calc::ShownInward(row), value, lngErr, sErrMsg);
     return true;
-}
-
-// Domain rows of the common shapes.
-constexpr SlotDomain AtLeast(int16_t slot, double lowest, int32_t k = kind::kNumber) {
-    return {slot, lowest, kNoUpperEnd, End::Closed, End::Closed, k};
-}
-constexpr SlotDomain Above(int16_t slot, double lowest, int32_t k = kind::kNumber) {
-    return {slot, lowest, kNoUpperEnd, End::Open, End::Closed, k};
 }
 
 // Whether the array is the pressure drop's: only it holds a baffle thickness.

@@ -7,14 +7,8 @@
 namespace calc {
 
 namespace {
-// Kinds of a density (kg/m3) and a specific heat (J/(kg K)) in the refusals.
-constexpr int32_t kDensityKind = 2, kSpecificHeatKind = 3;
 // The sides of the fluid library.
 constexpr double kFirstSide = 1, kLastSide = 2;
-
-SlotDomain AboveZero(int16_t slot, int32_t kind) {
-    return {slot, 0, kNoUpperEnd, End::Open, End::Closed, kind};
-}
 }  // namespace
 
 bool BlockSideOutsideDomain(int16_t side, int16_t slot, int32_t& lngErr, std::string& sErrMsg) {
@@ -24,8 +18,8 @@ bool BlockSideOutsideDomain(int16_t side, int16_t slot, int32_t& lngErr, std::st
 
 bool BlockUserFluidOutsideDomains(float density, float specificHeat, int16_t densitySlot,
                                   int16_t specificHeatSlot, int32_t& lngErr, std::string& sErrMsg) {
-    return BlockValueOutsideDomain(AboveZero(densitySlot, kDensityKind), density, lngErr, sErrMsg) ||
-           BlockValueOutsideDomain(AboveZero(specificHeatSlot, kSpecificHeatKind), specificHeat, lngErr,
+    return BlockValueOutsideDomain(Above(densitySlot, 0, kind::kDensity), density, lngErr, sErrMsg) ||
+           BlockValueOutsideDomain(Above(specificHeatSlot, 0, kind::kSpecificHeat), specificHeat, lngErr,
                                    sErrMsg);
 }
 

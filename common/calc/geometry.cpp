@@ -12,6 +12,12 @@ bool IsCode(double value, double code) {
     return basic::Round(value - code, 3) == 0;
 }
 
+bool BlockUnknownLayout(double layout, int32_t& lngErr, std::string& sErrMsg) {
+    if (IsCode(layout, 1) || IsCode(layout, 2) || IsCode(layout, 3) || IsCode(layout, 4)) return false;
+    Block(lngErr, sErrMsg, "W5024", Fixed(layout, 1), kUnset, kind::kNumber);
+    return true;
+}
+
 double GetPitchArea(double pitch, double layout) {
     if (IsCode(layout, 1) || IsCode(layout, 4)) return basic::Checked(pitch * pitch * 0.907);
     if (IsCode(layout, 2) || IsCode(layout, 3)) return basic::Checked(pitch * pitch * 0.785);

@@ -17,6 +17,10 @@ namespace calc {
 // True when value, rounded to three decimals, is the code.
 bool IsCode(double value, double code);
 
+// A layout other than the codes 1 to 4 blocks with W5024, the layout written to a tenth.  True when
+// it blocked.
+bool BlockUnknownLayout(double layout, int32_t& lngErr, std::string& sErrMsg);
+
 // The area of the pitch cell per tube relative to the pitch squared: P^2 x 0.907 for the
 // triangular layouts (1 and 4), P^2 x 0.785 for the square ones (2 and 3), 0 for any other.
 double GetPitchArea(double pitch, double layout);

@@ -40,6 +40,21 @@ struct SlotDomain {
     int32_t kind = kind::kNumber;
 };
 
+// Domain rows of the common shapes: at least `lowest`, or above it, up to the largest value.
+constexpr SlotDomain AtLeast(int16_t slot, double lowest, int32_t k = kind::kNumber) {
+    return {slot, lowest, kNoUpperEnd, End::Closed, End::Closed, k};
+}
+constexpr SlotDomain Above(int16_t slot, double lowest, int32_t k = kind::kNumber) {
+    return {slot, lowest, kNoUpperEnd, End::Open, End::Closed, k};
+}
+
+// A fin's or rib's helix angle (degrees) from 0 to below 90, where the ribs would run across the
+// tube; a correlation that takes the angle as the base of a power with a negative exponent needs it
+// above 0 (`lowerEnd` open).
+constexpr SlotDomain HelixAngleRow(int16_t slot, End lowerEnd = End::Closed) {
+    return {slot, 0, 90, lowerEnd, End::Open, kind::kAngle};
+}
+
 // Whether `value` lies outside the domain.  A value that is no finite number is not outside.
 [[gnu::always_inline]] inline bool OutsideDomain(const SlotDomain& d, double value) {
     const bool below = d.lowerEnd == End::Closed ? value < d.lower : value <= d.lower;

@@ -55,6 +55,7 @@ inline constexpr int32_t kLength = 14;
 inline constexpr int32_t kVelocity = 16;
 inline constexpr int32_t kPressure = 17;    // Pa
 inline constexpr int32_t kNumber = 18;      // a plain number, not converted
+inline constexpr int32_t kAngle = 37;       // degrees
 inline constexpr int32_t kVolumeFlow = 40;  // m3/s
 inline constexpr int32_t kCapacity = 41;    // W
 }  // namespace kind

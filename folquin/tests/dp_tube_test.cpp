@@ -156,8 +156,7 @@ TEST_F(TubePressureDrop, LibraryWaterAndAnUnknownMethod) {
     call();
     EXPECT_EQ(lngErr, 500000);
     EXPECT_EQ(sErrMsg, "W5002_4.0_-1E+35_18/");
-    EXPECT_GT(out[0], 0);  // the tube velocity and Reynolds number were written before the stop
-    for (int i = 2; i < 13; ++i) EXPECT_EQ(out[i], -7.0) << i;
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(out[i], -7.0) << i;  // judged before anything is computed
 }
 
 // A geometry that cannot exist is refused before anything is computed: a tube or pass count, a

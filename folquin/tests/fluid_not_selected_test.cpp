@@ -126,6 +126,16 @@ std::vector<Case> Cases() {
              std::vector<float> res;
              o.call("CalculateBrineProperties", 30.0f, res, e, m);
          }});
+    // The tube-side pressure drop without a density given asks the library at its temperature.
+    cases.push_back({"CalculateDPTUBE", kTube, [](automation::Object& o, int32_t& e, std::string& m) {
+                         double in[20] = {0.02, 120, 2,   30,  1,     0,     0.0165, 0,   0,   0,
+                                          3,    0.7, 0.1, 0.1, -1e35, -1e35, 1,      0.3, 1.5, 1};
+                         double out[13] = {};
+                         o.call("CalculateDPTUBE", in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7],
+                                in[8], in[9], in[10], in[11], in[12], in[13], in[14], in[15], in[16], in[17],
+                                in[18], in[19], out[0], out[1], out[2], out[3], out[4], out[5], out[6],
+                                out[7], out[8], out[9], out[10], out[11], out[12], e, m);
+                     }});
     cases.push_back({"BalanceBrineSide", kTube, [](automation::Object& o, int32_t& e, std::string& m) {
                          int16_t iCase = 4, side = kTube;
                          float rho = 0, cp = 0;
