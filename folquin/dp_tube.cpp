@@ -124,15 +124,18 @@ double Get_DPTUBE_Distributed(double Re, double v, double rho, double Np, double
     double dp = calc::kUnset;
     calc::Guarded("Get_DPTUBE_Distributed", lngErr, sErrMsg, [&] {
         double factor;
-        if (BlockUnknownFrictionMethod(method, lngErr, sErrMsg)) return;
         if (calc::IsCode(method, kSmoothTube))
             factor = Get_FF_SMOOTH(Re, lngErr, sErrMsg);
         else if (calc::IsCode(method, kHelicallyRibbed))
             factor = Get_FF_RIPPLED_Webb9(Re, Ns, e, D, beta, lngErr, sErrMsg);
         else if (calc::IsCode(method, 2))
             factor = Get_FF_RIPPLED_CSL(Re, lngErr, sErrMsg);
-        else
+        else if (calc::IsCode(method, kLastFrictionMethod))
             factor = Get_FF_RIPPLED_C6(Re, lngErr, sErrMsg);
+        else {
+            BlockUnknownFrictionMethod(method, lngErr, sErrMsg);
+            return;
+        }
         f = factor * enhancement;
         if (lngErr > 0) return;
         dp = basic::Checked(Div((v * rho) * (v * rho), rho) * 2.0 * f * Div(L, D) * Np);

@@ -313,7 +313,7 @@ void cSTCondOutside::CalculateDPTUBE(
                                 SNoverS,
                                 FBEND,
                                 wDPCorrFactor};
-        if (BlockTubeDropOutsideDomains(inputs, lngErr, sErrMsg)) return;
+        if (!TubeDropWithinDomains(inputs) && BlockTubeDropOutsideDomains(inputs, lngErr, sErrMsg)) return;
         tOptions options;
         options.TubeLayout = FlagTubeDisposition;
         options.FlagDPI = FlagwDP;
@@ -335,7 +335,10 @@ void cSTCondOutside::CalculateDPTUBE(
         double rho = FluidDensity, mu = FluidViscosity;
         Get_DPTUBE(wWV, Ntubes, wNPasses, Temp, options, finI, TubeLength, DIoverPitch, nozzles, rho, mu,
                    wVelTube, wREYtube, dp, lngErr, sErrMsg);
-        if (lngErr > 0) return;
+        if (lngErr > 0) {
+            BlockRefusedTemperature(inputs, lngErr, sErrMsg);
+            return;
+        }
         FFtube = dp.FF;
         wVelNozzleIn = nozzles.VelIn;
         wReyNozzleIn = nozzles.ReIn;

@@ -47,6 +47,16 @@ bool BlockLibraryTemperatureNotHeld(std::span<const double> in, int32_t& lngErr,
 
 }  // namespace
 
+void BlockRefusedTemperature(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg) {
+    if (in[s::kDensity] >= calc::kNotGivenBelow || !calc::IsFluidLibraryFailure(lngErr)) return;
+    int32_t status = 0;
+    std::string list;
+    if (BlockLibraryTemperatureNotHeld(in, status, list) && status == calc::kBlocking) {
+        lngErr = status;
+        sErrMsg = list;
+    }
+}
+
 bool BlockTubeDropOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg) {
     const auto blocks = [&](std::span<const SlotDomain> rows) {
         return calc::BlockOutsideDomainsAsGiven(rows, in, lngErr, sErrMsg);

@@ -6,9 +6,13 @@
 // or a friction method the model does not know blocks with the model's own code.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
+
+#include "calc/held_range.h"
 
 namespace folquin {
 
@@ -35,5 +39,40 @@ inline constexpr int16_t kFlow = 0, kTubes = 1, kPasses = 2, kTemperature = 3, k
 // temperature at which the library holds its liquid, named as the fluid's property method names it.
 // True when it blocked or failed.
 bool BlockTubeDropOutsideDomains(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);
+
+// Whether every input lies within its domain by what comparisons alone show (the layout and the method
+// exactly a code, a temperature a Single holds where the library is asked): the judge's verdict for
+// every input this passes, without its table and without asking the library; false leaves the verdict
+// to BlockTubeDropOutsideDomains.  Inlined: a window asks the drop at every point of a curve.
+[[gnu::always_inline]] inline bool TubeDropWithinDomains(std::span<const double> in) {
+    namespace s = tube_drop;
+    constexpr double kTiny = std::numeric_limits<float>::denorm_min(),
+                     kBig = std::numeric_limits<float>::max();
+    const auto positive = [](double x) { return x >= kTiny && x <= kBig; };
+    const auto code = [](double x, double first, double last) {
+        return x >= first && x <= last && x == std::floor(x);
+    };
+    const double method = in[s::kMethod], base = in[s::kBase];
+    // The ribbed correlation (method 1) takes its starts, rib height and helix angle above 0.
+    const bool ribbed = method == 1;
+    const auto nonNegative = [](double x) { return x >= 0 && x <= kBig; };
+    const bool densityGiven = in[s::kDensity] >= calc::kNotGivenBelow;
+    return positive(in[s::kFlow]) && in[s::kTubes] >= 1 && in[s::kTubes] <= kBig && in[s::kPasses] >= 1 &&
+           in[s::kPasses] <= in[s::kTubes] && code(in[s::kLayout], 1, 4) && code(method, 0, 3) &&
+           positive(base) && in[s::kStarts] >= (ribbed ? 1 : 0) && in[s::kStarts] <= kBig &&
+           (ribbed ? in[s::kRibHeight] > 0 : in[s::kRibHeight] >= 0) && in[s::kRibHeight] < base / 2 &&
+           (ribbed ? in[s::kHelix] > 0 : in[s::kHelix] >= 0) && in[s::kHelix] < 90 && in[s::kLength] > 0 &&
+           in[s::kLength] <= kBig && in[s::kBoreOverPitch] >= 0 && in[s::kBoreOverPitch] < 1 &&
+           positive(in[s::kNozzleIn]) && positive(in[s::kNozzleOut]) &&
+           (densityGiven ? positive(in[s::kDensity]) && positive(in[s::kViscosity])
+                         : std::fabs(in[s::kTemperature]) <= kBig) &&
+           in[s::kEnhancement] > 0 && in[s::kEnhancement] <= kBig && in[s::kNozzleAreaRatio] >= 0 &&
+           in[s::kNozzleAreaRatio] <= 1 && nonNegative(in[s::kBend]) && nonNegative(in[s::kCorrection]);
+}
+
+// Where the library refused the fluid the drop asked at the temperature (its density not given): the
+// temperature named as the fluid's property method names it, or no fluid selected on the tube side
+// (W5595), in place of the library's failure.  Any other status, or a temperature held, stays.
+[[gnu::cold]] void BlockRefusedTemperature(std::span<const double> in, int32_t& lngErr, std::string& sErrMsg);
 
 }  // namespace folquin
