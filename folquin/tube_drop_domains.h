@@ -50,7 +50,9 @@ bool BlockTubeDropOutsideDomains(std::span<const double> in, int32_t& lngErr, st
                      kBig = std::numeric_limits<float>::max();
     const auto positive = [](double x) { return x >= kTiny && x <= kBig; };
     const auto code = [](double x, double first, double last) {
-        return x >= first && x <= last && x == std::floor(x);
+        for (double c = first; c <= last; ++c)
+            if (x == c) return true;
+        return false;
     };
     const double method = in[s::kMethod], base = in[s::kBase];
     // The ribbed correlation (method 1) takes its starts, rib height and helix angle above 0.
