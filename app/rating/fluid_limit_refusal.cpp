@@ -301,6 +301,15 @@ std::string ComputedVapourRefusal(BalanceFailure failure, const BalanceTemperatu
            kChange;
 }
 
+std::optional<float> FirstHeldPressure(const std::function<std::optional<float>(float T)>& pressureAt,
+                                       const HeldAt& holds) {
+    for (float t : kHeldDewCandidates) {
+        const std::optional<float> p = pressureAt(t);
+        if (p && HeldFinite(*p, holds)) return p;
+    }
+    return std::nullopt;
+}
+
 std::string BeyondHeldRefusal(const HeldQuantity& quantity, float value, float held, const HeldAt& holds,
                               const std::string& what, int16_t unitSystem) {
     const bool above = value > held;
@@ -316,14 +325,7 @@ std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourBy
                                  int16_t unitSystem) {
     const int32_t lngErr = failure.status;
     if (lngErr != calc::kPropertyNotHeld || std::isnan(p) || HeldFinite(p, vapour.holds)) return {};
-    std::optional<float> held;
-    for (float t : kHeldDewCandidates) {
-        const std::optional<float> dewPressure = vapour.dewPressure(t);
-        if (dewPressure && HeldFinite(*dewPressure, vapour.holds)) {
-            held = dewPressure;
-            break;
-        }
-    }
+    const std::optional<float> held = FirstHeldPressure(vapour.dewPressure, vapour.holds);
     if (!held) return {};
     return BeyondHeldRefusal({"inlet pressure", "pressure", frame::kPressure}, p, *held, vapour.holds,
                              "the refrigerant's vapour", unitSystem);

@@ -94,6 +94,12 @@ struct VapourByPressure {
 std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourByPressure& vapour,
                                  int16_t unitSystem);
 
+// A refrigerant pressure the library holds, from which the end of a range is sought: the saturation
+// pressure (`pressureAt`, nothing where refused) of a room temperature, else of colder ones (for the
+// refrigerants whose critical point lies below it), the first that `holds`; nothing where none is.
+std::optional<float> FirstHeldPressure(const std::function<std::optional<float>(float T)>& pressureAt,
+                                       const HeldAt& holds);
+
 // A typed quantity as a refusal of it beyond what the library holds names it: its name in the window
 // ("condensing pressure"), the name of its limit ("pressure"), its quantity code (frame::kPressure).
 struct HeldQuantity {

@@ -70,19 +70,22 @@ bool DewAboveVapourTable(const PropertyResult& r) {
 
 // The refusal of a condensing pressure the module's bubble temperature failed on (its block naming the
 // pressure beyond the tables): the pressure and the lowest or highest at which the library holds the
-// refrigerant's saturated liquid, found from the bubble pressure at a room temperature; "" for
-// another failure.
+// refrigerant's saturated liquid, found from a bubble pressure the library holds; "" for another
+// failure.
 std::string CondensingPressureRefusal(const frame::MeridelClient& meridel, int32_t fluidCode, float p,
                                       const PropertyResult& failed, int16_t unitSystem) {
     constexpr int16_t kPressureArg = 0;
-    constexpr float kRoomTemperature = 20;
     if (rating::QueryFailure(failed.lngErr, failed.sErrMsg, {kPressureArg}) != calc::kPropertyNotHeld)
         return {};
-    float held = 0;
-    int32_t lngErr = 0;
-    std::string sErrMsg;
-    meridel.CalculateTPref(kRoomTemperature, frame::kUnsetValue, 0, held, lngErr, sErrMsg);
-    if (lngErr != 0) return {};
+    // The bubble pressure of a temperature, nothing where the module refuses it or has no saturation.
+    const auto bubblePressure = [&meridel](float T) -> std::optional<float> {
+        float pressure = 0;
+        int32_t lngErr = 0;
+        std::string sErrMsg;
+        meridel.CalculateTPref(T, frame::kUnsetValue, 0, pressure, lngErr, sErrMsg);
+        if (lngErr != 0 || !(pressure > 0)) return std::nullopt;
+        return pressure;
+    };
     const rating::HeldAt holds = [&meridel, fluidCode](float pressure) {
         float poly = 0, tcbub = 0, dtsubc = 0;
         int32_t code = fluidCode, status = 0;
@@ -90,7 +93,9 @@ std::string CondensingPressureRefusal(const frame::MeridelClient& meridel, int32
         meridel.CalculateTCbub(pressure, 0, poly, code, tcbub, dtsubc, status, list);
         return status == 0;
     };
-    return rating::BeyondHeldRefusal({"condensing pressure", "pressure", frame::kPressure}, p, held, holds,
+    const std::optional<float> held = rating::FirstHeldPressure(bubblePressure, holds);
+    if (!held) return {};
+    return rating::BeyondHeldRefusal({"condensing pressure", "pressure", frame::kPressure}, p, *held, holds,
                                      "the refrigerant's saturated liquid", unitSystem);
 }
 

@@ -369,10 +369,10 @@ void PropertyWindowsTest::evaporatingApproach() {
 // The evaporating-properties window of R134a in the pressure mode, its condensing pressure, liquid and
 // dew typed in the program's unit system, superheating 5 and no pressure drop.
 void TypeInPressureMode(ToolProgram& program, const QString& pressure, const QString& liquid,
-                        const QString& dew, tools::FEvapRPP*& w) {
+                        const QString& dew, tools::FEvapRPP*& w, const QString& fluid = "R134a") {
     if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     w = program.open<tools::FEvapRPP>("mnuApplicationEvapPP");
-    QVERIFY(w && Choose(w, "cboRef", "R134a") && Choose(w, "cboIN", "Pcond"));
+    QVERIFY(w && Choose(w, "cboRef", fluid) && Choose(w, "cboIN", "Pcond"));
     const std::pair<const char*, QString> typed[] = {
         {"txtIN0", pressure}, {"txtIN1", liquid}, {"txtIN2", dew}, {"txtIN3", "5"}, {"txtIN4", "0"}};
     for (const auto& [box, text] : typed) QVERIFY(Type(w, box, text));
@@ -383,6 +383,7 @@ void TypeInPressureMode(ToolProgram& program, const QString& pressure, const QSt
 // at -70 C with 7981.36 Pa (0.0798 bar, 1.158 psi); the limit is written towards the held side within
 // one shown step of the table's, in the unit shown, and the box refused keeps the focus.
 void PropertyWindowsTest::evaporatingPressureBelowTheTables_data() {
+    QTest::addColumn<QString>("fluid");
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("unit");
@@ -390,15 +391,20 @@ void PropertyWindowsTest::evaporatingPressureBelowTheTables_data() {
     QTest::addColumn<double>("step");
     const double lowest = Saturation("R134a", -70, "p_bubble");
     // "7.99E-02" bar moves by its mantissa's last digit, 0.0001 bar; "1.16" psi by 0.01 psi.
-    QTest::newRow("0.05 bar") << kSI << "0.05"
+    QTest::newRow("0.05 bar") << "R134a" << kSI << "0.05"
                               << "bar" << lowest / 1e5 << 0.0001;
-    QTest::newRow("0 bar") << kSI << "0"
+    QTest::newRow("0 bar") << "R134a" << kSI << "0"
                            << "bar" << lowest / 1e5 << 0.0001;
-    QTest::newRow("0.5 psi") << kUS << "0.5"
+    QTest::newRow("0.5 psi") << "R134a" << kUS << "0.5"
                              << "psi" << lowest / 6894.757 << 0.01;
+    // Ethylene, whose critical point (9.2 C) lies below a room temperature: the search for its lowest
+    // pressure starts from a colder saturation; its table starts at -120 C, 34,740.94 Pa.
+    QTest::newRow("R1150 0.1 bar") << "R1150" << kSI << "0.1"
+                                   << "bar" << Saturation("R1150", -120, "p_bubble") / 1e5 << 0.001;
 }
 
 void PropertyWindowsTest::evaporatingPressureBelowTheTables() {
+    QFETCH(QString, fluid);
     QFETCH(int, system);
     QFETCH(QString, typed);
     QFETCH(QString, unit);
@@ -407,7 +413,11 @@ void PropertyWindowsTest::evaporatingPressureBelowTheTables() {
     ToolProgram program(system);
     const bool us = system == kUS;
     tools::FEvapRPP* w = nullptr;
-    TypeInPressureMode(program, typed, us ? "95" : "35", us ? "23" : "-5", w);
+    if (fluid == "R1150" && std::none_of(g.gtEvapRefrigerants.begin(), g.gtEvapRefrigerants.end(),
+                                         [](const frame::tFluidEntry& e) { return e.sName == "R1150"; }))
+        g.gtEvapRefrigerants.push_back({"R1150", 63, 0, 0, 0});
+    TypeInPressureMode(program, typed, us ? "95" : (fluid == "R1150" ? "-100" : "35"),
+                       us ? "23" : (fluid == "R1150" ? "-110" : "-5"), w, fluid);
     if (QTest::currentTestFailed()) return;
     const size_t shown = program.sink.boxes().size();
     w->cmdCalculate_Click();
