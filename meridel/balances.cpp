@@ -29,7 +29,8 @@ namespace {
 // Fluid code of the user-defined secondary fluid: density and specific heat come from the caller.
 using calc::kUserFluid;
 // The positions of CalculateOHTC's duty and log-mean difference among its arguments.
-constexpr int16_t kOhtcDutyArg = 0, kOhtcMeanDifferenceArg = 1;
+constexpr int16_t kOhtcDutyArg = 0, kOhtcMeanDifferenceArg = 1, kOhtcSurfaceArg = 2, kOhtcLengthArg = 3,
+                  kOhtcTubesArg = 5;
 // The lowest temperature the evaporator inversion proposes.
 constexpr double kLowestOutletEstimate = -50.0;
 
@@ -97,6 +98,21 @@ double cSTEvapInside::CalculateOHTCByName(double& Qnom, double& dblDTML, double&
         {kOhtcMeanDifferenceArg, 0, calc::kNoUpperEnd, calc::End::Open, calc::End::Closed,
          calc::kind::kDifference}};
     if (calc::BlockOutsideDomainsAsGiven(kDomains, std::array{Qnom, dblDTML}, lngErr, sErrMsg)) return 0.0;
+    // What it divides by, once above 0 (an impossible geometry stays Invalid procedure call): at
+    // least the smallest Single above 0, so that their product stays above 0 and the coefficient
+    // finite (a difference of 1E-310 K had overflowed).
+    constexpr double kTiny = std::numeric_limits<float>::denorm_min();
+    static constexpr calc::SlotDomain kDivisors[] = {
+        {kOhtcMeanDifferenceArg, kTiny, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed,
+         calc::kind::kDifference},
+        {kOhtcSurfaceArg, kTiny, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed,
+         calc::kind::kNumber},
+        {kOhtcLengthArg, kTiny, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed, calc::kind::kLength},
+        {kOhtcTubesArg, kTiny, calc::kNoUpperEnd, calc::End::Closed, calc::End::Closed, calc::kind::kNumber}};
+    const bool geometry = SperMeter > 0 && TubN > 0 && TubL > TubDL;
+    if (geometry && calc::BlockOutsideDomainsAsGiven(
+                        kDivisors, std::array{0.0, dblDTML, SperMeter, TubL, 0.0, TubN}, lngErr, sErrMsg))
+        return 0.0;
     return CalculateOHTC(Qnom, dblDTML, SperMeter, TubL, TubDL, TubN, lngErr, sErrMsg);
 }
 
