@@ -110,38 +110,15 @@ bool SaturatedStatesHeld(float T, int32_t lngCode) {
     return status == 0 && x.has_value();
 }
 
-// An evaporating record refused by the library, or blocked with the smallest subcooling a liquid
-// close to the critical point leaves (W5009): a liquid temperature at which the library holds no
-// saturated liquid and vapour blocks with the range at which it holds them instead.  Any other
-// status, or a liquid held, stays as it is.
-[[gnu::cold]] void BlockLiquidBeyondSaturation(float Tliquid, int32_t lngCode, int32_t& lngErr,
-                                               std::string& sErrMsg) {
-    if (!calc::IsFluidLibraryFailure(lngErr) &&
-        !(lngErr == calc::kBlocking && sErrMsg.rfind("W5009_", 0) == 0))
-        return;
-    const auto held = [lngCode](float T) { return SaturatedStatesHeld(T, lngCode); };
-    if (held(Tliquid)) return;
-    int32_t status = 0;
-    std::string list;
-    if (!BlockRefrigerantTemperatureNotHeld(Tliquid, kEvaporatingLiquidArg, kRefrigerantSide, held, status,
-                                            list) ||
-        status != calc::kBlocking)
-        return;
-    lngErr = status;
-    sErrMsg = list;
-}
-
-// A failure of the library (or of its built-in saturation routines) where a dew or a liquid
-// temperature lies beyond the saturation states it holds: the block naming the first such temperature
-// (its argument `slot`) with the range at which the library holds the saturated liquid and vapour.
-// Any other status, or temperatures held, stays as it is.
+// The first of `temperatures` (a dew or a liquid temperature and its argument's position) beyond
+// the saturation states the library holds: the block naming it with the range at which the library
+// holds the saturated liquid and vapour.  Nothing changes where all are held.
 struct SaturatedArgument {
     float T;
     int16_t slot;
 };
-[[gnu::cold]] void BlockSaturationNotHeld(std::initializer_list<SaturatedArgument> temperatures,
-                                          int32_t lngCode, int32_t& lngErr, std::string& sErrMsg) {
-    if (!calc::IsFluidLibraryFailure(lngErr)) return;
+[[gnu::cold]] void BlockFirstBeyondSaturation(std::initializer_list<SaturatedArgument> temperatures,
+                                              int32_t lngCode, int32_t& lngErr, std::string& sErrMsg) {
     const auto held = [lngCode](float T) { return SaturatedStatesHeld(T, lngCode); };
     for (const SaturatedArgument& t : temperatures) {
         if (held(t.T)) continue;
@@ -154,6 +131,25 @@ struct SaturatedArgument {
         }
         return;
     }
+}
+
+// An evaporating record refused by the library, or blocked with the smallest subcooling a liquid
+// close to the critical point leaves (W5009): a liquid temperature at which the library holds no
+// saturated liquid and vapour blocks with the range at which it holds them instead.  Any other
+// status, or a liquid held, stays as it is.
+[[gnu::cold]] void BlockLiquidBeyondSaturation(float Tliquid, int32_t lngCode, int32_t& lngErr,
+                                               std::string& sErrMsg) {
+    if (calc::IsFluidLibraryFailure(lngErr) || (lngErr == calc::kBlocking && sErrMsg.rfind("W5009_", 0) == 0))
+        BlockFirstBeyondSaturation({{Tliquid, kEvaporatingLiquidArg}}, lngCode, lngErr, sErrMsg);
+}
+
+// A failure of the library (or of its built-in saturation routines) where a dew or a liquid
+// temperature lies beyond the saturation states it holds: the first such temperature named with the
+// range held.  Any other status, or temperatures held, stays as it is.
+[[gnu::cold]] void BlockSaturationNotHeld(std::initializer_list<SaturatedArgument> temperatures,
+                                          int32_t lngCode, int32_t& lngErr, std::string& sErrMsg) {
+    if (calc::IsFluidLibraryFailure(lngErr))
+        BlockFirstBeyondSaturation(temperatures, lngCode, lngErr, sErrMsg);
 }
 
 }  // namespace

@@ -372,6 +372,11 @@ std::string BalanceRefusal(BalanceFailure failure, int16_t iCase, float ti, floa
     return refusal;
 }
 
+std::string ComparedRefusal(const std::string& name, float value, const std::string& relation, float limit,
+                            const std::string& limitName, int16_t unitSystem, int16_t quantity) {
+    return Compared(name, value, relation, limit, limitName, unitSystem, quantity) + kChange;
+}
+
 int32_t QueryFailure(int32_t lngErr, std::string_view sErrMsg, std::initializer_list<int16_t> args) {
     for (int16_t arg : args)
         if (calc::NamesHeldRange(lngErr, sErrMsg, arg)) return calc::kPropertyNotHeld;

@@ -100,6 +100,12 @@ std::string InletPressureRefusal(BalanceFailure failure, float p, const VapourBy
 std::optional<float> FirstHeldPressure(const std::function<std::optional<float>(float T)>& pressureAt,
                                        const HeldAt& holds);
 
+// "The <name> <value> <relation> <limitName> <limit>: change the input data!": a typed value refused
+// against a limit (modules' units), both in the unit system shown with the decimals that tell them
+// apart, each with its unit.
+std::string ComparedRefusal(const std::string& name, float value, const std::string& relation, float limit,
+                            const std::string& limitName, int16_t unitSystem, int16_t quantity);
+
 // A typed quantity as a refusal of it beyond what the library holds names it: its name in the window
 // ("condensing pressure"), the name of its limit ("pressure"), its quantity code (frame::kPressure).
 struct HeldQuantity {

@@ -18,7 +18,6 @@
 #include "frame/unit_conversion.h"
 #include "rating/fluid_limit_refusal.h"
 #include "rating/fluid_probes.h"
-#include "rating/input_check.h"
 #include "rating/value_boxes.h"
 
 namespace tools {
@@ -160,11 +159,9 @@ EvaporatingResult EvaporatingProperties(const EvaporatingInputs& in, const autom
         // A liquid above its bubble point at the condensing pressure is no subcooled liquid: refused
         // before the record is asked (which blocks a subcooling below 0).
         if (r.sngDTsubc < 0) {
-            const auto t = rating::ShownApart(in.sngTliq, r.sngTCbub, frame::kTemperature, in.unitSystem);
-            const std::string unit = rating::UnitLabel(frame::kTemperature, in.unitSystem);
-            r.refusal = "The temperature of subcooled liquid " + t[0] + " " + unit +
-                        " is above its bubble temperature at the condensing pressure, " + t[1] + " " + unit +
-                        ": change the input data!";
+            r.refusal = rating::ComparedRefusal(
+                "temperature of subcooled liquid", in.sngTliq, "is above", r.sngTCbub,
+                "its bubble temperature at the condensing pressure,", in.unitSystem, frame::kTemperature);
             r.refusedBox = 1;
             return r;
         }

@@ -35,13 +35,18 @@ bool Bounded(std::string_view written) {
     return ec == std::errc() && end == written.data() + written.size() && std::fabs(v) < kUnboundedFrom;
 }
 
+// Whether a domain item (code_value_lowest_kind_highest_slot_lowerword_upperword) is of a temperature
+// or a pressure with a bounded lowest end.
+bool TemperatureOrPressureFrom(std::string_view item) {
+    const std::string_view kindField = Field(item, 3);
+    return (kindField == std::to_string(kind::kTemperature) ||
+            kindField == std::to_string(kind::kPressure)) &&
+           Bounded(Field(item, 2));
+}
+
 // A domain item of a temperature or a pressure whose range both ends bound: the range a table holds.
 bool TableRangeItem(std::string_view item) {
-    // code_value_lowest_kind_highest_slot_lowerword_upperword
-    const std::string_view kindField = Field(item, 3);
-    const bool temperatureOrPressure =
-        kindField == std::to_string(kind::kTemperature) || kindField == std::to_string(kind::kPressure);
-    return temperatureOrPressure && Bounded(Field(item, 2)) && Bounded(Field(item, 4));
+    return TemperatureOrPressureFrom(item) && Bounded(Field(item, 4));
 }
 
 template <size_t N>
@@ -59,11 +64,8 @@ bool NamesSlot(int32_t lngErr, std::string_view sErrMsg, int16_t slot) {
 }
 
 bool NamesHeldRange(int32_t lngErr, std::string_view sErrMsg, int16_t slot) {
-    if (!NamesSlot(lngErr, sErrMsg, slot)) return false;
-    const std::string_view kindField = Field(sErrMsg, 3);
-    return (kindField == std::to_string(kind::kTemperature) ||
-            kindField == std::to_string(kind::kPressure)) &&
-           Bounded(Field(sErrMsg, 2)) && Field(sErrMsg, 6) == "at least";
+    return NamesSlot(lngErr, sErrMsg, slot) && TemperatureOrPressureFrom(sErrMsg) &&
+           Field(sErrMsg, 6) == "at least";
 }
 
 BalanceStop BalanceStopOf(int32_t lngErr, std::string_view sErrMsg) {

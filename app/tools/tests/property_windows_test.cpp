@@ -175,17 +175,25 @@ void PropertyWindowsTest::condensingAgainstTables() {
     }
 }
 
+// The condensing-properties window of `fluid`, its vapour inlet, dew and subcooling typed.
+void TypeCondensing(ToolProgram& program, const QString& fluid, const QString& vapour, const QString& dew,
+                    const QString& subcooling, tools::FCondRPP*& w) {
+    w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
+    QVERIFY(w && Choose(w, "cboRef", fluid));
+    for (const auto& [box, text] :
+         {std::pair{"txtIN0", vapour}, std::pair{"txtIN1", dew}, std::pair{"txtIN2", subcooling}})
+        QVERIFY(Type(w, box, text));
+}
+
 // Carbon dioxide condensing at 35 C lies above its critical point: the module's blocking warning
 // W5830 is shown translated and no result is shown.
 void PropertyWindowsTest::condensingAboveCriticalPoint() {
     ToolProgram program(kSI);
     if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
     g.gtCondRefrigerants.push_back({"R744", 5075, 0, 0, 0});
-    auto* w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
-    QVERIFY(Choose(w, "cboRef", "R744"));
-    QVERIFY(Type(w, "txtIN0", "60"));
-    QVERIFY(Type(w, "txtIN1", "35"));
-    QVERIFY(Type(w, "txtIN2", "3"));
+    tools::FCondRPP* w = nullptr;
+    TypeCondensing(program, "R744", "60", "35", "3", w);
+    if (QTest::currentTestFailed()) return;
     w->cmdCalculate_Click();
     QVERIFY(!w->Calculated());
     const QString message = frametest::LastBox(program.sink);
@@ -204,11 +212,9 @@ void PropertyWindowsTest::condensingAboveCriticalPoint() {
 void PropertyWindowsTest::condensingSubcoolingBeyondTheLiquidTable() {
     ToolProgram program(kSI);
     if (!program.ready()) QFAIL("the build's program data and product databases are not laid out");
-    auto* w = program.open<tools::FCondRPP>("mnuApplicationCondPP");
-    QVERIFY(Choose(w, "cboRef", "R134a"));
-    QVERIFY(Type(w, "txtIN0", "-50"));
-    QVERIFY(Type(w, "txtIN1", "-60"));
-    QVERIFY(Type(w, "txtIN2", "15"));
+    tools::FCondRPP* w = nullptr;
+    TypeCondensing(program, "R134a", "-50", "-60", "15", w);
+    if (QTest::currentTestFailed()) return;
     w->cmdCalculate_Click();
     QVERIFY(!w->Calculated());
     const QString said = frametest::LastBox(program.sink);
