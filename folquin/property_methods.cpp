@@ -57,23 +57,6 @@ float HalfTemperatureLimit() {
     return Single(GP(prop::Tlimit, kNotGiven, kNotGiven, kNotGiven, kRef) / 2);
 }
 
-// Test_CAS's state: a given quality from the liquid's 0 to the vapour's 1, then a temperature at which
-// the library gives the refrigerant's molar mass and saturated densities, else the block naming it
-// with the range it holds (a temperature not given among them).  True when it blocked or failed.
-bool BlockTestStateNotHeld(float T, float X, int32_t& lngErr, std::string& sErrMsg) {
-    if (X >= kNotGivenBelow && calc::BlockValueOutsideDomain({kTestQualityArg, 0, 1}, X, lngErr, sErrMsg))
-        return true;
-    const auto held = [X](float t) {
-        return AskRefrigerant(prop::MolarMass, t, kNotGiven, X) &&
-               AskRefrigerant(prop::RhoLiq, t, kNotGiven, X) && AskRefrigerant(prop::RhoVap, t, kNotGiven, X);
-    };
-    if (std::isfinite(T) && T < kNotGivenBelow)
-        return calc::BlockNotGiven(T, kTestTemperatureArg, calc::kind::kTemperature, held,
-                                   HalfTemperatureLimit, lngErr, sErrMsg);
-    return calc::BlockNotAnswered(T, kTestTemperatureArg, calc::kind::kTemperature, held,
-                                  HalfTemperatureLimit, lngErr, sErrMsg);
-}
-
 // CheckTdrop's pressures: each above 0 as given, then one at which the library gives the refrigerant's
 // dew point, else the block naming it with the range it holds, and below the fluid's pressure limit,
 // beyond which the library answers no saturation of its own (W5831).  True when it blocked or failed.
@@ -126,7 +109,10 @@ void cSTCondOutside::Test_CAS(float& sngT, float& sngX, Floats& sngResult, int32
                               std::string& sErrMsg) {
     sngResult.assign(3, 0.0f);
     calc::Guarded("Test_CAS", lngErr, sErrMsg, [&] {
-        if (NotSelected(kRef, lngErr, sErrMsg) || BlockTestStateNotHeld(sngT, sngX, lngErr, sErrMsg)) return;
+        if (NotSelected(kRef, lngErr, sErrMsg) ||
+            calc::BlockTestStateNotHeld(sngT, sngX, {kTestTemperatureArg, kTestQualityArg}, AskRefrigerant,
+                                        HalfTemperatureLimit, lngErr, sErrMsg))
+            return;
         sngResult[0] = Single(GP(prop::MolarMass, sngT, kNotGiven, sngX, kRef));
         sngResult[1] = Single(GP(prop::RhoLiq, sngT, kNotGiven, sngX, kRef));
         sngResult[2] = Single(GP(prop::RhoVap, sngT, kNotGiven, sngX, kRef));

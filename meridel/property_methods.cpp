@@ -31,6 +31,8 @@ namespace {
 // The positions of CalculateCondensingFluidProperties' subcooling, of CalculateBrineProperties'
 // temperature and side and of Test_CAS's side among their arguments.
 constexpr int16_t kCondensingSubcoolingArg = 1, kBrineTemperatureArg = 0, kBrineSideArg = 2, kTestSideArg = 3;
+// The positions of Test_CAS's temperature and quality.
+constexpr int16_t kTestTemperatureArg = 0, kTestQualityArg = 1;
 // The position of the refrigerant's code among each property method's arguments.
 constexpr int16_t kMeanRefTemperatureCodeArg = 5, kInletQualityCodeArg = 4, kTCbubCodeArg = 3,
                   kEvaporatingFluidPropertiesCodeArg = 8, kCondensingFluidPropertiesCodeArg = 7;
@@ -172,7 +174,20 @@ void cSTEvapInside::Test_CAS(float& sngt, float& sngX, Floats& sngResult, int16_
         if (calc::BlockSideOutsideDomain(iSide, kTestSideArg, lngErr, sErrMsg) ||
             calc::BlockWithoutFluid(gSet.get(), iSide, lngErr, sErrMsg))
             return;
+        // Then a refrigerant there (a secondary fluid has no molar mass nor saturated states: the side
+        // is named with the refrigerant's), and its state.
         constexpr int32_t kMolWeight = 16, kRhoLiq = 2, kRhoVap = 3;
+        const auto ask = [iSide](int32_t property, double T, double P, double X) {
+            return GPIfGiven(property, T, P, X, iSide);
+        };
+        if (iSide != kRefrigerantSide && !ask(kMolWeight, kNotGiven, kNotGiven, kNotGiven) &&
+            calc::BlockValueOutsideDomain({kTestSideArg, kRefrigerantSide, kRefrigerantSide}, iSide, lngErr,
+                                          sErrMsg))
+            return;
+        if (calc::BlockTestStateNotHeld(
+                sngt, sngX, {kTestTemperatureArg, kTestQualityArg}, ask,
+                [iSide] { return HeldSaturationTemperature(iSide); }, lngErr, sErrMsg))
+            return;
         sngResult[0] = Single(GP(kMolWeight, sngt, kNotGiven, sngX, iSide));
         sngResult[1] = Single(GP(kRhoLiq, sngt, kNotGiven, sngX, iSide));
         sngResult[2] = Single(GP(kRhoVap, sngt, kNotGiven, sngX, iSide));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -83,6 +84,33 @@ std::optional<std::array<double, 2>> AnswerSaturationState(const SaturationQuery
         BlockNotAnswered(q.P, slots.pressure, kind::kPressure, heldUnder, heldPressure, lngErr, sErrMsg);
     }
     return std::nullopt;
+}
+
+// The positions of Test_CAS's temperature and quality among the method's arguments.
+struct TestStateSlots {
+    int16_t temperature = 0, quality = 1;
+};
+
+// The state Test_CAS asks of a refrigerant (its molar mass and saturated densities, both modules): a
+// given quality from the liquid's 0 to the vapour's 1, then a temperature at which the library answers
+// all three, else the block naming it with the range it answers (a temperature not given among them),
+// found by halving from heldTemperature().  `ask(property, T, P, X)` as for AnswerSaturationState.
+// True when it blocked or failed.
+template <class Ask, class HeldTemperature>
+bool BlockTestStateNotHeld(float T, float X, const TestStateSlots& slots, Ask ask,
+                           HeldTemperature heldTemperature, int32_t& lngErr, std::string& sErrMsg) {
+    constexpr double kNotGiven = kUnset;
+    constexpr int32_t kMolarMass = 16, kRhoLiq = 2, kRhoVap = 3;
+    if (X >= kNotGivenBelow && BlockValueOutsideDomain({slots.quality, 0, 1}, X, lngErr, sErrMsg))
+        return true;
+    const auto held = [&](float t) {
+        return ask(kMolarMass, t, kNotGiven, X) && ask(kRhoLiq, t, kNotGiven, X) &&
+               ask(kRhoVap, t, kNotGiven, X);
+    };
+    if (std::isfinite(T) && T < kNotGivenBelow)
+        return BlockNotGiven(T, slots.temperature, kind::kTemperature, held, heldTemperature, lngErr,
+                             sErrMsg);
+    return BlockNotAnswered(T, slots.temperature, kind::kTemperature, held, heldTemperature, lngErr, sErrMsg);
 }
 
 }  // namespace calc

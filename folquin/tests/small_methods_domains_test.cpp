@@ -110,35 +110,12 @@ TEST_F(SmallMethodsDomains, DewTemperatureDropPressures) {
     EXPECT_EQ(lngErr, 6);
 }
 
-// The library test's state: a quality from 0 to 1 where given, a temperature within the saturation
-// table (-70 C to its last row, 100 C), a temperature not given named with that range; each once
-// ended in the library's failure (1020).
+// The library test's state, as the evaporator module's; a temperature no number ends in Overflow.
 TEST_F(SmallMethodsDomains, LibraryTestState) {
-    const Refrigerant& r134a = R134a();
-    Select(r134a.code, kRefSide);
-    const double coldest = r134a.number("T_min_table");
-    const double hottest = r134a.sat.rows().back().at(0);
-    struct Case {
-        float T, X;
-        int slot;
-        double value, lower, upper;
-    };
-    const Case cases[] = {
-        {20, 0, kRated, 0, 0, 0},           {20, 1, kRated, 0, 0, 0},
-        {20, -1e35f, kRated, 0, 0, 0},      {20, -0.1f, 1, -0.1f, 0, 1},
-        {20, 1.5f, 1, 1.5f, 0, 1},          {-80, 0, 0, -80, coldest, hottest},
-        {101, 0, 0, 101, coldest, hottest}, {-1e35f, 0, 0, -1e35f, coldest, hottest},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.T) + " " + std::to_string(c.X));
-        float T = c.T, X = c.X;
-        std::vector<float> result;
+    Select(R134a().code, kRefSide);
+    ExpectTestStateNamed(R134a(), [&](float T, float X, std::vector<float>& result) {
         o.call("Test_CAS", T, X, result, lngErr, sErrMsg);
-        if (c.slot == kRated)
-            EXPECT_EQ(lngErr, 0) << sErrMsg;
-        else
-            ExpectNamed(c.slot, c.value, c.lower, c.upper, 0.01);
-    }
+    });
     float T = std::nanf(""), X = 0;
     std::vector<float> result;
     o.call("Test_CAS", T, X, result, lngErr, sErrMsg);

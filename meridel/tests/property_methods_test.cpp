@@ -253,6 +253,29 @@ TEST_F(PropertyMethods, SecondaryFluidAndTestValues) {
     EXPECT_NEAR(sngResult[2], f.sat.at("T", 20, "rho_vap"), 0.001);
 }
 
+// The library test's state on the refrigerant's side, as the condenser module's; on the secondary
+// fluid's side, which holds no molar mass nor saturated states, the side is named with the
+// refrigerant's (each once ended in the library's failure, 1020).
+TEST_F(PropertyMethods, LibraryTestStateAndSide) {
+    Select(R134a().code, kTube);
+    ExpectTestStateNamed(R134a(), [&](float T, float X, std::vector<float>& result) {
+        int16_t side = kTube;
+        o.call("Test_CAS", T, X, result, side, lngErr, sErrMsg);
+    });
+    Select(1, kShell);
+    for (float X : {0.0f, 1.0f}) {
+        float T = 20;
+        int16_t side = kShell;
+        std::vector<float> result;
+        o.call("Test_CAS", T, X, result, side, lngErr, sErrMsg);
+        const std::vector<std::string> f = module_test::OutsideDomainFields(lngErr, sErrMsg, 3);
+        ASSERT_FALSE(f.empty());
+        EXPECT_EQ(f[1], "1");
+        EXPECT_EQ(f[2], "2");
+        EXPECT_EQ(f[4], "2");
+    }
+}
+
 TEST_F(PropertyMethods, EvaporatingFluidTable) {
     const Refrigerant& f = R407C();
     Select(f.code, kTube);

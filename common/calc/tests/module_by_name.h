@@ -216,6 +216,44 @@ class ModuleByName : public ::testing::Test {
         EXPECT_NEAR(value, lowestT, 0.01);
     }
 
+    // The library test's state (Test_CAS, asked through test(T, X, result) of R134a selected on its
+    // side): a quality from 0 to 1 where given, a temperature within the saturation table (-70 C to its
+    // last row, 100 C), a temperature not given named with that range; each once ended in the library's
+    // failure (1020).
+    template <class Refrigerant, class Test>
+    void ExpectTestStateNamed(const Refrigerant& r134a, Test test) {
+        const double coldest = r134a.number("T_min_table");
+        const double hottest = r134a.sat.rows().back().at(0);
+        constexpr int kRated = -1;
+        struct Case {
+            float T, X;
+            int slot;
+            double value, lower, upper;
+        };
+        const Case cases[] = {
+            {20, 0, kRated, 0, 0, 0},           {20, 1, kRated, 0, 0, 0},
+            {20, -1e35f, kRated, 0, 0, 0},      {20, -0.1f, 1, -0.1f, 0, 1},
+            {20, 1.5f, 1, 1.5f, 0, 1},          {-80, 0, 0, -80, coldest, hottest},
+            {101, 0, 0, 101, coldest, hottest}, {-1e35f, 0, 0, -1e35f, coldest, hottest},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.T) + " " + std::to_string(c.X));
+            std::vector<float> result;
+            test(c.T, c.X, result);
+            if (c.slot == kRated) {
+                EXPECT_EQ(lngErr, 0) << sErrMsg;
+                ASSERT_EQ(result.size(), 3u);
+                EXPECT_NEAR(result[0], r134a.number("molar_mass"), 1e-3);
+                continue;
+            }
+            const std::vector<std::string> f = OutsideDomainFields(lngErr, sErrMsg, c.slot);
+            ASSERT_FALSE(f.empty());
+            EXPECT_NEAR(std::stod(f[1]), c.value, std::fabs(c.value) * 1e-6);
+            EXPECT_NEAR(std::stod(f[2]), c.lower, 0.01);
+            EXPECT_NEAR(std::stod(f[4]), c.upper, c.upper * 1e-6 + 0.01);
+        }
+    }
+
     automation::Object o;
     int32_t lngErr = -1;
     std::string sErrMsg;
