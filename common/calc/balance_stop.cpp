@@ -13,7 +13,8 @@ namespace calc {
 namespace {
 
 // The codes of the blocks at a table's end and at equal ends.
-constexpr std::array<std::string_view, 5> kTableEndCodes = {"W5835", "W5569", "W5028", "W5585", "W5618"};
+constexpr std::array<std::string_view, 6> kTableEndCodes = {"W5835", "W5569", "W5028",
+                                                            "W5585", "W5618", "W5619"};
 constexpr std::array<std::string_view, 3> kEqualEndsCodes = {"W5008", "W5563", "W5603"};
 
 // An end written beyond this stands for a domain bounded on one side only (kNoUpperEnd).

@@ -15,10 +15,10 @@ enum class BalanceStop : int8_t {
 };
 
 // The library's refusal (1020) and the blocks that name a table's end (the freezing point W5835 and
-// W5569, a computed end heated beyond the table W5028 and W5585, a gas inlet computed beyond the gas
-// table W5618, and the domain item of a temperature or a pressure whose range both ends bound,
-// kOutsideDomain) stop at a table's end; a division by zero (11) and the blocks of a temperature
-// change that is none (W5008, W5563, W5603) at equal ends.
+// W5569, a computed end heated beyond the table W5028 and W5585, a thermal oil computed below its
+// table W5619, a gas inlet computed beyond the gas table W5618, and the domain item of a temperature or a
+// pressure whose range both ends bound, kOutsideDomain) stop at a table's end; a division by zero (11) and
+// the blocks of a temperature change that is none (W5008, W5563, W5603) at equal ends.
 BalanceStop BalanceStopOf(int32_t lngErr, std::string_view sErrMsg);
 
 // Whether a method by name blocked naming its argument (or slot) `slot` outside its domain (W5594).

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/balance_domains.h"
+#include "calc/held_range.h"
 #include "calc/shown_limit.h"
 #include "calc/slot_domain.h"
 #include "calc/status.h"
@@ -42,11 +43,20 @@ bool BlockComputedBrineBeyondTable(float reached, const SecondaryFluidTable& flu
     // The library holds no state beyond either end: the item blocks however close to it, and tells
     // the two apart where they read alike.
     const float Tf = fluid.freezingPoint();
-    if (Tf >= kNoFreezingPointBelow && reached <= Tf)
+    const bool freezes = Tf >= kNoFreezingPointBelow;
+    if (freezes && reached <= Tf)
         return BlockBeyond(true, lngErr, sErrMsg, codes.frozen, Fixed2(reached), Fixed2(Tf),
                            kind::kTemperature, AtLimit::Fails);
     const float top = fluid.hottestRow();
-    return BlockBeyond(reached > top, lngErr, sErrMsg, codes.heated, Fixed2(reached), Fixed2(top),
+    if (reached > top)
+        return BlockBeyond(true, lngErr, sErrMsg, codes.heated, Fixed2(reached), Fixed2(top),
+                           kind::kTemperature, AtLimit::Fails);
+    // A fluid without a freezing point (a thermal oil) ends at the first temperature its table holds,
+    // found by halving from the hottest row and taken inward.
+    if (freezes || !fluid.holds(top)) return false;
+    const float lowest =
+        static_cast<float>(InwardUp(LastAnswered(top, -std::numeric_limits<float>::max(), fluid.holds)));
+    return BlockBeyond(reached < lowest, lngErr, sErrMsg, kCooledBeyondTable, Fixed2(reached), Fixed2(lowest),
                        kind::kTemperature, AtLimit::Fails);
 }
 

@@ -42,11 +42,15 @@ struct ComputedEndCodes {
     const char* frozen;
 };
 
+// The block of a fluid without a freezing point (a thermal oil) that a balance computed below the
+// first temperature its table holds, with the computed value and that temperature.
+inline constexpr const char* kCooledBeyondTable = "W5619";
+
 // A temperature `reached` that a balance computed from a typed end the library holds, where the
 // library refused the fluid on the way to it: above the hottest row the code `heated`, at or below
-// the freezing point the code `frozen`, each with the computed value and the end it passes.  False,
-// with nothing set, where the library holds `reached` or the fluid ends otherwise (a table without
-// a freezing point, cooled below its first row): the refusal is then the library's.
+// the freezing point the code `frozen`, and for a fluid without one, below the first temperature
+// its table holds, kCooledBeyondTable; each with the computed value and the end it passes.  False,
+// with nothing set, where the library holds `reached`: the refusal is then the library's.
 [[gnu::cold]] bool BlockComputedBrineBeyondTable(float reached, const SecondaryFluidTable& fluid,
                                                  const ComputedEndCodes& codes, int32_t& lngErr,
                                                  std::string& sErrMsg);

@@ -244,6 +244,7 @@ INSERT INTO Messages (CODE, Message) VALUES
 ('W5616', 'No secondary-fluid outlet balances the exchanger: over the whole range of the outlet from the refrigerant temperature to the inlet, the capacity of the exchanger and the balance of the secondary fluid do not meet.'),
 ('W5617', 'No secondary-fluid outlet balances the exchanger: its capacity jumps where the dry zone of the superheated vapour is left out.'),
 ('W5618', 'The gas would enter above %V, where the properties of the refrigerant''s vapour under the inlet pressure end.'),
+('W5619', 'The secondary fluid would be cooled to %V, below %V where its properties begin.'),
 ('W5700', 'The model has no catalogue points for this refrigerant.'),
 ('W5701', 'Capacity %V is below the range of the model %V.'),
 ('W5702', 'Capacity %V is above the range of the model %V.'),

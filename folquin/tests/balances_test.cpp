@@ -194,6 +194,13 @@ TEST_F(Balances, BrineSideBeyondTheFluidsTableBlocksWithItsEnds) {
         Brine(c.iCase, 1, c.Ti, c.Tu, c.MV, c.Q, ro, cp);
         ExpectTableEndBlock(lngErr, sErrMsg, c.block);
     }
+    // Dowtherm Q has no freezing point; its table begins at -34 C.  The inlet that 100 kW on 1 l/s of it
+    // leaves from an outlet of -30 C (1004.33 kg/m3, 1492.86 J/(kg K) there): -30 - 100,000 / (0.001 x
+    // 1004.33 x 1492.86) = -96.70 C, named with the table's first row (the library's failure before).
+    Select(31, kBrineSide);
+    float ro = 0, cp = 0;
+    Brine(1, 31, kUnset, -30, 0.001f, 100000, ro, cp);
+    ExpectTableEndBlock(lngErr, sErrMsg, {"W5619_-96.70_", "-34.00"});
 }
 
 // The refrigerant gas of a desuperheater on the 1.02 MPa isobar of the R134a tables, at

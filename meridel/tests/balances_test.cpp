@@ -397,7 +397,8 @@ TEST(BalanceBrineSide, InputsOutsideTheirDomainsBlockBeforeTheBalance) {
 // end the case uses at or below the fluid's freezing point with W5835, above its table with the domain
 // item naming the argument (4 the inlet, 5 the outlet) and the temperatures held; an end the balance
 // computes from a typed one it holds, heated beyond the table's last row with W5585, cooled to the
-// freezing point with W5569; equal ends of the flow it computes with the code of a fluid not cooled
+// freezing point with W5569, a thermal oil below its table's first row with W5619; equal ends of the
+// flow it computes with the code of a fluid not cooled
 // (W5563) or not warmed (W5008).  The ends come from the reference tables: water freezes at 0 C, its
 // table's last row is 100 C; 30 % ethylene glycol freezes at -14.5757779 C.  The balance asks the
 // fluid at the mean of its ends: typed ends whose mean the library holds balance, as does a case that
@@ -430,14 +431,18 @@ TEST(BalanceBrineSide, ArgumentsBeyondTheFluidsTableBlockWithItsEnds) {
         {"glycol outlet below freezing", 14, 3, true, -14.55f, -14.7f, 0, 5000, "W5835_-14.7_", "-14.58"},
         {"glycol ends just above freezing", 14, 3, true, -14.55f, -14.57f, 0, 5000, nullptr},
         {"glycol outlet cooled to freezing", 14, 2, true, -10, 0, 0.0001f, 5000, "W5569", "-14.58"},
+        // Dowtherm Q has no freezing point; its table begins at -34 C.  100 kW on 1 l/s of it at -30 C
+        // (1004.33 kg/m3, 1492.86 J/(kg K)): -30 - 100,000 / (0.001 x 1004.33 x 1492.86) = -96.70 C.
+        {"thermal oil outlet cooled below its table", 31, 2, true, -30, 0, 0.001f, 100000, "W5619_-96.70_",
+         "-34.00"},
     };
-    for (int32_t code : {1, 14}) {
+    for (int32_t code : {1, 14, 31}) {
         WithObject({}, [&](automation::Object& o) {
             int32_t lngErr = 0;
             std::string sErrMsg;
             o.call("SetWorkingFolder_CAS", std::string(PROGRAM_DIR) + "veltrop/", lngErr, sErrMsg);
             int16_t side = 1;
-            o.call("SetFluid_CAS", code, code == 1 ? -1e35f : 30.0f, side, lngErr, sErrMsg);
+            o.call("SetFluid_CAS", code, code == 14 ? 30.0f : -1e35f, side, lngErr, sErrMsg);
             ASSERT_EQ(lngErr, 0) << sErrMsg;
             for (const Case& c : cases) {
                 if (c.code != code) continue;
