@@ -31,7 +31,7 @@ bool EvapRatingEngine::ResidualsOfOneSign(int last) const {
     return !(positive && negative);
 }
 
-bool EvapRatingEngine::RateOutletSettled(double t, ScanCarry& carry, double& checkedQ,
+bool EvapRatingEngine::RateOutletSettled(double t, bool held, ScanCarry& carry, double& checkedQ,
                                          std::optional<ScannedOutlet>& rated, bool& settled) {
     // A step that does not settle only looks for the balance: its status, warnings, velocities and
     // temperature crosses count for no state the iteration settles on.
@@ -72,14 +72,32 @@ bool EvapRatingEngine::RateOutletSettled(double t, ScanCarry& carry, double& che
         // The next rating is sized at the duty the latest one's balance gives at the outlet.
         Q_ = DutyAtOutlet(Tbi_, t, Tbc_, Q_);
     }
-    rated = ScannedOutlet{t, previous, SwitchesOfPass()};
+    // Tries that held the outlet away from `t` (above the evaporation start that the duty sized
+    // there leaves) rated another outlet at another duty: unless that state settled, or `held`, the
+    // step is left out, as where the model blocked.
+    if (held || std::fabs(Tbo_ - t) <= kTryStep) rated = ScannedOutlet{t, previous, SwitchesOfPass()};
     setBack();
     return true;
 }
 
 bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, bool& settled) {
+    // The outlets rated as named first: a held state's residual, taken as its step's, stands for an
+    // outlet it was not rated at, and can bracket a balance nearer the inlet than the one of the
+    // largest duty.  Where they hold no balance, the range is looked at again as before, the held
+    // states counting (they lead to balances the named outlets miss): over the same range, from the
+    // same balance, ending in the same item.
+    const double coldest = std::fmin(Td_, T0_);
+    const char* const item = closedItem_;
+    if (!ScanOutletRange(carry, coldest, false, checkedQ, settled)) return false;
+    if (settled) return true;
+    closedItem_ = item;
+    return ScanOutletRange(carry, coldest, true, checkedQ, settled);
+}
+
+bool EvapRatingEngine::ScanOutletRange(ScanCarry carry, double coldest, bool held, double& checkedQ,
+                                       bool& settled) {
     // The range the halving works in: from the refrigerant's coldest temperature to the inlet.
-    const double coldest = std::fmin(Td_, T0_), span = Tbi_ - coldest;
+    const double span = Tbi_ - coldest;
     if (!(span > 0)) return true;
 
     // Whether the residuals of the outlets rated say that no outlet balances where they keep one
@@ -91,7 +109,7 @@ bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, 
     int first = 0, last = 0;
     for (int k = 1; k < kRangeScanSteps; ++k) {
         std::optional<ScannedOutlet> rated;
-        if (!RateOutletSettled(coldest + span * k / kRangeScanSteps, carry, checkedQ, rated, settled))
+        if (!RateOutletSettled(coldest + span * k / kRangeScanSteps, held, carry, checkedQ, rated, settled))
             return false;
         if (settled) return true;
         if (!rated) continue;
@@ -133,7 +151,7 @@ bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, 
             const double t = closest.t - a > b - closest.t ? closest.t - (1 - kGolden) * (closest.t - a)
                                                            : closest.t + (1 - kGolden) * (b - closest.t);
             std::optional<ScannedOutlet> rated;
-            if (!RateOutletSettled(t, carry, checkedQ, rated, settled)) return false;
+            if (!RateOutletSettled(t, held, carry, checkedQ, rated, settled)) return false;
             if (settled) return true;
             if (!rated) {
                 everyRated = false;
@@ -165,7 +183,7 @@ bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, 
             return true;
         }
         std::optional<ScannedOutlet> rated;
-        if (!RateOutletSettled((lo.t + hi.t) / 2, carry, checkedQ, rated, settled)) return false;
+        if (!RateOutletSettled((lo.t + hi.t) / 2, held, carry, checkedQ, rated, settled)) return false;
         if (settled || !rated) return true;
         ((rated->residual < 0) == (lo.residual < 0) ? lo : hi) = *rated;
     }

@@ -54,8 +54,6 @@ using calc::kind::kNumber;
 using calc::kind::kTemperature;
 constexpr int16_t kShellSide = 1, kTubeSide = 2;
 
-// The outlet estimate is rescaled when a try moved it by more than this (K).
-constexpr double kTryStep = 0.2;
 // An outlet estimate at or below the evaporation start is set this far above it (K).
 constexpr double kOutletMargin = 0.01;
 // Vapour-velocity warning limits (m/s): below the lower one the oil return suffers; a small

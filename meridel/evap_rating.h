@@ -56,6 +56,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // The width (K) at which the halving of an unsettled outlet iteration has closed its bracket: a
     // residual that still misses the tolerance there jumps rather than passes through zero.
     static constexpr double kClosedBracket = kClosedOutletBracket;
+    // The outlet estimate is rescaled when a try moved it by more than this (K).
+    static constexpr double kTryStep = 0.2;
 
     // Steps; each returns false when the rating ends (blocking result or a routine's failure).
     // The operating point and the fluids read from the inputs, which block where they lie outside
@@ -115,21 +117,27 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // changes sign, the residual is followed to its smallest beside the step that came closest.  A pass
     // that settles ends it (`settled`); else closedItem_ names the jump the halving closed on, or
     // W5616 where every outlet tried kept the residual's sign.  A step at which the model blocks is
-    // left out.  False when a routine failed.
+    // left out; so, in a first look, is a step whose tries held the outlet elsewhere, and only where
+    // that look settles nowhere do such steps count in a second.  False when a routine failed.
     // The balance of the latest pass rated, from which the next outlet's first rating is sized.
     struct ScanCarry {
         double Q, balance;
     };
     bool SettleOverOutletRange(ScanCarry carry, double& checkedQ, bool& settled);
+    // One look over the outlet's range, from `coldest` to the inlet, for SettleOverOutletRange;
+    // `held`: the steps whose tries held the outlet elsewhere count (RateOutletSettled).
+    bool ScanOutletRange(ScanCarry carry, double coldest, bool held, double& checkedQ, bool& settled);
     // The outlet of a step, the residual of its last rating and the side of the switches it lies
     // on.
     struct ScannedOutlet;
     // Outlet `t` rated until its residual changes by less than the tolerance from one rating to
     // the next, each rating sized at the duty the one before gives there (`rated`; empty where the
-    // model blocked there, the status and list set back); `settled` where a steady rating settled.
+    // model blocked there, or, unless `held`, where its tries held the outlet elsewhere at the duty
+    // sized and that state did not settle; the status and list set back); `settled` where a steady
+    // rating settled.
     // False when a routine failed.
-    bool RateOutletSettled(double t, ScanCarry& carry, double& checkedQ, std::optional<ScannedOutlet>& rated,
-                           bool& settled);
+    bool RateOutletSettled(double t, bool held, ScanCarry& carry, double& checkedQ,
+                           std::optional<ScannedOutlet>& rated, bool& settled);
     // A pass at the outlet estimate Tbo_ and duty Q_ the halving holds (no search to give way to):
     // its tries, evaporating zone, velocity count at its capacity (`checkedQ`) and balance.  False
     // when a routine failed or the rating blocked.

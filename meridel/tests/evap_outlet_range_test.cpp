@@ -171,7 +171,11 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
     // at once: retry rated 25 kW from 1.22 to 1.34 times, beside 49 kW at 1.20 and 58 kW at 1.36;
     // second root 43.9 kW at 1.80 times beside 123.1 kW at 1.78 (its residual did not rise from the
     // attempt before, which crept to the inlet: the pass was taken).  Each flow rates the balance of
-    // the largest duty: a capacity its fluid carries, rising with the flow.
+    // the largest duty: a capacity its fluid carries, rising with the flow.  The outlet range's steps
+    // of held outlet, at 1.12 and 1.14 times its flow (a pass settled on the small flow's branch, and
+    // passes that crept without settling), sized so much duty at the colder outlets that the tries
+    // held the outlet some 7 K above them at a tenth of it; those states, taken as the steps',
+    // bracketed the balance nearer the inlet: 24.8 and 23.3 kW beside 43.0 kW at 1.10.
     struct Case {
         const char* name;
         std::vector<int> percents;
@@ -183,7 +187,8 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
                           {"potassium acetate", {166, 168, 170}, {"MKA", 0.401, -4.3}},
                           {"sodium chloride", {74, 76, 78}, {"MNA", 0.23, 3.2}},
                           {"retry", {122, 124, 126, 128}, {"MEG", 0.6, -13.7}},
-                          {"second root", {176, 178, 180}, {"MKA", 0.24, -7.4000001}}};
+                          {"second root", {176, 178, 180}, {"MKA", 0.24, -7.4000001}},
+                          {"held outlet", {110, 112, 114}, {"MKF", 0.48, -4.8000002}}};
     const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-small-flow-branch.json");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,15 +241,13 @@ TEST_P(EvapOutletRange, ABalanceNearerTheInletThanPassesThatAskedForMoreIsNotTak
     // SELBAR3 320 with R407F, ethylene glycol 51.4 % from -5.9 C: at 1.02 times the flow three
     // passes whose balances asked for more duty (outlets -6.43 to -6.58 C) preceded a try that left
     // no outlet below the inlet; the outlet's range settled next to the inlet on 22.8 kW, the branch
-    // of a small refrigerant flow, between the 74.1 and 76.5 kW its neighbours rate.  The estimate's
-    // block stands there; its neighbours rate at capacities the glycol carries (a span of about 1 K:
-    // the outlet's tolerance and the table's interpolation some 2 %), rising.
+    // of a small refrigerant flow, between the 74.1 and 76.5 kW its neighbours rate, and then the
+    // estimate's block stood (W5536).  The range's steps rated at the outlets they name hold the
+    // balance of the largest duty: 1.02 rates with its neighbours, at capacities the glycol carries
+    // (a span of about 1 K: the outlet's tolerance and the table's interpolation some 2 %), rising.
     const AtGivenDew fixture("dx-outlet-estimate-small-root.json");
-    const Flow at102 = RateAt(GetParam(), fixture.c, fixture.sent, 102);
-    EXPECT_EQ(at102.r.lngErr, 500000) << at102.r.sErrMsg;
-    EXPECT_EQ(at102.r.sErrMsg.rfind("W5536_", 0), 0u) << at102.r.sErrMsg;
     double previous = 0;
-    for (int percent : {100, 104}) {
+    for (int percent : {100, 102, 104}) {
         SCOPED_TRACE(percent);
         const Flow f = RateAt(GetParam(), fixture.c, fixture.sent, percent);
         ASSERT_EQ(f.r.lngErr, 0) << f.r.sErrMsg;
