@@ -113,9 +113,8 @@ void cSTCondOutside::Test_CAS(float& sngT, float& sngX, Floats& sngResult, int32
             calc::BlockTestStateNotHeld(sngT, sngX, {kTestTemperatureArg, kTestQualityArg}, AskRefrigerant,
                                         HalfTemperatureLimit, lngErr, sErrMsg))
             return;
-        sngResult[0] = Single(GP(prop::MolarMass, sngT, kNotGiven, sngX, kRef));
-        sngResult[1] = Single(GP(prop::RhoLiq, sngT, kNotGiven, sngX, kRef));
-        sngResult[2] = Single(GP(prop::RhoVap, sngT, kNotGiven, sngX, kRef));
+        for (size_t i = 0; i < calc::kTestStateProperties.size(); ++i)
+            sngResult[i] = Single(GP(calc::kTestStateProperties[i], sngT, kNotGiven, sngX, kRef));
     });
 }
 

@@ -176,7 +176,7 @@ void cSTEvapInside::Test_CAS(float& sngt, float& sngX, Floats& sngResult, int16_
             return;
         // Then a refrigerant there (a secondary fluid has no molar mass nor saturated states: the side
         // is named with the refrigerant's), and its state.
-        constexpr int32_t kMolWeight = 16, kRhoLiq = 2, kRhoVap = 3;
+        constexpr int32_t kMolWeight = calc::kTestStateProperties[0];
         const auto ask = [iSide](int32_t property, double T, double P, double X) {
             return GPIfGiven(property, T, P, X, iSide);
         };
@@ -188,9 +188,8 @@ void cSTEvapInside::Test_CAS(float& sngt, float& sngX, Floats& sngResult, int16_
                 sngt, sngX, {kTestTemperatureArg, kTestQualityArg}, ask,
                 [iSide] { return HeldSaturationTemperature(iSide); }, lngErr, sErrMsg))
             return;
-        sngResult[0] = Single(GP(kMolWeight, sngt, kNotGiven, sngX, iSide));
-        sngResult[1] = Single(GP(kRhoLiq, sngt, kNotGiven, sngX, iSide));
-        sngResult[2] = Single(GP(kRhoVap, sngt, kNotGiven, sngX, iSide));
+        for (size_t i = 0; i < calc::kTestStateProperties.size(); ++i)
+            sngResult[i] = Single(GP(calc::kTestStateProperties[i], sngt, kNotGiven, sngX, iSide));
     });
 }
 

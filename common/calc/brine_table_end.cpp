@@ -12,6 +12,18 @@
 
 namespace calc {
 
+namespace {
+
+// The last temperature from the hottest row `top` towards `end` (either end of the Single's range) at
+// which the library holds the fluid, found by halving.
+float HeldTowards(const SecondaryFluidTable& fluid, float top, float end) {
+    return LastAnswered(top, end, fluid.holds);
+}
+
+constexpr float kLargest = std::numeric_limits<float>::max();
+
+}  // namespace
+
 bool BlockAtFreezingPoint(float T, float Tf, int32_t& lngErr, std::string& sErrMsg) {
     if (Tf < kNoFreezingPointBelow) return false;
     // A fluid at its freezing point blocks, however it is written.
@@ -26,10 +38,9 @@ bool BlockBrineBeyondTable(float T, int16_t slot, const SecondaryFluidTable& flu
     // The hottest row of the fluid's table, from which both ends are found.
     const float top = fluid.hottestRow();
     if (!fluid.holds(top)) return false;
-    constexpr float kLargest = std::numeric_limits<float>::max();
     const SlotDomain domain{slot,
-                            LastAnswered(top, -kLargest, fluid.holds),
-                            LastAnswered(top, kLargest, fluid.holds),
+                            HeldTowards(fluid, top, -kLargest),
+                            HeldTowards(fluid, top, kLargest),
                             End::Closed,
                             End::Closed,
                             kind::kTemperature};
@@ -54,8 +65,7 @@ bool BlockComputedBrineBeyondTable(float reached, const SecondaryFluidTable& flu
     // A fluid without a freezing point (a thermal oil) ends at the first temperature its table holds,
     // found by halving from the hottest row and taken inward.
     if (freezes || !fluid.holds(top)) return false;
-    const float lowest =
-        static_cast<float>(InwardUp(LastAnswered(top, -std::numeric_limits<float>::max(), fluid.holds)));
+    const float lowest = static_cast<float>(InwardUp(HeldTowards(fluid, top, -kLargest)));
     return BlockBeyond(reached < lowest, lngErr, sErrMsg, kCooledBeyondTable, Fixed2(reached), Fixed2(lowest),
                        kind::kTemperature, AtLimit::Fails);
 }

@@ -86,6 +86,10 @@ std::optional<std::array<double, 2>> AnswerSaturationState(const SaturationQuery
     return std::nullopt;
 }
 
+// What Test_CAS answers, in the order of its result: the molar mass and the saturated liquid's and
+// vapour's densities (the library's property codes).
+inline constexpr std::array<int32_t, 3> kTestStateProperties = {16, 2, 3};
+
 // The positions of Test_CAS's temperature and quality among the method's arguments.
 struct TestStateSlots {
     int16_t temperature = 0, quality = 1;
@@ -100,12 +104,12 @@ template <class Ask, class HeldTemperature>
 bool BlockTestStateNotHeld(float T, float X, const TestStateSlots& slots, Ask ask,
                            HeldTemperature heldTemperature, int32_t& lngErr, std::string& sErrMsg) {
     constexpr double kNotGiven = kUnset;
-    constexpr int32_t kMolarMass = 16, kRhoLiq = 2, kRhoVap = 3;
     if (X >= kNotGivenBelow && BlockValueOutsideDomain({slots.quality, 0, 1}, X, lngErr, sErrMsg))
         return true;
     const auto held = [&](float t) {
-        return ask(kMolarMass, t, kNotGiven, X) && ask(kRhoLiq, t, kNotGiven, X) &&
-               ask(kRhoVap, t, kNotGiven, X);
+        for (int32_t property : kTestStateProperties)
+            if (!ask(property, t, kNotGiven, X)) return false;
+        return true;
     };
     if (std::isfinite(T) && T < kNotGivenBelow)
         return BlockNotGiven(T, slots.temperature, kind::kTemperature, held, heldTemperature, lngErr,
