@@ -107,10 +107,14 @@ bool EvapRatingEngine::ScanOutletRange(ScanCarry carry, double coldest, bool hel
     bool everyRated = true;
     std::vector<ScannedOutlet> steps;
     int first = 0, last = 0;
-    for (int k = 1; k < kRangeScanSteps; ++k) {
+    // The range's cold end is rated first, at the lowest outlet an estimate is held at: a balance
+    // next to the evaporation start, where the capacity climbs steeply from nothing, lies below the
+    // first equal step (the inlet's end is left out: every residual vanishes there with the duty).
+    const bool coldEnd = span / kRangeScanSteps > kOutletMargin;
+    for (int k = coldEnd ? 0 : 1; k < kRangeScanSteps; ++k) {
+        const double t = k == 0 ? coldest + kOutletMargin : coldest + span * k / kRangeScanSteps;
         std::optional<ScannedOutlet> rated;
-        if (!RateOutletSettled(coldest + span * k / kRangeScanSteps, held, carry, checkedQ, rated, settled))
-            return false;
+        if (!RateOutletSettled(t, held, carry, checkedQ, rated, settled)) return false;
         if (settled) return true;
         if (!rated) continue;
         if (steps.empty()) first = k;

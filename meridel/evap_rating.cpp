@@ -54,8 +54,6 @@ using calc::kind::kNumber;
 using calc::kind::kTemperature;
 constexpr int16_t kShellSide = 1, kTubeSide = 2;
 
-// An outlet estimate at or below the evaporation start is set this far above it (K).
-constexpr double kOutletMargin = 0.01;
 // Vapour-velocity warning limits (m/s): below the lower one the oil return suffers; a small
 // shell or a cold single-pass bundle moves it.
 constexpr double kLowVelocity = 8, kLowVelocityCold = 10, kLowVelocitySmallShell = 4;
@@ -601,11 +599,21 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
 }
 
 bool EvapRatingEngine::SettleUnsettled(int last, double& checkedQ, bool& settled) {
-    if (!SettleWithinBracket(last, checkedQ, settled)) return false;
-    if (settled) return true;
+    const int32_t status = lngErr;
+    const SettledPass before = KeepSettled(Tbo_, Q_);
+    const bool halved = SettleWithinBracket(last, checkedQ, settled);
+    if (!halved && lngErr != calc::kBlocking) return false;
+    if (halved && settled) return true;
     // Residuals of one sign bracket nothing; a bracket closed where no switch lies may hold passes
-    // whose state the pass before left: the outlet's range is rated.
-    if (ResidualsOfOneSign(last) || std::string_view(closedItem_) == "W5537")
+    // whose state the pass before left: the outlet's range is rated.  So it is where the halving met
+    // a state the model refuses (an estimate whose duty leaves no outlet below the inlet, or puts the
+    // fluid's balance at its freezing point), as where a step of the range meets one: the iteration
+    // never reached that state, and its block is no verdict on the exchanger.
+    if (!halved) {
+        SetBack(before);
+        lngErr = status;
+    }
+    if (!halved || ResidualsOfOneSign(last) || std::string_view(closedItem_) == "W5537")
         return SettleOverOutletRange({At(hQ_, last), At(hTbc_, last)}, checkedQ, settled);
     return true;
 }

@@ -58,6 +58,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     static constexpr double kClosedBracket = kClosedOutletBracket;
     // The outlet estimate is rescaled when a try moved it by more than this (K).
     static constexpr double kTryStep = 0.2;
+    // An outlet estimate at or below the evaporation start is set this far above it (K).
+    static constexpr double kOutletMargin = 0.01;
 
     // Steps; each returns false when the rating ends (blocking result or a routine's failure).
     // The operating point and the fluids read from the inputs, which block where they lie outside

@@ -262,6 +262,32 @@ TEST_P(EvapOutletRange, ABalanceNearerTheInletThanPassesThatAskedForMoreIsNotTak
     }
 }
 
+TEST_P(EvapOutletRange, AHalvingEstimateTheModelRefusesLooksOverTheRange) {
+    // YR-150 with R407F, calcium chloride 14.9 % from 24.39 C: at 0.90 and 0.92 times the flow the
+    // passes held the outlet just above the evaporation start without settling, and the halving
+    // between their outlets sized an estimate at so much duty that the fluid's balance fell below its
+    // freezing point, -10.93 C: the rating blocked W5569 with -15.04 C, between the 70.5 and 75.3 kW
+    // that 0.88 and 0.96 times rate.  A state the halving meets and the model refuses is no state of
+    // the iteration, as where the range's steps meet one: the range is rated, and both flows rate
+    // with their neighbours, at capacities the brine carries, rising with the flow.
+    const AtGivenDew fixture("dx-halving-estimate-below-freezing.json");
+    ASSERT_FLOAT_EQ(fixture.sent[in::kBrineInletT], 24.38888f);
+    ExpectRatedRising(GetParam(), fixture.c, fixture.sent, {86, 88, 90, 92}, {"MCA", 0.149, 24.38888});
+}
+
+TEST_P(EvapOutletRange, ABalanceNextToTheEvaporationStartLiesAtTheRangesColdEnd) {
+    // The same exchanger at 0.80 to 0.84, 0.94 and 1.00 to 1.06 times its flow: the balance lies
+    // some 0.06 K above the evaporation start, where the capacity climbs from nothing so steeply
+    // that the passes, held there, kept a residual of 0.16 K and met it from both sides at one
+    // outlet.  The range's first step, 1.1 K above the start, already held 170 kW against the 65 kW
+    // the brine carries; no step changed sign, and the rating blocked W5537 between flows that rate.
+    // The range's cold end, rated first, brackets the balance with that step: every flow from 0.78
+    // to 1.08 times rates a capacity the brine carries, rising with the flow.
+    const AtGivenDew fixture("dx-halving-estimate-below-freezing.json");
+    ExpectRatedRising(GetParam(), fixture.c, fixture.sent, Percents(78, 86), {"MCA", 0.149, 24.38888});
+    ExpectRatedRising(GetParam(), fixture.c, fixture.sent, Percents(92, 108), {"MCA", 0.149, 24.38888});
+}
+
 TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {
     // A fluid that hardly takes heat: the outlet creeps to the inlet, and a pass's balance leaves the
     // fluid at its inlet exactly.  The next duty was scaled by that balance's span, zero: both DX
