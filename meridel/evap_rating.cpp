@@ -77,8 +77,15 @@ void EvapRatingEngine::Run() {
     InitPropertyRecord(brineProps_);
     if (!TakeInputs()) return;
     if (!SetUp()) return;
-    if (!OuterLoop()) return;
-    Finish();
+    if (OuterLoop()) Finish();
+    KeepFirstPassBlock();
+}
+
+void EvapRatingEngine::KeepFirstPassBlock() {
+    if (Ok() || !firstPassBlock_) return;
+    lngErr = firstPassBlock_->first;
+    sErrMsg = firstPassBlock_->second;
+    FillSingleArray(out_, calc::kUnset);
 }
 
 bool EvapRatingEngine::TakeInputs() {
@@ -351,7 +358,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             // Values outside the vapour-velocity window are counted here; whether they block is
             // judged on the state the iteration settles on.
             checkedQ = Q_;
-            if (!CountVelocity(checkedQ) || !OutletBalance()) return false;
+            if (!CountVelocity(checkedQ) || !OutletBalance(Y == 1 && !mayYield)) return false;
             At(hTbo_, Y) = Tbo_;
             At(hQ_, Y) = Q_;
             At(hTbc_, Y) = Tbc_;
@@ -456,11 +463,26 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     return true;
 }
 
-bool EvapRatingEngine::OutletBalance() {
+bool EvapRatingEngine::OutletBalance(bool firstPass) {
     // Brine balance over the evaporating zone.
     const double Tin = cc_ ? Tb_ : Tbi_;
     double end = 0;
-    if (!BrineBalance(Tin, end)) return false;
+    bool estimated = false;
+    const int32_t status = lngErr;
+    const std::string list = firstPass ? sErrMsg : std::string();
+    if (!BrineBalance(Tin, end, estimated)) {
+        // The first pass at a given dew temperature is sized at the required capacity at the
+        // outlet entered (or made again at its balance's duty): a duty so far beyond what the fluid
+        // carries that its balance passes the freezing point is no state of the exchanger.  The
+        // pass takes the end the balance estimated, and the iteration moves on from it as from any
+        // balance far from its outlet; the block is kept for a rating that ends in a block all the
+        // same.  (The first pass of a dew search keeps its estimates to start the search from, and
+        // blocks there.)
+        if (!firstPass || !estimated) return false;
+        if (!firstPassBlock_) firstPassBlock_.emplace(lngErr, sErrMsg);
+        lngErr = status;
+        sErrMsg = list;
+    }
     Tbc_ = cc_ ? end : end - (Tb_ - Tbo_);
     return true;
 }
@@ -655,7 +677,8 @@ const char* EvapRatingEngine::JumpItem(const PassSwitches& low, const PassSwitch
     return "W5537";
 }
 
-bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
+bool EvapRatingEngine::BrineBalance(double Tin, double& end, bool& estimated) {
+    estimated = false;
     int16_t iCase = 2, iSide = 1;
     bool boEvap = true;
     float rho = static_cast<float>(brineProps_.dblRhoLiq), cp = static_cast<float>(brineProps_.dblCpLiq);
@@ -666,7 +689,12 @@ bool EvapRatingEngine::BrineBalance(double Tin, double& end) {
     // The balance reads the fluid's properties at the mean of its two ends, the far end taken with
     // the properties it read last: a duty far above the required one can put that mean below the
     // freezing point, where the fluid has no properties.
-    BlockEstimateAtFreezing((Tin + (Tin - Div(Qev_, Checked(double{flow} * rho * cp)))) / 2);
+    const double far = Tin - Div(Qev_, Checked(double{flow} * rho * cp));
+    BlockEstimateAtFreezing((Tin + far) / 2);
+    if (lngErr == calc::kBlocking) {
+        end = far;
+        estimated = true;
+    }
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dp_tube.h"
@@ -88,15 +89,21 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // rating accepts: the duty is all but zero.
     bool BelowVelocityFloor() const;
     // The secondary-fluid balance of the evaporating zone from `Tin`; a balance whose estimate
-    // of the fluid's mean temperature has reached its freezing point blocks with that estimate.
-    bool BrineBalance(double Tin, double& end);
+    // of the fluid's mean temperature has reached its freezing point blocks with that estimate, the
+    // far end it estimated in `end` and `estimated` set.
+    bool BrineBalance(double Tin, double& end, bool& estimated);
     // The lowest secondary-fluid outlet a counter-current pass takes: the evaporation start, or,
     // where the refrigerant's temperature falls along the tubes, the mean of its start and end.
     double CounterCurrentOutletLimit() const;
     // The residual within which an outlet estimate of a middle pass settles (K).
     double SettleTolerance() const;
-    // The balance of the latest pass: the secondary fluid's outlet it gives (Tbc_).
-    bool OutletBalance();
+    // The balance of the latest pass: the secondary fluid's outlet it gives (Tbc_).  The first
+    // pass of an iteration at a given dew temperature (`firstPass`) takes the end a balance
+    // estimated at the freezing point and keeps its block (firstPassBlock_).
+    bool OutletBalance(bool firstPass = false);
+    // Where the rating ends in a block or a failure after a first pass's balance passed the
+    // freezing point: that first block stands, and the outputs stay unset.
+    void KeepFirstPassBlock();
     // After an outlet iteration that did not settle, or settled on the way back towards the inlet
     // (SurplusBeyond): the outlet halved between the recorded passes whose residuals change sign
     // (passes 2 to `last`), each estimate rated twice (the first sized
@@ -297,6 +304,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     const char* closedItem_ = "W5537";
     // The list as it stood before NoOutletBelowInlet blocked (empty where it did not).
     std::optional<std::string> listBeforeNoOutlet_;
+    // The status and list of the first block of a first pass whose balance passed the freezing point.
+    std::optional<std::pair<int32_t, std::string>> firstPassBlock_;
     std::vector<double> hTd_, hTn_;
 
     // The search.

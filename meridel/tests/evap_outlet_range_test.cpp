@@ -11,6 +11,7 @@
 
 #include "brine_table.h"
 #include "evap_fixture.h"
+#include "module_by_name.h"
 #include "rated_cases.h"
 
 namespace {
@@ -270,7 +271,7 @@ TEST_P(EvapOutletRange, AHalvingEstimateTheModelRefusesLooksOverTheRange) {
     // that 0.88 and 0.96 times rate.  A state the halving meets and the model refuses is no state of
     // the iteration, as where the range's steps meet one: the range is rated, and both flows rate
     // with their neighbours, at capacities the brine carries, rising with the flow.
-    const AtGivenDew fixture("dx-halving-estimate-below-freezing.json");
+    const AtGivenDew fixture("dx-balance-next-to-evaporation-start.json");
     ASSERT_FLOAT_EQ(fixture.sent[in::kBrineInletT], 24.38888f);
     ExpectRatedRising(GetParam(), fixture.c, fixture.sent, {86, 88, 90, 92}, {"MCA", 0.149, 24.38888});
 }
@@ -283,9 +284,29 @@ TEST_P(EvapOutletRange, ABalanceNextToTheEvaporationStartLiesAtTheRangesColdEnd)
     // the brine carries; no step changed sign, and the rating blocked W5537 between flows that rate.
     // The range's cold end, rated first, brackets the balance with that step: every flow from 0.78
     // to 1.08 times rates a capacity the brine carries, rising with the flow.
-    const AtGivenDew fixture("dx-halving-estimate-below-freezing.json");
+    const AtGivenDew fixture("dx-balance-next-to-evaporation-start.json");
     ExpectRatedRising(GetParam(), fixture.c, fixture.sent, Percents(78, 86), {"MCA", 0.149, 24.38888});
     ExpectRatedRising(GetParam(), fixture.c, fixture.sent, Percents(92, 108), {"MCA", 0.149, 24.38888});
+}
+
+TEST_P(EvapOutletRange, AFirstPassWhoseBalancePassesTheFreezingPointIsNoState) {
+    // The same exchanger at 0.60 to 0.72 times its flow: the first pass, at the entered outlet of
+    // 9.61 C, gives some 220 kW, three times what the brine carries, and its balance put the brine's
+    // mean at -11.3 to -14.2 C: the rating blocked W5569 with that estimate, where the brine leaves
+    // at some 5.5 C.  The pass takes the end its balance estimated, and every flow from 0.60 times
+    // rates a capacity the brine carries, rising with the flow.
+    const AtGivenDew fixture("dx-balance-next-to-evaporation-start.json");
+    ExpectRatedRising(GetParam(), fixture.c, fixture.sent, Percents(60, 78), {"MCA", 0.149, 24.38888});
+    // A fifth of the flow finds no balance from there: the first pass's block stands as it was,
+    // its estimate below the freezing point, and no output is written.
+    const Flow fifth = RateAt(GetParam(), fixture.c, fixture.sent, 20);
+    ASSERT_EQ(fifth.r.lngErr, 500000);
+    const std::vector<std::string> item = module_test::ItemFields(fifth.r.sErrMsg);
+    ASSERT_EQ(item.size(), 4u) << fifth.r.sErrMsg;
+    EXPECT_EQ(item[0], "W5569");
+    EXPECT_LT(std::stod(item[1]), -10.93);
+    EXPECT_EQ(item[2], "-10.93");
+    EXPECT_EQ(fifth.r.out[out::kCalculatedQ], kUnset);
 }
 
 TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {
