@@ -35,15 +35,7 @@ bool EvapRatingEngine::RateOutletSettled(double t, bool held, ScanCarry& carry, 
                                          std::optional<ScannedOutlet>& rated, bool& settled) {
     // A step that does not settle only looks for the balance: its status, warnings, velocities and
     // temperature crosses count for no state the iteration settles on.
-    const int32_t statusBefore = lngErr;
-    const std::string listBefore = sErrMsg;
-    const int16_t velocityCount = velocityCount_, crossCount = crossCount_;
-    const auto setBack = [&] {
-        lngErr = statusBefore;
-        sErrMsg = listBefore;
-        velocityCount_ = velocityCount;
-        crossCount_ = crossCount;
-    };
+    const Mark before = Marked();
     const double tolerance = SettleTolerance();
     rated.reset();
     Q_ = DutyAtOutlet(Tbi_, t, carry.balance, carry.Q);
@@ -54,7 +46,7 @@ bool EvapRatingEngine::RateOutletSettled(double t, bool held, ScanCarry& carry, 
             // A state of the range the iteration never reached blocks nothing: the step is left
             // out.  A failure of a routine stands.
             if (lngErr != calc::kBlocking) return false;
-            setBack();
+            Restore(before);
             return true;
         }
         carry = {Q_, Tbc_};
@@ -76,7 +68,7 @@ bool EvapRatingEngine::RateOutletSettled(double t, bool held, ScanCarry& carry, 
     // there leaves) rated another outlet at another duty: unless that state settled, or `held`, the
     // step is left out, as where the model blocked.
     if (held || std::fabs(Tbo_ - t) <= kTryStep) rated = ScannedOutlet{t, previous, SwitchesOfPass()};
-    setBack();
+    Restore(before);
     return true;
 }
 

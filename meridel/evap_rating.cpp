@@ -497,6 +497,17 @@ EvapRatingEngine::SettledPass EvapRatingEngine::KeepSettled(double triedTbo, dou
     return {triedTbo, triedQ, (Tbo_ + Tbc_) / 2, Q_, velocityCount_, crossCount_, sErrMsg};
 }
 
+EvapRatingEngine::Mark EvapRatingEngine::Marked() const {
+    return {lngErr, sErrMsg, velocityCount_, crossCount_};
+}
+
+void EvapRatingEngine::Restore(const Mark& mark) {
+    lngErr = mark.status;
+    sErrMsg = mark.list;
+    velocityCount_ = mark.velocityCount;
+    crossCount_ = mark.crossCount;
+}
+
 void EvapRatingEngine::SetBack(const SettledPass& pass) {
     lngErr = 0;
     sErrMsg = pass.list;
@@ -621,8 +632,7 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
 }
 
 bool EvapRatingEngine::SettleUnsettled(int last, double& checkedQ, bool& settled) {
-    const int32_t status = lngErr;
-    const SettledPass before = KeepSettled(Tbo_, Q_);
+    const Mark before = Marked();
     const bool halved = SettleWithinBracket(last, checkedQ, settled);
     if (!halved && lngErr != calc::kBlocking) return false;
     if (halved && settled) return true;
@@ -631,10 +641,7 @@ bool EvapRatingEngine::SettleUnsettled(int last, double& checkedQ, bool& settled
     // a state the model refuses (an estimate whose duty leaves no outlet below the inlet, or puts the
     // fluid's balance at its freezing point), as where a step of the range meets one: the iteration
     // never reached that state, and its block is no verdict on the exchanger.
-    if (!halved) {
-        SetBack(before);
-        lngErr = status;
-    }
+    if (!halved) Restore(before);
     if (!halved || ResidualsOfOneSign(last) || std::string_view(closedItem_) == "W5537")
         return SettleOverOutletRange({At(hQ_, last), At(hTbc_, last)}, checkedQ, settled);
     return true;

@@ -112,15 +112,17 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // closed on).  False when a routine failed or the rating blocked.
     bool SettleWithinBracket(int last, double& checkedQ, bool& settled);
     // After an outlet iteration that did not settle (passes 2 to `last` recorded): the halving
-    // within the passes' bracket, then, where their residuals keep one sign or the bracket closed
-    // where no switch lies, the outlet's range.  `settled` where a pass settled; else closedItem_
-    // names what the halving closed on.  False when a routine failed or the rating blocked.
+    // within the passes' bracket, then, where their residuals keep one sign, the bracket closed
+    // where no switch lies or the halving met a state the model refuses (set back), the outlet's
+    // range.  `settled` where a pass settled; else closedItem_ names what the halving closed on.
+    // False when a routine failed.
     bool SettleUnsettled(int last, double& checkedQ, bool& settled);
     // Whether the residuals of passes 2 to `last` all lie on one side of 0.
     bool ResidualsOfOneSign(int last) const;
     // After an outlet iteration that did not settle, its residuals of one sign or its bracket
     // closed where no switch of the model lies: the outlet's range from the refrigerant's coldest
-    // temperature to the inlet rated at equal steps from the balance `carry` (each step rated until
+    // temperature to the inlet rated at its cold end (kOutletMargin above that temperature), then at
+    // equal steps, from the balance `carry` (each step rated until
     // its residual settles: what a pass hands to the next belongs to it).  Between the steps whose residuals
     // change sign at the coldest outlet (the balance of the largest duty), the outlet is halved; where none
     // changes sign, the residual is followed to its smallest beside the step that came closest.  A pass
@@ -166,6 +168,15 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     SettledPass KeepSettled(double triedTbo, double triedQ) const;
     // The status, list and counts of the settled pass set back.
     void SetBack(const SettledPass& pass);
+    // The status, list and counts as they stand before a look for the balance whose states count
+    // for nothing the iteration settles on (Marked), and set back to them (Restore).
+    struct Mark {
+        int32_t status;
+        std::string list;
+        int16_t velocityCount, crossCount;
+    };
+    Mark Marked() const;
+    void Restore(const Mark& mark);
     // The settled pass made again from the estimate it started from; it stands as it did.  False
     // when a routine failed or the rating blocked.
     bool RateSettledAgain(const SettledPass& pass, double& checkedQ);
