@@ -56,6 +56,7 @@ bool EvapRatingEngine::RateOutletSettled(double t, bool held, ScanCarry& carry, 
         const bool steady = k > 1 && std::fabs(residual - previous) < tolerance;
         previous = residual;
         if (steady && calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
+            rated = ScannedOutlet{t, residual, SwitchesOfPass()};
             Tbo_ = (Tbo_ + Tbc_) / 2;
             settled = true;
             return true;
@@ -103,11 +104,16 @@ bool EvapRatingEngine::ScanOutletRange(ScanCarry carry, double coldest, bool hel
     // next to the evaporation start, where the capacity climbs steeply from nothing, lies below the
     // first equal step (the inlet's end is left out: every residual vanishes there with the duty).
     const bool coldEnd = span / kRangeScanSteps > kOutletMargin;
+    // Every outlet rated that did not settle set the status, list and counts back to these.
+    const Mark start = Marked();
     for (int k = coldEnd ? 0 : 1; k < kRangeScanSteps; ++k) {
         const double t = k == 0 ? coldest + kOutletMargin : coldest + span * k / kRangeScanSteps;
         std::optional<ScannedOutlet> rated;
+        const ScanCarry from = carry;
         if (!RateOutletSettled(t, held, carry, checkedQ, rated, settled)) return false;
-        if (settled) return true;
+        if (settled)
+            return steps.empty() ||
+                   SettleAtColdEdge(steps.back(), *rated, from, start, held, carry, checkedQ, settled);
         if (!rated) continue;
         if (steps.empty()) first = k;
         if (!steps.empty() && last != k - 1) everyRated = false;
@@ -140,6 +146,11 @@ bool EvapRatingEngine::ScanOutletRange(ScanCarry carry, double coldest, bool hel
         for (size_t i = 1; i < steps.size(); ++i)
             if (std::fabs(steps[i].residual) < std::fabs(steps[c].residual)) c = i;
         double a = c > 0 ? steps[c - 1].t : coldest, b = c + 1 < steps.size() ? steps[c + 1].t : Tbi_;
+        // The outlets rated at `a` and `b`, on either side of the closest one (none at the range's
+        // ends).
+        std::optional<ScannedOutlet> colderRated = c > 0 ? std::optional{steps[c - 1]} : std::nullopt;
+        std::optional<ScannedOutlet> warmerRated =
+            c + 1 < steps.size() ? std::optional{steps[c + 1]} : std::nullopt;
         ScannedOutlet closest = steps[c];
         const double sign = closest.residual < 0 ? -1.0 : 1.0;
         for (int k = 1; k <= kClosestSteps && !bracket; ++k) {
@@ -147,19 +158,40 @@ bool EvapRatingEngine::ScanOutletRange(ScanCarry carry, double coldest, bool hel
             const double t = closest.t - a > b - closest.t ? closest.t - (1 - kGolden) * (closest.t - a)
                                                            : closest.t + (1 - kGolden) * (b - closest.t);
             std::optional<ScannedOutlet> rated;
+            const ScanCarry from = carry;
             if (!RateOutletSettled(t, held, carry, checkedQ, rated, settled)) return false;
-            if (settled) return true;
+            // The colder outlet rated beside the one tried, which did not settle.
+            const std::optional<ScannedOutlet> colder = t > closest.t ? std::optional{closest} : colderRated;
+            if (settled)
+                return !colder ||
+                       SettleAtColdEdge(*colder, *rated, from, start, held, carry, checkedQ, settled);
             if (!rated) {
                 everyRated = false;
                 break;
             }
             if (rated->residual * sign < 0) {
-                bracket = std::pair{closest, *rated};
+                // The residual changed sign on both sides of the outlet tried: the balance of the
+                // largest duty is the one where it falls with the outlet (positive on the colder
+                // side), as at the balance the passes seek.
+                const std::optional<ScannedOutlet> warmer =
+                    t > closest.t ? warmerRated : std::optional{closest};
+                const std::optional<ScannedOutlet>& other = sign > 0 ? colder : warmer;
+                bracket = std::pair{other ? *other : closest, *rated};
             } else if (std::fabs(rated->residual) < std::fabs(closest.residual)) {
-                (rated->t < closest.t ? b : a) = closest.t;
+                if (rated->t < closest.t) {
+                    b = closest.t;
+                    warmerRated = closest;
+                } else {
+                    a = closest.t;
+                    colderRated = closest;
+                }
                 closest = *rated;
+            } else if (rated->t < closest.t) {
+                a = rated->t;
+                colderRated = rated;
             } else {
-                (rated->t < closest.t ? a : b) = rated->t;
+                b = rated->t;
+                warmerRated = rated;
             }
         }
         // The residual keeps its sign over the whole range, the balance nowhere met within the
@@ -179,11 +211,58 @@ bool EvapRatingEngine::ScanOutletRange(ScanCarry carry, double coldest, bool hel
             return true;
         }
         std::optional<ScannedOutlet> rated;
+        const ScanCarry from = carry;
         if (!RateOutletSettled((lo.t + hi.t) / 2, held, carry, checkedQ, rated, settled)) return false;
-        if (settled || !rated) return true;
+        if (settled)
+            return SettleAtColdEdge(lo.t < hi.t ? lo : hi, *rated, from, start, held, carry, checkedQ,
+                                    settled);
+        if (!rated) return true;
         ((rated->residual < 0) == (lo.residual < 0) ? lo : hi) = *rated;
     }
     return true;
+}
+
+bool EvapRatingEngine::SettleAtColdEdge(const ScannedOutlet& colder, const ScannedOutlet& at, ScanCarry from,
+                                        const Mark& start, bool held, ScanCarry& carry, double& checkedQ,
+                                        bool& settled) {
+    // Every state whose residual lies within the tolerance is a balance; where the residual runs
+    // flat (next to a bend of the coefficients), they span kelvins and tens of percent of the duty,
+    // and the first one a step or a halving meets is as good as any.  The balance of the largest
+    // duty is the coldest: the outlets between the colder one that did not settle and the one that
+    // did are halved to a tenth of the tolerance, and the coldest that settles is rated again from
+    // the balance it was rated from.
+    const double width = SettleTolerance() / 10;
+    double c = colder.t, s = at.t;
+    ScannedOutlet edge = at;
+    ScanCarry edgeFrom = from;
+    Restore(start);
+    for (int k = 1; k <= kMaxHalving && std::fabs(s - c) > width; ++k) {
+        const double t = (c + s) / 2;
+        const ScanCarry probeFrom = carry;
+        std::optional<ScannedOutlet> rated;
+        bool there = false;
+        if (!RateOutletSettled(t, held, carry, checkedQ, rated, there)) return false;
+        Restore(start);
+        if (there) {
+            edge = *rated;
+            edgeFrom = probeFrom;
+            s = t;
+        } else if (!rated || (rated->residual < 0) == (colder.residual < 0)) {
+            // Not yet within the tolerance (or a state the model refuses): the edge lies warmer.
+            c = t;
+        } else {
+            // Past the tolerance the other way: the residual went through it colder.
+            s = t;
+        }
+    }
+    carry = edgeFrom;
+    std::optional<ScannedOutlet> rated;
+    settled = false;
+    if (!RateOutletSettled(edge.t, held, carry, checkedQ, rated, settled)) return false;
+    if (settled || edge.t == at.t) return true;
+    // Rated again, the edge's last rating missed the tolerance: the outlet that settled first stands.
+    carry = from;
+    return RateOutletSettled(at.t, held, carry, checkedQ, rated, settled);
 }
 
 }  // namespace meridel

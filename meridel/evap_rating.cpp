@@ -487,10 +487,16 @@ bool EvapRatingEngine::OutletBalance(bool firstPass) {
     return true;
 }
 
-bool EvapRatingEngine::SurplusBeyond(int last, double tolerance) const {
+std::optional<double> EvapRatingEngine::SurplusOutlet(int last, double tolerance) const {
+    std::optional<double> warmest;
     for (int Y = 2; Y < last; ++Y)
-        if (At(hResidual_, Y) <= -tolerance && At(hTbo_, Y) < Tbo_ - tolerance) return true;
-    return false;
+        if (At(hResidual_, Y) <= -tolerance && At(hTbo_, Y) < Tbo_ - tolerance)
+            warmest = std::fmax(warmest.value_or(At(hTbo_, Y)), At(hTbo_, Y));
+    return warmest;
+}
+
+bool EvapRatingEngine::SurplusBeyond(int last, double tolerance) const {
+    return SurplusOutlet(last, tolerance).has_value();
 }
 
 EvapRatingEngine::SettledPass EvapRatingEngine::KeepSettled(double triedTbo, double triedQ) const {
@@ -528,8 +534,13 @@ bool EvapRatingEngine::RateSettledAgain(const SettledPass& pass, double& checked
 
 bool EvapRatingEngine::SettleBeyond(int Y, double triedTbo, double triedQ, double& checkedQ) {
     const SettledPass pass = KeepSettled(triedTbo, triedQ);
+    // The root sought lies further from the inlet than the passes whose balances asked for more
+    // duty; a halving that settles nearer the inlet than every one of them found the root of the
+    // settled pass again (the residual changes sign twice between: the passes left it towards the
+    // inlet's small-flow branch on one side and never reached the other).
+    const double surplus = SurplusOutlet(Y, SettleTolerance()).value_or(Tbi_);
     bool settled = false;
-    if (SettleWithinBracket(Y, checkedQ, settled) && settled) return true;
+    if (SettleWithinBracket(Y, checkedQ, settled) && settled && Tbo_ < surplus) return true;
     // No outlet of the bracket beyond settles (or the halving met a state that blocks): the
     // balance of the largest duty is looked for over the outlet's range.
     SetBack(pass);
@@ -545,6 +556,9 @@ EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bo
     const RatedOutlet settled{At(hTbo_, Y), At(hResidual_, Y)};
     if (Y >= 2 && RisesWithOutlet({At(hTbo_, Y - 1), At(hResidual_, Y - 1)}, settled))
         return SmallFlowVerdict::on;
+    // A state whose vapour all but stands (the duty next to zero, where the line through two passes
+    // sized far from it led) is no balance the rating takes: its end would block it for the velocity.
+    if (BelowVelocityFloor()) return SmallFlowVerdict::on;
     // The first pass of a retry, made again at its balance's duty, settled at once: the attempt
     // before found no balance it could settle on, and the outlet's range may hold more than one;
     // the balance of the largest duty is the one rated.

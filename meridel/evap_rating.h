@@ -125,8 +125,10 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // equal steps, from the balance `carry` (each step rated until
     // its residual settles: what a pass hands to the next belongs to it).  Between the steps whose residuals
     // change sign at the coldest outlet (the balance of the largest duty), the outlet is halved; where none
-    // changes sign, the residual is followed to its smallest beside the step that came closest.  A pass
-    // that settles ends it (`settled`); else closedItem_ names the jump the halving closed on, or
+    // changes sign, the residual is followed to its smallest beside the step that came closest, and
+    // where it changes sign there, halved on the colder side.  A pass that settles ends it, at the
+    // coldest outlet that settles next to it (SettleAtColdEdge; `settled`); else closedItem_ names
+    // the jump the halving closed on, or
     // W5616 where every outlet tried kept the residual's sign.  A step at which the model blocks is
     // left out; so, in a first look, is a step whose tries held the outlet elsewhere, and only where
     // that look settles nowhere do such steps count in a second.  False when a routine failed.
@@ -141,12 +143,19 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // The outlet of a step, the residual of its last rating and the side of the switches it lies
     // on.
     struct ScannedOutlet;
+    struct Mark;
+    // After outlet `at` of the range settled from the balance `from`, `colder` a colder outlet
+    // rated that did not: the coldest outlet between them that settles (the balance of the largest
+    // duty), found to a tenth of the tolerance, rated again from the balance it was rated from; the
+    // status, list and counts set back to `start` before each rating.  `settled` where it settled
+    // again.  False when a routine failed.
+    bool SettleAtColdEdge(const ScannedOutlet& colder, const ScannedOutlet& at, ScanCarry from,
+                          const Mark& start, bool held, ScanCarry& carry, double& checkedQ, bool& settled);
     // Outlet `t` rated until its residual changes by less than the tolerance from one rating to
     // the next, each rating sized at the duty the one before gives there (`rated`; empty where the
     // model blocked there, or, unless `held`, where its tries held the outlet elsewhere at the duty
     // sized and that state did not settle; the status and list set back); `settled` where a steady
-    // rating settled.
-    // False when a routine failed.
+    // rating settled (`rated` then holds its residual).  False when a routine failed.
     bool RateOutletSettled(double t, bool held, ScanCarry& carry, double& checkedQ,
                            std::optional<ScannedOutlet>& rated, bool& settled);
     // A pass at the outlet estimate Tbo_ and duty Q_ the halving holds (no search to give way to):
@@ -158,6 +167,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // -`tolerance`): the root the iteration seeks then lies beyond the latest estimate, whose
     // residual changes sign the other way, towards the inlet where the duty vanishes.
     bool SurplusBeyond(int last, double tolerance) const;
+    // The warmest outlet of those passes (none where there is none).
+    std::optional<double> SurplusOutlet(int last, double tolerance) const;
     // What a settled pass leaves to be made again after a search beyond it found nothing: the
     // estimate it started from, its outlet and duty, its counts and list.
     struct SettledPass {
@@ -194,7 +205,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // tubes, whose duty falls as the secondary fluid's flow rises: its residual rose with the
     // outlet from the pass before, where at the balance of the largest duty it falls (`on`); the
     // first pass of a retry, made again at its balance's duty (`firstRemade`), that settled at once
-    // is judged `on` too (the attempt before settled nowhere).  A pass 1 sized at
+    // is judged `on` too (the attempt before settled nowhere), as is a pass whose vapour all but
+    // stands (BelowVelocityFloor: a duty next to zero, which the end would block).  A pass 1 sized at
     // the required capacity that its balance did not carry (CarriedByBalance at `tolerance`) is no
     // state of the flow: the pass after it is judged by making it again (`firstPassToRemake`).
     enum class SmallFlowVerdict { off, on, firstPassToRemake };

@@ -36,24 +36,26 @@ Flow RateAt(const char* method, const json_cases::Value& c, int percent) {
     return RateAt(method, c, c["sngIN"].floats(), percent);
 }
 
+// The secondary fluid of a case: its table, concentration and inlet temperature; a fluid typed in
+// (no table) holds the density and heat capacity entered.
+struct Fluid {
+    const char* table;
+    double concentration, inlet;
+    double rho = 0, cp = 0;
+};
+
 // The secondary fluid carries the capacity rated from its inlet to the outlet written: Q = V rho cp
 // (Tin - Tout), rho and cp at the mean from the table.  The outlet settles within 0.01 K of its
 // balance (check value 3) on a span of 2 K or more and is written half way: 0.5 %, the table's
 // interpolation and the fluid's mean some 0.5 % more.
-void ExpectCarried(const Flow& f, const std::string& table, double concentration, double inlet) {
+void ExpectCarried(const Flow& f, const Fluid& fluid) {
     const double Q = f.r.out[out::kCalculatedQ], Tbo = f.r.out[out::kBrineOutletT];
-    const double Tm = (inlet + Tbo) / 2;
-    const double rho = PropertyBetween(table, concentration, Tm, "rho");
-    const double cp = PropertyBetween(table, concentration, Tm, "cp");
-    EXPECT_GT(inlet - Tbo, 2.0);
-    EXPECT_NEAR(f.flow * rho * cp * (inlet - Tbo), Q, 0.01 * Q);
+    const double Tm = (fluid.inlet + Tbo) / 2;
+    const double rho = fluid.table ? PropertyBetween(fluid.table, fluid.concentration, Tm, "rho") : fluid.rho;
+    const double cp = fluid.table ? PropertyBetween(fluid.table, fluid.concentration, Tm, "cp") : fluid.cp;
+    EXPECT_GT(fluid.inlet - Tbo, 2.0);
+    EXPECT_NEAR(f.flow * rho * cp * (fluid.inlet - Tbo), Q, 0.01 * Q);
 }
-
-// The secondary fluid of a case: its table, concentration and inlet temperature.
-struct Fluid {
-    const char* table;
-    double concentration, inlet;
-};
 
 // Each flow of `percents` rates, without a block item, at a capacity its fluid carries, and the
 // capacity rises with the flow.
@@ -65,7 +67,7 @@ void ExpectRatedRising(const char* method, const json_cases::Value& c, const std
         const Flow f = RateAt(method, c, sent, percent);
         ASSERT_EQ(f.r.lngErr, 0) << f.r.sErrMsg;
         EXPECT_EQ(f.r.sErrMsg.find("W55"), std::string::npos) << f.r.sErrMsg;
-        ExpectCarried(f, fluid.table, fluid.concentration, fluid.inlet);
+        ExpectCarried(f, fluid);
         EXPECT_GT(f.r.out[out::kCalculatedQ], previous);
         previous = f.r.out[out::kCalculatedQ];
     }
@@ -81,6 +83,24 @@ std::vector<int> Percents(int first, int last) {
     std::vector<int> percents;
     for (int p = first; p <= last; p += 2) percents.push_back(p);
     return percents;
+}
+
+// A case of a fixture file that holds several: its name, the flows rated and its fluid.
+struct NamedCase {
+    const char* name;
+    std::vector<int> percents;
+    Fluid fluid;
+};
+
+// Each case of fixture `file`, its fluid's inlet as the case holds it, rates at its flows, rising.
+void ExpectCasesRatedRising(const char* method, const char* file, const std::vector<NamedCase>& cases) {
+    const auto fixture = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + file);
+    for (const NamedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const json_cases::Value& inputs = fixture["cases"][c.name];
+        ASSERT_FLOAT_EQ(inputs["sngIN"].floats()[in::kBrineInletT], static_cast<float>(c.fluid.inlet));
+        ExpectRatedRising(method, inputs, c.percents, c.fluid);
+    }
 }
 
 // A fixture of its own file, rated at its given dew temperature (no search).
@@ -177,26 +197,15 @@ TEST_P(EvapOutletRange, ABalanceOfASmallRefrigerantFlowGivesWayToTheLargestDuty)
     // passes that crept without settling), sized so much duty at the colder outlets that the tries
     // held the outlet some 7 K above them at a tenth of it; those states, taken as the steps',
     // bracketed the balance nearer the inlet: 24.8 and 23.3 kW beside 43.0 kW at 1.10.
-    struct Case {
-        const char* name;
-        std::vector<int> percents;
-        Fluid fluid;
-    };
-    const Case cases[] = {{"glavion", {156, 158, 160}, {"MPG", 0.242, 9.8}},
-                          {"selbar", {106, 108, 110}, {"MCA", 0.238, 4.6}},
-                          {"acetate", {124, 126, 128, 130, 132}, {"MKA", 0.226, -9.500087}},
-                          {"potassium acetate", {166, 168, 170}, {"MKA", 0.401, -4.3}},
-                          {"sodium chloride", {74, 76, 78}, {"MNA", 0.23, 3.2}},
-                          {"retry", {122, 124, 126, 128}, {"MEG", 0.6, -13.7}},
-                          {"second root", {176, 178, 180}, {"MKA", 0.24, -7.4000001}},
-                          {"held outlet", {110, 112, 114}, {"MKF", 0.48, -4.8000002}}};
-    const auto file = json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-small-flow-branch.json");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const json_cases::Value& inputs = file["cases"][c.name];
-        ASSERT_FLOAT_EQ(inputs["sngIN"].floats()[in::kBrineInletT], static_cast<float>(c.fluid.inlet));
-        ExpectRatedRising(GetParam(), inputs, c.percents, c.fluid);
-    }
+    ExpectCasesRatedRising(GetParam(), "dx-small-flow-branch.json",
+                           {{"glavion", {156, 158, 160}, {"MPG", 0.242, 9.8}},
+                            {"selbar", {106, 108, 110}, {"MCA", 0.238, 4.6}},
+                            {"acetate", {124, 126, 128, 130, 132}, {"MKA", 0.226, -9.500087}},
+                            {"potassium acetate", {166, 168, 170}, {"MKA", 0.401, -4.3}},
+                            {"sodium chloride", {74, 76, 78}, {"MNA", 0.23, 3.2}},
+                            {"retry", {122, 124, 126, 128}, {"MEG", 0.6, -13.7}},
+                            {"second root", {176, 178, 180}, {"MKA", 0.24, -7.4000001}},
+                            {"held outlet", {110, 112, 114}, {"MKF", 0.48, -4.8000002}}});
 }
 
 TEST_P(EvapOutletRange, AnEstimateThatLeavesNoOutletBelowTheInletLooksForTheBalance) {
@@ -307,6 +316,37 @@ TEST_P(EvapOutletRange, AFirstPassWhoseBalancePassesTheFreezingPointIsNoState) {
     EXPECT_LT(std::stod(item[1]), -10.93);
     EXPECT_EQ(item[2], "-10.93");
     EXPECT_EQ(fifth.r.out[out::kCalculatedQ], kUnset);
+}
+
+TEST_P(EvapOutletRange, WhereTheResidualRunsFlatTheColdestBalanceIsTaken) {
+    // The residual of the outlet's balance runs flat through a shallow dip and crosses zero twice,
+    // some 0.3 K apart: the balance of the largest duty, and one nearer the inlet where the residual
+    // rises with the outlet; between them it stays within the tolerance over tenths of a kelvin and
+    // some 5 % of the duty.  dip (SELBAR-E 260 with R410A): the range's search for the smallest
+    // residual took the root nearer the inlet, or stopped wherever the residual first met the
+    // tolerance; 1.70 to 1.80 times rated 72.4, 71.1, 74.8, 68.6, 77.3 and 78.2 kW.  dip step
+    // (SELBAR2 100 with R513A): a step of the range settled on the root nearer the inlet; 1.08 to
+    // 1.12 times rated 19.9, 18.9 and 22.1 kW.  beyond (GLAVION 130_ with R290 and a fluid typed in):
+    // the passes settled next to the inlet with passes further out asking for more duty, and the
+    // halving towards them found that root again; 1.76 times rated 10.1 kW between 76.0 and 76.8.
+    // The coldest outlet that settles stands: each flow rates a capacity its fluid carries, rising.
+    ExpectCasesRatedRising(GetParam(), "dx-flat-residual-dip.json",
+                           {{"dip", Percents(170, 180), {"MEG", 0.423, -0.6}},
+                            {"dip step", Percents(108, 112), {"MCA", 0.234, 0.3}},
+                            {"beyond", Percents(172, 178), {nullptr, 0, -20.38889, 1641.2, 1928}}});
+}
+
+TEST_P(EvapOutletRange, APassSettledWhereTheVapourAllButStandsIsNoBalance) {
+    // The line through the first two passes, the first sized at the capacity entered, led the outlet
+    // next to the inlet, and the pass there settled on a duty next to zero: the rating blocked W0577
+    // and W5545 for the vapour's velocity at that state, between flows that rate.  typed fluid
+    // (SELBAR3 110 with R449A): 2.26 kW settled at 1.48 times the flow, between 55.3 and 55.7 kW;
+    // glycol (SELBAR-E 90 with R407F) at 0.74 times, between 50.1 and 51.4 kW.  Such a state is no
+    // balance: the balance of the largest duty is looked for, and each flow rates what its fluid
+    // carries, rising.
+    ExpectCasesRatedRising(GetParam(), "dx-settled-next-to-zero-duty.json",
+                           {{"typed fluid", Percents(146, 150), {nullptr, 0, -8.4, 2500, 1357}},
+                            {"glycol", Percents(72, 76), {"MPG", 0.119, 24.1}}});
 }
 
 TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {
