@@ -399,7 +399,9 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                            verdict != SmallFlowVerdict::off) {
                     const SettledPass pass = KeepSettled(triedTbo, triedQ);
                     if (!(verdict == SmallFlowVerdict::on ? SettleAtLargestDuty(Y, pass, checkedQ)
-                                                          : JudgeAgainstFirstPassRemade(Y, pass, checkedQ)))
+                          : verdict == SmallFlowVerdict::firstPassToRemake
+                              ? JudgeAgainstFirstPassRemade(Y, pass, checkedQ)
+                              : JudgeHalfWayBack(Y, pass, checkedQ)))
                         return false;
                 } else {
                     Tbo_ = (Tbo_ + Tbc_) / 2;
@@ -433,8 +435,12 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
         }
         if (Y == kMaxMiddle) {
             const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);
-            // The last pass stands only where its balance carries it: not next to the inlet.
-            if (std::fabs(residual) > tolerance ||
+            // The last pass stands only where its balance carries it: not next to the inlet.  Nor,
+            // at a given dew, where the passes were drawn onto pass 1's outlet without settling there:
+            // the bracket they closed had pass 1, sized at the required capacity, at its other end.
+            const bool drawnOntoFirst = !mayYield && std::fabs(residual) >= SettleTolerance() &&
+                                        std::fabs(At(hTbo_, Y) - At(hTbo_, 1)) < kClosedBracket;
+            if (std::fabs(residual) > tolerance || drawnOntoFirst ||
                 !calc::CarriedByBalance(Tbi_, At(hTbo_, Y), At(hTbc_, Y), Cv(cv::kOutletTTolerance)) ||
                 At(hDeviation_, kMaxMiddle) * At(hDeviation_, 1) < 0) {
                 if (mayYield) {
@@ -567,18 +573,38 @@ EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bo
     // to no state of the flow, and it is made again at its balance's duty to judge the pass after it.
     if (Y == 2 && !firstRemade && !calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance))
         return SmallFlowVerdict::firstPassToRemake;
+    // A step towards the inlet longer than the outlet range's equal steps may have stepped over the
+    // balance of the largest duty, where the residual dips through zero between the two passes.
+    if (Y >= 2 && At(hTbo_, Y) - At(hTbo_, Y - 1) > (Tbi_ - std::fmin(Td_, T0_)) / kRangeScanSteps)
+        return SmallFlowVerdict::steppedFar;
     return SmallFlowVerdict::off;
 }
 
-bool EvapRatingEngine::JudgeAgainstFirstPassRemade(int Y, const SettledPass& pass, double& checkedQ) {
-    Tbo_ = At(hTbo_, 1);
-    Q_ = DutyAtOutlet(Tbi_, Tbo_, At(hTbc_, 1), At(hQ_, 1));
+bool EvapRatingEngine::ProbeOutlet(const SettledPass& pass, double t, double balance, double duty,
+                                   double& checkedQ, std::optional<RatedOutlet>& probe) {
+    Tbo_ = t;
+    Q_ = DutyAtOutlet(Tbi_, t, balance, duty);
     const bool rated = RateHeldPass(checkedQ);
     // A routine that failed stands; a state the model refuses judges nothing.
     if (!rated && lngErr != calc::kBlocking) return false;
-    const bool rising = rated && RisesWithOutlet({Tbo_, Tbc_ - Tbo_}, {At(hTbo_, Y), At(hResidual_, Y)});
+    if (rated) probe = RatedOutlet{Tbo_, Tbc_ - Tbo_};
     SetBack(pass);
+    return true;
+}
+
+bool EvapRatingEngine::JudgeAgainstFirstPassRemade(int Y, const SettledPass& pass, double& checkedQ) {
+    std::optional<RatedOutlet> remade;
+    if (!ProbeOutlet(pass, At(hTbo_, 1), At(hTbc_, 1), At(hQ_, 1), checkedQ, remade)) return false;
+    const bool rising = remade && RisesWithOutlet(*remade, {At(hTbo_, Y), At(hResidual_, Y)});
     return rising ? SettleAtLargestDuty(Y, pass, checkedQ) : RateSettledAgain(pass, checkedQ);
+}
+
+bool EvapRatingEngine::JudgeHalfWayBack(int Y, const SettledPass& pass, double& checkedQ) {
+    std::optional<RatedOutlet> half;
+    if (!ProbeOutlet(pass, (At(hTbo_, Y - 1) + At(hTbo_, Y)) / 2, At(hTbc_, Y), At(hQ_, Y), checkedQ, half))
+        return false;
+    const bool over = half && (half->residual < 0) != (At(hResidual_, Y - 1) < 0);
+    return over ? SettleAtLargestDuty(Y, pass, checkedQ) : RateSettledAgain(pass, checkedQ);
 }
 
 bool EvapRatingEngine::SettleAtLargestDuty(int Y, const SettledPass& pass, double& checkedQ) {

@@ -209,13 +209,25 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // stands (BelowVelocityFloor: a duty next to zero, which the end would block).  A pass 1 sized at
     // the required capacity that its balance did not carry (CarriedByBalance at `tolerance`) is no
     // state of the flow: the pass after it is judged by making it again (`firstPassToRemake`).
-    enum class SmallFlowVerdict { off, on, firstPassToRemake };
+    // A pass that settled after a step towards the inlet longer than the outlet range's equal steps
+    // is judged by the outlet half way back (`steppedFar`).
+    enum class SmallFlowVerdict { off, on, firstPassToRemake, steppedFar };
     SmallFlowVerdict OnSmallFlowBranch(int Y, bool firstRemade, double tolerance) const;
     // Pass 1 made again at the duty its balance gives at its outlet, as the iteration's retry makes
     // it; where the residual rose with the outlet from there to settled pass Y, SettleAtLargestDuty,
     // else the settled pass made again stands as it did.  False when a routine failed or the rating
     // blocked.
     bool JudgeAgainstFirstPassRemade(int Y, const SettledPass& pass, double& checkedQ);
+    // The outlet half way between settled pass Y and the pass before it, rated at the duty the
+    // settled balance gives there: where its residual has the other sign than the pass before's, the
+    // residual dipped through zero between them, and SettleAtLargestDuty; else the settled pass made
+    // again stands as it did.  False when a routine failed or the rating blocked.
+    bool JudgeHalfWayBack(int Y, const SettledPass& pass, double& checkedQ);
+    // A pass at outlet `t` sized at the duty the balance `balance` of `duty` gives there (`probe`: its
+    // outlet and residual; none where the model refuses that state), then the settled pass's status,
+    // list and counts set back.  False when a routine failed.
+    bool ProbeOutlet(const SettledPass& pass, double t, double balance, double duty, double& checkedQ,
+                     std::optional<RatedOutlet>& probe);
     // Whether the pass is the retry of an iteration's attempt that ended without settling.
     bool retryOfUnsettledAttempt_ = false;
     // After pass Y settled there: the outlet's range rated from the refrigerant's side; a balance

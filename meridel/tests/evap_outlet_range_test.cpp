@@ -344,9 +344,30 @@ TEST_P(EvapOutletRange, APassSettledWhereTheVapourAllButStandsIsNoBalance) {
     // glycol (SELBAR-E 90 with R407F) at 0.74 times, between 50.1 and 51.4 kW.  Such a state is no
     // balance: the balance of the largest duty is looked for, and each flow rates what its fluid
     // carries, rising.
-    ExpectCasesRatedRising(GetParam(), "dx-settled-next-to-zero-duty.json",
+    ExpectCasesRatedRising(GetParam(), "dx-settled-off-the-largest-duty.json",
                            {{"typed fluid", Percents(146, 150), {nullptr, 0, -8.4, 2500, 1357}},
                             {"glycol", Percents(72, 76), {"MPG", 0.119, 24.1}}});
+}
+
+TEST_P(EvapOutletRange, ALongStepTowardsTheInletIsLookedBackOver) {
+    // SELBAR-E 90 with R404A, propylene glycol 60 % from 2 C: at 0.76 times the flow the line through
+    // the first two passes stepped 2.5 K towards the inlet, over the balance of the largest duty
+    // (the residual dips through zero between), and the pass there settled on 13.3 kW between the
+    // 23.9 and 25.1 kW of 0.74 and 0.78 times.  A step longer than the outlet range's equal steps
+    // is judged by the outlet half way back: each flow rates what its fluid carries, rising.
+    ExpectCasesRatedRising(GetParam(), "dx-settled-off-the-largest-duty.json",
+                           {{"long step", Percents(72, 78), {"MPG", 0.6, 2.0}}});
+}
+
+TEST_P(EvapOutletRange, PassesDrawnOntoTheFirstPassHaveNotSettled) {
+    // SELBAR3 420 with R450A, water from 31 C: at 0.90 times the flow the passes, bracketing with
+    // pass 1 (sized at the required capacity), were drawn onto its outlet, 29.70 C, with a residual
+    // of 0.0175 K against the 0.01 K tolerance, and the last pass stood with W0537: 124.0 kW beside
+    // 209.9 kW at 0.88 (which blocked W5545 before: its passes settled where the vapour all but
+    // stands).  Such passes have not settled: the balance is looked for, and the flows rate what the
+    // water carries, rising.
+    ExpectCasesRatedRising(GetParam(), "dx-settled-off-the-largest-duty.json",
+                           {{"drawn onto the first", Percents(86, 90), {"Water", 0.0, 30.99996}}});
 }
 
 TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {
