@@ -435,12 +435,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
         }
         if (Y == kMaxMiddle) {
             const double tolerance = 2.0 * Cv(cv::kOutletTTolerance);
-            // The last pass stands only where its balance carries it: not next to the inlet.  Nor,
-            // at a given dew, where the passes were drawn onto pass 1's outlet without settling there:
-            // the bracket they closed had pass 1, sized at the required capacity, at its other end.
-            const bool drawnOntoFirst = !mayYield && std::fabs(residual) >= SettleTolerance() &&
-                                        std::fabs(At(hTbo_, Y) - At(hTbo_, 1)) < kClosedBracket;
-            if (std::fabs(residual) > tolerance || drawnOntoFirst ||
+            // The last pass stands only where its balance carries it: not next to the inlet.
+            if (std::fabs(residual) > tolerance ||
                 !calc::CarriedByBalance(Tbi_, At(hTbo_, Y), At(hTbc_, Y), Cv(cv::kOutletTTolerance)) ||
                 At(hDeviation_, kMaxMiddle) * At(hDeviation_, 1) < 0) {
                 if (mayYield) {
@@ -457,6 +453,22 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 if (settled) break;
                 calc::Block(lngErr, sErrMsg, closedItem_, calc::kUnset, calc::kUnset, kNumber);
                 return false;
+            }
+            // At a given dew, passes drawn onto pass 1's outlet without settling there closed a
+            // bracket whose other end was pass 1, sized at the required capacity: the balance is
+            // looked for as after passes that did not settle, and only where none settles does the
+            // last pass stand, made again as it was.
+            if (!mayYield && std::fabs(residual) >= SettleTolerance() &&
+                std::fabs(At(hTbo_, Y) - At(hTbo_, 1)) < kClosedBracket) {
+                const double nextTbo = Tbo_, nextQ = Q_;
+                const SettledPass last = KeepSettled(triedTbo, triedQ);
+                bool settled = false;
+                if (!SettleUnsettled(kMaxMiddle, checkedQ, settled) && lngErr != calc::kBlocking)
+                    return false;
+                if (settled && Ok()) break;
+                if (!RateSettledAgain(last, checkedQ)) return false;
+                Tbo_ = nextTbo;
+                Q_ = nextQ;
             }
             sErrMsg = calc::AddWarning(sErrMsg, "W0537", calc::kUnset, calc::kUnset, kNumber);
             break;

@@ -368,6 +368,15 @@ TEST_P(EvapOutletRange, PassesDrawnOntoTheFirstPassHaveNotSettled) {
     // water carries, rising.
     ExpectCasesRatedRising(GetParam(), "dx-settled-off-the-largest-duty.json",
                            {{"drawn onto the first", Percents(86, 90), {"Water", 0.0, 30.99996}}});
+    // SELBAR-E 90 with R1270, calcium chloride 5.8 % from 9.4 C, at 0.96 times its flow: the passes
+    // were drawn onto pass 1's outlet, 6.80 C, and no outlet of the range settles.  The last pass
+    // stands with W0537 as before, at a capacity the brine carries, not a block.
+    const auto file =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-settled-off-the-largest-duty.json");
+    const Flow none = RateAt(GetParam(), file["cases"]["none settles"], 96);
+    ASSERT_EQ(none.r.lngErr, 0) << none.r.sErrMsg;
+    EXPECT_NE(none.r.sErrMsg.find("W0537"), std::string::npos) << none.r.sErrMsg;
+    ExpectCarried(none, {"MCA", 0.058, 9.4});
 }
 
 TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {
