@@ -460,7 +460,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             // last pass stand, made again as it was.
             if (!mayYield && std::fabs(residual) >= SettleTolerance() &&
                 std::fabs(At(hTbo_, Y) - At(hTbo_, 1)) < kClosedBracket) {
-                const double nextTbo = Tbo_, nextQ = Q_;
+                const double nextTbo = Tbo_, nextBalance = Tbc_, nextQ = Q_;
                 const SettledPass last = KeepSettled(triedTbo, triedQ);
                 bool settled = false;
                 if (!SettleUnsettled(kMaxMiddle, checkedQ, settled) && lngErr != calc::kBlocking)
@@ -468,6 +468,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 if (settled && Ok()) break;
                 if (!RateSettledAgain(last, checkedQ)) return false;
                 Tbo_ = nextTbo;
+                Tbc_ = nextBalance;
                 Q_ = nextQ;
             }
             sErrMsg = calc::AddWarning(sErrMsg, "W0537", calc::kUnset, calc::kUnset, kNumber);
