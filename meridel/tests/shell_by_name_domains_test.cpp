@@ -1,6 +1,6 @@
 // The shell-side coefficient and pressure drop called by name judge every slot of their arrays
 // before they compute: a slot outside its domain, alone or against the bundle's other slots, blocks
-// with W5594 naming the slot and its range (the Parts' own checks, W5525 and W5544, where they
+// with W5594 naming the slot and its range (the model's own checks, W5525 and W5544, where they
 // judge it); a library fluid must be the one selected on the shell side, at a bulk temperature its
 // table holds.  Never a run-time error from inside the correlations, nor a negative drop.  The
 // fixture bundle (a 450 mm shell, 250 plain 19 mm tubes on a 25 mm pitch) with water from the

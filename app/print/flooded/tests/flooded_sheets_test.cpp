@@ -333,7 +333,7 @@ void FloodedSheetsTest::oilHeaterRowsFromBothRatings_data() {
     QTest::newRow("Therminol 66, surface") << int{sheettest::kTherminol66} << true;
 }
 
-// Every row by hand from the Parts' scaling (W / 1000, m3/s x 3600, Pa / 1E5 - 1, Pa s x 1000,
+// Every row by hand from the sheet's unit scaling (W / 1000, m3/s x 3600, Pa / 1E5 - 1, Pa s x 1000,
 // the surface times SextM / SintM of the model); the surface rating leaves the single-phase
 // velocity unset, which prints "-".
 void FloodedSheetsTest::oilHeaterRowsFromBothRatings() {
