@@ -79,7 +79,7 @@ bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, 
     // largest duty.  Where they hold no balance, the range is looked at again as before, the held
     // states counting (they lead to balances the named outlets miss): over the same range, from the
     // same balance, ending in the same item.
-    const double coldest = std::fmin(Td_, T0_);
+    const double coldest = OutletRangeColdest();
     const char* const item = closedItem_;
     if (!ScanOutletRange(carry, coldest, false, checkedQ, settled)) return false;
     if (settled) return true;

@@ -588,7 +588,7 @@ EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bo
         return SmallFlowVerdict::firstPassToRemake;
     // A step towards the inlet longer than the outlet range's equal steps may have stepped over the
     // balance of the largest duty, where the residual dips through zero between the two passes.
-    if (Y >= 2 && At(hTbo_, Y) - At(hTbo_, Y - 1) > (Tbi_ - std::fmin(Td_, T0_)) / kRangeScanSteps)
+    if (Y >= 2 && At(hTbo_, Y) - At(hTbo_, Y - 1) > (Tbi_ - OutletRangeColdest()) / kRangeScanSteps)
         return SmallFlowVerdict::steppedFar;
     return SmallFlowVerdict::off;
 }
@@ -635,9 +635,8 @@ bool EvapRatingEngine::SettleWithinBracket(int last, double& checkedQ, bool& set
     // residual with its sign turned: near the inlet the exchanger gives more than the fluid's
     // balance takes (a positive turned residual), towards the refrigerant less.  The bracket is
     // the one the recorded passes give, pass 1 left out: it was sized at the required capacity.
-    // It ends at the refrigerant's coldest temperature: the dew, or the evaporation start of a
-    // blend that starts below it (the outlet may lie between the two).
-    OutletBisection halving(0.0, Tbi_ - std::fmin(Td_, T0_));
+    // It ends at the cold end of the outlet's range.
+    OutletBisection halving(0.0, Tbi_ - OutletRangeColdest());
     halving.HalveFromStart();
     closedItem_ = "W5537";
     // Every pass rated, by its distance from the inlet: the passes the bracket closes between.
@@ -805,6 +804,10 @@ bool EvapRatingEngine::SettledVelocity(double Q, bool mayYield, bool& unsettled)
 
 bool EvapRatingEngine::BelowVelocityFloor() const {
     return Div(G_, refProps_.dblRhoDew) < vMin_ / kVelocityFactor;
+}
+
+double EvapRatingEngine::OutletRangeColdest() const {
+    return std::fmin(Td_, T0_);
 }
 
 double EvapRatingEngine::SettleTolerance() const {

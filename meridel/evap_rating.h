@@ -97,6 +97,9 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     double CounterCurrentOutletLimit() const;
     // The residual within which an outlet estimate of a middle pass settles (K).
     double SettleTolerance() const;
+    // The cold end of the outlet's range: the refrigerant's coldest temperature, the dew or the
+    // evaporation start of a blend that starts below it (the outlet may lie between the two).
+    double OutletRangeColdest() const;
     // The balance of the latest pass: the secondary fluid's outlet it gives (Tbc_).  The first
     // pass of an iteration at a given dew temperature (`firstPass`) takes the end a balance
     // estimated at the freezing point and keeps its block (firstPassBlock_).
