@@ -82,7 +82,9 @@ bool EvapRatingEngine::SettleOverOutletRange(ScanCarry carry, double& checkedQ, 
     const double coldest = OutletRangeColdest();
     const char* const item = closedItem_;
     if (!ScanOutletRange(carry, coldest, false, checkedQ, settled)) return false;
-    if (settled) return true;
+    // A bracket of named outlets that closed on a switch of the model is the verdict: the residual
+    // jumps there, and a held state beyond it is no balance of the exchanger.
+    if (settled || ClosedOnSwitch()) return true;
     closedItem_ = item;
     return ScanOutletRange(carry, coldest, true, checkedQ, settled);
 }
@@ -235,6 +237,9 @@ bool EvapRatingEngine::SettleAtColdEdge(const ScannedOutlet& colder, const Scann
     double c = colder.t, s = at.t;
     ScannedOutlet edge = at;
     ScanCarry edgeFrom = from;
+    // The states rated on the two sides of the bracket, where the warmer one is past the tolerance
+    // the other way (no state within it between them).
+    std::optional<ScannedOutlet> colderSide = colder, crossed;
     Restore(start);
     for (int k = 1; k <= kMaxHalving && std::fabs(s - c) > width; ++k) {
         const double t = (c + s) / 2;
@@ -247,13 +252,27 @@ bool EvapRatingEngine::SettleAtColdEdge(const ScannedOutlet& colder, const Scann
             edge = *rated;
             edgeFrom = probeFrom;
             s = t;
+            crossed.reset();
         } else if (!rated || (rated->residual < 0) == (colder.residual < 0)) {
             // Not yet within the tolerance (or a state the model refuses): the edge lies warmer.
             c = t;
+            colderSide = rated;
         } else {
             // Past the tolerance the other way: the residual went through it colder.
             s = t;
+            crossed = rated;
         }
+    }
+    // The residual jumped through the tolerance colder than every state that settles, at a switch
+    // of the model: the balance of the largest duty lies at that jump, and the block names it.
+    if (crossed && colderSide) {
+        const char* const item = closedItem_;
+        closedItem_ = JumpItem(colderSide->switches, crossed->switches);
+        if (ClosedOnSwitch()) {
+            settled = false;
+            return true;
+        }
+        closedItem_ = item;
     }
     carry = edgeFrom;
     std::optional<ScannedOutlet> rated;

@@ -337,6 +337,8 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
     // Whether pass 1 was made again at the duty its balance gives at its outlet.
     bool firstRemade = false;
     double checkedQ = Q_;
+    // The capacity that sized the pass before.
+    double sizedBefore = Q_;
     for (int Y = 1; Y <= kMaxMiddle; ++Y) {
         // The estimate the pass starts from, so that it can be made again.
         const double triedTbo = Tbo_, triedQ = Q_;
@@ -395,13 +397,15 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                     Tbo_ = (Tbo_ + Tbc_) / 2;
                 } else if (SurplusBeyond(Y, tolerance)) {
                     if (!SettleBeyond(Y, triedTbo, triedQ, checkedQ)) return false;
-                } else if (const SmallFlowVerdict verdict = OnSmallFlowBranch(Y, firstRemade, tolerance);
+                } else if (const SmallFlowVerdict verdict =
+                               OnSmallFlowBranch(Y, firstRemade, sized - sizedBefore, tolerance);
                            verdict != SmallFlowVerdict::off) {
                     const SettledPass pass = KeepSettled(triedTbo, triedQ);
                     if (!(verdict == SmallFlowVerdict::on ? SettleAtLargestDuty(Y, pass, checkedQ)
                           : verdict == SmallFlowVerdict::firstPassToRemake
                               ? JudgeAgainstFirstPassRemade(Y, pass, checkedQ)
-                              : JudgeHalfWayBack(Y, pass, checkedQ)))
+                              : JudgeHalfWayBack(Y, pass, {At(hTbo_, Y - 1), At(hResidual_, Y - 1)},
+                                                 checkedQ)))
                         return false;
                 } else {
                     Tbo_ = (Tbo_ + Tbc_) / 2;
@@ -475,6 +479,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
             break;
         }
         if (done) break;
+        sizedBefore = sized;
     }
     if (iterate && !SettledVelocity(checkedQ, mayYield, unsettled)) return false;
     if (unsettled) return true;
@@ -571,6 +576,7 @@ bool EvapRatingEngine::RisesWithOutlet(const RatedOutlet& a, const RatedOutlet& 
 }
 
 EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bool firstRemade,
+                                                                       double sizedStep,
                                                                        double tolerance) const {
     const RatedOutlet settled{At(hTbo_, Y), At(hResidual_, Y)};
     if (Y >= 2 && RisesWithOutlet({At(hTbo_, Y - 1), At(hResidual_, Y - 1)}, settled))
@@ -584,8 +590,17 @@ EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bo
     if (Y == 1 && firstRemade && retryOfUnsettledAttempt_) return SmallFlowVerdict::on;
     // Pass 1 sized at the required capacity, which its balance did not carry: its residual belongs
     // to no state of the flow, and it is made again at its balance's duty to judge the pass after it.
-    if (Y == 2 && !firstRemade && !calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance))
+    // So is pass 1's residual where it alone has the other sign than the settled pass's: the
+    // residual's change of sign may be no more than the sizing's.
+    if (Y == 2 && !firstRemade &&
+        (!calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance) ||
+         (At(hResidual_, 1) < 0) != (At(hResidual_, 2) < 0)))
         return SmallFlowVerdict::firstPassToRemake;
+    // Where the exchanger's area sets the duty, the duty a pass rates moves less than the capacity
+    // its refrigerant side was sized at; a duty that moved more from pass 1 to the settled pass 2
+    // follows the refrigerant flow sized, the state of a flow too small to use the area.
+    if (Y == 2 && !firstRemade && std::fabs(At(hQ_, 2) - At(hQ_, 1)) > std::fabs(sizedStep))
+        return SmallFlowVerdict::on;
     // A step towards the inlet longer than the outlet range's equal steps may have stepped over the
     // balance of the largest duty, where the residual dips through zero between the two passes.
     if (Y >= 2 && At(hTbo_, Y) - At(hTbo_, Y - 1) > (Tbi_ - OutletRangeColdest()) / kRangeScanSteps)
@@ -608,15 +623,20 @@ bool EvapRatingEngine::ProbeOutlet(const SettledPass& pass, double t, double bal
 bool EvapRatingEngine::JudgeAgainstFirstPassRemade(int Y, const SettledPass& pass, double& checkedQ) {
     std::optional<RatedOutlet> remade;
     if (!ProbeOutlet(pass, At(hTbo_, 1), At(hTbc_, 1), At(hQ_, 1), checkedQ, remade)) return false;
-    const bool rising = remade && RisesWithOutlet(*remade, {At(hTbo_, Y), At(hResidual_, Y)});
-    return rising ? SettleAtLargestDuty(Y, pass, checkedQ) : RateSettledAgain(pass, checkedQ);
+    if (!remade) return RateSettledAgain(pass, checkedQ);
+    if (RisesWithOutlet(*remade, {At(hTbo_, Y), At(hResidual_, Y)}))
+        return SettleAtLargestDuty(Y, pass, checkedQ);
+    // The remade pass may lie beyond the balance of the largest duty, the residual turning through
+    // zero twice between it and the settled pass: the outlet half way between them judges.
+    return JudgeHalfWayBack(Y, pass, *remade, checkedQ);
 }
 
-bool EvapRatingEngine::JudgeHalfWayBack(int Y, const SettledPass& pass, double& checkedQ) {
+bool EvapRatingEngine::JudgeHalfWayBack(int Y, const SettledPass& pass, const RatedOutlet& back,
+                                        double& checkedQ) {
     std::optional<RatedOutlet> half;
-    if (!ProbeOutlet(pass, (At(hTbo_, Y - 1) + At(hTbo_, Y)) / 2, At(hTbc_, Y), At(hQ_, Y), checkedQ, half))
+    if (!ProbeOutlet(pass, (back.outlet + At(hTbo_, Y)) / 2, At(hTbc_, Y), At(hQ_, Y), checkedQ, half))
         return false;
-    const bool over = half && (half->residual < 0) != (At(hResidual_, Y - 1) < 0);
+    const bool over = half && (half->residual < 0) != (back.residual < 0);
     return over ? SettleAtLargestDuty(Y, pass, checkedQ) : RateSettledAgain(pass, checkedQ);
 }
 
@@ -694,7 +714,7 @@ bool EvapRatingEngine::SettleUnsettled(int last, double& checkedQ, bool& settled
     // fluid's balance at its freezing point), as where a step of the range meets one: the iteration
     // never reached that state, and its block is no verdict on the exchanger.
     if (!halved) Restore(before);
-    if (!halved || ResidualsOfOneSign(last) || std::string_view(closedItem_) == "W5537")
+    if (!halved || ResidualsOfOneSign(last) || !ClosedOnSwitch())
         return SettleOverOutletRange({At(hQ_, last), At(hTbc_, last)}, checkedQ, settled);
     return true;
 }
@@ -728,6 +748,11 @@ bool EvapRatingEngine::RateHeldPass(double& checkedQ) {
 
 EvapRatingEngine::PassSwitches EvapRatingEngine::SwitchesOfPass() const {
     return {ft_, AloneReynoldsAt(tube_.tInner.dblDTip, G_, refProps_)};
+}
+
+bool EvapRatingEngine::ClosedOnSwitch() const {
+    const std::string_view item = closedItem_;
+    return item == "W5612" || item == "W5613";
 }
 
 const char* EvapRatingEngine::JumpItem(const PassSwitches& low, const PassSwitches& high) {

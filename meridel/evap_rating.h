@@ -134,7 +134,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // the jump the halving closed on, or
     // W5616 where every outlet tried kept the residual's sign.  A step at which the model blocks is
     // left out; so, in a first look, is a step whose tries held the outlet elsewhere, and only where
-    // that look settles nowhere do such steps count in a second.  False when a routine failed.
+    // that look settles nowhere, nor closes on a switch of the model, do such steps count in a second.
+    // False when a routine failed.
     // The balance of the latest pass rated, from which the next outlet's first rating is sized.
     struct ScanCarry {
         double Q, balance;
@@ -151,7 +152,9 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // rated that did not: the coldest outlet between them that settles (the balance of the largest
     // duty), found to a tenth of the tolerance, rated again from the balance it was rated from; the
     // status, list and counts set back to `start` before each rating.  `settled` where it settled
-    // again.  False when a routine failed.
+    // again; where the residual jumped through the tolerance between two outlets on the two sides of
+    // a switch of the model, colder than every outlet that settles, nothing settles and closedItem_
+    // names the switch.  False when a routine failed.
     bool SettleAtColdEdge(const ScannedOutlet& colder, const ScannedOutlet& at, ScanCarry from,
                           const Mark& start, bool held, ScanCarry& carry, double& checkedQ, bool& settled);
     // Outlet `t` rated until its residual changes by less than the tolerance from one rating to
@@ -210,22 +213,27 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // first pass of a retry, made again at its balance's duty (`firstRemade`), that settled at once
     // is judged `on` too (the attempt before settled nowhere), as is a pass whose vapour all but
     // stands (BelowVelocityFloor: a duty next to zero, which the end would block).  A pass 1 sized at
-    // the required capacity that its balance did not carry (CarriedByBalance at `tolerance`) is no
-    // state of the flow: the pass after it is judged by making it again (`firstPassToRemake`).
-    // A pass that settled after a step towards the inlet longer than the outlet range's equal steps
-    // is judged by the outlet half way back (`steppedFar`).
+    // the required capacity that its balance did not carry (CarriedByBalance at `tolerance`), or whose
+    // residual alone has the other sign than the settled pass 2's, is no state of the flow: the pass
+    // after it is judged by making it again (`firstPassToRemake`).  Else a settled pass 2 whose duty
+    // moved from pass 1's by more than the capacity that sized it moved from the one that sized pass 1
+    // (`sizedStep`) follows its refrigerant flow, not the exchanger's area (`on`).  A pass that settled after
+    // a step towards the inlet longer than the outlet range's equal steps is judged by the outlet half way
+    // back
+    // (`steppedFar`).
     enum class SmallFlowVerdict { off, on, firstPassToRemake, steppedFar };
-    SmallFlowVerdict OnSmallFlowBranch(int Y, bool firstRemade, double tolerance) const;
+    SmallFlowVerdict OnSmallFlowBranch(int Y, bool firstRemade, double sizedStep, double tolerance) const;
     // Pass 1 made again at the duty its balance gives at its outlet, as the iteration's retry makes
     // it; where the residual rose with the outlet from there to settled pass Y, SettleAtLargestDuty,
-    // else the settled pass made again stands as it did.  False when a routine failed or the rating
-    // blocked.
+    // else JudgeHalfWayBack from it (where the model refuses it, the settled pass made again stands
+    // as it did).  False when a routine failed or the rating blocked.
     bool JudgeAgainstFirstPassRemade(int Y, const SettledPass& pass, double& checkedQ);
-    // The outlet half way between settled pass Y and the pass before it, rated at the duty the
-    // settled balance gives there: where its residual has the other sign than the pass before's, the
-    // residual dipped through zero between them, and SettleAtLargestDuty; else the settled pass made
-    // again stands as it did.  False when a routine failed or the rating blocked.
-    bool JudgeHalfWayBack(int Y, const SettledPass& pass, double& checkedQ);
+    // The outlet half way between settled pass Y and the outlet rated before it (`back`: the pass
+    // before, or pass 1 remade), rated at the duty the settled balance gives there: where its
+    // residual has the other sign than `back`'s, the residual dipped through zero between them, and
+    // SettleAtLargestDuty; else the settled pass made again stands as it did.  False when a routine
+    // failed or the rating blocked.
+    bool JudgeHalfWayBack(int Y, const SettledPass& pass, const RatedOutlet& back, double& checkedQ);
     // A pass at outlet `t` sized at the duty the balance `balance` of `duty` gives there (`probe`: its
     // outlet and residual; none where the model refuses that state), then the settled pass's status,
     // list and counts set back.  False when a routine failed.
@@ -334,6 +342,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // The item of a block where the outlet's bracket closed on a jump between passes that lie on
     // the two sides of one of those switches (`low`, `high`); W5537 where they lie on one side.
     static const char* JumpItem(const PassSwitches& low, const PassSwitches& high);
+    // Whether closedItem_ names a jump at one of those switches.
+    bool ClosedOnSwitch() const;
 
     // Histories, element k for pass k (0 unused).
     std::vector<double> hTbo_, hTbc_, hResidual_, hQ_, hDeviation_;

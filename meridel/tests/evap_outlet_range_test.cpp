@@ -379,6 +379,52 @@ TEST_P(EvapOutletRange, PassesDrawnOntoTheFirstPassHaveNotSettled) {
     ExpectCarried(none, {"MCA", 0.058, 9.4});
 }
 
+TEST_P(EvapOutletRange, ABalanceBesideTheOneOfTheLargestDutyGivesWayToIt) {
+    // Pass 2 settled on a balance beside the one of the largest duty, between flows that rate it.
+    // pass 1 alone of the other sign (YR-210 with R513A): the only change of the residual's sign was
+    // the one against pass 1, sized at the capacity entered; 52.0 kW at 0.98 times between 154.4 and
+    // 159.9 kW.  remade beyond the largest duty (YR-210 with R407C): pass 1 made again lies colder
+    // than that balance, the residual turning through zero twice between it and pass 2; 83.2 kW at
+    // 1.38 times between 104.8 and 114.6 kW.  duty follows the sizing (YS 273-_ with R22, and
+    // GLAVION 130_ with R455A and a fluid typed in): pass 2 settled next to the inlet on a duty that
+    // moved more than the capacity sizing it; 22.5 kW at 1.04 times between 78.5 and 81.5 kW, 36.5 kW
+    // at 1.06 times between 76.0 and 81.5 kW.  Each flow rates what its fluid carries, rising.
+    ExpectCasesRatedRising(
+        GetParam(), "dx-balance-beside-the-largest-duty.json",
+        {{"pass 1 alone of the other sign", Percents(94, 102), {"MEG", 0.579, 1.777765}},
+         {"remade beyond the largest duty", Percents(136, 142), {"MEG", 0.6, 0.2}},
+         {"duty follows the sizing", Percents(100, 108), {"MEG", 0.258, -3.4}},
+         {"duty follows the sizing, typed fluid", Percents(102, 110), {nullptr, 0, -1.398864, 870.9, 2652}}});
+}
+
+TEST_P(EvapOutletRange, AJumpAtASwitchColderThanEveryBalanceBlocksAsTheFlowsBesideIt) {
+    // The balance of the largest duty lies at a jump of the residual at the alone-friction switch,
+    // where the flows beside block; the range's look found a state next to the inlet that settles
+    // and rated it.  named outlets (GLAVION 90_ with R515B, 0.78 times): the named outlets' halving
+    // closed on the jump, and a second look, counting the states whose tries held the outlet
+    // elsewhere, settled on 6.4 kW between 19.3 kW at 0.76 and blocks at 0.80 and 0.82.  colder than
+    // the settled state (YR-50 with R600a, 1.60 times): the range's step next to the inlet settled on
+    // 9.9 kW, the residual jumping through the tolerance colder; 1.56 and 1.62 times block.  Each
+    // blocks, rating nothing.
+    const auto file =
+        json_cases::ReadFile(std::string(MERIDEL_FIXTURES) + "dx-balance-beside-the-largest-duty.json");
+    const struct {
+        const char* name;
+        int percent;
+        const char* item;  // the item the block names, where the flows beside name it
+    } cases[] = {{"named outlets closed on a switch", 78, "W5613_"},
+                 {"named outlets closed on a switch", 80, "W5613_"},
+                 {"jump colder than the settled state", 160, "W55"},
+                 {"jump colder than the settled state", 162, "W55"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.percent));
+        const Flow f = RateAt(GetParam(), file["cases"][c.name], c.percent);
+        EXPECT_EQ(f.r.lngErr, 500000) << f.r.sErrMsg;
+        EXPECT_EQ(f.r.sErrMsg.rfind(c.item, 0), 0u) << f.r.sErrMsg;
+        EXPECT_EQ(f.r.out[out::kCalculatedQ], kUnset);
+    }
+}
+
 TEST(EvapOutletAtInlet, ABalanceThatLeavesTheFluidAtItsInletEndsInNoRunTimeError) {
     // A fluid that hardly takes heat: the outlet creeps to the inlet, and a pass's balance leaves the
     // fluid at its inlet exactly.  The next duty was scaled by that balance's span, zero: both DX
