@@ -590,11 +590,7 @@ EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bo
     if (Y == 1 && firstRemade && retryOfUnsettledAttempt_) return SmallFlowVerdict::on;
     // Pass 1 sized at the required capacity, which its balance did not carry: its residual belongs
     // to no state of the flow, and it is made again at its balance's duty to judge the pass after it.
-    // So is pass 1's residual where it alone has the other sign than the settled pass's: the
-    // residual's change of sign may be no more than the sizing's.
-    if (Y == 2 && !firstRemade &&
-        (!calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance) ||
-         (At(hResidual_, 1) < 0) != (At(hResidual_, 2) < 0)))
+    if (Y == 2 && !firstRemade && !calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance))
         return SmallFlowVerdict::firstPassToRemake;
     // Where the exchanger's area sets the duty, the duty a pass rates moves less than the capacity
     // its refrigerant side was sized at; a duty that moved more from pass 1 to the settled pass 2

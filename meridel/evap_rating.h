@@ -213,14 +213,12 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // first pass of a retry, made again at its balance's duty (`firstRemade`), that settled at once
     // is judged `on` too (the attempt before settled nowhere), as is a pass whose vapour all but
     // stands (BelowVelocityFloor: a duty next to zero, which the end would block).  A pass 1 sized at
-    // the required capacity that its balance did not carry (CarriedByBalance at `tolerance`), or whose
-    // residual alone has the other sign than the settled pass 2's, is no state of the flow: the pass
-    // after it is judged by making it again (`firstPassToRemake`).  Else a settled pass 2 whose duty
-    // moved from pass 1's by more than the capacity that sized it moved from the one that sized pass 1
-    // (`sizedStep`) follows its refrigerant flow, not the exchanger's area (`on`).  A pass that settled after
-    // a step towards the inlet longer than the outlet range's equal steps is judged by the outlet half way
-    // back
-    // (`steppedFar`).
+    // the required capacity that its balance did not carry (CarriedByBalance at `tolerance`) is no
+    // state of the flow: the pass after it is judged by making it again (`firstPassToRemake`).  Else
+    // a settled pass 2 whose duty moved from pass 1's by more than the capacity that sized it moved
+    // from the one that sized pass 1 (`sizedStep`) follows its refrigerant flow, not the exchanger's
+    // area (`on`).  A pass that settled after a step towards the inlet longer than the outlet range's
+    // equal steps is judged by the outlet half way back (`steppedFar`).
     enum class SmallFlowVerdict { off, on, firstPassToRemake, steppedFar };
     SmallFlowVerdict OnSmallFlowBranch(int Y, bool firstRemade, double sizedStep, double tolerance) const;
     // Pass 1 made again at the duty its balance gives at its outlet, as the iteration's retry makes

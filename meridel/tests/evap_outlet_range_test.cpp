@@ -381,17 +381,17 @@ TEST_P(EvapOutletRange, PassesDrawnOntoTheFirstPassHaveNotSettled) {
 
 TEST_P(EvapOutletRange, ABalanceBesideTheOneOfTheLargestDutyGivesWayToIt) {
     // Pass 2 settled on a balance beside the one of the largest duty, between flows that rate it.
-    // pass 1 alone of the other sign (YR-210 with R513A): the only change of the residual's sign was
-    // the one against pass 1, sized at the capacity entered; 52.0 kW at 0.98 times between 154.4 and
-    // 159.9 kW.  remade beyond the largest duty (YR-210 with R407C): pass 1 made again lies colder
-    // than that balance, the residual turning through zero twice between it and pass 2; 83.2 kW at
-    // 1.38 times between 104.8 and 114.6 kW.  duty follows the sizing (YS 273-_ with R22, and
-    // GLAVION 130_ with R455A and a fluid typed in): pass 2 settled next to the inlet on a duty that
-    // moved more than the capacity sizing it; 22.5 kW at 1.04 times between 78.5 and 81.5 kW, 36.5 kW
-    // at 1.06 times between 76.0 and 81.5 kW.  Each flow rates what its fluid carries, rising.
+    // remade beyond the largest duty (YR-210 with R407C): pass 1 made again lies colder than that
+    // balance, the residual turning through zero twice between it and pass 2; 83.2 kW at 1.38 times
+    // between 104.8 and 114.6 kW.  duty follows the sizing (YS 273-_ with R22, and GLAVION 130_ with
+    // R455A and a fluid typed in): pass 2 settled next to the inlet on a duty that moved more than
+    // the capacity sizing it; 22.5 kW at 1.04 times between 78.5 and 81.5 kW, 36.5 kW at 1.06 times
+    // between 76.0 and 81.5 kW.  beside a dip (YR-210 with R513A): alike, pass 2 next to a dip of the
+    // residual that stays above zero at 0.96 times; 52.0 kW at 0.98 times between 154.4 and 159.9 kW.
+    // Each flow rates what its fluid carries, rising.
     ExpectCasesRatedRising(
         GetParam(), "dx-balance-beside-the-largest-duty.json",
-        {{"pass 1 alone of the other sign", Percents(94, 102), {"MEG", 0.579, 1.777765}},
+        {{"beside a dip", Percents(94, 102), {"MEG", 0.579, 1.777765}},
          {"remade beyond the largest duty", Percents(136, 142), {"MEG", 0.6, 0.2}},
          {"duty follows the sizing", Percents(100, 108), {"MEG", 0.258, -3.4}},
          {"duty follows the sizing, typed fluid", Percents(102, 110), {nullptr, 0, -1.398864, 870.9, 2652}}});
