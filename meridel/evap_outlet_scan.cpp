@@ -266,13 +266,11 @@ bool EvapRatingEngine::SettleAtColdEdge(const ScannedOutlet& colder, const Scann
     // The residual jumped through the tolerance colder than every state that settles, at a switch
     // of the model: the balance of the largest duty lies at that jump, and the block names it.
     if (crossed && colderSide) {
-        const char* const item = closedItem_;
-        closedItem_ = JumpItem(colderSide->switches, crossed->switches);
-        if (ClosedOnSwitch()) {
+        if (const char* const jump = JumpItem(colderSide->switches, crossed->switches); NamesSwitch(jump)) {
+            closedItem_ = jump;
             settled = false;
             return true;
         }
-        closedItem_ = item;
     }
     carry = edgeFrom;
     std::optional<ScannedOutlet> rated;

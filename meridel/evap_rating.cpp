@@ -746,9 +746,12 @@ EvapRatingEngine::PassSwitches EvapRatingEngine::SwitchesOfPass() const {
     return {ft_, AloneReynoldsAt(tube_.tInner.dblDTip, G_, refProps_)};
 }
 
-bool EvapRatingEngine::ClosedOnSwitch() const {
-    const std::string_view item = closedItem_;
+bool EvapRatingEngine::NamesSwitch(std::string_view item) {
     return item == "W5612" || item == "W5613";
+}
+
+bool EvapRatingEngine::ClosedOnSwitch() const {
+    return NamesSwitch(closedItem_);
 }
 
 const char* EvapRatingEngine::JumpItem(const PassSwitches& low, const PassSwitches& high) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -340,7 +341,8 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // The item of a block where the outlet's bracket closed on a jump between passes that lie on
     // the two sides of one of those switches (`low`, `high`); W5537 where they lie on one side.
     static const char* JumpItem(const PassSwitches& low, const PassSwitches& high);
-    // Whether closedItem_ names a jump at one of those switches.
+    // Whether `item` (a JumpItem) names one of those switches; whether closedItem_ does.
+    static bool NamesSwitch(std::string_view item);
     bool ClosedOnSwitch() const;
 
     // Histories, element k for pass k (0 unused).
