@@ -39,6 +39,11 @@ bool EvapRatingEngine::RateOutletSettled(double t, bool held, ScanCarry& carry, 
     const double tolerance = SettleTolerance();
     rated.reset();
     Q_ = DutyAtOutlet(Tbi_, t, carry.balance, carry.Q);
+    // Tries that held the outlet away from `t` (above the evaporation start that the duty sized
+    // there leaves) rated another outlet at another duty, scaled down from one the outlet named
+    // could not take: unless `held`, such a state counts for no step, even where it settles (a
+    // balance next to the inlet, beside the one of the largest duty the steps lead to).
+    const auto named = [&] { return held || std::fabs(Tbo_ - t) <= kTryStep; };
     double previous = 0;
     for (int k = 1; k <= kRangeScanRatings; ++k) {
         Tbo_ = t;
@@ -55,7 +60,7 @@ bool EvapRatingEngine::RateOutletSettled(double t, bool held, ScanCarry& carry, 
         // it has changed by less than the tolerance since the rating before.
         const bool steady = k > 1 && std::fabs(residual - previous) < tolerance;
         previous = residual;
-        if (steady && calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
+        if (steady && named() && calc::SettledOutlet(Tbi_, Tbo_, Tbc_, tolerance)) {
             rated = ScannedOutlet{t, residual, SwitchesOfPass()};
             Tbo_ = (Tbo_ + Tbc_) / 2;
             settled = true;
@@ -65,10 +70,8 @@ bool EvapRatingEngine::RateOutletSettled(double t, bool held, ScanCarry& carry, 
         // The next rating is sized at the duty the latest one's balance gives at the outlet.
         Q_ = DutyAtOutlet(Tbi_, t, Tbc_, Q_);
     }
-    // Tries that held the outlet away from `t` (above the evaporation start that the duty sized
-    // there leaves) rated another outlet at another duty: unless that state settled, or `held`, the
-    // step is left out, as where the model blocked.
-    if (held || std::fabs(Tbo_ - t) <= kTryStep) rated = ScannedOutlet{t, previous, SwitchesOfPass()};
+    // A state held away is left out, as where the model blocked.
+    if (named()) rated = ScannedOutlet{t, previous, SwitchesOfPass()};
     Restore(before);
     return true;
 }

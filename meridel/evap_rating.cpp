@@ -458,12 +458,10 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                 calc::Block(lngErr, sErrMsg, closedItem_, calc::kUnset, calc::kUnset, kNumber);
                 return false;
             }
-            // At a given dew, passes drawn onto pass 1's outlet without settling there closed a
-            // bracket whose other end was pass 1, sized at the required capacity: the balance is
-            // looked for as after passes that did not settle, and only where none settles does the
-            // last pass stand, made again as it was.
-            if (!mayYield && std::fabs(residual) >= SettleTolerance() &&
-                std::fabs(At(hTbo_, Y) - At(hTbo_, 1)) < kClosedBracket) {
+            // At a given dew, a last pass that closes no bracket of the recorded passes is looked
+            // at again: the balance is looked for as after passes that did not settle, and only
+            // where none settles does the last pass stand, made again as it was.
+            if (!mayYield && std::fabs(residual) >= SettleTolerance() && LastPassOffBracket(Y)) {
                 const double nextTbo = Tbo_, nextBalance = Tbc_, nextQ = Q_;
                 const SettledPass last = KeepSettled(triedTbo, triedQ);
                 bool settled = false;
@@ -584,10 +582,10 @@ EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bo
     // A state whose vapour all but stands (the duty next to zero, where the line through two passes
     // sized far from it led) is no balance the rating takes: its end would block it for the velocity.
     if (BelowVelocityFloor()) return SmallFlowVerdict::on;
-    // The first pass of a retry, made again at its balance's duty, settled at once: the attempt
-    // before found no balance it could settle on, and the outlet's range may hold more than one;
-    // the balance of the largest duty is the one rated.
-    if (Y == 1 && firstRemade && retryOfUnsettledAttempt_) return SmallFlowVerdict::on;
+    // The first pass of a retry, made again at its balance's duty, or the pass after it settled at
+    // once: the attempt before found no balance it could settle on, and the outlet's range may hold
+    // more than one; the balance of the largest duty is the one rated.
+    if (Y <= 2 && firstRemade && retryOfUnsettledAttempt_) return SmallFlowVerdict::on;
     // Pass 1 sized at the required capacity, which its balance did not carry: its residual belongs
     // to no state of the flow, and it is made again at its balance's duty to judge the pass after it.
     if (Y == 2 && !firstRemade && !calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance))
@@ -634,6 +632,28 @@ bool EvapRatingEngine::JudgeHalfWayBack(int Y, const SettledPass& pass, const Ra
         return false;
     const bool over = half && (half->residual < 0) != (back.residual < 0);
     return over ? SettleAtLargestDuty(Y, pass, checkedQ) : RateSettledAgain(pass, checkedQ);
+}
+
+bool EvapRatingEngine::LastPassOffBracket(int last) const {
+    // Passes drawn onto pass 1's outlet without settling there closed a bracket whose other end was
+    // pass 1, sized at the required capacity.
+    const double t = At(hTbo_, last);
+    if (std::fabs(t - At(hTbo_, 1)) < kClosedBracket) return true;
+    // A recorded pass of the last one's residual sign lies between it and the nearest pass of the
+    // other sign: the passes hold a narrower bracket than the one the last pass closes (a line
+    // through a pass far beyond the balance and one where the residual runs flat keeps returning
+    // next to the flat one).
+    const bool negative = At(hResidual_, last) < 0;
+    std::optional<double> other;
+    for (int Y = 2; Y < last; ++Y)
+        if ((At(hResidual_, Y) < 0) != negative &&
+            (!other || std::fabs(At(hTbo_, Y) - t) < std::fabs(*other - t)))
+            other = At(hTbo_, Y);
+    if (!other) return false;
+    for (int Y = 2; Y < last; ++Y)
+        if ((At(hResidual_, Y) < 0) == negative && (At(hTbo_, Y) - t) * (At(hTbo_, Y) - *other) < 0)
+            return true;
+    return false;
 }
 
 bool EvapRatingEngine::SettleAtLargestDuty(int Y, const SettledPass& pass, double& checkedQ) {

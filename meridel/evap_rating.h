@@ -161,8 +161,9 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // Outlet `t` rated until its residual changes by less than the tolerance from one rating to
     // the next, each rating sized at the duty the one before gives there (`rated`; empty where the
     // model blocked there, or, unless `held`, where its tries held the outlet elsewhere at the duty
-    // sized and that state did not settle; the status and list set back); `settled` where a steady
-    // rating settled (`rated` then holds its residual).  False when a routine failed.
+    // sized; the status and list set back); `settled` where a steady rating of the step settled
+    // (`rated` then holds its residual; unless `held`, never a state held elsewhere).  False when a
+    // routine failed.
     bool RateOutletSettled(double t, bool held, ScanCarry& carry, double& checkedQ,
                            std::optional<ScannedOutlet>& rated, bool& settled);
     // A pass at the outlet estimate Tbo_ and duty Q_ the halving holds (no search to give way to):
@@ -211,11 +212,12 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // Whether settled pass Y may lie on the branch of a refrigerant flow too small to wet the
     // tubes, whose duty falls as the secondary fluid's flow rises: its residual rose with the
     // outlet from the pass before, where at the balance of the largest duty it falls (`on`); the
-    // first pass of a retry, made again at its balance's duty (`firstRemade`), that settled at once
-    // is judged `on` too (the attempt before settled nowhere), as is a pass whose vapour all but
-    // stands (BelowVelocityFloor: a duty next to zero, which the end would block).  A pass 1 sized at
-    // the required capacity that its balance did not carry (CarriedByBalance at `tolerance`) is no
-    // state of the flow: the pass after it is judged by making it again (`firstPassToRemake`).  Else
+    // first pass of a retry, made again at its balance's duty (`firstRemade`), or the pass after
+    // it, that settled at once is judged `on` too (the attempt before settled nowhere), as is a pass
+    // whose vapour all but stands (BelowVelocityFloor: a duty next to zero, which the end would
+    // block).  A pass 1 sized at the required capacity that its balance did not carry
+    // (CarriedByBalance at `tolerance`) is no state of the flow: the pass after it is judged by
+    // making it again (`firstPassToRemake`).  Else
     // a settled pass 2 whose duty moved from pass 1's by more than the capacity that sized it moved
     // from the one that sized pass 1 (`sizedStep`) follows its refrigerant flow, not the exchanger's
     // area (`on`).  A pass that settled after a step towards the inlet longer than the outlet range's
@@ -244,6 +246,10 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // of more duty further from the inlet stands, else the settled pass made again stands as it did.
     // False when a routine failed or the rating blocked.
     bool SettleAtLargestDuty(int Y, const SettledPass& pass, double& checkedQ);
+    // Whether the last of passes 1 to `last`, standing without settling, closes no bracket of the
+    // passes recorded: it lies at pass 1's outlet (sized at the required capacity), or a pass of its
+    // residual's sign lies between it and the nearest pass of the other sign.
+    bool LastPassOffBracket(int last) const;
     // After a fluid-library failure reading the secondary fluid at `T`, an estimate of one of
     // its temperatures: at or below the freezing point the model blocks with that estimate
     // (W5569); any other failure stays as it is.

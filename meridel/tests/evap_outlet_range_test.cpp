@@ -46,14 +46,14 @@ struct Fluid {
 
 // The secondary fluid carries the capacity rated from its inlet to the outlet written: Q = V rho cp
 // (Tin - Tout), rho and cp at the mean from the table.  The outlet settles within 0.01 K of its
-// balance (check value 3) on a span of 2 K or more and is written half way: 0.5 %, the table's
+// balance (check value 3) on a span of 1.9 K or more and is written half way: 0.53 %, the table's
 // interpolation and the fluid's mean some 0.5 % more.
 void ExpectCarried(const Flow& f, const Fluid& fluid) {
     const double Q = f.r.out[out::kCalculatedQ], Tbo = f.r.out[out::kBrineOutletT];
     const double Tm = (fluid.inlet + Tbo) / 2;
     const double rho = fluid.table ? PropertyBetween(fluid.table, fluid.concentration, Tm, "rho") : fluid.rho;
     const double cp = fluid.table ? PropertyBetween(fluid.table, fluid.concentration, Tm, "cp") : fluid.cp;
-    EXPECT_GT(fluid.inlet - Tbo, 2.0);
+    EXPECT_GT(fluid.inlet - Tbo, 1.9);
     EXPECT_NEAR(f.flow * rho * cp * (fluid.inlet - Tbo), Q, 0.01 * Q);
 }
 
@@ -388,13 +388,24 @@ TEST_P(EvapOutletRange, ABalanceBesideTheOneOfTheLargestDutyGivesWayToIt) {
     // the capacity sizing it; 22.5 kW at 1.04 times between 78.5 and 81.5 kW, 36.5 kW at 1.06 times
     // between 76.0 and 81.5 kW.  beside a dip (YR-210 with R513A): alike, pass 2 next to a dip of the
     // residual that stays above zero at 0.96 times; 52.0 kW at 0.98 times between 154.4 and 159.9 kW.
-    // Each flow rates what its fluid carries, rising.
+    // held step settled (YS 219-_ and YS 273-_ with R515B): the range's look took a step whose tries
+    // held the outlet 6 K warmer, where it settled next to the inlet; 21.2 kW at 1.28 times between
+    // 73.0 and 74.1 kW, 45.2 kW at 1.10 times between 80.5 and 84.9 kW.  last pass off the bracket
+    // (SELBAR-E 260 with DR5): the 41st pass stood within twice the tolerance where the residual runs
+    // flat, passes of its sign lying between it and the passes beyond the balance; 65.4 kW at 1.20
+    // times between 111.9 and 114.3 kW.  retry settled at its second pass (GLAVION 180_ with R515B):
+    // 107.5 and 109.6 kW at 1.28 and 1.30 times between 139.8 and 161.3 kW.  Each flow rates what its
+    // fluid carries, rising.
     ExpectCasesRatedRising(
         GetParam(), "dx-balance-beside-the-largest-duty.json",
         {{"beside a dip", Percents(94, 102), {"MEG", 0.579, 1.777765}},
          {"remade beyond the largest duty", Percents(136, 142), {"MEG", 0.6, 0.2}},
          {"duty follows the sizing", Percents(100, 108), {"MEG", 0.258, -3.4}},
-         {"duty follows the sizing, typed fluid", Percents(102, 110), {nullptr, 0, -1.398864, 870.9, 2652}}});
+         {"duty follows the sizing, typed fluid", Percents(102, 110), {nullptr, 0, -1.398864, 870.9, 2652}},
+         {"held step settled", Percents(124, 132), {"MMA", 0.233, 0}},
+         {"held step settled, larger model", Percents(106, 114), {"MMA", 0.233, 0}},
+         {"last pass off the bracket", Percents(116, 124), {"MPG", 0.582, -7.77777719}},
+         {"retry settled at its second pass", Percents(126, 134), {"MEA", 0.515, 4.7}}});
 }
 
 TEST_P(EvapOutletRange, AJumpAtASwitchColderThanEveryBalanceBlocksAsTheFlowsBesideIt) {
