@@ -402,6 +402,7 @@ bool EvapRatingEngine::PassAt(int X, bool iterate, bool& unsettled) {
                            verdict != SmallFlowVerdict::off) {
                     const SettledPass pass = KeepSettled(triedTbo, triedQ);
                     if (!(verdict == SmallFlowVerdict::on ? SettleAtLargestDuty(Y, pass, checkedQ)
+                          : verdict == SmallFlowVerdict::firstPassSettled ? JudgeOneStepColder(pass, checkedQ)
                           : verdict == SmallFlowVerdict::firstPassToRemake
                               ? JudgeAgainstFirstPassRemade(Y, pass, checkedQ)
                               : JudgeHalfWayBack(Y, pass, {At(hTbo_, Y - 1), At(hResidual_, Y - 1)},
@@ -586,6 +587,10 @@ EvapRatingEngine::SmallFlowVerdict EvapRatingEngine::OnSmallFlowBranch(int Y, bo
     // once: the attempt before found no balance it could settle on, and the outlet's range may hold
     // more than one; the balance of the largest duty is the one rated.
     if (Y <= 2 && firstRemade && retryOfUnsettledAttempt_) return SmallFlowVerdict::on;
+    // Pass 1, sized at the required capacity at the outlet entered, settled at once: a balance of
+    // the flow, of the branch of a refrigerant flow too small to wet the tubes where the residual
+    // rises with the outlet there.
+    if (Y == 1 && !firstRemade) return SmallFlowVerdict::firstPassSettled;
     // Pass 1 sized at the required capacity, which its balance did not carry: its residual belongs
     // to no state of the flow, and it is made again at its balance's duty to judge the pass after it.
     if (Y == 2 && !firstRemade && !calc::CarriedByBalance(Tbi_, At(hTbo_, 1), At(hTbc_, 1), tolerance))
@@ -632,6 +637,15 @@ bool EvapRatingEngine::JudgeHalfWayBack(int Y, const SettledPass& pass, const Ra
         return false;
     const bool over = half && (half->residual < 0) != (back.residual < 0);
     return over ? SettleAtLargestDuty(Y, pass, checkedQ) : RateSettledAgain(pass, checkedQ);
+}
+
+bool EvapRatingEngine::JudgeOneStepColder(const SettledPass& pass, double& checkedQ) {
+    std::optional<RatedOutlet> colder;
+    const double step = (Tbi_ - OutletRangeColdest()) / kRangeScanSteps;
+    if (!ProbeOutlet(pass, At(hTbo_, 1) - step, At(hTbc_, 1), At(hQ_, 1), checkedQ, colder)) return false;
+    if (colder && RisesWithOutlet(*colder, {At(hTbo_, 1), At(hResidual_, 1)}))
+        return SettleAtLargestDuty(1, pass, checkedQ);
+    return RateSettledAgain(pass, checkedQ);
 }
 
 bool EvapRatingEngine::LastPassOffBracket(int last) const {

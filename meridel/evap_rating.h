@@ -221,8 +221,10 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // a settled pass 2 whose duty moved from pass 1's by more than the capacity that sized it moved
     // from the one that sized pass 1 (`sizedStep`) follows its refrigerant flow, not the exchanger's
     // area (`on`).  A pass that settled after a step towards the inlet longer than the outlet range's
-    // equal steps is judged by the outlet half way back (`steppedFar`).
-    enum class SmallFlowVerdict { off, on, firstPassToRemake, steppedFar };
+    // equal steps is judged by the outlet half way back (`steppedFar`), and a pass 1 that settled at
+    // once, sized at the required capacity, by the outlet one step of the range colder
+    // (`firstPassSettled`).
+    enum class SmallFlowVerdict { off, on, firstPassToRemake, steppedFar, firstPassSettled };
     SmallFlowVerdict OnSmallFlowBranch(int Y, bool firstRemade, double sizedStep, double tolerance) const;
     // Pass 1 made again at the duty its balance gives at its outlet, as the iteration's retry makes
     // it; where the residual rose with the outlet from there to settled pass Y, SettleAtLargestDuty,
@@ -235,6 +237,11 @@ class EvapRatingEngine : RatingArrays, tExchangerRecords {
     // SettleAtLargestDuty; else the settled pass made again stands as it did.  False when a routine
     // failed or the rating blocked.
     bool JudgeHalfWayBack(int Y, const SettledPass& pass, const RatedOutlet& back, double& checkedQ);
+    // Pass 1 settled at once: the outlet one equal step of the outlet range colder, rated at the
+    // duty pass 1's balance gives there; where the residual rose with the outlet from there to pass
+    // 1, SettleAtLargestDuty, else pass 1 made again stands as it did.  False when a routine failed
+    // or the rating blocked.
+    bool JudgeOneStepColder(const SettledPass& pass, double& checkedQ);
     // A pass at outlet `t` sized at the duty the balance `balance` of `duty` gives there (`probe`: its
     // outlet and residual; none where the model refuses that state), then the settled pass's status,
     // list and counts set back.  False when a routine failed.

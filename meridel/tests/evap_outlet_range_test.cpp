@@ -394,8 +394,10 @@ TEST_P(EvapOutletRange, ABalanceBesideTheOneOfTheLargestDutyGivesWayToIt) {
     // (SELBAR-E 260 with DR5): the 41st pass stood within twice the tolerance where the residual runs
     // flat, passes of its sign lying between it and the passes beyond the balance; 65.4 kW at 1.20
     // times between 111.9 and 114.3 kW.  retry settled at its second pass (GLAVION 180_ with R515B):
-    // 107.5 and 109.6 kW at 1.28 and 1.30 times between 139.8 and 161.3 kW.  Each flow rates what its
-    // fluid carries, rising.
+    // 107.5 and 109.6 kW at 1.28 and 1.30 times between 139.8 and 161.3 kW.  first pass settled at
+    // once (SELBAR3 160 with R407F): pass 1, sized at the capacity and outlet entered, settled on the
+    // branch of a small refrigerant flow; 38.9 kW at 1.00 times between 77.0 and 82.4 kW.  Each flow
+    // rates what its fluid carries, rising.
     ExpectCasesRatedRising(
         GetParam(), "dx-balance-beside-the-largest-duty.json",
         {{"beside a dip", Percents(94, 102), {"MEG", 0.579, 1.777765}},
@@ -405,7 +407,8 @@ TEST_P(EvapOutletRange, ABalanceBesideTheOneOfTheLargestDutyGivesWayToIt) {
          {"held step settled", Percents(124, 132), {"MMA", 0.233, 0}},
          {"held step settled, larger model", Percents(106, 114), {"MMA", 0.233, 0}},
          {"last pass off the bracket", Percents(116, 124), {"MPG", 0.582, -7.77777719}},
-         {"retry settled at its second pass", Percents(126, 134), {"MEA", 0.515, 4.7}}});
+         {"retry settled at its second pass", Percents(126, 134), {"MEA", 0.515, 4.7}},
+         {"first pass settled at once", Percents(96, 104), {"MMA", 0.076, 2.40031314}}});
 }
 
 TEST_P(EvapOutletRange, AJumpAtASwitchColderThanEveryBalanceBlocksAsTheFlowsBesideIt) {
